@@ -232,10 +232,49 @@ bool THARTQelGenericPrgWForm::IsSettingsChanged()
     return THARTGenericProfilePrgWForm::IsSettingsChanged() || FVMT_ItemSettingsChanged || FParameterItemChanged;
 }
 
-void THARTQelGenericPrgWForm::ClearParameterItemChanged()
+bool THARTQelGenericPrgWForm::HasUnsentEdit(const TParameterItem* Item)
 {
-    FParameterItemChanged = false;
+    return Item && Item->Used() && Item->Checked() && Item->ValueChanged();
+}
+
+std::set<Integer> THARTQelGenericPrgWForm::UnsentParameterEdits() const
+{
+    std::set<Integer> edited;
+    if (TParameterHolder* list = ParameterHolder()) {
+        TParameterItems* items = list->Parameters();
+        for (int i = 0; i < items->Count(); ++i)
+            if (HasUnsentEdit(items->GetItem(i)))
+                edited.insert(items->GetItem(i)->ParameterNumberID());
+    }
+    return edited;
+}
+
+void THARTQelGenericPrgWForm::RefreshParameterItemChanged()
+{
+    if (UnsentParameterEdits().empty())
+        FParameterItemChanged = false;
     RefreshSettingsChangedState();
+}
+
+void THARTQelGenericPrgWForm::AcceptValuesButUnsentEdits()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i)
+        if (!HasUnsentEdit(items->GetItem(i)))
+            items->GetItem(i)->ValueChangeOKAndClearCheckedState();
+}
+
+void THARTQelGenericPrgWForm::KeepUnsentEditsMarked()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i)
+        items->GetItem(i)->SetCheckedForDownloadUpload(HasUnsentEdit(items->GetItem(i)));
 }
 
 void THARTQelGenericPrgWForm::MarkSettingsChanged()
@@ -378,8 +417,101 @@ void THARTQelGenericPrgWForm::ReadAllParameters()
     driver->PrepareParamReadBatch();
     BeforeReadAllParameters();
     AddBatchTo_OutputInfoRead(driver);
-    FReadingAllParameters = true;
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
+    FReadingAllParameters = StartParameterRead(sys_stat_GETParams, DriverCheckedParameters());
+}
+
+std::vector<Integer> THARTQelGenericPrgWForm::DriverCheckedParameters() const
+{
+    std::vector<Integer> checked;
+    if (THART_QelGeneric* driver = QelDriver())
+        for (int index = 0; index < DriverParamTableSize; ++index)
+            if (driver->GetParam(index).Checked)
+                checked.push_back(index);
+    return checked;
+}
+
+bool THARTQelGenericPrgWForm::ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited)
+{
+    QStringList names;
+    TParameterHolder* list = ParameterHolder();
+    for (Integer number : aEdited) {
+        const TParameterItem* item = list ? list->Parameters()->GetItemByPID(number) : nullptr;
+        names << (item ? item->GetDisplayName() : QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0')));
+    }
+    return MessageDlg(tr("These parameters have changes that were not sent to the device: %1\r\nRead the device's "
+                         "values and drop the changes?")
+                          .arg(names.join(QStringLiteral(", "))),
+                      mtConfirmation, mbYesNo, 0, mbNo)
+           == mrYes;
+}
+
+bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std::vector<Integer>& aAsked)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return false;
+    const std::set<Integer> unsent = UnsentParameterEdits();
+    std::vector<Integer> dropped;
+    for (Integer number : aAsked)
+        if (unsent.count(number))
+            dropped.push_back(number);
+    if (!dropped.empty() && !ConfirmDropUnsentEdits(dropped)) {
+        // Nothing of the refused read may stay behind for a later batch.
+        driver->ClearBatchList();
+        driver->ClearParamTableChecked();
+        KeepUnsentEditsMarked();
+        return false;
+    }
+    FReadAsked = std::set<Integer>(aAsked.begin(), aAsked.end());
+    FReadAnswered.clear();
+    network->StartSingleBatchCommandList(DevIndex(), Status);
+    return true;
+}
+
+void THARTQelGenericPrgWForm::ParameterReadAnswered(Byte index)
+{
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list ? list->Parameters()->GetItemByPID(index) : nullptr;
+    if (HasUnsentEdit(item) && !FReadAsked.count(index) && !FReadAnswered.count(index)) {
+        // The device's value is not shown in place of the edit; what it tells of the device still counts.
+        if (THART_QelGeneric* driver = QelDriver(); driver && index < DriverParamTableSize)
+            ParameterItemUpdated(index, driver->GetParam(index));
+        return;
+    }
+    FReadAnswered.insert(index);
+    UpdateParameterItem(index);
+}
+
+void THARTQelGenericPrgWForm::EndOfRead(TSystemStatus Status, bool Completed)
+{
+    UpdateBasicModeFields();
+    if (TParameterHolder* list = ParameterHolder()) {
+        TParameterItems* items = list->Parameters();
+        for (Integer number : FReadAnswered)
+            if (TParameterItem* item = items->GetItemByPID(number))
+                item->ValueChangeOKAndClearCheckedState();
+        // What the read was started for is the device's now, but a parameter the device did not answer keeps
+        // its unsent edit. A parameter read reads the marked parameters.
+        if (Completed)
+            for (int i = 0; i < items->Count(); ++i) {
+                TParameterItem* item = items->GetItem(i);
+                const bool asked = FReadAsked.count(item->ParameterNumberID())
+                                   || (Status == sys_stat_GETParams && item->CheckedForDownloadUpload());
+                if (asked && !HasUnsentEdit(item))
+                    item->ValueChangeOKAndClearCheckedState();
+            }
+    }
+    // A settings read takes the window's values as the device's saved state, as the read at show does, except
+    // the edits still to be sent.
+    if (Completed && Status == sys_stat_ReadSettings)
+        AcceptValuesButUnsentEdits();
+    KeepUnsentEditsMarked();
+    RefreshParameterItemChanged();
+    if (Completed)
+        PostBatchEnded(Status == sys_stat_GETParams ? pbe_TransferredSaved : pbe_ReadIsSavedState);
+    else if (Status == sys_stat_GETParams)
+        PostBatchEnded(pbe_NothingSaved);
 }
 
 void THARTQelGenericPrgWForm::AddBatchTo_OutputInfoRead(THART_QelGeneric* driver)
@@ -455,7 +587,7 @@ void THARTQelGenericPrgWForm::ReadMarkedParameters()
             driver->SetParamChecked(item->ParameterNumberID(), true);
     }
     driver->PrepareParamReadBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETParams);
+    StartParameterRead(sys_stat_GETParams, DriverCheckedParameters());
 }
 
 void THARTQelGenericPrgWForm::ParametersFrameSend()
@@ -544,7 +676,7 @@ void THARTQelGenericPrgWForm::UpdateParameterItemsOfPage(Integer aFirst, Integer
         if (aFailed)
             UpdateParameterItemsATError(Byte(index), entry.Status);
         else
-            UpdateParameterItem(Byte(index));
+            ParameterReadAnswered(Byte(index));
     }
 }
 
@@ -556,7 +688,9 @@ void THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceInd
     if (!driver)
         return;
     const Word command = driver->CmdReceived();
-    if (command == 131 || command == 132)
+    if (command == 131)
+        ParameterReadAnswered(driver->LastRDWRIndex());
+    else if (command == 132)
         UpdateParameterItem(driver->LastRDWRIndex());
 }
 
@@ -638,20 +772,20 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     };
     EndParameterWrite(status, ProgressEnd_EndError);
     // A read at show that failed leaves the values the program held before: the window says so until the
-    // device's settings are read.
+    // device's settings are read, by the read at show or one of every parameter (not of a few of them).
     const bool readAll = FReadingAllParameters;
     FReadingAllParameters = false;
     if (atShow && ProgressEnd_EndError)
         SetValuesReadFromDevice(false);
-    else if (!ProgressEnd_EndError && (status == sys_stat_ReadSettings || (status == sys_stat_GETParams && readAll)))
+    else if (!ProgressEnd_EndError && ((status == sys_stat_ReadSettings && atShow) || (status == sys_stat_GETParams && readAll)))
         SetValuesReadFromDevice(true);
+    // Any other read takes what it read and leaves the user's unsent edits marked to be sent.
+    const bool otherRead = status == sys_stat_GETParams || (status == sys_stat_ReadSettings && !atShow);
+    if (otherRead)
+        EndOfRead(status, !ProgressEnd_EndError);
+    FReadAsked.clear();
+    FReadAnswered.clear();
     if (ProgressEnd_EndError) {
-        if (status == sys_stat_GETParams) {
-            UpdateBasicModeFields();
-            if (items)
-                items->ClearAll_DownloadUploadCheckedState();
-            PostBatchEnded(pbe_NothingSaved);
-        }
         if (atShow) {
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {
@@ -673,10 +807,6 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             }
         }
         SetFirstSettingsDownloadATFormShow(false);
-        break;
-    case sys_stat_GETParams:
-        UpdateBasicModeFields();
-        transferredSaved();
         break;
     case sys_stat_SendParams:
         FParameterItemChanged = false;
@@ -703,6 +833,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         transferredSaved();
         break;
     case sys_stat_ReadSettings:
+        // Nothing can be unsent before the read at show: all it read is the device's saved state.
+        if (!atShow)
+            break;
         UpdateBasicModeFields();
         if (items) {
             items->ClearAll_DownloadUploadCheckedState();
@@ -724,17 +857,16 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
     TParameterHolder* list = ParameterHolder();
     TParameterItems* items = list ? list->Parameters() : nullptr;
     // A cancelled write leaves the device with only part of it, as a failed one does.
-    EndParameterWrite(network ? network->GetSystemStatus() : sys_stat_IDLE, true);
-    if (network && network->GetSystemStatus() == sys_stat_GETParams) {
-        UpdateBasicModeFields();
-        if (items)
-            items->ClearAll_DownloadUploadCheckedState();
-        if (!FReadAtShowRunning)
-            PostBatchEnded(pbe_NothingSaved);
-    }
+    const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
+    EndParameterWrite(status, true);
     FReadingAllParameters = false;
     const bool atShow = FReadAtShowRunning;
     FReadAtShowRunning = false;
+    // A cancelled read other than the one at show takes what it read before the cancel.
+    if (!atShow && (status == sys_stat_GETParams || status == sys_stat_ReadSettings))
+        EndOfRead(status, false);
+    FReadAsked.clear();
+    FReadAnswered.clear();
     if (atShow) {
         SetValuesReadFromDevice(false);
         if (items) {

@@ -10,6 +10,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QGroupBox;
@@ -109,6 +110,11 @@ public:
     // Asks for the device password when the device is locked; false when the user cancelled.
     bool AskDevicePasswordIfLocked();
     bool ParameterItemChanged() const { return FParameterItemChanged; }
+    // An edit the user has not sent yet: a used, ticked parameter whose value changed since the device last
+    // confirmed it (typed on a page, taken from a file).
+    static bool HasUnsentEdit(const TParameterItem* Item);
+    // The numbers of the parameters that carry an unsent edit.
+    std::set<Integer> UnsentParameterEdits() const;
     bool VMTItemSettingsChanged() const { return FVMT_ItemSettingsChanged; }
 
     // ---- the layer's parts
@@ -134,8 +140,23 @@ protected:
     void ClearPasswordGombClick();
     // Runs a new password through the driver's password batch.
     void WriteNewPassword(Word aNewPassword);
-    // The parameter values the window holds are the device's now: no parameter edit is left to send.
-    void ClearParameterItemChanged();
+    // The parameter-changed flag goes once no parameter carries an unsent edit any more.
+    void RefreshParameterItemChanged();
+    // Every value that carries no unsent edit is taken as the device's saved state.
+    void AcceptValuesButUnsentEdits();
+    // The transfer marks are those of the unsent edits: each of them goes out with the next "Send", nothing
+    // else does.
+    void KeepUnsentEditsMarked();
+    // The parameters the driver's table has checked: those its parameter read batch reads.
+    std::vector<Integer> DriverCheckedParameters() const;
+    // Starts the read the driver's batch holds, which reads aAsked. A read replaces what it reads, so when any
+    // of them carries an unsent edit the user is asked first; No starts nothing and leaves the edits marked.
+    // True when the read was started.
+    bool StartParameterRead(TSystemStatus Status, const std::vector<Integer>& aAsked);
+    // The device's answer to a read of one parameter. It replaces the window's value unless that value is an
+    // unsent edit which the read was not asked for (a page read brings its neighbours along, an echo read its
+    // info parameters): such an edit stays as typed, to go out with the next "Send".
+    void ParameterReadAnswered(Byte index);
 
 private:
     void ConnectFrames();
@@ -159,6 +180,11 @@ private:
     // did not confirm "Not written!", and a message names them.
     void EndParameterWrite(TSystemStatus Status, bool EndedEarly);
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);
+    // Asks whether the unsent edits of these parameters may be dropped for the device's values.
+    bool ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited);
+    // The end of a parameter read other than the read at show: what it read is the device's saved state, the
+    // unsent edits it did not read stay marked to be sent, the pages show the list.
+    void EndOfRead(TSystemStatus Status, bool Completed);
     // The edited linearisation table's step of a write: checked, asked and added to the batch, or dropped.
     // False stops the write at once; Result false lets the other steps run and refuses the write after them.
     bool AddVMTToWrite(bool& Result);
@@ -185,4 +211,8 @@ private:
     bool FReadAtShowRunning = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).
     bool FReadingAllParameters = false;
+    // The parameters the running read was started for (their unsent edits were given up for it), and those
+    // whose values its answers have brought so far.
+    std::set<Integer> FReadAsked;
+    std::set<Integer> FReadAnswered;
 };

@@ -478,7 +478,7 @@ void THARTQelLN330PrgWForm::SimModeRefreshParamValuesFromDevGombClick()
 {
     auto* driver = dynamic_cast<THART_QelLN330*>(Driver());
     if (driver && driver->PrepareReadSimulationParameters())
-        RunDriverBatch(sys_stat_ReadSettings);
+        StartParameterRead(sys_stat_ReadSettings, DriverCheckedParameters());
 }
 
 // =========================================================================================================

@@ -293,7 +293,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     connect(FResetGomb, &QPushButton::clicked, this, [this] { ResetSelectedParametersGombClick(); });
     connect(FServiceGomb, &QPushButton::clicked, this, [this] { ModifyServiceSettingsGombClick(); });
     connect(FOscilloscopeGomb, &QPushButton::clicked, this, [this] { ShowOscilloscopeWindowGombClick(); });
-    connect(DownloadDeviceSettingsFromDeviceGomb(), &QToolButton::clicked, this, [this] { ReadAllSettings(); });
+    connect(DownloadDeviceSettingsFromDeviceGomb(), &QToolButton::clicked, this, [this] { RefreshAllSettings(); });
     // The switch of this window keeps the filling of the pages from counting as a change.
     disconnect(ProfileModeSwitchButton(), &QToolButton::clicked, this, nullptr);
     connect(ProfileModeSwitchButton(), &QToolButton::clicked, this, [this] {
@@ -948,6 +948,17 @@ void THARTQelTM450PrgWForm::ReadAllSettings()
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
 }
 
+void THARTQelTM450PrgWForm::RefreshAllSettings()
+{
+    if (IsSettingsChanged()
+        && MessageDlg(tr("The settings have changes that were not sent to the device!\r\nRead the device's settings "
+                         "and drop the changes?"),
+                      mtConfirmation, mbYesNo, 0, mbNo)
+               != mrYes)
+        return;
+    ReadAllSettings();
+}
+
 void THARTQelTM450PrgWForm::RunOneCommand(std::function<bool()> Command, TSystemStatus Status)
 {
     THART_QelTM450* driver = TM450Driver();
@@ -1277,7 +1288,7 @@ void THARTQelTM450PrgWForm::ModifyServiceSettingsGombClick()
     if (!changed)
         return;
     UpdateDeviceAllFields();
-    ReadAllSettings();
+    RefreshAllSettings();
 }
 
 void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()

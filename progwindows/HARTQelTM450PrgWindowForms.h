@@ -92,6 +92,9 @@ public:
     bool ConfirmWriteAccess();
     // The driver's all-settings read.
     void ReadAllSettings();
+    // The all-settings read the user asks for: it replaces every setting the window shows, so unsent changes
+    // are dropped only when the user says so.
+    void RefreshAllSettings();
     // The largest 20 mA value: the tank height, or in the volume modes the last table output when higher.
     Single MaxValueFor20mA() const;
 

@@ -839,21 +839,26 @@ void TQelY320FamilyPrgWForm::WndProc(TMessage& Message)
 void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
 {
     TParameterItemsPHV3* items = FParameterHolderV3->Parameters();
-    TParameterHolder* list = ParameterHolder();
     if (aMeaning == pbe_TransferredSaved || aMeaning == pbe_ReadIsSavedState) {
         if (aMeaning == pbe_TransferredSaved)
             items->DwnlUplUnCheckedAll(true, true);
-        items->SetAllParamValueOkSaved(true);
-        if (list)
-            list->Parameters()->AllValuesChangedOKAndClearCheckedState();
-        // Both models took their values as the saved state and dropped their marks: no parameter edit is left
-        // to send, so closing asks nothing and starts no write.
-        ClearParameterItemChanged();
+        // Both models take their values as the saved state, except the edits the batch neither read nor
+        // wrote: those stay edits, to go out with the next "Send" and to be asked about at closing.
+        const std::set<Integer> unsent = UnsentParameterEdits();
+        items->BeginUpdate();
+        for (int i = 0; i < items->Count(); ++i) {
+            TBaseParamItem* item = items->GetItem(i);
+            const TRealParamItem* device = item->MyRealParamItem();
+            if (item->Used() && !(device && unsent.count(device->ParameterNumberID())))
+                item->SetValueOkSavedWithUnit();
+        }
+        items->EndUpdate();
+        AcceptValuesButUnsentEdits();
+        RefreshParameterItemChanged();
     }
     if (aMarks == PrgWinBatchEndedClearMarks) {
         items->DwnlUplUnCheckedAll(true, true);
-        if (list)
-            list->Parameters()->ClearAll_DownloadUploadCheckedState();
+        KeepUnsentEditsMarked();
     }
 }
 
@@ -1246,7 +1251,7 @@ void TQelY320FamilyPrgWForm::SimModeRefreshParamValuesFromDevGombClick()
 {
     THART_QelY320* driver = Y320Driver();
     if (driver && driver->PrepareReadSimulationParameters())
-        StartBatch(sys_stat_ReadSettings);
+        StartParameterRead(sys_stat_ReadSettings, DriverCheckedParameters());
 }
 
 void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()

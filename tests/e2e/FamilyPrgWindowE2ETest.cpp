@@ -60,7 +60,9 @@ const QString CloseQuestion =
 
 // One family's window and the setting a choice box of one of its Basic pages edits: the device holds Before
 // (the box shows BeforeIndex), choosing ChosenIndex makes it Chosen once sent, and Field (FieldIndex) is
-// another value the device may be given meanwhile.
+// another value the device may be given meanwhile. A number field of a Basic page edits NumberParam: the
+// user types Typed over it, which makes it TypedValue. OtherReads are the buttons that read settings other
+// than the Basic pages'.
 struct TFamily
 {
     const char* Family; // the simulator's name of it
@@ -74,7 +76,24 @@ struct TFamily
     int ChosenIndex;
     double Field;
     int FieldIndex;
+    std::function<QWidget*(THARTQelGenericPrgWForm*)> NumberField = {};
+    Byte NumberParam = 0;
+    const char* Typed = "";
+    double TypedValue = 0;
+    std::vector<const char*> OtherReads = {};
 };
+
+// The number field of a family, its parameter and what the user types into it.
+TFamily WithNumberField(TFamily Family, std::function<QWidget*(THARTQelGenericPrgWForm*)> Field, Byte Param,
+                        const char* Typed, double TypedValue, std::vector<const char*> OtherReads = {})
+{
+    Family.NumberField = std::move(Field);
+    Family.NumberParam = Param;
+    Family.Typed = Typed;
+    Family.TypedValue = TypedValue;
+    Family.OtherReads = std::move(OtherReads);
+    return Family;
+}
 
 void PrintTo(const TFamily& Family, std::ostream* Out)
 {
@@ -87,9 +106,16 @@ QComboBox* Lx330TimeBox(THARTQelGenericPrgWForm* Window)
     return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureConfigFrm()->TimeMode_Combobox();
 }
 
-TFamily Lx330(const char* Family, Cardinal DeviceId, const char* Factory)
+// The sound velocity (P31) on the measure-optimising page.
+QWidget* Lx330SoundVelocity(THARTQelGenericPrgWForm* Window)
 {
-    return {Family, DeviceId, Factory, 2, Lx330TimeBox, 110, 1, 310, 3, 210, 2};
+    return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureOptimalizeFrm()->SoundVelocityAt20C_SpinEdit();
+}
+
+TFamily Lx330(const char* Family, Cardinal DeviceId, const char* Factory, std::vector<const char*> OtherReads = {})
+{
+    return WithNumberField({Family, DeviceId, Factory, 2, Lx330TimeBox, 110, 1, 310, 3, 210, 2}, Lx330SoundVelocity,
+                           31, "333.5", 333.5, std::move(OtherReads));
 }
 
 // The Y320 family: the measurement mode (digit A of P1), a combo box bound to the second parameter model.
@@ -100,22 +126,40 @@ QComboBox* Y320ModeBox(THARTQelGenericPrgWForm* Window)
     return mode ? mode->ValueComboBox() : nullptr;
 }
 
+// The damping (P20), a field bound to the second parameter model.
+QWidget* Y320Damping(THARTQelGenericPrgWForm* Window)
+{
+    auto* frame = static_cast<TQelY320FamilyPrgWForm*>(Window)->MeasureOptimalizeFrm();
+    auto* damping = dynamic_cast<TMyPHSpinEditForDTM*>(frame->ControlOf(20, 0));
+    return damping ? damping->ValueSpinEdit() : nullptr;
+}
+
 TFamily Y320(const char* Family, Cardinal DeviceId)
 {
-    return {Family, DeviceId, "QelY320_Device", 1, Y320ModeBox, 1011, 1, 1014, 4, 1012, 2};
+    return WithNumberField({Family, DeviceId, "QelY320_Device", 1, Y320ModeBox, 1011, 1, 1014, 4, 1012, 2},
+                           Y320Damping, 20, "9", 9,
+                           {"SimModeRefreshParamValuesFromDevGomb", "RefreshThresholdSettingsGomb"});
 }
 
 std::vector<TFamily> Families()
 {
     return {
-        Lx330("ln330", 0x000331, "QelLN330_Device"),
+        Lx330("ln330", 0x000331, "QelLN330_Device", {"SimModeRefreshParamValuesFromDevGomb"}),
         Lx330("lp330", 0x000332, "QelLP330_Device"),
-        // The current generator mode (digit 2 of P12) on the outputs page.
-        {"y310", 0x000310, "QelY310_Device", 12,
-         [](THARTQelGenericPrgWForm* Window) {
-             return static_cast<THARTQelY310PrgWForm*>(Window)->OutputsFrm()->CurrenGeneratorMode_ComboBox();
-         },
-         1, 0, 11, 1, 11, 1},
+        // The current generator mode (digit 2 of P12) on the outputs page; the damping (P20) in whole seconds.
+        WithNumberField({"y310", 0x000310, "QelY310_Device", 12,
+                         [](THARTQelGenericPrgWForm* Window) {
+                             return static_cast<THARTQelY310PrgWForm*>(Window)
+                                 ->OutputsFrm()
+                                 ->CurrenGeneratorMode_ComboBox();
+                         },
+                         1, 0, 11, 1, 11, 1},
+                        [](THARTQelGenericPrgWForm* Window) -> QWidget* {
+                            return static_cast<THARTQelY310PrgWForm*>(Window)
+                                ->MeasureOptimalizeFrm()
+                                ->Damping_SpinEdit();
+                        },
+                        20, "7", 7),
         Y320("y320", 0x000320),
         Y320("yk320", 0x000321),
     };
@@ -142,6 +186,12 @@ protected:
     void SetSetting(double Value)
     {
         WithSims([&] { Sim->SetParameterValue(GetParam().Param, Value); });
+    }
+    double SimParameter(Byte Number)
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(Number); });
+        return value;
     }
     QString SimTag()
     {
@@ -177,6 +227,46 @@ protected:
         Box->setFocus(Qt::MouseFocusReason);
         Box->setCurrentIndex(Index);
         emit Box->activated(Index);
+    }
+    // The user brings the field's page to the front and types Keys over the field's text.
+    void TypeInto(QWidget* Field, const QString& Keys)
+    {
+        ShowPageOf(Field);
+        TypeOver(Field, Keys);
+    }
+    // Types the family's number over its field: the window holds it as an edit to send.
+    void TypeTheNumber()
+    {
+        const TFamily& family = GetParam();
+        QWidget* field = family.NumberField(Window);
+        ASSERT_NE(field, nullptr);
+        TypeInto(field, QString::fromLatin1(family.Typed));
+        ASSERT_FLOAT_EQ(Param(family.NumberParam)->Value(), float(family.TypedValue));
+        ASSERT_TRUE(Window->IsSettingsChanged());
+        ASSERT_NE(SimParameter(family.NumberParam), family.TypedValue);
+    }
+    // Closing the window (the question its modal loop puts when it is closed) asks whether to send the
+    // changes; Yes, and Yes to the write's own question, writes them and keeps the window open.
+    void CloseAndSend()
+    {
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrYes);
+        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
     }
     // The offscreen picture of the window, kept where TAROX_SCREENSHOT_DIR names.
     void Screenshot(const QString& Name)
@@ -386,7 +476,97 @@ TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
+// "Refresh" reads the setting the user has edited and not sent: it asks first. No reads nothing and leaves the
+// edit to go out at closing; Yes shows the device's value, and closing then asks nothing and writes nothing.
+TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
+{
+    const TFamily& family = GetParam();
+    const QString question = QStringLiteral("These parameters have changes that were not sent to the device: "
+                                            "P%1\r\nRead the device's values and drop the changes?")
+                                 .arg(family.NumberParam, 2, 10, QLatin1Char('0'));
+    const double device = SimParameter(family.NumberParam);
+    for (const TModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        WithSims([&] { Sim->SetParameterValue(family.NumberParam, device); });
+        Dialogs.Clear();
+        InWindow([&] {
+            TypeTheNumber();
+            ClearCommandLogs();
+            Dialogs.AnswerMessage(answer);
+            Click(Button("DownloadDeviceSettingsFromDeviceGomb"));
+            ASSERT_EQ(Dialogs.MessageTexts(), QStringList{question});
+            if (answer == mrNo) {
+                EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
+                EXPECT_FLOAT_EQ(Param(family.NumberParam)->Value(), float(family.TypedValue));
+                EXPECT_TRUE(Button("MentesGomb")->isEnabled());
+                CloseAndSend();
+                EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, CloseQuestion, SendQuestion}));
+                EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
+                EXPECT_FALSE(Window->IsSettingsChanged());
+            } else {
+                EXPECT_FALSE(CommandsOf(Sim).empty());
+                EXPECT_FLOAT_EQ(Param(family.NumberParam)->Value(), float(device));
+                EXPECT_FALSE(Window->IsSettingsChanged());
+                // Closed as the user closes it: its modal loop then asks what closing asks.
+                ClearCommandLogs();
+                Window->close();
+            }
+        });
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        if (answer == mrYes) {
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question}) << "closing asks nothing";
+            EXPECT_TRUE(CommandsOf(Sim).empty()) << "closing writes nothing";
+            EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), device);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
+
+// The buttons that read other settings than the Basic pages' (the simulation's "Read parameters", "Refresh
+// Threshold settings") leave an edit of a Basic page as the user made it: the page shows it, "Send" stays
+// on, and closing asks and writes it into the device.
+class OtherReadsE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(OtherReadsE2ETest, AnUnsentEditOutlivesAReadOfOtherSettings)
+{
+    const TFamily& family = GetParam();
+    // The device runs its simulation, so that the LN330 shows its simulation panel in the Advanced view too.
+    WithSims([&] { Sim->SetParameterValue(84, 1); });
+    InWindow([&] {
+        TypeTheNumber();
+        QWidget* field = family.NumberField(Window);
+        const QString typed = field->property("text").toString();
+        // The Special and threshold pages are the Advanced view's.
+        Click(Button("ProfileModeSwitchButton"));
+        for (const char* name : family.OtherReads) {
+            SCOPED_TRACE(name);
+            QAbstractButton* read = Button(name);
+            ASSERT_NE(read, nullptr);
+            ShowPageOf(read);
+            ClearCommandLogs();
+            Click(read);
+            EXPECT_FALSE(CommandsOf(Sim).empty()) << "the read reached the device";
+            EXPECT_TRUE(Window->IsSettingsChanged());
+            EXPECT_TRUE(Param(family.NumberParam)->CheckedForDownloadUpload());
+        }
+        Click(Button("ProfileModeSwitchButton"));
+        EXPECT_EQ(field->property("text").toString(), typed);
+        EXPECT_TRUE(Button("MentesGomb")->isEnabled());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+
+        CloseAndSend();
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, SendQuestion}));
+        EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, OtherReadsE2ETest,
+                         ::testing::Values(Lx330("ln330", 0x000331, "QelLN330_Device", {"SimModeRefreshParamValuesFromDevGomb"}),
+                                           Y320("y320", 0x000320), Y320("yk320", 0x000321)),
+                         FamilyName);
 
 // A file loaded into a YK320 window comes into its second model with the second model's changes passing back
 // into the window as they do while the user edits: the calculation system of a file saved in imperial units

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QWidget>
 
 #include <iostream>
 
@@ -66,6 +67,19 @@ bool TNetworkE2ETest::WaitIdle()
 void TNetworkE2ETest::Settle(int Ms)
 {
     QTest::qWait(Ms);
+}
+
+void TNetworkE2ETest::TypeOver(QWidget* Field, const QString& Keys)
+{
+    Field->window()->activateWindow();
+    Field->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Field->hasFocus()) << Field->objectName().toStdString();
+    QTest::keyClick(Field, Qt::Key_Home);
+    QTest::keyClick(Field, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(Field, Keys);
+    QTest::keyClick(Field, Qt::Key_Tab);
+    QCoreApplication::processEvents();
 }
 
 std::vector<Word> TNetworkE2ETest::CommandsOf(TSimHartDevice* Device)

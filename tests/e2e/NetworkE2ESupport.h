@@ -19,6 +19,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +67,9 @@ protected:
     bool WaitIdle();
     // Turns the event loop for a while (to see that nothing more happens).
     static void Settle(int Ms = 300);
+    // The user puts the focus into the field, types Keys over its whole text and leaves it with Tab (Ctrl+A
+    // would be typed into a number field: the text is selected from its start to its end).
+    static void TypeOver(QWidget* Field, const QString& Keys);
     // Runs Action on the simulated devices between two of the host's calls.
     void WithSims(const std::function<void()>& Action) { Host.WithModelLocked(Action); }
     // The commands each simulated device was asked, read under the host's lock.

@@ -154,6 +154,16 @@ protected:
             };
         });
     }
+    // The device answers nothing from now on.
+    void FallsSilent()
+    {
+        Host.WithModelLocked([&] {
+            Sim->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
+                Result.NoAnswer = true;
+                return true;
+            };
+        });
+    }
     // The device answers again.
     void Answers()
     {
@@ -602,12 +612,7 @@ TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
     if (PortGoes())
         Host.Vanish();
     else
-        Host.WithModelLocked([&] {
-            Sim->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
-                Result.NoAnswer = true;
-                return true;
-            };
-        });
+        FallsSilent();
     QString deviceState;
     QString deviceStateAfterRead;
     Dialogs.AnswerModal([&](TCustomForm* form) {
@@ -637,5 +642,55 @@ TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
         EXPECT_EQ(deviceStateAfterRead, "Device is unlocked");
 }
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, OpenedAfterLossE2ETest, ::testing::Bool(), HowCut);
+
+class OpenedSilentY320E2ETest : public PortLossDuringBatchesE2ETest
+{
+protected:
+    const char* Family() const override { return "y320"; }
+};
+
+// A window whose read at show found the device silent says so until all the device's settings are read: a
+// read of a few of them (the threshold settings) does not make the values it shows the device's.
+TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevices)
+{
+    OpenTheNetwork();
+    Net->ComEngine()->SetWaitTimeout(50);
+    FallsSilent();
+    const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");
+    QStringList states;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        Answers();
+        // The threshold page is the Advanced view's.
+        window->ProfileModeSwitchButton()->click();
+        auto* thresholds = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+        EXPECT_NE(thresholds, nullptr);
+        if (!thresholds)
+            return mrCancel;
+        for (QWidget* page = thresholds; page; page = page->parentWidget())
+            if (window->PageControl()->indexOf(page) >= 0)
+                window->PageControl()->setCurrentWidget(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(thresholds->isVisible());
+        QTest::mouseClick(thresholds, Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        window->DownloadDeviceSettingsFromDeviceGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        return mrOk;
+    });
+    Dialogs.AnswerMessage(mrOk); // what failed, said once
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
+
+    EXPECT_EQ(states, (QStringList{notRead, notRead, QStringLiteral("Device is unlocked")}));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
+}
 
 } // namespace PortLossDuringBatchesE2ETestFile

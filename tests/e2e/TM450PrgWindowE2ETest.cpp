@@ -849,4 +849,75 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
     EXPECT_EQ(Dialogs.MessageTexts().first(), Confirm);
 }
 
+// "Refresh" reads every setting the window shows: with a change not sent it asks first. No reads nothing and
+// the change goes out when the window is closed; Yes shows the device's settings, and closing then asks
+// nothing and writes nothing. The window is the device object's, shown as the program shows it.
+TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
+{
+    const QString question = QStringLiteral(
+        "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the "
+        "changes?");
+    const QString closeQuestion =
+        QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    float device = 0;
+    WithSims([&] { device = Sim->Setting(6); });
+    ASSERT_NE(device, 150.0f);
+    for (const TModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        WithSims([&] { Sim->SetSetting(6, device); });
+        Dialogs.Clear();
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            shown = true;
+            auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
+            const QString before = deadZone->Text();
+            TypeOver(deadZone, QStringLiteral("0.15"));
+            EXPECT_TRUE(window->IsSettingsChanged());
+
+            ClearCommandLogs();
+            Dialogs.AnswerMessage(answer);
+            window->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+            if (answer == mrNo) {
+                EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
+                EXPECT_EQ(deadZone->Text(), "0.150");
+                // Closing (the question the window's modal loop puts when it is closed) asks and writes.
+                Dialogs.AnswerMessage(mrYes);
+                Dialogs.AnswerMessage(mrYes);
+                EXPECT_FALSE(static_cast<TCustomForm*>(window)->CloseQuery());
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                return mrOk;
+            }
+            EXPECT_FALSE(CommandsOf(Sim).empty());
+            EXPECT_EQ(deadZone->Text(), before);
+            EXPECT_FALSE(window->IsSettingsChanged());
+            // Closed as the user closes it: its modal loop then asks what closing asks.
+            ClearCommandLogs();
+            window->close();
+            return mrNone;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        if (answer == mrNo) {
+            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, closeQuestion, Confirm}));
+            WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f); });
+        } else {
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question}) << "closing asks nothing";
+            EXPECT_TRUE(CommandsOf(Sim).empty()) << "closing writes nothing";
+            WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), device); });
+        }
+    }
+}
+
 } // namespace TM450PrgWindowE2ETestFile

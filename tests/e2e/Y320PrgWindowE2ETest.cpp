@@ -598,18 +598,6 @@ protected:
         ASSERT_TRUE(WaitIdle()) << aButton;
         QApplication::processEvents();
     }
-    // The user puts the focus into the field and types Keys over its whole text, then leaves it with Tab.
-    static void TypeInto(QWidget* aField, const QString& aKeys)
-    {
-        aField->window()->activateWindow();
-        aField->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        EXPECT_TRUE(aField->hasFocus()) << aField->objectName().toStdString();
-        QTest::keyClick(aField, Qt::Key_Home);
-        QTest::keyClick(aField, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(aField, aKeys);
-        QTest::keyClick(aField, Qt::Key_Tab);
-    }
     // A double click on the row opens the point editor; Fill works its fields as the user does, then Ok.
     void EditRow(TThresholdSettingsListView* aList, int aRow,
                  const std::function<void(TThresholdSettingsItemEditForm*)>& aFill)
@@ -634,7 +622,7 @@ protected:
     }
     static void TypeADC(TThresholdSettingsItemEditForm* aEditor, const QString& aKeys)
     {
-        TypeInto(aEditor->Fields().ADCValue, aKeys);
+        TypeOver(aEditor->Fields().ADCValue, aKeys);
     }
     static void ClickEnabled(TThresholdSettingsItemEditForm* aEditor)
     {
@@ -833,8 +821,8 @@ TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
     Grab(Window, QStringLiteral("y320_threshold_read.png"));
 }
 
-// A Basic edit that a read from the device then replaced leaves nothing to send: after "Refresh" closing the
-// window asks nothing and writes nothing.
+// A Basic edit that a read from the device then replaced (the user agreed to drop it) leaves nothing to send:
+// after "Refresh" closing the window asks nothing and writes nothing.
 TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothing)
 {
     OpenProgrammingWindow();
@@ -844,10 +832,15 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
     ASSERT_NE(damping, nullptr);
     ShowPageOf(damping);
     QApplication::processEvents();
-    TypeInto(damping->ValueSpinEdit(), QStringLiteral("9"));
+    TypeOver(damping->ValueSpinEdit(), QStringLiteral("9"));
     ASSERT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), 9);
     ASSERT_TRUE(Window->IsSettingsChanged());
+    // The read replaces the edit only after the user said so.
+    Dialogs.AnswerMessage(mrYes);
     Click("DownloadDeviceSettingsFromDeviceGomb");
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("These parameters have changes that were not sent to "
+                                                                 "the device: P20\r\nRead the device's values and "
+                                                                 "drop the changes?")});
     EXPECT_DOUBLE_EQ(damping->ValueSpinEdit()->Value(), SimValue(20)) << "the device's value is shown again";
     EXPECT_FALSE(Window->IsSettingsChanged());
 
@@ -863,4 +856,56 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
     EXPECT_EQ(Dialogs.PendingAnswers(), 2);
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing reached the device";
     Dialogs.Clear();
+}
+
+// A read of the echoes brings the device's parameters that hold the echo's information (the 4 mA value among
+// them) in pages of ten, with their neighbours (the specific gravity beside the threshold): what the user
+// typed into those fields and did not send stays as typed, and closing asks and writes it.
+TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
+{
+    OpenProgrammingWindow();
+    ASSERT_NE(Window, nullptr);
+    const struct
+    {
+        QWidget* Frame;
+        Integer Param;
+        const char* Typed;
+        double Value;
+    } edits[] = {{Window->OutputsFrm(), 10, "0.25", 0.25}, {Window->MeasureOptimalizeFrm(), 32, "1.5", 1.5}};
+    std::vector<TMyPHSpinEditForDTM*> fields;
+    for (const auto& edit : edits) {
+        auto* field = dynamic_cast<TMyPHSpinEditForDTM*>(static_cast<TY320BoundFrame*>(edit.Frame)->ControlOf(edit.Param, 0));
+        ASSERT_NE(field, nullptr) << edit.Param;
+        ASSERT_NE(SimValue(Byte(edit.Param)), edit.Value);
+        ShowPageOf(field);
+        QApplication::processEvents();
+        TypeOver(field->ValueSpinEdit(), QString::fromLatin1(edit.Typed));
+        ASSERT_DOUBLE_EQ(field->ValueSpinEdit()->Value(), edit.Value);
+        fields.push_back(field);
+    }
+    ASSERT_TRUE(Window->IsSettingsChanged());
+
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    ClearCommandLogs();
+    QTest::mouseClick(frame->GetGomb(), Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    QApplication::processEvents();
+    ASSERT_EQ(frame->EchoListLV()->ItemsCount(), 3) << "the echoes were read";
+    EXPECT_TRUE(Window->IsSettingsChanged());
+    for (size_t i = 0; i < fields.size(); ++i) {
+        ShowPageOf(fields[i]);
+        EXPECT_DOUBLE_EQ(fields[i]->ValueSpinEdit()->Value(), edits[i].Value) << edits[i].Param;
+    }
+
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrYes); // "Download the new settings (parameters) into the device?"
+    Dialogs.AnswerMessage(mrYes); // "Are you sure upload new settings...?"
+    Window->close();
+    EXPECT_TRUE(WaitIdle());
+    QApplication::processEvents();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    for (const auto& edit : edits)
+        EXPECT_DOUBLE_EQ(SimValue(Byte(edit.Param)), edit.Value) << edit.Param;
+    EXPECT_FALSE(Window->IsSettingsChanged());
 }

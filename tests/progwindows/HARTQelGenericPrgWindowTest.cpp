@@ -364,6 +364,8 @@ TEST_F(HARTQelGenericPrgWindowTest, Message6027PerBatchAndOutcome)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "status " << int(c.Status) << (c.Error ? " with error" : ""));
+        // P5 holds the device's value, ticked and marked for the transfer.
+        Param(5)->ValueChangeOK();
         Param(5)->SetCheckedForDownloadUpload(true);
         Param(5)->SetChecked(true);
         TPostedMessageSpy spy;
@@ -382,6 +384,7 @@ TEST_F(HARTQelGenericPrgWindowTest, Message6027PerBatchAndOutcome)
             EXPECT_FALSE(Param(5)->Checked());
         }
         Holder->Parameters()->ClearAll_DownloadUploadCheckedState();
+        Param(5)->SetChecked(false);
     }
 
     // A cancelled parameter read says nothing was saved; a cancelled read at show says the read is the state.

@@ -234,6 +234,11 @@ TEST(Y320PrgWindowTest, TheEndOfAWriteLeavesEverythingSavedAndUnmarked)
     static_cast<TFloatParamItem*>(w.Item3(4))->SetValue(9.5);
     w.Items3()->DwnlUplCheckedAll(true, true);
     ASSERT_TRUE(w.Item3(4)->ValueChanged());
+    ASSERT_TRUE(w.Param(4)->Checked());
+    // The write took the edits (the length and what it brought along): the list holds them as the device's
+    // before the window is told that the batch ended.
+    w.Items()->AllValuesChangedOKAndClearCheckedStateWhenDownloadUploadStateChecked();
+    w.Items()->ClearAll_DownloadUploadCheckedState();
     SendMessage(w.Window.get(), WM_PRGWIN_BATCH_ENDED, pbe_TransferredSaved, PrgWinBatchEndedClearMarks);
     for (int i = 0; i < w.Items3()->Count(); ++i) {
         TBaseParamItem* item = w.Items3()->GetItem(i);
@@ -244,6 +249,26 @@ TEST(Y320PrgWindowTest, TheEndOfAWriteLeavesEverythingSavedAndUnmarked)
     }
     EXPECT_FALSE(w.Param(4)->Checked());
     EXPECT_FALSE(w.Param(4)->CheckedForDownloadUpload());
+}
+
+// The end of a batch that neither read nor wrote an edit leaves it an edit in both models: marked to be sent,
+// shown as changed, and the window still holding a change.
+TEST(Y320PrgWindowTest, AnEditTheBatchDidNotTransferStaysAnEditInBothModels)
+{
+    for (const TPrgWinBatchEndedMeaning meaning : {pbe_ReadIsSavedState, pbe_TransferredSaved}) {
+        SCOPED_TRACE(int(meaning));
+        TY320 w;
+        static_cast<TFloatParamItem*>(w.Item3(4))->SetValue(9.5);
+        ASSERT_TRUE(w.Param(4)->Checked());
+        ASSERT_TRUE(w.Window->IsSettingsChanged());
+        SendMessage(w.Window.get(), WM_PRGWIN_BATCH_ENDED, meaning, PrgWinBatchEndedClearMarks);
+        EXPECT_TRUE(w.Item3(4)->ValueChanged());
+        EXPECT_FLOAT_EQ(w.Param(4)->Value(), 9.5f);
+        EXPECT_TRUE(w.Param(4)->Checked());
+        EXPECT_TRUE(w.Param(4)->ValueChanged());
+        EXPECT_TRUE(w.Param(4)->CheckedForDownloadUpload());
+        EXPECT_TRUE(w.Window->IsSettingsChanged());
+    }
 }
 
 TEST(Y320PrgWindowTest, TheFirmwareNumberComesFromParameter96)
