@@ -6553,6 +6553,12 @@ Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
         <source>The device was not restarted.</source>
         <translation>Das Gerät wurde nicht neu gestartet.</translation>
     </message>
+    <message>
+        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Parameter haben Änderungen, die nicht an das Gerät gesendet wurden: %1<byte value="xd"/>
+Die Werte des Geräts lesen und die Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
@@ -7049,6 +7055,12 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
         <translation>Wiederholen, Abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
+    </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>Die Einstellungen haben Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
+Die Einstellungen des Geräts lesen und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>

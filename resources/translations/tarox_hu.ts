@@ -6553,6 +6553,12 @@ Lekéri a készülék táblázatát, és elveti a módosításokat?</translation
         <source>The device was not restarted.</source>
         <translation>A készülék nem indult újra.</translation>
     </message>
+    <message>
+        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a paramétereknek a módosításai nem lettek elküldve a készüléknek: %1<byte value="xd"/>
+Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
@@ -7049,6 +7055,12 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
         <translation>Újra, Mégse, vagy ugrás a következő elemre (Kihagyás)?</translation>
+    </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>A beállítások módosításai nem lettek elküldve a készüléknek!<byte value="xd"/>
+Beolvassa a készülék beállításait, és elveti a módosításokat?</translation>
     </message>
 </context>
 <context>
