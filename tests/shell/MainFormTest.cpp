@@ -106,12 +106,11 @@ protected:
             auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
             if (!dialog)
                 return mrCancel;
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(WaitUntil(
                 [&] {
                     return dialog->RefreshModeState() == tSRefM_Idle
                            && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-                },
-                20000));
+                }));
             if (!port.isEmpty())
                 dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(port));
             if (edit)
@@ -945,12 +944,11 @@ TEST_F(MainFormTest, LogPanelsOnAtCloseAreStoredUnderTheNetworksCurrentPort)
         auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
         if (!dialog)
             return mrCancel;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(WaitUntil(
             [&] {
                 return dialog->RefreshModeState() == tSRefM_Idle
                        && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            },
-            20000));
+            }));
         dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(QStringLiteral("ttyS7")));
         dialog->OKGomb()->click();
         return mrNone;
