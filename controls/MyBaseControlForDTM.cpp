@@ -54,6 +54,8 @@ void TMyBaseControlForDTM::AfterConstruction()
         if (auto* component = dynamic_cast<TComponent*>(FValueControl))
             component->SetName(QStringLiteral("ValueObj"));
     }
+    // The value goes by the caption in the messages about what was typed into it.
+    FCaptionLabel->setBuddy(FValueControl);
     Invalidate();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/SysUtils.h"
 
+#include <utility>
+
 using namespace ParameterHolderV3;
 
 TMyPHSpinEditCustom::TMyPHSpinEditCustom(TComponent* AOwner, QWidget* Parent) : TMyCustomSpinEdit(AOwner, Parent)
@@ -73,6 +75,8 @@ Extended TMyPHSpinEditCustom::CheckValue(bool, Extended NewValue) const
 
 void TMyPHSpinEditCustom::ShowValue(TBaseParamItem* aItem)
 {
+    if (FWritingTypedText)
+        return;
     TCompPHSettings* settings = FBinding->CPHSettings();
     SetDisplayFormat(settings && settings->CustomFormatModeOn() ? settings->CustomFormatSettings() : QString());
     const bool itemDecimals = !settings || settings->CheckDecimalState();
@@ -116,13 +120,22 @@ void TMyPHSpinEditCustom::ShowValue(TBaseParamItem* aItem)
 
 void TMyPHSpinEditCustom::WriteToParamItem()
 {
+    WriteTextToItem(GetText());
+}
+
+void TMyPHSpinEditCustom::WriteTextToItem(const QString& aText)
+{
     const int caret = cursorPosition();
+    // The item's refresh that answers a write of text still being typed leaves that text as it stands.
+    const bool writingTyped = std::exchange(FWritingTypedText, UserEditing() || TypedValuePending());
     try {
-        FBinding->WriteToParamItem(GetText());
+        FBinding->WriteToParamItem(aText);
     } catch (...) {
+        FWritingTypedText = writingTyped;
         setCursorPosition(caret);
         throw;
     }
+    FWritingTypedText = writingTyped;
     setCursorPosition(std::min(caret, static_cast<int>(text().size())));
 }
 
@@ -149,6 +162,11 @@ void TMyPHSpinEditCustom::DoExit()
 {
     TMyCustomSpinEdit::DoExit();
     FBinding->FocusLeft();
+    // A refused text stays for the user to correct, while the refusal tells why: neither written nor replaced.
+    if (TypedValuePending()) {
+        TypedValueRefused();
+        return;
+    }
     if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
         WriteToParamItem();
     RefreshFromParamItem();
@@ -157,14 +175,23 @@ void TMyPHSpinEditCustom::DoExit()
 void TMyPHSpinEditCustom::KeyPress(QChar& Key)
 {
     if (Key == QChar(0x0D)) {
-        // Enter takes the typed text here: the spin edit base never sees this key.
-        CheckTypedValue();
-        if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
+        // Enter takes the typed text here: the spin edit base never sees this key. A refused text is not
+        // written.
+        if (!CheckTypedValue())
+            TypedValueRefused();
+        else if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
             WriteToParamItem();
         // Enter never reaches the form as a dialog key.
         Key = QChar();
     }
     TMyCustomSpinEdit::KeyPress(Key);
+}
+
+void TMyPHSpinEditCustom::TypedValueRefused()
+{
+    const TBaseParamItem* item = FBinding->ParameterItem();
+    if (item && item->ParameterType() != pvt_String && FBinding->WritesImmediately())
+        WriteTextToItem(FloatToStr(GetValue(), FormatSettings()));
 }
 
 void TMyPHSpinEditCustom::MouseEnter(QWidget* Control)

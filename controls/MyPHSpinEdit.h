@@ -47,9 +47,17 @@ protected:
     void MouseEnter(QWidget* Control) override;
     void MouseLeave(QWidget* Control) override;
     void Loaded() override;
+    // A typed text the field refused: the item, which takes every keystroke where the settings say so, gets the
+    // value the field held back, so that no part of a refused text stays in it.
+    void TypedValueRefused();
 
     TParamItemBinding* FBinding = nullptr;
     Byte FOwnDecimals = 0;
+
+private:
+    void WriteTextToItem(const QString& aText);
+
+    bool FWritingTypedText = false;
 };
 
 class TMyPHSpinEdit : public TMyPHSpinEditCustom

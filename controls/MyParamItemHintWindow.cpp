@@ -66,7 +66,8 @@ void TMyParamItemHintWindow::ShowOwnerParamHint()
 
 void TMyParamItemHintWindow::ShowNotValidValueNotAssignedHint()
 {
-    const QString text = NotValidValueText() + Tr("\r\nNot assigned to parameter item!");
+    const QString text =
+        NotValidValueText() + Tr(QT_TRANSLATE_NOOP("TMyParamItemHintWindow", "\r\nNot assigned to parameter item!"));
     SetCaption(text);
     ActivateHint(CalcOwnerHintRect(), text);
 }
@@ -163,8 +164,9 @@ QString TMyParamItemHintWindow::LimitText(TBaseMaxMinEqLimitItem* aLimit) const
                + NumberWithUnit(max, number->MaxValueUnitCode());
     }
     if (minOn)
-        return Tr("greater than ") + shown(min, number->MinValueUnitCode());
-    return Tr("less than ") + shown(max, number->MaxValueUnitCode());
+        return Tr(QT_TRANSLATE_NOOP("TMyParamItemHintWindow", "greater than "))
+               + shown(min, number->MinValueUnitCode());
+    return Tr(QT_TRANSLATE_NOOP("TMyParamItemHintWindow", "less than ")) + shown(max, number->MaxValueUnitCode());
 }
 
 void TMyParamItemHintWindow::GetNotValidValueText(QString& Text)
@@ -174,7 +176,8 @@ void TMyParamItemHintWindow::GetNotValidValueText(QString& Text)
     if (!limits)
         return;
     try {
-        QString text = Tr("Value is Not Valid!\r\nThe possible values is:");
+        QString text =
+            Tr(QT_TRANSLATE_NOOP("TMyParamItemHintWindow", "Value is Not Valid!\r\nThe possible values is:"));
         std::vector<TBaseMaxMinEqLimitItem*> shown;
         TBaseParamItemDependenceSettings* dependences = FParameterItem->DependenceSettings();
         TBaseMaxMinEqLimitItem* last = limits->LastNotInLimitsSelectedLimitItem();

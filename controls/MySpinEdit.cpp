@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/ui/BitmapResources.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITimers.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -618,6 +621,22 @@ Extended TMyBaseSpinEdit::TextValue() const
     return value;
 }
 
+bool TMyBaseSpinEdit::ReadTextValue(Extended& Value) const
+{
+    if (ReadNumber(Value) == tne_None)
+        return true;
+    Value = FValueType == vtFloat ? FMinValue : static_cast<Extended>(RoundHalfEven(FMinValue));
+    return false;
+}
+
+QString TMyBaseSpinEdit::TypedValueRefusal() const
+{
+    Extended value = 0;
+    if (const TTypedNumberError error = ReadNumber(value); error != tne_None)
+        return TypedNumberRefusal(error, FieldCaption(this), GetText().trimmed(), FFormatSettings);
+    return OutsideLimits(value) ? FieldMessage(FieldCaption(this), LimitsText()) : QString();
+}
+
 void TMyBaseSpinEdit::SetValue(Extended NewValue)
 {
     const bool typed = FTypedPending;
@@ -737,7 +756,8 @@ Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
 
 QString TMyBaseSpinEdit::LimitsText() const
 {
-    return Format(SpinText("Value must be between %0:g and %1:g"), {FMinValue, FMaxValue}, FFormatSettings);
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                  {FMinValue, FMaxValue}, FFormatSettings);
 }
 
 bool TMyBaseSpinEdit::OutsideLimits(Extended Value) const
@@ -761,9 +781,10 @@ bool TMyBaseSpinEdit::TakeTypedValue()
 {
     if (!FTypedPending)
         return true;
+    // Neither a text that reads as no number (nor as two) nor one beyond the limits is ever taken as some other
+    // number.
     Extended value = 0;
-    const bool number = ReadTextValue(value);
-    if ((FCheckMinValue || FCheckMaxValue) && (!number || OutsideLimits(value)))
+    if (ReadNumber(value) != tne_None || OutsideLimits(value))
         return false;
     FTypedPending = false;
     FRefusalPending = false;
@@ -783,7 +804,7 @@ void TMyBaseSpinEdit::RefuseTypedValue()
 {
     FRefusalPending = false;
     QPointer<TMyBaseSpinEdit> self(this);
-    MessageDlg(LimitsText(), mtError, {mbOK});
+    MessageDlg(TypedValueRefusal(), mtError, {mbOK});
     // The user corrects the text where it stands.
     if (self && self->isVisible() && self->isEnabled()) {
         self->setFocus(Qt::OtherFocusReason);
@@ -880,31 +901,16 @@ void TMyBaseSpinEdit::SetAlignment(TAlignment Value)
 // ---------------------------------------------------------------------------------------------------------
 // Texts
 
-QString TMyBaseSpinEdit::StripThousandSeparators(const QString& S) const
-{
-    const QChar t = FFormatSettings.ThousandSeparator;
-    if (t == FFormatSettings.DecimalSeparator)
-        return S;
-    QString result = S;
-    result.remove(t);
-    return result;
-}
-
 QString TMyBaseSpinEdit::CleanNumberText(const QString& S) const
 {
+    // The separators stay as they stand, for the reader of typed numbers to tell which is which.
     const QChar d = FFormatSettings.DecimalSeparator;
     const QChar t = FFormatSettings.ThousandSeparator;
-    QString s = S.trimmed();
-    if (t != d)
-        s.remove(t);
-    if (d != u'.' && t != u'.')
-        s.replace(u'.', d);
-    if (d != u',' && t != u',')
-        s.replace(u',', d);
+    const QString s = S.trimmed();
     QString kept;
     kept.reserve(s.size());
-    for (const QChar c : std::as_const(s))
-        if (c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') || c == d || c == t)
+    for (const QChar c : s)
+        if (c == u'+' || c == u'-' || (c >= u'0' && c <= u'9') || c == d || c == t || c == u'.' || c == u',')
             kept += c;
     if (kept.isEmpty())
         return QStringLiteral("0");
@@ -939,8 +945,10 @@ void TMyBaseSpinEdit::StepUp()
         return;
     }
     const QString raw = text();
-    // A step goes on from the number typed.
-    const Extended from = TextValue();
+    // A step goes on from the number typed (from the value held when the text reads as none).
+    Extended from = 0;
+    if (ReadNumber(from) != tne_None)
+        from = GetValue();
     FChanging = true;
     try {
         SetValue(from + FIncrement);
@@ -966,8 +974,10 @@ void TMyBaseSpinEdit::StepDown()
         return;
     }
     const QString raw = text();
-    // A step goes on from the number typed.
-    const Extended from = TextValue();
+    // A step goes on from the number typed (from the value held when the text reads as none).
+    Extended from = 0;
+    if (ReadNumber(from) != tne_None)
+        from = GetValue();
     FChanging = true;
     try {
         SetValue(from - FIncrement);
@@ -997,10 +1007,10 @@ void TMyBaseSpinEdit::Change()
     FIsNegative = !oldText.isEmpty() && GetText().startsWith(u'-');
     const int caret = cursorPosition();
     try {
-        // The text is put in the field's form; a number the user typed keeps its value (the limits apply when
-        // it is taken), one set otherwise is clamped.
-        if (FCheckOptions & coCheckOnChange)
-            WriteValueText(userEdit ? TextValue() : CheckValue(TextValue()));
+        // A text set otherwise is put in the field's form and clamped; the user's typing stays as typed until it
+        // is taken (the limits, and the reading of its separators, apply then).
+        if ((FCheckOptions & coCheckOnChange) && !userEdit)
+            WriteValueText(CheckValue(TextValue()));
     } catch (...) {
         FChanging = false;
         FIsNegative = false;
@@ -1042,19 +1052,16 @@ bool TMyBaseSpinEdit::IsAcceptedChar(QChar Key) const
         return false;
     if (Key == u'+' || Key == u'-' || (Key >= u'0' && Key <= u'9'))
         return true;
-    const QString current = text();
-    const QChar d = FFormatSettings.DecimalSeparator;
+    if (FValueType == vtHex)
+        return (Key >= u'A' && Key <= u'F') || (Key >= u'a' && Key <= u'f');
+    // Either separator, and the blanks and the user's own thousand separator that group thousands: the reader
+    // of typed numbers tells which is meant, or refuses the text, when it is taken. A separator dropped here
+    // would silently make another number ("0,75" would be 75).
     const QChar t = FFormatSettings.ThousandSeparator;
-    switch (FValueType) {
-    case vtFloat:
-        if (!current.contains(d) && (Key == d || (Key == u'.' && !(FThousands && t == u'.'))))
-            return true;
-        if ((Key == u'E' || Key == u'e') && !current.toUpper().contains(u'E'))
-            return true;
-        return false;
-    case vtHex: return (Key >= u'A' && Key <= u'F') || (Key >= u'a' && Key <= u'f');
-    default: return false;
-    }
+    if (Key == u'.' || Key == u',' || Key == FFormatSettings.DecimalSeparator || Key == t || Key == u' '
+        || Key == QChar(0x00A0) || Key == QChar(0x202F))
+        return true;
+    return FValueType == vtFloat && (Key == u'E' || Key == u'e') && !text().toUpper().contains(u'E');
 }
 
 void TMyBaseSpinEdit::KeyDown(int& Key, TShiftState Shift)
@@ -1089,12 +1096,16 @@ void TMyBaseSpinEdit::KeyDown(int& Key, TShiftState Shift)
 void TMyBaseSpinEdit::KeyPress(QChar& Key)
 {
     const QChar d = FFormatSettings.DecimalSeparator;
-    const QChar t = FFormatSettings.ThousandSeparator;
-    if (Key == u'.' && !(FThousands && t == u'.'))
-        Key = d;
-    if (Key == d && FValueType == vtFloat) {
-        const qsizetype existing = text().indexOf(d);
-        if (existing >= 0) {
+    // A second decimal separator only moves the caret behind the first, while the text holds no other
+    // separator (with another one it may be the decimal separator after groups of thousands); typed over a
+    // selection it replaces the selection.
+    if (Key == d && FValueType == vtFloat && !hasSelectedText()) {
+        const QString current = text();
+        const qsizetype existing = current.indexOf(d);
+        const bool otherSeparator = std::any_of(current.begin(), current.end(), [d](QChar c) {
+            return c != d && (c == u'.' || c == u',' || c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F));
+        });
+        if (existing >= 0 && !otherSeparator) {
             setCursorPosition(static_cast<int>(existing) + 1);
             Key = QChar();
             return;
@@ -1333,37 +1344,36 @@ TMyCustomSpinEdit::TMyCustomSpinEdit(QWidget* Parent) : TMyCustomSpinEdit(nullpt
 
 TMyCustomSpinEdit::~TMyCustomSpinEdit() = default;
 
-bool TMyCustomSpinEdit::ReadTextValue(Extended& Value) const
+TTypedNumberError TMyCustomSpinEdit::ReadNumber(Extended& Value) const
 {
     const QString text = GetText();
     switch (ValueType()) {
     case vtFloat: {
+        // A field that shows thousand separators itself reads its own as such.
+        const bool formatted = !DisplayFormat().isEmpty();
         Extended value = 0;
-        const QString number = DisplayFormat().isEmpty() ? StripThousandSeparators(text) : CleanNumberText(text);
-        if (TryStrToFloat(number, value, FormatSettings()) && std::isfinite(value)) {
+        const TTypedNumberError error = ReadTypedNumber(formatted ? CleanNumberText(text) : text, value,
+                                                        FormatSettings(), {false, Thousands() || formatted});
+        if (error == tne_None)
             Value = value;
-            return true;
-        }
-        Value = MinValue();
-        return false;
+        return error;
     }
     case vtHex: {
         Integer value = 0;
-        if (TryStrToInt(QLatin1Char('$') + text, value)) {
-            Value = value;
-            return true;
-        }
-        Value = static_cast<Extended>(RoundHalfEven(MinValue()));
-        return false;
+        if (!TryStrToInt(QLatin1Char('$') + text.trimmed(), value))
+            return tne_NotANumber;
+        Value = value;
+        return tne_None;
     }
     default: {
-        Integer value = 0;
-        if (TryStrToInt(StripThousandSeparators(text), value)) {
-            Value = value;
-            return true;
-        }
-        Value = static_cast<Extended>(RoundHalfEven(MinValue()));
-        return false;
+        Extended value = 0;
+        const TTypedNumberError error = ReadTypedNumber(text, value, FormatSettings(), {true, Thousands()});
+        if (error != tne_None)
+            return error;
+        if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+            return tne_OutOfRange;
+        Value = value;
+        return tne_None;
     }
     }
 }
@@ -1402,63 +1412,164 @@ void TMyCustomSpinEdit::WriteValueText(Extended Value)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-TMyRangeSpinBox::TMyRangeSpinBox(QWidget* Parent)
-    : QSpinBox(Parent), FLimits(this, [this] { return TypedValueOutOfRange(); }, [this] { return LimitsText(); })
+namespace {
+
+// Whether a text the user is typing into a number field may still become a number: its characters are those
+// of numbers (digits, signs, the separators and blanks, and with Exponent the exponent's letter). Other keys
+// are refused as they are typed.
+bool MayBecomeTypedNumber(const QString& Text, const TFormatSettings& fs, bool Exponent)
 {
-    setKeyboardTracking(false);
+    for (const QChar c : Text) {
+        const bool numberCharacter = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == QChar(0x2212)
+                                     || c == u'.' || c == u',' || c == fs.DecimalSeparator || c == fs.ThousandSeparator
+                                     || c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F)
+                                     || (Exponent && (c == u'e' || c == u'E'));
+        if (!numberCharacter)
+            return false;
+    }
+    return true;
 }
 
-QString TMyRangeSpinBox::LimitsText() const
+// The separators a field of Qt's spin box shows its value with (its locale's, the user's unless a test says
+// otherwise), for reading what is typed into it as the text it shows reads.
+TFormatSettings FieldNumberFormat(const QWidget* Field)
 {
-    return Format(SpinText("Value must be between %0:g and %1:g"), {Extended(minimum()), Extended(maximum())});
+    TFormatSettings fs = UserFormatSettings();
+    const QLocale locale = Field->locale();
+    if (!locale.decimalPoint().isEmpty())
+        fs.DecimalSeparator = locale.decimalPoint().front();
+    if (!locale.groupSeparator().isEmpty())
+        fs.ThousandSeparator = locale.groupSeparator().front();
+    return fs;
 }
 
-bool TMyRangeSpinBox::CheckTypedValue()
+} // namespace
+
+template <class QtSpinBox>
+TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
+    : QtSpinBox(Parent), FLimits(this, [this] { return TypedValueRefusal(); })
+{
+    // The value follows the text when it is taken, not key by key.
+    this->setKeyboardTracking(false);
+}
+
+template <class QtSpinBox>
+QString TTypedNumberSpinBox<QtSpinBox>::LimitsText() const
+{
+    return FieldMessage(FieldCaption(this), Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                                                   {Extended(this->minimum()), Extended(this->maximum())}));
+}
+
+template <class QtSpinBox>
+bool TTypedNumberSpinBox<QtSpinBox>::CheckTypedValue()
 {
     return FLimits.Check();
 }
 
-bool TMyRangeSpinBox::NumberOf(const QString& Text, qlonglong& Number) const
+template <class QtSpinBox>
+TTypedNumberError TTypedNumberSpinBox<QtSpinBox>::NumberOf(const QString& Text, Extended& Number) const
 {
-    const QString digits = TypedNumberText(Text, prefix(), suffix());
-    // Longer texts are no number a field of 32-bit limits could hold; they stay refused key by key.
-    if (digits.isEmpty() || digits.size() > 11)
-        return false;
-    bool ok = false;
-    Number = locale().toLongLong(digits, &ok);
-    if (!ok)
-        Number = digits.toLongLong(&ok, 10);
-    return ok;
+    constexpr bool whole = std::is_same_v<QtSpinBox, QSpinBox>;
+    Extended value = 0;
+    const TTypedNumberError error = ReadTypedNumber(TypedNumberText(Text, this->prefix(), this->suffix()), value,
+                                                    FieldNumberFormat(this), TTypedNumberRules{whole, false});
+    if (error != tne_None)
+        return error;
+    if (!std::isfinite(double(value)))
+        return tne_OutOfRange;
+    Number = value;
+    return tne_None;
 }
 
-bool TMyRangeSpinBox::TypedValueOutOfRange() const
+template <class QtSpinBox>
+bool TTypedNumberSpinBox<QtSpinBox>::TypedValueOutOfRange() const
 {
-    qlonglong number = 0;
-    return NumberOf(lineEdit()->text(), number) && (number < minimum() || number > maximum());
+    Extended number = 0;
+    return NumberOf(this->lineEdit()->text(), number) == tne_None
+           && (number < this->minimum() || number > this->maximum());
 }
 
-QValidator::State TMyRangeSpinBox::validate(QString& Input, int& Pos) const
+template <class QtSpinBox>
+QString TTypedNumberSpinBox<QtSpinBox>::TypedValueRefusal() const
 {
-    const QValidator::State state = QSpinBox::validate(Input, Pos);
-    qlonglong number = 0;
-    if (state == QValidator::Invalid && NumberOf(Input, number))
-        return QValidator::Intermediate;
-    return state;
+    const QString text = this->lineEdit()->text();
+    if (!this->specialValueText().isEmpty() && text == this->specialValueText())
+        return QString();
+    Extended number = 0;
+    if (const TTypedNumberError error = NumberOf(text, number); error != tne_None)
+        return TypedNumberRefusal(error, FieldCaption(this), TypedNumberText(text, this->prefix(), this->suffix()),
+                                  FieldNumberFormat(this));
+    return number < this->minimum() || number > this->maximum() ? LimitsText() : QString();
 }
 
-void TMyRangeSpinBox::keyPressEvent(QKeyEvent* Event)
+template <class QtSpinBox>
+QValidator::State TTypedNumberSpinBox<QtSpinBox>::validate(QString& Input, int& Pos) const
+{
+    if (!this->specialValueText().isEmpty() && Input == this->specialValueText())
+        return QtSpinBox::validate(Input, Pos);
+    Extended number = 0;
+    if (NumberOf(Input, number) == tne_None)
+        return number < this->minimum() || number > this->maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+    // A text on its way to a number stays as typed, to be read (or refused) when it is taken.
+    constexpr bool exponent = !std::is_same_v<QtSpinBox, QSpinBox>;
+    return MayBecomeTypedNumber(TypedNumberText(Input, this->prefix(), this->suffix()), FieldNumberFormat(this),
+                                exponent)
+               ? QValidator::Intermediate
+               : QValidator::Invalid;
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::keyPressEvent(QKeyEvent* Event)
 {
     if (!FLimits.TakeEnter(Event))
-        QSpinBox::keyPressEvent(Event);
+        QtSpinBox::keyPressEvent(Event);
 }
 
-void TMyRangeSpinBox::focusOutEvent(QFocusEvent* Event)
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::focusOutEvent(QFocusEvent* Event)
 {
-    if (!TypedValueOutOfRange()) {
-        QSpinBox::focusOutEvent(Event);
+    if (TypedValueRefusal().isEmpty()) {
+        QtSpinBox::focusOutEvent(Event);
         return;
     }
     QWidget::focusOutEvent(Event);
     FLimits.FocusLeft(Event->reason());
 }
 
+template class TTypedNumberSpinBox<QSpinBox>;
+template class TTypedNumberSpinBox<QDoubleSpinBox>;
+
+int TMyRangeSpinBox::valueFromText(const QString& Text) const
+{
+    Extended number = 0;
+    if (NumberOf(Text, number) != tne_None)
+        return value();
+    return int(std::clamp(number, Extended(minimum()), Extended(maximum())));
+}
+
+double TMyDoubleSpinBox::valueFromText(const QString& Text) const
+{
+    Extended number = 0;
+    if (NumberOf(Text, number) != tne_None)
+        return value();
+    return std::clamp(double(number), minimum(), maximum());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+bool TakeTypedNumbers(QWidget* Root)
+{
+    if (!Root)
+        return true;
+    // The fields' classes have no meta-object of their own: findChildren would take every spin box and line
+    // edit for one of them.
+    for (QAbstractSpinBox* box : Root->findChildren<QAbstractSpinBox*>()) {
+        if (auto* whole = dynamic_cast<TMyRangeSpinBox*>(box); whole && !whole->CheckTypedValue())
+            return false;
+        if (auto* floating = dynamic_cast<TMyDoubleSpinBox*>(box); floating && !floating->CheckTypedValue())
+            return false;
+    }
+    for (QLineEdit* line : Root->findChildren<QLineEdit*>())
+        if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(line); edit && !edit->CheckTypedValue())
+            return false;
+    return true;
+}

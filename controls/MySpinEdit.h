@@ -17,9 +17,11 @@
 #include "controls/TypedLimitsGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 
 #include <QPixmap>
 #include <QPointer>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <vector>
 
@@ -217,13 +219,16 @@ enum TMySpinButtonKind { mysbkStandard, mysbkDiagonal, mysbkClassic };
 
 // The spin edit's logic over an abstract value.
 //
-// What the user types stays as typed: the text is put in the field's form while it is typed (separators,
-// decimals) but its number is never cut to the limits, and it becomes the field's value only when it is taken,
-// on Enter or when the focus leaves the field (or CheckTypedValue before the value is used). Only then OnChange
-// reports it, so the first digits of a longer number never reach the value's users. A typed number outside
-// the checked limits is refused when it would be taken: the user is told the field's limits ("Value must be
-// between 50 and 25000"), the text stays selected in the field and Value keeps what the field held. Stepping
-// (buttons, arrow keys, wheel) and values set by code stay within the limits.
+// What the user types stays as typed: it is neither put in the field's form key by key nor cut to the limits,
+// so that the separators the user typed are all there when the number is read ("1.234,5" and "1,234.5" are
+// both 1234.5, whatever the user's own separators); it becomes the field's value only when it is taken, on
+// Enter or when the focus leaves the field (or CheckTypedValue before the value is used), and then shows in the
+// field's form. Only then OnChange reports it, so the first digits of a longer number never reach the value's
+// users. A typed text is read by the shared reader of typed numbers; one that is no number, could be read two
+// ways, or lies outside the checked limits is refused when it would be taken: the user is told why, with the
+// field's caption ("Minimum (P5): "abc" is not a number."; "Value must be between 50 and 25000"), the text
+// stays selected in the field and Value keeps what the field held. Stepping (buttons, arrow keys, wheel) and
+// values set by code stay within the limits.
 class TMyBaseSpinEdit : public TMyCustomMaskEditEx
 {
 public:
@@ -315,16 +320,22 @@ public:
     TNotifyEvent OnBottomClick;
 
 protected:
-    // The number of the text; false when the text reads as no number (Value then gets the fallback).
-    virtual bool ReadTextValue(Extended& Value) const = 0;
+    // The number of the text as the shared reader of typed numbers reads it; on an error Value is untouched.
+    virtual TTypedNumberError ReadNumber(Extended& Value) const = 0;
+    // The number of the text; false when the text reads as no number (Value then gets the fallback, MinValue,
+    // rounded for whole numbers).
+    bool ReadTextValue(Extended& Value) const;
+    // The message that refuses the typed text, naming the field: no number, one that could be read two ways, or
+    // one beyond the checked limits; empty when the field may take it.
+    QString TypedValueRefusal() const;
     // Shows Value in the field's form, as it is: no limit applies here.
     virtual void WriteValueText(Extended Value) = 0;
     // Rewrites a float with display format as plain digits while the control has the focus.
     virtual void ApplyEditFormat();
-    // The text with the thousand separators taken out.
-    QString StripThousandSeparators(const QString& S) const;
-    // The text reduced to signs, digits and separators.
+    // The text reduced to signs, digits and separators (a display format's unit texts dropped).
     QString CleanNumberText(const QString& S) const;
+    // The text change under way comes from the user (typing, pasting, undo).
+    bool UserEditing() const { return FUserEdit; }
 
     void Change() override;
     void DoEnter() override;
@@ -400,7 +411,7 @@ public:
     ~TMyCustomSpinEdit() override;
 
 protected:
-    bool ReadTextValue(Extended& Value) const override;
+    TTypedNumberError ReadNumber(Extended& Value) const override;
     void WriteValueText(Extended Value) override;
 };
 
@@ -410,35 +421,67 @@ public:
     using TMyCustomSpinEdit::TMyCustomSpinEdit;
 };
 
-// A whole-number field on Qt's spin box whose typed text is never cut to fit its limits. Qt's own field drops
-// the key that takes the text past a limit, so 64 typed into a field of 0 to 63 silently stays 6: a valid
-// value the user did not mean. Here a typed number outside the limits stays as typed and is refused when the
-// field would take it (Enter, leaving the field, or CheckTypedValue before the value is used): the user is
-// told the field's limits ("Value must be between 0 and 63"), the text stays selected in the field and the
-// value keeps what it held. Typed text becomes the value only when it is taken, never key by key, so the
-// first digits of a longer number never reach the value's users. Stepping and values set by code stay
+// A field on Qt's spin box whose typed text is read by the shared reader of typed numbers and is never cut to
+// fit its limits. Qt's own field drops the key that takes the text past a limit, so 64 typed into a field of 0
+// to 63 silently stays 6 (a valid value the user did not mean), and drops a separator its locale does not
+// read, so "0,75" would be 75. Here the text stays as typed and is refused when the field would take it
+// (Enter, leaving the field, or CheckTypedValue before the value is used) when it is no number (or no whole one
+// in a field of whole numbers), could be read two ways, or lies outside the limits: the user is told why, with
+// the field's caption ("Timeout time: Value must be between 1 and 5000"), the text stays selected in the field
+// and the value keeps what it held. Typed text becomes the value only when it is taken, never key by key, so
+// the first digits of a longer number never reach the value's users. Stepping and values set by code stay
 // within the limits as in Qt's field.
-class TMyRangeSpinBox : public QSpinBox
+template <class QtSpinBox>
+class TTypedNumberSpinBox : public QtSpinBox
 {
 public:
-    explicit TMyRangeSpinBox(QWidget* Parent = nullptr);
+    explicit TTypedNumberSpinBox(QWidget* Parent = nullptr);
 
-    // The text is a whole number outside the limits: typed and not taken.
+    // The text is a number outside the limits: typed and not taken.
     bool TypedValueOutOfRange() const;
-    // Takes the typed text as Enter does and answers true; a number outside the limits is refused instead
-    // (the limits message, the text selected, the focus in the field) and the answer is false.
+    // The message that refuses the text, naming the field; empty when the field may take it.
+    QString TypedValueRefusal() const;
+    // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
+    // message, the text selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();
-    // "Value must be between %0:g and %1:g" with the field's limits.
+    // "Value must be between %0:g and %1:g" with the field's limits and caption.
     QString LimitsText() const;
 
 protected:
     QValidator::State validate(QString& Input, int& Pos) const override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+    // The number of a text of the field (prefix and suffix taken off).
+    TTypedNumberError NumberOf(const QString& Text, Extended& Number) const;
 
 private:
-    // The number of a text of the field (prefix and suffix taken off); false when it is none.
-    bool NumberOf(const QString& Text, qlonglong& Number) const;
-
     TTypedLimitsGuard FLimits;
 };
+
+extern template class TTypedNumberSpinBox<QSpinBox>;
+extern template class TTypedNumberSpinBox<QDoubleSpinBox>;
+
+// Whole numbers.
+class TMyRangeSpinBox : public TTypedNumberSpinBox<QSpinBox>
+{
+public:
+    using TTypedNumberSpinBox<QSpinBox>::TTypedNumberSpinBox;
+
+protected:
+    int valueFromText(const QString& Text) const override;
+};
+
+// Floating-point numbers.
+class TMyDoubleSpinBox : public TTypedNumberSpinBox<QDoubleSpinBox>
+{
+public:
+    using TTypedNumberSpinBox<QDoubleSpinBox>::TTypedNumberSpinBox;
+
+protected:
+    double valueFromText(const QString& Text) const override;
+};
+
+// Takes the typed text of every number field in Root (as Enter would), before an action uses their values;
+// false, with the first field that cannot take its text refused (its message shown, the user put back in it),
+// when one cannot.
+bool TakeTypedNumbers(QWidget* Root);

@@ -220,6 +220,9 @@ Cardinal ClipboardMessageOfKey(QKeyEvent* Event)
 // Backspace, Tab, Enter and Escape; null for the rest (Delete, arrows, function keys).
 QChar TypedChar(QKeyEvent* Event)
 {
+    // A shortcut (Ctrl+A selects all) types nothing, whatever text the platform gives its key.
+    if ((Event->modifiers() & Qt::ControlModifier) && !(Event->modifiers() & Qt::AltModifier))
+        return QChar();
     const QString text = Event->text();
     if (text.size() != 1)
         return QChar();
@@ -322,12 +325,13 @@ void TMyCustomMaskEditEx::contextMenuEvent(QContextMenuEvent* Event)
         action->setEnabled(Enabled && (FClipboardCommands & (1u << command)) != 0);
         QObject::connect(action, &QAction::triggered, this, [this, Msg] { Perform(Msg); });
     };
-    add("&Undo", "edit-undo", WM_UNDO, writable && isUndoAvailable());
+    add(QT_TRANSLATE_NOOP("TMyCustomMaskEditEx", "&Undo"), "edit-undo", WM_UNDO, writable && isUndoAvailable());
     menu->addSeparator();
-    add("Cu&t", "edit-cut", WM_CUT, writable && selected);
-    add("&Copy", "edit-copy", WM_COPY, selected);
-    add("&Paste", "edit-paste", WM_PASTE, writable && !QGuiApplication::clipboard()->text().isEmpty());
-    add("Delete", "edit-delete", WM_CLEAR, writable && hasSelectedText());
+    add(QT_TRANSLATE_NOOP("TMyCustomMaskEditEx", "Cu&t"), "edit-cut", WM_CUT, writable && selected);
+    add(QT_TRANSLATE_NOOP("TMyCustomMaskEditEx", "&Copy"), "edit-copy", WM_COPY, selected);
+    add(QT_TRANSLATE_NOOP("TMyCustomMaskEditEx", "&Paste"), "edit-paste", WM_PASTE,
+        writable && !QGuiApplication::clipboard()->text().isEmpty());
+    add(QT_TRANSLATE_NOOP("TMyCustomMaskEditEx", "Delete"), "edit-delete", WM_CLEAR, writable && hasSelectedText());
     menu->addSeparator();
     QAction* selectAllAction = menu->addAction(QCoreApplication::translate("TMyCustomMaskEditEx", "Select All"));
     selectAllAction->setObjectName(QStringLiteral("select-all"));

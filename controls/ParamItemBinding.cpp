@@ -2,6 +2,7 @@
 
 #include "controls/MyParamItemHintWindow.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
@@ -302,17 +303,18 @@ void TParamItemBinding::WriteToParamItem(const QString& aValueText)
         }
         HideValueNotAssignedHint();
     }
-    // Typed by the item: a number for the numeric kinds (a whole one for integers and bytes), else the text.
-    double number = 0;
+    // Typed by the item: a number for the numeric kinds (a whole one for integers and bytes), else the text. A
+    // text that reads as no number, or as two, writes nothing.
+    Extended number = 0;
     switch (item->ParameterType()) {
     case pvt_Float:
-        if (TryStrToFloat(aValueText, number, UserFormatSettings()))
-            static_cast<TFloatParamItem*>(item)->SetValue(number);
+        if (ReadTypedNumber(aValueText, number) == tne_None)
+            static_cast<TFloatParamItem*>(item)->SetValue(double(number));
         break;
     case pvt_Integer:
     case pvt_Byte:
-        if (TryStrToFloat(aValueText, number, UserFormatSettings()))
-            item->WriteValueAsDouble(number);
+        if (ReadTypedNumber(aValueText, number) == tne_None)
+            item->WriteValueAsDouble(double(number));
         break;
     case pvt_String: static_cast<TStringParamItem*>(item)->SetValue(aValueText); break;
     }

@@ -2,12 +2,8 @@
 
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
-#include "platform/ui/Dialogs.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 #include <cmath>
 
@@ -84,7 +80,7 @@ void TParamListBoundControl<QtWidget>::Notification(TComponent* AComponent, TOpe
 }
 
 template class TParamListBoundControl<QComboBox>;
-template class TParamListBoundControl<QDoubleSpinBox>;
+template class TParamListBoundControl<TMyDoubleSpinBox>;
 template class TParamListBoundControl<QLabel>;
 template class TParamListBoundControl<QLineEdit>;
 
@@ -185,18 +181,15 @@ void TMyComboBox::UpdateFromParameter()
 // Spin edit
 
 TMySpinEditJedi::TMySpinEditJedi(TComponent* AOwner, QWidget* Parent)
-    : TParamListBoundControl<QDoubleSpinBox>(AOwner, Parent),
-      FLimits(this, [this] { return TypedValueOutOfRange(); }, [this] { return LimitsText(); })
+    : TParamListBoundControl<TMyDoubleSpinBox>(AOwner, Parent)
 {
     setRange(-1e9, 1e9);
-    // The value follows the text when it is taken, not key by key.
-    setKeyboardTracking(false);
     QObject::connect(this, &QDoubleSpinBox::valueChanged, this, [this](double) { Change(); });
 }
 
 void TMySpinEditJedi::Loaded()
 {
-    TParamListBoundControl<QDoubleSpinBox>::Loaded();
+    TParamListBoundControl<TMyDoubleSpinBox>::Loaded();
     FParamItem = BoundItem();
     UpdateFromParameter();
 }
@@ -231,59 +224,6 @@ void TMySpinEditJedi::Change()
         FParamItem = nullptr;
     if (FParamItem && !FEventTilt && FParamItem->Used())
         FParamItem->SetValueATDigit(FParameterDigit, Single(value()));
-}
-
-QString TMySpinEditJedi::LimitsText() const
-{
-    return Format(QCoreApplication::translate("TMySpinEdit", "Value must be between %0:g and %1:g"),
-                  {Extended(minimum()), Extended(maximum())});
-}
-
-bool TMySpinEditJedi::NumberOf(const QString& Text, double& Number) const
-{
-    const QString digits = TypedNumberText(Text, prefix(), suffix());
-    if (digits.isEmpty())
-        return false;
-    bool ok = false;
-    Number = locale().toDouble(digits, &ok);
-    return ok && std::isfinite(Number);
-}
-
-bool TMySpinEditJedi::TypedValueOutOfRange() const
-{
-    double number = 0;
-    return NumberOf(lineEdit()->text(), number) && (number < minimum() || number > maximum());
-}
-
-QValidator::State TMySpinEditJedi::validate(QString& Input, int& Pos) const
-{
-    const QValidator::State state = QDoubleSpinBox::validate(Input, Pos);
-    // A number past a limit stays as typed, to be refused when it is taken.
-    double number = 0;
-    if (state == QValidator::Invalid && NumberOf(Input, number) && (number < minimum() || number > maximum()))
-        return QValidator::Intermediate;
-    return state;
-}
-
-bool TMySpinEditJedi::CheckTypedValue()
-{
-    return FLimits.Check();
-}
-
-void TMySpinEditJedi::keyPressEvent(QKeyEvent* Event)
-{
-    if (!FLimits.TakeEnter(Event))
-        TParamListBoundControl<QDoubleSpinBox>::keyPressEvent(Event);
-}
-
-void TMySpinEditJedi::focusOutEvent(QFocusEvent* Event)
-{
-    if (!TypedValueOutOfRange()) {
-        TParamListBoundControl<QDoubleSpinBox>::focusOutEvent(Event);
-        return;
-    }
-    QWidget::focusOutEvent(Event);
-    FLimits.FocusLeft(Event->reason());
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -8,11 +8,10 @@
 // only the combo box's item-index setter writes the chosen item's value also then.
 #pragma once
 
-#include "controls/TypedLimitsGuard.h"
+#include "controls/MySpinEdit.h"
 #include "platform/ui/Controls.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -98,14 +97,14 @@ private:
     QChar FCaptionValueSeparator = QLatin1Char('=');
 };
 
-// The spin edit bound to a parameter. What the user types stays as typed: a number is never cut to the field's
-// limits key by key (Qt's own field drops the key that goes past a limit, so 1600 typed into a field of 150 to
-// 1500 would silently stay 160), and it reaches the parameter only when it is taken, on Enter or when the focus
-// leaves the field (or CheckTypedValue before the value is used), never digit by digit. A typed number outside
-// the limits is refused when it would be taken: the user is told the field's limits ("Value must be between
-// 150 and 1500"), the text stays selected in the field and nothing is written. Stepping stays within the
-// limits and writes at once.
-class TMySpinEditJedi : public TParamListBoundControl<QDoubleSpinBox>
+// The spin edit bound to a parameter. What the user types stays as typed (TMyDoubleSpinBox): it is read by the
+// shared reader of typed numbers, never cut to the field's limits key by key (Qt's own field drops the key
+// that goes past a limit, so 1600 typed into a field of 150 to 1500 would silently stay 160), and it reaches the
+// parameter only when it is taken, on Enter or when the focus leaves the field (or CheckTypedValue before the
+// value is used), never digit by digit. A typed text that is no number, could be read two ways, or lies outside
+// the limits is refused when it would be taken: the user is told why, the text stays selected in the field and
+// nothing is written. Stepping stays within the limits and writes at once.
+class TMySpinEditJedi : public TParamListBoundControl<TMyDoubleSpinBox>
 {
 public:
     explicit TMySpinEditJedi(TComponent* AOwner, QWidget* Parent = nullptr);
@@ -113,27 +112,12 @@ public:
     void Loaded() override;
     void UpdateFromParameter() override;
 
-    // The text is a number outside the limits: typed and not taken.
-    bool TypedValueOutOfRange() const;
-    // Takes the typed text as Enter does and answers true; a number outside the limits is refused instead
-    // (the limits message, the text selected, the focus in the field) and the answer is false.
-    bool CheckTypedValue();
-    // "Value must be between %0:g and %1:g" with the field's limits.
-    QString LimitsText() const;
-
 protected:
     bool TiltAroundRefresh() const override { return false; }
     void Change();
-    QValidator::State validate(QString& Input, int& Pos) const override;
-    void keyPressEvent(QKeyEvent* Event) override;
-    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
-    // The number of a text of the field (prefix and suffix taken off); false when it is none.
-    bool NumberOf(const QString& Text, double& Number) const;
-
     TParameterItem* FParamItem = nullptr;
-    TTypedLimitsGuard FLimits;
 };
 
 // The static text and the label show the value (or one digit) with its unit; they never write.

@@ -3,6 +3,8 @@
 #include "echo/ThresholdSettingsItems.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct TOptionalColumns
@@ -209,7 +211,8 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
     if (!item)
         return;
     Out.Filled = true;
-    Out.Caption = Format(QStringLiteral("No.: %0.2d - %s"), {Row + 1, item->CaptionName()});
+    Out.Caption = Format(QCoreApplication::translate("TCustomBaseThresholdSettingsListView", "No.: %0.2d - %s"),
+                          {Row + 1, item->CaptionName()});
     // Settings that hold no device data yet (nothing read or loaded) have points with the values they were
     // made with, which are nobody's: the row says so as a point without a valid value does, its enabled state
     // included.

@@ -6,15 +6,14 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
-TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<bool()> OutOfRange,
-                                     std::function<QString()> LimitsText)
-    : FField(Field), FOutOfRange(std::move(OutOfRange)), FLimitsText(std::move(LimitsText))
+TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal)
+    : FField(Field), FRefusal(std::move(Refusal))
 {
 }
 
 bool TTypedLimitsGuard::TakeEnter(QKeyEvent* Event)
 {
-    if ((Event->key() != Qt::Key_Return && Event->key() != Qt::Key_Enter) || !FOutOfRange())
+    if ((Event->key() != Qt::Key_Return && Event->key() != Qt::Key_Enter) || FRefusal().isEmpty())
         return false;
     Event->accept();
     Refuse();
@@ -33,7 +32,7 @@ void TTypedLimitsGuard::FocusLeft(Qt::FocusReason Reason)
             // The guard lives in its field: the field still being there keeps it too.
             if (!field || !FRefusalPending)
                 return;
-            if (!FOutOfRange() || !field->isVisible()) {
+            if (FRefusal().isEmpty() || !field->isVisible()) {
                 FRefusalPending = false;
                 return;
             }
@@ -44,7 +43,7 @@ void TTypedLimitsGuard::FocusLeft(Qt::FocusReason Reason)
 
 bool TTypedLimitsGuard::Check()
 {
-    if (FOutOfRange()) {
+    if (!FRefusal().isEmpty()) {
         // A refusal already on its way tells the user once.
         if (!FRefusalPending)
             Refuse();
@@ -59,7 +58,7 @@ void TTypedLimitsGuard::Refuse()
 {
     FRefusalPending = false;
     const QPointer<QAbstractSpinBox> field = FField;
-    MessageDlg(FLimitsText(), mtError, {mbOK});
+    MessageDlg(FRefusal(), mtError, {mbOK});
     // The user corrects the text where it stands.
     if (field && field->isVisible() && field->isEnabled()) {
         field->setFocus(Qt::OtherFocusReason);

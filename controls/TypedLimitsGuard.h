@@ -1,5 +1,6 @@
-// What a number field does with a typed number past its limits: the text stays as typed, Enter or leaving the
-// field refuses it once with the field's limits, and the user is put back in the field with the text selected.
+// What a number field does with a typed text it cannot take (no number, one that could be read two ways, or a
+// number past its limits): the text stays as typed, Enter or leaving the field refuses it once with a message
+// that names the field, and the user is put back in the field with the text selected.
 #pragma once
 
 #include <QPointer>
@@ -12,25 +13,24 @@ class QKeyEvent;
 class TTypedLimitsGuard
 {
 public:
-    // OutOfRange tells whether the field's text is a number past its limits; LimitsText is the message.
-    TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<bool()> OutOfRange, std::function<QString()> LimitsText);
+    // Refusal is the message that refuses the field's text, empty when the field may take it.
+    TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal);
 
-    // Enter on a number past the limits: refused, and the key taken (the dialog's default button would take
+    // Enter on a text the field cannot take: refused, and the key taken (the dialog's default button would take
     // the field as it was). False: the field handles the key itself.
     bool TakeEnter(QKeyEvent* Event);
-    // The focus has left a field holding a number past its limits (the field's own handling skipped, which
-    // would put its last value back in silence): refused once the focus change has ended, unless another
-    // window or a pop-up menu took the focus, which leaves the text for the user's return.
+    // The focus has left a field holding a text it cannot take (the field's own handling skipped, which would
+    // put its last value back in silence): refused once the focus change has ended, unless another window or a
+    // pop-up menu took the focus, which leaves the text for the user's return.
     void FocusLeft(Qt::FocusReason Reason);
-    // Takes the typed text as Enter does and answers true; a number past the limits is refused instead.
+    // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead.
     bool Check();
 
 private:
     void Refuse();
 
     QPointer<QAbstractSpinBox> FField;
-    std::function<bool()> FOutOfRange;
-    std::function<QString()> FLimitsText;
+    std::function<QString()> FRefusal;
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
 };

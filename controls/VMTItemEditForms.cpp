@@ -1,5 +1,6 @@
 #include "controls/VMTItemEditForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "platform/SysUtils.h"
 #include "service/VMTContainer.h"
 #include "ui_VMTItemEditForms.h"
@@ -54,7 +55,7 @@ void TVMTItemEdit::BindItem(TVMTItem* aVMTItem, TVMTItemEditEditModes aEditMode)
 {
     FVMTItem = aVMTItem;
     if (aVMTItem) {
-        ui->VMTItemName->setText(Format(QStringLiteral("No. %0.2d"), {aVMTItem->NoIndex()}));
+        ui->VMTItemName->setText(Format(tr("No. %0.2d"), {aVMTItem->NoIndex()}));
         ui->SourceSpinEdit->setValue(aVMTItem->InputValue());
         ui->SourceUnitLabel->setText(aVMTItem->InputDimStr());
         ui->OutputSpinEdit->setValue(aVMTItem->OutputValue());
@@ -117,6 +118,9 @@ void TVMTItemEdit::FormKeyDown(int& Key, TShiftState Shift)
 
 void TVMTItemEdit::OkGombClick()
 {
+    // A typed value the fields refuse is never stored as some other number: the dialog stays open.
+    if (!TakeTypedNumbers(this))
+        return;
     if (FVMTItem) {
         FVMTItem->BeginUpdate();
         FVMTItem->SetInputValue(Single(ui->SourceSpinEdit->value()));

@@ -580,10 +580,7 @@ void TDev_HartGeneric::ShowDevEchoMapWin()
     auto* network = dynamic_cast<TBaseHARTNetwork*>(Owner());
     if (network && FDeviceHARTEngine) {
         FEchoMapWindow->SetRefreshEnabled(network->GetSystemStatus() == sys_stat_IDLE);
-        const TDeviceIdentData* ident = FDeviceHARTEngine->DeviceIdentData();
-        FEchoMapWindow->SetCaption(Format(
-            QCoreApplication::translate("TDev_HartGeneric", "Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
-            {int(FMyNodeID), int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), FDeviceHARTEngine->Tag()}));
+        SetEchoMapWinCaption();
     } else {
         FEchoMapWindow->SetRefreshEnabled(true);
     }
@@ -686,6 +683,17 @@ void TDev_HartGeneric::LoadParameterList()
 void TDev_HartGeneric::RefreshResourceStringValues()
 {
     TranslateParameterNames();
+    // The caption this object gave its echo-map window.
+    if (FEchoMapWindow && FDeviceHARTEngine && dynamic_cast<TBaseHARTNetwork*>(Owner()))
+        SetEchoMapWinCaption();
+}
+
+void TDev_HartGeneric::SetEchoMapWinCaption()
+{
+    const TDeviceIdentData* ident = FDeviceHARTEngine->DeviceIdentData();
+    FEchoMapWindow->SetCaption(Format(
+        QCoreApplication::translate("TDev_HartGeneric", "Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
+        {int(FMyNodeID), int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), FDeviceHARTEngine->Tag()}));
 }
 
 void TDev_HartGeneric::TranslateParameterNames()

@@ -259,7 +259,8 @@ public:
     void ShowDeviceFactoryCalWinNormal() override;
     Integer ShowDeviceFactoryCalWinModal() override;
     void CloseDeviceFactoryCalWin(bool aFreeAndDestroyWindow) override;
-    // Translates the parameter names and descriptions after a change of language.
+    // Translates the parameter names and descriptions after a change of language, and the caption this
+    // object gives its echo-map window.
     void RefreshResourceStringValues();
 
     // ---- what a device family may change
@@ -315,6 +316,8 @@ protected:
     void NetworkSystemStateChanged(Integer SystemStatus);
     void LoadParameterList();
     void TranslateParameterNames();
+    // The echo-map window's caption, naming the node and the device in the language chosen.
+    void SetEchoMapWinCaption();
     void ForwardEvent(const TDeviceWinNotifyEvent& Event);
     // Takes the user level back, frees the window and accepts the parameters' values.
     void FinishProgWin();

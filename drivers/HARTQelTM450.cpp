@@ -1291,7 +1291,6 @@ QString THART_QelTM450::GetCommandNameStr(Byte command_code)
     const QString generic = THART_Generic::GetCommandNameStr(command_code);
     if (!generic.isEmpty())
         return generic;
-    const auto tr = [](const char* aText) { return QCoreApplication::translate("THART_QelTM450", aText); };
     switch (command_code) {
     case 132: return tr("Read Parameter");
     case 133: return tr("Write Parameter");

@@ -13,6 +13,7 @@
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -103,6 +104,8 @@ enum : Integer {
 
 class THART_QelTM450 : public THART_Generic
 {
+    Q_DECLARE_TR_FUNCTIONS(THART_QelTM450)
+
 public:
     static constexpr Word ManufacturerCode = 69;
     static constexpr Word DeviceTypeCode = 236;

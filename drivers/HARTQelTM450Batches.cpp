@@ -678,7 +678,6 @@ bool THART_QelTM450::CheckParameterValuesIsWrong(QString& ErrorMsg)
 
 QString THART_QelTM450::GetWrongParameterValuesErrorMessagesStr(Integer ErrorCode)
 {
-    const auto tr = [](const char* aText) { return QCoreApplication::translate("THART_QelTM450", aText); };
     QString text;
     switch (ErrorCode) {
     case tm450_vc_OK: return QString();

@@ -113,19 +113,19 @@ QString FileProblemLine(const QString& FileName, TFileProblem Problem, const QSt
 {
     switch (Problem) {
     case TFileProblem::None: return QString();
-    case TFileProblem::Missing: return Tr("The file \"%1\" does not exist.").arg(FileName);
-    case TFileProblem::Unreadable: return Tr("The file \"%1\" cannot be read.").arg(FileName);
-    case TFileProblem::Empty: return Tr("The file \"%1\" is empty.").arg(FileName);
-    case TFileProblem::CutShort: return Tr("The file \"%1\" is cut short: it ends before its content does.").arg(FileName);
+    case TFileProblem::Missing: return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" does not exist.")).arg(FileName);
+    case TFileProblem::Unreadable: return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" cannot be read.")).arg(FileName);
+    case TFileProblem::Empty: return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is empty.")).arg(FileName);
+    case TFileProblem::CutShort: return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is cut short: it ends before its content does.")).arg(FileName);
     case TFileProblem::NotThisKind:
         if (!KindName.isEmpty())
-            return Tr("The file \"%1\" is not %2.").arg(FileName, KindName);
-        return Tr("The file \"%1\" is not a file of the kind expected here.").arg(FileName);
-    case TFileProblem::Damaged: return Tr("The file \"%1\" is damaged: its content does not read.").arg(FileName);
+            return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is not %2.")).arg(FileName, KindName);
+        return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is not a file of the kind expected here.")).arg(FileName);
+    case TFileProblem::Damaged: return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is damaged: its content does not read.")).arg(FileName);
     case TFileProblem::Checksum:
-        return Tr("The file \"%1\" does not match its checksum: it was changed or damaged.").arg(FileName);
+        return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" does not match its checksum: it was changed or damaged.")).arg(FileName);
     case TFileProblem::TooBig:
-        return Tr("The file \"%1\" is too big (%2) for a file of its kind.")
+        return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is too big (%2) for a file of its kind."))
             .arg(FileName, QLocale().formattedDataSize(QFileInfo(FileName).size()));
     }
     return QString();

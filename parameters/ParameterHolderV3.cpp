@@ -5,6 +5,7 @@
 #include "parameters/ItemChangeHelpers.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 
 #include <cmath>
 
@@ -429,7 +430,11 @@ bool TBaseParamItem::CallSpecValueConvertFunction(TBaseParamItem* aDepParamItem,
 
 bool TBaseParamItem::ParseUserNumber(const QString& aText, double& aValue)
 {
-    return TryStrToFloat(aText, aValue, UserFormatSettings());
+    Extended number = 0;
+    if (ReadTypedNumber(aText, number) != tne_None)
+        return false;
+    aValue = double(number);
+    return true;
 }
 
 void TBaseParamItem::SetValueText(const QString& aText)
@@ -927,8 +932,8 @@ bool TNumParamItemT<T, TLimits>::NewValueIsPossibleAssignIn(const QString& aValu
         if (!ParseUserNumber(aValue, number))
             return false;
     } else {
-        Int64 whole = 0;
-        if (!TryStrToInt64(aValue.trimmed(), whole))
+        Extended whole = 0;
+        if (ReadTypedNumber(aValue, whole, TTypedNumberRules{true, false}) != tne_None)
             return false;
         number = static_cast<double>(whole);
     }

@@ -5,6 +5,7 @@
 #include "parameters/ParameterDefinitionBlock.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 #include "platform/XmlDoc.h"
 
 #include <QIODevice>
@@ -764,10 +765,19 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
     qsizetype lineEnd = 0;
     while (lineEnd < text.size() && text.at(lineEnd) != QLatin1Char('\r') && text.at(lineEnd) != QLatin1Char('\n'))
         ++lineEnd;
-    if (text.left(lineEnd) != CSVHeaderLine(separator))
+    // The header line shows the list separator it was written with: a file written under another locale (";"
+    // where the loader's is ",", or the reverse) reads all the same.
+    const QString header = text.left(lineEnd);
+    QChar fileSeparator;
+    for (const QChar candidate : QString(separator) + QStringLiteral(",;.\\/:"))
+        if (header == CSVHeaderLine(candidate)) {
+            fileSeparator = candidate;
+            break;
+        }
+    if (fileSeparator.isNull())
         return refuse(SLE_BadColumnHeader);
 
-    const std::vector<QStringList> records = ParseCSVRecords(QStringView(text).sliced(lineEnd), separator);
+    const std::vector<QStringList> records = ParseCSVRecords(QStringView(text).sliced(lineEnd), fileSeparator);
     const auto lines = static_cast<Integer>(records.size());
     if (lines > MaxParametersToLoad())
         return refuse(SLE_TooManyEntries);
@@ -795,7 +805,7 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
             // A number that does not read stays a value error: neither 0 nor the text may reach the device;
             // nor may a four-character value cut short.
             if (IsNumericType(p.Type))
-                p.ValueError = !TryStrToFloat(valueText, p.Value, fs);
+                p.ValueError = !ReadFileNumber(valueText, p.Value, fs);
             else if (p.Type == t_pvalue_string4)
                 p.ValueError = !FitsString4(valueText);
             params.push_back(p);
@@ -909,7 +919,7 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
                     && (d->ValueType() == t_pvalue_string
                         || (d->ValueType() == t_pvalue_string4 && FitsString4(p.Text))))
                     p.Type = d->ValueType();
-                else if (TryStrToFloat(p.Text, p.Value, fs))
+                else if (ReadFileNumber(p.Text, p.Value, fs))
                     p.Type = t_pvalue_single;
                 else
                     p.Type = p.Text.size() < 5 ? t_pvalue_string4 : t_pvalue_string;

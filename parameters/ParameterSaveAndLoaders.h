@@ -18,6 +18,10 @@
 // - text (".TXT"): "[TypeID=236]", "TAG=", "DESCRIPTOR=", "MESSAGE=", "RECORD_NUMBER=" lines, then
 //   "P05_VALUE=1,5" lines. The kind carries no types: a value for a text parameter of the device is read as
 //   that text, any other value as a number when it reads as one, else as a text.
+// CSV and text files do not record the locale they were written under: a CSV header line tells its list
+// separator, and a number that does not read with the loader's decimal separator reads with the other of "."
+// and "," (the writers never group thousands, so it reads one way only); a file written under another locale
+// loads all the same.
 // CSV and text lines end with CR LF. A floating value is written with as few digits as read back the very
 // same single-precision number, without grouping.
 //

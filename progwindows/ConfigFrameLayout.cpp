@@ -126,8 +126,11 @@ QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text)
 
 void Row(QGridLayout* Grid, int Row, QLabel* Caption, QWidget* Field, QLabel* Unit)
 {
-    if (Caption)
+    if (Caption) {
+        // The field goes by its caption in the messages about what was typed into it.
+        Caption->setBuddy(Field);
         Grid->addWidget(Caption, Row, 0);
+    }
     Grid->addWidget(Field, Row, 1);
     if (Unit)
         Grid->addWidget(Unit, Row, 2);

@@ -407,7 +407,7 @@ void TDeviceParameterEditorForm::ConnectHARTNetwork()
 
     if (engine)
         FStatusPanels[pesp_Port]->setText(
-            engine->Port() + (engine->Connected() ? QStringLiteral(" Opened.") : QStringLiteral(" Closed.")));
+            (engine->Connected() ? tr("%1 Opened.") : tr("%1 Closed.")).arg(engine->Port()));
     FStatusPanels[pesp_Connection]->setText(tr("Connected"));
 }
 

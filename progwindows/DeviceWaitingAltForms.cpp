@@ -2,6 +2,7 @@
 
 #include "ui_DeviceWaitingAltForms.h"
 
+#include <QLayout>
 #include <QProgressBar>
 
 void SetProgressWindowFlags(QWidget* Window)
@@ -26,6 +27,8 @@ TDeviceHozzaferesForm::TDeviceHozzaferesForm(TComponent* AOwner, QWidget* Parent
     : TForm(AOwner, Parent), ui(std::make_unique<Ui::TDeviceHozzaferesForm>())
 {
     ui->setupUi(this);
+    // A longer text (another language, a longer message) widens the window rather than being cut off.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     SetProgressWindowFlags(this);
     SetPosition(poOwnerFormCenter);
     SetCancelButton(ui->CancelGomb);

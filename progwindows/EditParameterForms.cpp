@@ -113,6 +113,9 @@ bool TEditParameterForm::OkGombClick()
     case t_pvalue_integer: {
         TMySpinEdit* edit = FParamItem->ValueType() == t_pvalue_single ? ui->ParameterValueSingle_SpinEdit
                                                                         : ui->ParameterValueInteger_SpinEdit;
+        // A typed text the field refuses (it tells the user why) is never taken as another number.
+        if (!edit->CheckTypedValue())
+            return false;
         const auto value = static_cast<Single>(edit->Value());
         if (!FParamItem->ThisValueIsPossibleAssignIn(value)) {
             MessageDlg(tr("The entered parameter value is not correct!"), mtWarning, {mbOK}, 0);
@@ -254,6 +257,8 @@ void TParameterEditForm::EditHexadecimalModeCheckBoxClick()
 
 void TParameterEditForm::ParameterEditBitBtn_OKClick()
 {
+    if (!ui->ParameterValueSpinEdit->CheckTypedValue())
+        return;
     FParameterValue = static_cast<Single>(ui->ParameterValueSpinEdit->Value());
     SetModalResult(FParameterValue != FParameterOldValue ? mrOk : mrYes);
 }

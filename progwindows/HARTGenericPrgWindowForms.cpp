@@ -164,7 +164,11 @@ void THARTGenericPrgWForm::ConnectControls()
     connect(ui->PollingAddress, &QSpinBox::valueChanged, this, onEdit(pwf_PollingAddress));
     connect(ui->DeviceFinalAssemblyNumberSPE, &QSpinBox::valueChanged, this, onEdit(pwf_FinalAssemblyNumber));
     connect(ui->TagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
-    connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
+    connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this, [this] {
+        if (!FDevSettingsChangedDisabled)
+            FLongTagEditUnsent = true;
+        MarkFieldChanged(pwf_Tag);
+    });
     connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this, onEdit(pwf_Descriptor));
     connect(ui->DateTimePicker, &QDateEdit::dateChanged, this, onEdit(pwf_Date));
     connect(ui->MessageEdit, &QLineEdit::textChanged, this, onEdit(pwf_Message));
@@ -183,7 +187,10 @@ void THARTGenericPrgWForm::ConnectControls()
         if (D->RdFinallAssNum())
             SendOneCmd();
     });
+    // A write takes its field's typed text first: one the field refuses (it tells the user why) writes nothing.
     button(ui->WriteDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
+        if (!ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
+            return;
         D->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
         if (D->WrFinallAssNum())
             SendOneCmd();
@@ -216,6 +223,8 @@ void THARTGenericPrgWForm::ConnectControls()
             SendOneCmd();
     });
     button(ui->WriteRangeGomb, [this](THART_Generic* D) {
+        if (!ui->UpperRangeValueSPE->CheckTypedValue() || !ui->LowerRangeValueSPE->CheckTypedValue())
+            return;
         THART_RdWrPVRangeValue range;
         range.RangeUnitCode = D->OutputInfo().PVrangeUnitCode;
         range.Upper = Single(ui->UpperRangeValueSPE->value());
@@ -234,6 +243,8 @@ void THARTGenericPrgWForm::ConnectControls()
             SendOneCmd();
     });
     button(ui->WriteDampingGomb, [this](THART_Generic* D) {
+        if (!ui->DampingSPE->CheckTypedValue())
+            return;
         D->SetDamping(Single(ui->DampingSPE->value()));
         RunWithOutcome([] { return tr("The damping was written to the device."); },
                        [] { return tr("The damping was not written."); },
@@ -246,6 +257,8 @@ void THARTGenericPrgWForm::ConnectControls()
         return value > 0 ? LoopCurrentFixedText(value) : tr("The loop current is not fixed.");
     };
     button(ui->SetFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
+        if (!ui->FixCurrentSPE->CheckTypedValue())
+            return;
         const Single value = Single(ui->FixCurrentSPE->value());
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not fixed."); },
@@ -257,11 +270,11 @@ void THARTGenericPrgWForm::ConnectControls()
             [this, D] { return SendOneCmdIfBuilt(D->ExitFixCurrentMode()); });
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
-        if (D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
+        if (ui->TrimDACZeroSPE->CheckTypedValue() && D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
             SendOneCmd();
     });
     button(ui->TrimDACWriteSpanGomb, [this](THART_Generic* D) {
-        if (D->TrimDACGain(Single(ui->TrimDACSpanSPE->value())))
+        if (ui->TrimDACSpanSPE->CheckTypedValue() && D->TrimDACGain(Single(ui->TrimDACSpanSPE->value())))
             SendOneCmd();
     });
 }
@@ -601,6 +614,8 @@ void THARTGenericPrgWForm::RefreshSettingsChangedState()
 
 void THARTGenericPrgWForm::UpdateDeviceAllFields()
 {
+    // Every field shows the device's value again, the long tag too.
+    FLongTagEditUnsent = false;
     UpdateDeviceStatusPanelFromHART_ErrANDStat();
     UpdateAddressingFields();
     UpdateTagAndDateFields();
@@ -636,6 +651,10 @@ void THARTGenericPrgWForm::UpdateTagAndDateFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
+    // A long tag edited and not sent outlives an answer about the tag, descriptor and date alone (their read
+    // or write): only the long tag's own read or write, or a refresh of every field, replaces it.
+    const Word command = driver->CmdReceived();
+    const bool keepLongTag = FLongTagEditUnsent && (command == 13 || command == 18);
     {
         TFillGuard guard(this);
         ui->TagEdit->setText(driver->Tag());
@@ -646,10 +665,13 @@ void THARTGenericPrgWForm::UpdateTagAndDateFields()
             ui->DateTimePicker->setDate(date);
         const bool longTag = driver->IsHARTRev7OrLater();
         ui->DeviceLongTagGroupBox->setVisible(longTag);
-        if (longTag)
+        if (longTag && !keepLongTag)
             ui->DeviceLongTagEdit->setText(driver->DeviceIdentData()->LongTag());
     }
-    ClearFieldChanged(pwf_Tag);
+    if (!keepLongTag) {
+        ClearFieldChanged(pwf_Tag);
+        FLongTagEditUnsent = false;
+    }
     ClearFieldChanged(pwf_Descriptor);
     ClearFieldChanged(pwf_Date);
     RefreshSettingsChangedState();
@@ -1012,6 +1034,14 @@ void THARTGenericPrgWForm::PollingAddressConfirmed()
     ClearFieldChanged(pwf_PollingAddress);
 }
 
+void THARTGenericPrgWForm::TagDescriptorDateConfirmed()
+{
+    if (!FLongTagEditUnsent)
+        ClearFieldChanged(pwf_Tag);
+    ClearFieldChanged(pwf_Descriptor);
+    ClearFieldChanged(pwf_Date);
+}
+
 void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
 {
     THART_Generic* driver = Driver();
@@ -1043,15 +1073,9 @@ void THARTGenericPrgWForm::WriteLongTag()
 void THARTGenericPrgWForm::MentesGombClick()
 {
     // A number still being typed on any page is taken as Enter takes it (the address of the Basic identity
-    // page among them); one beyond its field's limits is refused there and nothing is written.
-    // (The fields' classes have no meta-object of their own: findChildren would take every spin box and line
-    // edit for one of them.)
-    for (QSpinBox* box : findChildren<QSpinBox*>())
-        if (auto* field = dynamic_cast<TMyRangeSpinBox*>(box); field && !field->CheckTypedValue())
-            return;
-    for (QLineEdit* line : findChildren<QLineEdit*>())
-        if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(line); edit && !edit->CheckTypedValue())
-            return;
+    // page among them); one its field refuses is refused there and nothing is written.
+    if (!TakeTypedNumbers(this))
+        return;
     if (!IsSettingsChanged()) {
         ui->MentesGomb->setEnabled(false);
         return;
@@ -1115,7 +1139,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
         engine->OnStateChanged = [this](TObject*, const QString& Text) { ComEngineStateChanged(Text); };
         engine->OnMessage = [this](TObject*, const QString& Text) { ComEngineMessage(Text); };
         if (engine->Connected())
-            FStatusPanels[psp_PortMessage]->setText(engine->Port() + QStringLiteral(" Opened."));
+            FStatusPanels[psp_PortMessage]->setText(tr("%1 Opened.").arg(engine->Port()));
     }
     network->OnDeviceChangedPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
         NetworkDeviceChangedPrgCalWF(Index, Status, Mode);
@@ -1341,11 +1365,8 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
             ClearFieldChanged(pwf_Message);
         break;
     case 18:
-        if (ok) {
-            ClearFieldChanged(pwf_Tag);
-            ClearFieldChanged(pwf_Descriptor);
-            ClearFieldChanged(pwf_Date);
-        }
+        if (ok)
+            TagDescriptorDateConfirmed();
         break;
     default: return;
     }

@@ -270,6 +270,10 @@ protected:
     bool LastAnswerWrittenOk() const;
     // The device answered command 6 well: the address written is its own now, no longer one to put back.
     void PollingAddressConfirmed();
+    // The device confirmed the tag, descriptor and date written (command 18): they are no longer edits to send.
+    // The long tag shares the tag's flag; an edit of it that did not go out with them keeps the flag, so that
+    // "Send" still sends it and closing still asks about it.
+    void TagDescriptorDateConfirmed();
 
 private:
     class TFillGuard;
@@ -312,6 +316,8 @@ private:
     bool FDeviceHozzaferesFormKiKellTenniMajd = false;
     bool FIsChangeWhicheverDevSettings = false;
     bool FChangedDevSettingsArray[pwf_Count] = {};
+    // The user edited the long tag and it has not been written or read since.
+    bool FLongTagEditUnsent = false;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;

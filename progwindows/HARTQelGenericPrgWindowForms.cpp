@@ -792,7 +792,8 @@ void THARTQelGenericPrgWForm::UpdateTagAndDateFields()
     FDevIDAndInfo_Frm->SetDevTag(driver->Tag());
     FDevIDAndInfo_Frm->SetDevDate(DateTimeToQDateTime(driver->Date()));
     FDevIDAndInfo_Frm->SetDevDesctription(driver->Descriptor());
-    FDevIDAndInfo_Frm->SetDevLongTag(driver->DeviceIdentData()->LongTag());
+    // As the Advanced page has it: an edit not sent yet stays there.
+    FDevIDAndInfo_Frm->SetDevLongTag(Form()->DeviceLongTagEdit->text());
     FDevIDAndInfo_Frm->SetDevLongTagUseable(driver->IsHARTRev7OrLater());
     fDeviceInfoBox->SetDeviceDate(driver->Date());
 }

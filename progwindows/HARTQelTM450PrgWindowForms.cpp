@@ -1392,9 +1392,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         RefreshSettingsChangedState();
         break;
     case 18:
-        ClearFieldChanged(pwf_Tag);
-        ClearFieldChanged(pwf_Descriptor);
-        ClearFieldChanged(pwf_Date);
+        TagDescriptorDateConfirmed();
         RefreshSettingsChangedState();
         break;
     case 19:

@@ -378,7 +378,7 @@ void TQelY320FamilyPrgWForm::BuildSpecialPage()
     auto* simulationButtons = new QHBoxLayout;
     QPushButton* read =
         Button(FSimulationGroup, "SimModeRefreshParamValuesFromDevGomb", FY320Texts, QT_TR_NOOP("Read parameters"),
-               QT_TR_NOOP("Update the simulation parameter values \u200b\u200bfrom the device"));
+               QT_TR_NOOP("Update the simulation parameter values from the device"));
     QPushButton* on = Button(FSimulationGroup, "SimulationModeOnGomb", FY320Texts, QT_TR_NOOP("Activate simulation"));
     QPushButton* off = Button(FSimulationGroup, "SimulationModeOffGomb", FY320Texts, QT_TR_NOOP("Disable simulation"));
     for (QPushButton* button : {read, on, off})
@@ -528,10 +528,10 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
             box->setObjectName(QStringLiteral("P%1Bit%2CheckBox").arg(aParam).arg(bit));
             box->CEMHSettings()->SetBitID(bit);
             box->SetDevErrorMasksHolder(aHolder);
-            // The box keeps the caption it is given: the bit's own name.
+            // The box keeps the caption it is given: the bit's own name, in the language chosen.
             if (TErrorMasksBitsItem* item = aHolder->ErrorMasksBits()->FoundItemByByteAndBitIndex(Byte(bit / 8),
                                                                                                  Byte(bit % 8)))
-                box->SetCaption(item->CaptionName());
+                box->SetCaption(QCoreApplication::translate("TDevErrorMasksHolder", item->CaptionName().toUtf8()));
             bits->addWidget(box);
         }
         column->addWidget(aGroup);
@@ -1471,8 +1471,12 @@ namespace {
 
 QStringList AllCalcSystems()
 {
-    return {QStringLiteral("Metric (EU)=0"),        QStringLiteral("Imperial (US)=1"), QStringLiteral("Regio 2 / SI=2"),
-            QStringLiteral("Regio 2 / Imperial=3"), QStringLiteral("Regio 3 / SI=4"),  QStringLiteral("Regio 4 / SI=5")};
+    return {QCoreApplication::translate("TQelY320FamilyPrgWForm", "Metric (EU)") + QStringLiteral("=0"),
+            QCoreApplication::translate("TQelY320FamilyPrgWForm", "Imperial (US)") + QStringLiteral("=1"),
+            QStringLiteral("Regio 2 / SI=2"),
+            QStringLiteral("Regio 2 / Imperial=3"),
+            QStringLiteral("Regio 3 / SI=4"),
+            QStringLiteral("Regio 4 / SI=5")};
 }
 
 TY320WindowVariant Y320Variant()
@@ -1508,7 +1512,7 @@ TY320WindowVariant Customer(TY320WindowVariant v, const char* ModelNumber)
     const QString company = QString::fromLatin1(CustomerEdition::CompanyName);
     const QString model = QString::fromLatin1(ModelNumber);
     v.Caption = company + QStringLiteral(" - ") + model;
-    v.DevicePage = QStringLiteral("Device (%1)").arg(model);
+    v.DevicePage = QCoreApplication::translate("TQelY320FamilyPrgWForm", "Device (%1)").arg(model);
     v.DeviceName = model;
     v.CompanyName = company;
     v.FlumeMakerPrefix = QString();

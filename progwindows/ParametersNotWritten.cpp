@@ -14,14 +14,14 @@ bool EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool Ended
     const bool write = Status == sys_stat_SendParams || Status == sys_stat_SendSettings;
     if (!EndedEarly || !write || missing.empty())
         return false;
-    const auto tr = [](const char* Text) { return QCoreApplication::translate("ParametersNotWritten", Text); };
     QStringList names;
     for (int number : missing) {
         if (MarkNotWritten)
-            MarkNotWritten(number, tr("Not written!"));
+            MarkNotWritten(number, QCoreApplication::translate("ParametersNotWritten", "Not written!"));
         names << Format(QStringLiteral("P%0.2d"), {number});
     }
-    MessageDlg(tr("The write was not completed!\r\nThe following parameters were not written: %1")
+    MessageDlg(QCoreApplication::translate("ParametersNotWritten", "The write was not completed!\r\nThe following "
+                                                                   "parameters were not written: %1")
                    .arg(names.join(QStringLiteral(", "))),
                mtError, TMsgDlgButtons{mbOK});
     return true;

@@ -13,7 +13,9 @@ QString Tr(const char* Text)
 
 TMultiStringHolder Lx330CalcSystemTable()
 {
-    return TMultiStringHolder{{QStringLiteral("Mertekegyseg_rendszer"), {Tr("Metric (EU)"), Tr("Imperial (US)")}},
+    return TMultiStringHolder{{QStringLiteral("Mertekegyseg_rendszer"),
+                               {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Metric (EU)")),
+                                Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Imperial (US)"))}},
                               {QStringLiteral("Mertekegyseg_EU"), {QStringLiteral("m"), QStringLiteral("cm")}},
                               {QStringLiteral("Mertekegyseg_US"), {QStringLiteral("ft"), QStringLiteral("inch")}}};
 }
@@ -22,7 +24,12 @@ TMultiStringHolder Lx330MeasureModeTable(const QString& MetricLitreText)
 {
     return TMultiStringHolder{
         {QStringLiteral("MesurementMode"),
-         {Tr("Distance"), Tr("Level"), Tr("Level percentage"), Tr("Volume"), Tr("Volume percentage"), Tr("Flow")}},
+         {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Distance")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Level")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Level percentage")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Volume")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Volume percentage")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Flow"))}},
         {QStringLiteral("TavolsagMetrikus"), {FixedUnitMarker}},
         {QStringLiteral("SzintMetrikus"), {FixedUnitMarker}},
         {QStringLiteral("SzintszazalekMetrikus"), {}},
@@ -39,13 +46,15 @@ TMultiStringHolder Lx330MeasureModeTable(const QString& MetricLitreText)
 
 QStringList Lx330OperatingModes()
 {
-    return {Tr("Level measurement")};
+    return {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Level measurement"))};
 }
 
 TMultiStringHolder Y310CalcSystemTable()
 {
     return TMultiStringHolder{
-        {QStringLiteral("Mertekegyseg_rendszer"), {Tr("Metric (EU)"), Tr("Imperial (US)")}},
+        {QStringLiteral("Mertekegyseg_rendszer"),
+         {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Metric (EU)")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Imperial (US)"))}},
         {QStringLiteral("Mertekegyseg_EU"), {QStringLiteral("m"), QStringLiteral("cm"), QStringLiteral("mm")}},
         {QStringLiteral("Mertekegyseg_US"), {QStringLiteral("ft"), QStringLiteral("inch")}}};
 }
@@ -53,7 +62,11 @@ TMultiStringHolder Y310CalcSystemTable()
 TMultiStringHolder Y310MeasureModeTable(const QString& MetricLitreText)
 {
     return TMultiStringHolder{
-        {QStringLiteral("MeasurementMode"), {Tr("Distance"), Tr("Level"), Tr("Volume"), Tr("Mass")}},
+        {QStringLiteral("MeasurementMode"),
+         {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Distance")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Level")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Volume")),
+          Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Mass"))}},
         {QStringLiteral("TavolsagMetrikus"), {FixedUnitMarker}},
         {QStringLiteral("SzintMetrikus"), {FixedUnitMarker}},
         {QStringLiteral("TerfogatMetrikus"), {QStringLiteral("m3"), MetricLitreText}},
@@ -66,5 +79,6 @@ TMultiStringHolder Y310MeasureModeTable(const QString& MetricLitreText)
 
 QStringList Y310OperatingModes()
 {
-    return {Tr("Normal Mode"), Tr("Demo Mode")};
+    return {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Normal Mode")),
+            Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Demo Mode"))};
 }

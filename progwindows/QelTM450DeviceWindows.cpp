@@ -42,27 +42,49 @@ const QString GenericFactory = QStringLiteral("Generic_Device");
 const std::vector<TTM450StatusGroup>& TM450StatusGroups()
 {
     static const std::vector<TTM450StatusGroup> groups = {
-        {6, Tr("Level status"), {Tr("Tank Full"), Tr("Tank Empty"), Tr("Level Lost")}, clGreen},
-        {5, Tr("Warnings"), {Tr("First Start")}, clYellow},
-        {4, Tr("Measure error"), {Tr("Delay out of limits"), Tr("Reference Lost")}, clRed},
+        {6,
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Level status")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Tank Full")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Tank Empty")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Level Lost"))},
+         clGreen},
+        {5,
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Warnings")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "First Start"))},
+         clYellow},
+        {4,
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Measure error")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Delay out of limits")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Reference Lost"))},
+         clRed},
         {3,
-         Tr("Search Pulses error"),
-         {Tr("Delay out of limits"), Tr("Reference Not Found"), Tr("Flange Not Found")},
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Search Pulses error")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Delay out of limits")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Reference Not Found")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Flange Not Found"))},
          clRed},
         {1,
-         Tr("Voltage error"),
-         {Tr("Positive Voltage Error"), Tr("Negative Voltage Error"), Tr("VCO1 Voltage Error"),
-          Tr("VCO2 Voltage Error")},
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Voltage error")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Positive Voltage Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Negative Voltage Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "VCO1 Voltage Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "VCO2 Voltage Error"))},
          clRed},
         {0,
-         Tr("Hardware error"),
-         {Tr("EEPROM Error"), Tr("RAM Error"), Tr("ROM Error"), Tr("Digitising Error"), Tr("Gain Error"),
-          Tr("Offset Error")},
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Hardware error")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "EEPROM Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "RAM Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "ROM Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Digitising Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Gain Error")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Offset Error"))},
          clRed},
         {2,
-         Tr("Param error"),
-         {Tr("Checksum Error Bank Customer 0"), Tr("Checksum Error Bank Factory 0"),
-          Tr("Checksum Error Bank Customer 1"), Tr("Checksum Error Bank Factory 1")},
+         Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Param error")),
+         {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Checksum Error Bank Customer 0")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Checksum Error Bank Factory 0")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Checksum Error Bank Customer 1")),
+          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Checksum Error Bank Factory 1"))},
          clRed},
     };
     return groups;
@@ -117,7 +139,9 @@ std::vector<TTM450MarkerPoint> TM450MarkerPoints(const TBaseStatusAndErrorHolder
         bool set = false;
         if (!Holder->GetValue(series[i].ByteID, series[i].BitID, set))
             continue;
-        points.push_back({int(i), set ? 1.0f : 0.0f, set ? Tr("true") : Tr("false")});
+        points.push_back({int(i), set ? 1.0f : 0.0f,
+                          set ? Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "true"))
+                              : Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "false"))});
     }
     return points;
 }
@@ -313,11 +337,11 @@ void THARTQelTM450MeasWForm::UpdateMeasValueInWindow()
     PrimaryValueStaticText()->setPalette(palette);
     QStringList flags;
     if (levelLost)
-        flags << Tr("Level Lost");
+        flags << Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Level Lost"));
     if (tankFull)
-        flags << Tr("Tank Full");
+        flags << Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Tank Full"));
     if (tankEmpty)
-        flags << Tr("Tank Empty");
+        flags << Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Tank Empty"));
     const QString text = flags.join(QStringLiteral(", "));
     PrimaryValueStaticText()->setToolTip(text);
     FStatusStaticText->setText(text);

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -43,6 +44,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 using namespace FrameLayout;
 
@@ -386,17 +389,36 @@ void TTM450ServiceSettingsModifyForm::BuildDefaultsPage()
 
 namespace {
 
-const QStringList ProbeTypes = {"Rod=0",
-                                "Twin Rod=1",
-                                "Cable without counterweight=2",
-                                "Cable with counterweight=3",
-                                "Twin Cable without counterweight=4",
-                                "Twin Cable with counterweight=5",
-                                "Coax=6",
-                                "Special 1=7",
-                                "Special 2=8",
-                                "Special 3=9"};
-const QStringList ApplicationTypes = {"1 liquid, 1 level=0", "2 liquid, 1 level=1"};
+// The items of a caption-value list ("caption=value"), the captions in the language chosen.
+QStringList CaptionValues(std::initializer_list<std::pair<const char*, const char*>> Items)
+{
+    QStringList items;
+    for (const auto& [caption, value] : Items)
+        items << QCoreApplication::translate("TTM450ServiceSettingsModifyForm", caption) + QLatin1Char('=')
+                     + QLatin1String(value);
+    return items;
+}
+
+QStringList ProbeTypes()
+{
+    return CaptionValues(
+        {{QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Rod"), "0"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Twin Rod"), "1"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Cable without counterweight"), "2"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Cable with counterweight"), "3"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Twin Cable without counterweight"), "4"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Twin Cable with counterweight"), "5"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Coax"), "6"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Special 1"), "7"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Special 2"), "8"},
+         {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "Special 3"), "9"}});
+}
+
+QStringList ApplicationTypes()
+{
+    return CaptionValues({{QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "1 liquid, 1 level"), "0"},
+                          {QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "2 liquid, 1 level"), "1"}});
+}
 
 } // namespace
 
@@ -404,8 +426,8 @@ void TTM450ServiceSettingsModifyForm::BuildOperationPage()
 {
     QWidget* page = NewPage(FPages, QStringLiteral("OperationTabSheet"), tr("Operation"));
     QGroupBox* group = Group(LayoutOf(page), QStringLiteral("OperationGroupBox"), tr("Operation settings"));
-    Row(GridOf(group), 0, Label(group, tr("Probe type:")), BoundCombo(group, 40, ProbeTypes));
-    Row(GridOf(group), 1, Label(group, tr("Application type:")), BoundCombo(group, 43, ApplicationTypes));
+    Row(GridOf(group), 0, Label(group, tr("Probe type:")), BoundCombo(group, 40, ProbeTypes()));
+    Row(GridOf(group), 1, Label(group, tr("Application type:")), BoundCombo(group, 43, ApplicationTypes()));
     Row(GridOf(group), 2, Label(group, tr("Offset of measure:")), BoundSpin(group, 45, 0, 24000, 3), UnitLabelOf(group));
     Row(GridOf(group), 3, Label(group, tr("Epsilon r:")), BoundSpin(group, 49, 0.8, 99, 4));
     Row(GridOf(group), 4, Label(group, tr("Period of measure:")), BoundSpin(group, 46, 150, 1500, 0),
@@ -640,7 +662,7 @@ void TTM450ServiceSettingsModifyForm::BuildConfigurationPage()
     QWidget* p1 = NewPage(sub, QStringLiteral("DeviceProgrammingParameters1"), tr("Device Config. Parameters (1.)"));
     QGroupBox* units = Group(LayoutOf(p1), QStringLiteral("EngineeringUnitsGroupBox"), tr("Engineering units"));
     FLengthUnitCombo =
-        BoundCombo(units, 80, {"mm=49", "cm=48", "m=45", "inch=47", "ft=44", "Optional Unit=240"});
+        BoundCombo(units, 80, {"mm=49", "cm=48", "m=45", "inch=47", "ft=44", tr("Optional Unit") + "=240"});
     Row(GridOf(units), 0, Label(units, tr("Length unit:")), FLengthUnitCombo);
     Row(GridOf(units), 1, Label(units, tr("Volume unit:")),
         BoundCombo(units, 81,
@@ -665,17 +687,19 @@ void TTM450ServiceSettingsModifyForm::BuildConfigurationPage()
     QWidget* p2 = NewPage(sub, QStringLiteral("DeviceProgrammingParameters2"), tr("Device Config. Parameters (2.)"));
     QGroupBox* current = Group(LayoutOf(p2), QStringLiteral("CurrentOutputGroupBox"), tr("Current output"));
     Row(GridOf(current), 0, Label(current, tr("Current generator mode:")),
-        BoundCombo(current, 11, {"Off=0", "Level=1", "Distance=2", "Volume=3", "Ullage Volume=4"}));
+        BoundCombo(current, 11,
+                   {tr("Off") + "=0", tr("Level") + "=1", tr("Distance") + "=2", tr("Volume") + "=3",
+                    tr("Ullage Volume") + "=4"}));
     Row(GridOf(current), 1, Label(current, tr("Error indication:")),
-        BoundCombo(current, 12, {"4-20mA (Hold - last measured value)=0", "4-20mA (Err. 22mA)=1"}));
+        BoundCombo(current, 12, {tr("4-20mA (Hold - last measured value)") + "=0", tr("4-20mA (Err. 22mA)") + "=1"}));
     Row(GridOf(current), 2, Label(current, tr("Assignment of 4 mA:")), BoundSpin(current, 16, -60000, 60000, 3),
         UnitLabelOf(current));
     Row(GridOf(current), 3, Label(current, tr("Assignment of 20 mA:")), BoundSpin(current, 17, -60000, 60000, 3),
         UnitLabelOf(current));
     Row(GridOf(current), 4, Label(current, tr("Error delay:")),
         BoundCombo(current, 13,
-                   {"No delay=0", "10 sec=1", "20 sec=2", "30 sec=3", "1 minute=4", "2 minute=5", "5 minute=6",
-                    "15 minute=7"}));
+                   {tr("No delay") + "=0", tr("10 sec") + "=1", tr("20 sec") + "=2", tr("30 sec") + "=3",
+                    tr("1 minute") + "=4", tr("2 minute") + "=5", tr("5 minute") + "=6", tr("15 minute") + "=7"}));
     QGroupBox* serialIO = Group(LayoutOf(p2), QStringLiteral("SerialIOGroupBox"), tr("Serial I/O"));
     Row(GridOf(serialIO), 0, Label(serialIO, tr("Polling address:")), BoundSpin(serialIO, 19, 0, 15, 0));
     LayoutOf(p2)->addStretch(1);
@@ -696,8 +720,8 @@ void TTM450ServiceSettingsModifyForm::BuildConfigurationPage()
     QWidget* p4 = NewPage(sub, QStringLiteral("DeviceProgrammingParameters4"), tr("Device Config. Parameters (4.)"));
     QGroupBox* four = Group(LayoutOf(p4), QStringLiteral("Parameters4GroupBox"), tr("Measurement and calibration"));
     QGridLayout* g4 = GridOf(four);
-    Row(g4, 0, Label(four, tr("Probe type:")), BoundCombo(four, 40, ProbeTypes));
-    Row(g4, 1, Label(four, tr("Application type:")), BoundCombo(four, 43, ApplicationTypes));
+    Row(g4, 0, Label(four, tr("Probe type:")), BoundCombo(four, 40, ProbeTypes()));
+    Row(g4, 1, Label(four, tr("Application type:")), BoundCombo(four, 43, ApplicationTypes()));
     Row(g4, 2, Label(four, tr("Period of measure:")), BoundSpin(four, 46, 150, 1500, 0), Label(four, tr("msec")));
     Row(g4, 3, Label(four, tr("Epsilon r:")), BoundSpin(four, 49, 0.8, 99, 4));
     Row(g4, 4, Label(four, tr("Offset of measure:")), BoundSpin(four, 45, 0, 24000, 3), UnitLabelOf(four));
@@ -982,11 +1006,7 @@ void TTM450ServiceSettingsModifyForm::ReadGroups(std::initializer_list<const std
 
 bool TTM450ServiceSettingsModifyForm::TypedValuesTaken()
 {
-    // (The fields' class has no meta-object of its own: findChildren would take every spin box for one.)
-    for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>())
-        if (auto* field = dynamic_cast<TMySpinEditJedi*>(box); field && !field->CheckTypedValue())
-            return false;
-    return true;
+    return TakeTypedNumbers(this);
 }
 
 void TTM450ServiceSettingsModifyForm::WriteGroups(std::initializer_list<const std::vector<int>*> aGroups)

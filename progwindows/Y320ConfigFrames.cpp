@@ -283,9 +283,10 @@ TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Pa
     layout = static_cast<QVBoxLayout*>(this->layout());
     auto* modes = static_cast<QBoxLayout*>(AddGroup(layout, QStringLiteral("ModesGroupBox"), nullptr)->layout());
     AddComboRow(modes, QStringLiteral("MeasurementModeCB"), 1, 1, QT_TR_NOOP("Measurement mode (PV source):"),
-                {QStringLiteral("Distance=10"), QStringLiteral("Level=11"), QStringLiteral("Volume=12"),
-                 QStringLiteral("Mass=13"), QStringLiteral("Flow=14"), QStringLiteral("Ullage Volume=15"),
-                 QStringLiteral("Level%=16"), QStringLiteral("Volume%=17")},
+                {tr("Distance") + QStringLiteral("=10"), tr("Level") + QStringLiteral("=11"),
+                 tr("Volume") + QStringLiteral("=12"), tr("Mass") + QStringLiteral("=13"),
+                 tr("Flow") + QStringLiteral("=14"), tr("Ullage Volume") + QStringLiteral("=15"),
+                 tr("Level%") + QStringLiteral("=16"), tr("Volume%") + QStringLiteral("=17")},
                 false);
     AddComboRow(modes, QStringLiteral("TemperatureCB"), 0, 4, QT_TR_NOOP("Temperature:"));
     AddComboRow(modes, QStringLiteral("EngineeringUnitsCB"), 2, 2, QT_TR_NOOP("Volume units:"));

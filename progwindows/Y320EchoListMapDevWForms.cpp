@@ -7,7 +7,8 @@
 
 TY320EchoListMapDevWForm::TY320EchoListMapDevWForm(TComponent* AOwner) : TY320EchoListMapWForm(AOwner)
 {
-    setWindowTitle(tr("Echo Diagram"));
+    // The class has no meta-object (see its header): its texts name their context.
+    setWindowTitle(QCoreApplication::translate("TY320EchoListMapDevWForm", "Echo Diagram"));
 }
 
 void TY320EchoListMapDevWForm::AfterConstruction()

@@ -4,6 +4,7 @@
 #include "foundation/PairTable.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 #include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
 
@@ -69,18 +70,6 @@ TFormatSettings CSVNumberFormat(const TFormatSettings& aFileFormat)
     fs.DecimalSeparator =
         aFileFormat.DecimalSeparator == QChar(CSVFieldSeparator) ? QLatin1Char('.') : aFileFormat.DecimalSeparator;
     return fs;
-}
-
-// A CSV number in the format's decimal separator or, failing that, in the other of "." and ",": the file does
-// not record its writer's separator, and a table saved on a desktop with the other one must load all the same
-// (the field separator is always ";" and the numbers have no thousands separators, so either reads one way).
-bool ReadCSVNumber(const QString& aText, Single& aValue, const TFormatSettings& aFormat)
-{
-    if (TryStrToFloat(aText, aValue, aFormat))
-        return true;
-    TFormatSettings other = aFormat;
-    other.DecimalSeparator = aFormat.DecimalSeparator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    return TryStrToFloat(aText, aValue, other);
 }
 
 // The register of the checksum after one pair: both values as single-precision numbers, little-endian.
@@ -479,8 +468,10 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
     for (Integer i = 1; i < lineCount; ++i) {
         TReadPair pair;
         QString first, second;
-        if (SplitTwoFields(lines.at(i), QChar(CSVFieldSeparator), first, second) && ReadCSVNumber(first, pair.Input, fs)
-            && ReadCSVNumber(second, pair.Output, fs)) {
+        // The file does not record its writer's decimal separator: a table saved on a desktop with the other one
+        // loads all the same.
+        if (SplitTwoFields(lines.at(i), QChar(CSVFieldSeparator), first, second)
+            && ReadFileNumber(first, pair.Input, fs) && ReadFileNumber(second, pair.Output, fs)) {
             pair.InputUnit = inputUnit;
             pair.OutputUnit = outputUnit;
             pairs.push_back(pair);

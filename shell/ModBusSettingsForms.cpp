@@ -1,5 +1,6 @@
 #include "shell/ModBusSettingsForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "platform/ComPort.h"
 #include "transport/MyKestoModbusSettings.h"
 
@@ -51,7 +52,7 @@ void TModBusSettingsForm::BuildForm()
     SetPosition(poOwnerFormCenter);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    FAddress = new QSpinBox(this);
+    FAddress = new TMyRangeSpinBox(this);
     FAddress->setObjectName(QStringLiteral("AddressEdit"));
     FAddress->setRange(1, 255);
     FAddress->setValue(1);
@@ -87,11 +88,11 @@ void TModBusSettingsForm::BuildForm()
     AddItem(FStopBits, tr("Two Stop Bits"), sbTwo);
     SelectValue(FStopBits, sbOne);
     fields->addRow(tr("Stop bits:"), FStopBits);
-    FTimeOut = new QSpinBox(this);
+    FTimeOut = new TMyRangeSpinBox(this);
     FTimeOut->setObjectName(QStringLiteral("TimeOutEdit"));
     FTimeOut->setRange(0, 5000);
     fields->addRow(tr("Timeout time:"), FTimeOut);
-    FGapTime = new QSpinBox(this);
+    FGapTime = new TMyRangeSpinBox(this);
     FGapTime->setObjectName(QStringLiteral("GapTimeEdit"));
     FGapTime->setRange(0, 800);
     fields->addRow(tr("Gap time:"), FGapTime);

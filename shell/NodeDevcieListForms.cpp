@@ -12,6 +12,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/TypedNumbers.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/ParametersNotWritten.h"
@@ -424,6 +425,13 @@ void TNodeListForm::Retranslate()
 {
     FTexts.Retranslate();
     UpdateCaption();
+    FScanningForm->SetCaption(ScanningCaption());
+}
+
+QString TNodeListForm::ScanningCaption() const
+{
+    return tr("Scanning network...") + QStringLiteral(" (")
+           + Format(tr("Node %0.2d[%s]"), {FMyFormID, FFormTitleComName}) + QStringLiteral(")");
 }
 
 void TNodeListForm::UpdateCaption()
@@ -1219,14 +1227,12 @@ void TNodeListForm::DeviceSearchingStart(Integer position, bool SpecialDetectMod
     Log(SpecialDetectModeOn ? tr("Detection process started... (Advanced detection mode...)")
                             : tr("Detection process started..."),
         LogClass_AutoByClassName);
-    FScanningForm->SetCaption(tr("Scanning network...") + QStringLiteral(" (")
-                              + Format(tr("Node %0.2d[%s]"), {FMyFormID, FFormTitleComName}) + QStringLiteral(")"));
+    FScanningForm->SetCaption(ScanningCaption());
     FScanningForm->OnAbortNetworkScanning = [this](TObject*) {
         if (FHartNetwork)
             FHartNetwork->DetectCancel();
     };
-    FScanningForm->UpdateLabelsAndProgressBar(tr("Detecting...  Short address: ") + QString::number(position), position,
-                                              0);
+    FScanningForm->UpdateLabelsAndProgressBar(Format(tr("Detecting...  Short address: %d"), {position}), position, 0);
     FScanningForm->ShowFormCenterOnOwner();
     FScanningForm->Show();
     FScanningForm->InitState(FMyNodeNetworkSettings->GetAktMaxSAddressBy());
@@ -1286,7 +1292,7 @@ void TNodeListForm::DeviceSearchingProgress(Integer position, Integer FoundState
         break;
     default: break;
     }
-    const QString line = tr("Detecting...  Short address: ") + QString::number(position) + QStringLiteral(", ") + word;
+    const QString line = Format(tr("Detecting...  Short address: %d, %s"), {position, word});
     // While an address is being searched (and while the texts of a device just found there are read) its
     // cell is left as it is: clearing it would wipe the mark of the device found.
     if (FoundState == f_searching) {
@@ -1971,16 +1977,17 @@ void TNodeListForm::CommitEditedAddress(const QString& Text)
             FDeviceList_Edit->setFocus();
         return answer;
     };
-    bool number = false;
-    const Integer address = Text.trimmed().toInt(&number);
-    if (!number) {
+    // Read as every typed number is: a whole number, or a text the user is told about.
+    Extended typed = 0;
+    if (ReadTypedNumber(Text, typed, TTypedNumberRules{true, false}) != tne_None) {
         warn(tr("Error! The \"address\" Only can be numbers!"), {mbOK});
         return;
     }
-    if (address < 0 || address > highest) {
+    if (typed < 0 || typed > highest) {
         warn(Format(tr("Error! The address used to be between 0 and %d!"), {highest}), {mbOK});
         return;
     }
+    const auto address = static_cast<Integer>(typed);
     if (FindOtherDeviceWithAddress(address, 0, FOtherRow, FEditedRow)) {
         const TModalResult answer =
             warn(Format(tr("Error! Address conflict! The specified address (%d) is already in use!\r\nTo keep this "
@@ -2498,7 +2505,7 @@ void TNodeListForm::OneDeviceCMDProgress(bool QueryState, Byte DevIndex, Byte Co
         return;
     }
     THART_Generic* driver = Driver(DevIndex);
-    const QString text = Format(QStringLiteral("Device: %0.2d [%s], %s"),
+    const QString text = Format(tr("Device: %0.2d [%s], %s"),
                                 {Integer(DevIndex) + 1,
                                  Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
                                  driver ? driver->GetCommandNameStr(Cmd) : QString()});
@@ -2646,7 +2653,7 @@ void TNodeListForm::DevicesBatchCMDProgress(Integer DevIndex, Integer Count, Int
 {
     THART_Generic* driver = Driver(DevIndex);
     const QString text =
-        Format(QStringLiteral("Device: %0.2d [%s], %s"),
+        Format(tr("Device: %0.2d [%s], %s"),
                {DevIndex, Format(QStringLiteral("%0.6x"), {Integer(driver ? driver->GetLAddressDevID() : 0)}),
                 driver ? driver->GetCommandNameStr(Cmd) : QString()});
     FBatchForm->UpdateForm(text, SumIndex, Count);

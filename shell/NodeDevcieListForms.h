@@ -58,7 +58,8 @@ enum TNodeListColumn {
 };
 
 // The state a row carries: only rows in state 1 or 3 can be ticked, polled, opened and edited.
-enum TNodeRowState : Integer {
+// (No underlying type: Qt's lupdate loses the classes declared after an enum with one.)
+enum TNodeRowState {
     nrs_None = 0,
     nrs_Identified = 1,
     nrs_ZeroIDNotAccepted = 2,
@@ -307,6 +308,8 @@ public:
 
     // The caption, the list's headers, the tool bar's and pop-up menu's items in the language now chosen.
     void Retranslate() override;
+    // The scanning window's caption, naming this network.
+    QString ScanningCaption() const;
 
 protected:
     void DoShow() override;

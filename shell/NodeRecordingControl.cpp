@@ -126,8 +126,7 @@ QString TNodeListForm::RecordingDeviceSuffix() const
     if (!driver)
         return QString();
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    return Format(QStringLiteral(" [Device: %0.2x.%0.2x.%0.6x]"),
-                  {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()});
+    return Format(tr(" [Device: %0.2x.%0.2x.%0.6x]"), {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()});
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -99,6 +99,24 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
 
 TNodeokListForm::~TNodeokListForm() = default;
 
+void TNodeokListForm::Retranslate()
+{
+    FTexts.Retranslate();
+    // The root and the networks' captions that the list makes, in the language now chosen.
+    SetTreeViewRootName(tr("HOST PC"));
+    ++FTreeUpdating;
+    for (TVirtualListForListAndTreeViewItem& entry : FVirtualItemsLista) {
+        if (entry.item_type != TVirtualListForListAndTreeViewItem::itNode || entry.torlendo_elem)
+            continue;
+        entry.node.NodeCaption = NodeCaption(entry.node.ID, entry.node.ComportNev);
+        entry.item_caption_id = entry.node.NodeCaption;
+        if (entry.tv_item_id)
+            entry.tv_item_id->setText(0, entry.item_caption_id);
+        RefreshNodeRow(entry);
+    }
+    --FTreeUpdating;
+}
+
 void TNodeokListForm::SetTreeViewModActive(bool Value)
 {
     FListViewOrTreeViewMode = Value;

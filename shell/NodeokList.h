@@ -49,7 +49,8 @@ struct TDevType
 // One entry of the window's list, the model of both presentations.
 struct TVirtualListForListAndTreeViewItem
 {
-    enum : Byte { itRoot = 0, itNode = 1, itDevice = 2, itNone = 7 };
+    // Constants rather than an enum with an underlying type, which Qt's lupdate cannot follow.
+    static constexpr Byte itRoot = 0, itNode = 1, itDevice = 2, itNone = 7;
     Byte item_type = itNone;
     QString item_caption_id;
     bool item_enabled = true;
@@ -157,7 +158,7 @@ public:
     TNotifyEvent OnAddNetwork;
     TNotifyEvent OnFormClose;
 
-    void Retranslate() override { FTexts.Retranslate(); }
+    void Retranslate() override;
 
 protected:
     void DoShow() override;

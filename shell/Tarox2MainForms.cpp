@@ -164,6 +164,10 @@ void TTarox2_MainForm::AfterConstruction()
         for (const auto& item : FNodeLists)
             if (item->FNodeForm)
                 RefreshDeviceParameterTexts(item->FNodeForm->HartNetwork());
+        // The parameter file viewer's own device object.
+        if (FDeviceParamViewAndEditForm)
+            if (TDev_HartGeneric* device = FDeviceParamViewAndEditForm->CurrentDevice())
+                device->RefreshResourceStringValues();
     };
     if (!FOptions.TranslationsFolder.isEmpty())
         FLocalizer->SetTranslationsFolder(FOptions.TranslationsFolder);
@@ -501,9 +505,12 @@ void TTarox2_MainForm::CreateActionsAndMenus()
     connect(next, &QAction::triggered, FMdiArea, &QMdiArea::activateNextSubWindow);
     QAction* previous = NewAction(QStringLiteral("PreviousWindow"), QT_TR_NOOP("Previous window"), window);
     connect(previous, &QAction::triggered, FMdiArea, &QMdiArea::activatePreviousSubWindow);
+    // Never shown: their names stand as their texts, with nothing to translate.
     for (const char* name : {"AllWindowClose", "WindowClose", "WindowCascade", "WindowTileHorizontal",
                              "WindowTileVertical", "WindowMinimizeAll", "WindowArrange"}) {
-        QAction* a = NewAction(QString::fromLatin1(name), name, window);
+        auto* a = new QAction(QString::fromLatin1(name), this);
+        a->setObjectName(QString::fromLatin1(name));
+        window->addAction(a);
         a->setVisible(false);
         a->setEnabled(false);
     }

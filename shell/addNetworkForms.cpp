@@ -141,7 +141,9 @@ void TAddNetworkForm::BuildForm()
     portRow->addWidget(FRefreshGomb);
     fields->addRow(RowLabel(QT_TR_NOOP("Port:")), portRow);
     auto* timeRow = new QHBoxLayout;
-    FTimeoutTime = MakeSpin(this, QStringLiteral("TimeoutTimeEdit"), 0, 5000);
+    // A time-out of 0 would not be taken (only values above 0 are): the field refuses it with its limits rather
+    // than keep the old value without a word.
+    FTimeoutTime = MakeSpin(this, QStringLiteral("TimeoutTimeEdit"), 1, 5000);
     FMoreModemGomb = MakeButton(this, QStringLiteral("MoreModemSettingsGomb"), tr("Further modem settings..."));
     FMoreModBusGomb = MakeButton(this, QStringLiteral("MoreModBusSettingsGomb"), tr("Further ModBUS settings..."));
     timeRow->addWidget(FTimeoutTime);
@@ -332,7 +334,7 @@ void TAddNetworkForm::SetNodeID(Integer Value)
     if (Value < 0)
         SetCaption(tr("Add networks..."));
     else
-        SetCaption(tr("Node settings") + Format(QStringLiteral(" [Node %0.2d]"), {Value}));
+        SetCaption(tr("Node settings") + Format(tr(" [Node %0.2d]"), {Value}));
 }
 
 void TAddNetworkForm::SetSpecialDetectModeEnabledAndVisible(bool Value)

@@ -10,6 +10,7 @@
 #include "transport/VDR120CommandEngine.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QUuid>
 
@@ -1217,10 +1218,10 @@ QString TComEngine::EventPortName() const
 
 void TComEngine::ComPortBeforeOpen()
 {
-    const QString text = QStringLiteral("Start opening port: ") + EventPortName();
-    Log(ClassSYS, text);
+    Log(ClassSYS, QStringLiteral("Start opening port: ") + EventPortName());
+    // What the windows show goes in the user's language; the log keeps its own words.
     if (OnMessage)
-        OnMessage(this, text);
+        OnMessage(this, QCoreApplication::translate("TComEngine", "Start opening port: %1").arg(EventPortName()));
 }
 
 void TComEngine::ComPortAfterOpen()
@@ -1232,7 +1233,7 @@ void TComEngine::ComPortAfterOpen()
     const QString port = EventPortName();
     Log(ClassSYS, port + QStringLiteral(" Opened successfuly."));
     if (OnMessage)
-        OnMessage(this, port + QStringLiteral(" Opened."));
+        OnMessage(this, QCoreApplication::translate("TComEngine", "%1 Opened.").arg(port));
 }
 
 void TComEngine::ComPortBeforeClose()
@@ -1246,7 +1247,7 @@ void TComEngine::ComPortAfterClose()
 {
     Log(ClassSYS, QStringLiteral("Port Closed."));
     if (OnMessage)
-        OnMessage(this, EventPortName() + QStringLiteral(" Port Closed."));
+        OnMessage(this, QCoreApplication::translate("TComEngine", "%1 Port Closed.").arg(EventPortName()));
 }
 
 void TComEngine::PurgePort(TCustomComPort* aPort)

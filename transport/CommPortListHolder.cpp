@@ -858,42 +858,61 @@ QString TCommunicationPortList::ProgressMessage(TCommUpdateProgressStates aState
     switch (aState) {
     case prst_IDLE: return QString();
     case prst_Wait: return QString();
-    case prst_END: return QStringLiteral("End Search/Update Communication port list.");
-    case prst_StartSearchPort: return QStringLiteral("Start Search Communication ports...");
-    case prst_SearchPortNext: return QStringLiteral("Ok, Search Next port item...");
-    case prst_OKFoundPort: return QStringLiteral("Ok, Found port...");
-    case prst_OKFoundPortAndAdd: return QStringLiteral("Ok, Found port and add to list...");
-    case prst_OkPortIsHere: return QStringLiteral("Ok, port is Here...");
-    case prst_TestPortUsedOther: return QStringLiteral("Ok, test port used other program...");
-    case prst_PortUsedOther: return QStringLiteral("Yes, port used other programs");
-    case prst_PortOKFree: return QStringLiteral("No, port is free...");
-    case prst_PortDisappeared: return QStringLiteral("Port disappeared");
-    case prst_StartUpdateItem: return QStringLiteral("Start update");
-    case prst_EndUpdateItem: return QStringLiteral("End update");
-    case prst_USBMODEMSearch: return QStringLiteral("Start Search USB Modems...");
-    case prst_USBMODEMUpdateSearch: return QStringLiteral("Start Update USB Modems list...");
-    case prst_USBMODEMFound: return QStringLiteral("Ok, Found USB Modems");
-    case prst_USBMODEMNotFound: return QStringLiteral("Not Found USB Modem");
-    case prst_USBMODEMStartUpdateItem: return QStringLiteral("Start update item");
-    case prst_USBMODEMEndUpdateItem: return QStringLiteral("End update item");
-    case prst_TestUSBModemIsQelmaroModem: return QStringLiteral("Test, modem is compatible Modem...");
-    case prst_QelmaroModemFound: return QStringLiteral("Yes, this USB modem is compatible Modem");
-    case prst_QelmaroModemNotFound: return QStringLiteral("No, this USB modem is not compatible Modem");
-    case prst_USBMODEMFoundAndAddNewItem: return QStringLiteral("New added...");
-    case prst_USBMODEMTestPortUsedOther: return QStringLiteral("Test port used other...");
-    case prst_USBMODEMPortUsedOther: return QStringLiteral("Port used other.");
-    case prst_USBMODEMPortOKFree: return QStringLiteral("Port OK, free");
-    case prst_USBMODEMPortDisappeared: return QStringLiteral("Port disappeared");
-    case prst_SearchUSBAndBTPair: return QStringLiteral("Start search USB-BT modem pair...");
-    case prst_SearchEndUSBAndBTPair: return QStringLiteral("End search");
-    case prst_TestUSBAndBTPairIsOk: return QStringLiteral("Test USB-BT pair...");
-    case prst_USBAndBTPairOkFound: return QStringLiteral("USB-BT pair ok");
-    case prst_USBAndBTPairNotOkNotFound: return QStringLiteral("USB-BT pair not found");
-    case prst_SearchBluetoothBLEDevices: return QStringLiteral("Start search BLE bluetooth devices...");
-    case prst_WaitSearchBluetoothBLEDevices: return QStringLiteral("Wait search BLE bluetooth devices...");
-    case prst_SearchEndBluetoothBLEDevices: return QStringLiteral("End search (BLE devices)");
+    case prst_END:
+        return QCoreApplication::translate("TCommunicationPortList", "End Search/Update Communication port list.");
+    case prst_StartSearchPort:
+        return QCoreApplication::translate("TCommunicationPortList", "Start Search Communication ports...");
+    case prst_SearchPortNext:
+        return QCoreApplication::translate("TCommunicationPortList", "Ok, Search Next port item...");
+    case prst_OKFoundPort: return QCoreApplication::translate("TCommunicationPortList", "Ok, Found port...");
+    case prst_OKFoundPortAndAdd:
+        return QCoreApplication::translate("TCommunicationPortList", "Ok, Found port and add to list...");
+    case prst_OkPortIsHere: return QCoreApplication::translate("TCommunicationPortList", "Ok, port is Here...");
+    case prst_TestPortUsedOther:
+        return QCoreApplication::translate("TCommunicationPortList", "Ok, test port used other program...");
+    case prst_PortUsedOther:
+        return QCoreApplication::translate("TCommunicationPortList", "Yes, port used other programs");
+    case prst_PortOKFree: return QCoreApplication::translate("TCommunicationPortList", "No, port is free...");
+    case prst_PortDisappeared: return QCoreApplication::translate("TCommunicationPortList", "Port disappeared");
+    case prst_StartUpdateItem: return QCoreApplication::translate("TCommunicationPortList", "Start update");
+    case prst_EndUpdateItem: return QCoreApplication::translate("TCommunicationPortList", "End update");
+    case prst_USBMODEMSearch:
+        return QCoreApplication::translate("TCommunicationPortList", "Start Search USB Modems...");
+    case prst_USBMODEMUpdateSearch:
+        return QCoreApplication::translate("TCommunicationPortList", "Start Update USB Modems list...");
+    case prst_USBMODEMFound: return QCoreApplication::translate("TCommunicationPortList", "Ok, Found USB Modems");
+    case prst_USBMODEMNotFound: return QCoreApplication::translate("TCommunicationPortList", "Not Found USB Modem");
+    case prst_USBMODEMStartUpdateItem:
+        return QCoreApplication::translate("TCommunicationPortList", "Start update item");
+    case prst_USBMODEMEndUpdateItem: return QCoreApplication::translate("TCommunicationPortList", "End update item");
+    case prst_TestUSBModemIsQelmaroModem:
+        return QCoreApplication::translate("TCommunicationPortList", "Test, modem is compatible Modem...");
+    case prst_QelmaroModemFound:
+        return QCoreApplication::translate("TCommunicationPortList", "Yes, this USB modem is compatible Modem");
+    case prst_QelmaroModemNotFound:
+        return QCoreApplication::translate("TCommunicationPortList", "No, this USB modem is not compatible Modem");
+    case prst_USBMODEMFoundAndAddNewItem: return QCoreApplication::translate("TCommunicationPortList", "New added...");
+    case prst_USBMODEMTestPortUsedOther:
+        return QCoreApplication::translate("TCommunicationPortList", "Test port used other...");
+    case prst_USBMODEMPortUsedOther: return QCoreApplication::translate("TCommunicationPortList", "Port used other.");
+    case prst_USBMODEMPortOKFree: return QCoreApplication::translate("TCommunicationPortList", "Port OK, free");
+    case prst_USBMODEMPortDisappeared: return QCoreApplication::translate("TCommunicationPortList", "Port disappeared");
+    case prst_SearchUSBAndBTPair:
+        return QCoreApplication::translate("TCommunicationPortList", "Start search USB-BT modem pair...");
+    case prst_SearchEndUSBAndBTPair: return QCoreApplication::translate("TCommunicationPortList", "End search");
+    case prst_TestUSBAndBTPairIsOk: return QCoreApplication::translate("TCommunicationPortList", "Test USB-BT pair...");
+    case prst_USBAndBTPairOkFound: return QCoreApplication::translate("TCommunicationPortList", "USB-BT pair ok");
+    case prst_USBAndBTPairNotOkNotFound:
+        return QCoreApplication::translate("TCommunicationPortList", "USB-BT pair not found");
+    case prst_SearchBluetoothBLEDevices:
+        return QCoreApplication::translate("TCommunicationPortList", "Start search BLE bluetooth devices...");
+    case prst_WaitSearchBluetoothBLEDevices:
+        return QCoreApplication::translate("TCommunicationPortList", "Wait search BLE bluetooth devices...");
+    case prst_SearchEndBluetoothBLEDevices:
+        return QCoreApplication::translate("TCommunicationPortList", "End search (BLE devices)");
     case prst_FoundBluetoothBLEDevice:
-        return QStringLiteral("Found Bluetooth BLEDevice (Count: ") + QString::number(aFoundCount) + QLatin1Char(')');
+        return QCoreApplication::translate("TCommunicationPortList", "Found Bluetooth BLEDevice (Count: %1)")
+            .arg(aFoundCount);
     }
     return QString();
 }

@@ -172,14 +172,16 @@ bool PrintsOnlyTheDay(const QString& Format)
 
 QString TimeStampText()
 {
-    return Tr("Time stamp");
+    return Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Time stamp"));
 }
 
 QString SaveErrorText()
 {
-    return Tr("Error while saving the data! Make sure the drive is not write-protected and the available "
-              "free disk space!")
-           + QStringLiteral("\r\n") + Tr("The archiving process was stopped!");
+    return Tr(QT_TRANSLATE_NOOP(
+               "TGenTrendWindow",
+               "Error while saving the data! Make sure the drive is not write-protected and the available "
+               "free disk space!"))
+           + QStringLiteral("\r\n") + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process was stopped!"));
 }
 
 } // namespace
@@ -509,14 +511,22 @@ int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, in
 QString ArchiveErrorText(Integer Code)
 {
     switch (Code) {
-    case arcOpenError: return Tr("Error! Could not open the file! Check the file or choose another file!");
+    case arcOpenError:
+        return Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                    "Error! Could not open the file! Check the file or choose another file!"));
     case arcCreateError:
-        return Tr("Error! Failed to create file!") + QStringLiteral("\r\n")
-               + Tr("Check the drive, the available space and your authority! And try again!");
-    case arcWriteError: return Tr("Error! Unable to write to disk, check the disk drive!");
+        return Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! Failed to create file!")) + QStringLiteral("\r\n")
+               + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                      "Check the drive, the available space and your authority! And try again!"));
+    case arcWriteError:
+        return Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! Unable to write to disk, check the disk drive!"));
     case arcUnsuitableFormat:
-        return Tr("Selected archive file has unsuitable format! Please select another file for archiving!");
-    case arcUnreadable: return Tr("Error! The selected file can not be read! Please select another file.");
+        return Tr(QT_TRANSLATE_NOOP(
+            "TGenTrendWindow",
+            "Selected archive file has unsuitable format! Please select another file for archiving!"));
+    case arcUnreadable:
+        return Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                    "Error! The selected file can not be read! Please select another file."));
     default: return {};
     }
 }
@@ -901,9 +911,11 @@ bool TTrendArchive::StartRecording()
     BuildArchiveHeader();
     if (!EnoughSpaceForRecord(freeSpace, FAktHeaderLength, FieldCount())) {
         CloseArchiveFile();
-        Message(Tr("Error! There is not enough free disk space to save the record!") + QStringLiteral("\r\n")
-                    + Tr("Starting the recording mode is not possible!"),
-                amkError);
+        Message(
+            Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Error! There is not enough free disk space to save the record!"))
+                + QStringLiteral("\r\n")
+                + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!")),
+            amkError);
         return false;
     }
     if (OnRefreshSeriesUnits)
@@ -911,7 +923,8 @@ bool TTrendArchive::StartRecording()
     const Integer code = OpenArchiveFile();
     if (code != arcOk) {
         SetRecording(false);
-        Message(Tr("Starting the recording mode is not possible!") + QStringLiteral("\r\n") + ArchiveErrorText(code),
+        Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!"))
+                    + QStringLiteral("\r\n") + ArchiveErrorText(code),
                 amkError);
         return false;
     }
@@ -965,9 +978,12 @@ void TTrendArchive::WriteRecordingSets()
         BuildArchiveHeader();
         if (!EnoughSpaceForRecord(QueryFreeSpace(), FAktHeaderLength, FieldCount())) {
             CloseArchiveFile();
-            Message(Tr("Error! There is not enough free disk space to continue the recording!") + QStringLiteral("\r\n")
-                        + Tr("The archiving process is stopped!") + QStringLiteral("\r\n")
-                        + Tr("Please free up some space on the disk!"),
+            Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                         "Error! There is not enough free disk space to continue the recording!"))
+                        + QStringLiteral("\r\n")
+                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process is stopped!"))
+                        + QStringLiteral("\r\n")
+                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Please free up some space on the disk!")),
                     amkError);
             break;
         }
@@ -1026,7 +1042,9 @@ void TTrendArchive::RunSaveTrend()
     BuildArchiveHeader();
     if (!EnoughSpaceForTrendSave(QueryFreeSpace(), FAktHeaderLength, FieldCount(), FMeasuredRecordNum,
                                  FSavedRecordNum)) {
-        Message(Tr("There is not enough free space on your hard drive to save the Trend!"), amkError);
+        Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                     "There is not enough free space on your hard drive to save the Trend!")),
+                amkError);
         return;
     }
     const Integer code = OpenArchiveFile();
@@ -1043,8 +1061,8 @@ void TTrendArchive::RunSaveTrend()
         // Recording wrote sets since the last save: the whole trend is written again over them.
         if (!FSaveFileStream->Seek(FSaveFileStreamOpenStartPoz)) {
             CloseArchiveFile();
-            Message(Tr("Positioning error in the file!") + QStringLiteral("\r\n")
-                        + Tr("The archiving process was stopped!"),
+            Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Positioning error in the file!")) + QStringLiteral("\r\n")
+                        + Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "The archiving process was stopped!")),
                     amkError);
             return;
         }
@@ -1122,7 +1140,7 @@ void TTrendArchive::RunSaveTrend()
     }
     RefreshArchiveInfo();
     if (written > 0)
-        Message(Tr("Trend saved successfully."), amkInformation);
+        Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Trend saved successfully.")), amkInformation);
 }
 
 bool TTrendArchive::ClearTrend()
@@ -1175,7 +1193,8 @@ const TArchiveInfo& TTrendArchive::RefreshArchiveInfo()
     info.FileSize = FileSizeText(FAktualFileSize);
     const Int64 freeSpace = QueryFreeSpace();
     info.DiskFree = freeSpace >= 0 ? FormatByteSize(freeSpace, UserFormatSettings()) : QStringLiteral("-");
-    const QString warning = Tr("The available free disk space is running out, please free up some space on the disk!");
+    const QString warning = Tr(QT_TRANSLATE_NOOP(
+        "TGenTrendWindow", "The available free disk space is running out, please free up some space on the disk!"));
     if (FreeSpaceIsRunningOut(freeSpace, FAktHeaderLength, FieldCount())) {
         info.DiskFreeLow = true;
         info.DiskFreeHint = warning;

@@ -222,6 +222,8 @@ protected:
     virtual void RemoveExtraSeries();
     virtual void RefreshDiagram() {}
     virtual void RefreshInfoParamMarkers() {}
+    // The info parameters' marks on the axis name them in the language chosen.
+    void Retranslate() override { RefreshInfoParamMarkers(); }
     virtual void CreateExtraAxesAndSeries();
 
     void DoShow() override;

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,13 +99,8 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     diagramLayout->addWidget(FShowDiagramButton);
     side->addWidget(diagramBox);
 
-    auto* attention = new QLabel(
-        QString(tr("Attention!\r\nThe values in the echo list and in the diagram contain non-accurate measured values "
-            "(compensation and offset missed measured values)!\r\nUse the ") +
-         QStringLiteral("\"") + tr("polling") + QStringLiteral("\"") +
-         tr(" function to view accurate measured values."))
-            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        this);
+    auto* attention = new QLabel(AttentionText(), this);
+    FAttention = attention;
     attention->setWordWrap(true);
     attention->setAlignment(Qt::AlignCenter);
     attention->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -135,6 +131,22 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
 }
 
 TEchoListMapFrame::~TEchoListMapFrame() = default;
+
+QString TEchoListMapFrame::AttentionText()
+{
+    return QString(tr("Attention!\r\nThe values in the echo list and in the diagram contain non-accurate measured "
+                      "values (compensation and offset missed measured values)!\r\nUse the ")
+                   + QStringLiteral("\"") + tr("polling") + QStringLiteral("\"")
+                   + tr(" function to view accurate measured values."))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void TEchoListMapFrame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange && FAttention)
+        FAttention->setText(AttentionText());
+}
 
 void TEchoListMapFrame::AfterConstruction()
 {

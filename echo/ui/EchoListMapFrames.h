@@ -87,14 +87,18 @@ public:
     TOpenDialog* OpenDialog() const { return FOpenDialog; }
 
 protected:
+    void changeEvent(QEvent* Event) override;
     virtual TBaseListMapWForm* CreateEchoListMapDiagramForm();
     virtual void UserSecurityLevelChanged(Byte) {}
     void UpdateSaveEnabled();
 
 private:
+    // The notice that the list's values are not those of polling, in the language chosen.
+    static QString AttentionText();
     void OnlyEchoListChanged();
     void AutoRefreshChanged();
 
+    QLabel* FAttention = nullptr;
     TEchoListListView* FEchoListLV = nullptr;
     QPushButton* FGetButton = nullptr;
     QCheckBox* FOnlyEchoList = nullptr;

@@ -75,6 +75,8 @@ void AddLabelled(QWidget* aRow, const QString& aText, QWidget* aField, QLabel** 
         aRow->layout()->addWidget(holder);
     }
     auto* label = new QLabel(aText, holder);
+    // The field goes by its caption in the messages about what was typed into it.
+    label->setBuddy(aField);
     holder->layout()->addWidget(label);
     aField->setParent(holder);
     holder->layout()->addWidget(aField);
@@ -423,6 +425,10 @@ void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
 
 bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
 {
+    // The offset fields' typed values are taken first; a refused one writes nothing.
+    for (TMySpinEdit* spin : {FP04Spin, FP05Spin, FOffsetSpin, FIntfSpin})
+        if (!spin->CheckTypedValue())
+            return false;
     FApplyToParamsInProgress = true;
     bool result = false;
     const std::pair<TInfoBinding, TMySpinEdit*> fields[3] = {{ibP04, FP04Spin}, {ibP05, FP05Spin}, {ibP34, FOffsetSpin}};
@@ -546,6 +552,9 @@ bool TThresholdSettingsItemEditForm::ApplyEditFieldsToItem()
 
 void TThresholdSettingsItemEditForm::ApplyGombClick()
 {
+    // A typed value the fields refuse keeps the dialog open; it is never stored as another number.
+    if (!TakeTypedNumbers(this))
+        return;
     if (ApplyEditFieldsToItem())
         SetModalResult(mrOk);
 }

@@ -388,6 +388,10 @@ public:
     void SetTitleColor(TColor Value);
     bool TitleBold() const { return FTitleBold; }
     void SetTitleBold(bool Value);
+    // Whether a switch of the language may put the series' titles into the new language (the legend's texts);
+    // off where a window goes by its series' titles.
+    bool SeriesTitlesFollowLanguage() const { return FSeriesTitlesFollowLanguage; }
+    void SetSeriesTitlesFollowLanguage(bool Value) { FSeriesTitlesFollowLanguage = Value; }
 
     // ---- background: a plain colour, or a gradient from top to bottom (clNone as the middle: none).
     TColor BackColor() const { return FBackColor; }
@@ -567,6 +571,7 @@ private:
     QString FTitle;
     bool FTitleVisible = true;
     TColor FTitleColor = clBlack;
+    bool FSeriesTitlesFollowLanguage = true;
     bool FTitleBold = false;
     TColor FBackColor = clBtnFace;
     bool FGradientVisible = false;

@@ -3,6 +3,9 @@
 #include "platform/ui/HintWindow.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTreeView>
 #include <QHelpEvent>
 #include <QPointer>
@@ -295,4 +298,62 @@ void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
         if (View->columnWidth(column) < before)
             View->setColumnWidth(column, before);
     }
+}
+
+namespace {
+
+QString PlainCaption(QString Text)
+{
+    // "&&" is a shown ampersand, a lone "&" the mnemonic mark.
+    Text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    Text.remove(QLatin1Char('&'));
+    Text.replace(QChar(0xE000), QLatin1Char('&'));
+    Text = Text.trimmed();
+    while (Text.endsWith(QLatin1Char(':')))
+        Text.chop(1);
+    return Text.trimmed();
+}
+
+// The label of the form-layout row that holds the field, directly or inside a layout of the row; the form
+// layout may stand anywhere among the layouts of the field's parent.
+QWidget* FormRowLabel(const QWidget* Field)
+{
+    const QWidget* parent = Field->parentWidget();
+    if (!parent || !parent->layout())
+        return nullptr;
+    QList<QFormLayout*> forms = parent->layout()->findChildren<QFormLayout*>();
+    if (auto* own = qobject_cast<QFormLayout*>(parent->layout()))
+        forms.prepend(own);
+    auto* field = const_cast<QWidget*>(Field);
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole);
+            if (!item)
+                continue;
+            if (item->widget() == field)
+                return form->labelForField(field);
+            if (QLayout* inner = item->layout(); inner && inner->indexOf(field) >= 0)
+                return form->labelForField(inner);
+        }
+    return nullptr;
+}
+
+} // namespace
+
+QString FieldCaption(const QWidget* Field)
+{
+    if (!Field)
+        return QString();
+    if (const QString own = Field->property("FieldCaption").toString(); !own.isEmpty())
+        return PlainCaption(own);
+    for (const QLabel* label : Field->window()->findChildren<QLabel*>())
+        if (label->buddy() == Field && !label->text().isEmpty())
+            return PlainCaption(label->text());
+    if (const auto* label = qobject_cast<QLabel*>(FormRowLabel(Field)))
+        return PlainCaption(label->text());
+    // A field alone in a titled box ("Source") goes by the box's title.
+    for (const QWidget* parent = Field->parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget())
+        if (const auto* box = qobject_cast<const QGroupBox*>(parent); box && !box->title().isEmpty())
+            return PlainCaption(box->title());
+    return QString();
 }

@@ -188,3 +188,9 @@ class QTreeView;
 // Widens the columns to their longest text, never narrower than they stand: captions and names show whole,
 // and the view scrolls sideways when it is narrower than its columns.
 void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns);
+
+// The caption the user knows a field by, for the messages about what was typed into it: the field's
+// "FieldCaption" property when set, else the text of the label whose buddy it is, else the label of its row
+// in a form layout, else the title of the nearest titled group box around it; without the mnemonic marks and
+// the closing colon. Empty when it has none.
+QString FieldCaption(const QWidget* Field);

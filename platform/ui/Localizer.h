@@ -1,7 +1,11 @@
 // The language of the user interface, switched while the program runs. The program speaks English; every
-// translation it carries is a Qt translation file "tarox_<language>.qm" among its resources. Choosing a
-// language installs its translator, so that every open window is told to retranslate itself, and keeps the
-// choice in the registry value "LocalizerExt" of the program's key, where the next start finds it.
+// translation it carries is a Qt translation file "tarox_<language>.qm" among its resources. Every text the
+// program asks to be translated passes through the localizer's translator, which remembers which source text
+// each answer came from. Choosing a language puts the texts that the open windows show and that came from a
+// translation into the new language at once (captions, buttons, menus, tool tips, list headers and items,
+// chart and axis titles), then tells every window to retranslate itself (QEvent::LanguageChange) for the texts it
+// builds from values; a text that is data (a value, a user's entry) is left as it is. The choice is kept in
+// the registry value "LocalizerExt" of the program's key, where the next start finds it.
 #pragma once
 
 #include "platform/Classes.h"
@@ -63,15 +67,31 @@ public:
     // The translation context of the parameter names and descriptions.
     static const char* const ParameterTextsContext;
 
+    // The text Shown, which came from a translation asked for while the language Locale was chosen, in the
+    // language now chosen; Shown itself when it came from no translation. A text made from a translation with
+    // placeholders (%1, %d, %0.2d ...) and values is made again from the new translation with the same values.
+    // Where several sources gave the same text, the one whose context is a class of Where (or of its parents)
+    // is taken.
+    QString Retranslated(const QString& Shown, Cardinal Locale, const QObject* Where) const;
+
 private:
+    QString Retranslated(const QString& Shown, Cardinal Locale, const QObject* Where, int Depth) const;
     void ScanLanguages();
     void UpdateMenuChecks();
+    // Puts the texts of every open window that came from a translation into the language now chosen.
+    void RetranslateShownTexts(Cardinal OldLocale);
 
     QString FFolder;
     QString FRegistryKey;
     std::vector<TLocalizerLanguage> FLanguages;
     Cardinal FCurrentLocale = EnglishLocaleID;
+    // The translator the application asks: it answers through the language's translators and remembers
+    // the sources of its answers.
+    class TSourceTranslator;
+    std::unique_ptr<TSourceTranslator> FSourceTranslator;
     std::unique_ptr<QTranslator> FTranslator;
+    // Qt's own translation of the same language, when carried.
+    std::unique_ptr<QTranslator> FQtTranslator;
     QMenu* FMenu = nullptr;
     // The context of the menu's connections: freeing it cuts them when the localizer goes first.
     std::unique_ptr<QObject> FConnections;

@@ -33,6 +33,45 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>FileProblems</name>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei &quot;%1&quot; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Die Datei &quot;%1&quot; ist leer.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is cut short: it ends before its content does.</source>
+        <translation>Die Datei &quot;%1&quot; ist abgeschnitten: Sie endet vor ihrem Inhalt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not %2.</source>
+        <translation>Die Datei &quot;%1&quot; ist keine %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a file of the kind expected here.</source>
+        <translation>Die Datei &quot;%1&quot; ist nicht von der hier erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its content does not read.</source>
+        <translation>Die Datei &quot;%1&quot; ist beschädigt: Ihr Inhalt ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not match its checksum: it was changed or damaged.</source>
+        <translation>Die Datei &quot;%1&quot; stimmt nicht mit ihrer Prüfsumme überein: Sie wurde geändert oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too big (%2) for a file of its kind.</source>
+        <translation>Die Datei &quot;%1&quot; ist für eine Datei ihrer Art zu groß (%2).</translation>
+    </message>
+</context>
+<context>
     <name>HARTTypes</name>
     <message>
         <source>&quot;ByteIndex&quot; out of range!</source>
@@ -2578,6 +2617,19 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>ParametersNotWritten</name>
+    <message>
+        <source>Not written!</source>
+        <translation>Nicht geschrieben!</translation>
+    </message>
+    <message>
+        <source>The write was not completed!<byte value="xd"/>
+The following parameters were not written: %1</source>
+        <translation>Das Schreiben wurde nicht abgeschlossen!<byte value="xd"/>
+Folgende Parameter wurden nicht geschrieben: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>No.</source>
@@ -2915,6 +2967,65 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Hardware failure (AC COM. Err.)</source>
         <translation>Hardwarefehler (AC-Kommunikationsfehler)</translation>
     </message>
+    <message>
+        <source>an echo data file</source>
+        <translation>Echodatendatei</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no echo data.</source>
+        <translation>Die Datei &quot;%1&quot; enthält keine Echodaten.</translation>
+    </message>
+</context>
+<context>
+    <name>QelEchoMapFamilyTables</name>
+    <message>
+        <source>Metric (EU)</source>
+        <translation>Metrisch (EU)</translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation>Imperial (US)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <source>Level percentage</source>
+        <translation>Füllstand in Prozent</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Volume percentage</source>
+        <translation>Volumen in Prozent</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Level measurement</source>
+        <translation>Füllstandmessung</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normalbetrieb</translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation>Demobetrieb</translation>
+    </message>
 </context>
 <context>
     <name>SaveAndLoaders</name>
@@ -3041,6 +3152,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot;: %2.</source>
+        <translation>Die Datei &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -3246,6 +3361,10 @@ Bitte wählen Sie ein anderes aus der Liste!</translation>
     <message>
         <source>Choose another port?</source>
         <translation>Einen anderen Port wählen?</translation>
+    </message>
+    <message>
+        <source> [Node %0.2d]</source>
+        <translation> [Knoten %0.2d]</translation>
     </message>
 </context>
 <context>
@@ -3854,6 +3973,160 @@ Keine Echokartendaten. Bitte aktualisieren!</translation>
     </message>
 </context>
 <context>
+    <name>TComEngine</name>
+    <message>
+        <source>Start opening port: %1</source>
+        <translation>Port wird geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 Port Closed.</source>
+        <translation>Port %1 geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommunicationPortList</name>
+    <message>
+        <source>End Search/Update Communication port list.</source>
+        <translation>Suche/Aktualisierung der Kommunikationsportliste beendet.</translation>
+    </message>
+    <message>
+        <source>Start Search Communication ports...</source>
+        <translation>Suche nach Kommunikationsports wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Ok, Search Next port item...</source>
+        <translation>OK, nächster Port wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Ok, Found port...</source>
+        <translation>OK, Port gefunden...</translation>
+    </message>
+    <message>
+        <source>Ok, Found port and add to list...</source>
+        <translation>OK, Port gefunden und zur Liste hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Ok, port is Here...</source>
+        <translation>OK, Port ist vorhanden...</translation>
+    </message>
+    <message>
+        <source>Ok, test port used other program...</source>
+        <translation>OK, Prüfung, ob ein anderes Programm den Port belegt...</translation>
+    </message>
+    <message>
+        <source>Yes, port used other programs</source>
+        <translation>Ja, der Port wird von anderen Programmen belegt</translation>
+    </message>
+    <message>
+        <source>No, port is free...</source>
+        <translation>Nein, der Port ist frei...</translation>
+    </message>
+    <message>
+        <source>Port disappeared</source>
+        <translation>Port verschwunden</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Aktualisierung gestartet</translation>
+    </message>
+    <message>
+        <source>End update</source>
+        <translation>Aktualisierung beendet</translation>
+    </message>
+    <message>
+        <source>Start Search USB Modems...</source>
+        <translation>Suche nach USB-Modems wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Start Update USB Modems list...</source>
+        <translation>Aktualisierung der USB-Modemliste wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Ok, Found USB Modems</source>
+        <translation>OK, USB-Modems gefunden</translation>
+    </message>
+    <message>
+        <source>Not Found USB Modem</source>
+        <translation>Kein USB-Modem gefunden</translation>
+    </message>
+    <message>
+        <source>Start update item</source>
+        <translation>Aktualisierung des Eintrags gestartet</translation>
+    </message>
+    <message>
+        <source>End update item</source>
+        <translation>Aktualisierung des Eintrags beendet</translation>
+    </message>
+    <message>
+        <source>Test, modem is compatible Modem...</source>
+        <translation>Prüfung, ob das Modem kompatibel ist...</translation>
+    </message>
+    <message>
+        <source>Yes, this USB modem is compatible Modem</source>
+        <translation>Ja, dieses USB-Modem ist kompatibel</translation>
+    </message>
+    <message>
+        <source>No, this USB modem is not compatible Modem</source>
+        <translation>Nein, dieses USB-Modem ist nicht kompatibel</translation>
+    </message>
+    <message>
+        <source>New added...</source>
+        <translation>Neu hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Test port used other...</source>
+        <translation>Prüfung, ob der Port belegt ist...</translation>
+    </message>
+    <message>
+        <source>Port used other.</source>
+        <translation>Port ist belegt.</translation>
+    </message>
+    <message>
+        <source>Port OK, free</source>
+        <translation>Port OK, frei</translation>
+    </message>
+    <message>
+        <source>Start search USB-BT modem pair...</source>
+        <translation>Suche nach USB-BT-Modempaar wird gestartet...</translation>
+    </message>
+    <message>
+        <source>End search</source>
+        <translation>Suche beendet</translation>
+    </message>
+    <message>
+        <source>Test USB-BT pair...</source>
+        <translation>USB-BT-Paar wird geprüft...</translation>
+    </message>
+    <message>
+        <source>USB-BT pair ok</source>
+        <translation>USB-BT-Paar OK</translation>
+    </message>
+    <message>
+        <source>USB-BT pair not found</source>
+        <translation>USB-BT-Paar nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Start search BLE bluetooth devices...</source>
+        <translation>Suche nach Bluetooth-LE-Geräten wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Wait search BLE bluetooth devices...</source>
+        <translation>Warten auf die Suche nach Bluetooth-LE-Geräten...</translation>
+    </message>
+    <message>
+        <source>End search (BLE devices)</source>
+        <translation>Suche beendet (BLE-Geräte)</translation>
+    </message>
+    <message>
+        <source>Found Bluetooth BLEDevice (Count: %1)</source>
+        <translation>Bluetooth-LE-Geräte gefunden (Anzahl: %1)</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentOutTesztSettingsFrame</name>
     <message>
         <source>Select Current output value</source>
@@ -3900,6 +4173,13 @@ Keine Echokartendaten. Bitte aktualisieren!</translation>
     </message>
 </context>
 <context>
+    <name>TCustomBaseThresholdSettingsListView</name>
+    <message>
+        <source>No.: %0.2d - %s</source>
+        <translation>Nr.: %0.2d - %s</translation>
+    </message>
+</context>
+<context>
     <name>TDateSettingsForm</name>
     <message>
         <source>Date</source>
@@ -3916,6 +4196,73 @@ Keine Echokartendaten. Bitte aktualisieren!</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TDevErrorMasksHolder</name>
+    <message>
+        <source>No echo</source>
+        <translation>Kein Echo</translation>
+    </message>
+    <message>
+        <source>EEPROM comm. error (HW error)</source>
+        <translation>EEPROM-Kommunikationsfehler (HW-Fehler)</translation>
+    </message>
+    <message>
+        <source>EEPROM checksum error, Logical error in any block</source>
+        <translation>EEPROM-Prüfsummenfehler, logischer Fehler in einem Block</translation>
+    </message>
+    <message>
+        <source>VM Table: L values monotonicity error</source>
+        <translation>VM-Tabelle: L-Werte nicht monoton</translation>
+    </message>
+    <message>
+        <source>VM Table: R values monotonicity error</source>
+        <translation>VM-Tabelle: R-Werte nicht monoton</translation>
+    </message>
+    <message>
+        <source>VM Table: Item count &lt;2</source>
+        <translation>VM-Tabelle: Anzahl der Einträge &lt;2</translation>
+    </message>
+    <message>
+        <source>VM Table: Table overloaded</source>
+        <translation>VM-Tabelle: Tabelle überfüllt</translation>
+    </message>
+    <message>
+        <source>EEPROM was unitialized Factory defaulted</source>
+        <translation>EEPROM war nicht initialisiert, Werkseinstellungen geladen</translation>
+    </message>
+    <message>
+        <source>Long fall, Long finish</source>
+        <translation>Langer Abfall, langes Ende</translation>
+    </message>
+    <message>
+        <source>Echo in near blocking range</source>
+        <translation>Echo im Nahausblendbereich</translation>
+    </message>
+    <message>
+        <source>Echo in far blocking range</source>
+        <translation>Echo im fernen Ausblendbereich</translation>
+    </message>
+    <message>
+        <source>Temperature sensor error</source>
+        <translation>Fehler des Temperatursensors</translation>
+    </message>
+    <message>
+        <source>Calculation overflow or display formating error</source>
+        <translation>Rechenüberlauf oder Anzeigeformatfehler</translation>
+    </message>
+    <message>
+        <source>Relay state update error</source>
+        <translation>Fehler beim Aktualisieren des Relaiszustands</translation>
+    </message>
+    <message>
+        <source>Internal integrity error</source>
+        <translation>Interner Integritätsfehler</translation>
+    </message>
+    <message>
+        <source>Sensor power faliure</source>
+        <translation>Ausfall der Sensorversorgung</translation>
     </message>
 </context>
 <context>
@@ -4304,10 +4651,6 @@ Could not load data!</source>
 Die Daten konnten nicht geladen werden!</translation>
     </message>
     <message>
-        <source>File load error (%d): %s!</source>
-        <translation>Fehler beim Laden der Datei (%d): %s!</translation>
-    </message>
-    <message>
         <source>Error while save parameters! (Saved num: %0.2d)</source>
         <translation>Fehler beim Speichern der Parameter! (Gespeichert: %0.2d)</translation>
     </message>
@@ -4334,6 +4677,22 @@ Die alten Einstellungen werden überschrieben!</translation>
     <message>
         <source>The checking parameters are completed succesfully!</source>
         <translation>Die Prüfung der Parameter war erfolgreich!</translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 Closed.</source>
+        <translation>%1 geschlossen.</translation>
+    </message>
+    <message>
+        <source>a parameter file</source>
+        <translation>Parameterdatei</translation>
+    </message>
+    <message>
+        <source>File load error (%1)!</source>
+        <translation>Fehler beim Laden der Datei (%1)!</translation>
     </message>
 </context>
 <context>
@@ -4830,6 +5189,14 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Device Status...</source>
         <translation>Gerätestatus...</translation>
     </message>
+    <message>
+        <source> ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )</source>
+        <translation> ( Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] )</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation> ( Knoten [%0.2d] [%d] )</translation>
+    </message>
 </context>
 <context>
     <name>TGenDiagramSettingsForm</name>
@@ -4977,6 +5344,14 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Save the new settings?</source>
         <translation>Neue Einstellungen speichern?</translation>
     </message>
+    <message>
+        <source>%1 Axis</source>
+        <translation>Achse %1</translation>
+    </message>
+    <message>
+        <source>%1 Series</source>
+        <translation>Reihe %1</translation>
+    </message>
 </context>
 <context>
     <name>TGenMarkersForm</name>
@@ -5035,6 +5410,14 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Markierungsdateien|*.dat|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )</source>
+        <translation> ( Knoten [%0.2d] Gerät: [%0.2x.%0.2x.%0.6x] - %s )</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation> ( Knoten [%0.2d] [%d] )</translation>
     </message>
 </context>
 <context>
@@ -5282,6 +5665,86 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>If you want to start later, just click on the &quot;No&quot; button!</source>
         <translation>Wenn Sie später starten möchten, klicken Sie einfach auf &quot;Nein&quot;!</translation>
     </message>
+    <message>
+        <source>Time stamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Error while saving the data! Make sure the drive is not write-protected and the available free disk space!</source>
+        <translation>Fehler beim Speichern der Daten! Prüfen Sie, ob das Laufwerk schreibgeschützt ist und genug freier Speicherplatz vorhanden ist!</translation>
+    </message>
+    <message>
+        <source>The archiving process was stopped!</source>
+        <translation>Die Archivierung wurde angehalten!</translation>
+    </message>
+    <message>
+        <source>Error! Could not open the file! Check the file or choose another file!</source>
+        <translation>Fehler! Die Datei konnte nicht geöffnet werden! Prüfen Sie die Datei oder wählen Sie eine andere!</translation>
+    </message>
+    <message>
+        <source>Error! Failed to create file!</source>
+        <translation>Fehler! Die Datei konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Check the drive, the available space and your authority! And try again!</source>
+        <translation>Prüfen Sie das Laufwerk, den freien Speicherplatz und Ihre Berechtigungen und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>Error! Unable to write to disk, check the disk drive!</source>
+        <translation>Fehler! Schreiben auf das Laufwerk nicht möglich, prüfen Sie das Laufwerk!</translation>
+    </message>
+    <message>
+        <source>Selected archive file has unsuitable format! Please select another file for archiving!</source>
+        <translation>Die gewählte Archivdatei hat ein ungeeignetes Format! Bitte wählen Sie eine andere Datei zum Archivieren!</translation>
+    </message>
+    <message>
+        <source>Error! The selected file can not be read! Please select another file.</source>
+        <translation>Fehler! Die gewählte Datei kann nicht gelesen werden! Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to save the record!</source>
+        <translation>Fehler! Nicht genug freier Speicherplatz, um die Aufzeichnung zu speichern!</translation>
+    </message>
+    <message>
+        <source>Starting the recording mode is not possible!</source>
+        <translation>Die Aufzeichnung kann nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to continue the recording!</source>
+        <translation>Fehler! Nicht genug freier Speicherplatz, um die Aufzeichnung fortzusetzen!</translation>
+    </message>
+    <message>
+        <source>The archiving process is stopped!</source>
+        <translation>Die Archivierung ist angehalten!</translation>
+    </message>
+    <message>
+        <source>Please free up some space on the disk!</source>
+        <translation>Bitte schaffen Sie freien Speicherplatz auf dem Laufwerk!</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your hard drive to save the Trend!</source>
+        <translation>Auf der Festplatte ist nicht genug freier Speicherplatz, um den Trend zu speichern!</translation>
+    </message>
+    <message>
+        <source>Positioning error in the file!</source>
+        <translation>Positionierungsfehler in der Datei!</translation>
+    </message>
+    <message>
+        <source>Trend saved successfully.</source>
+        <translation>Trend erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>The available free disk space is running out, please free up some space on the disk!</source>
+        <translation>Der freie Speicherplatz geht zur Neige, bitte schaffen Sie Platz auf dem Laufwerk!</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([--.--.------] - )</source>
+        <translation>Knoten [%0.2d] Gerät: ([--.--.------] - )</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
+        <translation>Knoten [%0.2d] Gerät: ([%0.2x.%0.2x.%0.6x] - %s)</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -5332,6 +5795,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source>Show Device Status window</source>
         <translation>Gerätestatusfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
+        <translation>Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</translation>
     </message>
 </context>
 <context>
@@ -5786,6 +6253,62 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>Auto update in progress... Reading data</source>
         <translation>Automatische Aktualisierung läuft... Daten werden gelesen</translation>
     </message>
+    <message>
+        <source>The loop current is fixed at %1 mA.</source>
+        <translation>Der Schleifenstrom ist auf %1 mA festgesetzt.</translation>
+    </message>
+    <message>
+        <source>The range was written to the device.</source>
+        <translation>Der Messbereich wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The range was not written.</source>
+        <translation>Der Messbereich wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The damping was written to the device.</source>
+        <translation>Die Dämpfung wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The damping was not written.</source>
+        <translation>Die Dämpfung wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The loop current is not fixed.</source>
+        <translation>Der Schleifenstrom ist nicht festgesetzt.</translation>
+    </message>
+    <message>
+        <source>The loop current was not fixed.</source>
+        <translation>Der Schleifenstrom wurde nicht festgesetzt.</translation>
+    </message>
+    <message>
+        <source>The loop current was not released.</source>
+        <translation>Der Schleifenstrom wurde nicht freigegeben.</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values shown are the ones held before!</source>
+        <translation>Nicht aus dem Gerät gelesen: die angezeigten Werte sind die zuvor gehaltenen!</translation>
+    </message>
+    <message>
+        <source>The loop current is fixed.</source>
+        <translation>Der Schleifenstrom ist festgesetzt.</translation>
+    </message>
+    <message>
+        <source>The request could not be built.</source>
+        <translation>Die Anforderung konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the device.</source>
+        <translation>Es wurde nichts an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -6017,6 +6540,18 @@ Dann klicken Sie auf &quot;Ignorieren&quot;. (Die Tabellenwerte gehen verloren!)
 Get the device&apos;s table and drop the changes?</source>
         <translation>Die Linearisierungstabelle hat Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
 Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Point %1 of the linearisation table (VMT) was not taken; the device keeps the table it had.</source>
+        <translation>Punkt %1 der Linearisierungstabelle (VMT) wurde nicht übernommen; das Gerät behält seine bisherige Tabelle.</translation>
+    </message>
+    <message>
+        <source>The device took the restart command and restarts.</source>
+        <translation>Das Gerät hat den Neustartbefehl angenommen und startet neu.</translation>
+    </message>
+    <message>
+        <source>The device was not restarted.</source>
+        <translation>Das Gerät wurde nicht neu gestartet.</translation>
     </message>
 </context>
 <context>
@@ -7715,34 +8250,6 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <translation>Füllstandsposition im Fenster</translation>
     </message>
     <message>
-        <source>Delay of the Reference pulse</source>
-        <translation>Verzögerung des Referenzimpulses</translation>
-    </message>
-    <message>
-        <source>Reference Amplitude</source>
-        <translation>Referenzamplitude</translation>
-    </message>
-    <message>
-        <source>Reference position in the window</source>
-        <translation>Referenzposition im Fenster</translation>
-    </message>
-    <message>
-        <source>Flange amplitude</source>
-        <translation>Flanschamplitude</translation>
-    </message>
-    <message>
-        <source>Flange position in the window</source>
-        <translation>Flanschposition im Fenster</translation>
-    </message>
-    <message>
-        <source>Number of lost since the last start</source>
-        <translation>Anzahl der Verluste seit dem letzten Start</translation>
-    </message>
-    <message>
-        <source>Gain of Level pulse</source>
-        <translation>Verstärkung des Füllstandsimpulses</translation>
-    </message>
-    <message>
         <source>Read threshold curve destriptor pages (%0.2d/%0.2d)</source>
         <translation>Seiten der Schwellenkurvenbeschreibung lesen (%0.2d/%0.2d)</translation>
     </message>
@@ -7769,6 +8276,34 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>Enter/Exit device simulation mode</source>
         <translation>Simulationsmodus des Geräts ein/aus</translation>
+    </message>
+    <message>
+        <source>Reserve voltage</source>
+        <translation>Reservespannung</translation>
+    </message>
+    <message>
+        <source>Reserve voltage minimum</source>
+        <translation>Minimum der Reservespannung</translation>
+    </message>
+    <message>
+        <source>Inner Error code</source>
+        <translation>Interner Fehlercode</translation>
+    </message>
+    <message>
+        <source>Head of flow</source>
+        <translation>Durchflusshöhe</translation>
+    </message>
+    <message>
+        <source>TOT1</source>
+        <translation>TOT1</translation>
+    </message>
+    <message>
+        <source>TOT2</source>
+        <translation>TOT2</translation>
+    </message>
+    <message>
+        <source>Current generator status (measured current)</source>
+        <translation>Status des Stromgenerators (gemessener Strom)</translation>
     </message>
 </context>
 <context>
@@ -7962,6 +8497,18 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>Proximity measurement is active.</source>
         <translation>Nahbereichsmessung ist aktiv.</translation>
+    </message>
+    <message>
+        <source>Max. Distance (P%0.2d=%0.3f%s)</source>
+        <translation>Max. Distanz (P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation>Abstand des Nullniveaus (P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
     </message>
 </context>
 <context>
@@ -8300,10 +8847,6 @@ Die angegebene Datei konnte nicht erstellt oder geöffnet werden!</translation>
         <translation>BT-Modul ein</translation>
     </message>
     <message>
-        <source>The default PIN code is </source>
-        <translation>Der Standard-PIN-Code ist </translation>
-    </message>
-    <message>
         <source>Open the communication port is in progress...</source>
         <translation>Kommunikationsport wird geöffnet...</translation>
     </message>
@@ -8388,6 +8931,164 @@ Möchten Sie wirklich beenden, ohne die Änderungen zu speichern?</translation>
 Please check the modem and try again!</source>
         <translation>Das Lesen der Modemeinstellungen ist fehlgeschlagen!<byte value="xd"/>
 Bitte prüfen Sie das Modem und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>No Error Cmd Successfull</source>
+        <translation>Kein Fehler, Befehl erfolgreich</translation>
+    </message>
+    <message>
+        <source>Device Port Not Open</source>
+        <translation>Geräteport nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Device Busy</source>
+        <translation>Gerät beschäftigt</translation>
+    </message>
+    <message>
+        <source>No Answer - TimeOut</source>
+        <translation>Keine Antwort - Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Unknow Command</source>
+        <translation>Unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>Command Length Error</source>
+        <translation>Befehlslängenfehler</translation>
+    </message>
+    <message>
+        <source>Command Checksum Error</source>
+        <translation>Befehlsprüfsummenfehler</translation>
+    </message>
+    <message>
+        <source>Illegal Command Error</source>
+        <translation>Unzulässiger Befehl</translation>
+    </message>
+    <message>
+        <source>Illegal Baud Error</source>
+        <translation>Unzulässige Baudrate</translation>
+    </message>
+    <message>
+        <source>No Data Frame To Send</source>
+        <translation>Kein Datenrahmen zum Senden</translation>
+    </message>
+    <message>
+        <source>Send Data Not Successfull</source>
+        <translation>Senden der Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Frame Error</source>
+        <translation>Rahmenfehler</translation>
+    </message>
+    <message>
+        <source>Command Slave Error</source>
+        <translation>Slave-Befehlsfehler</translation>
+    </message>
+    <message>
+        <source>Not Compatible Device</source>
+        <translation>Nicht kompatibles Gerät</translation>
+    </message>
+    <message>
+        <source>Dev. Answered Error - See Error Code</source>
+        <translation>Gerät meldet Fehler - siehe Fehlercode</translation>
+    </message>
+    <message>
+        <source>This Cmd. Not Implemented This Comm. Mode</source>
+        <translation>Dieser Befehl ist in diesem Kommunikationsmodus nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Try Open Port But Error Open Port</source>
+        <translation>Port konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The default PIN code is %1</source>
+        <translation>Der Standard-PIN-Code ist %1</translation>
+    </message>
+    <message>
+        <source>Settings sent.</source>
+        <translation>Einstellungen gesendet.</translation>
+    </message>
+    <message>
+        <source>The settings were not sent to the modem.</source>
+        <translation>Die Einstellungen wurden nicht an das Modem gesendet.</translation>
+    </message>
+    <message>
+        <source>Settings read.</source>
+        <translation>Einstellungen gelesen.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s settings were not read.</source>
+        <translation>Die Einstellungen des Modems wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Loop power and RS sent.</source>
+        <translation>Schleifenspeisung und RS gesendet.</translation>
+    </message>
+    <message>
+        <source>The loop power and RS settings were not sent to the modem.</source>
+        <translation>Schleifenspeisung und RS wurden nicht an das Modem gesendet.</translation>
+    </message>
+    <message>
+        <source>Bluetooth module on.</source>
+        <translation>Bluetooth-Modul ein.</translation>
+    </message>
+    <message>
+        <source>Bluetooth module off.</source>
+        <translation>Bluetooth-Modul aus.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth module was not switched on.</source>
+        <translation>Das Bluetooth-Modul wurde nicht eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth module was not switched off.</source>
+        <translation>Das Bluetooth-Modul wurde nicht ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; set.</source>
+        <translation>Name &quot;%1&quot; gesetzt.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth name was not set.</source>
+        <translation>Der Bluetooth-Name wurde nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>PIN code changed.</source>
+        <translation>PIN-Code geändert.</translation>
+    </message>
+    <message>
+        <source>The PIN code was not changed.</source>
+        <translation>Der PIN-Code wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Settings reset to defaults.</source>
+        <translation>Einstellungen auf Standard zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s settings were not reset.</source>
+        <translation>Die Einstellungen des Modems wurden nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Standby (sleep) mode.</source>
+        <translation>Standby-(Schlaf-)Modus.</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the switch to standby (sleep) mode.</source>
+        <translation>Das Modem hat das Umschalten in den Standby-(Schlaf-)Modus nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The modem is in standby (sleep) mode now.<byte value="xd"/>
+It wakes up only by the buttons on its side or when it is connected again.</source>
+        <translation>Das Modem ist jetzt im Standby-(Schlaf-)Modus.<byte value="xd"/>
+Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf.</translation>
     </message>
 </context>
 <context>
@@ -8540,6 +9241,34 @@ Bitte prüfen Sie das Modem und versuchen Sie es erneut!</translation>
     <message>
         <source>TOT units:</source>
         <translation>TOT-Einheiten:</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation>Leervolumen</translation>
+    </message>
+    <message>
+        <source>Level%</source>
+        <translation>Füllstand%</translation>
+    </message>
+    <message>
+        <source>Volume%</source>
+        <translation>Volumen%</translation>
     </message>
 </context>
 <context>
@@ -9159,6 +9888,49 @@ Bitte prüfen Sie das Modem und versuchen Sie es erneut!</translation>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TMyParamItemHintWindow</name>
+    <message>
+        <source><byte value="xd"/>
+Not assigned to parameter item!</source>
+        <translation><byte value="xd"/>
+Keinem Parameter zugeordnet!</translation>
+    </message>
+    <message>
+        <source>greater than </source>
+        <translation>größer als </translation>
+    </message>
+    <message>
+        <source>less than </source>
+        <translation>kleiner als </translation>
+    </message>
+    <message>
+        <source>Value is Not Valid!<byte value="xd"/>
+The possible values is:</source>
+        <translation>Der Wert ist ungültig!<byte value="xd"/>
+Mögliche Werte:</translation>
+    </message>
 </context>
 <context>
     <name>TMySpinEdit</name>
@@ -9430,10 +10202,6 @@ Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
         <translation>Knoten %0.2d[%s]</translation>
     </message>
     <message>
-        <source>Detecting...  Short address: </source>
-        <translation>Suche...  Kurzadresse: </translation>
-    </message>
-    <message>
         <source>Device found</source>
         <translation>Gerät gefunden</translation>
     </message>
@@ -9670,6 +10438,44 @@ Die Aufzeichnung wurde beendet!</translation>
     <message>
         <source>Polling progress...  %s, wait next cycle time (%s)</source>
         <translation>Polling läuft...  %s, warte auf nächsten Zyklus (%s)</translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d</source>
+        <translation>Suche...  Kurzadresse: %d</translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d, %s</source>
+        <translation>Suche...  Kurzadresse: %d, %s</translation>
+    </message>
+    <message>
+        <source>No device answered.<byte value="xd"/>
+The modem was switched to standby (sleep) mode and may still sleep: it wakes up only by the buttons on its side or when it is connected again.</source>
+        <translation>Kein Gerät hat geantwortet.<byte value="xd"/>
+Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht noch: Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf.</translation>
+    </message>
+    <message>
+        <source>Device: %0.2d [%s], %s</source>
+        <translation>Gerät: %0.2d [%s], %s</translation>
+    </message>
+    <message>
+        <source>The settings from the file were downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>Die Einstellungen aus der Datei wurden in das Gerät übertragen.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The settings from the file were not downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>Die Einstellungen aus der Datei wurden nicht in das Gerät übertragen.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
+        <translation> [Gerät: %0.2x.%0.2x.%0.6x]</translation>
+    </message>
+    <message>
+        <source>Held: the communication port is lost</source>
+        <translation>Angehalten: der Kommunikationsport ist verloren</translation>
     </message>
 </context>
 <context>
@@ -9932,6 +10738,14 @@ Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
 Please enter the correct value!</source>
         <translation>Der eingegebene Schwellwert ist ungeeignet, er liegt außerhalb des zulässigen Bereichs!<byte value="xd"/>
 Bitte geben Sie einen korrekten Wert ein!</translation>
+    </message>
+    <message>
+        <source>Osc: </source>
+        <translation>Osz.: </translation>
+    </message>
+    <message>
+        <source>Thres: </source>
+        <translation>Schw.: </translation>
     </message>
 </context>
 <context>
@@ -10868,6 +11682,130 @@ Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Level status</source>
+        <translation>Füllstandstatus</translation>
+    </message>
+    <message>
+        <source>Tank Full</source>
+        <translation>Behälter voll</translation>
+    </message>
+    <message>
+        <source>Tank Empty</source>
+        <translation>Behälter leer</translation>
+    </message>
+    <message>
+        <source>Level Lost</source>
+        <translation>Füllstand verloren</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Erster Start</translation>
+    </message>
+    <message>
+        <source>Measure error</source>
+        <translation>Messfehler</translation>
+    </message>
+    <message>
+        <source>Delay out of limits</source>
+        <translation>Laufzeit außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>Reference Lost</source>
+        <translation>Referenz verloren</translation>
+    </message>
+    <message>
+        <source>Search Pulses error</source>
+        <translation>Fehler bei der Impulssuche</translation>
+    </message>
+    <message>
+        <source>Reference Not Found</source>
+        <translation>Referenz nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Flange Not Found</source>
+        <translation>Flansch nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Voltage error</source>
+        <translation>Spannungsfehler</translation>
+    </message>
+    <message>
+        <source>Positive Voltage Error</source>
+        <translation>Fehler positive Spannung</translation>
+    </message>
+    <message>
+        <source>Negative Voltage Error</source>
+        <translation>Fehler negative Spannung</translation>
+    </message>
+    <message>
+        <source>VCO1 Voltage Error</source>
+        <translation>VCO1-Spannungsfehler</translation>
+    </message>
+    <message>
+        <source>VCO2 Voltage Error</source>
+        <translation>VCO2-Spannungsfehler</translation>
+    </message>
+    <message>
+        <source>Hardware error</source>
+        <translation>Hardwarefehler</translation>
+    </message>
+    <message>
+        <source>EEPROM Error</source>
+        <translation>EEPROM-Fehler</translation>
+    </message>
+    <message>
+        <source>RAM Error</source>
+        <translation>RAM-Fehler</translation>
+    </message>
+    <message>
+        <source>ROM Error</source>
+        <translation>ROM-Fehler</translation>
+    </message>
+    <message>
+        <source>Digitising Error</source>
+        <translation>Digitalisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Gain Error</source>
+        <translation>Verstärkungsfehler</translation>
+    </message>
+    <message>
+        <source>Offset Error</source>
+        <translation>Offsetfehler</translation>
+    </message>
+    <message>
+        <source>Param error</source>
+        <translation>Parameterfehler</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 0</source>
+        <translation>Prüfsummenfehler Kundenbank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 0</source>
+        <translation>Prüfsummenfehler Werksbank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 1</source>
+        <translation>Prüfsummenfehler Kundenbank 1</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 1</source>
+        <translation>Prüfsummenfehler Werksbank 1</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>wahr</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falsch</translation>
+    </message>
 </context>
 <context>
     <name>TQelY310DeviceStatusANDErrorForm</name>
@@ -11224,10 +12162,6 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <translation>Parameter lesen</translation>
     </message>
     <message>
-        <source>Update the simulation parameter values ​¿rom the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
-    </message>
-    <message>
         <source>Activate simulation</source>
         <translation>Simulation aktivieren</translation>
     </message>
@@ -11402,6 +12336,30 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>VMT Auto value convert disabled!</source>
         <translation>Automatische VMT-Wertumrechnung ausgeschaltet!</translation>
+    </message>
+    <message>
+        <source>Update the simulation parameter values from the device</source>
+        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+    </message>
+    <message>
+        <source>The threshold settings were sent to the device.</source>
+        <translation>Die Schwelleneinstellungen wurden an das Gerät gesendet.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not sent.</source>
+        <translation>Die Schwelleneinstellungen wurden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Metric (EU)</source>
+        <translation>Metrisch (EU)</translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation>Imperial (US)</translation>
+    </message>
+    <message>
+        <source>Device (%1)</source>
+        <translation>Gerät (%1)</translation>
     </message>
 </context>
 <context>
@@ -11661,6 +12619,22 @@ Aufzeichnung jetzt abbrechen?</translation>
     <message>
         <source>The recording file could not be written (%1). The samples are kept and written with the next one.</source>
         <translation>Die Aufzeichnungsdatei konnte nicht geschrieben werden (%1). Die Abtastwerte bleiben erhalten und werden mit dem nächsten geschrieben.</translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
+        <translation> [Gerät: %0.2x.%0.2x.%0.6x]</translation>
+    </message>
+    <message>
+        <source>Recording is held: the link to the device is lost</source>
+        <translation>Aufzeichnung angehalten: die Verbindung zum Gerät ist verloren</translation>
+    </message>
+    <message>
+        <source>The recording is held: the link to the device is lost. No sample is taken until the device&apos;s values are read again.</source>
+        <translation>Die Aufzeichnung ist angehalten: die Verbindung zum Gerät ist verloren. Bis die Werte des Geräts wieder gelesen werden, wird keine Abtastung gespeichert.</translation>
+    </message>
+    <message>
+        <source>The sample waits until the device&apos;s values have been read anew.</source>
+        <translation>Die Abtastung wartet, bis die Werte des Geräts neu gelesen sind.</translation>
     </message>
 </context>
 <context>
@@ -11994,6 +12968,10 @@ Das Eingabefeld darf nicht leer sein!</translation>
         <source>Tank Empty</source>
         <translation>Behälter leer</translation>
     </message>
+    <message>
+        <source>No answer!</source>
+        <translation>Keine Antwort!</translation>
+    </message>
 </context>
 <context>
     <name>TTM450KrfFile</name>
@@ -12175,6 +13153,140 @@ Die Wiedergabe der Aufzeichnung ist beendet.</translation>
 Play the recording is in progress!</source>
         <translation>Möchten Sie das Fenster wirklich schließen?<byte value="xd"/>
 Die Aufzeichnung wird gerade abgespielt!</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Volume Mass Table file (VMT data file)</source>
+        <translation>Volumen-Masse-Tabellendatei (VMT-Datendatei)</translation>
+    </message>
+    <message>
+        <source>Parameters file</source>
+        <translation>Parameterdatei</translation>
+    </message>
+    <message>
+        <source>Echo map file</source>
+        <translation>Echokartendatei</translation>
+    </message>
+    <message>
+        <source>Markers file</source>
+        <translation>Markierungsdatei</translation>
+    </message>
+    <message>
+        <source>Record data file</source>
+        <translation>Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>Check file type...</source>
+        <translation>Dateityp wird geprüft...</translation>
+    </message>
+    <message>
+        <source>File type is: </source>
+        <translation>Dateityp: </translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Datei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Recording data load error!</source>
+        <translation>Fehler beim Laden der Aufzeichnungsdaten!</translation>
+    </message>
+    <message>
+        <source>Loading recording file data...</source>
+        <translation>Aufzeichnungsdatei wird geladen...</translation>
+    </message>
+    <message>
+        <source>Load error!</source>
+        <translation>Ladefehler!</translation>
+    </message>
+    <message>
+        <source>Load header...</source>
+        <translation>Kopfdaten werden geladen...</translation>
+    </message>
+    <message>
+        <source>Header load error!</source>
+        <translation>Fehler beim Laden der Kopfdaten!</translation>
+    </message>
+    <message>
+        <source>Checking file CRC checksum</source>
+        <translation>CRC-Prüfsumme der Datei wird geprüft</translation>
+    </message>
+    <message>
+        <source>The checksum of this recording is not available (the recording was not closed normally), so its data could not be verified!</source>
+        <translation>Die Prüfsumme dieser Aufzeichnung fehlt (die Aufzeichnung wurde nicht regulär beendet), daher konnten ihre Daten nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Files CRC checksum error!</source>
+        <translation>CRC-Prüfsummenfehler der Datei!</translation>
+    </message>
+    <message>
+        <source>Header load ok!</source>
+        <translation>Kopfdaten geladen!</translation>
+    </message>
+    <message>
+        <source>Load and process recording file data...</source>
+        <translation>Aufzeichnungsdaten werden geladen und verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Not found meas values!</source>
+        <translation>Keine Messwerte gefunden!</translation>
+    </message>
+    <message>
+        <source>Not found oscilloscope data!</source>
+        <translation>Keine Oszilloskopdaten gefunden!</translation>
+    </message>
+    <message>
+        <source>Not found parameters/settings data!</source>
+        <translation>Keine Parameter-/Einstellungsdaten gefunden!</translation>
+    </message>
+    <message>
+        <source>Load complete.</source>
+        <translation>Laden abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Markers data load error!</source>
+        <translation>Fehler beim Laden der Markierungsdaten!</translation>
+    </message>
+    <message>
+        <source>Loading Markers file data...</source>
+        <translation>Markierungsdatei wird geladen...</translation>
+    </message>
+    <message>
+        <source>Load and process markers file data...</source>
+        <translation>Markierungsdaten werden geladen und verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Not found markers data root tag!</source>
+        <translation>Wurzelelement der Markierungsdaten nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Error while loading data!<byte value="xd"/>
+The load failed!</source>
+        <translation>Fehler beim Laden der Daten!<byte value="xd"/>
+Das Laden ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Samples missing</source>
+        <translation>Fehlende Abtastungen</translation>
+    </message>
+    <message>
+        <source>a recording or a markers file</source>
+        <translation>Aufzeichnungs- oder Markierungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 seit %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 sample(s) of this recording are missing: the device&apos;s values could not be read at those times (see &quot;Samples missing&quot;).</source>
+        <translation>In dieser Aufzeichnung fehlen %1 Abtastung(en): Die Werte des Geräts konnten zu diesen Zeiten nicht gelesen werden (siehe &quot;Fehlende Abtastungen&quot;).</translation>
     </message>
 </context>
 <context>
@@ -12981,6 +14093,114 @@ Are you sure you want to load the data into your current device?</source>
         <translation>Das angegebene Gerät (DevID=%d) und die DevID (%d) in der geladenen Datei stimmen nicht überein!<byte value="xd"/>
 Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     </message>
+    <message>
+        <source>Rod</source>
+        <translation>Stab</translation>
+    </message>
+    <message>
+        <source>Twin Rod</source>
+        <translation>Doppelstab</translation>
+    </message>
+    <message>
+        <source>Cable without counterweight</source>
+        <translation>Seil ohne Spanngewicht</translation>
+    </message>
+    <message>
+        <source>Cable with counterweight</source>
+        <translation>Seil mit Spanngewicht</translation>
+    </message>
+    <message>
+        <source>Twin Cable without counterweight</source>
+        <translation>Doppelseil ohne Spanngewicht</translation>
+    </message>
+    <message>
+        <source>Twin Cable with counterweight</source>
+        <translation>Doppelseil mit Spanngewicht</translation>
+    </message>
+    <message>
+        <source>Coax</source>
+        <translation>Koax</translation>
+    </message>
+    <message>
+        <source>Special 1</source>
+        <translation>Spezial 1</translation>
+    </message>
+    <message>
+        <source>Special 2</source>
+        <translation>Spezial 2</translation>
+    </message>
+    <message>
+        <source>Special 3</source>
+        <translation>Spezial 3</translation>
+    </message>
+    <message>
+        <source>1 liquid, 1 level</source>
+        <translation>1 Flüssigkeit, 1 Füllstand</translation>
+    </message>
+    <message>
+        <source>2 liquid, 1 level</source>
+        <translation>2 Flüssigkeiten, 1 Füllstand</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation>Leervolumen</translation>
+    </message>
+    <message>
+        <source>4-20mA (Hold - last measured value)</source>
+        <translation>4-20mA (Halten - letzter Messwert)</translation>
+    </message>
+    <message>
+        <source>4-20mA (Err. 22mA)</source>
+        <translation>4-20mA (Fehler 22mA)</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>2 minute</source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message>
+        <source>5 minute</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>15 minute</source>
+        <translation>15 Minuten</translation>
+    </message>
 </context>
 <context>
     <name>TTankSiloAlakFrame</name>
@@ -13234,6 +14454,10 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     <message>
         <source>Node [%0.2d] Log window (%s)</source>
         <translation>Knoten [%0.2d] Protokollfenster (%s)</translation>
+    </message>
+    <message>
+        <source>an echo data, recording or markers file</source>
+        <translation>Echodaten-, Aufzeichnungs- oder Markierungsdatei</translation>
     </message>
 </context>
 <context>
@@ -13521,6 +14745,10 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message>
+        <source>No. %0.2d</source>
+        <translation>Nr. %0.2d</translation>
+    </message>
 </context>
 <context>
     <name>TVMTList_Frame</name>
@@ -13707,10 +14935,6 @@ Correct the table before it is sent.</source>
 Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
     </message>
     <message>
-        <source>The file holds more pairs than the table can take!</source>
-        <translation>Die Datei enthält mehr Wertepaare, als die Tabelle aufnehmen kann!</translation>
-    </message>
-    <message>
         <source>Save VMT list to file...</source>
         <translation>VMT-Liste in Datei speichern...</translation>
     </message>
@@ -13729,6 +14953,14 @@ Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
     <message>
         <source>Linearization on</source>
         <translation>Linearisierung ein</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds more pairs than the table can take!</source>
+        <translation>Die Datei &quot;%1&quot; enthält mehr Wertepaare, als die Tabelle aufnehmen kann!</translation>
+    </message>
+    <message>
+        <source>a linearisation table file</source>
+        <translation>Linearisierungstabellendatei</translation>
     </message>
 </context>
 <context>
@@ -13899,6 +15131,41 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>Das Speichern der Schwelleneinstellungen in eine Datei ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation>Abstand des Nullniveaus (P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumbers</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Please type a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be read as two numbers a thousand times apart. Please type it without thousand separators, with &quot;%2&quot; as the decimal separator.</source>
+        <translation>&quot;%1&quot; kann als zwei Zahlen gelesen werden, die sich um das Tausendfache unterscheiden. Bitte geben Sie die Zahl ohne Tausendertrennzeichen und mit &quot;%2&quot; als Dezimaltrennzeichen ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number.</source>
+        <translation>&quot;%1&quot; ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a number.</source>
+        <translation>&quot;%1&quot; ist eine zu große Zahl.</translation>
     </message>
 </context>
 </TS>

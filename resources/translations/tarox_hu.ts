@@ -33,6 +33,45 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>FileProblems</name>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem létezik.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem olvasható.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>A(z) &quot;%1&quot; fájl üres.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is cut short: it ends before its content does.</source>
+        <translation>A(z) &quot;%1&quot; fájl csonka: előbb ér véget, mint a tartalma.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not %2.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a file of the kind expected here.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem az itt várt fajtájú fájl.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is damaged: its content does not read.</source>
+        <translation>A(z) &quot;%1&quot; fájl sérült: a tartalma nem olvasható.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not match its checksum: it was changed or damaged.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem egyezik az ellenőrzőösszegével: módosították vagy megsérült.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too big (%2) for a file of its kind.</source>
+        <translation>A(z) &quot;%1&quot; fájl túl nagy (%2) az ilyen fajtájú fájlhoz.</translation>
+    </message>
+</context>
+<context>
     <name>HARTTypes</name>
     <message>
         <source>&quot;ByteIndex&quot; out of range!</source>
@@ -2578,6 +2617,19 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>ParametersNotWritten</name>
+    <message>
+        <source>Not written!</source>
+        <translation>Nincs beírva!</translation>
+    </message>
+    <message>
+        <source>The write was not completed!<byte value="xd"/>
+The following parameters were not written: %1</source>
+        <translation>Az írás nem fejeződött be!<byte value="xd"/>
+A következő paraméterek nem lettek beírva: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>No.</source>
@@ -2915,6 +2967,65 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Hardware failure (AC COM. Err.)</source>
         <translation>Hardverhiba (AC komm. hiba)</translation>
     </message>
+    <message>
+        <source>an echo data file</source>
+        <translation>visszhangadat-fájl</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no echo data.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem tartalmaz visszhangadatot.</translation>
+    </message>
+</context>
+<context>
+    <name>QelEchoMapFamilyTables</name>
+    <message>
+        <source>Metric (EU)</source>
+        <translation>Metrikus (EU)</translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation>Angolszász (US)</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Távolság</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Szint</translation>
+    </message>
+    <message>
+        <source>Level percentage</source>
+        <translation>Szint százalékban</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Térfogat</translation>
+    </message>
+    <message>
+        <source>Volume percentage</source>
+        <translation>Térfogat százalékban</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Áramlás</translation>
+    </message>
+    <message>
+        <source>Level measurement</source>
+        <translation>Szintmérés</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Tömeg</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normál üzemmód</translation>
+    </message>
+    <message>
+        <source>Demo Mode</source>
+        <translation>Bemutató üzemmód</translation>
+    </message>
 </context>
 <context>
     <name>SaveAndLoaders</name>
@@ -3041,6 +3152,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>unknown error</source>
         <translation>ismeretlen hiba</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot;: %2.</source>
+        <translation>A(z) &quot;%1&quot; fájl: %2.</translation>
     </message>
 </context>
 <context>
@@ -3246,6 +3361,10 @@ Kérem, válasszon egy másikat a listából!</translation>
     <message>
         <source>Choose another port?</source>
         <translation>Másik portot választ?</translation>
+    </message>
+    <message>
+        <source> [Node %0.2d]</source>
+        <translation> [Csomópont %0.2d]</translation>
     </message>
 </context>
 <context>
@@ -3854,6 +3973,160 @@ Nincsenek visszhangtérkép-adatok. Kérem, frissítsen!</translation>
     </message>
 </context>
 <context>
+    <name>TComEngine</name>
+    <message>
+        <source>Start opening port: %1</source>
+        <translation>Port megnyitásának indítása: %1</translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation>%1 megnyitva.</translation>
+    </message>
+    <message>
+        <source>%1 Port Closed.</source>
+        <translation>%1 port lezárva.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommunicationPortList</name>
+    <message>
+        <source>End Search/Update Communication port list.</source>
+        <translation>A kommunikációs portlista keresése/frissítése befejeződött.</translation>
+    </message>
+    <message>
+        <source>Start Search Communication ports...</source>
+        <translation>Kommunikációs portok keresésének indítása...</translation>
+    </message>
+    <message>
+        <source>Ok, Search Next port item...</source>
+        <translation>OK, a következő port keresése...</translation>
+    </message>
+    <message>
+        <source>Ok, Found port...</source>
+        <translation>OK, port megtalálva...</translation>
+    </message>
+    <message>
+        <source>Ok, Found port and add to list...</source>
+        <translation>OK, port megtalálva és a listához adva...</translation>
+    </message>
+    <message>
+        <source>Ok, port is Here...</source>
+        <translation>OK, a port jelen van...</translation>
+    </message>
+    <message>
+        <source>Ok, test port used other program...</source>
+        <translation>OK, annak vizsgálata, hogy más program használja-e a portot...</translation>
+    </message>
+    <message>
+        <source>Yes, port used other programs</source>
+        <translation>Igen, a portot más program használja</translation>
+    </message>
+    <message>
+        <source>No, port is free...</source>
+        <translation>Nem, a port szabad...</translation>
+    </message>
+    <message>
+        <source>Port disappeared</source>
+        <translation>A port eltűnt</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Frissítés indítása</translation>
+    </message>
+    <message>
+        <source>End update</source>
+        <translation>Frissítés vége</translation>
+    </message>
+    <message>
+        <source>Start Search USB Modems...</source>
+        <translation>USB-modemek keresésének indítása...</translation>
+    </message>
+    <message>
+        <source>Start Update USB Modems list...</source>
+        <translation>Az USB-modemlista frissítésének indítása...</translation>
+    </message>
+    <message>
+        <source>Ok, Found USB Modems</source>
+        <translation>OK, USB-modemek megtalálva</translation>
+    </message>
+    <message>
+        <source>Not Found USB Modem</source>
+        <translation>Nem található USB-modem</translation>
+    </message>
+    <message>
+        <source>Start update item</source>
+        <translation>Elem frissítésének indítása</translation>
+    </message>
+    <message>
+        <source>End update item</source>
+        <translation>Elem frissítésének vége</translation>
+    </message>
+    <message>
+        <source>Test, modem is compatible Modem...</source>
+        <translation>Annak vizsgálata, hogy a modem kompatibilis-e...</translation>
+    </message>
+    <message>
+        <source>Yes, this USB modem is compatible Modem</source>
+        <translation>Igen, ez az USB-modem kompatibilis</translation>
+    </message>
+    <message>
+        <source>No, this USB modem is not compatible Modem</source>
+        <translation>Nem, ez az USB-modem nem kompatibilis</translation>
+    </message>
+    <message>
+        <source>New added...</source>
+        <translation>Újonnan hozzáadva...</translation>
+    </message>
+    <message>
+        <source>Test port used other...</source>
+        <translation>Annak vizsgálata, hogy a port foglalt-e...</translation>
+    </message>
+    <message>
+        <source>Port used other.</source>
+        <translation>A port foglalt.</translation>
+    </message>
+    <message>
+        <source>Port OK, free</source>
+        <translation>Port OK, szabad</translation>
+    </message>
+    <message>
+        <source>Start search USB-BT modem pair...</source>
+        <translation>USB-BT modempár keresésének indítása...</translation>
+    </message>
+    <message>
+        <source>End search</source>
+        <translation>Keresés vége</translation>
+    </message>
+    <message>
+        <source>Test USB-BT pair...</source>
+        <translation>USB-BT pár vizsgálata...</translation>
+    </message>
+    <message>
+        <source>USB-BT pair ok</source>
+        <translation>USB-BT pár OK</translation>
+    </message>
+    <message>
+        <source>USB-BT pair not found</source>
+        <translation>USB-BT pár nem található</translation>
+    </message>
+    <message>
+        <source>Start search BLE bluetooth devices...</source>
+        <translation>Bluetooth LE eszközök keresésének indítása...</translation>
+    </message>
+    <message>
+        <source>Wait search BLE bluetooth devices...</source>
+        <translation>Várakozás a Bluetooth LE eszközök keresésére...</translation>
+    </message>
+    <message>
+        <source>End search (BLE devices)</source>
+        <translation>Keresés vége (BLE eszközök)</translation>
+    </message>
+    <message>
+        <source>Found Bluetooth BLEDevice (Count: %1)</source>
+        <translation>Bluetooth LE eszközök megtalálva (darab: %1)</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentOutTesztSettingsFrame</name>
     <message>
         <source>Select Current output value</source>
@@ -3900,6 +4173,13 @@ Nincsenek visszhangtérkép-adatok. Kérem, frissítsen!</translation>
     </message>
 </context>
 <context>
+    <name>TCustomBaseThresholdSettingsListView</name>
+    <message>
+        <source>No.: %0.2d - %s</source>
+        <translation>Sz.: %0.2d - %s</translation>
+    </message>
+</context>
+<context>
     <name>TDateSettingsForm</name>
     <message>
         <source>Date</source>
@@ -3916,6 +4196,73 @@ Nincsenek visszhangtérkép-adatok. Kérem, frissítsen!</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>TDevErrorMasksHolder</name>
+    <message>
+        <source>No echo</source>
+        <translation>Nincs visszhang</translation>
+    </message>
+    <message>
+        <source>EEPROM comm. error (HW error)</source>
+        <translation>EEPROM kommunikációs hiba (HW hiba)</translation>
+    </message>
+    <message>
+        <source>EEPROM checksum error, Logical error in any block</source>
+        <translation>EEPROM ellenőrzőösszeg-hiba, logikai hiba valamelyik blokkban</translation>
+    </message>
+    <message>
+        <source>VM Table: L values monotonicity error</source>
+        <translation>VM táblázat: az L értékek nem monotonok</translation>
+    </message>
+    <message>
+        <source>VM Table: R values monotonicity error</source>
+        <translation>VM táblázat: az R értékek nem monotonok</translation>
+    </message>
+    <message>
+        <source>VM Table: Item count &lt;2</source>
+        <translation>VM táblázat: elemszám &lt;2</translation>
+    </message>
+    <message>
+        <source>VM Table: Table overloaded</source>
+        <translation>VM táblázat: a táblázat túltelt</translation>
+    </message>
+    <message>
+        <source>EEPROM was unitialized Factory defaulted</source>
+        <translation>Az EEPROM inicializálatlan volt, gyári alapértékek betöltve</translation>
+    </message>
+    <message>
+        <source>Long fall, Long finish</source>
+        <translation>Hosszú esés, hosszú lecsengés</translation>
+    </message>
+    <message>
+        <source>Echo in near blocking range</source>
+        <translation>Visszhang a közeli kitakarási tartományban</translation>
+    </message>
+    <message>
+        <source>Echo in far blocking range</source>
+        <translation>Visszhang a távoli kitakarási tartományban</translation>
+    </message>
+    <message>
+        <source>Temperature sensor error</source>
+        <translation>Hőmérséklet-érzékelő hiba</translation>
+    </message>
+    <message>
+        <source>Calculation overflow or display formating error</source>
+        <translation>Számítási túlcsordulás vagy kijelzés-formázási hiba</translation>
+    </message>
+    <message>
+        <source>Relay state update error</source>
+        <translation>Relé állapotfrissítési hiba</translation>
+    </message>
+    <message>
+        <source>Internal integrity error</source>
+        <translation>Belső integritási hiba</translation>
+    </message>
+    <message>
+        <source>Sensor power faliure</source>
+        <translation>Érzékelő tápellátási hiba</translation>
     </message>
 </context>
 <context>
@@ -4304,10 +4651,6 @@ Could not load data!</source>
 Az adatok nem tölthetők be!</translation>
     </message>
     <message>
-        <source>File load error (%d): %s!</source>
-        <translation>Fájlbetöltési hiba (%d): %s!</translation>
-    </message>
-    <message>
         <source>Error while save parameters! (Saved num: %0.2d)</source>
         <translation>Hiba a paraméterek mentésekor! (Mentve: %0.2d)</translation>
     </message>
@@ -4334,6 +4677,22 @@ A régi beállítások felülíródnak!</translation>
     <message>
         <source>The checking parameters are completed succesfully!</source>
         <translation>A paraméterek ellenőrzése sikeresen befejeződött!</translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation>%1 megnyitva.</translation>
+    </message>
+    <message>
+        <source>%1 Closed.</source>
+        <translation>%1 bezárva.</translation>
+    </message>
+    <message>
+        <source>a parameter file</source>
+        <translation>paraméterfájl</translation>
+    </message>
+    <message>
+        <source>File load error (%1)!</source>
+        <translation>Fájlbetöltési hiba (%1)!</translation>
     </message>
 </context>
 <context>
@@ -4830,6 +5189,14 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Device Status...</source>
         <translation>Készülékállapot...</translation>
     </message>
+    <message>
+        <source> ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )</source>
+        <translation> ( Csomópont [%0.2d] - [%0.2x.%0.2x.%0.6x] )</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation> ( Csomópont [%0.2d] [%d] )</translation>
+    </message>
 </context>
 <context>
     <name>TGenDiagramSettingsForm</name>
@@ -4977,6 +5344,14 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Save the new settings?</source>
         <translation>Menti az új beállításokat?</translation>
     </message>
+    <message>
+        <source>%1 Axis</source>
+        <translation>%1 tengely</translation>
+    </message>
+    <message>
+        <source>%1 Series</source>
+        <translation>%1 adatsor</translation>
+    </message>
 </context>
 <context>
     <name>TGenMarkersForm</name>
@@ -5035,6 +5410,14 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>Markers data files|*.dat|All files|*.*</source>
         <translation>Jelölő-adatfájlok|*.dat|Minden fájl|*.*</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )</source>
+        <translation> ( Csomópont [%0.2d] Készülék: [%0.2x.%0.2x.%0.6x] - %s )</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] [%d] )</source>
+        <translation> ( Csomópont [%0.2d] [%d] )</translation>
     </message>
 </context>
 <context>
@@ -5282,6 +5665,86 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>If you want to start later, just click on the &quot;No&quot; button!</source>
         <translation>Ha később szeretné indítani, kattintson a &quot;Nem&quot; gombra!</translation>
     </message>
+    <message>
+        <source>Time stamp</source>
+        <translation>Időbélyeg</translation>
+    </message>
+    <message>
+        <source>Error while saving the data! Make sure the drive is not write-protected and the available free disk space!</source>
+        <translation>Hiba az adatok mentésekor! Ellenőrizze, hogy a meghajtó nem írásvédett-e, és van-e elég szabad hely!</translation>
+    </message>
+    <message>
+        <source>The archiving process was stopped!</source>
+        <translation>Az archiválás leállt!</translation>
+    </message>
+    <message>
+        <source>Error! Could not open the file! Check the file or choose another file!</source>
+        <translation>Hiba! A fájl nem nyitható meg! Ellenőrizze a fájlt, vagy válasszon másikat!</translation>
+    </message>
+    <message>
+        <source>Error! Failed to create file!</source>
+        <translation>Hiba! A fájl nem hozható létre!</translation>
+    </message>
+    <message>
+        <source>Check the drive, the available space and your authority! And try again!</source>
+        <translation>Ellenőrizze a meghajtót, a szabad helyet és a jogosultságait, majd próbálja újra!</translation>
+    </message>
+    <message>
+        <source>Error! Unable to write to disk, check the disk drive!</source>
+        <translation>Hiba! Nem lehet a lemezre írni, ellenőrizze a meghajtót!</translation>
+    </message>
+    <message>
+        <source>Selected archive file has unsuitable format! Please select another file for archiving!</source>
+        <translation>A kiválasztott archívumfájl formátuma nem megfelelő! Kérem, válasszon másik fájlt az archiváláshoz!</translation>
+    </message>
+    <message>
+        <source>Error! The selected file can not be read! Please select another file.</source>
+        <translation>Hiba! A kiválasztott fájl nem olvasható! Kérem, válasszon másik fájlt.</translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to save the record!</source>
+        <translation>Hiba! Nincs elég szabad hely a felvétel mentéséhez!</translation>
+    </message>
+    <message>
+        <source>Starting the recording mode is not possible!</source>
+        <translation>A felvétel nem indítható!</translation>
+    </message>
+    <message>
+        <source>Error! There is not enough free disk space to continue the recording!</source>
+        <translation>Hiba! Nincs elég szabad hely a felvétel folytatásához!</translation>
+    </message>
+    <message>
+        <source>The archiving process is stopped!</source>
+        <translation>Az archiválás le van állítva!</translation>
+    </message>
+    <message>
+        <source>Please free up some space on the disk!</source>
+        <translation>Kérem, szabadítson fel helyet a lemezen!</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on your hard drive to save the Trend!</source>
+        <translation>Nincs elég szabad hely a merevlemezen a trend mentéséhez!</translation>
+    </message>
+    <message>
+        <source>Positioning error in the file!</source>
+        <translation>Pozicionálási hiba a fájlban!</translation>
+    </message>
+    <message>
+        <source>Trend saved successfully.</source>
+        <translation>A trend mentése sikerült.</translation>
+    </message>
+    <message>
+        <source>The available free disk space is running out, please free up some space on the disk!</source>
+        <translation>Fogy a szabad hely, kérem, szabadítson fel helyet a lemezen!</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([--.--.------] - )</source>
+        <translation>Csomópont [%0.2d] Készülék: ([--.--.------] - )</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
+        <translation>Csomópont [%0.2d] Készülék: ([%0.2x.%0.2x.%0.6x] - %s)</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -5332,6 +5795,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>Show Device Status window</source>
         <translation>Készülékállapot-ablak megjelenítése</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
+        <translation>Csomópont [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</translation>
     </message>
 </context>
 <context>
@@ -5786,6 +6253,62 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>Auto update in progress... Reading data</source>
         <translation>Automatikus frissítés folyamatban... Adatok olvasása</translation>
     </message>
+    <message>
+        <source>The loop current is fixed at %1 mA.</source>
+        <translation>A hurokáram %1 mA értéken rögzítve.</translation>
+    </message>
+    <message>
+        <source>The range was written to the device.</source>
+        <translation>A méréstartomány beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The range was not written.</source>
+        <translation>A méréstartomány nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The damping was written to the device.</source>
+        <translation>A csillapítás beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The damping was not written.</source>
+        <translation>A csillapítás nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The loop current is not fixed.</source>
+        <translation>A hurokáram nincs rögzítve.</translation>
+    </message>
+    <message>
+        <source>The loop current was not fixed.</source>
+        <translation>A hurokáram rögzítése nem sikerült.</translation>
+    </message>
+    <message>
+        <source>The loop current was not released.</source>
+        <translation>A hurokáram feloldása nem sikerült.</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values shown are the ones held before!</source>
+        <translation>Nincs kiolvasva a készülékből: a megjelenített értékek a korábban tároltak!</translation>
+    </message>
+    <message>
+        <source>The loop current is fixed.</source>
+        <translation>A hurokáram rögzítve.</translation>
+    </message>
+    <message>
+        <source>The request could not be built.</source>
+        <translation>A kérés nem állítható össze.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent to the device.</source>
+        <translation>Semmi sem lett elküldve a készüléknek.</translation>
+    </message>
+    <message>
+        <source>%1 Opened.</source>
+        <translation>%1 megnyitva.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Megszakítva.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -6017,6 +6540,18 @@ Ha igen, kattintson a &quot;Kihagyás&quot; gombra. (A táblázat értékei elve
 Get the device&apos;s table and drop the changes?</source>
         <translation>A linearizálási táblázatnak vannak a készülékre el nem küldött módosításai!<byte value="xd"/>
 Lekéri a készülék táblázatát, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Point %1 of the linearisation table (VMT) was not taken; the device keeps the table it had.</source>
+        <translation>A linearizálási táblázat (VMT) %1. pontját a készülék nem fogadta el; a korábbi táblázata marad érvényben.</translation>
+    </message>
+    <message>
+        <source>The device took the restart command and restarts.</source>
+        <translation>A készülék fogadta az újraindító parancsot, és újraindul.</translation>
+    </message>
+    <message>
+        <source>The device was not restarted.</source>
+        <translation>A készülék nem indult újra.</translation>
     </message>
 </context>
 <context>
@@ -7715,34 +8250,6 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <translation>A szint helyzete az ablakban</translation>
     </message>
     <message>
-        <source>Delay of the Reference pulse</source>
-        <translation>A referenciaimpulzus késleltetése</translation>
-    </message>
-    <message>
-        <source>Reference Amplitude</source>
-        <translation>Referencia-amplitúdó</translation>
-    </message>
-    <message>
-        <source>Reference position in the window</source>
-        <translation>A referencia helyzete az ablakban</translation>
-    </message>
-    <message>
-        <source>Flange amplitude</source>
-        <translation>Karima-amplitúdó</translation>
-    </message>
-    <message>
-        <source>Flange position in the window</source>
-        <translation>A karima helyzete az ablakban</translation>
-    </message>
-    <message>
-        <source>Number of lost since the last start</source>
-        <translation>Vesztések száma az utolsó indítás óta</translation>
-    </message>
-    <message>
-        <source>Gain of Level pulse</source>
-        <translation>Szintimpulzus erősítése</translation>
-    </message>
-    <message>
         <source>Read threshold curve destriptor pages (%0.2d/%0.2d)</source>
         <translation>Küszöbgörbe-leíró lapjainak olvasása (%0.2d/%0.2d)</translation>
     </message>
@@ -7769,6 +8276,34 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>Enter/Exit device simulation mode</source>
         <translation>Készülék szimulációs módja be/ki</translation>
+    </message>
+    <message>
+        <source>Reserve voltage</source>
+        <translation>Tartalékfeszültség</translation>
+    </message>
+    <message>
+        <source>Reserve voltage minimum</source>
+        <translation>Tartalékfeszültség minimuma</translation>
+    </message>
+    <message>
+        <source>Inner Error code</source>
+        <translation>Belső hibakód</translation>
+    </message>
+    <message>
+        <source>Head of flow</source>
+        <translation>Áramlási szintmagasság</translation>
+    </message>
+    <message>
+        <source>TOT1</source>
+        <translation>TOT1</translation>
+    </message>
+    <message>
+        <source>TOT2</source>
+        <translation>TOT2</translation>
+    </message>
+    <message>
+        <source>Current generator status (measured current)</source>
+        <translation>Áramgenerátor állapota (mért áram)</translation>
     </message>
 </context>
 <context>
@@ -7962,6 +8497,18 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>Proximity measurement is active.</source>
         <translation>Közelmérés aktív.</translation>
+    </message>
+    <message>
+        <source>Max. Distance (P%0.2d=%0.3f%s)</source>
+        <translation>Max. távolság (P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation>Nullszint távolság (P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
     </message>
 </context>
 <context>
@@ -8300,10 +8847,6 @@ A megadott fájl létrehozása vagy megnyitása sikertelen!</translation>
         <translation>BT modul be</translation>
     </message>
     <message>
-        <source>The default PIN code is </source>
-        <translation>Az alapértelmezett PIN-kód: </translation>
-    </message>
-    <message>
         <source>Open the communication port is in progress...</source>
         <translation>A kommunikációs port megnyitása folyamatban...</translation>
     </message>
@@ -8388,6 +8931,164 @@ Biztosan kilép a módosított beállítások mentése nélkül?</translation>
 Please check the modem and try again!</source>
         <translation>A modembeállítások olvasása sikertelen!<byte value="xd"/>
 Kérem, ellenőrizze a modemet, és próbálja újra!</translation>
+    </message>
+    <message>
+        <source>No Error Cmd Successfull</source>
+        <translation>Nincs hiba, a parancs sikeres</translation>
+    </message>
+    <message>
+        <source>Device Port Not Open</source>
+        <translation>A készülék portja nincs megnyitva</translation>
+    </message>
+    <message>
+        <source>Device Busy</source>
+        <translation>A készülék foglalt</translation>
+    </message>
+    <message>
+        <source>No Answer - TimeOut</source>
+        <translation>Nincs válasz - időtúllépés</translation>
+    </message>
+    <message>
+        <source>Unknow Command</source>
+        <translation>Ismeretlen parancs</translation>
+    </message>
+    <message>
+        <source>Command Length Error</source>
+        <translation>Parancshossz-hiba</translation>
+    </message>
+    <message>
+        <source>Command Checksum Error</source>
+        <translation>Parancs-ellenőrzőösszeg hiba</translation>
+    </message>
+    <message>
+        <source>Illegal Command Error</source>
+        <translation>Érvénytelen parancs</translation>
+    </message>
+    <message>
+        <source>Illegal Baud Error</source>
+        <translation>Érvénytelen adatátviteli sebesség</translation>
+    </message>
+    <message>
+        <source>No Data Frame To Send</source>
+        <translation>Nincs küldendő adatkeret</translation>
+    </message>
+    <message>
+        <source>Send Data Not Successfull</source>
+        <translation>Az adatküldés sikertelen</translation>
+    </message>
+    <message>
+        <source>Frame Error</source>
+        <translation>Keret hiba</translation>
+    </message>
+    <message>
+        <source>Command Slave Error</source>
+        <translation>Slave parancshiba</translation>
+    </message>
+    <message>
+        <source>Not Compatible Device</source>
+        <translation>Nem kompatibilis készülék</translation>
+    </message>
+    <message>
+        <source>Dev. Answered Error - See Error Code</source>
+        <translation>A készülék hibát válaszolt - lásd a hibakódot</translation>
+    </message>
+    <message>
+        <source>This Cmd. Not Implemented This Comm. Mode</source>
+        <translation>Ez a parancs ebben a kommunikációs módban nem érhető el</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Ismeretlen hiba</translation>
+    </message>
+    <message>
+        <source>Try Open Port But Error Open Port</source>
+        <translation>A port megnyitása nem sikerült</translation>
+    </message>
+    <message>
+        <source>The default PIN code is %1</source>
+        <translation>Az alapértelmezett PIN-kód: %1</translation>
+    </message>
+    <message>
+        <source>Settings sent.</source>
+        <translation>Beállítások elküldve.</translation>
+    </message>
+    <message>
+        <source>The settings were not sent to the modem.</source>
+        <translation>A beállítások nem lettek elküldve a modemnek.</translation>
+    </message>
+    <message>
+        <source>Settings read.</source>
+        <translation>Beállítások kiolvasva.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s settings were not read.</source>
+        <translation>A modem beállításai nem lettek kiolvasva.</translation>
+    </message>
+    <message>
+        <source>Loop power and RS sent.</source>
+        <translation>Huroktáplálás és RS elküldve.</translation>
+    </message>
+    <message>
+        <source>The loop power and RS settings were not sent to the modem.</source>
+        <translation>A huroktáplálás és az RS beállításai nem lettek elküldve a modemnek.</translation>
+    </message>
+    <message>
+        <source>Bluetooth module on.</source>
+        <translation>Bluetooth modul be.</translation>
+    </message>
+    <message>
+        <source>Bluetooth module off.</source>
+        <translation>Bluetooth modul ki.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth module was not switched on.</source>
+        <translation>A Bluetooth modul nem kapcsolt be.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth module was not switched off.</source>
+        <translation>A Bluetooth modul nem kapcsolt ki.</translation>
+    </message>
+    <message>
+        <source>Name &quot;%1&quot; set.</source>
+        <translation>&quot;%1&quot; név beállítva.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth name was not set.</source>
+        <translation>A Bluetooth név nem lett beállítva.</translation>
+    </message>
+    <message>
+        <source>PIN code changed.</source>
+        <translation>PIN-kód módosítva.</translation>
+    </message>
+    <message>
+        <source>The PIN code was not changed.</source>
+        <translation>A PIN-kód nem módosult.</translation>
+    </message>
+    <message>
+        <source>Settings reset to defaults.</source>
+        <translation>Beállítások visszaállítva alapértékre.</translation>
+    </message>
+    <message>
+        <source>The modem&apos;s settings were not reset.</source>
+        <translation>A modem beállításai nem lettek visszaállítva.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Semmi sem lett elküldve.</translation>
+    </message>
+    <message>
+        <source>Standby (sleep) mode.</source>
+        <translation>Készenléti (alvó) mód.</translation>
+    </message>
+    <message>
+        <source>The modem did not confirm the switch to standby (sleep) mode.</source>
+        <translation>A modem nem erősítette meg a készenléti (alvó) módba kapcsolást.</translation>
+    </message>
+    <message>
+        <source>The modem is in standby (sleep) mode now.<byte value="xd"/>
+It wakes up only by the buttons on its side or when it is connected again.</source>
+        <translation>A modem most készenléti (alvó) módban van.<byte value="xd"/>
+Csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel.</translation>
     </message>
 </context>
 <context>
@@ -8540,6 +9241,34 @@ Kérem, ellenőrizze a modemet, és próbálja újra!</translation>
     <message>
         <source>TOT units:</source>
         <translation>TOT egységek:</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Távolság</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Térfogat</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Tömeg</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Áramlás</translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation>Üres térfogat</translation>
+    </message>
+    <message>
+        <source>Level%</source>
+        <translation>Szint%</translation>
+    </message>
+    <message>
+        <source>Volume%</source>
+        <translation>Térfogat%</translation>
     </message>
 </context>
 <context>
@@ -9159,6 +9888,49 @@ Kérem, ellenőrizze a modemet, és próbálja újra!</translation>
         <source>Select All</source>
         <translation>Összes kijelölése</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Kivágás</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Másolás</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Törlés</translation>
+    </message>
+</context>
+<context>
+    <name>TMyParamItemHintWindow</name>
+    <message>
+        <source><byte value="xd"/>
+Not assigned to parameter item!</source>
+        <translation><byte value="xd"/>
+Nincs paraméterhez rendelve!</translation>
+    </message>
+    <message>
+        <source>greater than </source>
+        <translation>nagyobb, mint </translation>
+    </message>
+    <message>
+        <source>less than </source>
+        <translation>kisebb, mint </translation>
+    </message>
+    <message>
+        <source>Value is Not Valid!<byte value="xd"/>
+The possible values is:</source>
+        <translation>Az érték érvénytelen!<byte value="xd"/>
+A lehetséges értékek:</translation>
+    </message>
 </context>
 <context>
     <name>TMySpinEdit</name>
@@ -9430,10 +10202,6 @@ Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
         <translation>Csomópont %0.2d[%s]</translation>
     </message>
     <message>
-        <source>Detecting...  Short address: </source>
-        <translation>Keresés...  Rövid cím: </translation>
-    </message>
-    <message>
         <source>Device found</source>
         <translation>Készülék megtalálva</translation>
     </message>
@@ -9670,6 +10438,44 @@ A felvétel leállt!</translation>
     <message>
         <source>Polling progress...  %s, wait next cycle time (%s)</source>
         <translation>Lekérdezés folyamatban...  %s, várakozás a következő ciklusra (%s)</translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d</source>
+        <translation>Keresés...  Rövid cím: %d</translation>
+    </message>
+    <message>
+        <source>Detecting...  Short address: %d, %s</source>
+        <translation>Keresés...  Rövid cím: %d, %s</translation>
+    </message>
+    <message>
+        <source>No device answered.<byte value="xd"/>
+The modem was switched to standby (sleep) mode and may still sleep: it wakes up only by the buttons on its side or when it is connected again.</source>
+        <translation>Egyetlen készülék sem válaszolt.<byte value="xd"/>
+A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik: csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel.</translation>
+    </message>
+    <message>
+        <source>Device: %0.2d [%s], %s</source>
+        <translation>Készülék: %0.2d [%s], %s</translation>
+    </message>
+    <message>
+        <source>The settings from the file were downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>A fájlban lévő beállítások letöltődtek a készülékbe.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The settings from the file were not downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>A fájlban lévő beállítások nem töltődtek le a készülékbe.<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
+        <translation> [Készülék: %0.2x.%0.2x.%0.6x]</translation>
+    </message>
+    <message>
+        <source>Held: the communication port is lost</source>
+        <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
     </message>
 </context>
 <context>
@@ -9932,6 +10738,14 @@ A jelszó csak 0000 és 9999 közötti szám lehet!</translation>
 Please enter the correct value!</source>
         <translation>A megadott küszöbérték nem megfelelő, kívül esik a megengedett tartományon!<byte value="xd"/>
 Kérem, adjon meg helyes értéket!</translation>
+    </message>
+    <message>
+        <source>Osc: </source>
+        <translation>Osz.: </translation>
+    </message>
+    <message>
+        <source>Thres: </source>
+        <translation>Küsz.: </translation>
     </message>
 </context>
 <context>
@@ -10868,6 +11682,130 @@ Biztosan folytatja az adatok betöltését a fájlból?</translation>
         <source>Refresh</source>
         <translation>Frissítés</translation>
     </message>
+    <message>
+        <source>Level status</source>
+        <translation>Szintállapot</translation>
+    </message>
+    <message>
+        <source>Tank Full</source>
+        <translation>Tartály tele</translation>
+    </message>
+    <message>
+        <source>Tank Empty</source>
+        <translation>Tartály üres</translation>
+    </message>
+    <message>
+        <source>Level Lost</source>
+        <translation>Szint elveszett</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Figyelmeztetések</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Első indítás</translation>
+    </message>
+    <message>
+        <source>Measure error</source>
+        <translation>Mérési hiba</translation>
+    </message>
+    <message>
+        <source>Delay out of limits</source>
+        <translation>Késleltetés a határokon kívül</translation>
+    </message>
+    <message>
+        <source>Reference Lost</source>
+        <translation>Referencia elveszett</translation>
+    </message>
+    <message>
+        <source>Search Pulses error</source>
+        <translation>Impulskeresési hiba</translation>
+    </message>
+    <message>
+        <source>Reference Not Found</source>
+        <translation>Referencia nem található</translation>
+    </message>
+    <message>
+        <source>Flange Not Found</source>
+        <translation>Karima nem található</translation>
+    </message>
+    <message>
+        <source>Voltage error</source>
+        <translation>Feszültséghiba</translation>
+    </message>
+    <message>
+        <source>Positive Voltage Error</source>
+        <translation>Pozitív feszültség hiba</translation>
+    </message>
+    <message>
+        <source>Negative Voltage Error</source>
+        <translation>Negatív feszültség hiba</translation>
+    </message>
+    <message>
+        <source>VCO1 Voltage Error</source>
+        <translation>VCO1 feszültséghiba</translation>
+    </message>
+    <message>
+        <source>VCO2 Voltage Error</source>
+        <translation>VCO2 feszültséghiba</translation>
+    </message>
+    <message>
+        <source>Hardware error</source>
+        <translation>Hardverhiba</translation>
+    </message>
+    <message>
+        <source>EEPROM Error</source>
+        <translation>EEPROM hiba</translation>
+    </message>
+    <message>
+        <source>RAM Error</source>
+        <translation>RAM hiba</translation>
+    </message>
+    <message>
+        <source>ROM Error</source>
+        <translation>ROM hiba</translation>
+    </message>
+    <message>
+        <source>Digitising Error</source>
+        <translation>Digitalizálási hiba</translation>
+    </message>
+    <message>
+        <source>Gain Error</source>
+        <translation>Erősítési hiba</translation>
+    </message>
+    <message>
+        <source>Offset Error</source>
+        <translation>Ofszethiba</translation>
+    </message>
+    <message>
+        <source>Param error</source>
+        <translation>Paraméterhiba</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 0</source>
+        <translation>Ellenőrzőösszeg-hiba, felhasználói bank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 0</source>
+        <translation>Ellenőrzőösszeg-hiba, gyári bank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 1</source>
+        <translation>Ellenőrzőösszeg-hiba, felhasználói bank 1</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 1</source>
+        <translation>Ellenőrzőösszeg-hiba, gyári bank 1</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>igaz</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>hamis</translation>
+    </message>
 </context>
 <context>
     <name>TQelY310DeviceStatusANDErrorForm</name>
@@ -11224,10 +12162,6 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>Paraméterek olvasása</translation>
     </message>
     <message>
-        <source>Update the simulation parameter values ​¿rom the device</source>
-        <translation>A szimulációs paraméterértékek frissítése a készülékből</translation>
-    </message>
-    <message>
         <source>Activate simulation</source>
         <translation>Szimuláció bekapcsolása</translation>
     </message>
@@ -11402,6 +12336,30 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>VMT Auto value convert disabled!</source>
         <translation>A VMT automatikus értékátváltás kikapcsolva!</translation>
+    </message>
+    <message>
+        <source>Update the simulation parameter values from the device</source>
+        <translation>A szimulációs paraméterértékek frissítése a készülékből</translation>
+    </message>
+    <message>
+        <source>The threshold settings were sent to the device.</source>
+        <translation>A küszöbbeállítások elküldve a készüléknek.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not sent.</source>
+        <translation>A küszöbbeállítások nem lettek elküldve.</translation>
+    </message>
+    <message>
+        <source>Metric (EU)</source>
+        <translation>Metrikus (EU)</translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation>Angolszász (US)</translation>
+    </message>
+    <message>
+        <source>Device (%1)</source>
+        <translation>Készülék (%1)</translation>
     </message>
 </context>
 <context>
@@ -11661,6 +12619,22 @@ Megszakítja most a felvételt?</translation>
     <message>
         <source>The recording file could not be written (%1). The samples are kept and written with the next one.</source>
         <translation>A felvételi fájl nem írható (%1). A minták megmaradnak, és a következővel együtt íródnak ki.</translation>
+    </message>
+    <message>
+        <source> [Device: %0.2x.%0.2x.%0.6x]</source>
+        <translation> [Készülék: %0.2x.%0.2x.%0.6x]</translation>
+    </message>
+    <message>
+        <source>Recording is held: the link to the device is lost</source>
+        <translation>A felvétel felfüggesztve: a kapcsolat a készülékkel megszakadt</translation>
+    </message>
+    <message>
+        <source>The recording is held: the link to the device is lost. No sample is taken until the device&apos;s values are read again.</source>
+        <translation>A felvétel felfüggesztve: a kapcsolat a készülékkel megszakadt. Amíg a készülék értékeit újra ki nem olvassa, nem készül minta.</translation>
+    </message>
+    <message>
+        <source>The sample waits until the device&apos;s values have been read anew.</source>
+        <translation>A minta megvárja, amíg a készülék értékeit újra kiolvassa.</translation>
     </message>
 </context>
 <context>
@@ -11994,6 +12968,10 @@ A beviteli mező nem lehet üres!</translation>
         <source>Tank Empty</source>
         <translation>Tartály üres</translation>
     </message>
+    <message>
+        <source>No answer!</source>
+        <translation>Nincs válasz!</translation>
+    </message>
 </context>
 <context>
     <name>TTM450KrfFile</name>
@@ -12175,6 +13153,140 @@ A felvétel lejátszása befejeződött.</translation>
 Play the recording is in progress!</source>
         <translation>Biztosan bezárja az ablakot?<byte value="xd"/>
 A felvétel lejátszása folyamatban van!</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ismeretlen</translation>
+    </message>
+    <message>
+        <source>Volume Mass Table file (VMT data file)</source>
+        <translation>Térfogat-tömeg táblázat fájl (VMT adatfájl)</translation>
+    </message>
+    <message>
+        <source>Parameters file</source>
+        <translation>Paraméterfájl</translation>
+    </message>
+    <message>
+        <source>Echo map file</source>
+        <translation>Visszhangtérkép-fájl</translation>
+    </message>
+    <message>
+        <source>Markers file</source>
+        <translation>Jelölőfájl</translation>
+    </message>
+    <message>
+        <source>Record data file</source>
+        <translation>Felvételi adatfájl</translation>
+    </message>
+    <message>
+        <source>Check file type...</source>
+        <translation>Fájltípus ellenőrzése...</translation>
+    </message>
+    <message>
+        <source>File type is: </source>
+        <translation>Fájltípus: </translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>A fájl olvasása...</translation>
+    </message>
+    <message>
+        <source>Recording data load error!</source>
+        <translation>Hiba a felvételi adatok betöltésekor!</translation>
+    </message>
+    <message>
+        <source>Loading recording file data...</source>
+        <translation>Felvételi fájl adatainak betöltése...</translation>
+    </message>
+    <message>
+        <source>Load error!</source>
+        <translation>Betöltési hiba!</translation>
+    </message>
+    <message>
+        <source>Load header...</source>
+        <translation>Fejléc betöltése...</translation>
+    </message>
+    <message>
+        <source>Header load error!</source>
+        <translation>Hiba a fejléc betöltésekor!</translation>
+    </message>
+    <message>
+        <source>Checking file CRC checksum</source>
+        <translation>A fájl CRC ellenőrzőösszegének vizsgálata</translation>
+    </message>
+    <message>
+        <source>The checksum of this recording is not available (the recording was not closed normally), so its data could not be verified!</source>
+        <translation>Ennek a felvételnek nincs ellenőrzőösszege (a felvételt nem zárták le szabályosan), ezért az adatai nem ellenőrizhetők!</translation>
+    </message>
+    <message>
+        <source>Files CRC checksum error!</source>
+        <translation>A fájl CRC ellenőrzőösszege hibás!</translation>
+    </message>
+    <message>
+        <source>Header load ok!</source>
+        <translation>Fejléc betöltve!</translation>
+    </message>
+    <message>
+        <source>Load and process recording file data...</source>
+        <translation>Felvételi adatok betöltése és feldolgozása...</translation>
+    </message>
+    <message>
+        <source>Not found meas values!</source>
+        <translation>Nem találhatók mért értékek!</translation>
+    </message>
+    <message>
+        <source>Not found oscilloscope data!</source>
+        <translation>Nem találhatók oszcilloszkóp-adatok!</translation>
+    </message>
+    <message>
+        <source>Not found parameters/settings data!</source>
+        <translation>Nem találhatók paraméter-/beállítási adatok!</translation>
+    </message>
+    <message>
+        <source>Load complete.</source>
+        <translation>Betöltés kész.</translation>
+    </message>
+    <message>
+        <source>Markers data load error!</source>
+        <translation>Hiba a jelölőadatok betöltésekor!</translation>
+    </message>
+    <message>
+        <source>Loading Markers file data...</source>
+        <translation>Jelölőfájl adatainak betöltése...</translation>
+    </message>
+    <message>
+        <source>Load and process markers file data...</source>
+        <translation>Jelölőadatok betöltése és feldolgozása...</translation>
+    </message>
+    <message>
+        <source>Not found markers data root tag!</source>
+        <translation>A jelölőadatok gyökérelem nem található!</translation>
+    </message>
+    <message>
+        <source>Error while loading data!<byte value="xd"/>
+The load failed!</source>
+        <translation>Hiba az adatok betöltésekor!<byte value="xd"/>
+A betöltés sikertelen!</translation>
+    </message>
+    <message>
+        <source>Samples missing</source>
+        <translation>Hiányzó minták</translation>
+    </message>
+    <message>
+        <source>a recording or a markers file</source>
+        <translation>felvételi vagy jelölőfájl</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 ekkortól: %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <translation>%1 eddig: %2</translation>
+    </message>
+    <message>
+        <source>%1 sample(s) of this recording are missing: the device&apos;s values could not be read at those times (see &quot;Samples missing&quot;).</source>
+        <translation>A felvételből %1 minta hiányzik: a készülék értékei ezekben az időpontokban nem voltak kiolvashatók (lásd &quot;Hiányzó minták&quot;).</translation>
     </message>
 </context>
 <context>
@@ -12981,6 +14093,114 @@ Are you sure you want to load the data into your current device?</source>
         <translation>A megadott készülék (DevID=%d) és a betöltött fájlban lévő DevID (%d) nem egyezik!<byte value="xd"/>
 Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     </message>
+    <message>
+        <source>Rod</source>
+        <translation>Rúd</translation>
+    </message>
+    <message>
+        <source>Twin Rod</source>
+        <translation>Ikerrúd</translation>
+    </message>
+    <message>
+        <source>Cable without counterweight</source>
+        <translation>Kötél ellensúly nélkül</translation>
+    </message>
+    <message>
+        <source>Cable with counterweight</source>
+        <translation>Kötél ellensúllyal</translation>
+    </message>
+    <message>
+        <source>Twin Cable without counterweight</source>
+        <translation>Ikerkötél ellensúly nélkül</translation>
+    </message>
+    <message>
+        <source>Twin Cable with counterweight</source>
+        <translation>Ikerkötél ellensúllyal</translation>
+    </message>
+    <message>
+        <source>Coax</source>
+        <translation>Koax</translation>
+    </message>
+    <message>
+        <source>Special 1</source>
+        <translation>Speciális 1</translation>
+    </message>
+    <message>
+        <source>Special 2</source>
+        <translation>Speciális 2</translation>
+    </message>
+    <message>
+        <source>Special 3</source>
+        <translation>Speciális 3</translation>
+    </message>
+    <message>
+        <source>1 liquid, 1 level</source>
+        <translation>1 folyadék, 1 szint</translation>
+    </message>
+    <message>
+        <source>2 liquid, 1 level</source>
+        <translation>2 folyadék, 1 szint</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Szint</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Távolság</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Térfogat</translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation>Üres térfogat</translation>
+    </message>
+    <message>
+        <source>4-20mA (Hold - last measured value)</source>
+        <translation>4-20mA (Tartás - utolsó mért érték)</translation>
+    </message>
+    <message>
+        <source>4-20mA (Err. 22mA)</source>
+        <translation>4-20mA (Hiba 22mA)</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Nincs késleltetés</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 perc</translation>
+    </message>
+    <message>
+        <source>2 minute</source>
+        <translation>2 perc</translation>
+    </message>
+    <message>
+        <source>5 minute</source>
+        <translation>5 perc</translation>
+    </message>
+    <message>
+        <source>15 minute</source>
+        <translation>15 perc</translation>
+    </message>
 </context>
 <context>
     <name>TTankSiloAlakFrame</name>
@@ -13234,6 +14454,10 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     <message>
         <source>Node [%0.2d] Log window (%s)</source>
         <translation>Csomópont [%0.2d] naplóablak (%s)</translation>
+    </message>
+    <message>
+        <source>an echo data, recording or markers file</source>
+        <translation>visszhangadat-, felvételi vagy jelölőfájl</translation>
     </message>
 </context>
 <context>
@@ -13521,6 +14745,10 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
         <source>Edit</source>
         <translation>Szerkesztés</translation>
     </message>
+    <message>
+        <source>No. %0.2d</source>
+        <translation>Ssz. %0.2d</translation>
+    </message>
 </context>
 <context>
     <name>TVMTList_Frame</name>
@@ -13707,10 +14935,6 @@ Correct the table before it is sent.</source>
 Küldés előtt javítsa a táblázatot.</translation>
     </message>
     <message>
-        <source>The file holds more pairs than the table can take!</source>
-        <translation>A fájl több értékpárt tartalmaz, mint amennyit a táblázat befogad!</translation>
-    </message>
-    <message>
         <source>Save VMT list to file...</source>
         <translation>VMT lista mentése fájlba...</translation>
     </message>
@@ -13729,6 +14953,14 @@ Küldés előtt javítsa a táblázatot.</translation>
     <message>
         <source>Linearization on</source>
         <translation>Linearizálás be</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds more pairs than the table can take!</source>
+        <translation>A(z) &quot;%1&quot; fájl több értékpárt tartalmaz, mint amennyit a táblázat befogad!</translation>
+    </message>
+    <message>
+        <source>a linearisation table file</source>
+        <translation>linearizálásitáblázat-fájl</translation>
     </message>
 </context>
 <context>
@@ -13899,6 +15131,41 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>A küszöbbeállítások fájlba mentése sikertelen!</translation>
+    </message>
+    <message>
+        <source>Zero-level Distance (P%0.2d=%0.3f%s)</source>
+        <translation>Nullszint távolság (P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
+        <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumbers</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Please type a number.</source>
+        <translation>Kérem, írjon be egy számot.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; nem szám.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be read as two numbers a thousand times apart. Please type it without thousand separators, with &quot;%2&quot; as the decimal separator.</source>
+        <translation>&quot;%1&quot; két, egymástól ezerszeresen eltérő számként is olvasható. Kérem, írja be ezres elválasztó nélkül, &quot;%2&quot; tizedesjellel.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number.</source>
+        <translation>&quot;%1&quot; nem egész szám.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a number.</source>
+        <translation>&quot;%1&quot; túl nagy szám.</translation>
     </message>
 </context>
 </TS>

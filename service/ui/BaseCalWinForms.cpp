@@ -274,9 +274,7 @@ void TBaseCalWin::ConnectHARTNetworkEvents()
              TNDeviceChangedEventPrgWF([this](TObject* S, Byte I, TSystemStatus St, TRetryErrorMode& M) {
                  DeviceErrorPrgCalWF(S, I, St, M);
              }));
-    if (engine)
-        FPanels[spPort]->setText(engine->Port() + QStringLiteral(" ")
-                                 + (engine->Connected() ? tr("Opened.") : tr("Closed.")));
+    ShowPortState();
     TakeOver(network->OnOneDeviceCMDStart, false,
              TDeviceSimpleCMDStartEvent(
                  [this](TObject* S, Byte I, Byte N, TSystemStatus St) { OneDeviceCMDStart(S, I, N, St); }));
@@ -448,6 +446,20 @@ void TBaseCalWin::KeyDown(int& Key, TShiftState Shift)
         return;
     }
     TForm::KeyDown(Key, Shift);
+}
+
+void TBaseCalWin::ShowPortState()
+{
+    if (TComEngine* engine = FHARTNetwork ? FHARTNetwork->ComEngine() : nullptr)
+        FPanels[spPort]->setText(engine->Port() + QStringLiteral(" ")
+                                 + (engine->Connected() ? tr("Opened.") : tr("Closed.")));
+}
+
+void TBaseCalWin::Retranslate()
+{
+    TForm::Retranslate();
+    if (FHARTNetworkConnected)
+        ShowPortState();
 }
 
 void TBaseCalWin::changeEvent(QEvent* Event)

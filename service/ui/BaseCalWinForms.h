@@ -137,8 +137,11 @@ protected:
     void DoShow() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void changeEvent(QEvent* Event) override;
+    void Retranslate() override;
 
 private:
+    // The port's name and state in the status bar.
+    void ShowPortState();
     void FindHARTNetwork();
     void ConnectHARTNetworkEvents();
     void DisconnectHARTNetworkEvents();

@@ -462,7 +462,7 @@ TTM450CalMeasValuesFormForTM450SSModifyFrom::TTM450CalMeasValuesFormForTM450SSMo
 
 QString TTM450CalMeasValuesFormForTM450SSModifyFrom::NoAnswerText()
 {
-    return QStringLiteral("No answer!");
+    return tr("No answer!");
 }
 
 void TTM450CalMeasValuesFormForTM450SSModifyFrom::SetDisplayMode(TDisplayModeType Value)

@@ -59,7 +59,11 @@ TVMTEditForm::TVMTEditForm(TComponent* AOwner) : TForm(AOwner)
     buttons->addWidget(FOk);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    SetButtonModalResult(FOk, mrOk);
+    // Ok takes the typed values first: one the fields refuse keeps the dialog open, never stored as another.
+    connect(FOk, &QPushButton::clicked, this, [this] {
+        if (TakeTypedNumbers(this))
+            SetModalResult(mrOk);
+    });
     SetButtonModalResult(cancel, mrCancel);
     SetCancelButton(cancel);
     // Enter moves from the source to the output, and from the output to Ok.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionFrame>
@@ -72,10 +73,10 @@ struct MySpinEditTest : ::testing::Test
         QApplication::processEvents();
     }
 
-    // Replaces the whole text by typing.
+    // Replaces the whole text by typing, as a user does: Ctrl+A, then the keys.
     void Type(const QString& Keys)
     {
-        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, Keys);
     }
 
@@ -248,7 +249,7 @@ TEST_F(MySpinEditTest, TypedNumbersStayAsTypedAndAreTakenOrRefusedOnEnterAndOnLe
     EXPECT_FALSE(edit->TypedValuePending());
 }
 
-TEST_F(MySpinEditTest, FloatFieldsTypeTheirSeparatorOnce)
+TEST_F(MySpinEditTest, FloatFieldsTakeEitherSeparatorAsTypedAndShowTheirOwnOnceTaken)
 {
     edit->SetFormatSettings(CommaDecimals());
     edit->SetValueType(vtFloat);
@@ -256,13 +257,21 @@ TEST_F(MySpinEditTest, FloatFieldsTypeTheirSeparatorOnce)
     edit->SetValue(2.5);
     EXPECT_EQ(edit->Text(), QStringLiteral("2,500"));
 
+    // Typed as it is typed: neither separator is dropped or turned into the other while the number is typed.
     Type(QStringLiteral("7"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("7,000"));
-    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(edit->Text(), QStringLiteral("7"));
     QTest::keyClicks(edit, QStringLiteral(".25"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "the full stop only moved the caret behind the comma";
+    EXPECT_EQ(edit->Text(), QStringLiteral("7.25"));
     EXPECT_DOUBLE_EQ(double(edit->TextValue()), 7.25);
     EXPECT_EQ(edit->Beeps, 0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "taken, in the field's own form";
+
+    // A second decimal separator only moves the caret behind the first.
+    edit->setCursorPosition(1);
+    QTest::keyClicks(edit, QStringLiteral(","));
+    EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
+    EXPECT_EQ(edit->cursorPosition(), 2);
 
     // The caret jumps over the separator instead of deleting it.
     edit->setCursorPosition(1);
@@ -272,6 +281,68 @@ TEST_F(MySpinEditTest, FloatFieldsTypeTheirSeparatorOnce)
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
     EXPECT_EQ(edit->cursorPosition(), 1);
+
+    // Groups of thousands before the decimals, in either convention.
+    for (const char* keys : {"1.234,5", "1,234.5"}) {
+        Type(QString::fromLatin1(keys));
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(keys));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->Text(), QStringLiteral("1234,500")) << keys;
+    }
+}
+
+// A typed text that is no number, or reads as two numbers a thousand times apart, is refused when the field
+// would take it, with the field's caption and the text; the field keeps its value and the user the text.
+TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
+{
+    TScriptedDialogs dialogs;
+    auto* caption = new QLabel(QStringLiteral("&Distance:"), form.get());
+    caption->setBuddy(edit);
+    edit->SetValueType(vtFloat);
+    edit->SetDecimal(3);
+    edit->SetValue(2.5);
+    log.clear();
+    struct TCase
+    {
+        const char* Keys;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"1,234", "Distance: \"1,234\" can be read as two numbers a thousand times apart. Please type it without "
+                  "thousand separators, with \".\" as the decimal separator."},
+        {"1,2,3", "Distance: \"1,2,3\" is not a number."},
+        {"-", "Distance: \"-\" is not a number."},
+        {"", "Distance: Please type a number."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        dialogs.Clear();
+        Type(QString::fromLatin1(c.Keys));
+        if (!*c.Keys)
+            QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_DOUBLE_EQ(double(edit->Value()), 2.5) << "never another number";
+        dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{QString::fromLatin1(c.Message)});
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "left for the user to correct";
+        EXPECT_TRUE(edit->TypedValuePending());
+        EXPECT_DOUBLE_EQ(double(edit->Value()), 2.5);
+        EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
+    }
+    // A whole-number field refuses a fraction rather than taking its digits.
+    edit->SetValueType(vtInteger);
+    edit->SetValue(7);
+    dialogs.Clear();
+    Type(QStringLiteral("0,75"));
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(edit->CheckTypedValue());
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Distance: \"0,75\" is not a whole number."});
+    EXPECT_EQ(edit->Value(), 7);
+    // Its own thousand separator groups: under "." decimals, "1,234" is one thousand two hundred and thirty-four.
+    Type(QStringLiteral("1,234"));
+    EXPECT_TRUE(edit->CheckTypedValue());
+    EXPECT_EQ(edit->Value(), 1234);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 
 TEST_F(MySpinEditTest, HexadecimalValuesAndTypeSwitches)
@@ -339,30 +410,38 @@ TEST_F(MySpinEditTest, DisplayFormatShowsWhileUnfocusedAndPlainDigitsWhileEditin
     EXPECT_EQ(edit->Text(), QStringLiteral("3.00 mm"));
 }
 
-TEST_F(MySpinEditTest, ThousandSeparatorsMoveWithoutMovingTheCaretAmongTheDigits)
+TEST_F(MySpinEditTest, ThousandSeparatorsShowOnceTakenAndTheFieldReadsItsOwn)
 {
     edit->SetThousands(true);
     edit->SetValue(1234567);
     EXPECT_EQ(edit->Text(), QStringLiteral("1,234,567"));
 
     Type(QStringLiteral("123456"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("123,456"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("123456")) << "as typed";
     QTest::keyClicks(edit, QStringLiteral("7"));
+    QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(edit->Text(), QStringLiteral("1,234,567"));
-    EXPECT_EQ(edit->cursorPosition(), 9) << "still behind the last digit";
+    EXPECT_EQ(edit->Value(), 1234567);
 
+    // The first digit and its separator deleted: the rest is still grouped as the field groups.
     edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_Delete);
     EXPECT_EQ(edit->Text(), QStringLiteral("234,567"));
     EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_TRUE(edit->CheckTypedValue());
+    EXPECT_EQ(edit->Value(), 234567) << "its own separator groups thousands";
 }
 
-TEST_F(MySpinEditTest, ALoneMinusStaysInFrontOfZero)
+TEST_F(MySpinEditTest, ALoneMinusStaysAsTypedUntilTheNumberFollows)
 {
     Type(QStringLiteral("-"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("-0"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("-"));
     EXPECT_EQ(edit->cursorPosition(), 1);
     EXPECT_EQ(edit->Value(), 0);
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->Value(), -5);
 }
 
 TEST_F(MySpinEditTest, ReadOnlyAndDisabledEditorOnlyBeep)

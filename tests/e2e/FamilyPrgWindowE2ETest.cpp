@@ -3,8 +3,8 @@
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
 // window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
 // a damaged one is refused.
+#include "FamilyWindowE2ETest.h"
 #include "MainWindowE2ESupport.h"
-#include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -50,6 +50,8 @@
 namespace FamilyPrgWindowE2ETestFile {
 
 namespace {
+
+using FamilyWindowE2E::ShowPageOf;
 
 const QString SendQuestion =
     QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
@@ -124,51 +126,12 @@ std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
     return Info.param.Family;
 }
 
-class FamilyPrgWindowE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+class FamilyPrgWindowE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFamily>
 {
 protected:
-    void SetUp() override
-    {
-        TFamilyNetworkE2ETest::SetUp();
-        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId));
-        ASSERT_NE(Sim, nullptr);
-        Start();
-        Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
-    }
-    void TearDown() override
-    {
-        TFamilyNetworkE2ETest::TearDown();
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
-    }
+    void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
 
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
     TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
-
-    // The device object shows its programming window as the program does, modally; Steps run in it once its
-    // read at show is over. The window is closed afterwards unless Steps closed it.
-    void InWindow(const std::function<void()>& Steps)
-    {
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            shown = true;
-            const QPointer<TCustomForm> form(Form);
-            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            Window->resize(1000, 720);
-            EXPECT_TRUE(WaitIdle());
-            // The window takes the end of a batch from a posted event, as a user's next click comes after it.
-            QApplication::processEvents();
-            Steps();
-            return form && form->isVisible() ? mrOk : mrNone;
-        });
-        Device()->ShowDevProgWin();
-        EXPECT_TRUE(shown);
-        Window = nullptr;
-        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
-    }
 
     double Setting()
     {
@@ -198,15 +161,6 @@ protected:
         T* button = Window->findChild<T*>(QString::fromLatin1(Name));
         EXPECT_NE(button, nullptr) << Name;
         return button;
-    }
-    // A click on a button of the window, then the batch it started (if any) to its end.
-    void Click(QAbstractButton* Button)
-    {
-        ASSERT_NE(Button, nullptr);
-        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
-        QTest::mouseClick(Button, Qt::LeftButton);
-        EXPECT_TRUE(WaitIdle());
-        QApplication::processEvents();
     }
     void Refresh()
     {
@@ -241,9 +195,6 @@ protected:
         return mrNone;
     }
 
-    TSimQelDevice* Sim = nullptr;
-    THARTQelGenericPrgWForm* Window = nullptr;
-    TScriptedDialogs Dialogs;
     QTemporaryDir Dir;
 };
 

@@ -51,6 +51,10 @@ protected:
         TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
         Sim = CreateSimHartDevice(DeviceKind, 1, DeviceId);
         Line.Attach(Sim.get());
+        for (size_t i = 0; i < MoreDevices.size(); ++i) {
+            MoreSims.push_back(CreateSimHartDevice(MoreDevices[i].first, Byte(2 + i), MoreDevices[i].second));
+            Line.Attach(MoreSims.back().get());
+        }
         Host.SetModel(&Line);
         Host.Start();
         Port = Host.SlavePath();
@@ -70,30 +74,41 @@ protected:
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;
         options.TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
-        options.PortSources.PortSource = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port);
+        options.PortSources.PortSource =
+            std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port + MorePorts);
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
         options.PortSources.HotPlugBackends = [] { return std::vector<std::unique_ptr<IDeviceChangeBackend>>(); };
+        options.PortOpenTest = PortOpenTest;
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
         TNodeNetworkSettingsHolder* defaults = Window->DefaultNetworkSettings();
         defaults->SetSDStartAddress(1);
-        defaults->SetSDEndAddress(1);
+        defaults->SetSDEndAddress(Byte(1 + MoreDevices.size()));
+        defaults->SetOnlyFirstDetect(MoreDevices.empty());
         defaults->SetMaxRetryCount(0);
         defaults->SetCycleTime(20);
         defaults->SetGapTime(20);
         defaults->SetChangedSettings(false);
     }
 
-    // The node window of a network on the simulator's line with its device detected, or null.
-    TNodeListForm* DetectTheDevice()
+    // The add-network dialog once its port list is built; null for another window.
+    TAddNetworkForm* ReadyAddNetworkDialog(TCustomForm* Form)
     {
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (dialog)
             EXPECT_TRUE(WaitFor([&] {
                 return dialog->RefreshModeState() == tSRefM_Idle
                        && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
             }));
+        return dialog;
+    }
+
+    // The node window of a network on the simulator's line with its devices detected, or null.
+    TNodeListForm* DetectTheDevice()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyAddNetworkDialog(form);
+            if (!dialog)
+                return mrCancel;
             dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
             dialog->OKGomb()->click();
             return mrNone;
@@ -104,7 +119,7 @@ protected:
         THARTNetwork* net = node->HartNetwork();
         node->NodeDetectStart();
         if (!WaitFor([&] {
-                return node->RowCount() == 1 && !net->GetDetectingIsProgress()
+                return node->RowCount() == 1 + int(MoreDevices.size()) && !net->GetDetectingIsProgress()
                        && net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE
                        && node->RowUsable(0);
             }))
@@ -156,6 +171,13 @@ protected:
     // The simulated device on the line; a test of another family sets these in its constructor.
     QString DeviceKind = QStringLiteral("ln330");
     Word DeviceId = 0x0331;
+    // Further devices (family, device id) at the polling addresses from 2 on.
+    std::vector<std::pair<QString, Word>> MoreDevices;
+    std::vector<std::unique_ptr<TSimHartDevice>> MoreSims;
+    // Further ports the port list offers (":" and a path each).
+    QString MorePorts;
+    // How the port list tests whether a port is in use (unset: by opening it).
+    std::function<bool(const QString&)> PortOpenTest;
     QTemporaryDir Dir;
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;

@@ -555,7 +555,7 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
     QTest::mouseClick(modify, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(WaitIdle());
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 50 and 25000"});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Threshold value: Value must be between 50 and 25000"});
     EXPECT_TRUE(CommandsOf(Sim).empty());
     WithSims([&] { EXPECT_EQ(Sim->Setting(9), 1000.0f); });
     EXPECT_EQ(Param(9)->Value(), 1000.0f);
@@ -579,9 +579,10 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
     EXPECT_EQ(delay->Text(), "0.100");
 
     TypeInto(deadZone, QStringLiteral("0.15"));
-    EXPECT_EQ(deadZone->Text(), "0.150");
+    EXPECT_EQ(deadZone->Text(), "0.15") << "as typed";
     EXPECT_EQ(delay->Text(), "0.100");
     Leave(deadZone);
+    EXPECT_EQ(deadZone->Text(), "0.150") << "taken, in the field's form";
     EXPECT_EQ(delay->Text(), "0.100");
     EXPECT_FLOAT_EQ(Param(6)->Value(), 0.15f);
     EXPECT_FLOAT_EQ(Param(8)->Value(), 0.1f);

@@ -545,7 +545,7 @@ TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastIt
     EXPECT_TRUE(line->text().startsWith(QStringLiteral("120"))) << line->text().toStdString();
     Dialogs.AnswerMessage(mrOk);
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 0.8 and 99"});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Epsilon r: Value must be between 0.8 and 99"});
     EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
     EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
     EXPECT_TRUE(field->hasFocus());
@@ -554,7 +554,7 @@ TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastIt
     Dialogs.AnswerMessage(mrOk);
     QTest::keyClick(field, Qt::Key_Tab);
     EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() == 2; }));
-    EXPECT_EQ(Dialogs.MessageTexts().value(1), "Value must be between 0.8 and 99");
+    EXPECT_EQ(Dialogs.MessageTexts().value(1), "Epsilon r: Value must be between 0.8 and 99");
     EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
     EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
 

@@ -279,15 +279,24 @@ TEST_F(ParameterFilesTest, NameWithoutExtensionGetsTheExtensionOfTheKindWritten)
 // ---------------------------------------------------------------------------------------------------------
 // CSV and text parsing
 
-TEST_F(ParameterFilesTest, CsvLinesParseByTheLoadersSeparators)
+TEST_F(ParameterFilesTest, CsvLinesParseByTheSeparatorsTheFileWasWrittenWith)
 {
-    // Another list separator in the header line is another format.
+    // Written where the list separator is "," and the decimal separator ".": its header line tells its list
+    // separator, and its numbers read with the other decimal separator.
     EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("comma.CSV"),
                                          "Parameter Identification Number,Parameter Type,Parameter Value\r\n"
                                          "P01,0,1.5\r\n")),
+              1);
+    EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+    EXPECT_EQ(Param(1)->Value(), 1.5f);
+    // A header line of no list separator is no parameter CSV file.
+    EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("bar.CSV"),
+                                         "Parameter Identification Number|Parameter Type|Parameter Value\r\n"
+                                         "P01|0|2.5\r\n")),
               0);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_BadColumnHeader);
     EXPECT_EQ(Completions.back(), std::make_pair(0, SLE_BadColumnHeader));
+    EXPECT_EQ(Param(1)->Value(), 1.5f);
 
     // A whole number keeps its last digit, a text type keeps a text that looks like a number, and a quoted
     // text keeps its separators and quotes.
@@ -327,6 +336,11 @@ TEST_F(ParameterFilesTest, TextFileReadsItsFirstParameterAndTheLoadersDecimalSep
                                                                   "P03_VALUE=1234\n")),
               2);
     EXPECT_EQ(Param(5)->Value(), 12.5f);
+    // Written where the decimal separator is the other one: the same number.
+    EXPECT_EQ(Loader->LoadFromFile(Write(QStringLiteral("dot.TXT"), "[TypeID=12]\nTAG=X\nDESCRIPTOR=\nMESSAGE=\n"
+                                                                    "RECORD_NUMBER=1\nP05_VALUE=0.75\n")),
+              1);
+    EXPECT_EQ(Param(5)->Value(), 0.75f);
     // A four-character parameter takes its digits as the text they are.
     EXPECT_EQ(Param(3)->ValueInStr(), QStringLiteral("1234"));
     EXPECT_EQ(Param(3)->ValueType(), t_pvalue_string4);

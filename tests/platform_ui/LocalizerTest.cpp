@@ -1,16 +1,23 @@
 #include "platform/ui/Localizer.h"
 
 #include "platform/Registry.h"
+#include "platform/SysUtils.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -121,4 +128,100 @@ TEST_F(LocalizerFixture, RegistryKeysAndValues)
     EXPECT_EQ(registry.ReadString(QStringLiteral("A")), QStringLiteral("v"));
     EXPECT_TRUE(registry.DeleteValue(QStringLiteral("A")));
     EXPECT_EQ(registry.ReadString(QStringLiteral("A")), QString());
+}
+
+// A switch puts what the open windows show into the new language where it came from a translation, and leaves
+// what is data (a value, what the user typed) alone; refilling a list is no new choice.
+TEST_F(LocalizerFixture, ShownTextsFollowASwitchAndValuesStay)
+{
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(translations);
+    const auto tr = [](const char* Text) { return QCoreApplication::translate("LocalizerTest", Text); };
+
+    QWidget window;
+    window.setWindowTitle(tr("Device list"));
+    auto* caption = new QLabel(tr("Level"), &window);
+    auto* value = new QLabel(QStringLiteral("12.5 m"), &window);
+    // The same English text from another context, in a group box: it takes that context's translation.
+    auto* group = new QGroupBox(&window);
+    auto* groupCaption = new QLabel(QCoreApplication::translate("QGroupBox", "Level"), group);
+    auto* send = new QPushButton(tr("Send"), &window);
+    send->setToolTip(tr("Hello"));
+    auto* typed = new QLineEdit(&window);
+    typed->setText(tr("Send"));
+    auto* choice = new QComboBox(&window);
+    choice->addItems({tr("Off"), tr("Level"), QStringLiteral("3.6mA")});
+    choice->setCurrentIndex(1);
+    auto* list = new QTreeWidget(&window);
+    list->setHeaderLabels({tr("Distance"), tr("Level")});
+    auto* row = new QTreeWidgetItem(list, QStringList{QStringLiteral("1.25"), tr("Off")});
+    row->setCheckState(0, Qt::Checked);
+    list->setCurrentItem(row);
+    // Texts made from a translation and values; a value that is a translated text follows too.
+    auto* made = new QLabel(tr("Device %1: %2").arg(QStringLiteral("07"), tr("Send")), &window);
+    auto* formatted = new QLabel(Format(tr("Node [%0.2d] - %s (%d)"), {3, QStringLiteral("LEVEL"), 12}), &window);
+    // A caption whose unit the window changed.
+    auto* axis = new QLabel(tr("Distance [m]"), &window);
+    axis->setText(axis->text().replace(QStringLiteral("[m]"), QStringLiteral("[ft]")));
+    auto* choices = new QComboBox(&window);
+    choices->addItems({tr("Off") + QStringLiteral("=0"), QStringLiteral("4mA=4")});
+    QMenu menu;
+    QAction* edit = menu.addAction(tr("Edit item"));
+    int told = 0;
+    QObject::connect(choice, &QComboBox::currentIndexChanged, choice, [&] { ++told; });
+    QObject::connect(choice, &QComboBox::currentTextChanged, choice, [&] { ++told; });
+    QObject::connect(list, &QTreeWidget::itemChanged, list, [&] { ++told; });
+
+    const auto shown = [&] {
+        return QStringList{window.windowTitle(),
+                           caption->text(),
+                           value->text(),
+                           groupCaption->text(),
+                           send->text(),
+                           send->toolTip(),
+                           typed->text(),
+                           choice->itemText(0),
+                           choice->itemText(1),
+                           choice->itemText(2),
+                           list->headerItem()->text(0),
+                           list->headerItem()->text(1),
+                           row->text(0),
+                           row->text(1),
+                           edit->text()};
+    };
+    const QStringList english = shown();
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
+    EXPECT_EQ(shown(),
+              (QStringList{"Geräteliste", "Füllstand", "12.5 m", "Pegel", "Senden", "Hallo", "Send", "Aus", "Füllstand",
+                           "3.6mA", "Abstand", "Füllstand", "1.25", "Aus", "Eintrag bearbeiten"}));
+    // A text set while German is chosen goes back to English too.
+    auto* later = new QLabel(tr("Distance"), &window);
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0409));
+    EXPECT_EQ(shown(), english);
+    EXPECT_EQ(later->text(), QStringLiteral("Distance"));
+    EXPECT_EQ(choice->currentIndex(), 1);
+    EXPECT_EQ(row->checkState(0), Qt::Checked);
+    EXPECT_EQ(list->currentItem(), row);
+    EXPECT_EQ(told, 0);
+}
+
+// The program's own translations: each language named in its own language in the menu, in English in the
+// program settings.
+TEST_F(LocalizerFixture, TheProgramCarriesGermanAndHungarian)
+{
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    QStringList native;
+    QStringList english;
+    for (const TLocalizerLanguage& language : localizer->Languages()) {
+        native << language.NativeName;
+        english << language.EnglishName;
+    }
+    EXPECT_EQ(native, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Magyar")}));
+    EXPECT_EQ(english, (QStringList{QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("Hungarian")}));
+    QMenu menu;
+    localizer->FillLanguageMenu(&menu);
+    QStringList items;
+    for (QAction* item : menu.actions())
+        items << item->text();
+    EXPECT_EQ(items, native);
 }

@@ -35,6 +35,20 @@ struct DeviceHozzaferesFormTest : ::testing::Test
 
 } // namespace
 
+// A title or message longer than the designed window (a longer language) widens the window: nothing is cut.
+TEST_F(DeviceHozzaferesFormTest, ALongTextWidensTheWindow)
+{
+    window->Show();
+    const int designed = window->width();
+    window->SetMessageTitle(QStringLiteral("Das Gerät wird gelesen und beschrieben, bitte warten Sie einen Moment"));
+    window->SetMessageStr(
+        QStringLiteral("Gerät: 02 [000320], Lesen der Sweep-Steuerung und der Echokurven-Einstellungen"));
+    QApplication::processEvents();
+    EXPECT_GT(window->width(), designed);
+    for (QLabel* label : {window->MessageTitleLabel(), window->MessageLabel()})
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+}
+
 TEST_F(DeviceHozzaferesFormTest, NinePlacementsAgainstTheOwner)
 {
     EXPECT_EQ(window->OwnerFormPozSettings(), fp_Center);

@@ -397,8 +397,10 @@ TEST_F(AddNetworkFormTest, AVanishedModemIsReplacedByTheFirstFreePortWithoutAQue
 
 TEST_F(AddNetworkFormTest, EditsOnlyTakeSensibleValues)
 {
+    // A time-out of 0 is none the field takes: its limits start at 1.
+    EXPECT_EQ(Form->TimeoutTimeEdit()->minimum(), 1);
     Form->TimeoutTimeEdit()->setValue(0);
-    EXPECT_EQ(Form->AktNetworkSettings()->CycleTime(), 800);
+    EXPECT_EQ(Form->TimeoutTimeEdit()->value(), 1);
     Form->StartAddressEdit()->setValue(5);
     EXPECT_EQ(Form->AktNetworkSettings()->SDStartAddress(), 5);
     EXPECT_EQ(Form->EndAddressEdit()->minimum(), 5);
@@ -488,7 +490,7 @@ TEST_F(AddNetworkFormTest, AnEndAddressTypedBeyondTheLimitsIsRefusedNotCut)
         Dialogs.AnswerMessage(mrOk);
         f->MaxRetryEdit()->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Value must be between 0 and 63"});
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"End address: Value must be between 0 and 63"});
         EXPECT_EQ(end->text(), "64");
         EXPECT_EQ(f->AktNetworkSettings()->SDEndAddress(), 15);
 

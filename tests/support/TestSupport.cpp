@@ -75,3 +75,4 @@ void SaveShotIfAsked(QWidget* Widget, const QString& Name)
 }
 
 TUserFormatsOfCLocale::TUserFormatsOfCLocale() : FScope(TFormatSettings::FromLocale(QLocale::c())) {}
+

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/SysUtils.h"
+#include "platform/UserLocale.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -48,3 +50,4 @@ public:
 private:
     TScopedUserFormatSettings FScope;
 };
+

@@ -118,26 +118,29 @@ QString CommandEngineStateText(TCommandEngineState State)
 
 QString CommandSendErrorText(TCommandSendError Error)
 {
-    static const char* const texts[] = {"No Error Cmd Successfull",
-                                        "Device Port Not Open",
-                                        "Device Busy",
-                                        "No Answer - TimeOut",
-                                        "Unknow Command",
-                                        "Command Length Error",
-                                        "Command Checksum Error",
-                                        "Illegal Command Error",
-                                        "Illegal Baud Error",
-                                        "No Data Frame To Send",
-                                        "Send Data Not Successfull",
-                                        "Frame Error",
-                                        "Command Slave Error",
-                                        "Not Compatible Device",
-                                        "Dev. Answered Error - See Error Code",
-                                        "This Cmd. Not Implemented This Comm. Mode",
-                                        "Unknown Error",
-                                        "Try Open Port But Error Open Port"};
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "No Error Cmd Successfull"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Device Port Not Open"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Device Busy"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "No Answer - TimeOut"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Unknow Command"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Command Length Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Command Checksum Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Illegal Command Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Illegal Baud Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "No Data Frame To Send"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Send Data Not Successfull"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Frame Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Command Slave Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Not Compatible Device"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Dev. Answered Error - See Error Code"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "This Cmd. Not Implemented This Comm. Mode"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Unknown Error"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Try Open Port But Error Open Port")};
     const int i = static_cast<int>(Error);
-    return i >= 0 && i < int(std::size(texts)) ? QString::fromLatin1(texts[i]) : QString();
+    return i >= 0 && i < int(std::size(texts))
+               ? QCoreApplication::translate("TMUT847AdditionalModemSettingsForm", texts[i])
+               : QString();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -166,7 +169,7 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
     ui->BluetoothModulOnOffStateCBox->SetCaptionValueMultiValueSeparator(QStringLiteral(";"));
     ui->BluetoothModulOnOffStateCBox->SetItems(
         {tr("BT Module Off") + QStringLiteral("=0"), tr("BT Module On") + QStringLiteral("=1")});
-    ui->SetBluetoothModulPINCodeGomb->setToolTip(tr("The default PIN code is ") + QStringLiteral("\"8052\""));
+    ui->SetBluetoothModulPINCodeGomb->setToolTip(tr("The default PIN code is %1").arg(QStringLiteral("\"8052\"")));
 
     ui->LPRSSettingsCBox->OnCaptionValueChanged = [this](TObject*) { LPRSChanged(); };
     ui->LPRSSettingsCBox->OnSelect = [this](TObject*) { LPRSChanged(); };

@@ -45,10 +45,10 @@ void TGenDeviceStatusANDErrorForm::SetStatusCaption()
     auto* device = dynamic_cast<TDev_HartGeneric*>(Owner());
     if (THART_Generic* driver = device ? device->DeviceHARTEngine() : nullptr) {
         const TDeviceIdentData* ident = driver->DeviceIdentData();
-        caption += Format(QStringLiteral(" ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )"),
+        caption += Format(tr(" ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )"),
                           {FMyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID())});
     } else if (FMyNodeID != -1 && FMyDeviceID != -1) {
-        caption += Format(QStringLiteral(" ( Node [%0.2d] [%d] )"), {FMyNodeID, FMyDeviceID});
+        caption += Format(tr(" ( Node [%0.2d] [%d] )"), {FMyNodeID, FMyDeviceID});
     }
     SetCaption(caption);
 }

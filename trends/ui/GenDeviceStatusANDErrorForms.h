@@ -54,6 +54,7 @@ public:
 protected:
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
+    void Retranslate() override { SetStatusCaption(); }
 
 private:
     void SetStatusCaption();

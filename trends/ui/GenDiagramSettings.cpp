@@ -727,8 +727,8 @@ void TGenDiagramSettingsForm::AddAxisItem(TChartAxis* Axis, Integer ID)
     const QString name = AxisEntryName(Axis->Title());
     item->Name = QStringLiteral("axis_name_") + name;
     item->AxisIndexID = ID;
-    item->TreeItem = new QTreeWidgetItem(FVerticalAxisNode,
-                                         {FAxisCaptionAddAllMenuItem ? name + QLatin1Char(' ') + tr("Axis") : name});
+    item->TreeItem =
+        new QTreeWidgetItem(FVerticalAxisNode, {FAxisCaptionAddAllMenuItem ? tr("%1 Axis").arg(name) : name});
     item->PageItem = new QWidget();
     auto* layout = new QVBoxLayout(item->PageItem);
     item->AxisFrameItem = Create<TDiagramAxisSettingsFrame>(this, item->PageItem);
@@ -748,8 +748,8 @@ void TGenDiagramSettingsForm::AddSeriesItem(TChartSeries* Series, Integer ID)
     const QString name = Series->Title();
     item->Name = QStringLiteral("series_name_") + name;
     item->SeriesIndexID = ID;
-    item->TreeItem = new QTreeWidgetItem(
-        FSeriesNode, {FSeriesCaptionAddAllMenuItem ? name + QLatin1Char(' ') + tr("Series") : name});
+    item->TreeItem =
+        new QTreeWidgetItem(FSeriesNode, {FSeriesCaptionAddAllMenuItem ? tr("%1 Series").arg(name) : name});
     item->PageItem = new QWidget();
     auto* layout = new QVBoxLayout(item->PageItem);
     item->SeriesFrameItem = Create<TDiagramSeriesSettingsFrame>(this, item->PageItem);

@@ -291,10 +291,11 @@ void TGenMarkersForm::UpdateCaption()
             if (device->DeviceHARTEngine())
                 tag = device->DeviceHARTEngine()->DeviceIdentData()->Tag();
         SetCaption(tr("Markers Diagram")
-                   + Format(QStringLiteral(" ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )"),
-                            {FMyNodeID, int(FDeviceInfo->FactoryID()), int(FDeviceInfo->TypeID()), FDeviceInfo->DevID(), tag}));
+                   + Format(tr(" ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )"),
+                            {FMyNodeID, int(FDeviceInfo->FactoryID()), int(FDeviceInfo->TypeID()), FDeviceInfo->DevID(),
+                             tag}));
     } else if (FMyNodeID != -1 && FMyDevID != -1) {
-        SetCaption(tr("Markers Diagram") + Format(QStringLiteral(" ( Node [%0.2d] [%d] )"), {FMyNodeID, FMyDevID}));
+        SetCaption(tr("Markers Diagram") + Format(tr(" ( Node [%0.2d] [%d] )"), {FMyNodeID, FMyDevID}));
     }
 }
 

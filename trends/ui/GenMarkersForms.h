@@ -104,6 +104,7 @@ protected:
     void DoClose(TCloseAction& Action) override;
     void RefreshRecordsOnChart();
     void UpdateCaption();
+    void Retranslate() override { UpdateCaption(); }
 
     TMarkersRecords FRecords;
     const TDeviceIdentData* FDeviceInfo = nullptr;

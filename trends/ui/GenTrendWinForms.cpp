@@ -312,6 +312,8 @@ void TGenTrendWindow::BuildWindow()
     // The chart, its scroll bar and the buttons under it.
     auto* centre = new QVBoxLayout;
     FChart = new TChart(this);
+    // The archive's fields go by the series' titles.
+    FChart->SetSeriesTitlesFollowLanguage(false);
     FChart->SetTitle(tr("Measured values - Trend Diagram"));
     FChart->SetTitleBold(true);
     FChart->SetTitleColor(clBlack);
@@ -1110,10 +1112,10 @@ QString TGenTrendWindow::MyConnectedIDInStr() const
 {
     THART_Generic* driver = Driver();
     if (!driver)
-        return Format(QStringLiteral("Node [%0.2d] Device: ([--.--.------] - )"), {FMyConnectID.MyNodeID});
+        return Format(tr("Node [%0.2d] Device: ([--.--.------] - )"), {FMyConnectID.MyNodeID});
     const TDeviceIdentData* ident = driver->DeviceIdentData();
     return Format(
-        QStringLiteral("Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)"),
+        tr("Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)"),
         {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()), driver->Tag()});
 }
 

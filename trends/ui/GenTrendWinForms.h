@@ -228,6 +228,8 @@ public:
     TNotifyEvent OnTrendWinAfterShow;
 
 protected:
+    // The caption names the node and the device in the language chosen.
+    void Retranslate() override { RefreshCaptionAndDeviceInfo(); }
     // ---- for subclasses
     // Nothing when MaxExtraAxes exist already; failures are swallowed, the layout runs in any case.
     TChartAxis* AddExtraAxis(const QString& AxisName, const QString& Caption, bool OtherSide, int Position,

@@ -235,7 +235,7 @@ void TGenericMeasWFormGenGraphic::RefreshMeasWindowCaption()
         return;
     const TDeviceIdentData* ident = driver->DeviceIdentData();
     SetCaption(Format(
-        QStringLiteral("Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
+        tr("Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s"),
         {FMyConnectID.MyNodeID, int(ident->FactoryID()), int(ident->TypeID()), int(ident->DevID()), driver->Tag()}));
     if (!FDeviceInfoOn)
         return;

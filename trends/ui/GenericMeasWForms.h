@@ -91,6 +91,8 @@ public:
 
 protected:
     void DoShow() override;
+    // The caption names the node in the language chosen.
+    void Retranslate() override { RefreshMeasWindowCaption(); }
 
     TMyDeviceConnectID FMyConnectID;
     bool FDeviceInfoOn = false;

@@ -551,10 +551,10 @@ QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
     QStringList lines;
     double px = 0, py = 0;
     if (at(FChart->Series(0), false, px, py))
-        lines << QStringLiteral("Osc: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
+        lines << tr("Osc: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
                      + FormatFloat(bottom->LabelsFormat(), px) + unit;
     if (at(FChart->Series(1), true, px, py))
-        lines << QStringLiteral("Thres: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
+        lines << tr("Thres: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
                      + FormatFloat(bottom->LabelsFormat(), px) + unit;
     return lines.join(QLatin1Char('\n'));
 }

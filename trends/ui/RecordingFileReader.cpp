@@ -87,12 +87,13 @@ QString FileTypeName(TFileTypes aType)
     switch (aType) {
     case ft_NotDefined:
     case ft_Error: return QStringLiteral("-");
-    case ft_UnknowFile: return Tr("Unknown");
-    case ft_VMTFile: return Tr("Volume Mass Table file (VMT data file)");
-    case ft_ParameterFile: return Tr("Parameters file");
-    case ft_EchoMapFile: return Tr("Echo map file");
-    case ft_MarkersFile: return Tr("Markers file");
-    case ft_RecordFile: return Tr("Record data file");
+    case ft_UnknowFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Unknown"));
+    case ft_VMTFile:
+        return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Volume Mass Table file (VMT data file)"));
+    case ft_ParameterFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Parameters file"));
+    case ft_EchoMapFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Echo map file"));
+    case ft_MarkersFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Markers file"));
+    case ft_RecordFile: return Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Record data file"));
     }
     return QStringLiteral("-");
 }
@@ -136,10 +137,10 @@ TFileTypes TRecordingFileReader::CheckFileType(const QString& aFileName, bool aK
         return ft_Error;
     }
     if (OnProgressShow)
-        OnProgressShow(Tr("Check file type..."));
+        OnProgressShow(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Check file type...")));
     const auto done = [this](TFileTypes Type, TFileProblem Problem) {
         FLoadProblem = Problem;
-        Progress(0, 0, Tr("File type is: ") + FileTypeName(Type));
+        Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "File type is: ")) + FileTypeName(Type));
         if (OnProgressClose)
             OnProgressClose();
         return Type;
@@ -217,10 +218,10 @@ bool TRecordingFileReader::LoadDocument(const std::vector<std::pair<QByteArray, 
         return false;
     }
     const Integer totalKiB = Integer((size + 1023) / 1024);
-    Progress(totalKiB, 0, Tr("Reading the file..."));
+    Progress(totalKiB, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Reading the file...")));
     QByteArray bytes;
     const bool read = ReadDeviceThroughBuffer(file, bytes, kMaxFileBytes, [&] {
-        Progress(totalKiB, Integer((file.pos() + 1023) / 1024), Tr("Reading the file..."));
+        Progress(totalKiB, Integer((file.pos() + 1023) / 1024), Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Reading the file...")));
         Turn();
         return true;
     });
@@ -230,7 +231,7 @@ bool TRecordingFileReader::LoadDocument(const std::vector<std::pair<QByteArray, 
         return false;
     }
     // Parsed where the bytes are, beside the window.
-    Progress(0, 0, Tr("Reading the file..."));
+    Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Reading the file...")));
     TXmlLoadResult parsed;
     RunWithTurns([&] { parsed = XmlLoadInPlace(*FXmlFile, bytes); },
                  OnProcessMessages ? std::function<void()>([this] { Turn(); }) : std::function<void()>());
@@ -424,7 +425,7 @@ bool TRecordingFileReader::RecordChecksumOk() const
 
 bool TRecordingFileReader::FailRecord(const QString& aDetail, TFileProblem aProblem)
 {
-    FErrorText = Tr("Recording data load error!");
+    FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Recording data load error!"));
     if (!aDetail.isEmpty())
         FErrorText += QStringLiteral("\r\n") + aDetail;
     FLoadProblem = aProblem;
@@ -443,7 +444,7 @@ bool TRecordingFileReader::LoadRecordFile()
     FLoadedFileType = ft_NotDefined;
     FLoadProblem = TFileProblem::None;
     if (OnProgressShow)
-        OnProgressShow(Tr("Loading recording file data..."));
+        OnProgressShow(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Loading recording file data...")));
     if (!FFileLoaded) {
         TFileProblem problem = TFileProblem::None;
         if (!LoadDocument({{"ConfigurationBlocksNumber", kMaxConfigBlockBytes}, {"DataBlocksNumber", kMaxDataBlockBytes}},
@@ -452,33 +453,37 @@ bool TRecordingFileReader::LoadRecordFile()
             if (problem == TFileProblem::TooBig)
                 return FailRecord(QString(), problem);
             FLoadProblem = problem;
-            FErrorText = Tr("Load error!");
+            FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load error!"));
             DiscardLoadedFile();
             if (OnProgressClose)
                 OnProgressClose();
             return false;
         }
     }
-    Progress(0, 0, Tr("Load header..."));
+    Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load header...")));
     if (!LoadRecordFileHeader())
-        return FailRecord(Tr("Header load error!"));
-    Progress(0, 0, Tr("Load header...") + QStringLiteral("\r\n") + Tr("Checking file CRC checksum"));
+        return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load error!")));
+    Progress(0, 0,
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load header...")) + QStringLiteral("\r\n")
+                 + Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Checking file CRC checksum")));
     if (RecordFileChecksumRequired(FLoadedFileInfo->VersionNumber())) {
         bool sumOk = true;
         if (FLoadedDataCRCChecksumPresent)
             RunWithTurns([&] { sumOk = RecordChecksumOk(); },
                          OnProcessMessages ? std::function<void()>([this] { Turn(); }) : std::function<void()>());
         if (!FLoadedDataCRCChecksumPresent)
-            FWarning = Tr("The checksum of this recording is not available (the recording was not closed "
-                          "normally), so its data could not be verified!");
+            FWarning = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "The checksum of this recording is not available (the recording was not closed "
+                          "normally), so its data could not be verified!"));
         else if (!sumOk)
-            return FailRecord(Tr("Files CRC checksum error!"), TFileProblem::Checksum);
+            return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Files CRC checksum error!")), TFileProblem::Checksum);
     }
     const TRecordingFileInfo* info = FRecordingFileAdatok;
     // Both counts come from the file: their sum is kept within the progress range.
     const Integer total = Integer(std::min<qint64>(qint64(info->ConfigBlocksNumber()) + info->DataBlocksNumber(),
                                                    std::numeric_limits<Integer>::max()));
-    Progress(total, 0, Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process recording file data..."));
+    Progress(total, 0,
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load ok!")) + QStringLiteral("\r\n")
+                 + Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process recording file data...")));
     const pugi::xml_node root = FXmlFile->document_element();
     const pugi::xml_node configBlocks = Child(root, "ConfigurationBlocks");
     const pugi::xml_node dataBlocks = Child(root, "DataBlocks");
@@ -506,14 +511,14 @@ bool TRecordingFileReader::LoadRecordFile()
         TRecordingOneDataItem* data = record->DataData();
         data->SetID(id);
         if (!data->MeasValues()->LoadMeasValuesFromXmlNode(Child(block, "MeasureValues")))
-            return FailRecord(Tr("Not found meas values!"));
+            return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found meas values!")));
         if (info->Options() == 1) {
             const pugi::xml_node osc = Child(block, "OscilloData");
             if (!osc || !data->OscilloDatas()->LoadOscDataFromXmlNode(osc))
-                return FailRecord(Tr("Not found oscilloscope data!"));
+                return FailRecord(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found oscilloscope data!")));
         }
         data->MarkersValues()->LoadAStatusAndErrorValuesFromXmlNode(Child(block, "AdditionalStatusData"));
-        Progress(total, ++loaded, Tr("Load and process recording file data..."));
+        Progress(total, ++loaded, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process recording file data...")));
         if ((loaded & 255) == 0)
             Turn();
     }
@@ -530,13 +535,14 @@ bool TRecordingFileReader::LoadRecordFile()
         TRecordingOneConfigDataItem* config = record->AddConfigData();
         config->SetID(id);
         if (!config->Parameters()->LoadParameterValuesFromXmlNode(Child(block, "Parameters"), true, fs))
-            return FailRecord(Tr("Not found parameters/settings data!"));
+            return FailRecord(
+                Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found parameters/settings data!")));
         LoadVolumeMassTable(config->VMT(), Child(block, "VolumeMassTable"), fs);
-        Progress(total, ++loaded, Tr("Load and process recording file data..."));
+        Progress(total, ++loaded, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process recording file data...")));
         if ((loaded & 255) == 0)
             Turn();
     }
-    Progress(total, loaded, Tr("Load complete."));
+    Progress(total, loaded, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load complete.")));
     if (OnProgressClose)
         OnProgressClose();
     FLoadedFileType = ft_RecordFile;
@@ -581,7 +587,7 @@ bool TRecordingFileReader::LoadMarkersFileHeader()
 
 bool TRecordingFileReader::FailMarkers(const QString& aDetail, TFileProblem aProblem)
 {
-    FErrorText = Tr("Markers data load error!");
+    FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Markers data load error!"));
     if (!aDetail.isEmpty())
         FErrorText += QStringLiteral("\r\n") + aDetail;
     FLoadProblem = aProblem;
@@ -597,7 +603,7 @@ bool TRecordingFileReader::LoadMarkersFile(
     ClearLoadedHeader();
     FLoadedFileType = ft_NotDefined;
     if (OnProgressShow)
-        OnProgressShow(Tr("Loading Markers file data..."));
+        OnProgressShow(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Loading Markers file data...")));
     TOwnedPtr<TAdditionalTransmitterStatusAndErrorTM450> status =
         CreateOwned<TAdditionalTransmitterStatusAndErrorTM450>(nullptr);
     struct TEnd
@@ -614,22 +620,23 @@ bool TRecordingFileReader::LoadMarkersFile(
     TFileProblem problem = TFileProblem::None;
     if (!LoadDocument({{"Record_Number", kMaxMarkersRecordBytes}}, problem)) {
         FLoadProblem = problem;
-        FErrorText = Tr("Load error!");
+        FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load error!"));
         return false;
     }
-    Progress(0, 0, Tr("Load header..."));
+    Progress(0, 0, Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load header...")));
     if (!LoadMarkersFileHeader()) {
         FLoadProblem = TFileProblem::Damaged;
-        FErrorText = Tr("Header load error!");
+        FErrorText = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load error!"));
         return false;
     }
     Progress(FLoadedMarkersFileRecordNumber, 0,
-             Tr("Header load ok!") + QStringLiteral("\r\n") + Tr("Load and process markers file data..."));
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Header load ok!")) + QStringLiteral("\r\n")
+                 + Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load and process markers file data...")));
     if (FLoadedMarkersFileRecordNumber < 1)
         return FailMarkers(QString());
     const pugi::xml_node data = Child(FXmlFile->document_element(), "Markers_Data");
     if (!data)
-        return FailMarkers(Tr("Not found markers data root tag!"));
+        return FailMarkers(Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Not found markers data root tag!")));
     const TFormatSettings& fs = FFileFormat;
     Integer count = 0;
     for (pugi::xml_node item = data.first_child(); item; item = item.next_sibling()) {
@@ -648,8 +655,10 @@ bool TRecordingFileReader::LoadMarkersFile(
             Turn();
     }
     if (count != FLoadedMarkersFileRecordNumber)
-        return FailMarkers(Tr("Error while loading data!\r\nThe load failed!"));
-    Progress(FLoadedMarkersFileRecordNumber, count, Tr("Load complete."));
+        return FailMarkers(
+            Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Error while loading data!\r\nThe load failed!")));
+    Progress(FLoadedMarkersFileRecordNumber, count,
+             Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "Load complete.")));
     FLoadedFileType = ft_MarkersFile;
     return true;
 }

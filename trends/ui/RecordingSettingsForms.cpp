@@ -145,8 +145,9 @@ void TRecordingSettingsForm::AfterConstruction()
             const TDeviceIdentData* ident = driver->DeviceIdentData();
             const QString caption = Caption();
             if (ident && !caption.contains(QLatin1String(" [")) && !caption.contains(QLatin1Char(']')))
-                SetCaption(caption + Format(QStringLiteral(" [Device: %0.2x.%0.2x.%0.6x]"),
-                                            {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()}));
+                SetCaption(caption
+                           + Format(tr(" [Device: %0.2x.%0.2x.%0.6x]"),
+                                    {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()}));
         }
     }
     InitRecordOptions();

@@ -1,5 +1,6 @@
 #include "trends/ui/TM450RecordingViewerForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/FileProblems.h"
 #include "foundation/SaveAndLoaders.h"
@@ -58,7 +59,7 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
 {
     SetOwnedByMainForm(true);
     setObjectName(QStringLiteral("TM450RecordingViewerForm"));
-    SetCaption(tr("Record File Viewer") + QStringLiteral(" - ") + Format(QStringLiteral("V%d.%d.%d"), {2, 0, 4}));
+    SetCaption(ViewerCaption());
     resize(700, 560);
     FPlayTimer = Create<TTimer>(this);
     FPlayTimer->SetEnabled(false);
@@ -165,7 +166,7 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
         play->addWidget(actionButton(Action(QString::fromLatin1(name)), recordPage));
     play->addSpacing(16);
     play->addWidget(new QLabel(tr("Playback speed:"), recordPage));
-    FSpeedEdit = new QSpinBox(recordPage);
+    FSpeedEdit = new TMyRangeSpinBox(recordPage);
     FSpeedEdit->setToolTip(tr("Playback speed, The higher the number is the faster the playback speed."));
     FSpeedEdit->setRange(1, 20);
     play->addWidget(FSpeedEdit);
@@ -303,6 +304,11 @@ void TTM450RecordingViewerForm::BindReaderProgress(TRecordingFileReader* aReader
                 setFocus();
         }
     };
+}
+
+QString TTM450RecordingViewerForm::ViewerCaption()
+{
+    return tr("Record File Viewer") + QStringLiteral(" - ") + Format(QStringLiteral("V%d.%d.%d"), {2, 0, 4});
 }
 
 TTM450RecordingViewerForm::~TTM450RecordingViewerForm()

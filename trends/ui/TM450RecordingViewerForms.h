@@ -125,8 +125,11 @@ public:
 protected:
     void DoClose(TCloseAction& Action) override;
     void changeEvent(QEvent* Event) override;
+    void Retranslate() override { SetCaption(ViewerCaption()); }
 
 private:
+    // The caption: the viewer's name and version, in the language chosen.
+    static QString ViewerCaption();
     // The step the start-loading dialog runs: the viewer's parts and its settings.
     void LoadingStep();
     // A reader's progress goes to the viewer's load-progress dialog.

@@ -486,4 +486,155 @@ The VMT mode is activated, the device will be ignored the tank shape settings!</
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>TNodeokListForm</name>
+    <message>
+        <source>HOST PC</source>
+        <translation>Host-PC</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+</context>
+<context>
+    <name>TGenericMeasWFormGenGraphic</name>
+    <message>
+        <source>Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
+        <translation>Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</translation>
+    </message>
+    <message>
+        <source>Measurements:</source>
+        <translation>Messwerte:</translation>
+    </message>
+</context>
+<context>
+    <name>TGenDeviceStatusANDErrorForm</name>
+    <message>
+        <source>Device Status...</source>
+        <translation>Gerätestatus...</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] - [%0.2x.%0.2x.%0.6x] )</source>
+        <translation> ( Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] )</translation>
+    </message>
+</context>
+<context>
+    <name>TGenTrendWindow</name>
+    <message>
+        <source>Measured Values Trend Diagram - </source>
+        <translation>Messwert-Trenddiagramm - </translation>
+    </message>
+    <message>
+        <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
+        <translation>Knoten [%0.2d] Gerät: ([%0.2x.%0.2x.%0.6x] - %s)</translation>
+    </message>
+</context>
+<context>
+    <name>TGenMarkersForm</name>
+    <message>
+        <source>Markers Diagram</source>
+        <translation>Markerdiagramm</translation>
+    </message>
+    <message>
+        <source> ( Node [%0.2d] Device: [%0.2x.%0.2x.%0.6x] - %s )</source>
+        <translation> ( Knoten [%0.2d] Gerät: [%0.2x.%0.2x.%0.6x] - %s )</translation>
+    </message>
+</context>
+<context>
+    <name>TDev_HartGeneric</name>
+    <message>
+        <source>Echo map - Node [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</source>
+        <translation>Echokurve - Knoten [%0.2d] - [%0.2x.%0.2x.%0.6x] %s</translation>
+    </message>
+</context>
+<context>
+    <name>TLogForm</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TScanningNetworkForm</name>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeListForm</name>
+    <message>
+        <source>Scanning network...</source>
+        <translation>Netzwerksuche...</translation>
+    </message>
+    <message>
+        <source>Node %0.2d[%s]</source>
+        <translation>Knoten %0.2d[%s]</translation>
+    </message>
+</context>
+<context>
+    <name>TTM450ServiceSettingsModifyForm</name>
+    <message>
+        <source>Measure Test</source>
+        <translation>Messtest</translation>
+    </message>
+    <message>
+        <source>Rod</source>
+        <translation>Stab</translation>
+    </message>
+</context>
+<context>
+    <name>TTM450CalMeasValuesForm</name>
+    <message>
+        <source>Measured values...</source>
+        <translation>Messwerte...</translation>
+    </message>
+</context>
+<context>
+    <name>TTM450RecordingViewerForm</name>
+    <message>
+        <source>Record File Viewer</source>
+        <translation>Aufzeichnungsbetrachter</translation>
+    </message>
+</context>
+<context>
+    <name>TListMapViewerForm</name>
+    <message>
+        <source>Echo Diagram - Diagram Viewer</source>
+        <translation>Echodiagramm - Diagrammbetrachter</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceParameterEditorViewerForm</name>
+    <message>
+        <source>Device parameter Editor and Viewer</source>
+        <translation>Geräteparameter-Editor und -Betrachter</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterTexts</name>
+    <message>
+        <source>DevQelLN330_ParameterList.P04_Name</source>
+        <translation>Maximaler Messabstand</translation>
+    </message>
+</context>
+<context>
+    <name>TOscilloscopeForm</name>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Oszilloskop</translation>
+    </message>
+</context>
+<context>
+    <name>TMUT847AdditionalModemSettingsForm</name>
+    <message>
+        <source>Modem additional settings...</source>
+        <translation>Modem-Zusatzeinstellungen...</translation>
+    </message>
+    <message>
+        <source>Only RS On</source>
+        <translation>Nur RS ein</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,56 @@
+// Numbers the user types. Every field that takes a number from the keyboard reads it here, so that a number
+// is read the same way everywhere and is never taken ten or a thousand times off what the user meant.
+//
+// The user's own decimal separator is always the decimal separator. "." and "," are both read where the text
+// leaves no doubt: with both in the text, the last one (which must stand once) is the decimal separator and
+// the other groups the thousands; a lone one that cannot group thousands (not followed by exactly three
+// digits, or after a leading zero) is the decimal separator. Groups of thousands may also be separated by a
+// blank (space, no-break space) or the user's own thousand separator, and must be whole groups of three. A
+// text that could be read two ways ("1,234" when the user's decimal separator is "."; "1.234" when it is ",")
+// is refused rather than guessed, except in a field of whole numbers, or one that shows the thousand
+// separators itself, where the user's own thousand separator groups thousands. Anything else is no number.
+#pragma once
+
+#include "platform/SysUtils.h"
+
+#include <QString>
+
+enum TTypedNumberError {
+    tne_None,       // read
+    tne_Empty,      // nothing but blanks
+    tne_NotANumber, // characters or an order no number has
+    tne_Unclear,    // the text reads as two numbers, a thousand times apart
+    tne_NotWhole,   // a whole number was asked for
+    tne_OutOfRange, // beyond what the number type holds
+};
+
+struct TTypedNumberRules
+{
+    // Only whole numbers: a text with decimals or a fraction is refused, and the user's thousand separator groups
+    // thousands.
+    bool WholeNumber = false;
+    // The field shows thousand separators itself: the user's thousand separator groups thousands.
+    bool ThousandsShown = false;
+};
+
+// The number of Text typed under the separators of FS. On tne_None Value holds it; otherwise Value is
+// untouched. Exponents ("1.5E3") are taken; "INF" and "NAN" are no number a user types.
+TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, const TFormatSettings& FS,
+                                  TTypedNumberRules Rules = {});
+TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, TTypedNumberRules Rules = {});
+
+// The message that refuses Text typed into the field captioned Field (a caption without its closing colon;
+// empty when the field has none), in the user's language, naming the user's decimal separator where that
+// helps; empty for tne_None.
+QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text,
+                           const TFormatSettings& FS);
+QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text);
+
+// A message about a field: "Field: Message", or the message alone when the field has no caption.
+QString FieldMessage(const QString& Field, const QString& Message);
+
+// A number of a file that does not record its decimal separator (a CSV or text file, written under another
+// locale or edited by hand): read with FS's decimal separator, failing that with "." or "," (the program writes
+// no thousand separators, so such a number reads one way only), failing that as a number typed with groups of
+// thousands ("1.234,5"). False, with Value untouched, for anything else, also for a number too large for Value.
+bool ReadFileNumber(const QString& Text, Single& Value, const TFormatSettings& FS);

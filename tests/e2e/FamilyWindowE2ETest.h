@@ -1,0 +1,113 @@
+// A maker family's device on the simulated line and its programming window, for tests that work in the
+// window as a user does: typing into its fields, clicking its buttons, and reading what reached the device.
+#pragma once
+
+#include "MainWindowE2ESupport.h"
+#include "MakerDeviceFactory.h"
+
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "sim/SimQelDevice.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+namespace FamilyWindowE2E {
+
+using ::ShowPageOf;
+
+// Types the keys over the field's whole text, as a user who clicked into it and typed.
+inline void TypeInto(QWidget* Field, const QString& Keys)
+{
+    Field->window()->activateWindow();
+    Field->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(Field))
+        line->selectAll();
+    else
+        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Field, Keys);
+}
+
+} // namespace FamilyWindowE2E
+
+class TFamilyWindowE2ETest : public TFamilyNetworkE2ETest
+{
+protected:
+    // The family's device at address 1, detected; from SetUp.
+    void StartFamily(const char* Family, Cardinal DeviceId)
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(Family), 1, DeviceId));
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Net->Factory = CreateMakerFamilyDevice;
+        DetectTheFamilyDevice();
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The device object shows its programming window modally, as the program does; Steps run in it once its read
+    // at show is over. The window is closed afterwards unless Steps closed it.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            const QPointer<TCustomForm> form(Form);
+            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            return form && form->isVisible() ? mrOk : mrNone;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    }
+
+    // The window's child of that name and class (the window's own controls have no meta-object of their own).
+    template <class T>
+    T* Child(const char* Name)
+    {
+        T* child = nullptr;
+        for (auto* candidate : Window->findChildren<QWidget*>(QString::fromLatin1(Name)))
+            if ((child = dynamic_cast<T*>(candidate)))
+                break;
+        EXPECT_NE(child, nullptr) << Name;
+        return child;
+    }
+    // A click on a button, then the batch it started (if any) to its end.
+    void Click(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    double SimValue(Byte Param)
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(Param); });
+        return value;
+    }
+
+    TSimQelDevice* Sim = nullptr;
+    THARTQelGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};

@@ -1,0 +1,298 @@
+// Numbers the user types, end to end: under the C, German and Hungarian locales a number typed with keys into
+// the LN330's "Minimum (P5)" field reaches the simulated device as the user meant it, whichever decimal
+// separator was typed and whether thousands were grouped; a text that could be read two ways, or is no
+// number, is refused with a message naming the field and nothing is sent. The other kinds of number field
+// read their typed text the same way: a field bound to the Y320's parameters, the linearisation pair dialog
+// and the threshold point editor (the network settings: RefusedInputE2ETest).
+#include "FamilyWindowE2ETest.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "drivers/DevWindowFactory.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "parameters/ParameterHolderV3.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
+#include "sim/SimQelY320Device.h"
+#include "support/QStringPrinter.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace TypedNumbersE2ETestFile {
+
+namespace {
+
+using namespace FamilyWindowE2E;
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+// ---------------------------------------------------------------------------------------------------------
+// The LN330's "Minimum (P5)", typed under each locale.
+
+class LN330TypedNumberE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override { StartFamily("ln330", 0x000331); }
+};
+
+std::string LocaleName(const ::testing::TestParamInfo<const char*>& Info)
+{
+    return Info.param;
+}
+
+TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNamingTheField)
+{
+    const TScopedUserLocale locale(QLocale(QString::fromLatin1(GetParam())));
+    const QChar decimal = UserFormatSettings().DecimalSeparator;
+    WithSims([&] {
+        Sim->SetParameterValue(5, 2);
+        // A device that takes any distance here, so that what reaches it is all the window's doing.
+        Sim->Parameters()[5].Minimum = -1e6;
+        Sim->Parameters()[5].Maximum = 1e6;
+    });
+    // What each text means, whatever the locale: the one reading it allows. Letters never reach the field (they
+    // are refused key by key), so nothing is sent.
+    struct TRow
+    {
+        const char* Keys;
+        std::optional<double> Sent;
+    };
+    const TRow rows[] = {
+        {"0,75", 0.75}, {"1.234,5", 1234.5}, {"0.75", 0.75}, {"1,234.5", 1234.5}, {"-5", -5}, {"abc", {}},
+    };
+    InWindow([&] {
+        auto* field = Child<TMySpinEdit>("MinimalisMeresiTavolsagSpinEdit");
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(field && send);
+        ShowPageOf(field);
+        ASSERT_DOUBLE_EQ(field->Value(), 2);
+        double onDevice = 2;
+        for (const TRow& row : rows) {
+            SCOPED_TRACE(row.Keys);
+            Dialogs.Clear();
+            const QString before = field->Text();
+            TypeInto(field, QString::fromLatin1(row.Keys));
+            if (!row.Sent) {
+                EXPECT_EQ(field->Text(), before) << "the letters were refused as they were typed";
+                EXPECT_FALSE(field->TypedValuePending());
+                EXPECT_FALSE(send->isEnabled()) << "nothing to send";
+                EXPECT_DOUBLE_EQ(SimValue(5), onDevice);
+                continue;
+            }
+            // Enter takes it; "Send" sends it.
+            QTest::keyClick(field, Qt::Key_Return);
+            Dialogs.AnswerMessage(mrYes);
+            Click(send);
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
+            EXPECT_DOUBLE_EQ(field->Value(), *row.Sent);
+            // Once taken, it shows in the user's own format.
+            EXPECT_EQ(field->Text(), FloatToStrF(*row.Sent, ffFixed, 15, 3, UserFormatSettings()));
+            EXPECT_TRUE(field->Text().contains(decimal));
+            EXPECT_DOUBLE_EQ(SimValue(5), *row.Sent);
+            onDevice = *row.Sent;
+        }
+
+        // A text that reads as two numbers a thousand times apart is refused, naming the field and the decimal
+        // separator to type: under C "1,234" (1234 or 1.234), under the others "1.234".
+        const QString unclear = decimal == u'.' ? QStringLiteral("1,234") : QStringLiteral("1.234");
+        Dialogs.Clear();
+        TypeInto(field, unclear);
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Minimum (P5): \"%1\" can be read as two numbers a thousand times apart. "
+                                             "Please type it without thousand separators, with \"%2\" as the decimal "
+                                             "separator.")
+                                  .arg(unclear, QString(decimal))});
+        EXPECT_EQ(field->Text(), unclear) << "left for the user to correct";
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_DOUBLE_EQ(field->Value(), onDevice);
+        EXPECT_FALSE(send->isEnabled()) << "nothing to send";
+
+        // Pasted letters reach the field, and are refused when it would take them.
+        Dialogs.Clear();
+        field->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->Text(), QStringLiteral("abc"));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Minimum (P5): \"abc\" is not a number.")});
+        EXPECT_DOUBLE_EQ(field->Value(), onDevice);
+
+        // Corrected, it goes.
+        Dialogs.Clear();
+        TypeInto(field, QStringLiteral("3") + decimal + QStringLiteral("5"));
+        QTest::keyClick(field, Qt::Key_Return);
+        Dialogs.AnswerMessage(mrYes);
+        Click(send);
+        EXPECT_DOUBLE_EQ(SimValue(5), 3.5);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LN330TypedNumberE2ETest, ::testing::Values("C", "de_DE", "hu_HU"), LocaleName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The other kinds of number field, each with a comma typed where the user's decimal separator is a full stop.
+
+class Y320TypedNumberE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override { StartFamily("y320", 0x000320); }
+
+    // The Y320's window made by its device object's factory and shown (not modally), its read at show over.
+    TQelY320FamilyPrgWForm* OpenY320()
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+        EXPECT_TRUE(factory && factory->CreateProgWindow);
+        if (!factory || !factory->CreateProgWindow)
+            return nullptr;
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()));
+        Window = window;
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        window->UpdateDeviceAllFields();
+        window->ClearSettingsChanged();
+        window->resize(1000, 720);
+        window->Show();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        return window;
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Free(Window);
+        Window = nullptr;
+        TFamilyWindowE2ETest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumberAsMeant)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] { Sim->SetParameterValue(4, 12.5); });
+    TQelY320FamilyPrgWForm* window = OpenY320();
+    ASSERT_NE(window, nullptr);
+    auto* bound = window->findChild<TMyPHSpinEditForDTM*>(QStringLiteral("MaximumMDistanceSPE"));
+    ASSERT_NE(bound, nullptr);
+    TMyBaseSpinEdit* field = bound->ValueSpinEdit();
+    auto* send = Child<QPushButton>("MentesGomb");
+    ASSERT_TRUE(field && send);
+    ShowPageOf(field);
+    ASSERT_DOUBLE_EQ(field->Value(), 12.5);
+
+    TypeInto(field, QStringLiteral("14,75"));
+    QTest::keyClick(field, Qt::Key_Return);
+    Dialogs.AnswerMessage(mrYes);
+    Click(send);
+    EXPECT_DOUBLE_EQ(SimValue(4), 14.75) << "the comma was not dropped (1475) nor the digits after it";
+
+    // Two readings: refused, and the parameter keeps what it held, though the field hands on every keystroke
+    // ("1,25" was 1.25 on the way).
+    Dialogs.Clear();
+    TypeInto(field, QStringLiteral("1,250"));
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].contains(QStringLiteral("\"1,250\" can be read as two numbers")))
+        << Dialogs.MessageTexts()[0].toStdString();
+    EXPECT_EQ(field->Text(), QStringLiteral("1,250"));
+    EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
+    EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
+}
+
+// The threshold point editor takes the typed distance as meant; one it cannot read keeps the dialog open.
+TEST_F(Y320TypedNumberE2ETest, TheThresholdPointEditorReadsTheTypedDistanceAsMeant)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    TQelY320FamilyPrgWForm* window = OpenY320();
+    ASSERT_NE(window, nullptr);
+    Child<QPushButton>("RefreshThresholdSettingsGomb")->click();
+    ASSERT_TRUE(WaitIdle());
+    TThresholdSettingsListView* list = window->MainThresholdSettingsLV();
+    ASSERT_TRUE(list->ThresholdSettingsHolder());
+    TThresholdSettingsItems* points = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+    ASSERT_GT(points->Count(), 0);
+    list->parentWidget()->show();
+    ShowPageOf(list);
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    // Between the point and the next one, so that the point can take it.
+    const double before = points->GetItem(0)->DistValue();
+    const double next = points->Count() > 1 ? points->GetItem(1)->DistValue() : before + 0.5;
+    const double typed = std::round((before + next) / 2 * 100) / 100;
+    const QString keys = QString::number(typed, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    QString refusal;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return mrCancel;
+        TMySpinEdit* distance = editor->Fields().Distance;
+        auto* ok = editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb"));
+        // Refused first: the dialog stays and tells which field.
+        TypeInto(distance, QStringLiteral("1,2,3"));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(editor->isVisible());
+        refusal = Dialogs.MessageTexts().value(0);
+        // Then as the user meant it, with a comma.
+        TypeInto(distance, keys);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return mrNone;
+    });
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(refusal, QStringLiteral("Distance: \"1,2,3\" is not a number."));
+    EXPECT_NEAR(points->GetItem(0)->DistValue(), typed, 1e-6) << keys.toStdString();
+}
+
+// The linearisation pair dialog takes the typed pair as meant.
+TEST_F(Y320TypedNumberE2ETest, ThePairDialogReadsTheTypedPairAsMeant)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    TQelY320FamilyPrgWForm* window = OpenY320();
+    ASSERT_NE(window, nullptr);
+    Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+    TVMT_Frame* frame = window->VMT_Frm();
+    ShowPageOf(frame);
+    TVMTHolder* table = frame->VMT_Holders();
+    ASSERT_NE(table, nullptr);
+    const int count = table->GetTableSize();
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* dialog = dynamic_cast<TVMTEditForm*>(Shown);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return mrCancel;
+        TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("SourceValueSpinEdit")), QStringLiteral("0,75"));
+        TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("OutputValueSpinEdit")), QStringLiteral("1.234,5"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OkGomb")), Qt::LeftButton);
+        return mrNone;
+    });
+    frame->findChild<QAction*>(QStringLiteral("AddNewVMTItem1"))->trigger();
+    ASSERT_EQ(table->GetTableSize(), count + 1);
+    EXPECT_FLOAT_EQ(table->GetItem(count)->InputValue(), 0.75F);
+    EXPECT_FLOAT_EQ(table->GetItem(count)->OutputValue(), 1234.5F);
+}
+
+} // namespace TypedNumbersE2ETestFile

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Checks the program's translation sources (resources/translations/tarox_<language>.ts):
+
+- every entry is finished: lrelease reports no unfinished and no untranslated entry;
+- every translation keeps its source's placeholders (%1..%9, the number formats %d %s %0.2d %0:g ..., %n) as
+  a multiset, and its count of accelerator marks ('&', not the escaped '&&');
+- the sources are up to date: gathering the program's texts again (as scripts/update-translations does) into
+  a copy adds no source text, so a text added to the program without a translation fails.
+
+Usage: check_translations.py --lrelease PATH --lupdate PATH [--no-update-check] TS_FILE...
+"""
+import argparse
+import importlib.machinery
+import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# %% is a percent sign; the number formats of Format() are an optional index "0:", "-", width and precision,
+# then the type letter (%d %s %0.2d %0:g; %n is also the count of a plural text); %1..%99 and %L1 are Qt's
+# arguments.
+PLACEHOLDER = re.compile(r"%%|%(?:\d+:)?-?\d*(?:\.\d+)?[dusefgnmpx]|%L?\d+", re.IGNORECASE)
+
+
+def placeholders(text):
+    return sorted(m.group(0).lower() for m in PLACEHOLDER.finditer(text or "") if m.group(0) != "%%")
+
+
+def accelerators(text):
+    return len(re.findall(r"&", (text or "").replace("&&", "")))
+
+
+def read_messages(path):
+    """(context, source, disambiguation) -> (the English text, [translations], type) of every live entry."""
+    messages = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            kind = translation.get("type") if translation is not None else "unfinished"
+            if kind in ("vanished", "obsolete"):
+                continue
+            source = message.findtext("source") or ""
+            # The parameter texts are asked for by key; their English text is the translator's note.
+            english = message.findtext("extracomment") if name == "ParameterTexts" else source
+            if translation is None:
+                texts = []
+            elif message.get("numerus") == "yes":
+                texts = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                texts = [translation.text or ""]
+            messages[(name, source, message.findtext("comment") or "")] = (english or "", texts, kind)
+    return messages
+
+
+def check_finished(lrelease, path, problems):
+    with tempfile.TemporaryDirectory() as tmp:
+        result = subprocess.run([lrelease, path, "-qm", os.path.join(tmp, "out.qm")], capture_output=True, text=True)
+    report = result.stdout + result.stderr
+    if result.returncode != 0:
+        problems.append("%s: lrelease failed:\n%s" % (path, report))
+        return
+    unfinished = re.search(r"(\d+) unfinished", report)
+    untranslated = re.search(r"Ignored (\d+) untranslated", report)
+    count = (int(unfinished.group(1)) if unfinished else 0) + (int(untranslated.group(1)) if untranslated else 0)
+    if count:
+        problems.append("%s: %d unfinished entries (lrelease: %s)" % (path, count, " ".join(report.split())))
+
+
+def check_kept(path, problems):
+    for (context, source, _), (english, texts, kind) in sorted(read_messages(path).items()):
+        for text in texts:
+            if not text:
+                continue
+            where = "%s: %s: %r -> %r" % (os.path.basename(path), context, english, text)
+            if placeholders(text) != placeholders(english):
+                problems.append("%s: the placeholders differ (%s / %s)" % (where, " ".join(placeholders(english)),
+                                                                           " ".join(placeholders(text))))
+            if accelerators(text) != accelerators(english):
+                problems.append("%s: the accelerator marks differ" % where)
+
+
+def load_update_script():
+    path = os.path.join(ROOT, "scripts", "update-translations")
+    loader = importlib.machinery.SourceFileLoader("update_translations", path)
+    spec = importlib.util.spec_from_loader(loader.name, loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+def check_up_to_date(lupdate, paths, problems):
+    update = load_update_script()
+    with tempfile.TemporaryDirectory() as tmp:
+        parameters = os.path.join(tmp, "ParameterTexts.cpp")
+        update.parameter_texts_source(parameters)
+        listing = os.path.join(tmp, "files.lst")
+        with open(listing, "w", encoding="utf-8") as out:
+            out.write("\n".join(update.source_files() + [parameters]) + "\n")
+        copies = []
+        for path in paths:
+            copy = os.path.join(tmp, os.path.basename(path))
+            shutil.copyfile(path, copy)
+            copies.append(copy)
+        command = [lupdate, "-silent", "-no-obsolete", "-locations", "none", "-I", ROOT, "-source-language", "en",
+                   "@" + listing, "-ts"] + copies
+        result = subprocess.run(command, capture_output=True, text=True)
+        if result.returncode != 0:
+            problems.append("lupdate failed:\n" + result.stdout + result.stderr)
+            return
+        for path, copy in zip(paths, copies):
+            new = sorted(set(read_messages(copy)) - set(read_messages(path)))
+            for context, source, _ in new:
+                problems.append("%s: the program has a text the translation lacks: %s: %r (run "
+                                "scripts/update-translations and translate it)" % (path, context, source))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lrelease", required=True)
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--no-update-check", action="store_true")
+    parser.add_argument("ts", nargs="+")
+    args = parser.parse_args()
+    problems = []
+    for path in args.ts:
+        check_finished(args.lrelease, path, problems)
+        check_kept(path, problems)
+    if not args.no_update_check:
+        check_up_to_date(args.lupdate, args.ts, problems)
+    for problem in problems:
+        print(problem)
+    if problems:
+        sys.exit("%d problem(s) in the translations" % len(problems))
+    print("translations complete: %s" % ", ".join(os.path.basename(p) for p in args.ts))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- A translation with the faults the check refuses: an unfinished entry, a lost placeholder, a lost
+     accelerator; and, against the program, texts it lacks. -->
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished">Über</translation>
+    </message>
+</context>
+<context>
+    <name>TTarox2_MainForm</name>
+    <message>
+        <source>Node [%0.2d] Log window (%s)</source>
+        <translation>Knoten Protokollfenster (%s)</translation>
+    </message>
+</context>
+<context>
+    <name>TLogForm</name>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+</TS>
