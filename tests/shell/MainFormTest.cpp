@@ -578,7 +578,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QDockWidget* project = Window->ProjectDockPanel();
     // The panels are placed once the window is shown.
-    QTest::qWaitFor([&] { return project->isVisible() && screen.contains(project->frameGeometry()); }, 2000);
+    WaitUntil([&] { return project->isVisible() && screen.contains(project->frameGeometry()); });
     ASSERT_TRUE(project->isFloating());
     ASSERT_TRUE(project->isVisible());
     EXPECT_TRUE(screen.contains(project->frameGeometry())) << project->frameGeometry().x() << ","
@@ -591,7 +591,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
 
     ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
     QDockWidget* log = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
-    QTest::qWaitFor([&] { return log->isFloating() && screen.contains(log->frameGeometry()); }, 2000);
+    WaitUntil([&] { return log->isFloating() && screen.contains(log->frameGeometry()); });
     ASSERT_TRUE(log->isFloating());
     EXPECT_TRUE(screen.contains(log->frameGeometry()))
         << log->frameGeometry().x() << "," << log->frameGeometry().width();
@@ -600,9 +600,8 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     QDockWidget* systemLog = Window->MainLogFormDockPanel();
     systemLog->show();
     systemLog->setFloating(true);
-    QTest::qWaitFor(
-        [&] { return systemLog->width() <= screen.width() * 2 / 3 && screen.contains(systemLog->frameGeometry()); },
-        2000);
+    WaitUntil(
+        [&] { return systemLog->width() <= screen.width() * 2 / 3 && screen.contains(systemLog->frameGeometry()); });
     EXPECT_LE(systemLog->width(), screen.width() * 2 / 3);
     EXPECT_TRUE(screen.contains(systemLog->frameGeometry()));
 
@@ -625,7 +624,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     Window.reset();
     Start();
     Window->showMaximized();
-    QTest::qWaitFor([&] { return Window->ProjectDockPanel()->geometry().size() == projectAt.size(); }, 2000);
+    WaitUntil([&] { return Window->ProjectDockPanel()->geometry().size() == projectAt.size(); });
     EXPECT_EQ(Window->ProjectDockPanel()->geometry().size(), projectAt.size());
 }
 

@@ -543,7 +543,7 @@ TEST_F(ModemDialogBTSwitchTest, MinimizingTheDialogMinimizesTheProgram)
     SetApplicationMainForm(&main);
     Form->show();
     Form->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isMinimized(); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return main.isMinimized(); }));
     SetApplicationMainForm(previous);
     Form->hide();
     EXPECT_TRUE(Dialogs.Shown().empty());
