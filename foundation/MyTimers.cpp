@@ -172,21 +172,48 @@ void TMyTimerCustom::FreeTimerThread()
 // ---------------------------------------------------------------------------------------------------------
 namespace {
 
-std::mutex& StepSleepMutex()
+std::mutex& StepClockMutex()
 {
     static std::mutex mutex;
     return mutex;
 }
 
-std::shared_ptr<TMyTimerThread::TStepSleep>& StepSleepHook()
+std::shared_ptr<TMyTimerStepClock>& StepClockHook()
 {
-    static std::shared_ptr<TMyTimerThread::TStepSleep> hook;
+    static std::shared_ptr<TMyTimerStepClock> hook;
     return hook;
 }
 
+std::shared_ptr<TMyTimerStepClock> StepClock()
+{
+    std::lock_guard lock(StepClockMutex());
+    return StepClockHook();
+}
+
+class TStepSleepClock final : public TMyTimerStepClock
+{
+public:
+    explicit TStepSleepClock(TMyTimerThread::TStepSleep Sleep) : FSleep(std::move(Sleep)) {}
+    void SleepStep(TMyTimerThread*, bool Alertable) override { FSleep(Alertable); }
+
+private:
+    TMyTimerThread::TStepSleep FSleep;
+};
+
 } // namespace
 
-TMyTimerThread::TMyTimerThread(TMyTimerCustom* aTimer, bool aEnabled) : TThread(!aEnabled), FOwner(aTimer) {}
+TMyTimerThread::TMyTimerThread(TMyTimerCustom* aTimer, bool aEnabled) : TThread(!aEnabled), FOwner(aTimer)
+{
+    if (const auto clock = StepClock())
+        clock->ThreadMade(this);
+}
+
+TMyTimerThread::~TMyTimerThread()
+{
+    // Free has waited for Execute to return (or the thread never ran).
+    if (const auto clock = StepClock())
+        clock->ThreadFreed(this);
+}
 
 void TMyTimerThread::SetPaused(bool Value)
 {
@@ -197,19 +224,19 @@ void TMyTimerThread::SetPaused(bool Value)
 
 void TMyTimerThread::SetStepSleep(TStepSleep Sleep)
 {
-    std::lock_guard lock(StepSleepMutex());
-    StepSleepHook() = Sleep ? std::make_shared<TStepSleep>(std::move(Sleep)) : nullptr;
+    SetStepClock(Sleep ? std::make_shared<TStepSleepClock>(std::move(Sleep)) : nullptr);
+}
+
+void TMyTimerThread::SetStepClock(std::shared_ptr<TMyTimerStepClock> Clock)
+{
+    std::lock_guard lock(StepClockMutex());
+    StepClockHook() = std::move(Clock);
 }
 
 void TMyTimerThread::SleepStep(bool Alertable)
 {
-    std::shared_ptr<TStepSleep> hook;
-    {
-        std::lock_guard lock(StepSleepMutex());
-        hook = StepSleepHook();
-    }
-    if (hook)
-        (*hook)(Alertable);
+    if (const auto clock = StepClock())
+        clock->SleepStep(static_cast<TMyTimerThread*>(CurrentThread()), Alertable);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(StepMilliseconds));
 }

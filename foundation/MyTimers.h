@@ -13,10 +13,27 @@
 #include "platform/Thread.h"
 #include "platform/Timers.h"
 
+#include <memory>
+
 // tmtePre: the thread calls the event, then waits the interval; tmtePost: it waits, then calls the event.
 enum TMyTimerEventTimeType { tmtePre, tmtePost };
 
 class TMyTimerThread;
+
+// How the timer threads pass their 10 ms steps. The program's own sleeps each step for real; a test installs
+// one that runs every timer thread on a time it drives. It hears of each thread as it is made (on the thread
+// that makes it, before it starts) and as it is freed (after its Execute has returned, or when it never
+// ran), so it can tell when every thread waits for its next step.
+class TMyTimerStepClock
+{
+public:
+    virtual ~TMyTimerStepClock() = default;
+    virtual void ThreadMade(TMyTimerThread* Thread) {}
+    virtual void ThreadFreed(TMyTimerThread* Thread) {}
+    // Sleeps one step of Thread, on Thread. Alertable is false for the steps of the interval wait and true
+    // for the steps of a pause (or of a thread that has lost its owner).
+    virtual void SleepStep(TMyTimerThread* Thread, bool Alertable) = 0;
+};
 
 class TMyTimerCustom : public TMyComponent
 {
@@ -99,6 +116,7 @@ class TMyTimerThread : public TThread
 public:
     // Created suspended unless aEnabled; interval 1000 until set.
     TMyTimerThread(TMyTimerCustom* aTimer, bool aEnabled);
+    ~TMyTimerThread() override;
 
     TMyTimerCustom* Owner() const { return FOwner.load(); }
 
@@ -120,6 +138,9 @@ public:
     // function restores the real 10 ms sleep. Install it while no timer thread runs.
     using TStepSleep = std::function<void(bool Alertable)>;
     static void SetStepSleep(TStepSleep Sleep);
+    // The same with a clock that also hears of the threads; null restores the real sleep. Install it while
+    // no timer thread exists: it hears only of those made after it.
+    static void SetStepClock(std::shared_ptr<TMyTimerStepClock> Clock);
 
 protected:
     void Execute() override;

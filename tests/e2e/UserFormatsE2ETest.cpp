@@ -41,6 +41,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/QStringPrinter.h"
 #include "support/ShownTexts.h"
+#include "support/TestSupport.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "trends/ui/GenericDeviceWindows.h"
@@ -76,7 +77,7 @@ class TUserRoad : public ::testing::Test
 protected:
     explicit TUserRoad(const QString& aLocale) : FUserLocale(QLocale(aLocale)), FLocaleName(aLocale) {}
 
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

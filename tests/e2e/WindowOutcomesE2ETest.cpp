@@ -28,6 +28,7 @@
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelDevice.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ComEngine.h"
 #include "transport/MUT847TComPort.h"
@@ -67,7 +68,7 @@ namespace {
 class WindowOutcomesE2ETest : public ::testing::Test
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return QTest::qWaitFor(Condition, 30000); }
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
 
     void SetUp() override
     {

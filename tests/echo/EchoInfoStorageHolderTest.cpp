@@ -91,7 +91,7 @@ QString Describe(TEchoInfoStorageHolder* store)
 QJsonObject CheckCrc(const QString& path)
 {
     const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/support/check_echo_xml_crc.py");
-    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), {script, path})).object();
+    return QJsonDocument::fromJson(RunPythonScript(script, {path})).object();
 }
 
 class EchoStoreFileTest : public ::testing::Test

@@ -28,7 +28,7 @@ namespace {
 QJsonObject RunChecker(const QStringList& arguments)
 {
     const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/support/check_pair_files.py");
-    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), QStringList{script} + arguments)).object();
+    return QJsonDocument::fromJson(RunPythonScript(script, arguments)).object();
 }
 
 // A map of four pairs as a device reads it (the second without values), and a writer with the program's

@@ -26,7 +26,7 @@ namespace {
 QJsonObject CheckCrc(const QString& path)
 {
     const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/support/check_echo_xml_crc.py");
-    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), {script, path})).object();
+    return QJsonDocument::fromJson(RunPythonScript(script, {path})).object();
 }
 
 void ExpectWellFormedAndChecksummed(const QString& path)

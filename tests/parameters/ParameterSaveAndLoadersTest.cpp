@@ -846,7 +846,7 @@ namespace {
 QJsonObject RunChecker(const QStringList& arguments)
 {
     const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/parameters/check_parameter_files.py");
-    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), QStringList{script} + arguments)).object();
+    return QJsonDocument::fromJson(RunPythonScript(script, arguments)).object();
 }
 
 QString Hex8(Cardinal bits)

@@ -1,6 +1,7 @@
 #include "platform/BluetoothDevices.h"
 #include "support/FakeSysfsTree.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ protected:
         });
         Client = std::make_unique<QDBusConnection>(QDBusConnection::connectToPeer(FServer->address(), ClientName));
         ASSERT_TRUE(Client->isConnected());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !FPeers.isEmpty(); }, 10000));
+        ASSERT_TRUE(WaitUntil([this] { return !FPeers.isEmpty(); }));
     }
 
     void TearDown() override
@@ -210,7 +211,7 @@ protected:
             result = ReadBlueZObjects(*Client, Objects, Error, 5000);
             done = true;
         });
-        const bool answered = QTest::qWaitFor([&] { return done.load(); }, 20000);
+        const bool answered = WaitUntil([&] { return done.load(); });
         asker.join();
         EXPECT_TRUE(answered);
         return result;

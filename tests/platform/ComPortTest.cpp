@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/ComPort.h"
 #include "support/MockSerialBackend.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -317,7 +318,7 @@ TEST(ComPortTest, ReceivedBytesAndTheEndOfOutputAreReportedAsTheEventSetSays)
 
     EXPECT_EQ(rig.Port->Write(QByteArray("\xff\xff\x02")), 3);
     EXPECT_EQ(rig.Port->OutputCount(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return txEmpty == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return txEmpty == 1; }));
     EXPECT_EQ(rig.Mock->Written(), QByteArray("\xff\xff\x02"));
 
     rig.Port->SetEvents(0);

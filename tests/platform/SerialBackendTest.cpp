@@ -2,6 +2,7 @@
 #include "platform/ComPort.h"
 #include "support/MockSerialBackend.h"
 #include "platform/QtSerialBackend.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(MockSerialBackendTest, RecordsLineChangesAndWritesOnTheInjectedClock)
     EXPECT_EQ(mock.Write("\x02\x80", 2), 2);
     EXPECT_EQ(mock.BytesToWrite(), 2);
     now += 20ms;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return txEmpty == 1; }, 10000)) << "writes leave from the event loop";
+    ASSERT_TRUE(WaitUntil([&] { return txEmpty == 1; })) << "writes leave from the event loop";
     EXPECT_EQ(mock.BytesToWrite(), 0);
     now += 15ms;
     mock.SetDTR(false);
@@ -87,7 +88,7 @@ TEST(MockSerialBackendTest, RecordsLineChangesAndWritesOnTheInjectedClock)
     // Unkeyed writes leave RTS alone; two writes before the loop turns end in one OnTxEmpty.
     mock.Write("ab", 2);
     mock.Write("c", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return txEmpty == 2; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return txEmpty == 2; }));
     EXPECT_EQ(mock.Written(), QByteArray("\x02\x80"
                                          "abc"));
     EXPECT_EQ(mock.LineLevels(TMock::mlRTS), (std::vector<bool>{false, true, false}));
@@ -126,7 +127,7 @@ TEST(MockSerialBackendTest, PlaysTheDeviceAndInjectsFaults)
     EXPECT_EQ(QByteArray(buffer, 4), QByteArray("abcd"));
     mock.FeedLater("f");
     EXPECT_EQ(counts.size(), 2u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counts.size() == 3; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return counts.size() == 3; }));
     EXPECT_EQ(counts.back(), 2);
 
     // Held writes stay counted until the test lets them go.
@@ -226,19 +227,18 @@ public:
 
     void Write(const QByteArray& Bytes) { ASSERT_EQ(::write(FMaster, Bytes.constData(), Bytes.size()), Bytes.size()); }
 
-    // Reads, turning the event loop, until Count bytes have come or 20 s have passed.
+    // Reads, turning the event loop, until Count bytes have come (or only a hung program would still wait).
     QByteArray Read(qsizetype Count)
     {
         QByteArray got;
-        static_cast<void>(QTest::qWaitFor(
+        static_cast<void>(WaitUntil(
             [&] {
                 char buffer[4096];
                 ssize_t n;
                 while ((n = ::read(FMaster, buffer, sizeof buffer)) > 0)
                     got.append(buffer, n);
                 return got.size() >= Count;
-            },
-            20000));
+            }));
         return got;
     }
 
@@ -340,10 +340,10 @@ TEST(QtSerialBackendTest, BytesTravelBothWaysAndModemControlOnAPtyIsNoError)
     const QByteArray frame("\xff\xff\x82\x00\x01\x02", 6);
     EXPECT_EQ(rig.Port->Write(frame), frame.size()) << "keyed writes go through although RTS is refused";
     EXPECT_EQ(pty.Read(frame.size()), frame);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.TxEmpty == 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.TxEmpty == 1; }));
 
     pty.Write("answer");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.Received.size() >= 6; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return rig.Received.size() >= 6; }));
     EXPECT_EQ(rig.Received, QByteArray("answer"));
 
     EXPECT_TRUE(rig.Port->Connected());
@@ -379,7 +379,7 @@ TEST(QtSerialBackendTest, SettingsAndLaterWritesWaitForTheRunningWrite)
     EXPECT_EQ(pty.SlaveSpeed(), static_cast<speed_t>(B9600)) << "applied before the running write ended";
 
     EXPECT_EQ(pty.Read(data.size() + 4), data + "tail");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return txEmpty > 0; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return txEmpty > 0; }));
     EXPECT_EQ(pty.SlaveSpeed(), static_cast<speed_t>(B38400));
     QCoreApplication::processEvents();
     EXPECT_EQ(txEmpty, 1) << "one end of output, after the last write";
@@ -400,7 +400,7 @@ TEST(QtSerialBackendTest, PeerHangUpClosesThePortOnceWithTheExceptionEvent)
             rig.Port->Write(QByteArray(100000, 'x'));
 
         pty.CloseMaster();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.Exceptions.empty(); }, 20000));
+        ASSERT_TRUE(WaitUntil([&] { return !rig.Exceptions.empty(); }));
         QTest::qWait(300);
         ASSERT_EQ(rig.Exceptions.size(), 1u);
         const auto& e = rig.Exceptions[0];

@@ -86,7 +86,7 @@ TEST(ThreadTest, FreeTerminatesARunningThreadAndANeverStartedOneNeverRuns)
             std::this_thread::sleep_for(1ms);
         leftLoop = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return looping.load(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return looping.load(); }));
     Free(running);
     EXPECT_TRUE(leftLoop.load()) << "Free returns only after Execute has ended";
 
@@ -107,7 +107,7 @@ TEST(ThreadTest, SynchronizeRunsTheCallOnTheMainThreadAndWaitsForIt)
         });
         seenByWorker = value;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->Finished(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
     EXPECT_TRUE(callOnMain.load());
     EXPECT_EQ(seenByWorker.load(), 7);
 
@@ -127,7 +127,7 @@ TEST(ThreadTest, ExceptionOfASynchronizedCallIsRaisedAgainInTheThread)
             caught = e.Message() == QLatin1String("bad");
         }
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->Finished(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return thread->Finished(); }));
     EXPECT_TRUE(caught.load());
     EXPECT_FALSE(thread->FatalException());
 }
@@ -191,7 +191,7 @@ TEST(ThreadTest, InsideItsOwnSynchronizedCallAThreadIsReleasedInsteadOfAwaited)
             });
         },
         &freed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return freed.load(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return freed.load(); }));
     EXPECT_TRUE(inCall);
     EXPECT_TRUE(raised);
     (void)thread;
@@ -224,7 +224,7 @@ TEST(ThreadTest, PriorityIsMappedOntoThePlatformThreadBeforeAndAfterTheStart)
     });
     thread->SetPriority(tpLower);
     thread->Start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return atStart.load() != -1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return atStart.load() != -1; }));
     thread->SetPriority(tpIdle);
     EXPECT_EQ(thread->Priority(), tpIdle);
     changed = true;

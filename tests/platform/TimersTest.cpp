@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/Timers.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(WindowTimerTest, CountsOnlyWithHandlerIntervalAndEnabledAndFiresOnTheMainTh
         allOnMain = allOnMain && QThread::currentThread() == QCoreApplication::instance()->thread();
     };
     EXPECT_TRUE(timer->IsCounting());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }));
     EXPECT_TRUE(allOnMain);
     EXPECT_EQ(sender, timer.get());
 
@@ -75,7 +76,7 @@ TEST(WindowTimerTest, EveryChangeRestartsTheCount)
         QTest::qWait(120);
         const qint64 changedAt = clock.elapsed();
         c.change(timer.get(), handler);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ticks.empty() && ticks.back() >= changedAt; }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return !ticks.empty() && ticks.back() >= changedAt; }));
         EXPECT_GE(ticks.back() - changedAt, 195);
     }
 }
@@ -89,7 +90,7 @@ TEST(WindowTimerTest, HandlerMayClearItselfOrFreeItsTimer)
         ++ticks;
         timer->OnTimer = nullptr; // destroys the assigned function while it runs
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return ticks == 1; }));
     EXPECT_FALSE(timer->IsCounting());
 
     TTimer* owned = Create<TTimer>(nullptr);
@@ -99,7 +100,7 @@ TEST(WindowTimerTest, HandlerMayClearItselfOrFreeItsTimer)
         Free(sender);
         freed = true;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return freed; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return freed; }));
     QTest::qWait(10);
 }
 
@@ -114,7 +115,7 @@ TEST(WindowTimerTest, ExceptionOfTheHandlerGoesToTheApplicationAndTheTimerGoesOn
         ++ticks;
         throw EConvertError(QStringLiteral("tick"));
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }));
     timer->SetEnabled(false);
     EXPECT_EQ(handled, ticks);
 }

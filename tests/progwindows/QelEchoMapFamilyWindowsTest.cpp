@@ -9,6 +9,7 @@
 #include "drivers/QelDriverTestSupport.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "support/TestSupport.h"
 #include "trends/ui/GenMarkersForms.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
@@ -97,19 +98,19 @@ TEST_F(QelEchoMapFamilyWindowsTest, DeviceWindowsStayOverTheMainWindowAndOnTheSc
     auto* meas = dynamic_cast<THARTQelLN330MeasWForm*>(factory->CreateMeasWindow(device.get(), 0, 0, 300, 400));
     ASSERT_NE(meas, nullptr);
     meas->Show();
-    QTest::qWaitFor([&] { return meas->isVisible(); }, 2000);
+    WaitUntil([&] { return meas->isVisible(); });
     EXPECT_EQ(meas->parentWidget(), &main);
     EXPECT_TRUE(meas->isWindow());
     EXPECT_TRUE(meas->windowFlags() & Qt::Window);
     // At the bottom edge of the work area.
     const int top = area.bottom() + 1 - meas->frameGeometry().height();
     meas->move(meas->x(), top);
-    QTest::qWaitFor([&] { return meas->frameGeometry().top() == top; }, 2000);
+    WaitUntil([&] { return meas->frameGeometry().top() == top; });
     const int height = meas->height();
     QTest::mouseClick(meas->DeviceInfoCheckBox(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, meas->DeviceInfoCheckBox()->height() / 2));
     ASSERT_TRUE(meas->DeviceInfoBoxOn());
-    QTest::qWaitFor([&] { return meas->height() > height && area.contains(meas->frameGeometry()); }, 2000);
+    WaitUntil([&] { return meas->height() > height && area.contains(meas->frameGeometry()); });
     EXPECT_GT(meas->height(), height) << "the device box makes it taller";
     EXPECT_TRUE(area.contains(meas->frameGeometry()))
         << meas->frameGeometry().top() << ".." << meas->frameGeometry().bottom() << " in " << area.bottom();
@@ -122,8 +123,8 @@ TEST_F(QelEchoMapFamilyWindowsTest, DeviceWindowsStayOverTheMainWindowAndOnTheSc
     auto* trend = dynamic_cast<QWidget*>(device->DeviceTrendWin());
     ASSERT_NE(trend, nullptr);
     EXPECT_EQ(trend->parentWidget(), &main);
-    QTest::qWaitFor(
-        [&] { return area.contains(status->frameGeometry()) && area.contains(trend->frameGeometry()); }, 2000);
+    WaitUntil(
+        [&] { return area.contains(status->frameGeometry()) && area.contains(trend->frameGeometry()); });
     for (QWidget* window : {status, trend})
         EXPECT_TRUE(area.contains(window->frameGeometry())) << window->windowTitle().toStdString();
     TOwnedPtr<TOscilloscopeForm> oscilloscope(Create<TOscilloscopeForm>(nullptr));

@@ -127,7 +127,7 @@ protected:
 QJsonObject RunChecker(const QStringList& arguments)
 {
     const QString script = QStringLiteral(TAROX_SOURCE_DIR "/tests/support/check_pair_files.py");
-    return QJsonDocument::fromJson(RunTool(QStringLiteral("python3"), QStringList{script} + arguments)).object();
+    return QJsonDocument::fromJson(RunPythonScript(script, arguments)).object();
 }
 
 void VMTFilesTest::TearDown()

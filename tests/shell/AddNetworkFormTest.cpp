@@ -11,6 +11,7 @@
 #include "transport/MUT847TComPort.h"
 #include "support/FakeBLECentral.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,8 @@ protected:
     // The refresh the dialog started when shown has ended.
     bool WaitRefreshEnd() const
     {
-        return QTest::qWaitFor(
-            [this] { return Form->RefreshModeState() == tSRefM_Idle && !List->IsRefreshUpdateProgress(); }, 20000);
+        return WaitUntil(
+            [this] { return Form->RefreshModeState() == tSRefM_Idle && !List->IsRefreshUpdateProgress(); });
     }
 
     // Shows the dialog modally; Script runs once the first refresh has ended.
@@ -422,7 +423,7 @@ TEST_F(AddNetworkFormTest, TellsWhenShownAndClosed)
     Form->OnAfterClosedForm = [&](TObject*) { events << "closed"; };
     RunDialog([&](TAddNetworkForm* f) {
         // The after-show notice comes once the dialog's own message has been handled.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return events.contains("shown"); }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return events.contains("shown"); }));
         f->CancelGomb()->click();
     });
     EXPECT_EQ(events, (QStringList{"shown", "closed"}));
@@ -465,7 +466,7 @@ TEST_F(AddNetworkFormTest, ABluetoothRefreshWithoutAnAdapterSaysWhy)
         Dialogs.AnswerMessage(mrOk);
         f->ModeBox()->setCurrentIndex(1);
         f->RefreshGomb()->click();
-        EXPECT_TRUE(QTest::qWaitFor([f] { return f->RefreshModeState() == tSRefM_Idle; }, 5000));
+        EXPECT_TRUE(WaitUntil([f] { return f->RefreshModeState() == tSRefM_Idle; }));
         f->CancelGomb()->click();
     });
     EXPECT_EQ(Dialogs.MessageTexts(),

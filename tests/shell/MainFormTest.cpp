@@ -106,12 +106,11 @@ protected:
             auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
             if (!dialog)
                 return mrCancel;
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(WaitUntil(
                 [&] {
                     return dialog->RefreshModeState() == tSRefM_Idle
                            && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-                },
-                20000));
+                }));
             if (!port.isEmpty())
                 dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(port));
             if (edit)
@@ -579,7 +578,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QDockWidget* project = Window->ProjectDockPanel();
     // The panels are placed once the window is shown.
-    QTest::qWaitFor([&] { return project->isVisible() && screen.contains(project->frameGeometry()); }, 2000);
+    WaitUntil([&] { return project->isVisible() && screen.contains(project->frameGeometry()); });
     ASSERT_TRUE(project->isFloating());
     ASSERT_TRUE(project->isVisible());
     EXPECT_TRUE(screen.contains(project->frameGeometry())) << project->frameGeometry().x() << ","
@@ -592,7 +591,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
 
     ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
     QDockWidget* log = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
-    QTest::qWaitFor([&] { return log->isFloating() && screen.contains(log->frameGeometry()); }, 2000);
+    WaitUntil([&] { return log->isFloating() && screen.contains(log->frameGeometry()); });
     ASSERT_TRUE(log->isFloating());
     EXPECT_TRUE(screen.contains(log->frameGeometry()))
         << log->frameGeometry().x() << "," << log->frameGeometry().width();
@@ -601,9 +600,8 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     QDockWidget* systemLog = Window->MainLogFormDockPanel();
     systemLog->show();
     systemLog->setFloating(true);
-    QTest::qWaitFor(
-        [&] { return systemLog->width() <= screen.width() * 2 / 3 && screen.contains(systemLog->frameGeometry()); },
-        2000);
+    WaitUntil(
+        [&] { return systemLog->width() <= screen.width() * 2 / 3 && screen.contains(systemLog->frameGeometry()); });
     EXPECT_LE(systemLog->width(), screen.width() * 2 / 3);
     EXPECT_TRUE(screen.contains(systemLog->frameGeometry()));
 
@@ -626,7 +624,7 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     Window.reset();
     Start();
     Window->showMaximized();
-    QTest::qWaitFor([&] { return Window->ProjectDockPanel()->geometry().size() == projectAt.size(); }, 2000);
+    WaitUntil([&] { return Window->ProjectDockPanel()->geometry().size() == projectAt.size(); });
     EXPECT_EQ(Window->ProjectDockPanel()->geometry().size(), projectAt.size());
 }
 
@@ -945,12 +943,11 @@ TEST_F(MainFormTest, LogPanelsOnAtCloseAreStoredUnderTheNetworksCurrentPort)
         auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
         if (!dialog)
             return mrCancel;
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(WaitUntil(
             [&] {
                 return dialog->RefreshModeState() == tSRefM_Idle
                        && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            },
-            20000));
+            }));
         dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(QStringLiteral("ttyS7")));
         dialog->OKGomb()->click();
         return mrNone;

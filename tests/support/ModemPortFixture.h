@@ -6,25 +6,24 @@
 // Bluetooth serial port "rfcomm0"; the greeting of the find command goes to the mock open on "rfcomm0". A
 // test may give the port a mock of its own instead (UseOwnMock).
 //
-// Time: the port's timers wait in 10 ms steps; the fixture replaces that step with a 1 ms sleep that
-// advances a manual clock by 10 ms, and the mocks stamp their records with that clock.
+// Time: the port's timers wait in 10 ms steps on the fixture's clock (TScopedTimerThreadClock), which moves
+// only when every answer the mocks queued has been served, and the mocks stamp their records with it. The
+// tests wait through WaitFor, WaitIdle and WaitRest, which let that time pass.
 #pragma once
 
 #include "foundation/MyTimers.h"
 #include "support/MockSerialBackend.h"
 #include "support/PortLog.h"
+#include "support/TimerThreadClock.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/SimpleCmdItems.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTest>
 
-#include <atomic>
 #include <chrono>
 #include <deque>
-#include <thread>
 #include <vector>
 
 namespace ModemPortTest {
@@ -32,17 +31,6 @@ namespace ModemPortTest {
 inline QByteArray Hex(const char* Text)
 {
     return QByteArray::fromHex(Text);
-}
-
-inline std::atomic<long long>& ManualClockMs()
-{
-    static std::atomic<long long> ms{0};
-    return ms;
-}
-
-inline TMockSerialBackend::TTimePoint ManualNow()
-{
-    return TMockSerialBackend::TTimePoint(std::chrono::milliseconds(ManualClockMs().load()));
 }
 
 // The line of HART operation, as the transport engine sets it up.
@@ -147,14 +135,8 @@ public:
 
     void SetUp() override
     {
-        ManualClockMs() = 0;
-        TMyTimerThread::SetStepSleep([](bool Alertable) {
-            if (!Alertable)
-                ManualClockMs() += 10;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
         Factory.OnCreate = [this](TMockSerialBackend& mock) {
-            mock.SetClock(ManualNow);
+            mock.SetClock([this] { return Clock.Now(); });
             mock.OnWritten = [this, m = &mock](const QByteArray& data) { Route(*m, data); };
             if (OnMockCreated)
                 OnMockCreated(mock);
@@ -166,7 +148,7 @@ public:
         Port->OnLogMsg = Log.Handler();
         Port->OnCommandEngineError = [this](TObject*, TCommandSendError e) {
             Errors.push_back(e);
-            ErrorAtMs.push_back(ManualClockMs().load());
+            ErrorAtMs.push_back(Clock.NowMs());
         };
         Port->OnCommandSuccessfull = [this](TObject*, Word cmd) { Successes.push_back(cmd); };
         Port->OnCommandEngineStateChanged = [this](TObject*, TCommandEngineState s) { States.push_back(s); };
@@ -192,9 +174,14 @@ public:
     {
         Log.PrintIf(HasFailure());
         Free(Port);
-        QCoreApplication::processEvents();
-        TMyTimerThread::SetStepSleep({});
+        Clock.RunUntil([] { return true; });
     }
+
+    // Serves events and lets the clock run until Condition holds; false when it did not within 10 minutes
+    // on the clock.
+    bool WaitFor(const std::function<bool()>& Condition) { return Clock.RunUntil(Condition); }
+    // Lets Ms pass on the clock.
+    void Pass(long long Ms) { Clock.Run(Ms); }
 
     // Gives the port a mock of its own, on the manual clock, that answers each written frame with the next of
     // Answers (an empty one: no answer); the scripted modem is then out of play.
@@ -202,7 +189,7 @@ public:
     {
         auto mock = std::make_unique<TMockSerialBackend>();
         TMockSerialBackend* own = mock.get();
-        own->SetClock(ManualNow);
+        own->SetClock([this] { return Clock.Now(); });
         own->OnWritten = [this, own](const QByteArray&) {
             if (Answers.empty())
                 return;
@@ -216,10 +203,9 @@ public:
     }
 
     // The command engine is idle and out of command mode.
-    bool WaitIdle(int TimeoutMs = 10000)
+    bool WaitIdle()
     {
-        return QTest::qWaitFor(
-            [this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); }, TimeoutMs);
+        return WaitFor([this] { return Port->CommandEngineState() == cmest_Idle && !Port->CommandModeActive(); });
     }
 
     // Opens the port on the USB side; its mock.
@@ -231,11 +217,10 @@ public:
     }
 
     // The port has nothing running and nothing left to report.
-    bool WaitRest(int TimeoutMs = 20000)
+    bool WaitRest()
     {
-        return QTest::qWaitFor(
-            [this] { return !Port->IsDeviceBusy() && !Port->CommandModeActive() && !Port->FindBTModulProgressing(); },
-            TimeoutMs);
+        return WaitFor(
+            [this] { return !Port->IsDeviceBusy() && !Port->CommandModeActive() && !Port->FindBTModulProgressing(); });
     }
 
     // The frames the modem got on one side, in order.
@@ -278,6 +263,8 @@ public:
     // The config byte with the module switched on or off (HART, 38400, loop power off).
     static QByteArray ModuleFrame(bool On) { return On ? Hex("0505") : Hex("0101"); }
 
+    // Made first and taken down last: every timer thread of the test runs on it.
+    TScopedTimerThreadClock Clock;
     TMockSerialBackendFactory Factory;
 
 public:
@@ -289,7 +276,7 @@ public:
     std::vector<std::pair<QString, QByteArray>> Frames;
     TPortLog Log;
     std::vector<TCommandSendError> Errors;
-    std::vector<long long> ErrorAtMs; // the manual clock at each error
+    std::vector<long long> ErrorAtMs; // the clock at each error
     std::vector<Word> Successes;
     std::vector<TCommandEngineState> States;
     std::deque<QByteArray> Answers; // of the test's own mock

@@ -2,6 +2,7 @@
 #include "support/MockSerialBackend.h"
 #include "support/ManualTimer.h"
 #include "support/RecordingLogSink.h"
+#include "support/TestSupport.h"
 #include "transport/ComEngine.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/MyKestoModbusSettings.h"
@@ -1047,12 +1048,12 @@ TEST(ComEngineWindowTimerTest, AnswerAndMissingAnswerEndOnTheirOwn)
 
     mock->OnWritten = [&](const QByteArray&) { mock->FeedLater(HartAnswer); };
     ASSERT_TRUE(engine->Send(Data(HartRequest), static_cast<Word>(HartRequest.size())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, HartAnswer);
 
     mock->OnWritten = nullptr;
     ASSERT_TRUE(engine->Send(Data(HartRequest), static_cast<Word>(HartRequest.size())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !errors.isEmpty(); }));
     EXPECT_EQ(errors, QStringList{"No answer!"});
     EXPECT_EQ(engine->ComState(), cst_IDLE);
 }

@@ -84,12 +84,11 @@ protected:
     // Every pass has ended, its update bracket is closed and the pair-search port has nothing left to do.
     bool WaitPasses()
     {
-        return QTest::qWaitFor(
+        return WaitFor(
             [this] {
                 return !List->IsModemTestProgress() && !List->IsPairSearchProgress() && !List->IsRefreshUpdateProgress()
                        && !Helper()->IsDeviceBusy() && !Helper()->FindBTModulProgressing();
-            },
-            20000);
+            });
     }
 
     // What the safety timer's own thread does when its time is up, here at once.
@@ -365,7 +364,7 @@ TEST_F(CommPortListPassesTest, DTRBlinkingIdentifiesAFreeUsbModem)
         const TMockSerialBackend* mock = Factory.ForPath(QString::fromLatin1(Path));
         return mock && mock->IsOpen() ? mock->LineLevels(TMockSerialBackend::mlDTR).size() : size_t(0);
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blinks("/dev/ttyUSB0") >= 4; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return blinks("/dev/ttyUSB0") >= 4; }));
 
     // Another modem: the first stops and its port closes.
     List->SetDTRBlinking("ttyUSB1", true);
@@ -373,7 +372,7 @@ TEST_F(CommPortListPassesTest, DTRBlinkingIdentifiesAFreeUsbModem)
     EXPECT_EQ(blink->Port(), "ttyUSB1");
     EXPECT_TRUE(blink->FlashingDTREnabled());
     const size_t before = blinks("/dev/ttyUSB1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blinks("/dev/ttyUSB1") >= before + 3; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return blinks("/dev/ttyUSB1") >= before + 3; }));
 
     List->SetDTRBlinking(QString(), false);
     EXPECT_FALSE(blink->FlashingDTREnabled());

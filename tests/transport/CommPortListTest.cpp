@@ -7,6 +7,7 @@
 #include "platform/PortSources.h"
 #include "transport/DeviceNotifier.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -571,7 +572,7 @@ TEST_F(CommPortListTest, ThreadRunGivesTheSameStepsAndIgnoresASecondRequest)
     EXPECT_TRUE(List->IsRefreshUpdateProgress());
     EXPECT_FALSE(List->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, false));
     List->CreateComportListAndRefreshUSBModemToList(); // ignored too
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !List->IsRefreshUpdateProgress(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !List->IsRefreshUpdateProgress(); }));
     EXPECT_EQ(Events, direct);
     EXPECT_EQ(PortNames(List->ComportListItems()), directPorts);
 
@@ -579,7 +580,7 @@ TEST_F(CommPortListTest, ThreadRunGivesTheSameStepsAndIgnoresASecondRequest)
     Events.clear();
     Tree.RemovePort("ttyS0");
     ASSERT_TRUE(List->RefreshComportListAndUSBModemToListWithThread(true, true, false, false, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !List->IsRefreshUpdateProgress(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !List->IsRefreshUpdateProgress(); }));
     EXPECT_EQ(PortNames(List->ComportListItems()), QStringList{"ttyUSB0"});
     EXPECT_EQ(Events.first(), "start");
     EXPECT_EQ(Events.last(), "end");

@@ -216,7 +216,7 @@ TEST_F(MUT847CommandQueueTest, TheEndEventFindsThePortFreeForTheNextProcedure)
         }
     };
     Port->SendReadFwVerAndStatusCmdToModem();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 3; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return runs == 3; }));
     ASSERT_TRUE(WaitRest());
     EXPECT_EQ(Ends, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(FramesOn(UsbPath).size(), 6u);

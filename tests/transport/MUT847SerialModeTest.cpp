@@ -48,7 +48,7 @@ TEST_F(MUT847SerialModeTest, SearchFindsTheModuleAndLeavesItAsItWas)
         Forget();
         Modem.Config = c.Config;
         ASSERT_TRUE(Port->SendFindBTModulCmdToModem(QStringLiteral("rfcomm0")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Port->CommandEngineState() == cmset_WaitBTFound; }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return Port->CommandEngineState() == cmset_WaitBTFound; }));
         // The tested port listens with the line of the modem's Bluetooth serial port.
         TMockSerialBackend* bt = MockOn(BtPath);
         ASSERT_NE(bt, nullptr);
@@ -68,7 +68,7 @@ TEST_F(MUT847SerialModeTest, SearchFindsTheModuleAndLeavesItAsItWas)
         EXPECT_EQ(Port->Port(), "ttyUSB0");
         // The greeting was taken as the answer of this port, not passed to the transport.
         EXPECT_TRUE(HartBytes.isEmpty());
-        QTest::qWait(20);
+        Pass(1000);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(MUT847SerialModeTest, PairingPassAsAStateMachineOnTheFindEvent)
             accepted.push_back(Port->SendFindBTModulCmdToModem(candidates[next++]));
     };
     accepted.push_back(Port->SendFindBTModulCmdToModem(candidates[next++]));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !paired.isEmpty(); }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return !paired.isEmpty(); }));
     ASSERT_TRUE(WaitRest());
     EXPECT_EQ(paired, "rfcomm0");
     EXPECT_EQ(accepted, (std::vector<bool>{true, true, true}));
@@ -184,7 +184,7 @@ TEST_F(MUT847SerialModeTest, GreetingBytesBeyondTheBufferAreDropped)
     OpenUsb();
     Modem.Greeting = QByteArray("HI") + QByteArray(300, 'x');
     ASSERT_TRUE(Port->SendFindBTModulCmdToModem(QStringLiteral("rfcomm0")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Port->CommandEngineState() == cmset_WaitBTFound; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return Port->CommandEngineState() == cmset_WaitBTFound; }));
     ASSERT_TRUE(WaitRest());
     EXPECT_EQ(Finds, std::vector<TFind>{TFind(true, "rfcomm0")});
     const QStringList acks = Rows("ACK");
@@ -200,13 +200,13 @@ TEST_F(MUT847SerialModeTest, PortFailureDuringASearchEndsItOnce)
     OpenUsb();
     Modem.Greets = false;
     ASSERT_TRUE(Port->SendFindBTModulCmdToModem(QStringLiteral("rfcomm0")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Port->CommandEngineState() == cmset_WaitBTFound; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return Port->CommandEngineState() == cmset_WaitBTFound; }));
     Usb->InjectReadError();
     ASSERT_TRUE(WaitRest());
     EXPECT_EQ(Finds, std::vector<TFind>{TFind(false, QString())});
     EXPECT_FALSE(Port->Connected());
     EXPECT_EQ(Port->TempMUQPort(), nullptr);
-    QTest::qWait(50);
+    Pass(5000);
     EXPECT_EQ(Finds.size(), 1u);
 }
 
@@ -314,7 +314,7 @@ TEST_F(MUT847SerialModeTest, SwitchThatTheModemDoesNotConfirm)
         EXPECT_TRUE(Port->Connected());
         EXPECT_EQ(Usb->Path(), UsbPath);
         EXPECT_EQ(Usb->Settings().ToString(), "1200 8O1 rts-toggle");
-        QTest::qWait(20);
+        Pass(1000);
     }
 }
 

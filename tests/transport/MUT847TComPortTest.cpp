@@ -1,9 +1,9 @@
 // The modem port on a mock serial backend: the line control around command frames, the serial settings
 // across command mode, the answer handling and the DTR blinking.
 //
-// Time: the port's command and DTR timers are thread timers that wait in 10 ms steps. The fixture replaces
-// that step with a 1 ms sleep that advances a manual clock by 10 ms, and the mock stamps its records with
-// that clock, so durations measured between mock records are the timers' own counts, not wall time.
+// Time: the port's command and DTR timers are thread timers that wait in 10 ms steps on the fixture's clock,
+// and the mock stamps its records with that clock, so durations measured between mock records are the
+// timers' own counts, not wall time.
 #include "support/ModemPortFixture.h"
 
 #include <chrono>
@@ -183,7 +183,7 @@ TEST_F(MUT847ComPortTest, BusyRefusalKeepsTheRunningCommandAndItsAnswer)
     // The first write of the firmware read goes unanswered; its repeat is answered.
     Answers = {QByteArray(), Hex("4780c7")};
     Port->SendReadFwVersionCmdToModem();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Wait; }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return Port->CommandEngineState() == cmest_Wait; }));
 
     Port->SendReadStatusCmdToModem();
     EXPECT_EQ(Errors, std::vector<TCommandSendError>{csErr_DeviceBusy});
@@ -296,7 +296,7 @@ TEST_F(MUT847ComPortTest, DTRBlinking)
     Forget();
     Port->FlashingDTR(3, 10);
     EXPECT_TRUE(Port->FlashingDTREnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Port->FlashingDTREnabled(); }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return !Port->FlashingDTREnabled(); }));
     EXPECT_EQ(Mock->LineLevels(TMockSerialBackend::mlDTR),
               (std::vector<bool>{false, true, false, true, false, true, false}));
 
@@ -304,20 +304,20 @@ TEST_F(MUT847ComPortTest, DTRBlinking)
     Forget();
     Port->SetDTRChangeDisabled(true);
     Port->FlashingDTR(1, 10);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Port->FlashingDTREnabled(); }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return !Port->FlashingDTREnabled(); }));
     EXPECT_EQ(Mock->LineLevels(TMockSerialBackend::mlDTR), (std::vector<bool>{false, true, true}));
     Port->SetDTRChangeDisabled(false);
 
     // A command stops endless blinking.
     Forget();
     Port->FlashingDTROn(10);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Mock->LineLevels(TMockSerialBackend::mlDTR).size() >= 3; }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return Mock->LineLevels(TMockSerialBackend::mlDTR).size() >= 3; }));
     Answers = {Hex("152035")};
     Port->SendReadStatusCmdToModem();
     EXPECT_FALSE(Port->FlashingDTREnabled());
     ASSERT_TRUE(WaitIdle());
     const size_t changes = Mock->LineLevels(TMockSerialBackend::mlDTR).size();
-    QTest::qWait(50);
+    Pass(5000);
     EXPECT_EQ(Mock->LineLevels(TMockSerialBackend::mlDTR).size(), changes);
     EXPECT_FALSE(Mock->DTR());
 }
@@ -329,7 +329,7 @@ TEST_F(MUT847ComPortTest, DTRBlinkingOnAnotherPortNameAndOnAClosedPort)
     EXPECT_EQ(Port->Port(), "ttyUSB7");
     EXPECT_EQ(Mock->Path(), "/dev/ttyUSB7");
     EXPECT_TRUE(Port->FlashingDTREnabled());
-    QTest::qWait(30);
+    Pass(300);
     Port->FlashingDTROff();
     EXPECT_FALSE(Port->FlashingDTREnabled());
     EXPECT_EQ(Port->Port(), "ttyUSB0");
@@ -341,7 +341,7 @@ TEST_F(MUT847ComPortTest, DTRBlinkingOnAnotherPortNameAndOnAClosedPort)
     Port->SetCommandSendSettings({CmdSendSet_OpenPortAutoIfNotOpen});
     Port->FlashingDTR(1, 10);
     EXPECT_TRUE(Port->Connected());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Port->FlashingDTREnabled(); }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return !Port->FlashingDTREnabled(); }));
     EXPECT_FALSE(Port->Connected());
 }
 
@@ -352,7 +352,7 @@ TEST_F(MUT847ComPortTest, ForgettingTheModemDropsItsFirmwareButKeepsTheChannel)
     Port->Open();
     Answers = {QByteArray(), Hex("4780c7")};
     Port->SendReadFwVersionCmdToModem();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Port->CommandEngineState() == cmest_Wait; }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return Port->CommandEngineState() == cmest_Wait; }));
     EXPECT_FALSE(Port->ForgetModemIdentity()) << "not while a command runs";
     ASSERT_TRUE(WaitIdle());
     ASSERT_EQ(Port->FWVersionInStr(), "7.1");
@@ -503,8 +503,8 @@ TEST_F(MUT847ComPortTest, ThePortMayBeFreedFromItsOwnEvents)
         if (where == InSuccess)
             Mock->OnWritten = [m = Mock](const QByteArray&) { m->FeedLater(Hex("152035")); };
         Port->SendReadStatusCmdToModem();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return freed; }, 5000));
-        QTest::qWait(50);
+        ASSERT_TRUE(WaitFor([&] { return freed; }));
+        Pass(5000);
     }
 }
 

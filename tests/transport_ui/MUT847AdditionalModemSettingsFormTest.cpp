@@ -14,6 +14,7 @@
 #include "support/FakeSysfsTree.h"
 #include "support/PortLog.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ui/MUT847SelectedBTComportForms.h"
 
@@ -65,14 +66,14 @@ protected:
     }
 
     // The port has nothing running.
-    bool WaitRest(int TimeoutMs = 10000)
+    bool WaitRest()
     {
-        return QTest::qWaitFor([this] { return !Port->IsDeviceBusy() && !Port->CommandModeActive(); }, TimeoutMs);
+        return WaitUntil([this] { return !Port->IsDeviceBusy() && !Port->CommandModeActive(); });
     }
     // Waits for the opening read inside a modal script.
     bool WaitOpeningRead()
     {
-        return QTest::qWaitFor([this] { return Form->FWVersionValueLabel()->text() == "7.3"; }, 10000) && WaitRest();
+        return WaitUntil([this] { return Form->FWVersionValueLabel()->text() == "7.3"; }) && WaitRest();
     }
     Byte ModemConfig()
     {
@@ -228,7 +229,7 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, AFailedOpeningReadClosesTheDialog)
 {
     Host.WithModelLocked([&] { Modem.SetSilent(true); });
     Dialogs.AnswerModal([&](TCustomForm*) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ModalResult() != mrNone; }, 15000));
+        EXPECT_TRUE(WaitUntil([&] { return Form->ModalResult() != mrNone; }));
         return mrNone;
     });
     for (int i = 0; i < 4; ++i)
@@ -245,7 +246,7 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, StandbyAfterTheConfirmation)
     Dialogs.AnswerModal([&](TCustomForm*) {
         EXPECT_TRUE(WaitOpeningRead());
         Form->SendSwitchModemToSleepModeGomb()->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ModalResult() != mrNone; }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return Form->ModalResult() != mrNone; }));
         return mrNone;
     });
     Dialogs.AnswerMessage(mrYes);
@@ -498,8 +499,8 @@ TEST(MUT847AdditionalModemSettingsFormBLE, TheOpeningReadGoesOverTheLink)
     EXPECT_TRUE(port->ForcedBLEMode());
     EXPECT_EQ(form->CommunicationMode(), TMUT847AdditionalModemSettingsForm::CommModeBLE);
     dialogs.AnswerModal([&](TCustomForm*) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->FWVersionValueLabel()->text() == "7.3"; }, 10000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !port->IsDeviceBusy() && !form->RefreshingProgress(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return form->FWVersionValueLabel()->text() == "7.3"; }));
+        EXPECT_TRUE(WaitUntil([&] { return !port->IsDeviceBusy() && !form->RefreshingProgress(); }));
         EXPECT_EQ(form->SerialCommModeValueLabel()->text(), "BT-serial");
         EXPECT_EQ(form->LPRSSettingsCBox()->CaptionValueInInteger(), 1);
         EXPECT_TRUE(port->IsBLEConnected());
@@ -542,7 +543,7 @@ TEST_F(ModemDialogBTSwitchTest, MinimizingTheDialogMinimizesTheProgram)
     SetApplicationMainForm(&main);
     Form->show();
     Form->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isMinimized(); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return main.isMinimized(); }));
     SetApplicationMainForm(previous);
     Form->hide();
     EXPECT_TRUE(Dialogs.Shown().empty());
