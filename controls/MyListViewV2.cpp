@@ -509,8 +509,10 @@ void TCustomEditListView::ApplyColumns()
     QHeaderView* header = horizontalHeader();
     for (int i = 0; i < FColumns.size(); ++i) {
         const TListColumn& c = FColumns[i];
-        // A negative width fits the column to its caption.
-        const int width = c.Width >= 0 ? c.Width : fontMetrics().horizontalAdvance(c.Caption) + 16;
+        // A negative width fits the column to its caption; a designed width never cuts the caption off, which
+        // in German or Hungarian is often longer than the English the width was made for.
+        const int caption = std::max(fontMetrics().horizontalAdvance(c.Caption) + 16, header->sectionSizeHint(i));
+        const int width = c.Width >= 0 ? std::max(c.Width, caption) : caption;
         header->resizeSection(i, std::max(width, std::max(c.MinWidth, 0)));
     }
     header->setStretchLastSection(!FColumns.isEmpty() && FColumns.last().AutoSize);
