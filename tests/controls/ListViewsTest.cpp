@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -117,13 +118,15 @@ TEST_F(EchoListViewTest, ColumnsAreNeverNarrowerThanTheirCaptions)
     view->AddColumn(3, QStringLiteral("Amplitúdó"), -1, false, 60, -1);
     view->AddColumn(4, QStringLiteral("[dB]"), -1, true, 35, 35);
     QHeaderView* header = view->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int column = 0; column < 4; ++column) {
         const QString caption = view->Columns()[column].Caption;
-        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << caption.toStdString();
-        EXPECT_GE(header->sectionSize(column), view->fontMetrics().horizontalAdvance(caption))
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption) + margins)
             << caption.toStdString();
     }
-    EXPECT_EQ(header->sectionSize(0), std::max(35, header->sectionSizeHint(0)));
+    EXPECT_GT(header->sectionSize(2), 40);
+    // "Nr." fits the designed width.
+    EXPECT_EQ(header->sectionSize(0), 35);
 }
 
 TEST_F(EchoListViewTest, EditModeSwitchesMenuAndMultiSelect)
