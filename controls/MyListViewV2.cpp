@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 // ---------------------------------------------------------------------------------------------------------
@@ -509,8 +510,11 @@ void TCustomEditListView::ApplyColumns()
     QHeaderView* header = horizontalHeader();
     for (int i = 0; i < FColumns.size(); ++i) {
         const TListColumn& c = FColumns[i];
-        // A negative width fits the column to its caption.
-        const int width = c.Width >= 0 ? c.Width : fontMetrics().horizontalAdvance(c.Caption) + 16;
+        // A negative width fits the column to its caption; a designed width never cuts the caption off, which
+        // in German or Hungarian is often longer than the English the width was made for.
+        const int text = header->fontMetrics().horizontalAdvance(c.Caption);
+        const int whole = text + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+        const int width = c.Width >= 0 ? std::max(c.Width, whole) : fontMetrics().horizontalAdvance(c.Caption) + 16;
         header->resizeSection(i, std::max(width, std::max(c.MinWidth, 0)));
     }
     header->setStretchLastSection(!FColumns.isEmpty() && FColumns.last().AutoSize);

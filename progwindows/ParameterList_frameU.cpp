@@ -4,6 +4,7 @@
 
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/ParameterRowGroups.h"
 
@@ -54,6 +55,8 @@ TParameterList_Frame::TParameterList_Frame(TComponent* AOwner, QWidget* Parent)
     view->setColumnWidth(1, 60);
     view->setColumnWidth(2, 80);
     view->header()->setSectionsClickable(false);
+    // A value read later shows whole, also with the locale's digit grouping ("2.000,000").
+    KeepColumnsWidenedToContents(view, {1});
     view->installEventFilter(this);
 
     const QString groupNames[GroupCount] = {tr("Parameters"), tr("Info parameters (Read only!)"),

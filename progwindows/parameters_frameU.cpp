@@ -9,6 +9,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/EditParameterForms.h"
 #include "progwindows/ParameterRowGroups.h"
@@ -76,6 +77,8 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     view->setColumnWidth(1, 60);
     view->setColumnWidth(2, 40);
     view->header()->setSectionsClickable(false);
+    // A value read later shows whole, also with the locale's digit grouping ("2.000,000").
+    KeepColumnsWidenedToContents(view, {1});
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {

@@ -5,6 +5,7 @@
 #include "echo/EchomapSaveAndLoaders.h"
 #include "echo/ui/GenEchoMapWinForms.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ TEchoMapFrame::TEchoMapFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwne
     const int widths[] = {35, 60, 35, 65, 35};
     for (int i = 0; i < 5; ++i)
         FList->header()->resizeSection(i, widths[i]);
+    KeepCaptionsWhole(FList->header());
     // The selected peak's mark has no column of its own.
     FList->setColumnHidden(colPeakMark, true);
     listLayout->addWidget(FList);

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -298,6 +303,60 @@ void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
         if (View->columnWidth(column) < before)
             View->setColumnWidth(column, before);
     }
+}
+
+void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Columns)
+{
+    if (!View || !View->model())
+        return;
+    WidenColumnsToContents(View, Columns);
+    const std::vector<int> columns(Columns);
+    const auto widen = [View, columns](const QModelIndex& Parent, int FirstRow, int LastRow, int FirstColumn,
+                                       int LastColumn) {
+        const QAbstractItemModel* model = View->model();
+        for (int column : columns) {
+            if (column < FirstColumn || column > LastColumn || View->isColumnHidden(column))
+                continue;
+            int width = View->columnWidth(column);
+            for (int row = FirstRow; row <= LastRow; ++row)
+                width = std::max(width, View->sizeHintForIndex(model->index(row, column, Parent)).width());
+            if (width > View->columnWidth(column))
+                View->setColumnWidth(column, width);
+        }
+    };
+    QAbstractItemModel* model = View->model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, View,
+                     [widen](const QModelIndex& TopLeft, const QModelIndex& BottomRight) {
+                         if (TopLeft.isValid() && BottomRight.isValid())
+                             widen(TopLeft.parent(), TopLeft.row(), BottomRight.row(), TopLeft.column(),
+                                   BottomRight.column());
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, View,
+                     [widen](const QModelIndex& Parent, int First, int Last) {
+                         widen(Parent, First, Last, 0, std::numeric_limits<int>::max());
+                     });
+}
+
+void KeepCaptionsWhole(QHeaderView* Header)
+{
+    if (!Header || !Header->model())
+        return;
+    const auto widen = [Header](int First, int Last) {
+        const int last = Header->count() - 1;
+        for (int section = std::max(First, 0); section <= std::min(Last, last); ++section) {
+            if (Header->isSectionHidden(section) || (section == last && Header->stretchLastSection()))
+                continue;
+            const int caption = Header->sectionSizeHint(section);
+            if (Header->sectionSize(section) < caption)
+                Header->resizeSection(section, caption);
+        }
+    };
+    widen(0, Header->count() - 1);
+    QObject::connect(Header->model(), &QAbstractItemModel::headerDataChanged, Header,
+                     [Header, widen](Qt::Orientation Orientation, int First, int Last) {
+                         if (Orientation == Header->orientation())
+                             widen(First, Last);
+                     });
 }
 
 namespace {

@@ -188,6 +188,16 @@ class QTreeView;
 // Widens the columns to their longest text, never narrower than they stand: captions and names show whole,
 // and the view scrolls sideways when it is narrower than its columns.
 void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns);
+// Keeps the columns as wide as their longest text from now on: a text put into one of them later (a value read
+// from the device, longer with the locale's digit grouping) widens its column when it would not fit, and the
+// column is never narrowed.
+void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Columns);
+
+class QHeaderView;
+// Keeps every caption of the header whole: a section narrower than its caption is widened now and again
+// whenever the captions change (the user switches the language, and German or Hungarian captions are longer),
+// never narrowed. A stretched last section is left to the header.
+void KeepCaptionsWhole(QHeaderView* Header);
 
 // The caption the user knows a field by, for the messages about what was typed into it: the field's
 // "FieldCaption" property when set, else the text of the label whose buddy it is, else the label of its row

@@ -1,6 +1,7 @@
 #include "service/ui/VMT_frameU.h"
 
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "service/VMTContainer.h"
 #include "service/VMTSaveAndLoaders.h"
 #include "service/ui/VMTEditForms.h"
@@ -136,6 +137,8 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     for (int column = 0; column < colStatus; ++column)
         FList->setColumnWidth(column, widths[column]);
     FList->horizontalHeader()->setStretchLastSection(true);
+    // The unit columns are narrow for "Dim", not for its German and Hungarian words.
+    KeepCaptionsWhole(FList->horizontalHeader());
     groupLayout->addWidget(FList);
     area->addWidget(FListGroup, 1);
     FLayout->addWidget(FListArea, 1);

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -104,6 +106,28 @@ struct EchoListViewTest : ListViewFixture
     TEchoListItems* list = nullptr;
     TEchoListListView* view = nullptr;
 };
+
+// The designed widths were made for the English captions; a longer caption of another language widens its
+// column, a shorter one keeps the designed width, and a column fitted to its caption stays fitted.
+TEST_F(EchoListViewTest, ColumnsAreNeverNarrowerThanTheirCaptions)
+{
+    view->ClearColumns();
+    view->AddColumn(0, QStringLiteral("Nr."), -1, false, 35, 35);
+    view->AddColumn(1, QStringLiteral("Einheit"), -1, false, 30, 35);
+    view->AddColumn(2, QStringLiteral("Mértékegység"), -1, false, 30, 40);
+    view->AddColumn(3, QStringLiteral("Amplitúdó"), -1, false, 60, -1);
+    view->AddColumn(4, QStringLiteral("[dB]"), -1, true, 35, 35);
+    QHeaderView* header = view->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < 4; ++column) {
+        const QString caption = view->Columns()[column].Caption;
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption) + margins)
+            << caption.toStdString();
+    }
+    EXPECT_GT(header->sectionSize(2), 40);
+    // "Nr." fits the designed width.
+    EXPECT_EQ(header->sectionSize(0), 35);
+}
 
 TEST_F(EchoListViewTest, EditModeSwitchesMenuAndMultiSelect)
 {

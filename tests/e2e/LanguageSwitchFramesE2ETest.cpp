@@ -39,6 +39,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -216,6 +217,41 @@ TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAn
     Choose(QStringLiteral("English"));
     expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
            QStringLiteral("Calculation Mode:"), englishNotice);
+}
+
+// The linearisation lists' columns were made for the English captions ("Dim"): in German and Hungarian
+// ("Einheit", "Mértékegység") every caption shows whole, in a list made in the language and in one open
+// while the language is switched.
+TEST_F(LanguageSwitchFramesE2ETest, TheLinearisationListCaptionsShowWholeInEveryLanguage)
+{
+    StartWindow();
+    Window->show();
+    const auto expectWhole = [](const TVMTList_Frame* Frame, const char* When) {
+        const QTableWidget* list = Frame->VMT_TableListView();
+        const QHeaderView* header = list->horizontalHeader();
+        // The last column stretches over the rest of the list.
+        for (int column = 0; column + 1 < list->columnCount(); ++column)
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                << When << ": " << list->horizontalHeaderItem(column)->text().toStdString();
+    };
+    auto open = CreateOwned<TVMTList_Frame_TM450>(nullptr);
+    open->resize(700, 400);
+    open->show();
+    expectWhole(open.get(), "English");
+
+    Choose(QStringLiteral("Deutsch"));
+    EXPECT_EQ(HeaderTexts(open->VMT_TableListView()).value(2), QStringLiteral("Einheit"));
+    expectWhole(open.get(), "switched to German");
+    auto made = CreateOwned<TVMTList_Frame_TM450>(nullptr);
+    made->resize(700, 400);
+    made->show();
+    expectWhole(made.get(), "made in German");
+
+    Choose(QStringLiteral("Magyar"));
+    EXPECT_EQ(HeaderTexts(open->VMT_TableListView()).value(2), QStringLiteral("Mértékegység"));
+    expectWhole(open.get(), "switched to Hungarian");
+    expectWhole(made.get(), "switched from German to Hungarian");
+    Choose(QStringLiteral("English"));
 }
 
 TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)

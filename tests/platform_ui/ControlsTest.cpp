@@ -1,3 +1,4 @@
+#include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/UITimers.h"
@@ -7,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -311,4 +315,70 @@ TEST_F(ControlsTest, ControlsOwnedByAFormGoWithItAndTakeMessages)
     form.reset();
     EXPECT_TRUE(watch.isNull());
     QApplication::processEvents();
+}
+
+// A list's captions switched to a longer language widen their columns; the stretched last column is left to the
+// header, and a shorter caption narrows nothing.
+TEST(ListColumnsTest, CaptionsStayWholeWhenTheyChange)
+{
+    QTableWidget list(0, 4);
+    list.resize(600, 200);
+    list.setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Dim"), QStringLiteral("Dim"),
+                                    QStringLiteral("Status")});
+    const int widths[] = {35, 40, 40};
+    for (int column = 0; column < 3; ++column)
+        list.setColumnWidth(column, widths[column]);
+    list.horizontalHeader()->setStretchLastSection(true);
+    KeepCaptionsWhole(list.horizontalHeader());
+    list.show();
+    QHeaderView* header = list.horizontalHeader();
+    EXPECT_EQ(header->sectionSize(1), std::max(40, header->sectionSizeHint(1)));
+
+    list.setHorizontalHeaderLabels({QStringLiteral("Ssz."), QStringLiteral("Mértékegység"),
+                                    QStringLiteral("Einheit"), QStringLiteral("Állapot")});
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+    const int wide = header->sectionSize(1);
+    EXPECT_GT(wide, 40);
+
+    list.setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Dim"), QStringLiteral("Dim"),
+                                    QStringLiteral("Status")});
+    EXPECT_EQ(header->sectionSize(1), wide);
+}
+
+// A value put into a watched column later, also into a row under a group, widens it to show whole; other
+// columns keep their widths, and a shorter value narrows nothing.
+TEST(ListColumnsTest, ValuesPutInLaterShowWhole)
+{
+    QTreeWidget list;
+    // The last column, the status, stretches.
+    list.setColumnCount(4);
+    list.resize(600, 300);
+    list.setColumnWidth(0, 150);
+    list.setColumnWidth(1, 60);
+    list.setColumnWidth(2, 40);
+    auto* group = new QTreeWidgetItem(&list, {QStringLiteral("Parameters")});
+    auto* row = new QTreeWidgetItem(group, {QStringLiteral("P27 Emptying speed"), QStringLiteral("1"),
+                                            QStringLiteral("m/h")});
+    list.expandAll();
+    KeepColumnsWidenedToContents(&list, {1});
+    list.show();
+    EXPECT_EQ(list.columnWidth(1), 60);
+
+    row->setText(1, QStringLiteral("2.000.000.000,000"));
+    EXPECT_GE(list.columnWidth(1), list.sizeHintForIndex(list.indexFromItem(row, 1)).width());
+    EXPECT_GT(list.columnWidth(1), 60);
+    const int wide = list.columnWidth(1);
+
+    auto* added = new QTreeWidgetItem({QStringLiteral("P26 Filling speed"), QStringLiteral("12.345.678.901.234,000"),
+                                       QStringLiteral("m/h")});
+    group->addChild(added);
+    EXPECT_GE(list.columnWidth(1), list.sizeHintForIndex(list.indexFromItem(added, 1)).width());
+    EXPECT_GT(list.columnWidth(1), wide);
+
+    const int widest = list.columnWidth(1);
+    row->setText(1, QStringLiteral("1"));
+    added->setText(2, QStringLiteral("a unit far too long for its column"));
+    EXPECT_EQ(list.columnWidth(1), widest);
+    EXPECT_EQ(list.columnWidth(2), 40);
 }

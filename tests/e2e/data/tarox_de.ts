@@ -387,6 +387,14 @@ The OCT mode is activated, the device will be ignored the tank shape settings!</
         <translation>VMT-Liste</translation>
     </message>
     <message>
+        <source>Dim</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>

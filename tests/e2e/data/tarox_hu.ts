@@ -3,6 +3,21 @@
 <!-- A small Hungarian translation of the texts the language-switch tests look at; the build compiles it. -->
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>TVMTList_Frame</name>
+    <message>
+        <source>Source</source>
+        <translation>Forrás</translation>
+    </message>
+    <message>
+        <source>Dim</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Kimenet</translation>
+    </message>
+</context>
+<context>
     <name>TTarox2_MainForm</name>
     <message>
         <source>Language</source>
