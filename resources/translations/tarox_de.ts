@@ -13743,7 +13743,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
-        <translation>Konfigurationsparameter des Geräts (1.)</translation>
+        <translation>Gerätekonfiguration (1.)</translation>
     </message>
     <message>
         <source>Engineering units</source>
@@ -13799,7 +13799,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (2.)</source>
-        <translation>Konfigurationsparameter des Geräts (2.)</translation>
+        <translation>Gerätekonfiguration (2.)</translation>
     </message>
     <message>
         <source>Current output</source>
@@ -13835,7 +13835,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (3. - Volume Table)</source>
-        <translation>Konfigurationsparameter des Geräts (3. – Volumentabelle)</translation>
+        <translation>Gerätekonfiguration (3. – Volumentabelle)</translation>
     </message>
     <message>
         <source>Clear VMT list</source>
@@ -13843,7 +13843,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (4.)</source>
-        <translation>Konfigurationsparameter des Geräts (4.)</translation>
+        <translation>Gerätekonfiguration (4.)</translation>
     </message>
     <message>
         <source>Measurement and calibration</source>
@@ -13855,7 +13855,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (5.)</source>
-        <translation>Konfigurationsparameter des Geräts (5.)</translation>
+        <translation>Gerätekonfiguration (5.)</translation>
     </message>
     <message>
         <source>Identification</source>

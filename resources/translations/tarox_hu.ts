@@ -13743,7 +13743,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
-        <translation>Készülék konfigurációs paraméterei (1.)</translation>
+        <translation>Készülékkonfiguráció (1.)</translation>
     </message>
     <message>
         <source>Engineering units</source>
@@ -13799,7 +13799,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (2.)</source>
-        <translation>Készülék konfigurációs paraméterei (2.)</translation>
+        <translation>Készülékkonfiguráció (2.)</translation>
     </message>
     <message>
         <source>Current output</source>
@@ -13835,7 +13835,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (3. - Volume Table)</source>
-        <translation>Készülék konfigurációs paraméterei (3. – térfogattáblázat)</translation>
+        <translation>Készülékkonfiguráció (3. – térfogattáblázat)</translation>
     </message>
     <message>
         <source>Clear VMT list</source>
@@ -13843,7 +13843,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (4.)</source>
-        <translation>Készülék konfigurációs paraméterei (4.)</translation>
+        <translation>Készülékkonfiguráció (4.)</translation>
     </message>
     <message>
         <source>Measurement and calibration</source>
@@ -13855,7 +13855,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Device Config. Parameters (5.)</source>
-        <translation>Készülék konfigurációs paraméterei (5.)</translation>
+        <translation>Készülékkonfiguráció (5.)</translation>
     </message>
     <message>
         <source>Identification</source>
