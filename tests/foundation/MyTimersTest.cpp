@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -240,19 +239,18 @@ TEST_F(MyTimerTest, ChangingThreadedInsideTheEventIsRefused)
     }
 }
 
-// Freeing the timer while its thread sleeps ends the thread within about one 10 ms step (real steps here).
+// Freeing the timer while its thread sleeps ends the thread within about one step, not at the end of the
+// interval: counted in the thread's steps, which a busy machine does not change.
 TEST_F(MyTimerTest, FreeingEndsASleepingThreadWithinAboutOneStep)
 {
-    TMyTimerThread::SetStepSleep({});
     auto* timer = Create<TMyTimer>(nullptr);
     timer->SetInterval(60000);
     bool called = false;
     timer->OnTimer = [&](TObject*) { called = true; };
     ASSERT_TRUE(WaitUntil([&] { return timer->TimerThread()->CurrentDuration() >= 20; }));
-    QElapsedTimer clock;
-    clock.start();
+    const int stepsBefore = WaitSteps + PauseSteps;
     Free(timer);
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_LE(WaitSteps + PauseSteps - stepsBefore, 2);
     EXPECT_FALSE(called);
 }
 
@@ -273,10 +271,9 @@ TEST_F(MyTimerTest, StoppingWhileASynchronisedEventIsQueuedNeitherHangsNorCallsT
         int events = 0;
         timer->OnTimer = [&](TObject*) { ++events; };
         ASSERT_TRUE(WaitUntilSynchronizePending());
-        QElapsedTimer clock;
-        clock.start();
+        const int stepsBefore = WaitSteps + PauseSteps;
         stop(timer);
-        EXPECT_LT(clock.elapsed(), 500);
+        EXPECT_LE(WaitSteps + PauseSteps - stepsBefore, 2) << "the stop waited out steps for the queued event";
         EXPECT_EQ(events, 0);
         EXPECT_FALSE(TThread::SynchronizePending());
         if (timer) {
