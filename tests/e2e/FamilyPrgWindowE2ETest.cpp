@@ -25,6 +25,8 @@
 #include "progwindows/Y320ConfigFrames.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/outputsframeU_Y310.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
 #include "sim/SimQelDevice.h"
 #include "sim/SimQelY320Device.h"
 #include "support/QStringPrinter.h"
@@ -650,6 +652,47 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
         });
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
+}
+
+// An edited linearisation table is no part of such a write either: after "Disable simulation" it is still the
+// window's change, and closing sends it.
+TEST_P(OtherWritesE2ETest, AnUnsentTableOutlivesAWriteOfOtherSettings)
+{
+    WithSims([&] {
+        Sim->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}};
+        Sim->SetParameterValue(84, 1);
+    });
+    InWindow([&] {
+        Click(Button("ProfileModeSwitchButton"));
+        TVMT_Frame* table = Window->VMT_Frm();
+        ShowPageOf(table->VMT_LekerGomb());
+        Click(table->VMT_LekerGomb());
+        Dialogs.AnswerModal([](TCustomForm* Form) {
+            auto* dialog = static_cast<TVMTEditForm*>(Form);
+            dialog->SetSourceValue(3.0F);
+            dialog->SetOutputValue(30.0F);
+            return mrOk;
+        });
+        table->AddNewItem();
+        ASSERT_TRUE(Window->VMTItemSettingsChanged());
+
+        QAbstractButton* off = Button("SimulationModeOffGomb");
+        ShowPageOf(off);
+        Click(off);
+        EXPECT_DOUBLE_EQ(SimParameter(84), 0);
+        EXPECT_TRUE(Window->VMTItemSettingsChanged());
+        EXPECT_TRUE(Window->IsSettingsChanged());
+
+        Dialogs.AnswerMessage(mrYes); // the table's own question
+        CloseAndSend();
+        EXPECT_TRUE(Dialogs.MessageTexts().contains(QStringLiteral("The VMT table has been modified, downloads the new values?")))
+            << Dialogs.MessageTexts().join('\n').toStdString();
+        size_t pairs = 0;
+        WithSims([&] { pairs = Sim->Linearisation().Pairs.size(); });
+        EXPECT_EQ(pairs, 3u);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, OtherWritesE2ETest, ::testing::Values(Y320("y320", 0x000320), Y320("yk320", 0x000321)),
