@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <set>
 
 class TVMTHolder;
 class TPollingParameterHolder;
@@ -250,6 +251,9 @@ public:
     // The parameters the last write batch sent that the device did not confirm, leaving out those the batch
     // found holding their value already (it unchecks them); the record ends.
     std::vector<int> TakeParametersNotWritten();
+    // The parameters the running write batch has brought into the device so far: those the device confirmed
+    // and those it held already. Empty when no write batch runs (the batch wrote no parameter).
+    std::set<int> ParametersWrittenSoFar() const;
     void PrepareVMTReadBatch();
     virtual void AddBatchTo_VMTRDBatch();
     void PrepareVMTWriteBatch();

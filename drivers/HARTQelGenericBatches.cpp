@@ -170,6 +170,16 @@ std::vector<int> THART_QelGeneric::TakeParametersNotWritten()
     return missing;
 }
 
+std::set<int> THART_QelGeneric::ParametersWrittenSoFar() const
+{
+    std::set<int> written;
+    if (FParameterWrite.Running())
+        for (int index : FParameterWrite.Planned())
+            if (FParameterWrite.Confirmed(index) || !FParamTable[size_t(index)].Checked)
+                written.insert(index);
+    return written;
+}
+
 bool THART_QelGeneric::WrHibaAram22mA()
 {
     SetParam(12, 2.0);

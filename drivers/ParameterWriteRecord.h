@@ -27,6 +27,9 @@ public:
     // The device accepted the request of these bytes.
     void Accepted(const Byte* Request, int Length);
     bool Running() const { return FRunning; }
+    // The parameters the running record plans, in their planned order; and whether the device confirmed one.
+    const std::vector<int>& Planned() const { return FPlanned; }
+    bool Confirmed(int Number) const { return FConfirmed.count(Number) > 0; }
     // Ends the record: the parameters planned and not confirmed, in their planned order.
     std::vector<int> Finish();
 

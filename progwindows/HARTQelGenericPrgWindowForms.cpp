@@ -763,11 +763,21 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // The read at show ends with this batch, whichever way.
     const bool atShow = FReadAtShowRunning;
     FReadAtShowRunning = false;
+    // A write takes as the device's only what it brought there: an edit it did not write (a write of other
+    // settings, a parameter the device refused) stays marked and changed, to go out with the next "Send".
+    const std::set<int> written = driver->ParametersWrittenSoFar();
+    const bool vmtWritten = FVMTWriteQueued;
+    FVMTWriteQueued = false;
     const auto transferredSaved = [&] {
-        if (items) {
-            items->AllValuesChangedOKAndClearCheckedStateWhenDownloadUploadStateChecked();
-            items->ClearAll_DownloadUploadCheckedState();
-        }
+        if (items)
+            for (int i = 0; i < items->Count(); ++i) {
+                TParameterItem* item = items->GetItem(i);
+                if (item->CheckedForDownloadUpload()
+                    && (written.count(item->ParameterNumberID()) || !HasUnsentEdit(item)))
+                    item->ValueChangeOKAndClearCheckedState();
+            }
+        KeepUnsentEditsMarked();
+        RefreshParameterItemChanged();
         PostBatchEnded(pbe_TransferredSaved);
     };
     EndParameterWrite(status, ProgressEnd_EndError);
@@ -809,8 +819,6 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         SetFirstSettingsDownloadATFormShow(false);
         break;
     case sys_stat_SendParams:
-        FParameterItemChanged = false;
-        RefreshSettingsChangedState();
         transferredSaved();
         break;
     case sys_stat_GETVMT:
@@ -827,9 +835,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         RefreshSettingsChangedState();
         break;
     case sys_stat_SendSettings:
-        FParameterItemChanged = false;
-        FVMT_ItemSettingsChanged = false;
-        RefreshSettingsChangedState();
+        // The table's edit is sent only when the write carried it (or the user let it go).
+        if (vmtWritten)
+            FVMT_ItemSettingsChanged = false;
         transferredSaved();
         break;
     case sys_stat_ReadSettings:
@@ -858,6 +866,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
     TParameterItems* items = list ? list->Parameters() : nullptr;
     // A cancelled write leaves the device with only part of it, as a failed one does.
     const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
+    FVMTWriteQueued = false;
     EndParameterWrite(status, true);
     FReadingAllParameters = false;
     const bool atShow = FReadAtShowRunning;
@@ -987,6 +996,7 @@ void THARTQelGenericPrgWForm::RestoreTransferMarks(const std::vector<Integer>& a
 void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore)
 {
     EndParameterWrite(sys_stat_IDLE, false);
+    FVMTWriteQueued = false;
     if (THART_QelGeneric* driver = QelDriver()) {
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -1079,8 +1089,10 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         switch (
             MessageDlg(tr("The VMT table has been modified, downloads the new values?"), mtWarning, mbYesNoCancel)) {
         case mrYes:
-            if (driver)
+            if (driver) {
                 driver->AddBatchTo_VMTWRBatch();
+                FVMTWriteQueued = true;
+            }
             return true;
         case mrNo:
             FVMT_ItemSettingsChanged = false;

@@ -207,6 +207,8 @@ private:
     bool FEnabledDevIDEdit = false;
     bool FParameterItemChanged = false;
     bool FVMT_ItemSettingsChanged = false;
+    // The running write carries the edited linearisation table.
+    bool FVMTWriteQueued = false;
     // The read at show runs (whatever it reads); its end may close the window.
     bool FReadAtShowRunning = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).

@@ -150,14 +150,15 @@ TEST_F(QelBatchTest, AWriteRecordsWhatTheDeviceDidNotConfirm)
         int Answered;
         std::set<int> Refused;
         std::vector<int> NotWritten;
+        std::set<int> Written; // what the device holds of the write: confirmed, or held already
     };
     // The requests: 131 P00 (holding its value), 130 enter, 132 P05, 132 P52, 132 P60, 130 exit.
     const TCase cases[] = {
-        {"all confirmed", 6, {}, {}},
+        {"all confirmed", 6, {}, {}, {0, 5, 52, 60}},
         // Before its check the first parameter may still need its write.
-        {"cut at the first request", 0, {}, {0, 5, 52, 60}},
-        {"cut at the second write", 3, {}, {52, 60}},
-        {"one refused, the rest confirmed", 6, {3}, {52}},
+        {"cut at the first request", 0, {}, {0, 5, 52, 60}, {}},
+        {"cut at the second write", 3, {}, {52, 60}, {0, 5}},
+        {"one refused, the rest confirmed", 6, {3}, {52}, {0, 5, 60}},
     };
     Dev->SetP00NumberID(0);
     Model.Params[0] = 110.0f;
@@ -169,8 +170,10 @@ TEST_F(QelBatchTest, AWriteRecordsWhatTheDeviceDidNotConfirm)
             Dev->SetParamChecked(i, true);
         Dev->PrepareParamWriteBatch();
         RunBatchCutAfter(Dev.get(), Model.Responder(), c.Answered, c.Refused);
+        EXPECT_EQ(Dev->ParametersWrittenSoFar(), c.Written);
         EXPECT_EQ(Dev->TakeParametersNotWritten(), c.NotWritten);
         EXPECT_TRUE(Dev->TakeParametersNotWritten().empty());
+        EXPECT_TRUE(Dev->ParametersWrittenSoFar().empty()) << "the record has ended";
     }
 }
 

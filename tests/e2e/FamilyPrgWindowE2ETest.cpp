@@ -25,7 +25,10 @@
 #include "progwindows/Y320ConfigFrames.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/outputsframeU_Y310.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
 #include "sim/SimQelDevice.h"
+#include "sim/SimQelY320Device.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
@@ -566,6 +569,133 @@ TEST_P(OtherReadsE2ETest, AnUnsentEditOutlivesAReadOfOtherSettings)
 INSTANTIATE_TEST_SUITE_P(Families, OtherReadsE2ETest,
                          ::testing::Values(Lx330("ln330", 0x000331, "QelLN330_Device", {"SimModeRefreshParamValuesFromDevGomb"}),
                                            Y320("y320", 0x000320), Y320("yk320", 0x000321)),
+                         FamilyName);
+
+// The buttons that write other settings than the Basic pages' ("Disable simulation", the threshold send and
+// reset, the TOT1 clear, the factory reset) write only those: an edit of a Basic page the user has not sent
+// stays as typed, "Send" stays on, and closing asks and writes it into the device.
+class OtherWritesE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
+{
+    const TFamily& family = GetParam();
+    struct TWrite
+    {
+        const char* Button;
+        QStringList Questions; // what the button asks first; each answered Yes
+        // What the device shows of the write; without it, the device was asked the command Command.
+        std::function<bool(TSimQelY320Device*)> Reached;
+        Word Command = 0;
+        bool ServiceLevel = false; // the button is the service user's
+    };
+    const TWrite writes[] = {
+        {"SimulationModeOffGomb", {}, [](TSimQelY320Device* D) { return D->ParameterValue(84) == 0; }},
+        // The device's pages are read first, so that they go back as the device holds them.
+        {"SendThresholdSettingsGomb", {}, {}, 145},
+        {"ResetThresholdSettingsGomb", {}, {}, 191},
+        {"ClearTOT1Gomb",
+         {QStringLiteral("Really delete the value TOT1?")},
+         [](TSimQelY320Device* D) { return D->Totaliser1Clears() == 1; }},
+        // "Full Factory Reset", the last choice, takes the device back to its defaults.
+        {"SendFactoryResetGomb", {}, {}, 191, true},
+    };
+    const double device = SimParameter(family.NumberParam);
+    for (const TWrite& write : writes) {
+        SCOPED_TRACE(write.Button);
+        WithSims([&] {
+            Sim->SetParameterValue(family.NumberParam, device);
+            // The device runs its simulation.
+            Sim->SetParameterValue(84, 1);
+        });
+        Dialogs.Clear();
+        InWindow([&] {
+            if (write.ServiceLevel)
+                Window->SetUserSecurityLevel(127);
+            TypeTheNumber();
+            QWidget* field = family.NumberField(Window);
+            const QString typed = field->property("text").toString();
+            // The Special and threshold pages are the Advanced view's.
+            Click(Button("ProfileModeSwitchButton"));
+            QAbstractButton* button = Button(write.Button);
+            ASSERT_NE(button, nullptr);
+            ShowPageOf(button);
+            if (write.ServiceLevel) {
+                auto* mode = Window->findChild<QComboBox*>(QStringLiteral("FactoryResetModeValasztoComboBox"));
+                ASSERT_NE(mode, nullptr);
+                Choose(mode, mode->count() - 1);
+            }
+            if (QString::fromLatin1(write.Button) == QLatin1String("SendThresholdSettingsGomb"))
+                Click(Button("RefreshThresholdSettingsGomb"));
+            for (int i = 0; i < write.Questions.size(); ++i)
+                Dialogs.AnswerMessage(mrYes);
+            ClearCommandLogs();
+            Click(button);
+            EXPECT_EQ(Dialogs.MessageTexts(), write.Questions);
+            bool reached = false;
+            if (write.Reached)
+                WithSims([&] { reached = write.Reached(static_cast<TSimQelY320Device*>(Sim)); });
+            else
+                reached = SimWasAsked(write.Command);
+            EXPECT_TRUE(reached) << "the write reached the device";
+            EXPECT_NE(SimParameter(family.NumberParam), family.TypedValue) << "the write did not carry the edit";
+            EXPECT_TRUE(Window->IsSettingsChanged());
+            EXPECT_TRUE(Param(family.NumberParam)->CheckedForDownloadUpload());
+            Click(Button("ProfileModeSwitchButton"));
+            EXPECT_EQ(field->property("text").toString(), typed);
+            EXPECT_TRUE(Button("MentesGomb")->isEnabled());
+
+            CloseAndSend();
+            EXPECT_EQ(Dialogs.MessageTexts(), write.Questions + (QStringList{CloseQuestion, SendQuestion}));
+            EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
+            EXPECT_FALSE(Window->IsSettingsChanged());
+        });
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+}
+
+// An edited linearisation table is no part of such a write either: after "Disable simulation" it is still the
+// window's change, and closing sends it.
+TEST_P(OtherWritesE2ETest, AnUnsentTableOutlivesAWriteOfOtherSettings)
+{
+    WithSims([&] {
+        Sim->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}};
+        Sim->SetParameterValue(84, 1);
+    });
+    InWindow([&] {
+        Click(Button("ProfileModeSwitchButton"));
+        TVMT_Frame* table = Window->VMT_Frm();
+        ShowPageOf(table->VMT_LekerGomb());
+        Click(table->VMT_LekerGomb());
+        Dialogs.AnswerModal([](TCustomForm* Form) {
+            auto* dialog = static_cast<TVMTEditForm*>(Form);
+            dialog->SetSourceValue(3.0F);
+            dialog->SetOutputValue(30.0F);
+            return mrOk;
+        });
+        table->AddNewItem();
+        ASSERT_TRUE(Window->VMTItemSettingsChanged());
+
+        QAbstractButton* off = Button("SimulationModeOffGomb");
+        ShowPageOf(off);
+        Click(off);
+        EXPECT_DOUBLE_EQ(SimParameter(84), 0);
+        EXPECT_TRUE(Window->VMTItemSettingsChanged());
+        EXPECT_TRUE(Window->IsSettingsChanged());
+
+        Dialogs.AnswerMessage(mrYes); // the table's own question
+        CloseAndSend();
+        EXPECT_TRUE(Dialogs.MessageTexts().contains(QStringLiteral("The VMT table has been modified, downloads the new values?")))
+            << Dialogs.MessageTexts().join('\n').toStdString();
+        size_t pairs = 0;
+        WithSims([&] { pairs = Sim->Linearisation().Pairs.size(); });
+        EXPECT_EQ(pairs, 3u);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, OtherWritesE2ETest, ::testing::Values(Y320("y320", 0x000320), Y320("yk320", 0x000321)),
                          FamilyName);
 
 // A file loaded into a YK320 window comes into its second model with the second model's changes passing back

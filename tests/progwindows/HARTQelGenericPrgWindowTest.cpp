@@ -639,11 +639,37 @@ TEST_F(HARTQelGenericPrgWindowTest, AnUnlockedDeviceWritesWithoutAPassword)
     EXPECT_EQ(dialogs.Shown().size(), 1u);
     ExpectNoSurprises(dialogs);
 
-    // The write's end takes the values as saved and clears the changed state.
+    // The device confirms the parameter; the write's end takes the values as saved and clears the changed state.
+    ASSERT_TRUE(Driver->WrParam(3));
+    ASSERT_EQ(FeedAnswer(Driver, 132, ES() + TBytes{3, 1, 45} + FloatBytes(1.25f)), cerr_OK);
     EndBatch(sys_stat_SendSettings, false);
     EXPECT_FALSE(Window->IsSettingsChanged());
     EXPECT_FALSE(Param(3)->Checked());
     EXPECT_FALSE(W<QPushButton>("MentesGomb")->isEnabled());
+}
+
+// A settings write that ends without the device confirming an edited parameter (another setting's write, a
+// parameter the device refused and the batch went past) leaves that edit to send: it stays marked and changed.
+TEST_F(HARTQelGenericPrgWindowTest, AnEditTheDeviceDidNotConfirmStaysToSend)
+{
+    OpenWindow();
+    Window->ChangeParameterValueATDigit(3, 0, 1.25f);
+    Window->ChangeParameterValueATDigit(5, 0, 2.5f);
+    TScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    W<QPushButton>("MentesGomb")->click();
+    ASSERT_EQ(Window->Started.size(), 1u);
+    EXPECT_EQ(Window->Started[0].Checked, (std::set<int>{3, 5}));
+    ASSERT_TRUE(Driver->WrParam(5));
+    ASSERT_EQ(FeedAnswer(Driver, 132, ES() + TBytes{5, 1, 45} + FloatBytes(2.5f)), cerr_OK);
+    EndBatch(sys_stat_SendSettings, false);
+    Settle();
+    EXPECT_TRUE(Window->IsSettingsChanged());
+    EXPECT_TRUE(W<QPushButton>("MentesGomb")->isEnabled());
+    EXPECT_EQ(Marked(), std::set<int>{3});
+    EXPECT_TRUE(Param(3)->ValueChanged());
+    EXPECT_FALSE(Param(5)->ValueChanged());
+    ExpectNoSurprises(dialogs);
 }
 
 TEST_F(HARTQelGenericPrgWindowTest, ARefusedWriteLeavesNoBatchForALaterCommand)
