@@ -3699,11 +3699,11 @@ Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
     <name>TBaseCalWin</name>
     <message>
         <source>Opened.</source>
-        <translation>Geöffnet.</translation>
+        <translation>geöffnet.</translation>
     </message>
     <message>
         <source>Closed.</source>
-        <translation>Geschlossen.</translation>
+        <translation>geschlossen.</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -3699,11 +3699,11 @@ A jelszó csak 0000 és 9999 közötti szám lehet!</translation>
     <name>TBaseCalWin</name>
     <message>
         <source>Opened.</source>
-        <translation>Megnyitva.</translation>
+        <translation>megnyitva.</translation>
     </message>
     <message>
         <source>Closed.</source>
-        <translation>Bezárva.</translation>
+        <translation>bezárva.</translation>
     </message>
     <message>
         <source>Connected</source>
