@@ -1337,7 +1337,7 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
     // The file carries a checksum over everything it holds, the encoded data included: a file that does not
     // match it is refused whole.
     if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
-        MessageDlg(ThresholdFileLoadFailedText(store), mtWarning, {mbOK});
+        MessageDlg(ThresholdFileLoadFailedText(store, name), mtWarning, {mbOK});
 }
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
