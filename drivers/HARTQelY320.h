@@ -167,6 +167,11 @@ public:
     // ---------------------------------------------------------------------------------------------------
     // Threshold descriptor and map
 
+    // The echo store's info parameter that holds the threshold offset, by its position in the list.
+    static constexpr Integer ThresholdOffsetInfoPosition = 5;
+    // Reads the threshold offset parameter; TakeThresholdOffsetParam puts what it read into that info parameter.
+    bool ReadThresholdOffsetParam();
+    void TakeThresholdOffsetParam();
     bool ReadThresholdDescriptorPage();
     bool WriteThresholdDescriptorPage();
     bool Process_ThresholdDescriptorPage(Byte aPage);

@@ -367,6 +367,13 @@ void THART_QelY320::AddBatchTo_ReadTresholdCurveDescriptorInfo()
 {
     THART_QelGenWithRWTableCmds::AddBatchTo_ReadTresholdCurveDescriptorInfo();
     FAllReadableWriteablePageCount = 1;
+    // The points are shown with the device's threshold offset added: the offset is read with them, so that
+    // every read of the same device shows the same points, whether or not the echo information was read.
+    AddBatchListItem([this] { return ReadThresholdOffsetParam(); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        TakeThresholdOffsetParam();
+        return bcc_PassThis;
+    });
     AddBatchListItem({}, {}, [this]() -> Byte {
         TEchoTransferSink* store = FEchoInfoStorageHolder.get();
         return store && store->EchoMapOneSampleDistValid(0) ? bcc_PassThisAndNext : bcc_PassThis;
@@ -382,6 +389,25 @@ void THART_QelY320::AddBatchTo_WriteTresholdCurveDescriptorInfo()
     AddBatchListItem([this] { return EnterRemote(); });
     AddBatchListItem([this] { return WriteThresholdDescriptorPage(); });
     AddBatchListItem([this] { return ExitRemote(); });
+}
+
+bool THART_QelY320::ReadThresholdOffsetParam()
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    TEchoInfoParamValues offset;
+    if (!store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) || offset.ParamItemNID < 0)
+        return false;
+    return RdParam(offset.ParamItemNID);
+}
+
+void THART_QelY320::TakeThresholdOffsetParam()
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    TEchoInfoParamValues offset;
+    if (!store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) || !ValidParamIndex(offset.ParamItemNID))
+        return;
+    const THART_QelGenericParamItem& entry = FParamTable[size_t(offset.ParamItemNID)];
+    store->SetEchoInfoParamValue(ThresholdOffsetInfoPosition, entry.Value, entry.Dim, entry.DimCode);
 }
 
 bool THART_QelY320::ReadThresholdDescriptorPage()
@@ -425,7 +451,7 @@ bool THART_QelY320::Process_ThresholdDescriptorPage(Byte aPage)
     set->SetEnabled(LE16(d + 9) == 1);
     double offset = 0;
     TEchoInfoParamValues threshold;
-    if (store && store->EchoInfoParam(5, threshold) && threshold.Value != -1)
+    if (store && store->EchoInfoParam(ThresholdOffsetInfoPosition, threshold) && threshold.Value != -1)
         offset = threshold.Value;
     desc->SetThresholdOffsetValue(offset);
     const double multipliers[4] = {LESingle(d + 17), LESingle(d + 21), LESingle(d + 25), LESingle(d + 29)};

@@ -190,8 +190,9 @@ TEST_F(QelY320EchoTest, EchoPairsInCalibrationOperatingMode)
 
 TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
 {
-    Store->InfoParams[5].Value = 100; // the threshold offset
+    Sim.SetParameterValue(34, 100); // the device's threshold offset, read with the page
     ReadDescriptor();
+    EXPECT_EQ(Store->InfoParams[5].Value, 100);
     const TTHSettingsType* user = Desc()->UserSettingsSet();
     EXPECT_TRUE(Desc()->Valid());
     EXPECT_EQ(Desc()->InitedValue(), 1);
@@ -233,10 +234,10 @@ TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
         EXPECT_EQ(Info(number)->Value, value) << number;
     // The calibration set is not asked for: its mirror stays.
     EXPECT_EQ(Info(3027)->Value, 0.0);
-    // The coefficients are known now: the next read skips command 202.
+    // The coefficients are known now: the next read skips command 202 (the offset is read every time).
     ReadDescriptor();
     Dev->PrepareReadTresholdCurveDescriptorInfo();
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{144, 12}}));
+    EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{131, 34}, {144, 12}}));
 }
 
 TEST_F(QelY320EchoTest, DescriptorPagesThatFailTheirChecks)
