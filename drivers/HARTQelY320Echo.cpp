@@ -519,7 +519,6 @@ bool THART_QelY320::Process_ThresholdDescriptorPage(Byte aPage)
                                          distance != 0, 0);
         }
     }
-    maskItems->Sort();
     desc->SetValid(true);
     set->EndUpdate();
     CopyThresholdDescriptorToInfoParams(aPage == 1);
@@ -594,9 +593,12 @@ bool THART_QelY320::PutThresholdDescriptorPage(Byte aPage)
         leSingle(item ? ClampPageDistance(item->DistValue()) : 0.0);
         le16(item ? devAD(item, pageGain) : Word(0));
     }
+    // Each mask goes to its own slot, as it came from there (its id), whatever order the list is in.
     TThresholdSettingsItems* maskItems = set->MaskThresholdSettings()->ThresholdSettingsItems();
     for (int i = 0; i < 4; ++i) {
-        const TThresholdSettingsItem* item = maskItems->GetItem(i);
+        const TThresholdSettingsItem* item = maskItems->FoundItemByTSItemID(i + 4);
+        if (!item)
+            item = maskItems->GetItem(i);
         leSingle(item && item->Enabled() ? ClampPageDistance(item->DistValue()) : 0.0);
         le16(item ? devAD(item, desc->GetAktUserGainValue()) : Word(0));
         leSingle(item ? ClampPageDistance(item->DistWidthValue()) : 0.0);

@@ -226,7 +226,7 @@ TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
         EXPECT_EQ(item->ValueOkValid(), p.Valid) << p.Id;
         EXPECT_EQ(item->Enabled(), p.Enabled) << p.Id;
     }
-    // Valid masks first, by their sample index.
+    // Each mask in the slot it came from.
     EXPECT_EQ(UserMasks()->GetItem(0)->TSItemID(), 4);
     // The mirror in the info parameters.
     for (auto [number, value] : {std::pair{3000, 1.0}, {3001, 900.0}, {3021, 120.0}, {3022, 1200.0}, {3025, 258.0},
