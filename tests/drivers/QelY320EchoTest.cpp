@@ -240,6 +240,29 @@ TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
     EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{131, 34}, {144, 12}}));
 }
 
+// Through a gain other than 1 the way from the shown A/D value back to the device's loses a count: a point the
+// user did not edit goes back as the device holds it, an edited one as (shown - offset) / gain, truncated.
+TEST_F(QelY320EchoTest, APointNotEditedGoesBackAsTheDeviceHoldsItWhateverTheGain)
+{
+    ReadCoefficients();
+    Sim.SetParameterValue(34, 34);
+    QByteArray& page = Sim.DescriptorPage(0);
+    page[9] = 1; // gain step 1: multiplier 2.111
+    const QByteArray before = page;
+    ReadDescriptor();
+    EXPECT_EQ(UserMain()->MidPoint()->ADCValue(), 1722); // 2.111 x 800 + 34 = 1722.8
+    TThresholdSettingsItem* start = UserMain()->StartPoint();
+    start->SetADCValue(2000);
+    start->SetModified(true);
+    Dev->PrepareWriteTresholdCurveDescriptorInfo();
+    Run();
+    QByteArray expected = before;
+    const int sent = int((2000 - 34) / 2.111F); // 931
+    expected[41] = char(sent & 0xFF);
+    expected[42] = char(sent >> 8);
+    EXPECT_EQ(Sim.DescriptorPage(0).toHex(), expected.toHex());
+}
+
 TEST_F(QelY320EchoTest, DescriptorPagesThatFailTheirChecks)
 {
     // Without coefficients good points lie outside any map.
