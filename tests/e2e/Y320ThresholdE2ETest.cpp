@@ -96,7 +96,7 @@ protected:
     void SetUp() override
     {
         RegisterQelGenericDeviceWindows();
-        Sim = static_cast<TSimQelY320Device*>(AddDevice(QStringLiteral("y320"), 1, 0x000320));
+        Sim = static_cast<TSimQelY320Device*>(AddDevice(QString::fromLatin1(Family()), 1, 0x000320));
         Start();
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
@@ -123,6 +123,8 @@ protected:
             UnRegisterDevWindowFactory(QString::fromLatin1(name));
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
+    // The simulated device: "y320", or "yk320" (whose window is the YK320's).
+    virtual const char* Family() const { return "y320"; }
     TDev_HARTQelY320* Device() { return dynamic_cast<TDev_HARTQelY320*>(Net->GetDevice_(0)); }
     THART_QelY320* Driver() { return Device() ? Device()->Y320Driver() : nullptr; }
 
@@ -506,9 +508,17 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
 
 namespace {
 
-class Y320ThresholdSweepE2ETest : public Y320ThresholdE2ETest, public ::testing::WithParamInterface<const char*>
+// The device and the user's formats of one run of the sweep.
+struct TSweepRun
+{
+    const char* Family;
+    const char* Locale;
+};
+
+class Y320ThresholdSweepE2ETest : public Y320ThresholdE2ETest, public ::testing::WithParamInterface<TSweepRun>
 {
 protected:
+    const char* Family() const override { return GetParam().Family; }
     // What the point editor offers of the point in that row: its enabled fields, by name, in its own order.
     QStringList OfferedFields(TThresholdSettingsListView* aList, int aRow)
     {
@@ -535,9 +545,9 @@ protected:
     }
 };
 
-std::string LocaleName(const ::testing::TestParamInfo<const char*>& aInfo)
+std::string RunName(const ::testing::TestParamInfo<TSweepRun>& aInfo)
 {
-    return aInfo.param;
+    return std::string(aInfo.param.Family) + "_" + aInfo.param.Locale;
 }
 
 // What a change of one property of one point must change, and why a property that cannot reach the device
@@ -591,7 +601,7 @@ TExpected Expect(const QString& aField, const QString& aRow, const QString& aSlo
 // parameter changes and nothing of its threshold settings.
 TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDeviceAndOnTheScreen)
 {
-    const TScopedUserLocale locale(QLocale(QString::fromLatin1(GetParam())));
+    const TScopedUserLocale locale(QLocale(QString::fromLatin1(GetParam().Locale)));
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
     QByteArray pages[2];
@@ -710,11 +720,13 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
         ShowPageOf(diagram->ThresholdSettingsItemEditFrm());
     }
     EXPECT_EQ(fields, 3) << "the threshold offset and the two measuring distances";
-    std::cout << "Threshold sweep (" << GetParam() << "): " << swept << " properties of " << points
+    std::cout << "Threshold sweep (" << Family() << ", " << GetParam().Locale << "): " << swept << " properties of " << points
               << " points and the offset row swept, " << leftOut.size() << " left out:\n  "
               << leftOut.join(QStringLiteral("\n  ")).toStdString() << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, Y320ThresholdSweepE2ETest, ::testing::Values("C", "de_DE"), LocaleName);
+INSTANTIATE_TEST_SUITE_P(Runs, Y320ThresholdSweepE2ETest,
+                         ::testing::Values(TSweepRun{"y320", "C"}, TSweepRun{"y320", "de_DE"}, TSweepRun{"yk320", "C"}),
+                         RunName);
 
 } // namespace Y320ThresholdE2ETestFile
