@@ -515,6 +515,12 @@ struct TSweepRun
     const char* Locale;
 };
 
+// How a run is named in the test list.
+void PrintTo(const TSweepRun& aRun, std::ostream* aOut)
+{
+    *aOut << aRun.Family << ' ' << aRun.Locale;
+}
+
 class Y320ThresholdSweepE2ETest : public Y320ThresholdE2ETest, public ::testing::WithParamInterface<TSweepRun>
 {
 protected:
