@@ -2,7 +2,7 @@
 // simulated device and driven through its buttons: the Special page's "Restart" reaches the device; an edit
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
 // window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
-// a damaged one is refused.
+// a damaged one is refused, named with what is wrong with it.
 #include "FamilyWindowE2ETest.h"
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
@@ -475,7 +475,9 @@ TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
     });
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("File load error"))) << texts[0].toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("The parameters failed to load!\r\nCheck the file!\r\nThe file \"%1\" is not a "
+                                       "parameter file.")
+                            .arg(file));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
@@ -729,5 +731,98 @@ TEST_P(YK320FileLoadE2ETest, ALoadedFileBringsItsCalculationSystem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, YK320FileLoadE2ETest, ::testing::Values(Y320("yk320", 0x000321)), FamilyName);
+
+// A parameter file that does not load, through the Advanced "Parameters" page's own "Load" and through the
+// bottom panel's "Load from file...", is named with what is wrong with it, and nothing of the window changes.
+class ParameterFileLoadE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(ParameterFileLoadE2ETest, AParameterFileThatDoesNotLoadIsNamedWithTheReason)
+{
+    const QString good = Dir.filePath(QStringLiteral("good.par"));
+    const auto written = [&](const char* Name, const QByteArray& Bytes) {
+        const QString path = Dir.filePath(QString::fromLatin1(Name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Bytes);
+        return path;
+    };
+    InWindow([&] {
+        Dialogs.AnswerFile(good, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Button("SaveDeviceSettingsToFileGomb"));
+    });
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+    goodFile.close();
+    const qsizetype dataStart = bytes.indexOf("<Parameters_Data>");
+    const qsizetype dataEnd = bytes.indexOf("</Parameters_Data>");
+    ASSERT_TRUE(dataStart > 0 && dataEnd > dataStart);
+    const QByteArray items = bytes.mid(dataStart + 17, dataEnd - dataStart - 17);
+    QByteArray broken = bytes;
+    broken.replace("</Header>", "</Heading>");
+    QByteArray repeated = bytes;
+    repeated.replace(dataStart + 17, items.size(), items.repeated(20));
+    // Larger than any parameter file can be (its bytes are never read).
+    const QString huge = written("huge.par", bytes);
+    ASSERT_TRUE(QFile::resize(huge, 4LL * 1024 * 1024));
+    const QString folder = Dir.filePath(QStringLiteral("folder.par"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString failed = QStringLiteral("The parameters failed to load!\r\nCheck the file!\r\n");
+    const QString tooMany =
+        QStringLiteral("The file holds more parameters than the device has!\r\nCould not load data!\r\n");
+    const struct
+    {
+        QString File;
+        QString Message;
+    } cases[] = {
+        {Dir.filePath(QStringLiteral("gone.par")), failed + QStringLiteral("The file \"%1\" does not exist.")},
+        {written("empty.par", ""), failed + QStringLiteral("The file \"%1\" is empty.")},
+        {written("cut.par", bytes.left(bytes.size() / 2)),
+         failed + QStringLiteral("The file \"%1\" is cut short: it ends before its content does.")},
+        {written("text.par", "P31 = 333.5\n"), failed + QStringLiteral("The file \"%1\" is not a parameter file.")},
+        {written("other.par", "<?xml version=\"1.0\"?>\n<ThresholdCurveDSettingsDataBlock/>\n"),
+         failed + QStringLiteral("The file \"%1\" is not a parameter file.")},
+        {written("broken.par", broken), failed + QStringLiteral("The file \"%1\" is damaged: its content does not read.")},
+        {huge, failed
+                   + QStringLiteral("The file \"%1\" is too big (%2) for a file of its kind.")
+                         .arg(QStringLiteral("%1"), QLocale().formattedDataSize(4LL * 1024 * 1024))},
+        {written("repeated.par", repeated),
+         tooMany + QStringLiteral("The file \"%1\": the file holds more entries than the device or table takes.")},
+        {folder, failed + QStringLiteral("The file \"%1\" cannot be read.")},
+    };
+    const auto loadEach = [&](const std::function<void()>& Load) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.File.toStdString());
+            Dialogs.Clear();
+            Dialogs.AnswerFile(c.File);
+            Dialogs.AnswerMessage(mrOk);
+            ClearCommandLogs();
+            Load();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message.arg(c.File)});
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+            EXPECT_TRUE(CommandsOf(Sim).empty());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+        }
+    };
+    InWindow([&] {
+        {
+            SCOPED_TRACE("Load from file...");
+            loadEach([&] { Click(Button("LoadDeviceSettingsFromFileGomb")); });
+        }
+        {
+            SCOPED_TRACE("the Parameters page");
+            Click(Button("ProfileModeSwitchButton"));
+            QAbstractButton* load = Button("LoadParameterersFromFileGomb");
+            ASSERT_NE(load, nullptr);
+            ShowPageOf(load);
+            loadEach([&] { Click(load); });
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ParameterFileLoadE2ETest,
+                         ::testing::Values(Lx330("ln330", 0x000331, "QelLN330_Device")), FamilyName);
 
 } // namespace FamilyPrgWindowE2ETestFile
