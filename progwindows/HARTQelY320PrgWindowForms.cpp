@@ -785,6 +785,13 @@ bool TQelY320FamilyPrgWForm::PrepareWrite()
     return true;
 }
 
+void TQelY320FamilyPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    THARTQelGenericPrgWForm::DescribeWrite(Parts);
+    if (const THART_QelY320* driver = Y320Driver(); driver && driver->ThresholdSettingsUnsent())
+        Parts.push_back([] { return tr("threshold settings"); });
+}
+
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
     const QPointer<TQelY320FamilyPrgWForm> alive(this);
@@ -1346,6 +1353,7 @@ TOpenDialog* ThresholdDialog(TComponent* aOwner, bool aSave)
 
 void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
 {
+    ClearOutcome();
     TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
     TOpenDialog* dialog = ThresholdDialog(this, false);
     const bool chosen = dialog->Execute() && !dialog->FileName().isEmpty();
@@ -1363,6 +1371,7 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
 {
+    ClearOutcome();
     TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
     TOpenDialog* dialog = ThresholdDialog(this, true);
     QString name;
