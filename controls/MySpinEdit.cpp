@@ -666,6 +666,27 @@ void TMyBaseSpinEdit::SetFormatSettings(const TFormatSettings& Value)
     FFormatSettings = Value;
 }
 
+void TMyBaseSpinEdit::SetTypeRange(Extended Lowest, Extended Highest)
+{
+    FTypeRangeSet = true;
+    FTypeLowest = Lowest;
+    FTypeHighest = Highest;
+}
+
+TTypedNumberRules TMyBaseSpinEdit::TypedRules(bool WholeNumber, bool ThousandsShown) const
+{
+    TTypedNumberRules rules{WholeNumber, ThousandsShown};
+    if (WholeNumber)
+        rules.HoldingInteger();
+    else
+        rules.HoldingSingle();
+    if (FTypeRangeSet) {
+        rules.Lowest = std::max(rules.Lowest, FTypeLowest);
+        rules.Highest = std::min(rules.Highest, FTypeHighest);
+    }
+    return rules;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Limits
 
@@ -1346,35 +1367,26 @@ TMyCustomSpinEdit::~TMyCustomSpinEdit() = default;
 
 TTypedNumberError TMyCustomSpinEdit::ReadNumber(Extended& Value) const
 {
-    const QString text = GetText();
+    return ReadNumberText(GetText(), Value);
+}
+
+TTypedNumberError TMyCustomSpinEdit::ReadNumberText(const QString& Text, Extended& Value) const
+{
     switch (ValueType()) {
     case vtFloat: {
         // A field that shows thousand separators itself reads its own as such.
         const bool formatted = !DisplayFormat().isEmpty();
-        Extended value = 0;
-        const TTypedNumberError error = ReadTypedNumber(formatted ? CleanNumberText(text) : text, value,
-                                                        FormatSettings(), {false, Thousands() || formatted});
-        if (error == tne_None)
-            Value = value;
-        return error;
+        return ReadTypedNumber(formatted ? CleanNumberText(Text) : Text, Value, FormatSettings(),
+                               TypedRules(false, Thousands() || formatted));
     }
     case vtHex: {
         Integer value = 0;
-        if (!TryStrToInt(QLatin1Char('$') + text.trimmed(), value))
+        if (!TryStrToInt(QLatin1Char('$') + Text.trimmed(), value))
             return tne_NotANumber;
         Value = value;
         return tne_None;
     }
-    default: {
-        Extended value = 0;
-        const TTypedNumberError error = ReadTypedNumber(text, value, FormatSettings(), {true, Thousands()});
-        if (error != tne_None)
-            return error;
-        if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-            return tne_OutOfRange;
-        Value = value;
-        return tne_None;
-    }
+    default: return ReadTypedNumber(Text, Value, FormatSettings(), TypedRules(true, Thousands()));
     }
 }
 

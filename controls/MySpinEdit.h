@@ -298,6 +298,12 @@ public:
     // The number format of the texts; default the user's.
     const TFormatSettings& FormatSettings() const { return FFormatSettings; }
     void SetFormatSettings(const TFormatSettings& Value);
+    // What the type the value goes into holds, apart from the limits: a typed number beyond it is refused as too
+    // large (or as negative below a lowest of 0), never taken as infinity or cut to the type. By default a
+    // single-precision float's range for floats (every number a device keeps) and a 32-bit integer's for whole
+    // numbers; SetTypeRange narrows it (a byte: 0 to 255), ResetTypeRange goes back to the default.
+    void SetTypeRange(Extended Lowest, Extended Highest);
+    void ResetTypeRange() { FTypeRangeSet = false; }
 
     // The limits applied: MinValue or MaxValue in place of a value beyond a checked limit.
     virtual Extended CheckValue(Extended NewValue) const;
@@ -400,6 +406,16 @@ private:
     bool FTypedPending = false;
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
+
+protected:
+    // The rules the reader of typed numbers reads the field's texts with: whole numbers for integers, the
+    // field's own thousand separators, the type's range.
+    TTypedNumberRules TypedRules(bool WholeNumber, bool ThousandsShown) const;
+
+private:
+    bool FTypeRangeSet = false;
+    Extended FTypeLowest = 0;
+    Extended FTypeHighest = 0;
 };
 
 // The value kept as the text.
@@ -409,6 +425,10 @@ public:
     TMyCustomSpinEdit(TComponent* AOwner, QWidget* Parent);
     explicit TMyCustomSpinEdit(QWidget* Parent = nullptr);
     ~TMyCustomSpinEdit() override;
+
+    // The number of a text as this field reads its own (its type, separators and type range); on an error Value
+    // is untouched. What the field hands on as text reads back the same here.
+    TTypedNumberError ReadNumberText(const QString& Text, Extended& Value) const;
 
 protected:
     TTypedNumberError ReadNumber(Extended& Value) const override;

@@ -12373,6 +12373,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>Device (%1)</source>
         <translation>Gerät (%1)</translation>
     </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen ihrer Parameter und können nicht in das Gerät geschrieben werden. Bitte korrigieren Sie sie:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -15178,6 +15184,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; ist negativ; das Feld nimmt keine negativen Zahlen an.</translation>
     </message>
 </context>
 </TS>

@@ -12373,6 +12373,12 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>Device (%1)</source>
         <translation>Készülék (%1)</translation>
     </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Ezek az értékek a paramétereik határain kívül esnek, nem írhatók be a készülékbe. Kérem, javítsa ki őket:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -15178,6 +15184,10 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; túl nagy szám.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; negatív; a mező nem fogad el negatív számot.</translation>
     </message>
 </context>
 </TS>
