@@ -290,6 +290,11 @@ public:
     void PrepareParamWriteBatch();
     // The parameters the last write batch sent that the device did not confirm; the record ends.
     std::vector<int> TakeParametersNotWritten() { return FParameterWrite.Finish(); }
+    // The running write batch: whether one runs, the parameters it plans and those the device has confirmed so
+    // far. A batch that writes no parameter (a password, a reset) runs none.
+    bool ParameterWriteRunning() const { return FParameterWrite.Running(); }
+    bool ParameterWritePlans(int Number) const;
+    bool ParameterWrittenSoFar(int Number) const { return FParameterWrite.Running() && FParameterWrite.Confirmed(Number); }
     void AddBatchTo_NewVolUnitBatch(Integer vunit);
     void AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, Byte aVolUnitCode, bool aAfterChangeReadAllSettings);
     void AddBatchTo_OscDataReadBatch();

@@ -1496,6 +1496,20 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
     FOsciloFormThresholModifyVolt = false;
+    // A write takes as the device's only what it brought there (read before the write's record ends): an edit
+    // it did not carry (a password, a reset) stays marked to go out with the next "Send".
+    THART_QelTM450* driver = TM450Driver();
+    std::set<int> written;
+    std::set<int> carried;
+    const bool parameterWrite = driver && driver->ParameterWriteRunning();
+    if (items && parameterWrite)
+        for (int i = 0; i < items->Count(); ++i) {
+            const int number = items->GetItem(i)->ParameterNumberID();
+            if (driver->ParameterWritePlans(number))
+                carried.insert(number);
+            if (driver->ParameterWrittenSoFar(number))
+                written.insert(number);
+        }
     // What is still to send stays marked: parameters keep their ticks until written, the identity fields
     // their flags until the device confirmed them.
     RefreshSettingsChangedState();
@@ -1532,19 +1546,39 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             ClearSettingsChanged();
         break;
     case sys_stat_SendParams:
+        TakeWrittenAsTheDevices(parameterWrite, carried, written);
+        RefreshSettingsChangedState();
+        break;
     case sys_stat_ReadSettings:
         items->AllValuesChangedOKAndClearCheckedState();
         ClearSettingsChanged();
-        if (status == sys_stat_ReadSettings && firstDownload)
+        if (firstDownload)
             UpdateBasicModeFields();
         break;
     case sys_stat_SendSettings:
-        items->AllValuesChangedOKAndClearCheckedState();
+        TakeWrittenAsTheDevices(parameterWrite, carried, written);
         RefreshSettingsChangedState();
         if (reset && FAutoRefresh->isChecked())
             ReadAllSettings();
         break;
     default: break;
+    }
+}
+
+void THARTQelTM450PrgWForm::TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried,
+                                                    const std::set<int>& Written)
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        const int number = item->ParameterNumberID();
+        // Not an edit, or one the write took: a parameter it carried and the device confirmed, or one marked for
+        // it that goes with the write in another way (the table, its size).
+        if (!item->Checked()
+            || (ParameterWrite && item->CheckedForDownloadUpload() && (Written.count(number) || !Carried.count(number))))
+            item->ValueChangeOKAndClearCheckedState();
     }
 }
 

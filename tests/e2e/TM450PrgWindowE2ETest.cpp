@@ -10,6 +10,7 @@
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevWindowFactory.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
@@ -917,6 +918,111 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
             EXPECT_TRUE(CommandsOf(Sim).empty()) << "closing writes nothing";
             WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), device); });
         }
+    }
+}
+
+// The writes of no parameter (a password set or cleared, the unlock a Send offers, a reset without "Auto
+// refresh On") take nothing the user edited as the device's: the edit stays marked, "Send" stays on, and the
+// next Send writes it into the device.
+TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
+{
+    const QString unlock =
+        QStringLiteral("The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
+    const auto answerPassword = [this](bool Setting) {
+        Dialogs.AnswerModal([Setting](TCustomForm* Shown) {
+            if (Setting) {
+                auto* form = dynamic_cast<TSetDeviceSecurityPSW*>(Shown);
+                EXPECT_NE(form, nullptr);
+                if (!form)
+                    return mrCancel;
+                form->PasswordEdit1()->setText(QStringLiteral("RUEERUREU"));
+                form->PasswordEdit2()->setText(QStringLiteral("RUEERUREU"));
+                form->OkGomb()->click();
+                return form->ModalResult();
+            }
+            auto* form = dynamic_cast<TOpenDevicePasswordForm*>(Shown);
+            EXPECT_NE(form, nullptr);
+            if (!form)
+                return mrCancel;
+            form->PasswordEdit()->setText(QStringLiteral("RUEERUREU"));
+            form->OkGomb()->click();
+            return form->ModalResult();
+        });
+    };
+    struct TWrite
+    {
+        const char* Name;
+        bool Protected; // the device is write protected at the start; the password unlocks it
+        std::function<void(THARTQelTM450PrgWForm*)> Run;
+    };
+    const TWrite writes[] = {
+        {"Set write protect", false,
+         [&](THARTQelTM450PrgWForm* W) {
+             answerPassword(true);
+             W->SetUserPasswordGomb()->click();
+         }},
+        {"Clear write protect", true,
+         [&](THARTQelTM450PrgWForm* W) {
+             answerPassword(false);
+             W->ClearUserPasswordGomb()->click();
+         }},
+        // "Send" to a protected device offers the unlock; the write waits for the next "Send".
+        {"Send, unlock", true,
+         [&](THARTQelTM450PrgWForm*) {
+             Dialogs.AnswerMessage(mrYes);
+             Dialogs.AnswerMessage(mrYes);
+             answerPassword(false);
+             Send();
+             EXPECT_TRUE(Dialogs.MessageTexts().contains(unlock));
+         }},
+        {"Reset Selected Device Parameters", false,
+         [&](THARTQelTM450PrgWForm* W) {
+             W->AutoRefreshCheckBox()->setChecked(false);
+             W->ResetUserParametersCheckBox()->setChecked(true);
+             Dialogs.AnswerMessage(mrYes);
+             for (QPushButton* button : W->findChildren<QPushButton*>())
+                 if (button->text() == "Reset Selected Device Parameters")
+                     button->click();
+         }},
+    };
+    for (const TWrite& write : writes) {
+        SCOPED_TRACE(write.Name);
+        WithSims([&] {
+            Sim->SetSetting(13, 2);
+            Sim->SetWriteProtected(write.Protected);
+            // The device takes its password as the unlock.
+            Sim->OnCommand = [this](Word Command, const QByteArray&, TSimHartResult&) {
+                if (Command == 137)
+                    Sim->SetWriteProtected(false);
+                return false;
+            };
+        });
+        Dialogs.Clear();
+        THARTQelTM450PrgWForm* window = Open();
+        ASSERT_NE(window, nullptr);
+        Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+        ClearCommandLogs();
+        write.Run(window);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_FALSE(sent.empty()) << "the write reached the device";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), 2.0f) << "the write did not carry the edit"; });
+        EXPECT_TRUE(Param(13)->Checked());
+        EXPECT_TRUE(window->IsSettingsChanged()) << "closing asks";
+        EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
+        EXPECT_EQ(window->OutputsFrame()->ErrorDelay_ItemIndex(), 5);
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
+        EXPECT_FALSE(window->IsSettingsChanged());
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        WithSims([&] { Sim->OnCommand = nullptr; });
+        Free(Window);
+        Window = nullptr;
     }
 }
 
