@@ -19,6 +19,7 @@
 #include "platform/SysUtils.h"
 #include "platform/TypedNumbers.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QDoubleSpinBox>
@@ -243,6 +244,15 @@ public:
     virtual void SetValue(Extended NewValue);
     // The number the text shows now, typed or not (MinValue when the text reads as no number).
     Extended TextValue() const;
+    // Shows a value held elsewhere (the device's) as it is, also one beyond the checked limits that the user could
+    // not type: no limit cuts it, now or when the field is left or its limits move, and the field marks it (the
+    // text in red, a hint naming the field's range) for as long as it shows it beyond them. Typed text waiting
+    // to be taken is dropped; a value the user types or steps, or one SetValue gives, ends it.
+    void ShowHeldValue(Extended NewValue);
+    // The field shows a held value beyond its checked limits.
+    bool ShowsValueBeyondLimits() const { return FHeldBeyondLimits; }
+    // The hint of that mark: the field's range.
+    QString BeyondLimitsHint() const;
 
     // Typed text that has not been taken yet.
     bool TypedValuePending() const { return FTypedPending; }
@@ -356,6 +366,7 @@ protected:
     void Loaded() override;
     void changeEvent(QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
+    bool event(QEvent* Event) override;
 
     bool FIsNegative = false;
     bool FChanging = false;
@@ -378,6 +389,8 @@ private:
     void RefuseTypedValue();
     // OnChange when the text's number differs from the value last reported.
     void ReportValueIfChanged();
+    // Marks a held value beyond the limits, or takes the mark off.
+    void UpdateHeldMark();
 
     bool FShowButton = true;
     bool FCheckMaxValue = false;
@@ -406,6 +419,11 @@ private:
     bool FTypedPending = false;
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
+    // The text shows a value ShowHeldValue gave; beyond the checked limits, with the mark and the text colour it
+    // replaced.
+    bool FHeldValue = false;
+    bool FHeldBeyondLimits = false;
+    QColor FColorBeforeMark;
 
 protected:
     // The rules the reader of typed numbers reads the field's texts with: whole numbers for integers, the

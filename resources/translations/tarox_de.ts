@@ -9950,6 +9950,10 @@ Mögliche Werte:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Der Wert muss zwischen %0:g und %1:g liegen</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs des Feldes, %0:g bis %1:g.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>

@@ -9950,6 +9950,10 @@ A lehetséges értékek:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Az értéknek %0:g és %1:g között kell lennie</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Ez az érték kívül esik a mező tartományán (%0:g – %1:g).</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>

@@ -1026,4 +1026,40 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
     }
 }
 
+// The device's 20 mA point beyond the tank height (the field's maximum): the Outputs page shows the device's
+// value, marked as outside the field's range, and leaving the field untouched changes nothing; a tank height
+// that takes it in ends the mark.
+TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheDeviceHoldsIt)
+{
+    WithSims([&] { Sim->Output().Upper = 8; }); // metres; the tank is 6 m high
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Outputs"));
+    TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
+    ASSERT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+    EXPECT_DOUBLE_EQ(point->Value(), 8) << point->Text().toStdString();
+    EXPECT_EQ(point->Text(), "8.000");
+    EXPECT_TRUE(point->ShowsValueBeyondLimits());
+    EXPECT_EQ(point->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(point->BeyondLimitsHint(), "This value lies outside the field's range, 0 to 6.");
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // Into the field and out again, typing nothing: still the device's value, and nothing to send.
+    point->setFocus(Qt::TabFocusReason);
+    Leave(point);
+    EXPECT_DOUBLE_EQ(point->Value(), 8);
+    EXPECT_FALSE(Param(17)->Checked());
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // A tank of 9 m takes the point in: the same value, no longer marked.
+    ShowPage(QStringLiteral("Measurement configuration"));
+    TypeInto(window->MeasureConfigFrame()->TankHeight_SpinEdit(), QStringLiteral("9"));
+    Leave(window->MeasureConfigFrame()->TankHeight_SpinEdit());
+    EXPECT_DOUBLE_EQ(point->Value(), 8);
+    EXPECT_FALSE(point->ShowsValueBeyondLimits());
+    EXPECT_NE(point->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_FALSE(Param(17)->Checked());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 } // namespace TM450PrgWindowE2ETestFile
