@@ -1321,15 +1321,24 @@ void THARTQelTM450PrgWForm::OscilloscopeRefreshRequest(Byte AskedGain)
     TBaseHARTNetwork* network = Network();
     if (!driver || !network || !FOscilloscopeDiagram)
         return;
-    // The window's own refresh asks nobody: a write-protected device is then left alone.
-    if (FOscilloscopeDiagram->RefreshIsAutomatic() ? driver->DeviceIsWriteProtected() : !ConfirmWriteAccess())
+    // The window's own refresh asks nobody: a write-protected device is then left alone, and so is a network that
+    // runs another batch.
+    const bool automatic = FOscilloscopeDiagram->RefreshIsAutomatic();
+    if (automatic ? driver->DeviceIsWriteProtected() || network->OneDeviceCmdInProgress() : !ConfirmWriteAccess())
         return;
     FOscilloscopeDiagram->SetRefreshGombDisabled(true);
     driver->SetAskedGain_OscilloscopeFncORVIXField(AskedGain);
     driver->PrepareOscDataReadBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+    // A read the user did not start runs in the background: nothing comes up over the picture it refreshes.
+    bool started = false;
+    if (automatic) {
+        started = StartBackgroundBatch(sys_stat_ReadingDeviceData);
+    } else {
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+        started = network->GetSystemStatus() == sys_stat_ReadingDeviceData;
+    }
     // A read that did not start leaves the window usable.
-    if (FOscilloscopeDiagram && network->GetSystemStatus() != sys_stat_ReadingDeviceData)
+    if (FOscilloscopeDiagram && !started)
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
 }
 
@@ -1487,6 +1496,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceErrorPrgCalWF(Byte, TSystemStatus, TRet
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 {
+    const bool background = BackgroundBatchRunning();
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEnd(ProgressEnd_EndError);
     TParameterItems* items = Items();
     TBaseHARTNetwork* network = Network();
@@ -1515,8 +1525,11 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     RefreshSettingsChangedState();
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
-        FOscilloscopeDiagram->activateWindow();
-        FOscilloscopeDiagram->setFocus();
+        // A read in the background takes the focus from nobody.
+        if (!background) {
+            FOscilloscopeDiagram->activateWindow();
+            FOscilloscopeDiagram->setFocus();
+        }
         // The threshold written from the oscilloscope shows in a new picture when the window asks for it.
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
@@ -1610,6 +1623,12 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
 {
+    // A read the user did not start ends without a word; the status line tells its outcome, the picture stays
+    // and the next refresh tries again.
+    if (BackgroundBatchRunning()) {
+        RetryReSendMode = rt_errMode_End;
+        return;
+    }
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:

@@ -25,6 +25,8 @@
 #include "support/ScriptedDialogs.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
+#include "platform/ui/UITimers.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "trends/ui/OscilloscopeFormU.h"
@@ -1060,6 +1062,91 @@ TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheD
     EXPECT_NE(point->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_FALSE(Param(17)->Checked());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+namespace {
+
+// Counts the times a window is shown.
+class TShowCounter : public QObject
+{
+public:
+    explicit TShowCounter(QObject* Watched) { Watched->installEventFilter(this); }
+    int Shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show)
+            ++Shows;
+        return false;
+    }
+};
+
+} // namespace
+
+// The oscilloscope's auto refresh reads the picture by itself: nothing comes up for that read (no progress
+// window, the oscilloscope stays usable), the old picture stays until the new one is read, and the new one comes
+// into the user's zoom. The user's own Refresh starts afresh. The refresh timer is driven by hand.
+TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZoomAndBringsUpNothing)
+{
+    TManualTimerClock clock;
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    TOscilloscopeDataHolderForOrvix* osc = driver->OscilloscopeORVIX();
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
+    ASSERT_TRUE(WaitIdle());
+    // The programming window's progress window.
+    QList<TDeviceHozzaferesForm*> progress;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* form = dynamic_cast<TDeviceHozzaferesForm*>(widget); form && form->Owner() == window)
+            progress << form;
+    ASSERT_EQ(progress.size(), 1);
+    const TShowCounter shown(progress.front());
+    TChart* chart = form->Chart();
+    TChartSeries* echo = chart->Series(0);
+    const int points = echo->Count();
+    ASSERT_GT(points, 0);
+    // The user zooms in on the picture.
+    form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
+    form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
+    const double left = chart->BottomAxis()->Minimum();
+    const double right = chart->BottomAxis()->Maximum();
+    ASSERT_GT(left, echo->MinX());
+
+    // The level moves; the refresh comes.
+    WithSims([&] { Sim->SetSetting(10, 2500); });
+    ClearCommandLogs();
+    ASSERT_TRUE(form->AutoRefreshPending());
+    clock.Advance(OscAutoRefreshIntervalMs);
+    ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the read runs";
+    EXPECT_EQ(echo->Count(), points) << "the picture stays while the new one is read";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left);
+    EXPECT_TRUE(form->isEnabled()) << "the picture stays usable";
+    EXPECT_FALSE(progress.front()->isVisible());
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end());
+    ASSERT_EQ(chart->Series(2)->Count(), 1);
+    EXPECT_NEAR(chart->Series(2)->XValue(0), 2.5, osc->DistanceBetween2Point()) << "the new picture";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left) << "in the user's zoom";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), right);
+    EXPECT_EQ(shown.Shows, 0) << "no progress window came up";
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(form->isEnabled());
+
+    // The user's own Refresh: read afresh, the zoom undone.
+    form->Action(QStringLiteral("Action_Refresh"))->trigger();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+    EXPECT_LT(chart->BottomAxis()->Minimum(), left);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    form->Close();
 }
 
 } // namespace TM450PrgWindowE2ETestFile
