@@ -428,6 +428,40 @@ bool THARTQelTM450PrgWForm::ChangeParam(Byte Number, Word Digit, Single Value)
 
 void THARTQelTM450PrgWForm::ApplicationFrameChange(Byte Number, Word Digit, Single Value)
 {
+    // A new length unit (its own, a calculation system's, the optional unit's factor) takes every length the
+    // pages show with it.
+    THART_QelTM450* driver = TM450Driver();
+    const double before = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
+    ApplyApplicationFrameChange(Number, Digit, Value);
+    ShowLengthsInUnitChosen(before);
+}
+
+void THARTQelTM450PrgWForm::ShowLengthsInUnitChosen(double MillimetresBefore)
+{
+    THART_QelTM450* driver = TM450Driver();
+    const double after = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
+    if (!(MillimetresBefore > 0) || !(after > 0) || MillimetresBefore == after)
+        return;
+    // The device converts its lengths when the unit is written into it: the pages show them in the new unit at
+    // once, as they will be, and a length typed now is in the unit its label names. The converted numbers are
+    // no edits; the unit is the one to send.
+    driver->ScaleListLengths(MillimetresBefore / after);
+    FMeasureConfigFrm->SetTankHeight(P(5));
+    FMeasureConfigFrm->SetProbeLength(P(7));
+    FMeasureConfigFrm->SetDeadZone(P(6));
+    FMeasureConfigFrm->SetNearBlocking(P(8));
+    FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
+    FMeasureOptimalizeFrm->SetInputDistance(P(24));
+    Refresh20mAMax();
+    const Integer mode = GeneratorMode();
+    if (mode != ModeVolume && mode != ModeUllageVolume) {
+        FOutputsFrm->SetOutputValueFor20mA(P(17));
+        FOutputsFrm->SetOutputValueFor4mA(P(16));
+    }
+}
+
+void THARTQelTM450PrgWForm::ApplyApplicationFrameChange(Byte Number, Word Digit, Single Value)
+{
     TParameterItems* items = Items();
     if (!items)
         return;

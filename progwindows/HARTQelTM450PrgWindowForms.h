@@ -180,6 +180,10 @@ private:
     Integer GeneratorMode() const;
     // Frame edits and the coupling of units and modes between the frames.
     void ApplicationFrameChange(Byte Number, Word Digit, Single Value);
+    void ApplyApplicationFrameChange(Byte Number, Word Digit, Single Value);
+    // After a change of the length unit the parameter list names (MillimetresBefore in one unit before it): the
+    // lengths of the list, the table and the pages in the new unit.
+    void ShowLengthsInUnitChosen(double MillimetresBefore);
     void OutputsFrameChange(Byte Number, Word Digit, Single Value);
     void CalculationSystemChanged(bool Metric);
     void EngineeringUnitChanged(const QString& Unit);

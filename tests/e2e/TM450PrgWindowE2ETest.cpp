@@ -227,9 +227,10 @@ TEST_F(TM450PrgWindowE2ETest, TheMeasuringDistancesShowInTheLengthUnitTheirLabel
 }
 
 // The length unit chosen on the Application page and sent: the device keeps its lengths and hands them over
-// in the new unit, so every distance on every page is the same length as before, now in centimetres: after
-// the Send, after a Refresh, and on the Advanced "Output and PV" page after its "Read". The window is opened
-// as the device list opens it, so that the device's answers reach it.
+// in the new unit, so every distance on every page is the same length as before, now in centimetres: once the
+// unit is chosen (no number under a unit it is not in, also after going back and forth), after the Send, after
+// a Refresh, and on the Advanced "Output and PV" page after its "Read". The window is opened as the device list
+// opens it, so that the device's answers reach it.
 TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
 {
     float threshold = 0;
@@ -273,6 +274,18 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
         QComboBox* lengthUnit = window->ApplicationFrame()->EngineeringUnits_ComboBox();
         EXPECT_EQ(lengthUnit->itemText(1), "cm");
         Choose(lengthUnit, 1);
+        expectCentimetres("chosen, not yet sent");
+        EXPECT_FLOAT_EQ(Param(5)->Value(), 600);
+        EXPECT_EQ(Param(5)->ValueUnitDim(), "cm");
+        EXPECT_FALSE(Param(5)->Checked()) << "the device converts its own when the unit is written";
+        EXPECT_TRUE(window->IsSettingsChanged());
+        // Back to metres and to centimetres again: the same lengths.
+        Choose(lengthUnit, 0);
+        EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+        EXPECT_EQ(window->MeasureConfigFrame()->findChild<QLabel*>(QStringLiteral("UnitLabel0"))->text(), "m");
+        EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), 4);
+        Choose(lengthUnit, 1);
+        expectCentimetres("chosen again");
         Dialogs.AnswerMessage(mrYes);
         Send();
         // The device took the unit and kept its lengths.
