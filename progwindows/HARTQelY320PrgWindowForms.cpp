@@ -721,7 +721,7 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
     }
 }
 
-bool TQelY320FamilyPrgWForm::PrepareWrite()
+bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
 {
     TParameterHolder* list = ParameterHolder();
     QStringList refused;
@@ -745,9 +745,9 @@ bool TQelY320FamilyPrgWForm::PrepareWrite()
                       "device. Please correct them:\r\n%1")
                        .arg(refused.join(QStringLiteral("\r\n"))),
                    mtWarning, TMsgDlgButtons{mbOK});
-        return false;
+        return true;
     }
-    return THARTQelGenericPrgWForm::PrepareWrite();
+    return false;
 }
 
 void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
@@ -805,6 +805,8 @@ bool TQelY320FamilyPrgWForm::IsSettingsChanged()
 
 bool TQelY320FamilyPrgWForm::PrepareWrite()
 {
+    if (ValuesTheListRefusedShown())
+        return false;
     const THART_QelY320* driver = Y320Driver();
     const bool threshold = driver && driver->ThresholdSettingsUnsent();
     if (!THARTQelGenericPrgWForm::PrepareWrite())
