@@ -1050,8 +1050,9 @@ TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLate
         Dialogs.AnswerMessage(mrYes);
         Click(Control<QPushButton>("MentesGomb"));
         EXPECT_EQ(SimMessage(), "SENT BY SEND");
-        if (c.NumberField)
+        if (c.NumberField) {
             EXPECT_DOUBLE_EQ(SimValue(c.Param), c.InDevice);
+        }
         EXPECT_EQ(outcome->text(), c.Written);
         EXPECT_FALSE(Window->IsSettingsChanged());
     });
