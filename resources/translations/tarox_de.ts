@@ -14471,6 +14471,20 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
         <source>an echo data, recording or markers file</source>
         <translation>Echodaten-, Aufzeichnungs- oder Markierungsdatei</translation>
     </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>Das Modem an %1 antwortet nicht.<byte value="xd"/>
+Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf. Dann &quot;Aktualisieren&quot; drücken.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>Das Modem an %1 hat den Befehl nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>

@@ -14471,6 +14471,20 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
         <source>an echo data, recording or markers file</source>
         <translation>visszhangadat-, felvételi vagy jelölőfájl</translation>
     </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>A(z) %1 porton lévő modem nem válaszol.<byte value="xd"/>
+Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel. Utána nyomja meg a &quot;Frissítés&quot; gombot.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>A(z) %1 porton lévő modem nem fogadta el a parancsot.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Hiba: </translation>
+    </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>
