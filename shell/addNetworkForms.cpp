@@ -356,7 +356,12 @@ void TAddNetworkForm::ApplyMoreMode()
     FMoreGomb->setText(more ? tr("<< Less") : tr("More >>"));
     FLowerPanel->setVisible(more);
     FSpecialGroup->setVisible(more && FSpecialDetectModeEnabledAndVisible);
+    // The height follows the content; the width, once the dialog has one, stays (as long as the content fits),
+    // so that the buttons stay where the user found them: a longer port caption is cut in its box instead.
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : 0;
     adjustSize();
+    if (width > 0)
+        resize(std::max(width, minimumSizeHint().width()), height());
 }
 
 // ---- the port choice

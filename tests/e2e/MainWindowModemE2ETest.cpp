@@ -256,3 +256,62 @@ TEST_F(MainWindowModemE2ETest, AModemInStandbyIsToldOnceAsAsleep)
     EXPECT_TRUE(readAwake);
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{asleep});
 }
+
+// The add-network dialog keeps its size and its buttons' places: after the modem settings window, whose modem
+// (a Bluetooth LE module) makes the dialog show its settings again, with the long caption of a modem port in its
+// list, and when it opens again.
+TEST_F(MainWindowModemE2ETest, TheAddNetworkDialogKeepsItsSize)
+{
+    Window->show();
+    MarkThePortAsModem();
+    Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port)->SetCaption(
+        Port + " [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS, the modem of the tank farm's north side]");
+    QRect first;
+    QRect afterModem;
+    QPoint okFirst;
+    QPoint okAfterModem;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        dialog->SetSelectedComPort(Port);
+        QApplication::processEvents();
+        first = dialog->geometry();
+        okFirst = dialog->OKGomb()->mapTo(dialog, QPoint());
+        dialog->MoreModemSettingsGomb()->click();
+        QApplication::processEvents();
+        afterModem = dialog->geometry();
+        okAfterModem = dialog->OKGomb()->mapTo(dialog, QPoint());
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
+        if (!modem)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
+        modem->OkGomb()->click();
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_EQ(afterModem.size(), first.size());
+    EXPECT_EQ(okAfterModem, okFirst);
+
+    QSize again;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        again = dialog->size();
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_EQ(again, first.size());
+}
