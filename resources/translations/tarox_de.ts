@@ -10188,12 +10188,6 @@ Prüfen Sie die Einstellungen und den Port!</translation>
         <translation>Gerät zur Liste hinzufügen und Geräteobjekt anlegen: </translation>
     </message>
     <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>Der Kommunikationsport ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
-Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
-    </message>
-    <message>
         <source>You can not disconnect because the polling is progressing now!</source>
         <translation>Trennen ist nicht möglich, weil gerade das Polling läuft!</translation>
     </message>
@@ -10488,6 +10482,14 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
     <message>
         <source>Held: the communication port is lost</source>
         <translation>Angehalten: der Kommunikationsport ist verloren</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
+Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
     </message>
 </context>
 <context>

@@ -10188,12 +10188,6 @@ Ellenőrizze a beállításokat és a portot!</translation>
         <translation>Készülék hozzáadása a listához és készülékobjektum létrehozása: </translation>
     </message>
     <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>A kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
-Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
-    </message>
-    <message>
         <source>You can not disconnect because the polling is progressing now!</source>
         <translation>A leválasztás nem lehetséges, mert éppen lekérdezés folyik!</translation>
     </message>
@@ -10488,6 +10482,14 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     <message>
         <source>Held: the communication port is lost</source>
         <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
+Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
     </message>
 </context>
 <context>
