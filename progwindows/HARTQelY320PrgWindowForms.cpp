@@ -456,6 +456,8 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
                     store = sink->Store();
             if (aModifySuccess && store)
                 store->StartReCalcThresholdMaps();
+            if (aModifySuccess && IsSettingsChanged())
+                MarkSettingsChanged();
         };
         groupLayout->addWidget(list);
         layout->addWidget(group, 1);
@@ -764,6 +766,23 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     }
     devices->EndUpdate();
     FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
+}
+
+bool TQelY320FamilyPrgWForm::IsSettingsChanged()
+{
+    const THART_QelY320* driver = Y320Driver();
+    return THARTQelGenericPrgWForm::IsSettingsChanged() || (driver && driver->ThresholdSettingsUnsent());
+}
+
+bool TQelY320FamilyPrgWForm::PrepareWrite()
+{
+    const THART_QelY320* driver = Y320Driver();
+    const bool threshold = driver && driver->ThresholdSettingsUnsent();
+    if (!THARTQelGenericPrgWForm::PrepareWrite())
+        return false;
+    if (threshold)
+        Y320Driver()->AddBatchTo_WriteTresholdCurveDescriptorInfo();
+    return true;
 }
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
@@ -1337,7 +1356,9 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
     // The file carries a checksum over everything it holds, the encoded data included: a file that does not
     // match it is refused whole.
     if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
-        MessageDlg(ThresholdFileLoadFailedText(store), mtWarning, {mbOK});
+        MessageDlg(ThresholdFileLoadFailedText(store, name), mtWarning, {mbOK});
+    else if (IsSettingsChanged())
+        MarkSettingsChanged();
 }
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()

@@ -97,6 +97,10 @@ public:
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
     void LoadSettingsFromFile() override;
+    // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
+    // not sent: closing asks about them, and the write takes them along.
+    bool IsSettingsChanged() override;
+    bool PrepareWrite() override;
     void BeforeReadAllParameters() override;
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;

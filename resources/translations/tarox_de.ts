@@ -15141,10 +15141,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
         <translation>Das Laden der Schwelleneinstellungen aus einer Datei ist fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>Die CRC-Prüfsumme der Datei passt nicht zu ihren Daten!</translation>
-    </message>
-    <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>Das Speichern der Schwelleneinstellungen in eine Datei ist fehlgeschlagen!</translation>
     </message>
@@ -15155,6 +15151,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>a threshold settings file</source>
+        <translation>Schwelleneinstellungsdatei</translation>
     </message>
 </context>
 <context>

@@ -15141,10 +15141,6 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
         <translation>A küszöbbeállítások betöltése fájlból sikertelen!</translation>
     </message>
     <message>
-        <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>A fájl CRC ellenőrzőösszege nem egyezik az adataival!</translation>
-    </message>
-    <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>A küszöbbeállítások fájlba mentése sikertelen!</translation>
     </message>
@@ -15155,6 +15151,10 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>a threshold settings file</source>
+        <translation>küszöbbeállítás-fájl</translation>
     </message>
 </context>
 <context>
