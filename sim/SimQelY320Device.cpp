@@ -543,6 +543,6 @@ void TSimQelY320Device::AddState(TSimState& State) const
 
 void TSimQelY320Device::AddThresholdState(TSimState& State) const
 {
-    State[QStringLiteral("Threshold descriptor user set")] = {QString::fromLatin1(FDescriptor[0].toHex(' '))};
-    State[QStringLiteral("Threshold descriptor calibration set")] = {QString::fromLatin1(FDescriptor[1].toHex(' '))};
+    for (const auto& [field, value] : ThresholdDescriptorFields())
+        State[QStringLiteral("Threshold ") + field] = {value};
 }

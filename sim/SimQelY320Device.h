@@ -103,7 +103,7 @@ protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
     void AddState(TSimState& State) const override;
-    // The threshold descriptor sets, each byte as the device keeps it.
+    // The threshold descriptor sets, field by field ("Threshold user.start.ad").
     void AddThresholdState(TSimState& State) const;
     void ProcessMoved() override;
     void BeforeCommand() override;
