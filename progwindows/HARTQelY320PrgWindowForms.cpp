@@ -721,6 +721,35 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
     }
 }
 
+bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
+{
+    TParameterHolder* list = ParameterHolder();
+    QStringList refused;
+    if (list && FParameterHolderV3) {
+        TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+        for (int i = 0; i < devices->Count(); ++i) {
+            auto* device = static_cast<TRealParamItem*>(devices->Items(i));
+            TBaseParamItem* value = device->Parameter();
+            TParameterItem* item = list->Parameters()->GetItemByPID(device->ParameterNumberID());
+            if (!item || !value || !device->Used() || device->ParameterNumberID() >= 256
+                || value->ParameterType() == pvt_String || !device->ValueChanged() || device->ValueValid()
+                || Single(device->Value()) == item->Value())
+                continue;
+            refused << QStringLiteral("%1 (%2): %3")
+                           .arg(value->Caption().isEmpty() ? device->CaptionName() : value->Caption(),
+                                item->NumStr(), FloatToStr(device->Value()));
+        }
+    }
+    if (!refused.isEmpty()) {
+        MessageDlg(tr("These values lie outside the limits of their parameters and cannot be written into the "
+                      "device. Please correct them:\r\n%1")
+                       .arg(refused.join(QStringLiteral("\r\n"))),
+                   mtWarning, TMsgDlgButtons{mbOK});
+        return true;
+    }
+    return false;
+}
+
 void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
 {
     if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror())
@@ -776,6 +805,8 @@ bool TQelY320FamilyPrgWForm::IsSettingsChanged()
 
 bool TQelY320FamilyPrgWForm::PrepareWrite()
 {
+    if (ValuesTheListRefusedShown())
+        return false;
     const THART_QelY320* driver = Y320Driver();
     const bool threshold = driver && driver->ThresholdSettingsUnsent();
     if (!THARTQelGenericPrgWForm::PrepareWrite())

@@ -9954,6 +9954,10 @@ Mögliche Werte:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Der Wert muss zwischen %0:g und %1:g liegen</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs des Feldes, %0:g bis %1:g.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>
@@ -12376,6 +12380,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>Device (%1)</source>
         <translation>Gerät (%1)</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen ihrer Parameter und können nicht in das Gerät geschrieben werden. Bitte korrigieren Sie sie:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -15182,6 +15192,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; ist negativ; das Feld nimmt keine negativen Zahlen an.</translation>
     </message>
 </context>
 </TS>
