@@ -6309,6 +6309,10 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>Seine Einheit ist noch nicht bekannt: bitte zuerst die Ausgangsinformation aus dem Gerät lesen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

@@ -6309,6 +6309,10 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>Cancelled.</source>
         <translation>Megszakítva.</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>A mértékegysége még nem ismert: előbb olvassa ki a kimeneti információt a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
