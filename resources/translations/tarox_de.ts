@@ -6363,6 +6363,10 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>Another device has the polling address.</source>
         <translation>Ein anderes Gerät hat diese Polling-Adresse.</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>Seine Einheit ist noch nicht bekannt: bitte zuerst die Ausgangsinformation aus dem Gerät lesen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -10290,12 +10294,6 @@ Prüfen Sie die Einstellungen und den Port!</translation>
         <translation>Gerät zur Liste hinzufügen und Geräteobjekt anlegen: </translation>
     </message>
     <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>Der Kommunikationsport ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
-Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
-    </message>
-    <message>
         <source>You can not disconnect because the polling is progressing now!</source>
         <translation>Trennen ist nicht möglich, weil gerade das Polling läuft!</translation>
     </message>
@@ -10590,6 +10588,14 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
     <message>
         <source>Held: the communication port is lost</source>
         <translation>Angehalten: der Kommunikationsport ist verloren</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
+Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
     </message>
 </context>
 <context>
@@ -14617,6 +14623,20 @@ Erneut versuchen?</translation>
     <message>
         <source>an echo data, recording or markers file</source>
         <translation>Echodaten-, Aufzeichnungs- oder Markierungsdatei</translation>
+    </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>Das Modem an %1 antwortet nicht.<byte value="xd"/>
+Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf. Dann &quot;Aktualisieren&quot; drücken.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>Das Modem an %1 hat den Befehl nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
     </message>
 </context>
 <context>

@@ -6363,6 +6363,10 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>Another device has the polling address.</source>
         <translation>Egy másik készüléknek van ez a lekérdezési címe.</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>A mértékegysége még nem ismert: előbb olvassa ki a kimeneti információt a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -10290,12 +10294,6 @@ Ellenőrizze a beállításokat és a portot!</translation>
         <translation>Készülék hozzáadása a listához és készülékobjektum létrehozása: </translation>
     </message>
     <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>A kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
-Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
-    </message>
-    <message>
         <source>You can not disconnect because the polling is progressing now!</source>
         <translation>A leválasztás nem lehetséges, mert éppen lekérdezés folyik!</translation>
     </message>
@@ -10590,6 +10588,14 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     <message>
         <source>Held: the communication port is lost</source>
         <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
+Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
     </message>
 </context>
 <context>
@@ -14617,6 +14623,20 @@ Retry?</source>
     <message>
         <source>an echo data, recording or markers file</source>
         <translation>visszhangadat-, felvételi vagy jelölőfájl</translation>
+    </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>A(z) %1 porton lévő modem nem válaszol.<byte value="xd"/>
+Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel. Utána nyomja meg a &quot;Frissítés&quot; gombot.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>A(z) %1 porton lévő modem nem fogadta el a parancsot.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Hiba: </translation>
     </message>
 </context>
 <context>
