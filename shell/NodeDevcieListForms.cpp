@@ -574,7 +574,9 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
         // The row is cleared of any conflict mark; its status is again what the device last answered, not
         // an empty cell until the next answer.
         const THART_Generic* driver = Driver(DevIndex);
-        SetStatusText(DevIndex, driver ? driver->HARTErrorStr() : QString());
+        SetStatusText(DevIndex, FFormDisabledAtModemError ? PortLostStatusText()
+                                : driver                  ? driver->HARTErrorStr()
+                                                          : QString());
         break;
     }
     case nrs_ZeroIDNotAccepted:
@@ -1107,10 +1109,16 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
-    if (aFormEnabled)
+    if (aFormEnabled) {
         LeaveModemErrorState();
-    else
-        EnterModemErrorState();
+        return;
+    }
+    // The port list may find the port gone before the transport does: the loss is told all the same, once.
+    if (!FFormDisabledAtModemError) {
+        ComEngineTerminatedError(QString(), -1);
+        return;
+    }
+    EnterModemErrorState();
 }
 
 void TNodeListForm::EndNetworkOperationsForLostPort()
@@ -1139,7 +1147,9 @@ void TNodeListForm::EnterModemErrorState()
         action->setEnabled(false);
     SetPollingChecked(false);
     FFormDisabledAtModemError = true;
-    FDeviceListView->setEnabled(false);
+    // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
+    for (Integer i = 0; i < RowCount(); ++i)
+        SetStatusText(i, PortLostStatusText());
     QPalette palette = FDeviceListView->palette();
     palette.setColor(QPalette::Base, GreyList);
     FDeviceListView->setPalette(palette);
@@ -1158,7 +1168,6 @@ void TNodeListForm::LeaveModemErrorState()
         SetStatusText(i, QString());
     for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.DeviceSettings})
         action->setEnabled(true);
-    FDeviceListView->setEnabled(true);
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
@@ -1656,7 +1665,7 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
         return;
     }
     TDev_HartGeneric* device = DeviceObject(DevIndex);
-    if (Selected && !PollingRuns()) {
+    if (Selected && !PollingRuns() && !FFormDisabledAtModemError) {
         FActions.DeviceSettings->setEnabled(true);
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork
                                                    && FHartNetwork->DeviceCalibrateIsEnabled(Byte(DevIndex)));
@@ -1701,7 +1710,7 @@ void TNodeListForm::UpdateSettingsFileActions()
 void TNodeListForm::PopupMenuOpening()
 {
     const Integer selected = SelectedIndex();
-    const bool listOk = FDeviceListView->isEnabled() && selected >= 0 && RowCount() > 0;
+    const bool listOk = !FFormDisabledAtModemError && selected >= 0 && RowCount() > 0;
     const bool usable = listOk && RowUsable(selected);
     const bool settings = usable && !PollingRuns();
     FActions.DeviceSettings->setEnabled(settings);
@@ -1734,9 +1743,28 @@ void TNodeListForm::PopupMenuOpening()
 // ---------------------------------------------------------------------------------------------------------
 // Device windows and row actions
 
+QString TNodeListForm::PortLostStatusText()
+{
+    return tr("Not reachable: the communication port is lost!");
+}
+
+bool TNodeListForm::RefusedAtModemError()
+{
+    if (!FFormDisabledAtModemError)
+        return false;
+    const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
+    MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back, "
+                  "choose \"Connect\" in the list's menu.")
+                   .arg(port),
+               mtWarning, {mbOK});
+    return true;
+}
+
 void TNodeListForm::DeviceSettingsExecute()
 {
     EndSubItemEdit();
+    if (RefusedAtModemError())
+        return;
     const Integer selected = SelectedIndex();
     if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak)
         EngineOps.ShowDeviceProgAblak(Byte(selected));
@@ -1747,6 +1775,8 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
     if (!on_off)
         return;
     EndSubItemEdit();
+    if (RefusedAtModemError())
+        return;
     if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak)
         EngineOps.ShowDeviceProgAblak(Byte(dev_ID));
 }
@@ -1754,6 +1784,8 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
 void TNodeListForm::CalibrationExecute()
 {
     EndSubItemEdit();
+    if (RefusedAtModemError())
+        return;
     const Integer selected = SelectedIndex();
     if (selected < 0 || PollingRuns() || !FHartNetwork)
         return;
@@ -1767,6 +1799,8 @@ void TNodeListForm::CalibrationExecute()
 void TNodeListForm::RowDoubleClicked(Integer DevIndex, Integer Column)
 {
     if (PollingRuns() || !Row(DevIndex) || Column < 0 || Column >= nlc_Count)
+        return;
+    if (RefusedAtModemError())
         return;
     if (StartSubItemEdit(DevIndex, Column))
         return;
@@ -2224,6 +2258,13 @@ void TNodeListForm::changeEvent(QEvent* Event)
 
 void TNodeListForm::DeviceProgWinShow()
 {
+    // What the window brings from the device shows in its row when it closes; a window that read nothing
+    // leaves the row as it was.
+    FProgWinRxCount.clear();
+    if (FHartNetwork)
+        for (Integer i = 0; i < FHartNetwork->GetDeviceCount(); ++i)
+            if (const THART_Generic* driver = Driver(i))
+                FProgWinRxCount[i] = driver->RxCount();
     UnbindNetworkEvents();
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
@@ -2234,7 +2275,19 @@ void TNodeListForm::DeviceProgWinShow()
 
 void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
-    RefreshDeviceRow(DevIndex);
+    const THART_Generic* answered = Driver(DevIndex);
+    const auto before = FProgWinRxCount.find(DevIndex);
+    if (answered && before != FProgWinRxCount.end() && answered->RxCount() == before->second) {
+        if (QTreeWidgetItem* item = Row(DevIndex)) {
+            FSettingRows = true;
+            item->setText(nlc_TxCount, QString::number(answered->TxCount()));
+            FSettingRows = false;
+        }
+        if (FFormDisabledAtModemError)
+            SetStatusText(DevIndex, PortLostStatusText());
+    } else {
+        RefreshDeviceRow(DevIndex);
+    }
     // The window may have given the device another address.
     if (const THART_Generic* driver = Driver(DevIndex); driver && Row(DevIndex)) {
         FEditedRow = DevIndex;
@@ -2245,7 +2298,8 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     FActions.DeviceDetecting->setEnabled(true);
     FActions.NodeSettings->setEnabled(true);
     UpdatePollingEnabled(true);
-    FActions.DeviceSettings->setEnabled(true);
+    // A port lost while the window showed keeps the device out of reach.
+    FActions.DeviceSettings->setEnabled(!FFormDisabledAtModemError);
     const Integer selected = SelectedIndex();
     if (selected >= 0 && FHartNetwork)
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));

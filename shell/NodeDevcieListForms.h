@@ -16,6 +16,7 @@ class QVBoxLayout;
 class TRecordingSettingsForm;
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -297,6 +298,8 @@ public:
     // A device's programming or calibration window opened or closed: the window gives up the engine's
     // events to it, and takes them back.
     void DeviceProgWinShow();
+    // The Status of a row while the port is lost.
+    static QString PortLostStatusText();
     void DeviceProgWinClose(Integer DevIndex);
     void DeviceCalWinShow();
     void DeviceCalWinClose(Integer DevIndex);
@@ -520,6 +523,10 @@ private:
         bool Confirmed = false; // the device answered the write
     };
     TEditWrite FEditWrite;
+    // The answers each device had when a programming window showed.
+    std::map<Integer, Int64> FProgWinRxCount;
+    // In the modem-error state: says that the device cannot be reached, and true.
+    bool RefusedAtModemError();
 
     QToolBar* FToolBar = nullptr;
     QTreeWidget* FDeviceListView = nullptr;

@@ -10489,6 +10489,16 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
         <source>Held: the communication port is lost</source>
         <translation>Angehalten: der Kommunikationsport ist verloren</translation>
     </message>
+    <message>
+        <source>Not reachable: the communication port is lost!</source>
+        <translation>Nicht erreichbar: der Kommunikationsport ist verloren!</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
+Once the modem is back, choose &quot;Connect&quot; in the list&apos;s menu.</source>
+        <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
+Sobald das Modem wieder da ist, wählen Sie „Verbinden“ im Menü der Liste.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

@@ -10489,6 +10489,16 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
         <source>Held: the communication port is lost</source>
         <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
     </message>
+    <message>
+        <source>Not reachable: the communication port is lost!</source>
+        <translation>Nem érhető el: a kommunikációs port elveszett!</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
+Once the modem is back, choose &quot;Connect&quot; in the list&apos;s menu.</source>
+        <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+Ha a modem ismét elérhető, válassza a lista menüjében a „Csatlakozás” pontot.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
