@@ -428,10 +428,16 @@ bool TBaseParamItem::CallSpecValueConvertFunction(TBaseParamItem* aDepParamItem,
 
 // Texts ---------------------------------------------------------------------------------------------------
 
-bool TBaseParamItem::ParseUserNumber(const QString& aText, double& aValue)
+bool TBaseParamItem::ParseUserNumber(const QString& aText, double& aValue) const
 {
+    // Never a number taken as infinity or cut to the item's type.
+    TTypedNumberRules rules;
+    if (FParamType == pvt_Integer)
+        rules.HoldingInteger();
+    else if (FParamType == pvt_Byte)
+        rules.HoldingByte();
     Extended number = 0;
-    if (ReadTypedNumber(aText, number) != tne_None)
+    if (ReadTypedNumber(aText, number, rules) != tne_None)
         return false;
     aValue = double(number);
     return true;
@@ -932,8 +938,13 @@ bool TNumParamItemT<T, TLimits>::NewValueIsPossibleAssignIn(const QString& aValu
         if (!ParseUserNumber(aValue, number))
             return false;
     } else {
+        TTypedNumberRules rules{true, false};
+        if (FParamType == pvt_Byte)
+            rules.HoldingByte();
+        else
+            rules.HoldingInteger();
         Extended whole = 0;
-        if (ReadTypedNumber(aValue, whole, TTypedNumberRules{true, false}) != tne_None)
+        if (ReadTypedNumber(aValue, whole, rules) != tne_None)
             return false;
         number = static_cast<double>(whole);
     }

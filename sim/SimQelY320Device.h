@@ -57,6 +57,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 class TSimQelY320Device : public TSimQelTableDevice
 {
@@ -82,6 +83,12 @@ public:
     // An LF sample with its sign flag set (bit 0), in the noise past the tank bottom.
     static constexpr int NegativeSample = 185;
     QByteArray& DescriptorPage(int Page) { return FDescriptor[size_t(Page & 1)]; }
+    // The threshold descriptor as the device holds it, field by field, for a test to compare two moments of
+    // it: "<set>.<field>" (set "user" is page 0, "cal" page 1; fields "unit", "inited", "enabled", "fix",
+    // "txpeak", "gain", "multiplier1".."4", "autowidthrel", "autoheightrel", "autowidthabs", "autoheightabs",
+    // "start."/"mid."/"end." and "mask1." .. "mask4." with "distance", "ad" and, for a mask, "width") to the
+    // value's text, singles with up to nine significant digits.
+    std::map<QString, QString> ThresholdDescriptorFields() const;
     Word FwFeatureSubCode() const { return FFwSubCode; }
     void SetFwFeatureSubCode(Word Value) { FFwSubCode = Value; }
     // The four strings: part number, serial number, variant number, sensor serial number.

@@ -9950,6 +9950,10 @@ Mögliche Werte:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Der Wert muss zwischen %0:g und %1:g liegen</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs des Feldes, %0:g bis %1:g.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>
@@ -12382,6 +12386,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>Device (%1)</source>
         <translation>Gerät (%1)</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen ihrer Parameter und können nicht in das Gerät geschrieben werden. Bitte korrigieren Sie sie:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -15147,10 +15157,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
         <translation>Das Laden der Schwelleneinstellungen aus einer Datei ist fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>Die CRC-Prüfsumme der Datei passt nicht zu ihren Daten!</translation>
-    </message>
-    <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>Das Speichern der Schwelleneinstellungen in eine Datei ist fehlgeschlagen!</translation>
     </message>
@@ -15161,6 +15167,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>a threshold settings file</source>
+        <translation>Schwelleneinstellungsdatei</translation>
     </message>
 </context>
 <context>
@@ -15188,6 +15198,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; ist negativ; das Feld nimmt keine negativen Zahlen an.</translation>
     </message>
 </context>
 </TS>

@@ -9950,6 +9950,10 @@ A lehetséges értékek:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Az értéknek %0:g és %1:g között kell lennie</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Ez az érték kívül esik a mező tartományán (%0:g – %1:g).</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>
@@ -12382,6 +12386,12 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>Device (%1)</source>
         <translation>Készülék (%1)</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Ezek az értékek a paramétereik határain kívül esnek, nem írhatók be a készülékbe. Kérem, javítsa ki őket:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -15147,10 +15157,6 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
         <translation>A küszöbbeállítások betöltése fájlból sikertelen!</translation>
     </message>
     <message>
-        <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>A fájl CRC ellenőrzőösszege nem egyezik az adataival!</translation>
-    </message>
-    <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>A küszöbbeállítások fájlba mentése sikertelen!</translation>
     </message>
@@ -15161,6 +15167,10 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
+    </message>
+    <message>
+        <source>a threshold settings file</source>
+        <translation>küszöbbeállítás-fájl</translation>
     </message>
 </context>
 <context>
@@ -15188,6 +15198,10 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; túl nagy szám.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; negatív; a mező nem fogad el negatív számot.</translation>
     </message>
 </context>
 </TS>
