@@ -10192,12 +10192,6 @@ Prüfen Sie die Einstellungen und den Port!</translation>
         <translation>Gerät zur Liste hinzufügen und Geräteobjekt anlegen: </translation>
     </message>
     <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>Der Kommunikationsport ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
-Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
-    </message>
-    <message>
         <source>You can not disconnect because the polling is progressing now!</source>
         <translation>Trennen ist nicht möglich, weil gerade das Polling läuft!</translation>
     </message>
@@ -10502,6 +10496,14 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
 Once the modem is back, choose &quot;Connect&quot; in the list&apos;s menu.</source>
         <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Sobald das Modem wieder da ist, wählen Sie „Verbinden“ im Menü der Liste.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
+Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
     </message>
 </context>
 <context>
@@ -14490,6 +14492,20 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     <message>
         <source>an echo data, recording or markers file</source>
         <translation>Echodaten-, Aufzeichnungs- oder Markierungsdatei</translation>
+    </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>Das Modem an %1 antwortet nicht.<byte value="xd"/>
+Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf. Dann &quot;Aktualisieren&quot; drücken.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>Das Modem an %1 hat den Befehl nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
     </message>
 </context>
 <context>

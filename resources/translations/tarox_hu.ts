@@ -10192,12 +10192,6 @@ Ellenőrizze a beállításokat és a portot!</translation>
         <translation>Készülék hozzáadása a listához és készülékobjektum létrehozása: </translation>
     </message>
     <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>A kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
-Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
-    </message>
-    <message>
         <source>You can not disconnect because the polling is progressing now!</source>
         <translation>A leválasztás nem lehetséges, mert éppen lekérdezés folyik!</translation>
     </message>
@@ -10502,6 +10496,14 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
 Once the modem is back, choose &quot;Connect&quot; in the list&apos;s menu.</source>
         <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
 Ha a modem ismét elérhető, válassza a lista menüjében a „Csatlakozás” pontot.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
+Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
     </message>
 </context>
 <context>
@@ -14490,6 +14492,20 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     <message>
         <source>an echo data, recording or markers file</source>
         <translation>visszhangadat-, felvételi vagy jelölőfájl</translation>
+    </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>A(z) %1 porton lévő modem nem válaszol.<byte value="xd"/>
+Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel. Utána nyomja meg a &quot;Frissítés&quot; gombot.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>A(z) %1 porton lévő modem nem fogadta el a parancsot.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Hiba: </translation>
     </message>
 </context>
 <context>

@@ -453,8 +453,7 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
     QTest::qWait(500);
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!"});
+              QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Net->ComEngine()->Connected());
     // The list stays to be clicked, greyed, its rows saying that their devices are out of reach; what needs a
     // device is greyed.
@@ -627,8 +626,7 @@ TEST_P(DetectionCutOffE2ETest, EndsAndKeepsTheDevicesFound)
     ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Dialogs.MessageTexts().isEmpty(); }));
 
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!"});
+              QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Net->GetDetectingIsProgress());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     EXPECT_FALSE(Form->ScanningForm()->isVisible());
