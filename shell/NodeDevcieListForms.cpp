@@ -1035,6 +1035,8 @@ void TNodeListForm::ConnectingEnd(bool Connected)
         FActions.Connect->setEnabled(false);
         FActions.Disconnect->setEnabled(true);
     }
+    if (Connected)
+        FPortLostUnderNetwork = false;
     FPortOpeningForm->hide();
     setEnabled(true);
     FDeviceListView->setFocus();
@@ -1113,6 +1115,8 @@ void TNodeListForm::DisconnectFromCommunicationPort()
     }
     if (FHartNetwork && FHartNetwork->ComEngine())
         FHartNetwork->ComEngine()->Close();
+    // Closed by the user: it stays closed until the user or a detection opens it.
+    FPortLostUnderNetwork = false;
     FActions.Connect->setEnabled(true);
     FActions.PollingStartStop->setEnabled(false);
     SetPollingChecked(false);
@@ -1145,6 +1149,7 @@ void TNodeListForm::EndNetworkOperationsForLostPort()
 
 void TNodeListForm::EnterModemErrorState()
 {
+    const bool entering = !FFormDisabledAtModemError;
     EndNetworkOperationsForLostPort();
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
@@ -1158,6 +1163,7 @@ void TNodeListForm::EnterModemErrorState()
         action->setEnabled(false);
     SetPollingChecked(false);
     FFormDisabledAtModemError = true;
+    FPortLostUnderNetwork = true;
     // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
     for (Integer i = 0; i < RowCount(); ++i)
         SetStatusText(i, PortLostStatusText());
@@ -1169,6 +1175,11 @@ void TNodeListForm::EnterModemErrorState()
         FHartNetwork->ComEngine()->Close();
     for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
         action->setEnabled(true);
+    // A device window open meanwhile shows what it read before: it says that the port is lost.
+    if (entering && FHartNetwork && FHartNetwork->OnPortLostPrgCalWF) {
+        const std::function<void()> tell = FHartNetwork->OnPortLostPrgCalWF;
+        tell();
+    }
 }
 
 void TNodeListForm::LeaveModemErrorState()
@@ -1200,9 +1211,11 @@ bool TNodeListForm::ReopenLostPort()
 {
     // Only a port lost under the network opens again of itself, and only when its device is there again: a
     // failed try would hide the loss behind another error.
+    // The port list may have seen the port go and come back while the transport saw neither: the network left
+    // its error state with the port closed, and the port is opened all the same.
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    if (!com || PortConnected() || PollingRuns() || !(FFormDisabledAtModemError || com->PortLost())
-        || !PortDevicePresent())
+    if (!com || PortConnected() || PollingRuns()
+        || !(FFormDisabledAtModemError || FPortLostUnderNetwork || com->PortLost()) || !PortDevicePresent())
         return PortConnected();
     const QPointer<TNodeListForm> alive(this);
     OpenCommunicationPort();
@@ -1790,9 +1803,15 @@ bool TNodeListForm::RefusedAtModemError()
 {
     if (!FFormDisabledAtModemError)
         return false;
+    // The modem may be back before the port list has seen it: the port opens again, and the window with it.
+    const QPointer<TNodeListForm> alive(this);
+    if (ReopenLostPort())
+        return false;
+    if (!alive)
+        return true;
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
     MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back, "
-                  "choose \"Connect\" in the list's menu.")
+                  "try again: the port opens again by itself.")
                    .arg(port),
                mtWarning, {mbOK});
     return true;

@@ -469,6 +469,9 @@ private:
     bool FDownloadAutomatikDeviceInfoTagAndMessage = false;
     bool FImHide = false;
     bool FFormDisabledAtModemError = false;
+    // The port was lost under the network (by the transport or the port list) and not opened since, nor closed
+    // by the user: the next read or send of a device window opens it again once its device is back.
+    bool FPortLostUnderNetwork = false;
     bool FDetecting = false;
     // The engine's operations are being ended because the port is gone: what they would start next (the tag
     // read after a scan) is not started.

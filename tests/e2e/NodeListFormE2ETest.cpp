@@ -422,9 +422,7 @@ TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
 
     Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(false);
-    EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!"});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Form->RowChecked(0));
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     Form->MeasWindowOnOFF(1, true);

@@ -8,6 +8,7 @@
 // The program runs with its real message boxes: a user at the screen reads each and presses its button, and
 // looks at what is modal each time the event loop turns.
 #include "MainWindowE2ESupport.h"
+#include "NetworkE2ESupport.h"
 
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
@@ -51,6 +52,12 @@
 namespace OpenersAfterLinkLossE2ETestFile {
 
 namespace {
+
+// A text as a message box shows it: its line breaks are single.
+QString Shown(QString Text)
+{
+    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 constexpr Word ReadParameter = 131;
 constexpr Word WriteParameter = 132;
@@ -424,10 +431,85 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
         << User->Messages.last().toStdString();
     EXPECT_EQ(User->Windows.size(), 1);
     ASSERT_FALSE(User->Messages.isEmpty());
-    EXPECT_TRUE(User->Messages[0].startsWith("The communication port disappeared")) << User->Messages[0].toStdString();
+    EXPECT_EQ(User->Messages[0], Shown(PortLostMessage(Link)));
     EXPECT_EQ(User->BoxParents.value(0), "THARTQelLP330QJPrgWForm");
     ASSERT_FALSE(inFront.isEmpty());
     EXPECT_EQ(inFront.first(), "THARTQelLP330QJPrgWForm 1");
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The modem goes while the network is idle and only the port list sees it go: the program closes the port, and
+// the transport never finds it lost. It comes back twice: once before the port list looks again, once after it
+// has seen it back (the network then leaves its error state with the port closed). Each time the programming
+// window the user opens next opens the port again and reads its device, with no word of a port that is not
+// there, nor a bare "No Port for send!".
+TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndReadsItsDevice)
+{
+    StartWindow();
+    // The port list tells only what changed since its last look: the try where it does not see the port back
+    // comes last.
+    for (const bool portListSeesItBack : {true, false}) {
+        SCOPED_TRACE(portListSeesItBack ? "the port list saw the port back" : "the port list did not see it back");
+        QFile::remove(Link);
+        Rescan->Tick();
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget() && Quiet();
+        }));
+        EXPECT_FALSE(Net->ComEngine()->Connected());
+        EXPECT_FALSE(Net->ComEngine()->PortLost());
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        if (portListSeesItBack) {
+            Rescan->Tick();
+            ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+            EXPECT_FALSE(Net->ComEngine()->Connected());
+        }
+        Host.WithModelLocked([&] { Ln->ClearCommandLog(); });
+        const qsizetype messages = User->Messages.size();
+        const QString outcome = Try([&] { DoubleClickRow(0); });
+        EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
+        EXPECT_EQ(User->Messages.mid(messages), QStringList{});
+        std::vector<Word> asked;
+        Host.WithModelLocked([&] { asked = Ln->CommandLog(); });
+        EXPECT_FALSE(asked.empty());
+        EXPECT_TRUE(Net->ComEngine()->Connected());
+        EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+        EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
+    }
+    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Link))), 2);
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The port goes while the LN330's programming window shows what it read: the window says that the port is lost
+// and that its values are the ones read before, not just "Port Closed". The modem comes back: the window's
+// Refresh opens the port again, and once it has read the device the window shows the device's state again.
+TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTheOnesReadBefore)
+{
+    StartWindow();
+    QStringList states;
+    User->Script = [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        LoseThePortNow();
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && QApplication::activeModalWidget() == window && Quiet();
+        }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        Host.Start();
+        QFile::remove(Link);
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        window->DownloadDeviceSettingsFromDeviceGomb()->click();
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled() && Net->ComEngine()->Connected(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        window->Close();
+    };
+    DoubleClickRow(0);
+    ASSERT_TRUE(WaitFor([&] { return states.size() == 3 && !QApplication::activeModalWidget() && Quiet(); }));
+    EXPECT_EQ(states, (QStringList{"Device is unlocked",
+                                   "The communication port is lost: the values shown are the ones read before!",
+                                   "Device is unlocked"}));
+    EXPECT_EQ(User->Messages, QStringList{Shown(PortLostMessage(Link))});
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
@@ -573,7 +655,7 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
     LoseThePortAtTheMoment(GetParam());
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(User->Messages.filter("The communication port disappeared").size() == 1)
+    EXPECT_TRUE(User->Messages.count(Shown(PortLostMessage(Link))) == 1)
         << User->Messages.join("\n").toStdString();
 
     QStringList silent;
