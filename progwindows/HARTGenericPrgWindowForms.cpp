@@ -229,10 +229,18 @@ void THARTGenericPrgWForm::ConnectControls()
         range.RangeUnitCode = D->OutputInfo().PVrangeUnitCode;
         range.Upper = Single(ui->UpperRangeValueSPE->value());
         range.Lower = Single(ui->LowerRangeValueSPE->value());
-        D->SetPVRangeValue(range);
-        RunWithOutcome([] { return tr("The range was written to the device."); },
-                       [] { return tr("The range was not written."); },
-                       [this, D] { return SendOneCmdIfBuilt(D->WrPVRangeValue()); });
+        RunWithOutcome(
+            [] { return tr("The range was written to the device."); }, [] { return tr("The range was not written."); },
+            [this, D, range] {
+                // The range goes with its unit: code 0, none read from the device yet, would become the
+                // device's range unit.
+                if (range.RangeUnitCode == 0) {
+                    OutcomeEnded(true, tr("Its unit is not known yet: read the output info from the device first."));
+                    return false;
+                }
+                D->SetPVRangeValue(range);
+                return SendOneCmdIfBuilt(D->WrPVRangeValue());
+            });
     });
     button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
         if (D->SetupUpperRangeValue())

@@ -51,6 +51,8 @@ namespace {
 constexpr Integer ModeVolume = 3;
 constexpr Integer ModeUllageVolume = 4;
 constexpr Word TableChangedParameter = 99;
+// The distance "Search" looks near for the level pulse (command 151).
+constexpr Byte InputDistanceParameter = 24;
 
 QWidget* PageWith(QWidget* Content, const QString& Name)
 {
@@ -247,8 +249,17 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
         ApplicationFrameChange(P, D, V);
     };
     FOutputsFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { OutputsFrameChange(P, D, V); };
-    for (TConfigFrame* frame : std::initializer_list<TConfigFrame*>{FMeasureConfigFrm, FMeasureOptimalizeFrm})
-        frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    FMeasureConfigFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    FMeasureOptimalizeFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) {
+        // The input distance is where "Search" looks for the level pulse, no setting "Send" writes: it is kept
+        // for the search and leaves nothing unsent.
+        if (P == InputDistanceParameter) {
+            if (TParameterItems* items = Items())
+                items->SetPValueATDigit(P, D, V);
+            return;
+        }
+        ChangeParam(P, D, V);
+    };
     FVMTFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
     FApplicationFrm->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) {
         EngineeringUnitChanged(Unit);

@@ -6319,6 +6319,10 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>The communication port is lost: the values shown are the ones read before!</source>
         <translation>Der Kommunikationsport ist verloren: die angezeigten Werte sind die zuvor gelesenen!</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>Seine Einheit ist noch nicht bekannt: bitte zuerst die Ausgangsinformation aus dem Gerät lesen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

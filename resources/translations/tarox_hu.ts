@@ -6319,6 +6319,10 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>The communication port is lost: the values shown are the ones read before!</source>
         <translation>A kommunikációs port elveszett: a megjelenített értékek a korábban kiolvasottak!</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>A mértékegysége még nem ismert: előbb olvassa ki a kimeneti információt a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

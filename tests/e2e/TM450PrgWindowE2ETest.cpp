@@ -2,8 +2,9 @@
 // its pages without marking a change, a setting changed on a page is sent and read back, and a
 // write-protected device gets no write; the oscilloscope window opened from the window reads the picture,
 // writes a threshold and reads the picture again; the table is deleted only outside the volume modes. Numbers
-// typed into its fields reach the device as typed, a polling address written from it stays the device's, and
-// its settings files carry the device's polling address, which a load moves only when the user says so.
+// typed into its fields reach the device as typed, a polling address written from it stays the device's, an input
+// distance goes with "Search" only, and its settings files carry the device's polling address, which a load moves
+// only when the user says so.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -611,6 +612,27 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
         EXPECT_FLOAT_EQ(Sim->Setting(8), 100.0f);
     });
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// The input distance is where "Search" looks for the level pulse, no setting: typed, it leaves nothing for
+// "Send" (which never writes it) and nothing unsent to ask about; "Search" takes it to the device.
+TEST_F(TM450PrgWindowE2ETest, AnInputDistanceTypedGoesWithSearchAndLeavesNothingUnsent)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement optimalization"));
+    TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
+    TypeInto(distance, QStringLiteral("2500"));
+    Leave(distance);
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
+
+    window->findChild<QPushButton*>(QStringLiteral("InputDistanceSearchGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(24), 2500.0f); });
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
