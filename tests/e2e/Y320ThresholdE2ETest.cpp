@@ -17,6 +17,7 @@
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
+#include "platform/ui/Charts.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "sim/SimQelY320Device.h"
