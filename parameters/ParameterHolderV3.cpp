@@ -229,6 +229,14 @@ void TBaseParamItem::SetEnabled(bool Value)
     if (!StoreIfDiffers(FEnabled, Value))
         return;
     Changed(false);
+    // A copy of another item that follows it only while this one is enabled takes its value now, before the
+    // items that follow this one hear of the change: they would take a value it no longer has.
+    if (Value && FMyDependenceSettings)
+        if (TParamItemValueGetDependenceSettings* copy = FMyDependenceSettings->ValueGetDependenceSettings();
+            copy
+            && (copy->DependenceMode() == dpVMode_OnlySelfEnabled
+                || copy->DependenceMode() == dpVMode_OnlySelfAndDepParamEnabled))
+            copy->RefreshDependence();
     FEventLinkList.Notify(&TParamItemEventLink::OnEnabledChanged, this);
 }
 

@@ -345,7 +345,10 @@ void TSimQelY320Device::BeforeCommand()
     const std::vector<TSimEchoListPeak>& peaks = EchoList();
     SetParameterValue(70, double(peaks.size()));
     SetParameterValue(72, SelectedAmplitude());
-    SetParameterValue(73, SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0);
+    // The distance in the device's length unit.
+    if (const TSimQelParameter* distance = Parameter(73))
+        SetParameterValue(
+            73, FromMetres(SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0, distance->Unit));
     SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
     SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
     if (TSimQelParameter* total = Parameter(77))
@@ -519,4 +522,27 @@ bool TSimQelY320Device::Command(Word Number, const QByteArray& Data, TSimHartRes
         return true;
     default: return TSimQelTableDevice::Command(Number, Data, Result);
     }
+}
+
+Byte TSimQelY320Device::VolumeUnit() const
+{
+    static constexpr Byte metric[] = {41, 236, 43, 245};   // litre, hL, m3, million litres
+    static constexpr Byte imperial[] = {40, 112, 46, 246}; // gallon, ft3, barrel, million gallons
+    const int index = std::clamp(ParameterDigit(2, 2), 0, 3);
+    return ParameterDigit(0, 3) % 2 == 1 ? imperial[index] : metric[index];
+}
+
+void TSimQelY320Device::AddState(TSimState& State) const
+{
+    TSimQelTableDevice::AddState(State);
+    const char* names[] = {"Part number", "Serial number", "Variant number", "Sensor serial number"};
+    for (size_t i = 0; i < FIdStrings.size(); ++i)
+        State[QString::fromLatin1(names[i])] = {QString::fromLatin1(FIdStrings[i])};
+    AddThresholdState(State);
+}
+
+void TSimQelY320Device::AddThresholdState(TSimState& State) const
+{
+    for (const auto& [field, value] : ThresholdDescriptorFields())
+        State[QStringLiteral("Threshold ") + field] = {value};
 }

@@ -2,8 +2,9 @@
 // its pages without marking a change, a setting changed on a page is sent and read back, and a
 // write-protected device gets no write; the oscilloscope window opened from the window reads the picture,
 // writes a threshold and reads the picture again; the table is deleted only outside the volume modes. Numbers
-// typed into its fields reach the device as typed, a polling address written from it stays the device's, and
-// its settings files carry the device's polling address, which a load moves only when the user says so.
+// typed into its fields reach the device as typed, a polling address written from it stays the device's, an input
+// distance goes with "Search" only, and its settings files carry the device's polling address, which a load moves
+// only when the user says so.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -651,6 +652,27 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// The input distance is where "Search" looks for the level pulse, no setting: typed, it leaves nothing for
+// "Send" (which never writes it) and nothing unsent to ask about; "Search" takes it to the device.
+TEST_F(TM450PrgWindowE2ETest, AnInputDistanceTypedGoesWithSearchAndLeavesNothingUnsent)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement optimalization"));
+    TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
+    TypeInto(distance, QStringLiteral("2500"));
+    Leave(distance);
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
+
+    window->findChild<QPushButton*>(QStringLiteral("InputDistanceSearchGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(24), 2500.0f); });
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 // A polling address sent from the Basic identity page ("Send") or written from the Advanced one ("Write")
 // is the device's address afterwards: the fields show it, the network reaches the device there and the
 // parameter list holds it, instead of the fields going back to the old address.
@@ -1135,8 +1157,8 @@ protected:
 } // namespace
 
 // The oscilloscope's auto refresh reads the picture by itself: nothing comes up for that read (no progress
-// window, the oscilloscope stays usable), the old picture stays until the new one is read, and the new one comes
-// into the user's zoom. The user's own Refresh starts afresh. The refresh timer is driven by hand.
+// window, the oscilloscope stays usable, the outcome line keeps the user's last action), the old picture stays until
+// the new one is read, and the new one comes into the user's zoom. The user's own Refresh starts afresh. The refresh timer is driven by hand.
 TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZoomAndBringsUpNothing)
 {
     TManualTimerClock clock;
@@ -1150,6 +1172,12 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
     ASSERT_TRUE(WaitIdle());
+    // The user sends a setting; its outcome is the latest action's until the user starts another.
+    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    const QString outcome = window->OutcomeLine()->text();
+    EXPECT_TRUE(outcome.startsWith("The settings were written into the device")) << outcome.toStdString();
     // The programming window's progress window.
     QList<TDeviceHozzaferesForm*> progress;
     for (QWidget* widget : QApplication::allWidgets())
@@ -1187,6 +1215,7 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left) << "in the user's zoom";
     EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), right);
     EXPECT_EQ(shown.Shows, 0) << "no progress window came up";
+    EXPECT_EQ(window->OutcomeLine()->text(), outcome) << "a read the user did not start is no action of theirs";
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(form->isEnabled());
 

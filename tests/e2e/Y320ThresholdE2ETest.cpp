@@ -16,6 +16,7 @@
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Charts.h"
 #include "platform/UserLocale.h"
 #include "platform/ui/Charts.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
