@@ -318,6 +318,43 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
 }
 
+// The optional unit chosen with a new factor and sent: the device converts its lengths into the optional unit
+// with the factor it holds when the unit is written, and takes the lengths sent in that unit with it, so the
+// factor must be there first; every length stays the same length.
+TEST_F(TM450PrgWindowE2ETest, AnOptionalUnitSentWithItsFactorKeepsEveryDistanceTheSameLength)
+{
+    float upper = 0;
+    WithSims([&] { upper = Sim->Output().Upper; });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+    ShowPage(QStringLiteral("Application"));
+    TApplication_Frame_TM450* application = window->ApplicationFrame();
+    Choose(application->CalculationSystem_ComboBox(), 2);
+    TypeInto(application->OptionalUnitName_Edit(), QStringLiteral("dm10"));
+    Leave(application->OptionalUnitName_Edit());
+    TypeInto(application->OptionalUnitFact_SpinEdit(), QStringLiteral("100"));
+    Leave(application->OptionalUnitFact_SpinEdit());
+    EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 60);
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] {
+        EXPECT_EQ(Sim->LengthUnit(), 240);
+        EXPECT_FLOAT_EQ(Sim->Setting(4), 100);
+        EXPECT_FLOAT_EQ(Sim->Setting(5), 6000);
+        EXPECT_FLOAT_EQ(Sim->Setting(7), 5500);
+        EXPECT_FLOAT_EQ(Sim->Output().Upper, upper * 10);
+    });
+    EXPECT_FALSE(window->IsSettingsChanged());
+    window->DownloadDeviceSettingsFromDeviceGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 60);
+    EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->ProbeLength(), 55);
+    EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), upper * 10);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
 TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)
 {
     WithSims([&] { Sim->SetWriteProtected(true); });
