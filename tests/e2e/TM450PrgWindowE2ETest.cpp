@@ -1103,6 +1103,39 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
 // The device's 20 mA point beyond the tank height (the field's maximum): the Outputs page shows the device's
 // value, marked as outside the field's range, and leaving the field untouched changes nothing; a tank height
 // that takes it in ends the mark.
+// A 20 mA point typed under a length unit chosen and not yet sent is in the new unit; the Advanced range fields
+// still show the device's range in the device's unit, and their Write leaves the device's range as it is.
+TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRangeFieldsOfTheOldUnit)
+{
+    WithSims([&] {
+        Sim->Output().Lower = 0.5F;
+        Sim->Output().Upper = 4;
+    });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Application"));
+    Choose(window->ApplicationFrame()->EngineeringUnits_ComboBox(), 1);
+    ShowPage(QStringLiteral("Outputs"));
+    TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
+    ASSERT_DOUBLE_EQ(point->Value(), 400);
+    TypeInto(point, QStringLiteral("300"));
+    Leave(point);
+    ASSERT_DOUBLE_EQ(point->Value(), 300);
+
+    window->ProfileModeSwitchButton()->click();
+    ShowPage(QStringLiteral("Output and PV"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "m");
+    EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 4);
+    EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"))->value(), 0.5);
+    window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] {
+        EXPECT_FLOAT_EQ(Sim->Output().Upper, 4);
+        EXPECT_FLOAT_EQ(Sim->Output().Lower, 0.5F);
+    });
+    Dialogs.AnswerMessage(mrNo);
+}
+
 TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheDeviceHoldsIt)
 {
     WithSims([&] { Sim->Output().Upper = 8; }); // metres; the tank is 6 m high
