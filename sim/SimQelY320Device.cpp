@@ -93,6 +93,9 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     Parameters()[75].Unit = 120; // m/h
     Parameters()[76].Unit = 45;
     Parameters()[79].Unit = 39; // mA
+    // P79 is the current the device measures on its output, which follows the current it drives: a measurement,
+    // not a setting.
+    Parameters()[79].ReadOnly = true;
     Parameters()[94].Value = 1203;
     // The device over the tank of the level presets (sim/SimHartFamilies.h): the level, distance, volume
     // and temperature of its device variables, PV the level and SV the distance, TV the volume and QV the
@@ -363,10 +366,21 @@ void TSimQelY320Device::BeforeCommand()
     if (const TSimQelParameter* distance = Parameter(73))
         SetParameterValue(
             73, FromMetres(SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0, distance->Unit));
-    SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
-    SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
     // The current it measures on its own output is the one it drives.
     SetParameterValue(79, LoopCurrent());
+    ShowTotalisers();
+}
+
+void TSimQelY320Device::AfterCommand()
+{
+    TSimQelTableDevice::AfterCommand();
+    ShowTotalisers();
+}
+
+void TSimQelY320Device::ShowTotalisers()
+{
+    SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
+    SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
     if (TSimQelParameter* total = Parameter(77))
         total->Unit = TotaliserUnit;
     if (TSimQelParameter* total = Parameter(78))

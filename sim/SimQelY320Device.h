@@ -109,6 +109,8 @@ protected:
     void AddThresholdState(TSimState& State) const;
     void ProcessMoved() override;
     void BeforeCommand() override;
+    // The totalisers stay in litres, the totaliser unit, when the volumes follow the unit settings.
+    void AfterCommand() override;
     // Range P10 and P11, damping P20 in whole seconds, polling address P19.
     TSimQelOutputLink OutputLink() const override { return {10, 11, 20, 19}; }
     // P0: digit 2 the engineering unit, digit 3 the calculation system; the filling and emptying speeds (P26,
@@ -119,6 +121,8 @@ protected:
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
 
 private:
+    // P77 and P78: the totalisers, in litres.
+    void ShowTotalisers();
     QByteArray Variables() const;
     // The amplitude of the echo list's selected peak.
     Single SelectedAmplitude() const;
