@@ -7,6 +7,7 @@
 #include "platform/PortSources.h"
 #include "controls/MyBaseComboBox.h"
 #include "shell/HARTNetwork.h"
+#include "sim/WaitAdviceChannel.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/Tarox2MainForms.h"
 #include "shell/addNetworkForms.h"
@@ -30,25 +31,44 @@
 
 namespace {
 
-// Starts hartsim and reads the port path from its first line; empty when that fails.
-QString StartHartsim(QProcess& Process, const QStringList& Arguments)
+// hartsim as a process of its own, whose hosts advise the test's waits for their answers over the tool's advice
+// channel as the hosts of the test's own process do: a simulator that gets the processor late does not make
+// the program give up on an answer that is on its way.
+class THartsimProcess : public QProcess
 {
-    Process.setProgram(QStringLiteral(HARTSIM_PATH));
-    Process.setArguments(Arguments);
-    Process.start();
-    if (!Process.waitForStarted(10000))
-        return {};
-    while (!Process.canReadLine())
-        if (!Process.waitForReadyRead(10000))
+public:
+    // Starts it and reads the port path from its first line; empty when that fails.
+    QString Start(const QStringList& Arguments)
+    {
+        const QString socket = FDir.filePath(QStringLiteral("advice"));
+        setProgram(QStringLiteral(HARTSIM_PATH));
+        setArguments(QStringList(Arguments) << QStringLiteral("--advice-socket") << socket);
+        start();
+        if (!waitForStarted(10000))
             return {};
-    return QString::fromLocal8Bit(Process.readLine()).trimmed();
+        while (!canReadLine())
+            if (!waitForReadyRead(10000))
+                return {};
+        const QString path = QString::fromLocal8Bit(readLine()).trimmed();
+        FAdvice = std::make_unique<TWaitAdviceLink>(socket);
+        return FAdvice->Connected() && FAdvice->Paths().contains(path) ? path : QString();
+    }
+
+private:
+    QTemporaryDir FDir;
+    std::unique_ptr<TWaitAdviceLink> FAdvice;
+};
+
+QString StartHartsim(THartsimProcess& Process, const QStringList& Arguments)
+{
+    return Process.Start(Arguments);
 }
 
 } // namespace
 
 TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
 {
-    QProcess process;
+    THartsimProcess process;
     const QString path = StartHartsim(process, {QStringLiteral("--devices"), QStringLiteral("hart5@0,hart7@2")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
     {
@@ -117,7 +137,7 @@ TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
     };
     auto offered = [&](const QString& Port) { return form->ComPortBox()->findData(Port) >= 0; };
 
-    QProcess first;
+    THartsimProcess first;
     const QString firstPath = StartHartsim(first, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
     ASSERT_TRUE(firstPath.startsWith(QStringLiteral("/dev/pts/"))) << firstPath.toStdString();
     dialogs.AnswerModal([&](TCustomForm*) {
@@ -135,7 +155,7 @@ TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_TRUE(QDir(registry).entryList(QDir::Files).isEmpty());
 
-    QProcess second;
+    THartsimProcess second;
     const QString secondPath = StartHartsim(second, {QStringLiteral("--devices"), QStringLiteral("y310@3")});
     ASSERT_FALSE(secondPath.isEmpty());
     dialogs.AnswerModal([&](TCustomForm*) {
@@ -168,7 +188,7 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
-    QProcess sim;
+    THartsimProcess sim;
     const QString path = StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
     auto waitFor = [](const std::function<bool()>& Condition) { return WaitUntil(Condition); };
@@ -286,7 +306,7 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
-    QProcess sim;
+    THartsimProcess sim;
     const QString usbPath =
         StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1"), QStringLiteral("--bluetooth-side")});
     ASSERT_TRUE(usbPath.startsWith(QStringLiteral("/dev/pts/"))) << usbPath.toStdString();

@@ -1,5 +1,6 @@
 #include "support/SimLineWaits.h"
 
+#include "foundation/MyTimers.h"
 #include "platform/QtSerialBackend.h"
 #include "sim/PtyHost.h"
 
@@ -8,6 +9,9 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -163,6 +167,49 @@ private:
     Clock::time_point FStarted;
 };
 
+// The steps of the timer threads. The modem port's wait for an answer (a timer thread of its own) passes no
+// step while the hosts hold the wait; every other timer thread sleeps its steps as the program's own clock does.
+class TSimLineStepClock final : public TMyTimerStepClock
+{
+public:
+    void ThreadMade(TMyTimerThread* Thread) override
+    {
+        // Made on the thread that makes it, while its timer lives.
+        const TMyTimerCustom* timer = Thread->Owner();
+        if (!timer || timer->Name() != QLatin1String("FCommandTimeOutTimer"))
+            return;
+        std::lock_guard guard(FLock);
+        FAnswerWaits.insert(Thread);
+    }
+
+    void ThreadFreed(TMyTimerThread* Thread) override
+    {
+        std::lock_guard guard(FLock);
+        FAnswerWaits.erase(Thread);
+    }
+
+    void SleepStep(TMyTimerThread* Thread, bool Alertable) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TMyTimerThread::StepMilliseconds));
+        if (Alertable || !AnswerWait(Thread))
+            return;
+        // A timer that is stopped meanwhile is waited for by the user-interface thread: it ends its step.
+        while (!Thread->Terminated() && Thread->Owner() &&
+               TPtyHost::WaitAdvice(static_cast<int>(Thread->Interval())) == TPtyHost::TWaitAdvice::Hold)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    bool AnswerWait(TMyTimerThread* Thread)
+    {
+        std::lock_guard guard(FLock);
+        return FAnswerWaits.count(Thread) > 0;
+    }
+
+    std::mutex FLock;
+    std::set<TMyTimerThread*> FAnswerWaits;
+};
+
 } // namespace
 
 TScopedSimLineWaits::TScopedSimLineWaits()
@@ -173,9 +220,13 @@ TScopedSimLineWaits::TScopedSimLineWaits()
           return CreateWindowComEngineTimer();
       })
 {
+    TMyTimerThread::SetStepClock(std::make_shared<TSimLineStepClock>());
 }
 
-TScopedSimLineWaits::~TScopedSimLineWaits() = default;
+TScopedSimLineWaits::~TScopedSimLineWaits()
+{
+    TMyTimerThread::SetStepClock(nullptr);
+}
 
 TScopedFullLineWaits::TScopedFullLineWaits()
 {

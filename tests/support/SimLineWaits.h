@@ -7,10 +7,13 @@
 //  - ends at once when every request has reached its simulator and nothing more will come: no test waits
 //    out the answer wait of an empty address or a silent device;
 //  - otherwise ends when its interval is up, as the program's own does: a reply meant to come later than the
-//    wait (a reply delay, a pause between chunks), or a port that no host of this process serves (the
-//    hartsim tool in a process of its own).
-// The end-to-end test program installs it around every test; a test that installs engine timers or a serial
-// backend factory of its own overrides it for its lifetime.
+//    wait (a reply delay, a pause between chunks), or a port that no host serves.
+// The modem port's wait for the modem's answer (a timer thread) passes no step while the hosts hold it, and
+// otherwise its steps as the program's own. The hosts of a hartsim tool that a test runs as a process of its
+// own advise too, through the tool's advice channel (sim/WaitAdviceChannel.h), while the test holds a link to it.
+// The end-to-end test program installs it around every test, before any timer thread is made; a test that
+// installs engine timers, a serial backend factory or a timer step clock of its own overrides it for its
+// lifetime.
 #pragma once
 
 #include "platform/SerialBackend.h"
