@@ -19,6 +19,8 @@
 #include "platform/SerialBackend.h"
 #include "transport/ComEngine.h"
 
+#include <functional>
+
 class TScopedSimLineWaits
 {
 public:
@@ -42,3 +44,12 @@ public:
     TScopedFullLineWaits(const TScopedFullLineWaits&) = delete;
     TScopedFullLineWaits& operator=(const TScopedFullLineWaits&) = delete;
 };
+
+// Waits until what the program has set going has happened, judged by state and not by time: nothing is on its
+// way on the simulators' lines (written and not yet taken, or meant to come at all), no answer wait made under
+// TScopedSimLineWaits runs, every event posted to the user-interface thread so far has been served, and so have
+// those that they posted in turn, and Idle (when given), the test's own reading of the program's state, holds.
+// For a test that shows that nothing more happens: whatever the program was about to send has gone out by then,
+// however slow the machine. What the program puts on a timer of its own comes later; a test drives such a
+// timer itself. False only for a hung program.
+bool WaitUntilSettled(const std::function<bool()>& Idle = {});
