@@ -15,6 +15,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -108,7 +109,8 @@ public:
     virtual void MarkSettingsChanged();
     // "Send" enabled while changed.
     virtual void ShowSettingsChangedState(bool Changed);
-    // The confirmation and the identity write batches; false when nothing is to be written.
+    // The confirmation and the identity write batches; false when nothing is to be written. A layer that
+    // refuses the write says why with RefuseOutcome, for the outcome line of "Send".
     virtual bool PrepareWrite();
     // Runs the driver's batch list as a single-device batch.
     virtual void StartWrite();
@@ -269,6 +271,17 @@ protected:
     // or Failed with the reason the engine gave (a cancel included). An action that sent nothing says so
     // at once.
     void RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start);
+    // The action whose outcome is awaited is refused before anything is sent: the line tells Reason. Nothing
+    // happens when no outcome is awaited.
+    void RefuseOutcome(const QString& Reason);
+    // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
+    // the line is emptied, unless the action that starts awaits an outcome of its own.
+    void ClearOutcome();
+    // What the write PrepareWrite has just put together carries, each part in words for the outcome line of
+    // "Send" (made again at a language switch). The identity fields here; a layer adds what it writes.
+    virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;
+    // The part of parameters by their names ("P05"), for a layer's DescribeWrite; none without names.
+    static void AddParametersPart(std::vector<TOutcomeText>& Parts, const QStringList& Names);
     // A step answered "OK" with the response text "OK!".
     bool LastAnswerWrittenOk() const;
     // The device answered command 6 well: the address written is its own now, no longer one to put back.
@@ -313,6 +326,9 @@ private:
     void OutcomeErrorMessage(const QString& ErrorMsg);
     void OutcomeEnded(bool Failed, const QString& Reason);
     void ShowOutcomeText();
+    // "Send" and the close question's write: PrepareWrite, then StartWrite, told in the outcome line. True when
+    // the write started.
+    bool WriteWithOutcome();
     void UpdateFixCurrentState();
 
     std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
@@ -356,6 +372,8 @@ private:
         TOutcomeText Done;
         TOutcomeText Failed;
         QString Reason;
+        // Why the action was refused before it sent anything.
+        QString Refusal;
     };
     TPendingOutcome FPendingOutcome;
     // What the line shows: its text (made again at a language switch), the reason and whether it failed.

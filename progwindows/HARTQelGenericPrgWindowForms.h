@@ -67,6 +67,8 @@ public:
     bool IsSettingsChanged() override;
     void MarkSettingsChanged() override;
     bool PrepareWrite() override;
+    // The parameters marked for the write and the linearisation table when it goes with it.
+    void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
     void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
