@@ -367,6 +367,11 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
     // The device's status came with its answer: whether its loop current is fixed is part of it.
     UpdateFixCurrentState();
     // A lock state or a status the device was not asked for would read as current.
+    if (FPortLost) {
+        panel->setText(tr("The communication port is lost: the values shown are the ones read before!"));
+        panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
+        return;
+    }
     if (!FValuesReadFromDevice) {
         panel->setText(tr("Not read from the device: the values shown are the ones held before!"));
         panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
@@ -381,6 +386,15 @@ void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
     if (FValuesReadFromDevice == Value)
         return;
     FValuesReadFromDevice = Value;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::PortLost()
+{
+    // A window whose read at show the loss cut off, or that had not read its values before, read nothing: it
+    // says that, not that its values are the ones read before.
+    FPortLost = FValuesReadFromDevice && !ReadingAtShow();
+    FValuesReadFromDevice = false;
     UpdateDeviceStatusPanel();
 }
 
@@ -1242,6 +1256,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
     network->OnRepeatTimerProgress = [this](TObject*, Cardinal Remaining, Integer State) {
         NetworkRepeatTimerProgress(Remaining, State);
     };
+    network->OnPortLostPrgCalWF = [this] { PortLost(); };
     BindBatchEvents();
 }
 
@@ -1259,6 +1274,7 @@ void THARTGenericPrgWForm::DisconnectHARTNetwork()
     network->OnDeviceChangedPrgCalWF = nullptr;
     network->OnDeviceErrorPrgCalWF = nullptr;
     network->OnRepeatTimerProgress = nullptr;
+    network->OnPortLostPrgCalWF = nullptr;
     UnbindBatchEvents();
 }
 
@@ -1320,6 +1336,12 @@ void THARTGenericPrgWForm::ComEngineStateChanged(const QString& Text)
 void THARTGenericPrgWForm::ComEngineMessage(const QString& Text)
 {
     FStatusPanels[psp_PortMessage]->setText(Text);
+    // The port is open again: the values stay the ones read before, until they are read again.
+    TBaseHARTNetwork* network = Network();
+    if (FPortLost && network && network->ComEngine() && network->ComEngine()->Connected()) {
+        FPortLost = false;
+        UpdateDeviceStatusPanel();
+    }
 }
 
 void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()

@@ -163,6 +163,9 @@ public:
     // a read of the device's settings succeeds.
     bool ValuesReadFromDevice() const { return FValuesReadFromDevice; }
     void SetValuesReadFromDevice(bool Value);
+    // The network's port was lost while the window was open: the status bar says so until the port is open
+    // again, and then that the values were not read from the device, until they are.
+    void PortLost();
 
     // "Send": without changes it only disables itself; otherwise PrepareWrite and, when it agrees, StartWrite.
     virtual void MentesGombClick();
@@ -212,6 +215,8 @@ public:
     void Retranslate() override;
 
 protected:
+    // The read the window runs as it shows is under way.
+    virtual bool ReadingAtShow() const { return FirstSettingsDownloadATFormShow(); }
     // A layer's own texts again; a layer that sets texts of its own calls its base first.
     virtual void RetranslateTexts() {}
     // The navigation tree's captions from the titles of the pages they stand for.
@@ -358,6 +363,7 @@ private:
     bool FRootElemTabSheetOn = false;
     bool FFirstSettingsDownloadATFormShow = false;
     bool FValuesReadFromDevice = true;
+    bool FPortLost = false;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.

@@ -159,6 +159,7 @@ protected:
     // unsent edit which the read was not asked for (a page read brings its neighbours along, an echo read its
     // info parameters): such an edit stays as typed, to go out with the next "Send".
     void ParameterReadAnswered(Byte index);
+    bool ReadingAtShow() const override { return FReadAtShowRunning; }
 
 private:
     void ConnectFrames();

@@ -1616,6 +1616,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     const TSystemStatus status = network->GetSystemStatus();
     if (ProgressEnd_EndError) {
         if (firstDownload && status == sys_stat_ReadSettings) {
+            // The values shown are the ones the program held before: the window says so until a read succeeds.
+            SetValuesReadFromDevice(false);
             MessageDlg(tr("The device's current settings, and download parameters failed!\r\nCheck the device and "
                           "try again!"),
                        mtWarning, {mbOK});
@@ -1641,6 +1643,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     case sys_stat_ReadSettings:
         items->AllValuesChangedOKAndClearCheckedState();
         ClearSettingsChanged();
+        SetValuesReadFromDevice(true);
         if (firstDownload)
             UpdateBasicModeFields();
         break;
@@ -1684,6 +1687,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
     FResetParameters = false;
     if (!firstDownload)
         return;
+    SetValuesReadFromDevice(false);
     if (!DownloadSettingATFormShow().Contains(t_dwnl_exit_when_not_succesfull)) {
         MessageDlg(tr("The download was canceled!"), mtWarning, {mbOK});
         return;

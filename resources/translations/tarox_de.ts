@@ -3941,6 +3941,12 @@ Keine Echokartendaten. Bitte aktualisieren!</translation>
         <source>Ampl</source>
         <translation>Ampl.</translation>
     </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely. Please refresh!</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Echodaten wurden nicht vollständig gelesen. Bitte aktualisieren!</translation>
+    </message>
 </context>
 <context>
     <name>TBaseSplashScreenForm</name>
@@ -6362,6 +6368,10 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>Another device has the polling address.</source>
         <translation>Ein anderes Gerät hat diese Polling-Adresse.</translation>
+    </message>
+    <message>
+        <source>The communication port is lost: the values shown are the ones read before!</source>
+        <translation>Der Kommunikationsport ist verloren: die angezeigten Werte sind die zuvor gelesenen!</translation>
     </message>
     <message>
         <source>Its unit is not known yet: read the output info from the device first.</source>
@@ -10590,12 +10600,22 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
         <translation>Angehalten: der Kommunikationsport ist verloren</translation>
     </message>
     <message>
+        <source>Not reachable: the communication port is lost!</source>
+        <translation>Nicht erreichbar: der Kommunikationsport ist verloren!</translation>
+    </message>
+    <message>
         <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!<byte value="xd"/>
 Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
         <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
 Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
+Once the modem is back, try again: the port opens again by itself.</source>
+        <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
+Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
     </message>
 </context>
 <context>

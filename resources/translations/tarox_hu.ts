@@ -3941,6 +3941,12 @@ Nincsenek visszhangtérkép-adatok. Kérem, frissítsen!</translation>
         <source>Ampl</source>
         <translation>Ampl.</translation>
     </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely. Please refresh!</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</translation>
+    </message>
 </context>
 <context>
     <name>TBaseSplashScreenForm</name>
@@ -6362,6 +6368,10 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>Another device has the polling address.</source>
         <translation>Egy másik készüléknek van ez a lekérdezési címe.</translation>
+    </message>
+    <message>
+        <source>The communication port is lost: the values shown are the ones read before!</source>
+        <translation>A kommunikációs port elveszett: a megjelenített értékek a korábban kiolvasottak!</translation>
     </message>
     <message>
         <source>Its unit is not known yet: read the output info from the device first.</source>
@@ -10590,12 +10600,22 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
         <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
     </message>
     <message>
+        <source>Not reachable: the communication port is lost!</source>
+        <translation>Nem érhető el: a kommunikációs port elveszett!</translation>
+    </message>
+    <message>
         <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!<byte value="xd"/>
 Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
         <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
 Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
+Once the modem is back, try again: the port opens again by itself.</source>
+        <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
     </message>
 </context>
 <context>
