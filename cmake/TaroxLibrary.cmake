@@ -1,3 +1,11 @@
+# The code generator compiles a target's meta-object code in one file of its own, which for most targets is
+# empty. Loading a precompiled header (some hundred megabytes with its debug information) costs that file more
+# than the few Qt headers it may need to parse, so it goes without.
+function(tarox_mocs_without_pch name)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # One static library per source folder: every .cpp (and .ui) in the folder belongs to it. A library either
 # names the headers of its own precompiled header (PCH) or reuses another library's (PCH_FROM): the libraries
 # share two, one without and one with widgets, so the build makes two instead of one per library.
@@ -13,6 +21,7 @@ function(tarox_library name)
   elseif(ARG_PCH_FROM)
     target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
   endif()
+  tarox_mocs_without_pch(${name})
 endfunction()
 
 # One test program per test folder: every .cpp in it, linked with the shared test main (offscreen Qt).
@@ -32,6 +41,7 @@ function(tarox_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE ${TAROX_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM testsupport)
+  tarox_mocs_without_pch(${name})
   if(ARG_E2E)
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60

@@ -170,6 +170,7 @@ struct THostRegistry
 {
     std::mutex Lock;
     std::vector<TPtyHost::TImpl*> Hosts;
+    std::vector<TPtyHost::TRemote*> Remotes;
     // The program's last write went to a path that no host here serves.
     bool LastWriteElsewhere = false;
 };
@@ -723,18 +724,50 @@ TPtyHost::TWaitAdvice TPtyHost::WaitAdvice(int WaitMs)
 {
     THostRegistry& registry = Registry();
     std::lock_guard registered(registry.Lock);
-    if (registry.Hosts.empty())
+    if (registry.Hosts.empty() && registry.Remotes.empty())
         return TWaitAdvice::Timed;
     TWaitAdvice advice = registry.LastWriteElsewhere ? TWaitAdvice::Timed : TWaitAdvice::Quiet;
-    for (TImpl* host : registry.Hosts) {
-        const TWaitAdvice own = host->Advice(milliseconds(std::max(0, WaitMs)));
-        if (own == TWaitAdvice::Hold)
-            return own;
-        if (own == TWaitAdvice::Timed)
-            advice = own;
-    }
+    const auto take = [&](TWaitAdvice Own) {
+        if (Own == TWaitAdvice::Timed)
+            advice = Own;
+        return Own == TWaitAdvice::Hold;
+    };
+    for (TImpl* host : registry.Hosts)
+        if (take(host->Advice(milliseconds(std::max(0, WaitMs)))))
+            return TWaitAdvice::Hold;
+    for (TRemote* remote : registry.Remotes)
+        if (take(remote->Advice(WaitMs)))
+            return TWaitAdvice::Hold;
     return advice;
 }
+
+void TPtyHost::AddRemote(TRemote* Remote)
+{
+    std::lock_guard registered(Registry().Lock);
+    Registry().Remotes.push_back(Remote);
+}
+
+void TPtyHost::RemoveRemote(TRemote* Remote)
+{
+    std::lock_guard registered(Registry().Lock);
+    std::erase(Registry().Remotes, Remote);
+}
+
+namespace {
+
+// Tells the remote that serves Path, if any; false when none does.
+bool NoteRemote(TPtyHost::TRemote::TNote Kind, const QString& Path, qint64 Count)
+{
+    std::lock_guard registered(Registry().Lock);
+    for (TPtyHost::TRemote* remote : Registry().Remotes)
+        if (remote->Serves(Path)) {
+            remote->Note(Kind, Path, Count);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
 
 void TPtyHost::TImpl::Settle()
 {
@@ -760,7 +793,8 @@ bool TPtyHost::TImpl::WithHostOf(const QString& Path, TAction Action)
 
 void TPtyHost::NoteProgramWrote(const QString& Path, qint64 Count)
 {
-    const bool served = TImpl::WithHostOf(Path, [&](TImpl& host) { host.ProgramWritten += Count; });
+    const bool served = TImpl::WithHostOf(Path, [&](TImpl& host) { host.ProgramWritten += Count; }) ||
+                        NoteRemote(TRemote::TNote::Wrote, Path, Count);
     std::lock_guard registered(Registry().Lock);
     Registry().LastWriteElsewhere = !served;
 }
@@ -768,27 +802,31 @@ void TPtyHost::NoteProgramWrote(const QString& Path, qint64 Count)
 void TPtyHost::NoteProgramRead(const QString& Path, qint64 Count)
 {
     // Bytes written before a settling and read after it count once.
-    TImpl::WithHostOf(Path,
-                      [&](TImpl& host) { host.ProgramTaken = std::min(host.ProgramTaken + Count, host.HostWritten); });
+    if (!TImpl::WithHostOf(
+            Path, [&](TImpl& host) { host.ProgramTaken = std::min(host.ProgramTaken + Count, host.HostWritten); }))
+        NoteRemote(TRemote::TNote::Read, Path, Count);
 }
 
 void TPtyHost::NoteProgramOpened(const QString& Path)
 {
-    TImpl::WithHostOf(Path, [](TImpl& host) {
-        ++host.ProgramOpens;
-        host.Settle();
-    });
+    if (!TImpl::WithHostOf(Path, [](TImpl& host) {
+            ++host.ProgramOpens;
+            host.Settle();
+        }))
+        NoteRemote(TRemote::TNote::Opened, Path, 0);
 }
 
 void TPtyHost::NoteProgramClosed(const QString& Path)
 {
-    TImpl::WithHostOf(Path, [](TImpl& host) {
-        host.ProgramOpens = std::max(0, host.ProgramOpens - 1);
-        host.Settle();
-    });
+    if (!TImpl::WithHostOf(Path, [](TImpl& host) {
+            host.ProgramOpens = std::max(0, host.ProgramOpens - 1);
+            host.Settle();
+        }))
+        NoteRemote(TRemote::TNote::Closed, Path, 0);
 }
 
 void TPtyHost::NoteProgramPurged(const QString& Path)
 {
-    TImpl::WithHostOf(Path, [](TImpl& host) { host.Settle(); });
+    if (!TImpl::WithHostOf(Path, [](TImpl& host) { host.Settle(); }))
+        NoteRemote(TRemote::TNote::Purged, Path, 0);
 }

@@ -101,6 +101,22 @@ public:
     static void NoteProgramClosed(const QString& Path);
     static void NoteProgramPurged(const QString& Path);
 
+    // The hosts of another process (the hartsim tool), reached through its advice channel
+    // (sim/WaitAdviceChannel.h): while one is added, the notes of the program's traffic on the paths it serves
+    // go to it, and its advice counts with that of the hosts here. Added and removed on any thread; a remote
+    // that is removed is no longer called once RemoveRemote has returned.
+    class TRemote
+    {
+    public:
+        enum class TNote { Wrote, Read, Opened, Closed, Purged };
+        virtual ~TRemote() = default;
+        virtual bool Serves(const QString& Path) const = 0;
+        virtual TWaitAdvice Advice(int WaitMs) = 0;
+        virtual void Note(TNote Kind, const QString& Path, qint64 Count) = 0;
+    };
+    static void AddRemote(TRemote* Remote);
+    static void RemoveRemote(TRemote* Remote);
+
     // Opaque; named here for the host's own helpers.
     struct TImpl;
 

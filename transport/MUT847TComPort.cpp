@@ -75,6 +75,9 @@ void TMUT847EventLink::AssignTo(TPersistent* Dest)
 TCustomComportMUT847::TCustomComportMUT847(TComponent* AOwner) : TCustomComPort(AOwner)
 {
     FCommandTimeOutTimer = Create<TMyTimer>(nullptr);
+    // Named, so that a test against simulated devices can tell the wait for the modem's answer from the port's
+    // other timers.
+    FCommandTimeOutTimer->SetName(QStringLiteral("FCommandTimeOutTimer"));
     FCommandTimeOutTimer->SetEnabled(false);
     FCommandTimeOutTimer->SetInterval(220);
     FCommandTimeOutTimer->OnTimer = [this](TObject*) { CommandTimeOutTimerTick(); };

@@ -7,7 +7,9 @@
 // modem's registration says which USB modem the port stands for (the maker's USB/Bluetooth modem with loop
 // power), so that the program offers it as that modem, with the modem's own settings dialogs.
 // A line per device on standard error tells what sits on the network. The devices' measured values move
-// with the time, unless --fixed-values holds them.
+// with the time, unless --fixed-values holds them. A test of the program that runs the tool names a local
+// socket with --advice-socket, on which the tool tells it how long the program's waits for its devices may last
+// (sim/WaitAdviceChannel.h).
 #include "platform/Exceptions.h"
 #include "platform/PortSources.h"
 #include "sim/MUT847Modem.h"
@@ -15,6 +17,7 @@
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/VDR120Gateway.h"
+#include "sim/WaitAdviceChannel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -206,8 +209,15 @@ int main(int argc, char** argv)
                        "falls between 1 and 4 m over four minutes with a little noise; distance, volume, "
                        "temperature, percent of range and loop current follow it (only the device at polling "
                        "address 0 drives the current; the others stay at 4 mA, as in multidrop)."));
+    const QCommandLineOption adviceSocket(
+        QStringLiteral("advice-socket"),
+        QStringLiteral("For a test of the program that runs the simulator: listen on this local socket for the "
+                       "test's notes of its traffic on the simulator's ports, and answer how long a wait of the "
+                       "program for the simulated devices may last, so that the test's answer does not depend on "
+                       "how quickly this process gets the processor."),
+        QStringLiteral("path"));
     parser.addOptions({devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, bluetoothSide,
-                       plainPort, keepRunning, fixedValues});
+                       plainPort, keepRunning, fixedValues, adviceSocket});
     parser.process(app);
 
     int baud = 0;
@@ -285,10 +295,18 @@ int main(int argc, char** argv)
         h->SetAirTimeBaud(baud);
         h->SetReplyDelayMs(delay);
     }
+    // Ready before the path is printed: whoever reads the path can connect.
+    std::unique_ptr<TWaitAdviceServer> advice;
     try {
         host.Start();
         if (bluetoothHost)
             bluetoothHost->Start();
+        if (parser.isSet(adviceSocket)) {
+            QStringList paths = {host.SlavePath()};
+            if (bluetoothHost)
+                paths << bluetoothHost->SlavePath();
+            advice = std::make_unique<TWaitAdviceServer>(parser.value(adviceSocket), paths);
+        }
     } catch (const Exception& e) {
         return Fail(e.Message());
     }
@@ -331,6 +349,7 @@ int main(int argc, char** argv)
     }
     UnregisterPort(registration);
     UnregisterPort(bluetoothRegistration);
+    advice.reset();
     host.Stop();
     if (bluetoothHost)
         bluetoothHost->Stop();

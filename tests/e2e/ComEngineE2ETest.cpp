@@ -323,7 +323,8 @@ TEST_F(ComEngineSerialE2ETest, TheGapDecidesWhereAnAnswerEnds)
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitForEnd());
     ASSERT_TRUE(WaitUntil([this] { return !Sink.Of("WARNING").isEmpty(); }));
-    QTest::qWait(200);
+    // Every byte has come and been taken, and the engine has nothing going: no second warning can follow.
+    ASSERT_TRUE(WaitUntilSettled([this] { return Engine->ComState() == cst_IDLE; }));
 
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
     ASSERT_EQ(Answers.size(), 1u);

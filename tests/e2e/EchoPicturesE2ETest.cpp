@@ -275,7 +275,7 @@ TEST_F(EchoPicturesE2ETest, TheTM450OscilloscopeShowsTheProbeAndKeepsItselfCurre
     form->SetAutoRefreshChecked(false);
     ClearCommandLogs();
     clock.Advance(10 * OscAutoRefreshIntervalMs);
-    Settle(100);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(CommandsOf(Sim).empty());
     form->Close();
 }

@@ -307,10 +307,21 @@ protected:
         });
     }
 
+    // Runs Action with the simulated device to itself. The thread of the host that carries the program's frames
+    // calls the device meanwhile; behind the modem that is the host of whichever port the modem serves, each
+    // with a lock of its own, and only the modem's lock keeps both away.
+    void WithSimLocked(const std::function<void()>& Action)
+    {
+        if (Sides)
+            Sides->WithModemLocked(Action);
+        else
+            Host.WithModelLocked(Action);
+    }
+
     std::vector<Word> SimCommands()
     {
         std::vector<Word> commands;
-        Host.WithModelLocked([&] { commands = Sim->CommandLog(); });
+        WithSimLocked([&] { commands = Sim->CommandLog(); });
         return commands;
     }
     bool SimWasAsked(Word Command)
@@ -321,12 +332,12 @@ protected:
     double SimSetting(const TFamilyRoad& Road)
     {
         double value = 0;
-        Host.WithModelLocked([&] { value = Road.Setting(Sim.get()); });
+        WithSimLocked([&] { value = Road.Setting(Sim.get()); });
         return value;
     }
     void SetSimSetting(const TFamilyRoad& Road, double Value)
     {
-        Host.WithModelLocked([&] { Road.SetSetting(Sim.get(), Value); });
+        WithSimLocked([&] { Road.SetSetting(Sim.get(), Value); });
     }
 
     // The programming window's "Refresh": the read of the settings that the user asks for.
@@ -335,7 +346,7 @@ protected:
         auto* refresh = Form->findChild<QToolButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
         ASSERT_NE(refresh, nullptr);
         EXPECT_TRUE(refresh->isVisible() && refresh->isEnabled());
-        Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+        WithSimLocked([&] { Sim->ClearCommandLog(); });
         refresh->click();
         EXPECT_TRUE(WaitFor([&] { return !SimCommands().empty() && Idle(); }));
         // The window takes the end of the read from a posted event, as a user's next click comes after it.
@@ -398,7 +409,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
         return Net()->GetPollingStateIsProgress() && meas && meas->isVisible();
     }));
-    Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+    WithSimLocked([&] { Sim->ClearCommandLog(); });
     EXPECT_TRUE(WaitFor([&] { return SimWasAsked(Road.PollCommand); }));
 
     // The status and trend windows from the row's menu, as the device object makes them.

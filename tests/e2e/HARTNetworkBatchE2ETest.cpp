@@ -491,9 +491,9 @@ TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
     EXPECT_TRUE(Ends.empty());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     EXPECT_TRUE(Net->GetDevice(0)->IsBatchListEmpty());
-    // The exchange was given up: no repeat, no late error.
+    // The exchange was given up: no answer wait runs on, so no repeat and no late error can come.
     const size_t asked = CommandsOf(Hart7).size();
-    Settle(600);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>(asked, 12));
     EXPECT_TRUE(Errors.empty());
 }
@@ -668,7 +668,7 @@ TEST_F(BatchE2ETest, OneCommandSendsOnlyARequestBuiltForIt)
 
     // Nothing built since: nothing goes out, and no operation opens.
     Net->SendOneCmd(1);
-    Settle(300);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(CommandsOf(Hart5), std::vector<Word>{1});
     EXPECT_EQ(Starts.size(), 1u);
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
@@ -710,7 +710,7 @@ TEST_F(BatchE2ETest, AStepThatBuildsNothingIsPassedAndOneThatFailsEndsTheBatch)
     driver->AddBatchListItem({}, {}, [] { return Byte(7); });
     driver->AddBatchListItem([driver] { return driver->RdMessage(); });
     Net->StartSingleBatchCommandList(0, sys_stat_ReadSettings);
-    Settle(200);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(Starts.empty());
     EXPECT_TRUE(driver->IsBatchListEmpty());
     EXPECT_TRUE(CommandsOf(Hart7).empty());

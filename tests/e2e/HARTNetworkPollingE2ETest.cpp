@@ -200,10 +200,11 @@ TEST_F(PollingE2ETest, PauseAndResumeSendTheSameRequestAgain)
     Net->DevicesPollingPause();
     ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsPaused(); }));
     ASSERT_EQ(paused.size(), 1);
-    Settle(300);
+    // The answer in progress has come, and with it the pause: the transport is idle and nothing else is going.
+    ASSERT_TRUE(Settle());
     const std::vector<Word> before = CommandsOf(LN);
     ASSERT_FALSE(before.empty());
-    Settle(300);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(CommandsOf(LN), before); // nothing goes out while paused
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_NetworkPolling);
 

@@ -245,8 +245,9 @@ TEST_F(ScanE2ETest, TheCancelTimeOutEndsAScanThatDoesNotGetToTheNextAddress)
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     EXPECT_FALSE(Net->GetDetectingIsProgress());
     EXPECT_TRUE(Log.Has("SYS|ERROR: HALT PROGRESS @ TIME OUT!"));
-    // The exchange in progress was given up: no late error, and no other address is asked.
-    Settle(500);
+    // The exchange in progress was given up: no answer wait runs on, so no late error can come, and no other
+    // address is asked.
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(Host.Received().count(Cmd0Request(1)), 0);
     EXPECT_TRUE(Ends.empty());

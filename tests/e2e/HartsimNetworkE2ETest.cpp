@@ -1,5 +1,6 @@
 // hartsim on its own, as the run script starts it, with the program's transport and network engine as the
 // HART master on its port.
+#include "HartsimProcess.h"
 #include "NetworkE2ESupport.h"
 
 #include "platform/BluetoothDevices.h"
@@ -30,25 +31,16 @@
 
 namespace {
 
-// Starts hartsim and reads the port path from its first line; empty when that fails.
-QString StartHartsim(QProcess& Process, const QStringList& Arguments)
+QString StartHartsim(THartsimProcess& Process, const QStringList& Arguments)
 {
-    Process.setProgram(QStringLiteral(HARTSIM_PATH));
-    Process.setArguments(Arguments);
-    Process.start();
-    if (!Process.waitForStarted(10000))
-        return {};
-    while (!Process.canReadLine())
-        if (!Process.waitForReadyRead(10000))
-            return {};
-    return QString::fromLocal8Bit(Process.readLine()).trimmed();
+    return Process.Start(Arguments);
 }
 
 } // namespace
 
 TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
 {
-    QProcess process;
+    THartsimProcess process;
     const QString path = StartHartsim(process, {QStringLiteral("--devices"), QStringLiteral("hart5@0,hart7@2")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
     {
@@ -117,7 +109,7 @@ TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
     };
     auto offered = [&](const QString& Port) { return form->ComPortBox()->findData(Port) >= 0; };
 
-    QProcess first;
+    THartsimProcess first;
     const QString firstPath = StartHartsim(first, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
     ASSERT_TRUE(firstPath.startsWith(QStringLiteral("/dev/pts/"))) << firstPath.toStdString();
     dialogs.AnswerModal([&](TCustomForm*) {
@@ -135,7 +127,7 @@ TEST(HartsimNetwork, ASimulatorStartedAfterTheProgramIsOfferedByTheNextRefresh)
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_TRUE(QDir(registry).entryList(QDir::Files).isEmpty());
 
-    QProcess second;
+    THartsimProcess second;
     const QString secondPath = StartHartsim(second, {QStringLiteral("--devices"), QStringLiteral("y310@3")});
     ASSERT_FALSE(secondPath.isEmpty());
     dialogs.AnswerModal([&](TCustomForm*) {
@@ -168,7 +160,7 @@ TEST(HartsimNetwork, TheSimulatedModemIsOfferedAsThatModemWithItsSettingsDialog)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
-    QProcess sim;
+    THartsimProcess sim;
     const QString path = StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
     auto waitFor = [](const std::function<bool()>& Condition) { return WaitUntil(Condition); };
@@ -286,7 +278,7 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
-    QProcess sim;
+    THartsimProcess sim;
     const QString usbPath =
         StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("ln330@1"), QStringLiteral("--bluetooth-side")});
     ASSERT_TRUE(usbPath.startsWith(QStringLiteral("/dev/pts/"))) << usbPath.toStdString();

@@ -18,10 +18,13 @@
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "service/ui/TM450CalMeasValuesForms.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
+#include "shell/HARTNetwork.h"
 #include "shell/NodeokList.h"
 #include "shell/ScanningNetworkForms.h"
 #include "sim/MUT847Modem.h"
+#include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
+#include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/ui/ComLog.h"
@@ -396,8 +399,13 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
             EXPECT_EQ(typed->text(), typedText);
             EXPECT_EQ(modemDialog->LPRSSettingsCBox()->CaptionValue(), QStringLiteral("0"));
         }
-        // Nothing went out on either line while the language changed.
-        QTest::qWait(200);
+        // Nothing went out on either line while the language changed: whatever the switches set going has
+        // happened, and the network and the modem have nothing going.
+        ASSERT_TRUE(WaitUntilSettled([&] {
+            return node->HartNetwork()->GetSystemStatus() == sys_stat_IDLE
+                   && node->HartNetwork()->ComEngine()->ComState() == cst_IDLE
+                   && !modemDialog->ComPortMUT847()->IsDeviceBusy();
+        }));
         EXPECT_TRUE(Host.Received().isEmpty()) << Host.Received().toHex().toStdString();
         EXPECT_TRUE(ModemHost.Received().isEmpty()) << ModemHost.Received().toHex().toStdString();
         QCoreApplication::removeTranslator(&asked);

@@ -2,6 +2,7 @@
 // measuring windows open: the far side of the pseudo-terminal goes, and the port hangs up under the running
 // poll. The program says so in a real message box, and while the box waits for the user the port list's
 // rescan finds the port gone as well, as it does within two seconds in the running program.
+#include "HartsimProcess.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevGeneric.h"
@@ -59,14 +60,8 @@ protected:
         RegisterQelGenericDeviceWindows();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
-        Sim.setProgram(QStringLiteral(HARTSIM_PATH));
-        Sim.setArguments(
+        Port = Sim.Start(
             {QStringLiteral("--keep-running"), QStringLiteral("--devices"), QStringLiteral("ln330@1,tm450@2,y320@3")});
-        Sim.start();
-        ASSERT_TRUE(Sim.waitForStarted(10000));
-        while (!Sim.canReadLine())
-            ASSERT_TRUE(Sim.waitForReadyRead(10000));
-        Port = QString::fromLocal8Bit(Sim.readLine()).trimmed();
         ASSERT_TRUE(Port.startsWith(QStringLiteral("/dev/pts/"))) << Port.toStdString();
     }
 
@@ -145,7 +140,7 @@ protected:
     }
 
     QTemporaryDir Dir;
-    QProcess Sim;
+    THartsimProcess Sim;
     QString Port;
     QString IniName;
     std::shared_ptr<TManualIntervalTimer::TState> Rescan = std::make_shared<TManualIntervalTimer::TState>();

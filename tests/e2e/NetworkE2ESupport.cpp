@@ -1,4 +1,5 @@
 #include "NetworkE2ESupport.h"
+#include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -64,9 +65,9 @@ bool TNetworkE2ETest::WaitIdle()
     return WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE; });
 }
 
-void TNetworkE2ETest::Settle(int Ms)
+bool TNetworkE2ETest::Settle()
 {
-    QTest::qWait(Ms);
+    return WaitUntilSettled([this] { return Com->ComState() == cst_IDLE; });
 }
 
 void TNetworkE2ETest::TypeOver(QWidget* Field, const QString& Keys)

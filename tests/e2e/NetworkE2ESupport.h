@@ -76,8 +76,9 @@ protected:
     static bool WaitFor(const std::function<bool()>& Condition);
     // The engine is idle and the transport has no exchange going.
     bool WaitIdle();
-    // Turns the event loop for a while (to see that nothing more happens).
-    static void Settle(int Ms = 300);
+    // Waits until the program has done what it had set going and the transport has no exchange going, to see
+    // that nothing more happens (support/SimLineWaits.h); false only for a hung program.
+    bool Settle();
     // The user puts the focus into the field, types Keys over its whole text and leaves it with Tab (Ctrl+A
     // would be typed into a number field: the text is selected from its start to its end).
     static void TypeOver(QWidget* Field, const QString& Keys);

@@ -449,7 +449,8 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     Dialogs.AnswerMessage(mrOk);
     Host.Stop();
     ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
-    QTest::qWait(500);
+    // Whatever the loss set going has happened, so a second message would have come by now.
+    ASSERT_TRUE(WaitUntilSettled([this] { return !Net->ComEngine()->Connected(); }));
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Net->ComEngine()->Connected());
@@ -675,7 +676,10 @@ TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
     Start();
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Form->RowCount(), 1);
-    QTest::qWait(100);
+    // What the detection set going has ended before the device is protected.
+    ASSERT_TRUE(WaitUntilSettled([this] {
+        return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE;
+    }));
     Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
     THART_Generic* driver = Net->GetDevice(0);
     // A device window that wants the error shown at once: the engine then ends with the full error text,

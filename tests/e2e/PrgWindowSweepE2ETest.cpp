@@ -561,7 +561,7 @@ TEST_P(PrgWindowSweepE2ETest, EveryVisibleActionHasAnEffect)
     // The sweep's eye first: the window left alone does not change, so a change seen after an action is its.
     InWindow([&] {
         const QString state = WindowState();
-        Settle(200);
+        EXPECT_TRUE(Settle());
         EXPECT_EQ(WindowState(), state);
     });
 

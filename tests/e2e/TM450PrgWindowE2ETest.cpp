@@ -540,7 +540,7 @@ TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoOscilloscopeRead)
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrNo);
     form->RefreshExecute();
-    Settle(100);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{"The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit "
                           "now?"});

@@ -32,10 +32,10 @@ TFileProblem ProblemOf(QByteArray Bytes)
 
 TEST(FileProblemsTest, EveryCutOfADocumentIsCutShort)
 {
-    // Wherever the file ends, in a name, an attribute, a text, a closing tag or between the elements.
+    // Wherever the file ends after its first byte, in a name, an attribute, a text, a closing tag or between the
+    // elements (a file cut before its first byte is empty, among the cases below).
     for (qsizetype n = 1; n < Document.indexOf("</Root>") + 6; ++n)
-        EXPECT_EQ(ProblemOf(Document.left(n)), n <= 0 ? TFileProblem::Empty : TFileProblem::CutShort)
-            << Document.left(n).toStdString();
+        EXPECT_EQ(ProblemOf(Document.left(n)), TFileProblem::CutShort) << Document.left(n).toStdString();
     EXPECT_EQ(ProblemOf(Document), TFileProblem::None);
 }
 

@@ -1,13 +1,23 @@
 #include "support/SimLineWaits.h"
 
+#include "foundation/MyTimers.h"
 #include "platform/QtSerialBackend.h"
 #include "sim/PtyHost.h"
 
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -15,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 // How many TScopedFullLineWaits live (user-interface thread only).
 int FullWaits = 0;
+// How many answer waits of the engines run (user-interface thread only).
+int RunningEngineWaits = 0;
 
 // The real backend, telling the hosts of what the program writes, reads, opens, closes and purges.
 class TNoticingBackend final : public TSerialBackend
@@ -132,14 +144,23 @@ public:
         QObject::connect(&FPoll, &QTimer::timeout, [this] { Poll(); });
     }
 
+    ~TSimLineTimer() override { Stop(); }
+
     void Start(Cardinal Interval) override
     {
         FInterval = std::chrono::milliseconds(Interval);
         FStarted = Clock::now();
+        if (!FPoll.isActive())
+            ++RunningEngineWaits;
         FPoll.start();
     }
 
-    void Stop() override { FPoll.stop(); }
+    void Stop() override
+    {
+        if (FPoll.isActive())
+            --RunningEngineWaits;
+        FPoll.stop();
+    }
     bool Running() const override { return FPoll.isActive(); }
 
 private:
@@ -163,6 +184,63 @@ private:
     Clock::time_point FStarted;
 };
 
+// The steps of the timer threads. The modem port's wait for an answer (a timer thread of its own) passes no
+// step while the hosts hold the wait; every other timer thread sleeps its steps as the program's own clock does.
+class TSimLineStepClock final : public TMyTimerStepClock
+{
+public:
+    void ThreadMade(TMyTimerThread* Thread) override
+    {
+        // Made on the thread that makes it, while its timer lives.
+        const TMyTimerCustom* timer = Thread->Owner();
+        if (!timer || timer->Name() != QLatin1String("FCommandTimeOutTimer"))
+            return;
+        std::lock_guard guard(FLock);
+        FAnswerWaits.insert(Thread);
+    }
+
+    void ThreadFreed(TMyTimerThread* Thread) override
+    {
+        std::lock_guard guard(FLock);
+        FAnswerWaits.erase(Thread);
+    }
+
+    // On the user-interface thread, which is the one that stops and frees the timers: a thread whose timer is
+    // stopped inside its own event only pauses, and waits for nothing.
+    bool AnyAnswerWaitRuns()
+    {
+        std::lock_guard guard(FLock);
+        for (TMyTimerThread* thread : FAnswerWaits)
+            if (const TMyTimerCustom* timer = thread->Owner(); timer && timer->Enabled() && !thread->Terminated())
+                return true;
+        return false;
+    }
+
+    void SleepStep(TMyTimerThread* Thread, bool Alertable) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TMyTimerThread::StepMilliseconds));
+        if (Alertable || !AnswerWait(Thread))
+            return;
+        // A timer that is stopped meanwhile is waited for by the user-interface thread: it ends its step.
+        while (!Thread->Terminated() && Thread->Owner() &&
+               TPtyHost::WaitAdvice(static_cast<int>(Thread->Interval())) == TPtyHost::TWaitAdvice::Hold)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    bool AnswerWait(TMyTimerThread* Thread)
+    {
+        std::lock_guard guard(FLock);
+        return FAnswerWaits.count(Thread) > 0;
+    }
+
+    std::mutex FLock;
+    std::set<TMyTimerThread*> FAnswerWaits;
+};
+
+// The clock TScopedSimLineWaits installed (user-interface thread only).
+TSimLineStepClock* InstalledStepClock = nullptr;
+
 } // namespace
 
 TScopedSimLineWaits::TScopedSimLineWaits()
@@ -173,9 +251,16 @@ TScopedSimLineWaits::TScopedSimLineWaits()
           return CreateWindowComEngineTimer();
       })
 {
+    auto clock = std::make_shared<TSimLineStepClock>();
+    InstalledStepClock = clock.get();
+    TMyTimerThread::SetStepClock(std::move(clock));
 }
 
-TScopedSimLineWaits::~TScopedSimLineWaits() = default;
+TScopedSimLineWaits::~TScopedSimLineWaits()
+{
+    TMyTimerThread::SetStepClock(nullptr);
+    InstalledStepClock = nullptr;
+}
 
 TScopedFullLineWaits::TScopedFullLineWaits()
 {
@@ -185,4 +270,63 @@ TScopedFullLineWaits::TScopedFullLineWaits()
 TScopedFullLineWaits::~TScopedFullLineWaits()
 {
     --FullWaits;
+}
+
+namespace {
+
+// A round of the user-interface thread's events: the last in line, posted with the lowest priority, is served
+// after those that wait before it; what else the thread served meanwhile is counted.
+class TEventRound final : public QObject
+{
+public:
+    bool Served = false;
+    int Others = 0;
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched != this)
+            ++Others;
+        return false;
+    }
+
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != QEvent::User)
+            return QObject::event(Event);
+        Served = true;
+        return true;
+    }
+};
+
+bool LinesAndWaitsQuiet(const std::function<bool()>& Idle)
+{
+    return TPtyHost::WaitAdvice(std::numeric_limits<int>::max()) != TPtyHost::TWaitAdvice::Hold &&
+           RunningEngineWaits == 0 && !(InstalledStepClock && InstalledStepClock->AnyAnswerWaitRuns()) &&
+           (!Idle || Idle());
+}
+
+} // namespace
+
+bool WaitUntilSettled(const std::function<bool()>& Idle)
+{
+    const QDeadlineTimer deadline(HungLimitMs);
+    TEventRound round;
+    for (;;) {
+        if (!WaitUntil([&] { return LinesAndWaitsQuiet(Idle); }, static_cast<int>(deadline.remainingTime())))
+            return false;
+        // Rounds until one in which the thread served nothing but the last in line: nothing the program posted,
+        // nor what that posted in turn, nor a window event, was left. Events posted while a round is served may
+        // come after the last in line, but what posted them was served in that round.
+        round.Served = false;
+        round.Others = 0;
+        QCoreApplication::instance()->installEventFilter(&round);
+        QCoreApplication::postEvent(&round, new QEvent(QEvent::User), Qt::LowEventPriority);
+        while (!round.Served && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::instance()->removeEventFilter(&round);
+        if (!round.Served)
+            return false;
+        if (round.Others == 0 && LinesAndWaitsQuiet(Idle))
+            return true;
+    }
 }
