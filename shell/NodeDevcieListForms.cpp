@@ -424,6 +424,9 @@ QLabel* TNodeListForm::StatusPanel(int Index) const
 void TNodeListForm::Retranslate()
 {
     FTexts.Retranslate();
+    // The captions in the new language are as long as they are: the columns the user did not size fit them
+    // and the rows again.
+    FitColumnsToContents();
     UpdateCaption();
     FScanningForm->SetCaption(ScanningCaption());
 }
