@@ -435,7 +435,7 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     ++FFilling;
-    row->setText(0, Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name());
+    row->setText(0, RowCaption(Item));
     row->setText(1, ValueText(Item));
     row->setText(2, Item->ValueUnitDim());
     row->setText(3, KeepState ? Item->Status() : QString());
@@ -473,6 +473,11 @@ void TParameters_Frame::ApplyGroupView()
         PlaceRow(row);
     ShowParameterGroupHeaders(ui->ParameterListView, FGroupHeaders, GroupCount, FGroupViewOn);
     --FFilling;
+}
+
+QString TParameters_Frame::RowCaption(const TParameterItem* Item)
+{
+    return Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name();
 }
 
 void TParameters_Frame::SetCell(QTreeWidgetItem* Row, int Column, const QString& Text)
@@ -556,6 +561,8 @@ void TParameters_Frame::ListItemChanged(TParameterItem* Item)
     QTreeWidgetItem* row = RowOf(Item);
     if (!row)
         return;
+    // The name too: a language switch gives the parameters their names in the new language.
+    SetCell(row, 0, RowCaption(Item));
     SetCell(row, 1, ValueText(Item));
     SetCell(row, 2, Item->ValueUnitDim());
     SetCell(row, 3, Item->Status());
