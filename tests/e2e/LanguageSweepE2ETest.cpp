@@ -10,6 +10,8 @@
 
 #include "drivers/DevWindowFactory.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/EchoMapFrameU.h"
+#include "echo/ui/GenEchoMapWinForms.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
@@ -53,7 +55,10 @@ namespace LanguageSweepE2ETestFile {
 namespace {
 
 // Texts that stand as they are in every language although a translation source translates them somewhere.
-const QStringList LeftAlone = {};
+const QStringList LeftAlone = {
+    // The unit of a parameter as the device's parameter list names it (elsewhere "10 sec" reads "10 s").
+    QStringLiteral("sec"),
+};
 // The log lists: each line is written in the language of its moment and stays so.
 const QStringList RecordLists = {QStringLiteral("ListViewComLog")};
 
@@ -89,6 +94,15 @@ protected:
         for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
                                  "QelTM450_Device", "QelY320_Device"})
             UnRegisterDevWindowFactory(QString::fromLatin1(name));
+    }
+
+    // The main window as a user has it on a desktop screen (the test screen is smaller than any).
+    void ShowMainWindow()
+    {
+        Window->show();
+        Window->showNormal();
+        Window->resize(1280, 800);
+        QApplication::processEvents();
     }
 
     // The line and the network rest.
@@ -169,8 +183,7 @@ protected:
 TEST_F(LanguageSweepE2ETest, MainWindowAndItsDialogs)
 {
     StartWindow();
-    Window->resize(1280, 800);
-    Window->show();
+    ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     node->Action(QStringLiteral("Action_LogWindowOnOff"))->trigger();
@@ -253,8 +266,7 @@ protected:
 TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 {
     StartWindow();
-    Window->resize(1280, 800);
-    Window->show();
+    ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     TDev_HartGeneric* tm450 = Device(node, 0);
@@ -284,8 +296,10 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     ASSERT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
     ASSERT_TRUE(WaitFor([&] { return !service->FirstReadRunning(); }));
     ASSERT_TRUE(Idle(node));
+    // The calibration values as a Measure Test shows them, in every language while it runs.
     service->findChild<QPushButton*>(QStringLiteral("PollingOnGomb"))->click();
     ASSERT_TRUE(WaitFor([&] { return service->MeasValuesForm() && service->MeasValuesForm()->isVisible(); }));
+    InEveryLanguage([&] { Sweep.SweepPages(service->MeasValuesForm()); });
     service->findChild<QPushButton*>(QStringLiteral("PollingOffGomb"))->click();
     ASSERT_TRUE(Idle(node));
     service->findChild<QAction*>(QStringLiteral("Action_ShowOscilloDiagramForm"))->trigger();
@@ -296,11 +310,11 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     ASSERT_TRUE(Idle(node));
 
     InEveryLanguage([&] { SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); }); });
-
-    Record(node, true);
     // The service window closes without a question: the sweep changed nothing.
     service->Close();
     ASSERT_TRUE(Idle(node));
+
+    Record(node, true);
 }
 
 // The viewers, each with a file as the program opens a file named to it: the record file viewer with each of
@@ -308,8 +322,7 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 TEST_F(LanguageSweepDevicesE2ETest, Viewers)
 {
     StartWindow();
-    Window->resize(1280, 800);
-    Window->show();
+    ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     const QString recording = Record(node, false);
@@ -531,8 +544,7 @@ protected:
 TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
 {
     StartWindow();
-    Window->resize(1280, 800);
-    Window->show();
+    ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     WithProgrammingWindow(node, [&](TCustomForm* Form) {
@@ -549,7 +561,17 @@ TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
             echoes->GetGomb()->click();
             ASSERT_TRUE(Idle(node));
         }
+        // The single-pair echo map read once, and its bar chart.
+        std::vector<QPointer<QWidget>> diagrams;
+        for (TEchoMapFrame* map : window->findChildren<TEchoMapFrame*>()) {
+            map->GetExecute();
+            ASSERT_TRUE(Idle(node));
+            map->ShowDiagramExecute();
+            diagrams.emplace_back(map->DiagramWindow());
+        }
         InEveryLanguage([&] {
+            for (const QPointer<QWidget>& diagram : diagrams)
+                Sweep.SweepPages(diagram);
             std::set<QString> editors;
             QToolButton* views = window->ProfileModeSwitchButton();
             for (int view = 0; view < 2; ++view) {
@@ -560,6 +582,9 @@ TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
                 ASSERT_TRUE(Idle(node));
             }
         });
+        for (const QPointer<QWidget>& diagram : diagrams)
+            if (diagram)
+                diagram->close();
     });
 }
 

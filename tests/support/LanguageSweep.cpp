@@ -766,6 +766,7 @@ struct TLanguageSweep::TCollector
             if (!Component || !done.insert(Component).second)
                 return;
             if (auto* dialog = dynamic_cast<const TOpenDialog*>(Component)) {
+                Sweep.Text(dialog->Title(), NameOf(Window) + QStringLiteral(" file dialog title"));
                 Sweep.Text(dialog->Filter(), NameOf(Window) + QStringLiteral(" file dialog filter"));
                 const QStringList parts = dialog->Filter().split(QLatin1Char('|'));
                 for (int i = 0; i < parts.size(); i += 2)
@@ -801,7 +802,8 @@ struct TLanguageSweep::TCollector
         QList<QWidget*> widgets = Root->findChildren<QWidget*>();
         widgets.prepend(Root);
         for (QWidget* w : widgets) {
-            if (!w->isVisible() || w->window() != window)
+            // A widget its parents hold wholly out of view shows nothing.
+            if (!w->isVisible() || w->window() != window || VisiblePart(w).isEmpty())
                 continue;
             if (w->contextMenuPolicy() == Qt::ActionsContextMenu)
                 for (QAction* action : w->actions())
@@ -834,13 +836,33 @@ void TLanguageSweep::Sweep(QWidget* Window)
 {
     if (!Window || !Window->isVisible())
         return;
+    // The test's screen is smaller than any desktop: a window gets at least the room its layout asks for, as
+    // on a user's screen, so that what is cut is cut in the window and not by the screen.
+    Settle();
+    if (Window->isWindow() && !Window->isMaximized()) {
+        const QSize room = Window->size().expandedTo(Window->minimumSizeHint());
+        if (room != Window->size()) {
+            Window->resize(room);
+            QApplication::processEvents();
+        }
+    }
     if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
         qInfo("sweep %s: %s", qPrintable(FLanguage), qPrintable(PlaceOf(Window)));
     // A picture of every window swept, for a person to look at.
     static int shots = 0;
     SaveShotIfAsked(Window, QStringLiteral("sweep-%1-%2-%3.png").arg(++shots, 4, 10, QLatin1Char('0')).arg(FLanguage, NameOf(Window)));
-    QApplication::processEvents();
+    Settle();
     TCollector{*this}.Collect(Window);
+}
+
+void TLanguageSweep::Settle()
+{
+    // A text set a moment ago (a value read, a page shown) is laid out before it is measured: a layout that
+    // asks for more room grows its window, which lays out its children again.
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 void TLanguageSweep::SweepPages(QWidget* Window, const std::function<void()>& Settle)
@@ -878,7 +900,7 @@ void TLanguageSweep::SweepPages(QWidget* Window, const std::function<void()>& Se
                     tabs->setCurrentIndex(i);
                     if (Settle)
                         Settle();
-                    QApplication::processEvents();
+                    this->Settle();
                     if (!tabs)
                         break;
                     if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))

@@ -60,6 +60,8 @@ private:
     struct TTables;
     struct TCollector;
 
+    // The events waiting handled, and what they changed laid out.
+    static void Settle();
     void Text(const QString& Text, const QString& Where);
     void Cut(const QString& Text, const QString& Where, int Need, int Room);
     void Fault(const QString& Line);
