@@ -323,7 +323,7 @@ void TThresholdSettingsItemEditFrame::RefreshEditFields()
     if (FItem) {
         FFields.Enabled->setEnabled(true);
         FillPointFields(FFields, FItem);
-        FNameLabel->setText(FItem->CaptionName());
+        FNameLabel->setText(FItem->ShownCaptionName());
         const bool mask = FItem->ThGroupID() == MaskGroup;
         FFields.WidthLabel->setEnabled(mask);
         FFields.WidthCoarseLabel->setEnabled(mask);
@@ -531,7 +531,7 @@ void TThresholdSettingsItemEditForm::RefreshEditFields()
     if (!FItem)
         return;
     FillPointFields(FFields, FItem);
-    FNameEdit->setText(FItem->CaptionName());
+    FNameEdit->setText(FItem->ShownCaptionName());
     FDistUnit->setText(FItem->DistValueUnitStr());
     FWidthUnit->setText(FItem->DistValueUnitStr());
     FAmplUnit->setText(FItem->AmplValueUnitStr());
@@ -545,7 +545,10 @@ bool TThresholdSettingsItemEditForm::ApplyEditFieldsToItem()
 {
     if (!FItem)
         return false;
-    const QString name = FNameEdit->text();
+    QString name = FNameEdit->text();
+    // A default name left as shown stays the program's own: it finds the point and stands in files in English.
+    if (name == FItem->ShownCaptionName())
+        name = FItem->CaptionName();
     ApplyPointFields(FFields, FItem, &name);
     return true;
 }

@@ -707,7 +707,7 @@ void TTM450RecordingViewerForm::FillRecordList()
         row->setText(0, QString::number(record->ID()));
         // The user's long date and short time: the records lie whole minutes apart.
         row->setText(1, FormatDateTime(QStringLiteral("dddddd t"), record->DateTime()));
-        row->setText(2, record->ConfigDataIsPresent() ? QStringLiteral("true") : QStringLiteral("false"));
+        row->setText(2, record->ConfigDataIsPresent() ? tr("true") : tr("false"));
         if (const Integer before = missing.Before[size_t(i)]; before > 0) {
             // Since the record before, or since the start for the recording's first.
             const TRecordingRecordItem* previous = i > 0 ? items->GetItem(i - 1) : nullptr;
