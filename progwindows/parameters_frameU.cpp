@@ -147,11 +147,14 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
 
     FParameterSaveDialog = Create<TSaveDialog>(this);
     FParameterSaveDialog->SetDefaultExt(QStringLiteral("par"));
-    FParameterSaveDialog->SetFilter(tr("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv"));
+    FParameterSaveDialog->SetFilter(
+        staticMetaObject.className(),
+        QT_TR_NOOP("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv"));
     FParameterOpenDialog = Create<TOpenDialog>(this);
     FParameterOpenDialog->SetDefaultExt(QStringLiteral("par"));
     FParameterOpenDialog->SetFilter(
-        tr("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|Any file|*.*"));
+        staticMetaObject.className(),
+        QT_TR_NOOP("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|Any file|*.*"));
 
     FParameterSaveAndLoader = Create<TParameterSaveAndLoader>(this);
     FParameterSaveAndLoader->SaveAndLoadSettings()->SetTitle(QStringLiteral("parameter list"));
@@ -867,7 +870,7 @@ bool TParameters_Frame::eventFilter(QObject* Watched, QEvent* Event)
 void TParameters_Frame::ShowSaveDialogAndGetSaveFileName(QString& FileName)
 {
     FileName.clear();
-    FParameterSaveDialog->SetTitle(tr("Save parameters to file..."));
+    FParameterSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Save parameters to file..."));
     FParameterSaveDialog->SetFileName(QString());
     for (;;) {
         if (!FParameterSaveDialog->Execute())
@@ -926,7 +929,7 @@ bool TParameters_Frame::LoadParamFromFileExecute()
 {
     if (!FParameterHolder || !FParameterSaveAndLoader)
         return false;
-    FParameterOpenDialog->SetTitle(tr("Load parameters from file..."));
+    FParameterOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load parameters from file..."));
     if (!FParameterOpenDialog->Execute())
         return false;
     FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);
