@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
@@ -541,6 +542,10 @@ void TKLocalizerOnFly::RetranslateShownTexts(Cardinal OldLocale)
             follow(menu->title(), w, [menu](const QString& t) { menu->setTitle(t); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             follow(edit->placeholderText(), w, [edit](const QString& t) { edit->setPlaceholderText(t); });
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            // A text box the user cannot type into shows the window's words, as a label does.
+            if (memo->isReadOnly())
+                follow(memo->toPlainText(), w, [memo](const QString& t) { memo->setPlainText(t); });
         } else if (auto* choice = qobject_cast<QComboBox*>(w)) {
             // The items of a list the user picks from; what is typed into an editable one is the user's. A
             // new item text is no new choice: nobody is told.
