@@ -3535,7 +3535,7 @@ Folgende Parameter wurden nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Einheit</translation>
+        <translation>Maßeinheit</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -5442,7 +5442,7 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Parameter an das Gerät senden</translation>
+        <translation>Parameter in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5450,7 +5450,7 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Parameter aus dem Gerät laden</translation>
+        <translation>Parameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -5474,7 +5474,7 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Geräteeinstellungen werden übertragen...</translation>
+        <translation>Einstellungen werden in das Gerät geschrieben...</translation>
     </message>
     <message>
         <source>Are you sure abort the current process?<byte value="xd"/>
@@ -5512,7 +5512,7 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
         <translation>Die Prüfung der Parameter war erfolgreich!<byte value="xd"/>
-Um die neuen Parameterwerte in das Gerät zu übertragen, klicken Sie auf &quot;In Gerät schreiben&quot;!</translation>
+Um die neuen Parameterwerte in das Gerät zu schreiben, klicken Sie auf "In Gerät schreiben"!</translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
@@ -5585,7 +5585,7 @@ Bitte korrigieren Sie die Werte oder wählen Sie die richtigen Parameter und kli
     <message>
         <source>Are you sure download new settings (parameters) into the device?<byte value="xd"/>
 Overwrite the old settings!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät übertragen?<byte value="xd"/>
+        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die alten Einstellungen werden überschrieben!</translation>
     </message>
     <message>
@@ -5773,11 +5773,11 @@ Die alten Einstellungen werden überschrieben!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation>Aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5793,7 +5793,7 @@ Die alten Einstellungen werden überschrieben!</translation>
     </message>
     <message>
         <source>Load only Echo list from device</source>
-        <translation>Nur die Echoliste aus dem Gerät laden</translation>
+        <translation>Nur die Echoliste aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
@@ -5902,11 +5902,11 @@ Bitte aktualisieren Sie Ihr Gerät, um diese Funktion zu nutzen!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation>Aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7182,7 +7182,7 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation>In Gerät schreiben</translation>
     </message>
     <message>
         <source>The device status query...</source>
@@ -7194,13 +7194,13 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
     <message>
         <source>Uploading the device settings...</source>
-        <translation>Geräteeinstellungen werden gelesen...</translation>
+        <translation>Einstellungen werden aus dem Gerät gelesen...</translation>
     </message>
     <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
-Neue Einstellungen (Parameter) in das Gerät übertragen?</translation>
+Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>Error!<byte value="xd"/>
@@ -7213,7 +7213,7 @@ Diese neue Adresse beibehalten oder ändern?</translation>
     <message>
         <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
 Settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät übertragen?<byte value="xd"/>
+        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die Einstellungen werden überschrieben!</translation>
     </message>
     <message>
@@ -7284,7 +7284,7 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     </message>
     <message>
         <source>Nothing was sent to the device.</source>
-        <translation>Es wurde nichts an das Gerät gesendet.</translation>
+        <translation>Es wurde nichts in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>%1 Opened.</source>
@@ -7508,7 +7508,7 @@ Bitte prüfen Sie Ihre Werte!</translation>
     </message>
     <message>
         <source>The VMT table has been modified, downloads the new values?</source>
-        <translation>Die VMT-Tabelle wurde geändert. Neue Werte in das Gerät übertragen?</translation>
+        <translation>Die VMT-Tabelle wurde geändert. Neue Werte in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>The Linearisation Table (VMT) has been modified, but the filling is not correct!<byte value="xd"/>
@@ -7517,14 +7517,14 @@ Or is ignored and continue the process without downloading the table?<byte value
 If yes, then click the &quot;Ignore&quot; button. (The table values will be lost!)</source>
         <translation>Die Linearisierungstabelle (VMT) wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
 Bitte korrigieren Sie sie und versuchen Sie es erneut!<byte value="xd"/>
-Oder soll sie ignoriert und der Vorgang ohne Übertragung der Tabelle fortgesetzt werden?<byte value="xd"/>
-Dann klicken Sie auf &quot;Ignorieren&quot;. (Die Tabellenwerte gehen verloren!)</translation>
+Oder soll sie ignoriert und der Vorgang fortgesetzt werden, ohne die Tabelle in das Gerät zu schreiben?<byte value="xd"/>
+Dann klicken Sie auf "Ignorieren". (Die Tabellenwerte gehen verloren!)</translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
 Get the device&apos;s table and drop the changes?</source>
-        <translation>Die Linearisierungstabelle hat Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
-Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
+        <translation>Die Linearisierungstabelle hat Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Tabelle aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Point %1 of the linearisation table (VMT) was not taken; the device keeps the table it had.</source>
@@ -7541,8 +7541,8 @@ Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
     <message>
         <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
 Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Parameter haben Änderungen, die nicht an das Gerät gesendet wurden: %1<byte value="xd"/>
-Die Werte des Geräts lesen und die Änderungen verwerfen?</translation>
+        <translation>Diese Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -7600,7 +7600,7 @@ Die Werte des Geräts lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+        <translation>Simulationsparameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -7929,13 +7929,13 @@ Die Tabelle im Gerät löschen oder ignorieren (die Tabelle wird nicht gelöscht
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
         <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
-Neue Werte in das Gerät übertragen?</translation>
+Neue Werte in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>Die Tabelle wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
-Jetzt korrigieren oder ignorieren (die Tabelle wird nicht übertragen)?</translation>
+Jetzt korrigieren oder ignorieren (die Tabelle wird nicht in das Gerät geschrieben)?</translation>
     </message>
     <message>
         <source>The linearization is on, but the level&lt;=&gt;volume conversion table is not filled! <byte value="xd"/>
@@ -8020,12 +8020,12 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>Lesen der aktuellen Geräteeinstellungen und Übertragen der Parameter fehlgeschlagen!<byte value="xd"/>
+        <translation>Die aktuellen Einstellungen und Parameter konnten nicht aus dem Gerät gelesen werden!<byte value="xd"/>
 Prüfen Sie das Gerät und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>The download was canceled!</source>
-        <translation>Die Übertragung wurde abgebrochen!</translation>
+        <translation>Das Lesen aus dem Gerät wurde abgebrochen!</translation>
     </message>
     <message>
         <source>Error: </source>
@@ -8044,8 +8044,8 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>The settings have changes that were not sent to the device!<byte value="xd"/>
 Read the device&apos;s settings and drop the changes?</source>
-        <translation>Die Einstellungen haben Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
-Die Einstellungen des Geräts lesen und die Änderungen verwerfen?</translation>
+        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -8979,7 +8979,7 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     </message>
     <message>
         <source>Get Dynamic Magnitudes Gains</source>
-        <translation>Dynamische Verstärkungen abrufen</translation>
+        <translation>Dynamische Verstärkungen lesen</translation>
     </message>
     <message>
         <source>Input Distance</source>
@@ -11014,7 +11014,7 @@ Prüfen Sie die Einstellungen und den Port!</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation>Tag</translation>
+        <translation>Messstelle</translation>
     </message>
     <message>
         <source>Descriptor</source>
@@ -11334,7 +11334,7 @@ Diese neue Adresse beibehalten oder ändern?</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Geräteeinstellungen werden übertragen...</translation>
+        <translation>Einstellungen werden in das Gerät geschrieben...</translation>
     </message>
     <message>
         <source>Are you sure the process terminated?</source>
@@ -11501,13 +11501,13 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
     <message>
         <source>The settings from the file were downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>Die Einstellungen aus der Datei wurden in das Gerät übertragen.<byte value="xd"/>
+        <translation>Die Einstellungen aus der Datei wurden in das Gerät geschrieben.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The settings from the file were not downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>Die Einstellungen aus der Datei wurden nicht in das Gerät übertragen.<byte value="xd"/>
+        <translation>Die Einstellungen aus der Datei wurden nicht in das Gerät geschrieben.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -12280,19 +12280,19 @@ Prüfen Sie Ihre Berechtigungsstufe!</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Parameter aus dem Gerät laden</translation>
+        <translation>Parameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Parameter an das Gerät senden</translation>
+        <translation>Parameter in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>The device is reset to the default values for the parameters!</source>
@@ -13359,7 +13359,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Send Threshold settings</source>
-        <translation>Schwelleneinstellungen senden</translation>
+        <translation>Schwelleneinstellungen schreiben</translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
@@ -13471,15 +13471,15 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+        <translation>Simulationsparameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>The threshold settings were sent to the device.</source>
-        <translation>Die Schwelleneinstellungen wurden an das Gerät gesendet.</translation>
+        <translation>Die Schwelleneinstellungen wurden in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>The threshold settings were not sent.</source>
-        <translation>Die Schwelleneinstellungen wurden nicht gesendet.</translation>
+        <translation>Die Schwelleneinstellungen wurden nicht in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>Metric (EU)</source>
@@ -14691,27 +14691,27 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Get min.</source>
-        <translation>Min. holen</translation>
+        <translation>Min. lesen</translation>
     </message>
     <message>
         <source>Get mid.</source>
-        <translation>Mitte holen</translation>
+        <translation>Mitte lesen</translation>
     </message>
     <message>
         <source>Get max.</source>
-        <translation>Max. holen</translation>
+        <translation>Max. lesen</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at minimum)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert am Minimum)</translation>
+        <translation>Gemessene Distanz aus dem Gerät lesen &amp;&amp; setzen (Wert am Minimum)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at middle)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert in der Mitte)</translation>
+        <translation>Gemessene Distanz aus dem Gerät lesen &amp;&amp; setzen (Wert in der Mitte)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at maximum)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert am Maximum)</translation>
+        <translation>Gemessene Distanz aus dem Gerät lesen &amp;&amp; setzen (Wert am Maximum)</translation>
     </message>
     <message>
         <source>Selected Length Unit</source>
@@ -14731,7 +14731,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Auto send defult value to dev.</source>
-        <translation>Standardwert automatisch an Gerät senden</translation>
+        <translation>Standardwert automatisch in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Change Device units to selected</source>
@@ -14747,7 +14747,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Auto send calculated values to device</source>
-        <translation>Berechnete Werte automatisch an Gerät senden</translation>
+        <translation>Berechnete Werte automatisch in das Gerät schreiben</translation>
     </message>
     <message>
         <source>User data</source>
@@ -14883,7 +14883,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Download / Upload Device Parameters &amp;&amp; Settings</source>
-        <translation>Geräteparameter &amp;&amp; Einstellungen übertragen / lesen</translation>
+        <translation>Parameter &amp;&amp; Einstellungen schreiben / lesen</translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
@@ -15031,7 +15031,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Download device parameters / settings to your device</source>
-        <translation>Geräteparameter / Einstellungen in Ihr Gerät übertragen</translation>
+        <translation>Geräteparameter / Einstellungen in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Read the device parameter / settings from the device</source>
@@ -15040,7 +15040,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     <message>
         <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät übertragen?<byte value="xd"/>
+        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Alle Einstellungen werden überschrieben!</translation>
     </message>
     <message>
@@ -15078,7 +15078,7 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>Lesen der aktuellen Geräteeinstellungen und Übertragen der Parameter fehlgeschlagen!<byte value="xd"/>
+        <translation>Die aktuellen Einstellungen und Parameter konnten nicht aus dem Gerät gelesen werden!<byte value="xd"/>
 Prüfen Sie das Gerät und versuchen Sie es erneut!</translation>
     </message>
     <message>
@@ -15409,7 +15409,7 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     </message>
     <message>
         <source>System Log window</source>
-        <translation>Systemprotokoll</translation>
+        <translation>Systemprotokollfenster</translation>
     </message>
     <message>
         <source>File</source>
@@ -15953,19 +15953,19 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation>Aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Send to device</source>
-        <translation>An das Gerät senden</translation>
+        <translation>In das Gerät schreiben</translation>
     </message>
     <message>
         <source>Del All</source>
@@ -16057,11 +16057,11 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     </message>
     <message>
         <source>Get VMT items from the device...</source>
-        <translation>VMT-Einträge aus dem Gerät abrufen...</translation>
+        <translation>VMT-Einträge aus dem Gerät lesen...</translation>
     </message>
     <message>
         <source>Send VMT items to the device...</source>
-        <translation>VMT-Einträge an das Gerät senden...</translation>
+        <translation>VMT-Einträge in das Gerät schreiben...</translation>
     </message>
     <message>
         <source>Deletes All VMT items from the device...</source>
@@ -16107,7 +16107,7 @@ Prüfen Sie die Datei!</translation>
         <source>The values of the file&apos;s pairs do not rise!<byte value="xd"/>
 Correct the table before it is sent.</source>
         <translation>Die Werte der Wertepaare der Datei steigen nicht an!<byte value="xd"/>
-Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
+Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translation>
     </message>
     <message>
         <source>Save VMT list to file...</source>
@@ -16142,11 +16142,11 @@ Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
     <name>TVMTList_Frame_TM450</name>
     <message>
         <source>Send Only Checked VMT items to device...</source>
-        <translation>Nur angehakte VMT-Einträge an das Gerät senden...</translation>
+        <translation>Nur angehakte VMT-Einträge in das Gerät schreiben...</translation>
     </message>
     <message>
         <source>Get Only Checked VMT items from device...</source>
-        <translation>Nur angehakte VMT-Einträge aus dem Gerät abrufen...</translation>
+        <translation>Nur angehakte VMT-Einträge aus dem Gerät lesen...</translation>
     </message>
 </context>
 <context>
@@ -16213,7 +16213,7 @@ Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Apply Threshold settings and send to device</source>
-        <translation>Schwelleneinstellungen übernehmen und an das Gerät senden</translation>
+        <translation>Schwelleneinstellungen übernehmen und in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Read Threshold settings</source>

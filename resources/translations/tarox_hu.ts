@@ -3535,7 +3535,7 @@ A következő paraméterek nem lettek beírva: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Mértékegység</translation>
+        <translation>Egység</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -5210,7 +5210,7 @@ Remove the write protection and try again!<byte value="xd"/>
 The settings were not written to the device.</source>
         <translation>A készülék csak olvasható!<byte value="xd"/>
 Szüntesse meg az írásvédelmet, és próbálja újra!<byte value="xd"/>
-A beállítások nem kerültek a készülékbe.</translation>
+A beállítások nem íródtak be a készülékbe.</translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
@@ -5442,19 +5442,19 @@ Az írásvédelem feloldása nem sikerült!</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Paraméterek küldése a készülékre</translation>
+        <translation>Paraméterek beírása a készülékbe</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Letöltés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Paraméterek beolvasása a készülékből</translation>
+        <translation>Paraméterek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Beolvasás</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Not Connected</source>
@@ -5474,7 +5474,7 @@ Az írásvédelem feloldása nem sikerült!</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Készülékbeállítások letöltése...</translation>
+        <translation>Beállítások beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Are you sure abort the current process?<byte value="xd"/>
@@ -5512,7 +5512,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
         <translation>A paraméterek ellenőrzése sikeresen befejeződött!<byte value="xd"/>
-Az új paraméterértékek készülékre töltéséhez kattintson a &quot;Letöltés&quot; gombra!</translation>
+Az új paraméterértékek készülékbe írásához kattintson a "Beírás" gombra!</translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
@@ -5585,7 +5585,7 @@ Kérem, javítsa az értéküket, vagy válassza ki a megfelelő paramétereket,
     <message>
         <source>Are you sure download new settings (parameters) into the device?<byte value="xd"/>
 Overwrite the old settings!</source>
-        <translation>Biztosan letölti az új beállításokat (paramétereket) a készülékre?<byte value="xd"/>
+        <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A régi beállítások felülíródnak!</translation>
     </message>
     <message>
@@ -5773,11 +5773,11 @@ A régi beállítások felülíródnak!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Lekérés a készülékből</translation>
+        <translation>Kiolvasás a készülékből</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5793,7 +5793,7 @@ A régi beállítások felülíródnak!</translation>
     </message>
     <message>
         <source>Load only Echo list from device</source>
-        <translation>Csak a visszhanglista beolvasása a készülékből</translation>
+        <translation>Csak a visszhanglista kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
@@ -5902,11 +5902,11 @@ A funkció használatához frissítse a készüléket!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Lekérés a készülékből</translation>
+        <translation>Kiolvasás a készülékből</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7182,7 +7182,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Send</source>
-        <translation>Küldés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>The device status query...</source>
@@ -7194,13 +7194,13 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Uploading the device settings...</source>
-        <translation>Készülékbeállítások beolvasása...</translation>
+        <translation>Beállítások kiolvasása a készülékből...</translation>
     </message>
     <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>A beállítások megváltoztak!<byte value="xd"/>
-Letölti az új beállításokat (paramétereket) a készülékre?</translation>
+Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     </message>
     <message>
         <source>Error!<byte value="xd"/>
@@ -7213,7 +7213,7 @@ Megtartja ezt az új címet, vagy módosítja?</translation>
     <message>
         <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
 Settings will be overwritten!</source>
-        <translation>Biztosan feltölti az új beállításokat (paramétereket) a készülékre?<byte value="xd"/>
+        <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A beállítások felülíródnak!</translation>
     </message>
     <message>
@@ -7284,7 +7284,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     </message>
     <message>
         <source>Nothing was sent to the device.</source>
-        <translation>Semmi sem lett elküldve a készüléknek.</translation>
+        <translation>Semmi sem íródott be a készülékbe.</translation>
     </message>
     <message>
         <source>%1 Opened.</source>
@@ -7335,7 +7335,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     </message>
     <message>
         <source>Download the current settings (parameter values) from the device</source>
-        <translation>Az aktuális beállítások (paraméterértékek) beolvasása a készülékből</translation>
+        <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -7508,7 +7508,7 @@ Kérem, ellenőrizze az értékeket!</translation>
     </message>
     <message>
         <source>The VMT table has been modified, downloads the new values?</source>
-        <translation>A VMT táblázat módosult, letölti az új értékeket?</translation>
+        <translation>A VMT táblázat módosult. Beírja az új értékeket a készülékbe?</translation>
     </message>
     <message>
         <source>The Linearisation Table (VMT) has been modified, but the filling is not correct!<byte value="xd"/>
@@ -7517,14 +7517,14 @@ Or is ignored and continue the process without downloading the table?<byte value
 If yes, then click the &quot;Ignore&quot; button. (The table values will be lost!)</source>
         <translation>A linearizálási táblázat (VMT) módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
 Kérem, javítsa, és próbálja újra!<byte value="xd"/>
-Vagy figyelmen kívül hagyja, és a táblázat letöltése nélkül folytatja?<byte value="xd"/>
-Ha igen, kattintson a &quot;Kihagyás&quot; gombra. (A táblázat értékei elvesznek!)</translation>
+Vagy figyelmen kívül hagyja, és a táblázat készülékbe írása nélkül folytatja?<byte value="xd"/>
+Ha igen, kattintson a "Kihagyás" gombra. (A táblázat értékei elvesznek!)</translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
 Get the device&apos;s table and drop the changes?</source>
-        <translation>A linearizálási táblázatnak vannak a készülékre el nem küldött módosításai!<byte value="xd"/>
-Lekéri a készülék táblázatát, és elveti a módosításokat?</translation>
+        <translation>A linearizálási táblázat módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék táblázatát, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Point %1 of the linearisation table (VMT) was not taken; the device keeps the table it had.</source>
@@ -7541,8 +7541,8 @@ Lekéri a készülék táblázatát, és elveti a módosításokat?</translation
     <message>
         <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
 Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a paramétereknek a módosításai nem lettek elküldve a készüléknek: %1<byte value="xd"/>
-Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+        <translation>Ezeknek a paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -7600,7 +7600,7 @@ Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>A szimulációs paraméterértékek frissítése a készülékből</translation>
+        <translation>A szimulációs paraméterértékek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -7871,7 +7871,7 @@ Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Download the current settings (parameter values) from the device when parameters reset successful.</source>
-        <translation>Sikeres visszaállítás után az aktuális beállítások (paraméterértékek) beolvasása a készülékből.</translation>
+        <translation>Sikeres visszaállítás után az aktuális beállítások (paraméterértékek) kiolvasása a készülékből.</translation>
     </message>
     <message>
         <source>Service Settings</source>
@@ -7929,13 +7929,13 @@ Törli a készülék táblázatát, vagy figyelmen kívül hagyja (a táblázat 
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
         <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
-Letölti az új értékeket?</translation>
+Beírja az új értékeket a készülékbe?</translation>
     </message>
     <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>A táblázat módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
-Javítja most, vagy figyelmen kívül hagyja (a táblázat nem töltődik le)?</translation>
+Javítja most, vagy figyelmen kívül hagyja (a táblázat nem íródik be a készülékbe)?</translation>
     </message>
     <message>
         <source>The linearization is on, but the level&lt;=&gt;volume conversion table is not filled! <byte value="xd"/>
@@ -8020,12 +8020,12 @@ Az írásvédelem feloldása nem sikerült!</translation>
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>A készülék aktuális beállításainak és paramétereinek letöltése sikertelen!<byte value="xd"/>
+        <translation>A készülék aktuális beállításainak és paramétereinek kiolvasása sikertelen!<byte value="xd"/>
 Ellenőrizze a készüléket, és próbálja újra!</translation>
     </message>
     <message>
         <source>The download was canceled!</source>
-        <translation>A letöltés megszakadt!</translation>
+        <translation>A kiolvasás a készülékből megszakadt!</translation>
     </message>
     <message>
         <source>Error: </source>
@@ -8044,8 +8044,8 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>The settings have changes that were not sent to the device!<byte value="xd"/>
 Read the device&apos;s settings and drop the changes?</source>
-        <translation>A beállítások módosításai nem lettek elküldve a készüléknek!<byte value="xd"/>
-Beolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -8979,7 +8979,7 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     </message>
     <message>
         <source>Get Dynamic Magnitudes Gains</source>
-        <translation>Dinamikus erősítések lekérése</translation>
+        <translation>Dinamikus erősítések olvasása</translation>
     </message>
     <message>
         <source>Input Distance</source>
@@ -11334,7 +11334,7 @@ Megtartja ezt az új címet, vagy módosítja?</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Készülékbeállítások letöltése...</translation>
+        <translation>Beállítások beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Are you sure the process terminated?</source>
@@ -11501,13 +11501,13 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     <message>
         <source>The settings from the file were downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>A fájlban lévő beállítások letöltődtek a készülékbe.<byte value="xd"/>
+        <translation>A fájlban lévő beállítások beíródtak a készülékbe.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The settings from the file were not downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>A fájlban lévő beállítások nem töltődtek le a készülékbe.<byte value="xd"/>
+        <translation>A fájlban lévő beállítások nem íródtak be a készülékbe.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -12280,19 +12280,19 @@ Ellenőrizze a jogosultsági szintjét!</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Paraméterek beolvasása a készülékből</translation>
+        <translation>Paraméterek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Paraméterek küldése a készülékre</translation>
+        <translation>Paraméterek beírása a készülékbe</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Küldés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>The device is reset to the default values for the parameters!</source>
@@ -12761,7 +12761,7 @@ Biztosan folytatja az adatok betöltését a fájlból?</translation>
     </message>
     <message>
         <source>Search Pulses error</source>
-        <translation>Impulskeresési hiba</translation>
+        <translation>Impulzuskeresési hiba</translation>
     </message>
     <message>
         <source>Reference Not Found</source>
@@ -13359,7 +13359,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Send Threshold settings</source>
-        <translation>Küszöbbeállítások küldése</translation>
+        <translation>Küszöbbeállítások beírása</translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
@@ -13471,15 +13471,15 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>A szimulációs paraméterértékek frissítése a készülékből</translation>
+        <translation>A szimulációs paraméterértékek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>The threshold settings were sent to the device.</source>
-        <translation>A küszöbbeállítások elküldve a készüléknek.</translation>
+        <translation>A küszöbbeállítások beíródtak a készülékbe.</translation>
     </message>
     <message>
         <source>The threshold settings were not sent.</source>
-        <translation>A küszöbbeállítások nem lettek elküldve.</translation>
+        <translation>A küszöbbeállítások nem íródtak be a készülékbe.</translation>
     </message>
     <message>
         <source>Metric (EU)</source>
@@ -14691,27 +14691,27 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Get min.</source>
-        <translation>Min. lekérése</translation>
+        <translation>Min. kiolvasása</translation>
     </message>
     <message>
         <source>Get mid.</source>
-        <translation>Közép lekérése</translation>
+        <translation>Közép kiolvasása</translation>
     </message>
     <message>
         <source>Get max.</source>
-        <translation>Max. lekérése</translation>
+        <translation>Max. kiolvasása</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at minimum)</source>
-        <translation>Mért távolság lekérése &amp;&amp; beállítása a készülékből (érték a minimumnál)</translation>
+        <translation>Mért távolság kiolvasása a készülékből &amp;&amp; beállítása (érték a minimumnál)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at middle)</source>
-        <translation>Mért távolság lekérése &amp;&amp; beállítása a készülékből (érték a középpontnál)</translation>
+        <translation>Mért távolság kiolvasása a készülékből &amp;&amp; beállítása (érték a középpontnál)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at maximum)</source>
-        <translation>Mért távolság lekérése &amp;&amp; beállítása a készülékből (érték a maximumnál)</translation>
+        <translation>Mért távolság kiolvasása a készülékből &amp;&amp; beállítása (érték a maximumnál)</translation>
     </message>
     <message>
         <source>Selected Length Unit</source>
@@ -14731,7 +14731,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Auto send defult value to dev.</source>
-        <translation>Alapérték automatikus küldése a készülékre</translation>
+        <translation>Alapérték automatikus beírása a készülékbe</translation>
     </message>
     <message>
         <source>Change Device units to selected</source>
@@ -14747,7 +14747,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Auto send calculated values to device</source>
-        <translation>A számított értékek automatikus küldése a készülékre</translation>
+        <translation>A számított értékek automatikus beírása a készülékbe</translation>
     </message>
     <message>
         <source>User data</source>
@@ -14883,7 +14883,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Download / Upload Device Parameters &amp;&amp; Settings</source>
-        <translation>Készülékparaméterek &amp;&amp; beállítások le-/feltöltése</translation>
+        <translation>Paraméterek &amp;&amp; beállítások beírása / kiolvasása</translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
@@ -15031,16 +15031,16 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Download device parameters / settings to your device</source>
-        <translation>Készülékparaméterek / beállítások letöltése a készülékre</translation>
+        <translation>Készülékparaméterek / beállítások beírása a készülékbe</translation>
     </message>
     <message>
         <source>Read the device parameter / settings from the device</source>
-        <translation>Készülékparaméterek / beállítások beolvasása a készülékből</translation>
+        <translation>Készülékparaméterek / beállítások kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Biztosan feltölti az új szervizbeállításokat (szervizparamétereket) a készülékre?<byte value="xd"/>
+        <translation>Biztosan beírja az új szervizbeállításokat (szervizparamétereket) a készülékbe?<byte value="xd"/>
 Minden beállítás felülíródik!</translation>
     </message>
     <message>
@@ -15078,7 +15078,7 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>A készülék aktuális beállításainak és paramétereinek letöltése sikertelen!<byte value="xd"/>
+        <translation>A készülék aktuális beállításainak és paramétereinek kiolvasása sikertelen!<byte value="xd"/>
 Ellenőrizze a készüléket, és próbálja újra!</translation>
     </message>
     <message>
@@ -15953,19 +15953,19 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Lekérés a készülékből</translation>
+        <translation>Kiolvasás a készülékből</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Küldés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>Send to device</source>
-        <translation>Küldés a készülékre</translation>
+        <translation>Beírás a készülékbe</translation>
     </message>
     <message>
         <source>Del All</source>
@@ -16057,11 +16057,11 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     </message>
     <message>
         <source>Get VMT items from the device...</source>
-        <translation>VMT elemek lekérése a készülékből...</translation>
+        <translation>VMT elemek kiolvasása a készülékből...</translation>
     </message>
     <message>
         <source>Send VMT items to the device...</source>
-        <translation>VMT elemek küldése a készülékre...</translation>
+        <translation>VMT elemek beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Deletes All VMT items from the device...</source>
@@ -16107,7 +16107,7 @@ Ellenőrizze a fájlt!</translation>
         <source>The values of the file&apos;s pairs do not rise!<byte value="xd"/>
 Correct the table before it is sent.</source>
         <translation>A fájl értékpárjainak értékei nem növekvők!<byte value="xd"/>
-Küldés előtt javítsa a táblázatot.</translation>
+Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
     </message>
     <message>
         <source>Save VMT list to file...</source>
@@ -16142,11 +16142,11 @@ Küldés előtt javítsa a táblázatot.</translation>
     <name>TVMTList_Frame_TM450</name>
     <message>
         <source>Send Only Checked VMT items to device...</source>
-        <translation>Csak a bejelölt VMT elemek küldése a készülékre...</translation>
+        <translation>Csak a bejelölt VMT elemek beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Get Only Checked VMT items from device...</source>
-        <translation>Csak a bejelölt VMT elemek lekérése a készülékből...</translation>
+        <translation>Csak a bejelölt VMT elemek kiolvasása a készülékből...</translation>
     </message>
 </context>
 <context>
@@ -16213,7 +16213,7 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
     </message>
     <message>
         <source>Apply Threshold settings and send to device</source>
-        <translation>Küszöbbeállítások alkalmazása és küldése a készülékre</translation>
+        <translation>Küszöbbeállítások alkalmazása és beírása a készülékbe</translation>
     </message>
     <message>
         <source>Read Threshold settings</source>
@@ -16221,7 +16221,7 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
     </message>
     <message>
         <source>Read Threshold settings from the device</source>
-        <translation>Küszöbbeállítások olvasása a készülékből</translation>
+        <translation>Küszöbbeállítások kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
