@@ -73,11 +73,6 @@ constexpr TLanguage Languages[] = {{"Deutsch", "de"}, {"Magyar", "hu"}, {"Englis
 class LanguageSweepE2ETest : public TLanguageSwitchFixture
 {
 protected:
-    LanguageSweepE2ETest()
-    {
-        // The languages the program carries, as a user gets them.
-        TranslationsFolder.clear();
-    }
     void SetUp() override
     {
         TLanguageSwitchFixture::SetUp();
