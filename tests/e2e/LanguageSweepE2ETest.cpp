@@ -483,13 +483,21 @@ protected:
     // The editors the lists on the page open for a row: a linearisation pair, a threshold point, an echo.
     void SweepEditors(TCustomForm* Form, std::set<QString>& Done)
     {
-        for (TVMTList_Frame* frame : Form->findChildren<TVMTList_Frame*>()) {
-            if (!frame->isVisible() || !frame->VMT_TableListView()->isEnabled() || !Done.insert(frame->objectName()).second)
+        // An editor's closing may build the window's lists again: each is looked at only while it lives.
+        std::vector<QPointer<TVMTList_Frame>> frames;
+        for (TVMTList_Frame* frame : Form->findChildren<TVMTList_Frame*>())
+            frames.emplace_back(frame);
+        for (const QPointer<TVMTList_Frame>& frame : frames) {
+            if (!frame || !frame->isVisible() || !frame->VMT_TableListView()->isEnabled()
+                || !Done.insert(frame->objectName()).second)
                 continue;
             OpenEditor([&] { frame->AddNewItem(); });
         }
-        for (TCustomEditListView* list : Form->findChildren<TCustomEditListView*>()) {
-            if (!list->isVisible() || list->ItemsCount() == 0 || !Done.insert(list->objectName()).second)
+        std::vector<QPointer<TCustomEditListView>> lists;
+        for (TCustomEditListView* list : Form->findChildren<TCustomEditListView*>())
+            lists.emplace_back(list);
+        for (const QPointer<TCustomEditListView>& list : lists) {
+            if (!list || !list->isVisible() || list->ItemsCount() == 0 || !Done.insert(list->objectName()).second)
                 continue;
             list->SetRowSelected(0, true);
             list->SetFocusedRow(0);

@@ -241,6 +241,9 @@ struct TLanguageSweep::TTables
     std::map<QString, std::vector<TTemplate>> ChangedTemplates;
     std::map<QString, std::vector<TTemplate>> ForeignTemplates;
     std::set<QString> LeftAlone;
+    // Per language the words of its translations, in lower case: a word shown with a plain capital where the
+    // translations write it with an accented one ("Uzenet" for "Üzenet") lost its accent.
+    std::map<QString, std::set<QString>> Words;
 
     void Read(const QString& File, const QString& Code)
     {
@@ -316,6 +319,10 @@ struct TLanguageSweep::TTables
             if (text.isEmpty())
                 continue;
             Translated[Code].insert(text);
+            static const QRegularExpression word(QStringLiteral("\\p{L}+"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+            for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();)
+                Words[Code].insert(it.next().captured().toLower());
             if (text != source)
                 Changed[Code].insert(source);
             TTemplate translated;
@@ -429,6 +436,7 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
     const auto changed = t.Changed.find(FLanguage);
     if (translated == t.Translated.end() || changed == t.Changed.end())
         return;
+    AccentsKept(text, Where);
     const std::vector<TTemplate>& ownTemplates = t.TranslatedTemplates.at(FLanguage);
     if (translated->second.count(text) || AnyMatches(ownTemplates, text))
         return;
@@ -444,6 +452,30 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
         QString which;
         if (AnyMatches(templates->second, text, &which))
             Fault(QStringLiteral("English left: \"%1\" (\"%2\") in %3").arg(Shown, which, Where));
+    }
+}
+
+void TLanguageSweep::AccentsKept(const QString& Text, const QString& Where)
+{
+    const auto words = FTables->Words.find(FLanguage);
+    if (words == FTables->Words.end())
+        return;
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"), QRegularExpression::UseUnicodePropertiesOption);
+    for (QRegularExpressionMatchIterator it = word.globalMatch(Text); it.hasNext();) {
+        const QString shown = it.next().captured();
+        const QChar first = shown.front();
+        if (!first.isUpper() || first.unicode() > 0x7F)
+            continue;
+        // The same word with an accent on its first letter, as the translations write it.
+        const QString rest = shown.mid(1).toLower();
+        for (const QString& accented : words->second)
+            if (accented.size() == shown.size() && accented.mid(1) == rest && accented.front() != first.toLower()
+                && accented.front().decompositionTag() == QChar::Canonical
+                && accented.front().decomposition().front() == first.toLower()) {
+                Fault(QStringLiteral("accent lost: \"%1\" for \"%2\" in \"%3\" in %4")
+                          .arg(shown, accented, Text, Where));
+                return;
+            }
     }
 }
 

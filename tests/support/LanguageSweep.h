@@ -64,6 +64,8 @@ private:
     static void Settle();
     void Text(const QString& Text, const QString& Where);
     void Cut(const QString& Text, const QString& Where, int Need, int Room);
+    // A word of a translated language shown with a plain capital where the translations accent it.
+    void AccentsKept(const QString& Text, const QString& Where);
     void Fault(const QString& Line);
 
     std::unique_ptr<TTables> FTables;
