@@ -2,6 +2,7 @@
 // otherwise shows the main window until it closes.
 #include "foundation/SettingsIniFile.h"
 #include "platform/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/QelGenericDeviceWindows.h"
@@ -15,6 +16,25 @@
 
 #include <utility>
 #include <vector>
+
+namespace {
+
+// While the program ends for a signal nobody sits at the screen: no box or window waits for an answer, a
+// question takes its cancelling answer.
+class TNobodyAtTheScreen : public TDialogService
+{
+public:
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override
+    {
+        return ModalResultOf(CancelMsgDlgButton(Request.Buttons));
+    }
+    TModalResult ShowModal(TCustomForm*) override { return mrCancel; }
+
+protected:
+    bool ExecuteFileDialog(TFileDialogRequest&) override { return false; }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -61,9 +81,24 @@ int main(int argc, char** argv)
     window = made;
     for (const QStringList& request : std::exchange(waiting, {}))
         window->OpenArgumentsOfAnotherStart(request);
+    // SIGTERM and SIGINT end the program as closing its main window does (its settings saved, its networks'
+    // ports closed and their lock files gone). Every event loop ends first, the modal ones too, so that the
+    // close below runs from here, with no window's code still waiting under it.
+    TNobodyAtTheScreen nobody;
+    bool endedBySignal = false;
+    InstallTerminationSignalHandler([&endedBySignal, &nobody](int) {
+        if (std::exchange(endedBySignal, true))
+            return;
+        SetDialogService(&nobody);
+        QCoreApplication::exit(0);
+    });
     const int result = app.exec();
+    if (endedBySignal)
+        window->close();
     guard.OnRestoreRequest = nullptr;
     Free(window);
+    if (endedBySignal)
+        SetDialogService(nullptr);
     FinalizeSettingsIniFileName();
     return result;
 }

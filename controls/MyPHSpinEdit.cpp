@@ -19,6 +19,8 @@ TMyPHSpinEditCustom::TMyPHSpinEditCustom(TComponent* AOwner, QWidget* Parent) : 
     FBinding->OnSetFont = [this](const TFont& Font) { ApplyBindingFont(this, Font); };
     FBinding->OnShowValue = [this](TBaseParamItem* Item) { ShowValue(Item); };
     FBinding->OnShowNoItem = [this] { SetText(QStringLiteral("-")); };
+    // One text, one reading: the item gets the number the field reads from the same text.
+    FBinding->OnReadNumber = [this](const QString& Text, Extended& Value) { return ReadNumberText(Text, Value); };
 }
 
 TMyPHSpinEditCustom::~TMyPHSpinEditCustom() = default;
@@ -83,6 +85,7 @@ void TMyPHSpinEditCustom::ShowValue(TBaseParamItem* aItem)
     double value = 0;
     switch (aItem->ParameterType()) {
     case pvt_Float:
+        ResetTypeRange();
         SetValueType(vtFloat);
         SetDecimal(itemDecimals ? aItem->DecimalNum() : FOwnDecimals);
         aItem->ReadValueAsDouble(value);
@@ -90,6 +93,11 @@ void TMyPHSpinEditCustom::ShowValue(TBaseParamItem* aItem)
         break;
     case pvt_Integer:
     case pvt_Byte:
+        // A byte takes no number beyond 0 to 255 (it would keep only its low eight bits).
+        if (aItem->ParameterType() == pvt_Byte)
+            SetTypeRange(0, 255);
+        else
+            ResetTypeRange();
         SetValueType(vtInteger);
         SetDecimal(itemDecimals ? 0 : FOwnDecimals);
         aItem->ReadValueAsDouble(value);

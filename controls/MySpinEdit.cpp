@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -641,16 +643,83 @@ void TMyBaseSpinEdit::SetValue(Extended NewValue)
 {
     const bool typed = FTypedPending;
     FTypedPending = false;
+    FHeldValue = false;
     WriteValueText(CheckValue(NewValue));
+    UpdateHeldMark();
     // The text may read as it did while typed: the value still moved from the one last reported.
     if (typed)
         ReportValueIfChanged();
 }
 
+void TMyBaseSpinEdit::ShowHeldValue(Extended NewValue)
+{
+    FTypedPending = false;
+    const bool changing = FChanging;
+    FChanging = true;
+    try {
+        WriteValueText(NewValue);
+    } catch (...) {
+        FChanging = changing;
+        throw;
+    }
+    FChanging = changing;
+    FHeldValue = true;
+    UpdateHeldMark();
+    ReportValueIfChanged();
+}
+
+QString TMyBaseSpinEdit::BeyondLimitsHint() const
+{
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "This value lies outside the field's range, %0:g to %1:g.")),
+                  {FMinValue, FMaxValue}, FFormatSettings);
+}
+
+void TMyBaseSpinEdit::UpdateHeldMark()
+{
+    const bool beyond = FHeldValue && OutsideLimits(TextValue());
+    if (beyond == FHeldBeyondLimits)
+        return;
+    FHeldBeyondLimits = beyond;
+    QPalette colours = palette();
+    if (beyond) {
+        FColorBeforeMark = colours.color(QPalette::Text);
+        colours.setColor(QPalette::Text, QColor(Qt::red));
+    } else {
+        colours.setColor(QPalette::Text, FColorBeforeMark);
+    }
+    setPalette(colours);
+}
+
+bool TMyBaseSpinEdit::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::ToolTip && FHeldBeyondLimits) {
+        const QString own = toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
+                           own.isEmpty() ? BeyondLimitsHint() : own + QLatin1Char('\n') + BeyondLimitsHint(), this);
+        return true;
+    }
+    return TMyCustomMaskEditEx::event(Event);
+}
+
 void TMyBaseSpinEdit::Rewrite()
 {
-    if (!FTypedPending)
+    if (FTypedPending)
+        return;
+    if (!FHeldValue) {
         SetValue(GetValue());
+        return;
+    }
+    // A held value stays as it is; only its form and its mark follow.
+    const bool changing = FChanging;
+    FChanging = true;
+    try {
+        WriteValueText(TextValue());
+    } catch (...) {
+        FChanging = changing;
+        throw;
+    }
+    FChanging = changing;
+    UpdateHeldMark();
 }
 
 Integer TMyBaseSpinEdit::AsInteger() const
@@ -664,6 +733,27 @@ Integer TMyBaseSpinEdit::AsInteger() const
 void TMyBaseSpinEdit::SetFormatSettings(const TFormatSettings& Value)
 {
     FFormatSettings = Value;
+}
+
+void TMyBaseSpinEdit::SetTypeRange(Extended Lowest, Extended Highest)
+{
+    FTypeRangeSet = true;
+    FTypeLowest = Lowest;
+    FTypeHighest = Highest;
+}
+
+TTypedNumberRules TMyBaseSpinEdit::TypedRules(bool WholeNumber, bool ThousandsShown) const
+{
+    TTypedNumberRules rules{WholeNumber, ThousandsShown};
+    if (WholeNumber)
+        rules.HoldingInteger();
+    else
+        rules.HoldingSingle();
+    if (FTypeRangeSet) {
+        rules.Lowest = std::max(rules.Lowest, FTypeLowest);
+        rules.Highest = std::min(rules.Highest, FTypeHighest);
+    }
+    return rules;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1006,11 +1096,16 @@ void TMyBaseSpinEdit::Change()
     FChanging = true;
     FIsNegative = !oldText.isEmpty() && GetText().startsWith(u'-');
     const int caret = cursorPosition();
+    // The user's typing replaces a held value.
+    if (userEdit && FHeldValue) {
+        FHeldValue = false;
+        UpdateHeldMark();
+    }
     try {
-        // A text set otherwise is put in the field's form and clamped; the user's typing stays as typed until it
-        // is taken (the limits, and the reading of its separators, apply then).
+        // A text set otherwise is put in the field's form and clamped (a held value keeps its number); the user's
+        // typing stays as typed until it is taken (the limits, and the reading of its separators, apply then).
         if ((FCheckOptions & coCheckOnChange) && !userEdit)
-            WriteValueText(CheckValue(TextValue()));
+            WriteValueText(FHeldValue ? TextValue() : CheckValue(TextValue()));
     } catch (...) {
         FChanging = false;
         FIsNegative = false;
@@ -1184,7 +1279,7 @@ void TMyBaseSpinEdit::DoExit()
             }
             return;
         }
-    } else if (FCheckOptions & coCheckOnExit) {
+    } else if ((FCheckOptions & coCheckOnExit) && !FHeldValue) {
         SetValue(CheckValue(GetValue()));
     }
     TMyCustomMaskEditEx::DoExit();
@@ -1193,7 +1288,7 @@ void TMyBaseSpinEdit::DoExit()
 void TMyBaseSpinEdit::FocusLost(QWidget* NextWindow)
 {
     // Typed text stays as typed while another window has the focus.
-    if (!FTypedPending && (FCheckOptions & coCheckOnExit) && (FCheckOptions & coCropBeyondLimit))
+    if (!FTypedPending && !FHeldValue && (FCheckOptions & coCheckOnExit) && (FCheckOptions & coCropBeyondLimit))
         SetValue(CheckValue(GetValue()));
     TMyCustomMaskEditEx::FocusLost(NextWindow);
 }
@@ -1346,35 +1441,26 @@ TMyCustomSpinEdit::~TMyCustomSpinEdit() = default;
 
 TTypedNumberError TMyCustomSpinEdit::ReadNumber(Extended& Value) const
 {
-    const QString text = GetText();
+    return ReadNumberText(GetText(), Value);
+}
+
+TTypedNumberError TMyCustomSpinEdit::ReadNumberText(const QString& Text, Extended& Value) const
+{
     switch (ValueType()) {
     case vtFloat: {
         // A field that shows thousand separators itself reads its own as such.
         const bool formatted = !DisplayFormat().isEmpty();
-        Extended value = 0;
-        const TTypedNumberError error = ReadTypedNumber(formatted ? CleanNumberText(text) : text, value,
-                                                        FormatSettings(), {false, Thousands() || formatted});
-        if (error == tne_None)
-            Value = value;
-        return error;
+        return ReadTypedNumber(formatted ? CleanNumberText(Text) : Text, Value, FormatSettings(),
+                               TypedRules(false, Thousands() || formatted));
     }
     case vtHex: {
         Integer value = 0;
-        if (!TryStrToInt(QLatin1Char('$') + text.trimmed(), value))
+        if (!TryStrToInt(QLatin1Char('$') + Text.trimmed(), value))
             return tne_NotANumber;
         Value = value;
         return tne_None;
     }
-    default: {
-        Extended value = 0;
-        const TTypedNumberError error = ReadTypedNumber(text, value, FormatSettings(), {true, Thousands()});
-        if (error != tne_None)
-            return error;
-        if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-            return tne_OutOfRange;
-        Value = value;
-        return tne_None;
-    }
+    default: return ReadTypedNumber(Text, Value, FormatSettings(), TypedRules(true, Thousands()));
     }
 }
 

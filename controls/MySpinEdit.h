@@ -19,6 +19,7 @@
 #include "platform/SysUtils.h"
 #include "platform/TypedNumbers.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 #include <QDoubleSpinBox>
@@ -243,6 +244,15 @@ public:
     virtual void SetValue(Extended NewValue);
     // The number the text shows now, typed or not (MinValue when the text reads as no number).
     Extended TextValue() const;
+    // Shows a value held elsewhere (the device's) as it is, also one beyond the checked limits that the user could
+    // not type: no limit cuts it, now or when the field is left or its limits move, and the field marks it (the
+    // text in red, a hint naming the field's range) for as long as it shows it beyond them. Typed text waiting
+    // to be taken is dropped; a value the user types or steps, or one SetValue gives, ends it.
+    void ShowHeldValue(Extended NewValue);
+    // The field shows a held value beyond its checked limits.
+    bool ShowsValueBeyondLimits() const { return FHeldBeyondLimits; }
+    // The hint of that mark: the field's range.
+    QString BeyondLimitsHint() const;
 
     // Typed text that has not been taken yet.
     bool TypedValuePending() const { return FTypedPending; }
@@ -298,6 +308,12 @@ public:
     // The number format of the texts; default the user's.
     const TFormatSettings& FormatSettings() const { return FFormatSettings; }
     void SetFormatSettings(const TFormatSettings& Value);
+    // What the type the value goes into holds, apart from the limits: a typed number beyond it is refused as too
+    // large (or as negative below a lowest of 0), never taken as infinity or cut to the type. By default a
+    // single-precision float's range for floats (every number a device keeps) and a 32-bit integer's for whole
+    // numbers; SetTypeRange narrows it (a byte: 0 to 255), ResetTypeRange goes back to the default.
+    void SetTypeRange(Extended Lowest, Extended Highest);
+    void ResetTypeRange() { FTypeRangeSet = false; }
 
     // The limits applied: MinValue or MaxValue in place of a value beyond a checked limit.
     virtual Extended CheckValue(Extended NewValue) const;
@@ -350,6 +366,7 @@ protected:
     void Loaded() override;
     void changeEvent(QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
+    bool event(QEvent* Event) override;
 
     bool FIsNegative = false;
     bool FChanging = false;
@@ -372,6 +389,8 @@ private:
     void RefuseTypedValue();
     // OnChange when the text's number differs from the value last reported.
     void ReportValueIfChanged();
+    // Marks a held value beyond the limits, or takes the mark off.
+    void UpdateHeldMark();
 
     bool FShowButton = true;
     bool FCheckMaxValue = false;
@@ -400,6 +419,21 @@ private:
     bool FTypedPending = false;
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
+    // The text shows a value ShowHeldValue gave; beyond the checked limits, with the mark and the text colour it
+    // replaced.
+    bool FHeldValue = false;
+    bool FHeldBeyondLimits = false;
+    QColor FColorBeforeMark;
+
+protected:
+    // The rules the reader of typed numbers reads the field's texts with: whole numbers for integers, the
+    // field's own thousand separators, the type's range.
+    TTypedNumberRules TypedRules(bool WholeNumber, bool ThousandsShown) const;
+
+private:
+    bool FTypeRangeSet = false;
+    Extended FTypeLowest = 0;
+    Extended FTypeHighest = 0;
 };
 
 // The value kept as the text.
@@ -409,6 +443,10 @@ public:
     TMyCustomSpinEdit(TComponent* AOwner, QWidget* Parent);
     explicit TMyCustomSpinEdit(QWidget* Parent = nullptr);
     ~TMyCustomSpinEdit() override;
+
+    // The number of a text as this field reads its own (its type, separators and type range); on an error Value
+    // is untouched. What the field hands on as text reads back the same here.
+    TTypedNumberError ReadNumberText(const QString& Text, Extended& Value) const;
 
 protected:
     TTypedNumberError ReadNumber(Extended& Value) const override;

@@ -293,8 +293,19 @@ void TParamItemBinding::WriteToParamItem(const QString& aValueText)
         && !item->IsWriteableMe(FParameterHolder->ActualUserSecurityLevel()))
         return;
     SetValueWrong(false);
+    // Typed by the item: a number for the numeric kinds (a whole one for integers and bytes), read as the control
+    // reads its text, else the text. A text that reads as no number, as two, or as one the item's type cannot
+    // hold writes nothing.
+    const bool numeric = item->ParameterType() != pvt_String;
+    Extended number = 0;
+    const bool read = numeric
+                      && (OnReadNumber ? OnReadNumber(aValueText, number)
+                                       : ReadTypedNumber(aValueText, number, TypedNumberRulesOf(item)))
+                             == tne_None;
     if (item->DisabledWrongValueAssigment()) {
-        if (!item->NewValueIsPossibleAssignIn(aValueText)) {
+        const bool possible = numeric ? read && item->NewValueIsPossibleAssignIn(static_cast<double>(number))
+                                      : item->NewValueIsPossibleAssignIn(aValueText);
+        if (!possible) {
             SetValueWrong(true);
             SetNotValidFont();
             if (ControlHasFocus())
@@ -303,21 +314,35 @@ void TParamItemBinding::WriteToParamItem(const QString& aValueText)
         }
         HideValueNotAssignedHint();
     }
-    // Typed by the item: a number for the numeric kinds (a whole one for integers and bytes), else the text. A
-    // text that reads as no number, or as two, writes nothing.
-    Extended number = 0;
     switch (item->ParameterType()) {
     case pvt_Float:
-        if (ReadTypedNumber(aValueText, number) == tne_None)
+        if (read)
             static_cast<TFloatParamItem*>(item)->SetValue(double(number));
         break;
     case pvt_Integer:
     case pvt_Byte:
-        if (ReadTypedNumber(aValueText, number) == tne_None)
+        if (read)
             item->WriteValueAsDouble(double(number));
         break;
     case pvt_String: static_cast<TStringParamItem*>(item)->SetValue(aValueText); break;
     }
+}
+
+TTypedNumberRules TypedNumberRulesOf(const TBaseParamItem* aItem)
+{
+    TTypedNumberRules rules;
+    switch (aItem ? aItem->ParameterType() : pvt_Float) {
+    case pvt_Integer:
+        rules.WholeNumber = true;
+        rules.HoldingInteger();
+        break;
+    case pvt_Byte:
+        rules.WholeNumber = true;
+        rules.HoldingByte();
+        break;
+    default: rules.HoldingSingle(); break;
+    }
+    return rules;
 }
 
 void TParamItemBinding::SetValueWrong(bool Value)

@@ -11,6 +11,7 @@
 
 #include "controls/CompPHSettings.h"
 #include "foundation/MyCollection.h"
+#include "platform/TypedNumbers.h"
 
 #include <functional>
 
@@ -57,7 +58,8 @@ public:
 
     // Sets the control from its item (see the hooks); without a holder or item nothing happens.
     virtual void RefreshFromParamItem();
-    // Writes an edited value text into the item, typed by the item's kind; refused values are reported.
+    // Writes an edited value text into the item, typed by the item's kind; refused values are reported. A number
+    // is read as the control reads its own text (OnReadNumber), so the item gets the number the field shows.
     void WriteToParamItem(const QString& aValueText);
     // Whether an edit is written at once (or only on Enter and leaving the control).
     bool WritesImmediately() const;
@@ -84,6 +86,9 @@ public:
     std::function<void(TBaseParamItem* Item)> OnShowValue;
     // A control with a holder but no item shows this (the spin edit's "-").
     std::function<void()> OnShowNoItem;
+    // How the control reads a number from its text; by default the shared reader of typed numbers with the
+    // rules of the item's kind (TypedNumberRulesOf).
+    std::function<TTypedNumberError(const QString& Text, Extended& Value)> OnReadNumber;
     // Whether the control has the focus; by default the widget's own answer.
     std::function<bool()> HasFocus;
     // False for a control that reports no validity (the composite); it runs OnRefreshed instead.
@@ -113,3 +118,7 @@ private:
 
 // Gives a bound control the font of a binding style, with its colour as the text colour.
 void ApplyBindingFont(QWidget* aWidget, const TFont& aFont);
+
+// The rules a number typed for the item is read with: a whole number for integers and bytes, and the range of
+// the item's type (a float's as the device keeps it, a 32-bit integer's, a byte's).
+TTypedNumberRules TypedNumberRulesOf(const TBaseParamItem* aItem);

@@ -361,6 +361,49 @@ constexpr Integer TM450LastVolumeMode = 4;
 
 } // namespace
 
+double THART_QelTM450::MillimetresPerLengthUnit(Byte aCode, Single aOptionalFactor)
+{
+    switch (aCode) {
+    case 44: return 304.8;
+    case 45: return 1000.0;
+    case 47: return 25.4;
+    case 48: return 10.0;
+    case 49: return 1.0;
+    case 240: return aOptionalFactor > 0 ? double(aOptionalFactor) : 0.0;
+    default: return 0.0;
+    }
+}
+
+double THART_QelTM450::MillimetresPerListLengthUnit() const
+{
+    if (!Params())
+        return 0.0;
+    return MillimetresPerLengthUnit(LengthUnitCodeOf(Digit(0), Digit(1)), P(4));
+}
+
+void THART_QelTM450::ScaleListLengths(double aFactor)
+{
+    TParameterItems* params = Params();
+    if (!params || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
+        return;
+    std::vector<Integer> numbers(std::begin(TM450LengthParameters), std::end(TM450LengthParameters));
+    const Integer mode = Digit(TM450CurrentOutputModeParameter);
+    if (mode < TM450FirstVolumeMode || mode > TM450LastVolumeMode)
+        numbers.insert(numbers.end(), std::begin(TM450CurrentOutputValueParameters),
+                       std::end(TM450CurrentOutputValueParameters));
+    params->BeginUpdate();
+    for (Integer number : numbers)
+        if (HasP(number))
+            SetP(number, Single(double(P(number)) * aFactor));
+    params->EndUpdate();
+    if (TVMTHolder* table = VMT_Table()) {
+        table->BeginUpdate();
+        for (int i = 0; i < table->TableSize(); ++i)
+            table->Items(i)->SetInputValue(Single(double(table->Items(i)->InputValue()) * aFactor));
+        table->EndUpdate();
+    }
+}
+
 bool THART_QelTM450::IsUnitSettingParameter(Integer aNumber)
 {
     return aNumber == 0 || aNumber == 1 || aNumber == 2 || aNumber == 3 || aNumber == TM450CurrentOutputModeParameter;

@@ -188,6 +188,16 @@ public:
     // ---------------------------------------------------------------------------------------------------
     // Unit maps (system is the engineering system P0, digit the unit index P1 or P2).
     static Byte LengthUnitCodeOf(Integer aSystem, Integer aDigit);
+    // Millimetres in one unit of the length unit aCode (the optional unit 240: aOptionalFactor, as the device
+    // counts it); 0 for a code that is no length unit.
+    static double MillimetresPerLengthUnit(Byte aCode, Single aOptionalFactor);
+    // Millimetres in one unit of the length unit the parameter list's settings name (calculation system, length
+    // unit, optional factor); 0 when they name none.
+    double MillimetresPerListLengthUnit() const;
+    // The parameter list's lengths (the 4 and 20 mA points too, outside the volume modes) and the table's levels
+    // multiplied by aFactor: the same lengths in another unit, as the device converts its own when a unit is
+    // written into it. Ticks and marks stay as they are.
+    void ScaleListLengths(double aFactor);
     // A combination outside the table keeps aCurrent.
     static Byte VolumeUnitCodeOf(Integer aSystem, Integer aDigit, Byte aCurrent);
     // False for a code without a reverse.
@@ -290,6 +300,11 @@ public:
     void PrepareParamWriteBatch();
     // The parameters the last write batch sent that the device did not confirm; the record ends.
     std::vector<int> TakeParametersNotWritten() { return FParameterWrite.Finish(); }
+    // The running write batch: whether one runs, the parameters it plans and those the device has confirmed so
+    // far. A batch that writes no parameter (a password, a reset) runs none.
+    bool ParameterWriteRunning() const { return FParameterWrite.Running(); }
+    bool ParameterWritePlans(int Number) const;
+    bool ParameterWrittenSoFar(int Number) const { return FParameterWrite.Running() && FParameterWrite.Confirmed(Number); }
     void AddBatchTo_NewVolUnitBatch(Integer vunit);
     void AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, Byte aVolUnitCode, bool aAfterChangeReadAllSettings);
     void AddBatchTo_OscDataReadBatch();

@@ -693,3 +693,9 @@ QString THART_QelTM450::GetWrongParameterValuesErrorMessagesStr(Integer ErrorCod
     }
     return text + QStringLiteral("\r\n") + tr("Please check the value!");
 }
+
+bool THART_QelTM450::ParameterWritePlans(int Number) const
+{
+    const std::vector<int>& planned = FParameterWrite.Planned();
+    return FParameterWrite.Running() && std::find(planned.begin(), planned.end(), Number) != planned.end();
+}

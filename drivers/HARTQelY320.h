@@ -167,10 +167,20 @@ public:
     // ---------------------------------------------------------------------------------------------------
     // Threshold descriptor and map
 
+    // The echo store's info parameter that holds the threshold offset, by its position in the list.
+    static constexpr Integer ThresholdOffsetInfoPosition = 5;
+    // Reads the threshold offset parameter; TakeThresholdOffsetParam puts what it read into that info parameter.
+    bool ReadThresholdOffsetParam();
+    void TakeThresholdOffsetParam();
     bool ReadThresholdDescriptorPage();
     bool WriteThresholdDescriptorPage();
     bool Process_ThresholdDescriptorPage(Byte aPage);
     bool PutThresholdDescriptorPage(Byte aPage);
+    // The page contents a write of this page would send now (the 95 bytes after table and page).
+    QByteArray ThresholdDescriptorPageBytes(Byte aPage) const;
+    // The user set holds what the device does not: a write would change the device (edited or loaded from a
+    // file and not sent, or not read from the device at all).
+    bool ThresholdSettingsUnsent() const;
     bool DoThresholdDescriptorPageWritten();
     void CopyThresholdDescriptorToInfoParams(bool aWithCalSet);
     void ReCalcThresholdMap();
@@ -226,6 +236,8 @@ private:
 
     TQelY320VariablesExtHolder* FVariablesExtHolder = nullptr;
     TThresholdCurveDescriptorSettings* FThresholdCurveDescriptorSettings = nullptr;
+    // The user set's page as the device holds it, as the last read or write left it; empty before either.
+    QByteArray FThresholdPageAtDevice;
     TDeviceFactoryIDTablesDataHolder* FDevFactoryIDTablesDataHolder = nullptr;
     bool FDevFactoryIDTablesReadedOk = false;
     bool FEnabledWriteFactoryIDTablesATFactParam = true;

@@ -367,6 +367,13 @@ void THART_QelY320::AddBatchTo_ReadTresholdCurveDescriptorInfo()
 {
     THART_QelGenWithRWTableCmds::AddBatchTo_ReadTresholdCurveDescriptorInfo();
     FAllReadableWriteablePageCount = 1;
+    // The points are shown with the device's threshold offset added: the offset is read with them, so that
+    // every read of the same device shows the same points, whether or not the echo information was read.
+    AddBatchListItem([this] { return ReadThresholdOffsetParam(); });
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        TakeThresholdOffsetParam();
+        return bcc_PassThis;
+    });
     AddBatchListItem({}, {}, [this]() -> Byte {
         TEchoTransferSink* store = FEchoInfoStorageHolder.get();
         return store && store->EchoMapOneSampleDistValid(0) ? bcc_PassThisAndNext : bcc_PassThis;
@@ -382,6 +389,25 @@ void THART_QelY320::AddBatchTo_WriteTresholdCurveDescriptorInfo()
     AddBatchListItem([this] { return EnterRemote(); });
     AddBatchListItem([this] { return WriteThresholdDescriptorPage(); });
     AddBatchListItem([this] { return ExitRemote(); });
+}
+
+bool THART_QelY320::ReadThresholdOffsetParam()
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    TEchoInfoParamValues offset;
+    if (!store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) || offset.ParamItemNID < 0)
+        return false;
+    return RdParam(offset.ParamItemNID);
+}
+
+void THART_QelY320::TakeThresholdOffsetParam()
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    TEchoInfoParamValues offset;
+    if (!store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) || !ValidParamIndex(offset.ParamItemNID))
+        return;
+    const THART_QelGenericParamItem& entry = FParamTable[size_t(offset.ParamItemNID)];
+    store->SetEchoInfoParamValue(ThresholdOffsetInfoPosition, entry.Value, entry.Dim, entry.DimCode);
 }
 
 bool THART_QelY320::ReadThresholdDescriptorPage()
@@ -425,7 +451,7 @@ bool THART_QelY320::Process_ThresholdDescriptorPage(Byte aPage)
     set->SetEnabled(LE16(d + 9) == 1);
     double offset = 0;
     TEchoInfoParamValues threshold;
-    if (store && store->EchoInfoParam(5, threshold) && threshold.Value != -1)
+    if (store && store->EchoInfoParam(ThresholdOffsetInfoPosition, threshold) && threshold.Value != -1)
         offset = threshold.Value;
     desc->SetThresholdOffsetValue(offset);
     const double multipliers[4] = {LESingle(d + 17), LESingle(d + 21), LESingle(d + 25), LESingle(d + 29)};
@@ -493,11 +519,13 @@ bool THART_QelY320::Process_ThresholdDescriptorPage(Byte aPage)
                                          distance != 0, 0);
         }
     }
-    maskItems->Sort();
     desc->SetValid(true);
     set->EndUpdate();
     CopyThresholdDescriptorToInfoParams(aPage == 1);
     desc->EndUpdate();
+    // What a write would send now is what the device holds.
+    if (aPage == 0)
+        FThresholdPageAtDevice = ThresholdDescriptorPageBytes(0);
     return true;
 }
 
@@ -515,67 +543,103 @@ bool THART_QelY320::PutThresholdDescriptorPage(Byte aPage)
     TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
     if (!desc)
         return false;
-    auto le16 = [this](Word aValue) {
-        Put8bit(Byte(aValue));
-        Put8bit(Byte(aValue >> 8));
+    if (aPage <= 1) {
+        // A multiplier the device would refuse goes out as its nominal value, and the set keeps that value.
+        TTHSettingsType* set = aPage == 0 ? desc->UserSettingsSet() : desc->CalSettingsSet();
+        for (int k = 0; k < 4; ++k) {
+            if (MultiplierAcceptable(k, set->GainMultiplier(k)))
+                continue;
+            switch (k) {
+            case 0: set->SetGainMultipliers1(NominalGainMultipliers[0]); break;
+            case 1: set->SetGainMultipliers2(NominalGainMultipliers[1]); break;
+            case 2: set->SetGainMultipliers3(NominalGainMultipliers[2]); break;
+            default: set->SetGainMultipliers4(NominalGainMultipliers[3]); break;
+            }
+        }
+    }
+    for (const char byte : ThresholdDescriptorPageBytes(aPage))
+        Put8bit(Byte(byte));
+    return true;
+}
+
+QByteArray THART_QelY320::ThresholdDescriptorPageBytes(Byte aPage) const
+{
+    QByteArray out;
+    const TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    if (!desc)
+        return out;
+    auto put8 = [&out](Byte aValue) { out.append(char(aValue)); };
+    auto le16 = [&put8](Word aValue) {
+        put8(Byte(aValue));
+        put8(Byte(aValue >> 8));
     };
-    auto leSingle = [this](double aValue) {
+    auto leSingle = [&put8](double aValue) {
         const Single value = ToWireSingle(aValue);
         quint32 bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         for (int i = 0; i < 4; ++i)
-            Put8bit(Byte(bits >> (8 * i)));
+            put8(Byte(bits >> (8 * i)));
     };
-    Put8bit(desc->DistanceUnitCode());
+    put8(desc->DistanceUnitCode());
     le16(desc->InitedValue());
     if (aPage > 1) {
         le16(desc->Fix());
         le16(desc->TxPkAmplitude());
         le16(desc->Gain());
-        return true;
+        return out;
     }
-    TTHSettingsType* set = aPage == 0 ? desc->UserSettingsSet() : desc->CalSettingsSet();
+    const TTHSettingsType* set = aPage == 0 ? desc->UserSettingsSet() : desc->CalSettingsSet();
     le16(set->Enabled() ? 1 : 0);
     le16(desc->Fix());
     le16(desc->TxPkAmplitude());
     le16(desc->Gain());
-    // A multiplier the device would refuse goes out as its nominal value.
+    // The multipliers as they go out: one the device would refuse as its nominal value.
+    double multipliers[4];
     for (int k = 0; k < 4; ++k) {
-        if (MultiplierAcceptable(k, set->GainMultiplier(k)))
-            continue;
-        switch (k) {
-        case 0: set->SetGainMultipliers1(NominalGainMultipliers[0]); break;
-        case 1: set->SetGainMultipliers2(NominalGainMultipliers[1]); break;
-        case 2: set->SetGainMultipliers3(NominalGainMultipliers[2]); break;
-        default: set->SetGainMultipliers4(NominalGainMultipliers[3]); break;
-        }
+        multipliers[k] = MultiplierAcceptable(k, set->GainMultiplier(k)) ? set->GainMultiplier(k)
+                                                                          : NominalGainMultipliers[k];
+        leSingle(multipliers[k]);
     }
-    for (int k = 0; k < 4; ++k)
-        leSingle(set->GainMultiplier(k));
     le16(set->Aut_width_rel());
     le16(set->Aut_height_rel());
     leSingle(set->Aut_width_abs());
     le16(set->Aut_height_abs());
     const double offset = desc->ThresholdOffsetValue();
     auto devAD = [offset](const TThresholdSettingsItem* aItem, double aGain) {
+        // A point whose shown value is still the one its device value gives keeps the device value: the way back
+        // through the gain and the truncations would lose a count at every write.
+        if (aItem->ADCValue() == DisplayedADValue(aGain, aItem->DevADCValue(), offset))
+            return aItem->DevADCValue();
         const double raw = std::trunc((aItem->ADCValue() - offset) / aGain);
         return std::isfinite(raw) ? ClampADValue(raw) : Word(0);
     };
-    const double pageGain = aPage == 0 ? desc->GetAktUserGainValue() : desc->GetAktCalGainValue();
-    TThresholdSettingsItems* mainItems = set->MainThresholdSettings()->ThresholdSettingsItems();
+    const double setGain = desc->Gain() <= 3 ? multipliers[desc->Gain()] : 1.0;
+    const double userGain = aPage == 0 ? setGain : desc->GetAktUserGainValue();
+    const TThresholdSettingsItems* mainItems = set->MainThresholdSettings()->ThresholdSettingsItems();
     for (int i = 0; i < 3; ++i) {
         const TThresholdSettingsItem* item = mainItems->GetItem(i);
         leSingle(item ? ClampPageDistance(item->DistValue()) : 0.0);
-        le16(item ? devAD(item, pageGain) : Word(0));
+        le16(item ? devAD(item, setGain) : Word(0));
     }
-    TThresholdSettingsItems* maskItems = set->MaskThresholdSettings()->ThresholdSettingsItems();
+    // Each mask goes to its own slot, as it came from there (its id), whatever order the list is in.
+    const TThresholdSettingsItems* maskItems = set->MaskThresholdSettings()->ThresholdSettingsItems();
     for (int i = 0; i < 4; ++i) {
-        const TThresholdSettingsItem* item = maskItems->GetItem(i);
+        const TThresholdSettingsItem* item = maskItems->FoundItemByTSItemID(i + 4);
+        if (!item)
+            item = maskItems->GetItem(i);
         leSingle(item && item->Enabled() ? ClampPageDistance(item->DistValue()) : 0.0);
-        le16(item ? devAD(item, desc->GetAktUserGainValue()) : Word(0));
+        le16(item ? devAD(item, userGain) : Word(0));
         leSingle(item ? ClampPageDistance(item->DistWidthValue()) : 0.0);
     }
-    return true;
+    return out;
+}
+
+bool THART_QelY320::ThresholdSettingsUnsent() const
+{
+    const TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    if (!desc || !desc->Valid())
+        return false;
+    return FThresholdPageAtDevice.isEmpty() || ThresholdDescriptorPageBytes(0) != FThresholdPageAtDevice;
 }
 
 bool THART_QelY320::Process_TablePageWritten(Byte aTable)
@@ -600,6 +664,9 @@ bool THART_QelY320::DoThresholdDescriptorPageWritten()
             settings->ThresholdSettingsItems()->SetAllItemModifyState(false);
         }
     }
+    // The device holds what was sent, before the map's rebuild touches the points.
+    if (page == 0)
+        FThresholdPageAtDevice = ThresholdDescriptorPageBytes(0);
     CopyThresholdDescriptorToInfoParams(page == 1);
     ReCalcThresholdMap();
     // Last: the map's rebuild writes its links back into the points, which is no edit of the user's.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -265,13 +266,23 @@ void THART_QelY320::ReCalcThresholdMap()
         mask->SetModified(false);
     }
 
-    // 10, 11. Masks in order; a mask inside a higher or equal one goes.
-    maskItems->Sort();
-    for (int i = 0; i < maskItems->Count(); ++i) {
-        TThresholdSettingsItem* mi = maskItems->GetItem(i);
-        for (int j = 0; j < maskItems->Count(); ++j) {
-            TThresholdSettingsItem* mj = maskItems->GetItem(j);
-            if (i == j || !mi->Enabled() || !mj->Enabled())
+    // 10, 11. Masks in order of their places (valid ones first); a mask inside a higher or equal one goes. The
+    // order is the map's own: the lists keep each mask in its slot, where the device holds it, so that a name
+    // or a lock given to a mask stays with it.
+    std::vector<TThresholdSettingsItem*> masks;
+    for (int k = 0; k < maskItems->Count(); ++k)
+        masks.push_back(maskItems->GetItem(k));
+    std::stable_sort(masks.begin(), masks.end(), [](const TThresholdSettingsItem* a, const TThresholdSettingsItem* b) {
+        if (a->ValueOkValid() != b->ValueOkValid())
+            return a->ValueOkValid();
+        return a->ValueOkValid() && a->DistCoarse() < b->DistCoarse();
+    });
+    const auto maskAt = [&masks](int k) -> TThresholdSettingsItem* {
+        return k >= 0 && k < int(masks.size()) ? masks[size_t(k)] : nullptr;
+    };
+    for (TThresholdSettingsItem* mi : masks) {
+        for (TThresholdSettingsItem* mj : masks) {
+            if (mi == mj || !mi->Enabled() || !mj->Enabled())
                 continue;
             const int iw = mi->WidthCoarse() / 2, jw = mj->WidthCoarse() / 2;
             if (mi->ADCValue() >= mj->ADCValue() && mi->DistCoarse() + iw >= mj->DistCoarse() + jw
@@ -282,9 +293,9 @@ void THART_QelY320::ReCalcThresholdMap()
 
     // 12. Mask points.
     const TThresholdSettingsItem* startPoint = mainItems->StartPoint();
-    const int maskCount = std::min(maskItems->Count(), WorkListCount);
+    const int maskCount = std::min(int(masks.size()), WorkListCount);
     for (int k = 0; k < maskCount; ++k) {
-        TThresholdSettingsItem* mask = maskItems->GetItem(k);
+        TThresholdSettingsItem* mask = masks[size_t(k)];
         const Integer group = MaskGroupBase + k;
         TWorkList& list = maskL[k];
         const int half = mask->WidthCoarse() / 2;
@@ -315,8 +326,8 @@ void THART_QelY320::ReCalcThresholdMap()
         // Beyond the map the right edge is the left one mirrored at the centre.
         const double right = inside ? q.DistValue : m.DistValue + (m.DistValue - p.DistValue);
         const Byte rightUnit = inside ? q.DistUnitCode : m.DistUnitCode;
-        const TThresholdSettingsItem* prevMask = maskItems->GetItem(k - 1);
-        const TThresholdSettingsItem* nextMask = maskItems->GetItem(k + 1);
+        const TThresholdSettingsItem* prevMask = maskAt(k - 1);
+        const TThresholdSettingsItem* nextMask = maskAt(k + 1);
         if (line) {
             t = InterpolateOnLine(S->DistValue(), S->ADCValue(), E->DistValue(), E->ADCValue(), p.DistValue);
             D = InterpolateOnLine(S->DistValue(), S->ADCValue(), E->DistValue(), E->ADCValue(), right);

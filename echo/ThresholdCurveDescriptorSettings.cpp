@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 
 #include <pugixml.hpp>
 
@@ -554,12 +555,23 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromStream(QIODevice* aStream
 
 Integer TBaseThresholdCurveDescriptorSettings::LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad)
 {
-    if (aFileNameWithPath.isEmpty() || !FileExists(aFileNameWithPath))
-        return 0;
+    FLastLoadProblem = TFileProblem::None;
+    const auto refuse = [this](TFileProblem aProblem) {
+        FLastLoadProblem = aProblem;
+        return Integer(0);
+    };
+    if (aFileNameWithPath.isEmpty() || !QFileInfo::exists(aFileNameWithPath))
+        return refuse(TFileProblem::Missing);
+    // A folder of that name is there, but it does not open as a file.
     QFile file(aFileNameWithPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return 0;
-    return LoadFromBytes(file.readAll(), aCheckCRCAtLoad, true);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(TFileProblem::Unreadable);
+    if (file.size() > kMaxFileSize)
+        return refuse(TFileProblem::TooBig);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(TFileProblem::Unreadable);
+    return LoadFromBytes(bytes, aCheckCRCAtLoad, true);
 }
 
 Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad,
@@ -567,13 +579,18 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
 {
     TUpdateScope<TBaseThresholdCurveDescriptorSettings> scope(this);
     FLastLoadedCRCIsError = false;
+    FLastLoadProblem = TFileProblem::None;
     pugi::xml_document doc;
-    if (!XmlLoadFromBytes(doc, aData))
+    if (const TXmlLoadResult parsed = XmlLoadFromBytes(doc, aData); !parsed) {
+        FLastLoadProblem = XmlBytesProblem(aData, parsed);
         return 0;
+    }
     const pugi::xml_node root = doc.child(kRoot);
     const pugi::xml_node header = root.child("Header");
-    if (!root || !header)
+    if (!root || !header) {
+        FLastLoadProblem = root ? TFileProblem::Damaged : TFileProblem::NotThisKind;
         return 0;
+    }
 
     TTCDSHVersionType version;
     if (!StrToModuleVersion(NodeText(header.child("VersionInfo")), version))
@@ -592,14 +609,15 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
     if (encoded && data && IsTextElement(data))
         SetNodeText(data, RestoreCrLf(NodeText(data)));
 
-    const auto fail = [this] {
+    const auto fail = [this](TFileProblem aProblem = TFileProblem::Damaged) {
         FLastLoadedModuleVersion = {};
         FLastLoadedItemCount = 0;
+        FLastLoadProblem = aProblem;
         return 0;
     };
     if (aCheckCRCAtLoad && Crc().GetXmlCRC32(&doc) != storedCrc) {
         FLastLoadedCRCIsError = true;
-        return fail();
+        return fail(TFileProblem::Checksum);
     }
     if (!data || (encoded && !DecodeXmlNodeData(data)))
         return fail();
@@ -621,5 +639,8 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
             return fail();
         Assign(scratch.get());
     }
+    // A document without a set took nothing: to the user it is a file that did not load.
+    if (FLastLoadedItemCount == 0)
+        FLastLoadProblem = TFileProblem::Damaged;
     return FLastLoadedItemCount;
 }

@@ -6,6 +6,7 @@
 
 #include "echo/ThresholdSettingsItems.h"
 #include "foundation/BasePropertyHolderObj.h"
+#include "foundation/FileProblems.h"
 
 #include <QByteArray>
 #include <QString>
@@ -138,6 +139,8 @@ public:
     TTCDSHVersionType GetLastLoadedModuleVersion() const { return FLastLoadedModuleVersion; }
     bool LastLoadedCRCIsError() const { return FLastLoadedCRCIsError; }
     Integer LastLoadedItemCount() const { return FLastLoadedItemCount; }
+    // What was wrong with the file or bytes the last load refused (None after a load that took the file).
+    TFileProblem LastLoadProblem() const { return FLastLoadProblem; }
     Integer LastSavedItemCount() const { return FLastSavedItemCount; }
     // "1.2.0", the format version written.
     QString ModuleVersionStr() const;
@@ -195,7 +198,8 @@ public:
     // stays); an empty set choice writes all four sets.
     Integer SaveToFile(const QString& aFileNameWithPath, TSetTypes aSaveGetSetSettings, bool aIfFileExitOwerWrite,
                        bool aDataEncode);
-    // Direct mode; 0 for an empty name or a missing file.
+    // Direct mode; 0 for an empty name, a missing or unreadable file, or one larger than a threshold settings
+    // file can be; LastLoadProblem tells which.
     Integer LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
 
     // Splits at '.' into at most four parts; false unless the first three are whole numbers.
@@ -232,6 +236,7 @@ private:
     TTCDSHVersionType FLastLoadedModuleVersion;
     bool FLastLoadedCRCIsError = false;
     Integer FLastLoadedItemCount = 0;
+    TFileProblem FLastLoadProblem = TFileProblem::None;
     Integer FLastSavedItemCount = 0;
 };
 

@@ -516,6 +516,9 @@ public:
     TNDeviceChangedEventPrgWF OnDeviceChangedPrgCalWF;
     TNDeviceChangedEventPrgWF OnDeviceErrorPrgCalWF;
     TDeviceSimpleCMDStartEvent OnOneDeviceCMDStart;
+    // Asked before a single-device batch starts while the transport's port is not open after a loss: whoever
+    // holds the port opens it again (the modem may be back) and answers whether it is open now.
+    std::function<bool()> OnReopenLostPort;
     TDeviceSimpleCMDProgressEvent OnOneDeviceCMDProgress;
     TDeviceSimpleCMDCancelEvent OnOneDeviceCMDCancel;
     TDeviceSimpleCMDEndEvent OnOneDeviceCMDEnd;

@@ -229,6 +229,14 @@ void TBaseParamItem::SetEnabled(bool Value)
     if (!StoreIfDiffers(FEnabled, Value))
         return;
     Changed(false);
+    // A copy of another item that follows it only while this one is enabled takes its value now, before the
+    // items that follow this one hear of the change: they would take a value it no longer has.
+    if (Value && FMyDependenceSettings)
+        if (TParamItemValueGetDependenceSettings* copy = FMyDependenceSettings->ValueGetDependenceSettings();
+            copy
+            && (copy->DependenceMode() == dpVMode_OnlySelfEnabled
+                || copy->DependenceMode() == dpVMode_OnlySelfAndDepParamEnabled))
+            copy->RefreshDependence();
     FEventLinkList.Notify(&TParamItemEventLink::OnEnabledChanged, this);
 }
 
@@ -428,10 +436,16 @@ bool TBaseParamItem::CallSpecValueConvertFunction(TBaseParamItem* aDepParamItem,
 
 // Texts ---------------------------------------------------------------------------------------------------
 
-bool TBaseParamItem::ParseUserNumber(const QString& aText, double& aValue)
+bool TBaseParamItem::ParseUserNumber(const QString& aText, double& aValue) const
 {
+    // Never a number taken as infinity or cut to the item's type.
+    TTypedNumberRules rules;
+    if (FParamType == pvt_Integer)
+        rules.HoldingInteger();
+    else if (FParamType == pvt_Byte)
+        rules.HoldingByte();
     Extended number = 0;
-    if (ReadTypedNumber(aText, number) != tne_None)
+    if (ReadTypedNumber(aText, number, rules) != tne_None)
         return false;
     aValue = double(number);
     return true;
@@ -932,8 +946,13 @@ bool TNumParamItemT<T, TLimits>::NewValueIsPossibleAssignIn(const QString& aValu
         if (!ParseUserNumber(aValue, number))
             return false;
     } else {
+        TTypedNumberRules rules{true, false};
+        if (FParamType == pvt_Byte)
+            rules.HoldingByte();
+        else
+            rules.HoldingInteger();
         Extended whole = 0;
-        if (ReadTypedNumber(aValue, whole, TTypedNumberRules{true, false}) != tne_None)
+        if (ReadTypedNumber(aValue, whole, rules) != tne_None)
             return false;
         number = static_cast<double>(whole);
     }

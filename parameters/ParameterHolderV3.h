@@ -847,8 +847,8 @@ protected:
     // holds the code.
     bool TableUnitText(Byte aCode, QString& aText) const;
     void StoreFlag(bool& aField, bool aValue);
-    // Parses a user's number; false for a text that is not one.
-    static bool ParseUserNumber(const QString& aText, double& aValue);
+    // Parses a user's number; false for a text that is not one, or one the item's type cannot hold.
+    bool ParseUserNumber(const QString& aText, double& aValue) const;
     bool UnitDependenceActive() const;
     // Tells the observers once that the item goes.
     void TellLinksBeforeDestroy();

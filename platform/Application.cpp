@@ -4,8 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSocketNotifier>
 #include <atomic>
 #include <mutex>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +58,54 @@ bool IsApplicationTerminating()
 void SetApplicationTerminating(bool Value)
 {
     GTerminating.store(Value);
+}
+
+namespace {
+
+// The two ends of the pipe from the signal handler to the event loop.
+int GSignalPipe[2] = {-1, -1};
+
+std::function<void(int)>& SignalHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
+
+// All a signal handler may do safely: write the signal's number into the pipe.
+void WriteSignalToPipe(int Signal)
+{
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(Signal);
+    [[maybe_unused]] const ssize_t written = ::write(GSignalPipe[0], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void InstallTerminationSignalHandler(std::function<void(int Signal)> Handler)
+{
+    SignalHandler() = std::move(Handler);
+    if (GSignalPipe[0] >= 0 || !QCoreApplication::instance())
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, GSignalPipe) != 0) {
+        qWarning().noquote() << "SIGTERM and SIGINT keep their default action: no pipe for them";
+        GSignalPipe[0] = GSignalPipe[1] = -1;
+        return;
+    }
+    auto* notifier = new QSocketNotifier(GSignalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        unsigned char byte = 0;
+        if (::read(GSignalPipe[1], &byte, 1) != 1)
+            return;
+        if (const std::function<void(int)> handler = SignalHandler())
+            handler(byte);
+    });
+    struct sigaction action = {};
+    action.sa_handler = WriteSignalToPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT})
+        ::sigaction(signal, &action, nullptr);
 }
 
 void TerminateApplication()

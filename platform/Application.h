@@ -15,6 +15,12 @@ void SetApplicationTerminating(bool Value);
 // Marks the program as ending and asks the event loop to quit.
 void TerminateApplication();
 
+// Turns SIGTERM and SIGINT into a call of Handler (with the signal's number) on the thread that installs it,
+// the user-interface thread, from its event loop: a signal may come at any moment, and what it asks for waits
+// until the code it interrupted is out of the way. Call it once the application object exists; a later call
+// replaces the handler.
+void InstallTerminationSignalHandler(std::function<void(int Signal)> Handler);
+
 // The program's title, the caption of messages that have no caption of their own; the application's name
 // until set. Kept apart from Qt's display name, which the platform would append to every window title.
 QString ApplicationTitle();

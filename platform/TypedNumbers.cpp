@@ -217,8 +217,33 @@ TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, const TF
         return tne_OutOfRange;
     if (Rules.WholeNumber && std::trunc(parsed) != parsed)
         return tne_NotWhole;
+    if (parsed < Rules.Lowest)
+        return Rules.Lowest >= 0 ? tne_Negative : tne_OutOfRange;
+    if (parsed > Rules.Highest)
+        return tne_OutOfRange;
     Value = static_cast<Extended>(parsed);
     return tne_None;
+}
+
+TTypedNumberRules& TTypedNumberRules::HoldingSingle()
+{
+    Lowest = -static_cast<Extended>(std::numeric_limits<Single>::max());
+    Highest = static_cast<Extended>(std::numeric_limits<Single>::max());
+    return *this;
+}
+
+TTypedNumberRules& TTypedNumberRules::HoldingInteger()
+{
+    Lowest = std::numeric_limits<Integer>::min();
+    Highest = std::numeric_limits<Integer>::max();
+    return *this;
+}
+
+TTypedNumberRules& TTypedNumberRules::HoldingByte()
+{
+    Lowest = 0;
+    Highest = std::numeric_limits<Byte>::max();
+    return *this;
 }
 
 TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, TTypedNumberRules Rules)
@@ -241,6 +266,10 @@ QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const 
         break;
     case tne_NotWhole: message = QCoreApplication::translate("TypedNumbers", "\"%1\" is not a whole number.").arg(Text); break;
     case tne_OutOfRange: message = QCoreApplication::translate("TypedNumbers", "\"%1\" is too large a number.").arg(Text); break;
+    case tne_Negative:
+        message = QCoreApplication::translate("TypedNumbers", "\"%1\" is negative; the field takes no negative numbers.")
+                      .arg(Text);
+        break;
     }
     return FieldMessage(Field, message);
 }

@@ -15,13 +15,16 @@
 
 #include <QString>
 
+#include <limits>
+
 enum TTypedNumberError {
     tne_None,       // read
     tne_Empty,      // nothing but blanks
     tne_NotANumber, // characters or an order no number has
     tne_Unclear,    // the text reads as two numbers, a thousand times apart
     tne_NotWhole,   // a whole number was asked for
-    tne_OutOfRange, // beyond what the number type holds
+    tne_OutOfRange, // beyond what the number's type holds
+    tne_Negative,   // below zero, where the number's type holds no negative numbers
 };
 
 struct TTypedNumberRules
@@ -31,6 +34,16 @@ struct TTypedNumberRules
     bool WholeNumber = false;
     // The field shows thousand separators itself: the user's thousand separator groups thousands.
     bool ThousandsShown = false;
+    // What the type the number goes into holds: a number beyond is refused (tne_OutOfRange; tne_Negative below
+    // a Lowest of 0), never taken as infinity or cut to the type. By default a double's range.
+    Extended Lowest = -static_cast<Extended>(std::numeric_limits<double>::max());
+    Extended Highest = static_cast<Extended>(std::numeric_limits<double>::max());
+
+    // The ranges of the types typed numbers go into: a single-precision float (every number a device keeps), a
+    // 32-bit integer and a byte.
+    TTypedNumberRules& HoldingSingle();
+    TTypedNumberRules& HoldingInteger();
+    TTypedNumberRules& HoldingByte();
 };
 
 // The number of Text typed under the separators of FS. On tne_None Value holds it; otherwise Value is

@@ -89,6 +89,9 @@ void TEditParameterForm::LoadItem()
                                                                      : ui->IntegerValue_SPage);
         TMySpinEdit* edit = single ? ui->ParameterValueSingle_SpinEdit : ui->ParameterValueInteger_SpinEdit;
         edit->setToolTip(item->Name());
+        // A value the field refuses is refused naming the parameter.
+        edit->setProperty("FieldCaption",
+                          item->Name().isEmpty() ? item->NumStr() : item->NumStr() + QLatin1Char(' ') + item->Name());
         edit->SetDecimal(item->ValueDecimalNum());
         edit->SetValue(item->Value());
         break;
@@ -218,6 +221,8 @@ void TParameterEditForm::SetParameterName(const QString& Value)
     Fparameter_name = Value;
     ui->ParameterNevLabel->setText(Value.left(3) + QStringLiteral(" ="));
     ui->ParameterValueSpinEdit->setToolTip(Value);
+    // A value the field refuses is refused naming the parameter.
+    ui->ParameterValueSpinEdit->setProperty("FieldCaption", Value);
 }
 
 void TParameterEditForm::SetParameterValue(Single Value)

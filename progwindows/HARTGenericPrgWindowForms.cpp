@@ -229,10 +229,18 @@ void THARTGenericPrgWForm::ConnectControls()
         range.RangeUnitCode = D->OutputInfo().PVrangeUnitCode;
         range.Upper = Single(ui->UpperRangeValueSPE->value());
         range.Lower = Single(ui->LowerRangeValueSPE->value());
-        D->SetPVRangeValue(range);
-        RunWithOutcome([] { return tr("The range was written to the device."); },
-                       [] { return tr("The range was not written."); },
-                       [this, D] { return SendOneCmdIfBuilt(D->WrPVRangeValue()); });
+        RunWithOutcome(
+            [] { return tr("The range was written to the device."); }, [] { return tr("The range was not written."); },
+            [this, D, range] {
+                // The range goes with its unit: code 0, none read from the device yet, would become the
+                // device's range unit.
+                if (range.RangeUnitCode == 0) {
+                    OutcomeEnded(true, tr("Its unit is not known yet: read the output info from the device first."));
+                    return false;
+                }
+                D->SetPVRangeValue(range);
+                return SendOneCmdIfBuilt(D->WrPVRangeValue());
+            });
     });
     button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
         if (D->SetupUpperRangeValue())
@@ -1244,9 +1252,43 @@ void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()
         FDeviceHozzaferesForm->Show();
 }
 
+bool THARTGenericPrgWForm::StartBackgroundBatch(TSystemStatus Status)
+{
+    TBaseHARTNetwork* network = Network();
+    if (!network)
+        return false;
+    FBackgroundBatch = true;
+    network->StartSingleBatchCommandList(FDeviceSAddressIndex, Status);
+    if (network->OneDeviceCmdInProgress() && network->GetSystemStatus() == Status)
+        return true;
+    FBackgroundBatch = false;
+    LockPagesForBackgroundBatch(false);
+    return false;
+}
+
+void THARTGenericPrgWForm::LockPagesForBackgroundBatch(bool Lock)
+{
+    if (!Lock) {
+        for (const QPointer<QWidget>& page : FPagesLocked)
+            if (page)
+                page->setEnabled(true);
+        FPagesLocked.clear();
+        return;
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isEnabled()) {
+            child->setEnabled(false);
+            FPagesLocked.emplace_back(child);
+        }
+}
+
 void THARTGenericPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
                                                     TSystemStatus SystemStatus)
 {
+    if (FBackgroundBatch) {
+        LockPagesForBackgroundBatch(true);
+        return;
+    }
     TDeviceHozzaferesForm* progress = FDeviceHozzaferesForm;
     progress->OnAbortDevice = [this](TObject*) {
         if (TBaseHARTNetwork* network = Network())
@@ -1268,6 +1310,8 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STA
 {
     TDeviceHozzaferesForm* progress = FDeviceHozzaferesForm;
     TBaseHARTNetwork* network = Network();
+    if (FBackgroundBatch)
+        return;
     if (!progress->Showing() && !FDeviceHozzaferesFormKiKellTenniMajd && network
         && network->GetSystemStatus() != sys_stat_OneCMDAtBackground)
         progress->Show();
@@ -1288,6 +1332,12 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDCancel(bool& EnabledCancel)
 
 void THARTGenericPrgWForm::CloseProgressWindow()
 {
+    if (FBackgroundBatch) {
+        FBackgroundBatch = false;
+        LockPagesForBackgroundBatch(false);
+        FDeviceHozzaferesForm->OnAbortDevice = nullptr;
+        return;
+    }
     SetAblakTiltva(false);
     FDeviceHozzaferesForm->Hide();
     FDeviceHozzaferesForm->OnAbortDevice = nullptr;

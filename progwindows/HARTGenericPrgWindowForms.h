@@ -14,8 +14,11 @@
 #include "hart/BaseHARTNetwork.h"
 #include "platform/ui/Forms.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -276,9 +279,18 @@ protected:
     // The long tag shares the tag's flag; an edit of it that did not go out with them keeps the flag, so that
     // "Send" still sends it and closing still asks about it.
     void TagDescriptorDateConfirmed();
+    // Starts the driver's batch list as a read the user did not start (a window's own timed refresh): it shows no
+    // progress window and locks only the pages, so that the window's own windows (the oscilloscope) stay usable,
+    // until its end. False, with nothing locked, when the batch did not start.
+    bool StartBackgroundBatch(TSystemStatus Status);
+    // The batch now running is such a read.
+    bool BackgroundBatchRunning() const { return FBackgroundBatch; }
 
 private:
     class TFillGuard;
+    // Locks the pages (the window's parts that are not windows of their own) for a background read, or unlocks
+    // those it locked.
+    void LockPagesForBackgroundBatch(bool Lock);
     void ConnectControls();
     void NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
                                      Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD);
@@ -314,6 +326,8 @@ private:
 
     bool FHARTNetworkConnected = false;
     bool FAblakTiltva = false;
+    bool FBackgroundBatch = false;
+    std::vector<QPointer<QWidget>> FPagesLocked;
     bool FForwShowFirstStart = false;
     bool FDeviceHozzaferesFormKiKellTenniMajd = false;
     bool FIsChangeWhicheverDevSettings = false;

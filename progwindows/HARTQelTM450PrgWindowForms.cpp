@@ -51,6 +51,8 @@ namespace {
 constexpr Integer ModeVolume = 3;
 constexpr Integer ModeUllageVolume = 4;
 constexpr Word TableChangedParameter = 99;
+// The distance "Search" looks near for the level pulse (command 151).
+constexpr Byte InputDistanceParameter = 24;
 
 QWidget* PageWith(QWidget* Content, const QString& Name)
 {
@@ -247,8 +249,17 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
         ApplicationFrameChange(P, D, V);
     };
     FOutputsFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { OutputsFrameChange(P, D, V); };
-    for (TConfigFrame* frame : std::initializer_list<TConfigFrame*>{FMeasureConfigFrm, FMeasureOptimalizeFrm})
-        frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    FMeasureConfigFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
+    FMeasureOptimalizeFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) {
+        // The input distance is where "Search" looks for the level pulse, no setting "Send" writes: it is kept
+        // for the search and leaves nothing unsent.
+        if (P == InputDistanceParameter) {
+            if (TParameterItems* items = Items())
+                items->SetPValueATDigit(P, D, V);
+            return;
+        }
+        ChangeParam(P, D, V);
+    };
     FVMTFrm->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParam(P, D, V); };
     FApplicationFrm->OnChangeEngineeringUnit = [this](TObject*, Integer, const QString& Unit) {
         EngineeringUnitChanged(Unit);
@@ -427,6 +438,40 @@ bool THARTQelTM450PrgWForm::ChangeParam(Byte Number, Word Digit, Single Value)
 }
 
 void THARTQelTM450PrgWForm::ApplicationFrameChange(Byte Number, Word Digit, Single Value)
+{
+    // A new length unit (its own, a calculation system's, the optional unit's factor) takes every length the
+    // pages show with it.
+    THART_QelTM450* driver = TM450Driver();
+    const double before = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
+    ApplyApplicationFrameChange(Number, Digit, Value);
+    ShowLengthsInUnitChosen(before);
+}
+
+void THARTQelTM450PrgWForm::ShowLengthsInUnitChosen(double MillimetresBefore)
+{
+    THART_QelTM450* driver = TM450Driver();
+    const double after = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
+    if (!(MillimetresBefore > 0) || !(after > 0) || MillimetresBefore == after)
+        return;
+    // The device converts its lengths when the unit is written into it: the pages show them in the new unit at
+    // once, as they will be, and a length typed now is in the unit its label names. The converted numbers are
+    // no edits; the unit is the one to send.
+    driver->ScaleListLengths(MillimetresBefore / after);
+    FMeasureConfigFrm->SetTankHeight(P(5));
+    FMeasureConfigFrm->SetProbeLength(P(7));
+    FMeasureConfigFrm->SetDeadZone(P(6));
+    FMeasureConfigFrm->SetNearBlocking(P(8));
+    FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
+    FMeasureOptimalizeFrm->SetInputDistance(P(24));
+    Refresh20mAMax();
+    const Integer mode = GeneratorMode();
+    if (mode != ModeVolume && mode != ModeUllageVolume) {
+        FOutputsFrm->SetOutputValueFor20mA(P(17));
+        FOutputsFrm->SetOutputValueFor4mA(P(16));
+    }
+}
+
+void THARTQelTM450PrgWForm::ApplyApplicationFrameChange(Byte Number, Word Digit, Single Value)
 {
     TParameterItems* items = Items();
     if (!items)
@@ -1321,15 +1366,24 @@ void THARTQelTM450PrgWForm::OscilloscopeRefreshRequest(Byte AskedGain)
     TBaseHARTNetwork* network = Network();
     if (!driver || !network || !FOscilloscopeDiagram)
         return;
-    // The window's own refresh asks nobody: a write-protected device is then left alone.
-    if (FOscilloscopeDiagram->RefreshIsAutomatic() ? driver->DeviceIsWriteProtected() : !ConfirmWriteAccess())
+    // The window's own refresh asks nobody: a write-protected device is then left alone, and so is a network that
+    // runs another batch.
+    const bool automatic = FOscilloscopeDiagram->RefreshIsAutomatic();
+    if (automatic ? driver->DeviceIsWriteProtected() || network->OneDeviceCmdInProgress() : !ConfirmWriteAccess())
         return;
     FOscilloscopeDiagram->SetRefreshGombDisabled(true);
     driver->SetAskedGain_OscilloscopeFncORVIXField(AskedGain);
     driver->PrepareOscDataReadBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+    // A read the user did not start runs in the background: nothing comes up over the picture it refreshes.
+    bool started = false;
+    if (automatic) {
+        started = StartBackgroundBatch(sys_stat_ReadingDeviceData);
+    } else {
+        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+        started = network->GetSystemStatus() == sys_stat_ReadingDeviceData;
+    }
     // A read that did not start leaves the window usable.
-    if (FOscilloscopeDiagram && network->GetSystemStatus() != sys_stat_ReadingDeviceData)
+    if (FOscilloscopeDiagram && !started)
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
 }
 
@@ -1487,6 +1541,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceErrorPrgCalWF(Byte, TSystemStatus, TRet
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 {
+    const bool background = BackgroundBatchRunning();
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEnd(ProgressEnd_EndError);
     TParameterItems* items = Items();
     TBaseHARTNetwork* network = Network();
@@ -1496,13 +1551,30 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
     FOsciloFormThresholModifyVolt = false;
+    // A write takes as the device's only what it brought there (read before the write's record ends): an edit
+    // it did not carry (a password, a reset) stays marked to go out with the next "Send".
+    THART_QelTM450* driver = TM450Driver();
+    std::set<int> written;
+    std::set<int> carried;
+    const bool parameterWrite = driver && driver->ParameterWriteRunning();
+    if (items && parameterWrite)
+        for (int i = 0; i < items->Count(); ++i) {
+            const int number = items->GetItem(i)->ParameterNumberID();
+            if (driver->ParameterWritePlans(number))
+                carried.insert(number);
+            if (driver->ParameterWrittenSoFar(number))
+                written.insert(number);
+        }
     // What is still to send stays marked: parameters keep their ticks until written, the identity fields
     // their flags until the device confirmed them.
     RefreshSettingsChangedState();
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
-        FOscilloscopeDiagram->activateWindow();
-        FOscilloscopeDiagram->setFocus();
+        // A read in the background takes the focus from nobody.
+        if (!background) {
+            FOscilloscopeDiagram->activateWindow();
+            FOscilloscopeDiagram->setFocus();
+        }
         // The threshold written from the oscilloscope shows in a new picture when the window asks for it.
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
@@ -1532,19 +1604,39 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             ClearSettingsChanged();
         break;
     case sys_stat_SendParams:
+        TakeWrittenAsTheDevices(parameterWrite, carried, written);
+        RefreshSettingsChangedState();
+        break;
     case sys_stat_ReadSettings:
         items->AllValuesChangedOKAndClearCheckedState();
         ClearSettingsChanged();
-        if (status == sys_stat_ReadSettings && firstDownload)
+        if (firstDownload)
             UpdateBasicModeFields();
         break;
     case sys_stat_SendSettings:
-        items->AllValuesChangedOKAndClearCheckedState();
+        TakeWrittenAsTheDevices(parameterWrite, carried, written);
         RefreshSettingsChangedState();
         if (reset && FAutoRefresh->isChecked())
             ReadAllSettings();
         break;
     default: break;
+    }
+}
+
+void THARTQelTM450PrgWForm::TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried,
+                                                    const std::set<int>& Written)
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        const int number = item->ParameterNumberID();
+        // Not an edit, or one the write took: a parameter it carried and the device confirmed, or one marked for
+        // it that goes with the write in another way (the table, its size).
+        if (!item->Checked()
+            || (ParameterWrite && item->CheckedForDownloadUpload() && (Written.count(number) || !Carried.count(number))))
+            item->ValueChangeOKAndClearCheckedState();
     }
 }
 
@@ -1576,6 +1668,12 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
 {
+    // A read the user did not start ends without a word; the status line tells its outcome, the picture stays
+    // and the next refresh tries again.
+    if (BackgroundBatchRunning()) {
+        RetryReSendMode = rt_errMode_End;
+        return;
+    }
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 class QCheckBox;
 class QComboBox;
@@ -100,6 +101,10 @@ public:
 
     // The Basic/Advanced switch: filling the pages on the way counts as no change.
     void SwitchBasicAdvancedMode();
+    // At the end of a write: the parameters it brought into the device (Written of those it Carried, and those
+    // marked for it that it carries otherwise) and every one not edited are the device's; an edit it did not
+    // carry stays ticked. A write of no parameter (ParameterWrite false) takes no edit.
+    void TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried, const std::set<int>& Written);
 
     // ---- the Special page's commands
     // The linearisation page: an edit of the table, its Get and Send (all pairs or the selected ones), and
@@ -175,6 +180,10 @@ private:
     Integer GeneratorMode() const;
     // Frame edits and the coupling of units and modes between the frames.
     void ApplicationFrameChange(Byte Number, Word Digit, Single Value);
+    void ApplyApplicationFrameChange(Byte Number, Word Digit, Single Value);
+    // After a change of the length unit the parameter list names (MillimetresBefore in one unit before it): the
+    // lengths of the list, the table and the pages in the new unit.
+    void ShowLengthsInUnitChosen(double MillimetresBefore);
     void OutputsFrameChange(Byte Number, Word Digit, Single Value);
     void CalculationSystemChanged(bool Metric);
     void EngineeringUnitChanged(const QString& Unit);

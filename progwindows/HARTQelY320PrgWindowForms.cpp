@@ -454,6 +454,8 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
                     store = sink->Store();
             if (aModifySuccess && store)
                 store->StartReCalcThresholdMaps();
+            if (aModifySuccess && IsSettingsChanged())
+                MarkSettingsChanged();
         };
         groupLayout->addWidget(list);
         layout->addWidget(group, 1);
@@ -717,6 +719,35 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
     }
 }
 
+bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
+{
+    TParameterHolder* list = ParameterHolder();
+    QStringList refused;
+    if (list && FParameterHolderV3) {
+        TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+        for (int i = 0; i < devices->Count(); ++i) {
+            auto* device = static_cast<TRealParamItem*>(devices->Items(i));
+            TBaseParamItem* value = device->Parameter();
+            TParameterItem* item = list->Parameters()->GetItemByPID(device->ParameterNumberID());
+            if (!item || !value || !device->Used() || device->ParameterNumberID() >= 256
+                || value->ParameterType() == pvt_String || !device->ValueChanged() || device->ValueValid()
+                || Single(device->Value()) == item->Value())
+                continue;
+            refused << QStringLiteral("%1 (%2): %3")
+                           .arg(value->Caption().isEmpty() ? device->CaptionName() : value->Caption(),
+                                item->NumStr(), FloatToStr(device->Value()));
+        }
+    }
+    if (!refused.isEmpty()) {
+        MessageDlg(tr("These values lie outside the limits of their parameters and cannot be written into the "
+                      "device. Please correct them:\r\n%1")
+                       .arg(refused.join(QStringLiteral("\r\n"))),
+                   mtWarning, TMsgDlgButtons{mbOK});
+        return true;
+    }
+    return false;
+}
+
 void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
 {
     if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror())
@@ -762,6 +793,25 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     }
     devices->EndUpdate();
     FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
+}
+
+bool TQelY320FamilyPrgWForm::IsSettingsChanged()
+{
+    const THART_QelY320* driver = Y320Driver();
+    return THARTQelGenericPrgWForm::IsSettingsChanged() || (driver && driver->ThresholdSettingsUnsent());
+}
+
+bool TQelY320FamilyPrgWForm::PrepareWrite()
+{
+    if (ValuesTheListRefusedShown())
+        return false;
+    const THART_QelY320* driver = Y320Driver();
+    const bool threshold = driver && driver->ThresholdSettingsUnsent();
+    if (!THARTQelGenericPrgWForm::PrepareWrite())
+        return false;
+    if (threshold)
+        Y320Driver()->AddBatchTo_WriteTresholdCurveDescriptorInfo();
+    return true;
 }
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
@@ -1335,7 +1385,9 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
     // The file carries a checksum over everything it holds, the encoded data included: a file that does not
     // match it is refused whole.
     if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
-        MessageDlg(ThresholdFileLoadFailedText(store), mtWarning, {mbOK});
+        MessageDlg(ThresholdFileLoadFailedText(store, name), mtWarning, {mbOK});
+    else if (IsSettingsChanged())
+        MarkSettingsChanged();
 }
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()

@@ -97,11 +97,19 @@ public:
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
     void LoadSettingsFromFile() override;
+    // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
+    // not sent: closing asks about them, and the write takes them along.
+    bool IsSettingsChanged() override;
+    bool PrepareWrite() override;
     void BeforeReadAllParameters() override;
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;
     void UpdateParameterItem(Byte index) override;
     void UpdateParameterItemsATError(Byte index, const QString& error) override;
+    // Names the values a page shows that the device's list could not take (outside the parameter's limits):
+    // the list keeps another number, which a write would carry instead. True, with the message shown, when there
+    // are any; the write is then refused.
+    bool ValuesTheListRefusedShown();
 
     // ---- the two models
     // A second-model item changed: mirrored into the device's list by parameter number.

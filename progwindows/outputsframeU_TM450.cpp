@@ -105,7 +105,8 @@ void TOutputsFrame_TM450::CalcSystemTypeChanged()
 
 void TOutputsFrame_TM450::OutputValueFor4mAChanged()
 {
-    F4mA->SetValue(FOutputValue4mA);
+    // The device's value as it holds it, marked when beyond the field's range, never cut to it.
+    F4mA->ShowHeldValue(FOutputValue4mA);
 }
 
 void TOutputsFrame_TM450::OutputMaxValueFor4mAChanged()
@@ -115,7 +116,8 @@ void TOutputsFrame_TM450::OutputMaxValueFor4mAChanged()
 
 void TOutputsFrame_TM450::OutputValueFor20mAChanged()
 {
-    F20mA->SetValue(FOutputValue20mA);
+    // The device's value as it holds it (also beyond the tank height), marked, never cut to the field's range.
+    F20mA->ShowHeldValue(FOutputValue20mA);
 }
 
 void TOutputsFrame_TM450::OutputMaxValueFor20mAChanged()

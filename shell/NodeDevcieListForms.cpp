@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QPointer>
 #include <QMenu>
 #include <QStatusBar>
@@ -148,6 +149,7 @@ TNodeListForm::~TNodeListForm()
     if (FHartNetwork) {
         FHartNetwork->SetComEngine(nullptr);
         UnbindNetworkEvents();
+        FHartNetwork->OnReopenLostPort = nullptr;
         FHartNetwork->OnDetectCancelByUserEnabled = nullptr;
         if (FPollingLink)
             FHartNetwork->UnRegisterLink(FPollingLink);
@@ -459,9 +461,14 @@ void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
         return;
     if (FHartNetwork && FPollingLink)
         FHartNetwork->UnRegisterLink(FPollingLink);
+    if (FHartNetwork)
+        FHartNetwork->OnReopenLostPort = nullptr;
     FHartNetwork = Value;
     if (!FHartNetwork)
         return;
+    // The windows of the devices (which hold the network's events while they are open) find the port that the
+    // network lost opened again through this window, which holds the port.
+    FHartNetwork->OnReopenLostPort = [this] { return ReopenLostPort(); };
     // Polling reaches the window through the engine's observer record; it is heard only while the window
     // holds the engine's events.
     if (!FPollingLink) {
@@ -1062,8 +1069,12 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     setEnabled(true);
     EnterModemErrorState();
     QPointer<TNodeListForm> alive(this);
-    MessageDlg(tr("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                  "communication port!"),
+    const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
+    MessageDlg(tr("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                  "communication port!\r\nOnce the port is back, a device window opens it again at its next read "
+                  "or send, and a held recording when the port is seen again; \"Connect\" in the device list's "
+                  "menu opens it at once.")
+                   .arg(port),
                mtError, {mbOK});
     if (!alive)
         return;
@@ -1166,6 +1177,33 @@ void TNodeListForm::LeaveModemErrorState()
     RepaintRows();
     // Devices ticked in the network list meanwhile can be polled now.
     UpdatePollingEnabled(true);
+    // A recording held by the loss waits for the port: it reads again as soon as the port opens.
+    if (FHartNetwork && FHartNetwork->RecordingLinkLost() && PortDevicePresent())
+        OpenCommunicationPort();
+}
+
+bool TNodeListForm::PortDevicePresent() const
+{
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    // A serial port is a device file; what a Bluetooth LE link needs is found only by trying.
+    return com && (com->ComMode() != tComM_SerialPort || QFileInfo::exists(com->Port()));
+}
+
+bool TNodeListForm::ReopenLostPort()
+{
+    // Only a port lost under the network opens again of itself, and only when its device is there again: a
+    // failed try would hide the loss behind another error.
+    TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
+    if (!com || PortConnected() || PollingRuns() || !(FFormDisabledAtModemError || com->PortLost())
+        || !PortDevicePresent())
+        return PortConnected();
+    const QPointer<TNodeListForm> alive(this);
+    OpenCommunicationPort();
+    if (!alive)
+        return false;
+    if (PortConnected())
+        LeaveModemErrorState();
+    return alive && PortConnected();
 }
 
 // ---------------------------------------------------------------------------------------------------------

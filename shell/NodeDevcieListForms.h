@@ -362,6 +362,10 @@ private:
     void EndNetworkOperationsForLostPort();
     void EnterModemErrorState();
     void LeaveModemErrorState();
+    // The port's device file is there (always true for a Bluetooth LE link).
+    bool PortDevicePresent() const;
+    // Opens a port lost under the network again, when its device is back; true when the port is open.
+    bool ReopenLostPort();
 
     // ---- detection and rows
     void DeviceDetectingExecute();

@@ -1014,7 +1014,28 @@ bool TTarox2_MainForm::SendModemLPRSState(TObject* Sender, const QString& ComPor
         if (form->CommunicationMode() == TMUT847AdditionalModemSettingsForm::CommModeBLE
             && !FAddNetworkForm->isVisible())
             port->CloseForcedBLEConnection(true);
-    return true;
+    const TCommandSendError error = form->OutsideError();
+    if (error == csErr_NoErrorCmdSuccessfull)
+        return true;
+    // The user pressed the switch: whatever kept it from the modem is told, each time.
+    FModemFailureToldPort.clear();
+    TellModemFailure(ComPortName, error);
+    return false;
+}
+
+void TTarox2_MainForm::TellModemFailure(const QString& ComPortName, int Error)
+{
+    if (FModemFailureToldPort == ComPortName)
+        return;
+    FModemFailureToldPort = ComPortName;
+    const QString text =
+        Error == csErr_NoAnswerTimeOut
+            ? tr("The modem on %1 does not answer.\r\nIt may be in standby (sleep) mode: it wakes up only by the "
+                 "buttons on its side or when it is connected again. Then press \"Refresh\".")
+                  .arg(ComPortName)
+            : tr("The modem on %1 did not take the command.").arg(ComPortName) + QStringLiteral("\r\n")
+                  + tr("Error: ") + CommandSendErrorText(static_cast<TCommandSendError>(Error));
+    MessageDlg(text, mtWarning, {mbOK});
 }
 
 bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn,
@@ -1038,6 +1059,17 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
         form = PrepareModemSettingsForm(mode);
         GiveModemSettingsFormThePort(ComPortName);
         form->RefreshStatusSettingsFromModem(LoopPowerOn, ResistorOn);
+        const TCommandSendError error = form->OutsideError();
+        if (error == csErr_NoErrorCmdSuccessfull) {
+            FModemFailureToldPort.clear();
+        } else {
+            // The dialog reads the switches whenever its port list or its choice changes: a modem that does not
+            // answer is told of once, not at every reading.
+            const QPointer<QObject> alive(this);
+            TellModemFailure(ComPortName, error);
+            if (!alive)
+                return false;
+        }
     }
     form->OnLogMsgEvent = nullptr;
     form->SetLogMsgOnMode(TLogMsg_Off);
@@ -1047,6 +1079,7 @@ bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& Com
 
 void TTarox2_MainForm::AddNetworkFormClosed(TObject*)
 {
+    FModemFailureToldPort.clear();
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
     if (!form || !form->ComPortMUT847())
         return;

@@ -258,6 +258,8 @@ private:
     bool SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn, bool ResistorOn);
     bool RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn, bool& ResistorOn);
     void AddNetworkFormClosed(TObject* Sender);
+    // Tells that the modem on the port did not take what was sent or asked (a sleeping one, most likely).
+    void TellModemFailure(const QString& ComPortName, int Error);
     void ModemSettingsStatusChanged(TObject* Sender);
     void ModemLogMessage(TObject* Sender, const QString& ClassName, const QString& Msg, int ClassType);
     // FSelectedNodeItem := the network item of the add-network dialog's node id, none for a new network.
@@ -304,6 +306,9 @@ private:
     TAddNetworkForm* FAddNetworkForm = nullptr;
     TMUT847AdditionalModemSettingsForm* FMUT847AdditionalModemSettingsForm = nullptr;
     bool FRefreshModemLPRSProgress = false;
+    // The port whose modem did not answer the add-network dialog's reading of its switches, told once until
+    // it answers, another port is read or the dialog closes.
+    QString FModemFailureToldPort;
     TFormSplashScreen* FSplash = nullptr;
     TKLocalizerOnFly* FLocalizer = nullptr;
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -355,7 +356,12 @@ void TAddNetworkForm::ApplyMoreMode()
     FMoreGomb->setText(more ? tr("<< Less") : tr("More >>"));
     FLowerPanel->setVisible(more);
     FSpecialGroup->setVisible(more && FSpecialDetectModeEnabledAndVisible);
+    // The height follows the content; the width, once the dialog has one, stays (as long as the content fits),
+    // so that the buttons stay where the user found them: a longer port caption is cut in its box instead.
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : 0;
     adjustSize();
+    if (width > 0)
+        resize(std::max(width, minimumSizeHint().width()), height());
 }
 
 // ---- the port choice
@@ -473,16 +479,45 @@ void TAddNetworkForm::RefreshModemButtons()
     FRSGomb->setEnabled(lprs);
     FMoreModBusGomb->setVisible(!moreModem && gateway);
     if (lprs) {
-        bool lp = false;
-        bool rs = false;
-        if (isVisible() && OnMoreModemSettingsRefreshStatus
-            && OnMoreModemSettingsRefreshStatus(this, item->ComportNev(), lp, rs))
-            SetButtonsSilently(lp, rs);
         FBfStateLP = FLPGomb->isChecked();
         FBfStateRS = FRSGomb->isChecked();
+        ReadModemSwitchesSoon();
     }
     FTimeoutTime->setEnabled(FMoreModBusGomb->isHidden());
     FCycleTime->setEnabled(FTimeoutTime->isEnabled());
+}
+
+void TAddNetworkForm::ReadModemSwitchesSoon()
+{
+    // Not now: the choice may change inside a port-list update, whose end the others (the main window's wait
+    // box among them) have yet to hear; a modem that does not answer would keep all that waiting behind its
+    // message.
+    if (FModemSwitchesReadPending || !isVisible())
+        return;
+    FModemSwitchesReadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FModemSwitchesReadPending = false;
+        ReadModemSwitches();
+    });
+}
+
+void TAddNetworkForm::ReadModemSwitches()
+{
+    const TCommunicationPortListItem* item = GetSelectedComPortListItem();
+    // The modem settings window, open over the dialog, shows the switches itself and has the modem's port.
+    if (!isVisible() || FMoreModemSettingsActive || !item || !item->Visible() || FComPortBox->currentIndex() < 0
+        || FLPGomb->isHidden()
+        || !OnMoreModemSettingsRefreshStatus || (FCommunationPortLista && FCommunationPortLista->IsRefreshUpdateProgress()))
+        return;
+    bool lp = false;
+    bool rs = false;
+    const QPointer<TAddNetworkForm> alive(this);
+    const bool read = OnMoreModemSettingsRefreshStatus(this, item->ComportNev(), lp, rs);
+    if (!alive || !read)
+        return;
+    SetButtonsSilently(lp, rs);
+    FBfStateLP = FLPGomb->isChecked();
+    FBfStateRS = FRSGomb->isChecked();
 }
 
 void TAddNetworkForm::SetButtonsSilently(bool LP, bool RS)

@@ -152,6 +152,9 @@ private:
     // Selects the named port in the choice (empty when it is not offered) and refreshes the modem buttons.
     void ShowPortInChoice(const QString& Name);
     void RefreshModemButtons();
+    // Reads the modem's switch states into LP and RS on a later turn of the event loop, once.
+    void ReadModemSwitchesSoon();
+    void ReadModemSwitches();
     void SetButtonsSilently(bool LP, bool RS);
     // Sends the new button states; on refusal both buttons return to the confirmed states.
     void SendLPRS(bool LP, bool RS);
@@ -176,6 +179,7 @@ private:
     bool FClearDefaultsAtOk = false;
     bool FBfStateLP = false;
     bool FBfStateRS = false;
+    bool FModemSwitchesReadPending = false;
     TStartRefreshMode FRefreshModeState = tSRefM_Idle;
     TMoreModemSettingsEvent FOnClickMoreModemSettingsGomb;
 

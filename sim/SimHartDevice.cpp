@@ -1,5 +1,7 @@
 #include "sim/SimHartDevice.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <limits>
 
@@ -73,6 +75,55 @@ TSimHartDevice::TSimHartDevice()
 }
 
 TSimHartDevice::~TSimHartDevice() = default;
+
+TSimStateValue TSimHartDevice::Number(double Value, Byte Unit)
+{
+    return {QString::number(Value, 'g', 9), Unit};
+}
+
+TSimStateValue TSimHartDevice::UnitCode(Byte Unit)
+{
+    return {QString::number(Unit), Unit};
+}
+
+TSimState TSimHartDevice::State() const
+{
+    TSimState state;
+    AddState(state);
+    return state;
+}
+
+void TSimHartDevice::AddState(TSimState& State) const
+{
+    const TSimHartIdentity& id = FIdentity;
+    State[QStringLiteral("Tag")] = {id.Tag};
+    State[QStringLiteral("Descriptor")] = {id.Descriptor};
+    State[QStringLiteral("Message")] = {id.Message};
+    State[QStringLiteral("Date")] = {QStringLiteral("%1-%2-%3").arg(1900 + id.Year).arg(id.Month).arg(id.Day)};
+    State[QStringLiteral("Final assembly number")] = {QString::number(id.FinalAssembly)};
+    State[QStringLiteral("Device id")] = {QString::number(id.DeviceId)};
+    State[QStringLiteral("Response preambles")] = {QString::number(id.ResponsePreambles)};
+    if (FIdentity.HartRevision >= 6)
+        State[QStringLiteral("Long tag")] = {id.LongTag};
+    State[QStringLiteral("Polling address")] = {QString::number(FPollingAddress)};
+    State[QStringLiteral("Loop current mode")] = {FOutput.LoopCurrentMode ? QStringLiteral("on")
+                                                                          : QStringLiteral("off")};
+    State[QStringLiteral("Write protected")] = {FWriteProtected ? QStringLiteral("yes") : QStringLiteral("no")};
+    State[QStringLiteral("Alarm select")] = {QString::number(FOutput.AlarmSelect)};
+    State[QStringLiteral("Transfer function")] = {QString::number(FOutput.TransferFunction)};
+    State[QStringLiteral("Range unit")] = UnitCode(FOutput.RangeUnit);
+    State[QStringLiteral("Upper range value")] = Number(FOutput.Upper, FOutput.RangeUnit);
+    State[QStringLiteral("Lower range value")] = Number(FOutput.Lower, FOutput.RangeUnit);
+    State[QStringLiteral("Damping")] = Number(FOutput.Damping, 51); // s
+    State[QStringLiteral("Fixed current")] =
+        FOutput.FixedCurrent ? Number(*FOutput.FixedCurrent, 39) : TSimStateValue{QStringLiteral("none")};
+    QStringList assignment;
+    for (int i = 0; i < FDynamicCount; ++i)
+        assignment << QString::number(FAssignment[size_t(i)]);
+    State[QStringLiteral("Dynamic variables")] = {assignment.join(QLatin1Char(' '))};
+    for (const TSimHartVariable& variable : FVariables)
+        State[QStringLiteral("Variable %1 unit").arg(variable.Code)] = UnitCode(variable.Unit);
+}
 
 TLongAddress TSimHartDevice::LongAddress() const
 {

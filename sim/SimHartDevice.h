@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 struct TSimHartIdentity
@@ -109,6 +110,20 @@ struct TSimHartFaults
     int ExtraBytes = 0;          // zero bytes after the check byte
 };
 
+// One value of a device's state: its text (a number with every digit it holds, or the text the device keeps)
+// and, for a number in a unit, the unit's HART code (0 without).
+struct TSimStateValue
+{
+    QString Text;
+    Byte Unit = 0;
+    bool operator==(const TSimStateValue&) const = default;
+};
+
+// The state of a device that an edit can reach, by name: everything the device keeps from one write to the
+// next. What moves by itself (measured values, status, the configuration change counter) is not in it, and a
+// value the device keeps in two places (a maker parameter that a universal command reads too) is in it once.
+using TSimState = std::map<QString, TSimStateValue>;
+
 // What a command handler gives back: response code and data of the answer, or no answer at all.
 struct TSimHartResult
 {
@@ -164,6 +179,7 @@ public:
     SimHart::TLongAddress LongAddress() const;
 
     std::vector<TSimHartVariable>& Variables() { return FVariables; }
+    const std::vector<TSimHartVariable>& Variables() const { return FVariables; }
     // The variable of a code, or nullptr.
     TSimHartVariable* Variable(Byte Code);
     // Codes of PV, SV, TV, QV, and how many of them the device has (1-4).
@@ -187,6 +203,9 @@ public:
 
     bool WriteProtected() const { return FWriteProtected; }
     void SetWriteProtected(bool Value) { FWriteProtected = Value; }
+
+    // The state an edit can reach, as it stands now (read under the host's lock).
+    TSimState State() const;
 
     TSimHartFaults& Faults() { return FFaults; }
     void ClearFaults() { FFaults = {}; }
@@ -224,6 +243,12 @@ protected:
     virtual void BeforeCommand() {}
     virtual void AfterCommand() {}
     bool Hart7() const { return FIdentity.HartRevision >= 7; }
+    // Puts what the device keeps into State; a family adds its own, and takes out what it keeps twice.
+    virtual void AddState(TSimState& State) const;
+    // A number as the state holds it: every digit a single carries.
+    static TSimStateValue Number(double Value, Byte Unit = 0);
+    // A unit setting: its code, as text and as the unit.
+    static TSimStateValue UnitCode(Byte Unit);
 
 private:
     bool Addressed(const SimHart::TFrame& Request, Word Command, const QByteArray& Data) const;

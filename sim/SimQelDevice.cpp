@@ -142,11 +142,140 @@ void TSimQelDevice::LoadDefaults()
         parameter.Value = parameter.Default;
 }
 
+void TSimQelDevice::AddState(TSimState& State) const
+{
+    TSimHartDevice::AddState(State);
+    const TSimQelOutputLink link = OutputLink();
+    const std::pair<int, const char*> shared[] = {{link.Lower, "Lower range value"},
+                                                  {link.Upper, "Upper range value"},
+                                                  {link.Damping, "Damping"},
+                                                  {link.Address, "Polling address"}};
+    for (const auto& [number, name] : shared)
+        if (number >= 0 && FParameters.count(Byte(number)))
+            State.erase(QString::fromLatin1(name));
+    for (const auto& [number, parameter] : FParameters) {
+        if (parameter.ReadOnly)
+            continue;
+        State[QStringLiteral("P%1").arg(number, 3, 10, QLatin1Char('0'))] =
+            parameter.Attribute == 17 ? TSimStateValue{QString::number(quint32(parameter.Value)), parameter.Unit}
+                                      : Number(parameter.Value, parameter.Unit);
+    }
+    State[QStringLiteral("Password")] = {QString::number(FPassword)};
+    State[QStringLiteral("Linearisation input unit")] = UnitCode(FLinearisation.InputUnit);
+    State[QStringLiteral("Linearisation output unit")] = UnitCode(FLinearisation.OutputUnit);
+    State[QStringLiteral("Linearisation pairs")] = {QString::number(FLinearisation.Pairs.size())};
+    for (size_t i = 0; i < FLinearisation.Pairs.size(); ++i) {
+        const QString pair = QStringLiteral("Linearisation pair %1 ").arg(i + 1, 2, 10, QLatin1Char('0'));
+        State[pair + QStringLiteral("input")] = Number(FLinearisation.Pairs[i].Input, FLinearisation.InputUnit);
+        State[pair + QStringLiteral("output")] = Number(FLinearisation.Pairs[i].Output, FLinearisation.OutputUnit);
+    }
+    State[QStringLiteral("Sensor calibration items")] = {QString::number(FCalibration.Items.size())};
+    for (size_t i = 0; i < FCalibration.Items.size(); ++i) {
+        const TSimQelCalibrationItem& item = FCalibration.Items[i];
+        State[QStringLiteral("Sensor calibration item %1").arg(i)] = {
+            QStringLiteral("%1 %2 %3")
+                .arg(Number(item.Raw).Text, Number(item.Output).Text, Number(item.Temperature).Text),
+            FCalibration.Unit};
+    }
+}
+
 void TSimQelDevice::AnswerBuilt()
 {
     if (FPendingDeviceId != 0) {
         Identity().DeviceId = FPendingDeviceId;
         FPendingDeviceId = 0;
+    }
+}
+
+int TSimQelDevice::ParameterDigit(Byte Number, int N) const
+{
+    const auto value = static_cast<qint64>(std::trunc(std::abs(ParameterValue(Number))));
+    qint64 power = 1;
+    for (int i = 1; i < N; ++i)
+        power *= 10;
+    return int((value / power) % 10);
+}
+
+Byte TSimQelDevice::LengthUnitOf(int System, int Index)
+{
+    static constexpr Byte metric[] = {45, 48, 49};   // m, cm, mm
+    static constexpr Byte imperial[] = {44, 47, 47}; // ft, in, in
+    const int index = std::clamp(Index, 0, 2);
+    return System % 2 == 1 ? imperial[index] : metric[index];
+}
+
+namespace {
+
+// The quantity of a unit code (1 a length, 2 a speed, 3 a volume; 0 none of them) and the size of one unit (mm,
+// m/h, litres).
+struct TUnitScale
+{
+    int Quantity = 0;
+    double Size = 1;
+};
+
+TUnitScale ScaleOf(Byte Unit)
+{
+    switch (Unit) {
+    case 44: return {1, 304.8};
+    case 45: return {1, 1000};
+    case 47: return {1, 25.4};
+    case 48: return {1, 10};
+    case 49: return {1, 1};
+    case 120: return {2, 1};
+    case 243: return {2, 0.3048};
+    case 40: return {3, 3.785411784};
+    case 41: return {3, 1};
+    case 43: return {3, 1000};
+    case 46: return {3, 158.987294928};
+    case 112: return {3, 28.316846592};
+    case 236: return {3, 100};
+    case 245: return {3, 1e6};
+    case 246: return {3, 3785411.784};
+    default: return {};
+    }
+}
+
+} // namespace
+
+double TSimQelDevice::FromMetres(double Metres, Byte Unit)
+{
+    const TUnitScale scale = ScaleOf(Unit);
+    return scale.Quantity == 1 ? Metres * 1000 / scale.Size : Metres;
+}
+
+void TSimQelDevice::FollowUnits()
+{
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit()};
+    // The factor that takes a value in Unit into the unit the settings choose for its quantity, Unit then
+    // being that one; 1 when it stays.
+    const auto follow = [&](Byte& Unit) {
+        const TUnitScale from = ScaleOf(Unit);
+        const Byte target = targets[from.Quantity];
+        if (target == 0 || Unit == target)
+            return 1.0;
+        Unit = target;
+        return from.Size / ScaleOf(target).Size;
+    };
+    const auto scaled = [](double Value, double Factor) {
+        return static_cast<double>(static_cast<Single>(Value * Factor));
+    };
+    for (auto& [number, parameter] : FParameters) {
+        const double factor = follow(parameter.Unit);
+        if (factor == 1)
+            continue;
+        for (double* value : {&parameter.Value, &parameter.Default, &parameter.Minimum, &parameter.Maximum})
+            *value = scaled(*value, factor);
+    }
+    TSimHartOutput& output = Output();
+    const double range = follow(output.RangeUnit);
+    output.Upper = Single(output.Upper * range);
+    output.Lower = Single(output.Lower * range);
+    const double inputs = follow(FLinearisation.InputUnit);
+    const double outputs = follow(FLinearisation.OutputUnit);
+    for (TSimQelPair& pair : FLinearisation.Pairs) {
+        pair.Input = Single(pair.Input * inputs);
+        pair.Output = Single(pair.Output * outputs);
     }
 }
 

@@ -204,6 +204,9 @@ protected:
     // Called before a parameter is read, for entries that mirror the device's state.
     virtual void RefreshParameters() {}
     void AnswerBuilt() override;
+    // The parameters (by number, "P005"; the read-only ones mirror measurements and are left out), the
+    // password and the tables; the universal values the parameters hold are taken out.
+    void AddState(TSimState& State) const override;
 
     // The parameters a family shares with the universal commands (command 15 reads the range and damping,
     // 34 to 37 and 44 write them, 6 the address): once LinkOutput has run at the end of the family's
@@ -216,7 +219,26 @@ protected:
     virtual double DampingValue(double Seconds) const { return Seconds; }
     void LinkOutput();
     void BeforeCommand() override { SyncOutput(); }
-    void AfterCommand() override { SyncOutput(); }
+    void AfterCommand() override
+    {
+        FollowUnits();
+        SyncOutput();
+    }
+
+    // The length unit (a HART code) the device's unit settings choose: it hands over its lengths (the
+    // parameters, range and linearisation levels in a length unit) in it, converted when the unit changes.
+    // 0 for a family whose lengths stay in metres.
+    virtual Byte LengthUnit() const { return 0; }
+    // The same for the speeds (m/h, or the maker's ft/h) and the volumes.
+    virtual Byte SpeedUnit() const { return 0; }
+    virtual Byte VolumeUnit() const { return 0; }
+    // Digit N (1 the units digit) of a digit-coded parameter.
+    int ParameterDigit(Byte Number, int N) const;
+    // The unit codes a length unit setting chooses: calculation system (0 metric, 1 imperial; the regions
+    // after them alternate) and engineering unit index.
+    static Byte LengthUnitOf(int System, int Index);
+    // A length in metres in a length unit (unchanged for a code of no length).
+    static double FromMetres(double Metres, Byte Unit);
 
     // The error and status words as every maker answer begins.
     QByteArray MakerHeader() const;
@@ -248,6 +270,8 @@ private:
     void EnterRemote(Byte Mode);
     void LeaveRemote(bool Kept);
     void SyncOutput();
+    // Brings the lengths, speeds and volumes into the units the settings choose now.
+    void FollowUnits();
     QByteArray PairData(int Number) const;
     bool CalibrationCommand(Word Number, const QByteArray& Data, TSimHartResult& Result);
     TSnapshot Snapshot() const;

@@ -203,7 +203,7 @@ double TSimLx330Device::DampingValue(double Seconds) const
 
 TSimLN330Device::TSimLN330Device(Cardinal DeviceId) : TSimLx330Device(DeviceTypeId, DeviceId)
 {
-    Name(*this, "LN330", "LEVEL TRANSMITTER", 25, 3);
+    Name(*this, "LN330", "LEVEL TRANSMITTR", 25, 3);
     CommonParameters(*this, 100, 15, 0.25, 2567);
     std::map<Byte, TSimQelParameter>& table = Parameters();
     table[13] = Entry(0, 0, 3); // relay function
@@ -255,7 +255,7 @@ bool TSimLN330Device::Command(Word Number, const QByteArray& Data, TSimHartResul
 
 TSimLP330Device::TSimLP330Device(Cardinal DeviceId) : TSimLx330Device(DeviceTypeId, DeviceId)
 {
-    Name(*this, "LP330", "LEVEL TRANSMITTER", 24, 2);
+    Name(*this, "LP330", "LEVEL TRANSMITTR", 24, 2);
     CommonParameters(*this, 100, 20, 0.35, 2412);
     std::map<Byte, TSimQelParameter>& table = Parameters();
     table[13] = Entry(0, 0, 3);
@@ -294,6 +294,12 @@ double TSimY310Device::DampingValue(double Seconds) const
 Word TSimY310Device::FamilyStatus() const
 {
     return FBackgroundImage ? msBackgroundImage : 0;
+}
+
+void TSimY310Device::AddState(TSimState& State) const
+{
+    TSimQelEchoMapDevice::AddState(State);
+    State[QStringLiteral("Background image")] = {FBackgroundImage ? QStringLiteral("stored") : QStringLiteral("none")};
 }
 
 void TSimY310Device::RemoteLeft(bool Kept)

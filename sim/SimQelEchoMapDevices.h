@@ -56,6 +56,8 @@ protected:
     TSimQelOutputLink OutputLink() const override { return {10, 11, 20, -1}; }
     double DampingSeconds(double Value) const override;
     double DampingValue(double Seconds) const override;
+    // P0: digit 2 the engineering unit, digit 3 the calculation system; the device converts its lengths.
+    Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
 };
 
 class TSimLN330Device : public TSimLx330Device
@@ -104,9 +106,12 @@ protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
     void RemoteLeft(bool Kept) override;
+    void AddState(TSimState& State) const override;
     // Damping in whole seconds (P20), range P10 and P11.
     TSimQelOutputLink OutputLink() const override { return {10, 11, 20, -1}; }
     double DampingValue(double Seconds) const override;
+    // P0: digit 2 the engineering unit, digit 3 the calculation system; the device converts its lengths.
+    Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
 
 private:
     TSimY310Extended FExtended;

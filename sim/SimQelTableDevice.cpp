@@ -125,6 +125,13 @@ bool TSimQelTableDevice::TablePage(Byte Table, Byte Page, QByteArray& Out)
     }
 }
 
+void TSimQelTableDevice::AddState(TSimState& State) const
+{
+    TSimQelDevice::AddState(State);
+    State[QStringLiteral("Feature flags")] = {QString::number(FFeatureFlags, 16)};
+    State[QStringLiteral("Sweep control")] = {QString::fromLatin1(SweepBlock().toHex(' '))};
+}
+
 QByteArray TSimQelTableDevice::SweepBlock() const
 {
     QByteArray out;

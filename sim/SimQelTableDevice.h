@@ -85,6 +85,8 @@ public:
 
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
+    // Adds the sweep control block and the feature flags.
+    void AddState(TSimState& State) const override;
 
 private:
     bool TablePage(Byte Table, Byte Page, QByteArray& Out);

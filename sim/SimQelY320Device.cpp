@@ -231,6 +231,49 @@ QByteArray TSimQelY320Device::DefaultDescriptor(bool Calibration) const
     return page;
 }
 
+std::map<QString, QString> TSimQelY320Device::ThresholdDescriptorFields() const
+{
+    std::map<QString, QString> fields;
+    const char* sets[2] = {"user", "cal"};
+    for (size_t page = 0; page < FDescriptor.size(); ++page) {
+        const QByteArray& d = FDescriptor[page];
+        if (d.size() < DescriptorBytes)
+            continue;
+        const QString set = QString::fromLatin1(sets[page]) + QLatin1Char('.');
+        const auto u16 = [&](int At) { return QString::number(int(Byte(d[At])) | int(Byte(d[At + 1])) << 8); };
+        const auto single = [&](int At) {
+            quint32 bits = 0;
+            for (int i = 0; i < 4; ++i)
+                bits |= quint32(Byte(d[At + i])) << (8 * i);
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return QString::number(double(value), 'g', 9);
+        };
+        // Offsets within the page contents (the 95 bytes after the table and page bytes).
+        fields[set + QStringLiteral("unit")] = QString::number(int(Byte(d[0])));
+        const std::pair<const char*, int> words[] = {{"inited", 1}, {"enabled", 3}, {"fix", 5}, {"txpeak", 7},
+                                                     {"gain", 9},   {"autowidthrel", 27}, {"autoheightrel", 29},
+                                                     {"autoheightabs", 35}};
+        for (const auto& [name, at] : words)
+            fields[set + QLatin1String(name)] = u16(at);
+        for (int k = 0; k < 4; ++k)
+            fields[set + QStringLiteral("multiplier%1").arg(k + 1)] = single(11 + 4 * k);
+        fields[set + QStringLiteral("autowidthabs")] = single(31);
+        const char* points[3] = {"start.", "mid.", "end."};
+        for (int i = 0; i < 3; ++i) {
+            fields[set + QLatin1String(points[i]) + QStringLiteral("distance")] = single(37 + 6 * i);
+            fields[set + QLatin1String(points[i]) + QStringLiteral("ad")] = u16(41 + 6 * i);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const QString mask = set + QStringLiteral("mask%1.").arg(k + 1);
+            fields[mask + QStringLiteral("distance")] = single(55 + 10 * k);
+            fields[mask + QStringLiteral("ad")] = u16(59 + 10 * k);
+            fields[mask + QStringLiteral("width")] = single(61 + 10 * k);
+        }
+    }
+    return fields;
+}
+
 Word TSimQelY320Device::FamilyStatus() const
 {
     return ParameterValue(84) != 0 ? msSimulation : Word(0);
@@ -302,7 +345,10 @@ void TSimQelY320Device::BeforeCommand()
     const std::vector<TSimEchoListPeak>& peaks = EchoList();
     SetParameterValue(70, double(peaks.size()));
     SetParameterValue(72, SelectedAmplitude());
-    SetParameterValue(73, SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0);
+    // The distance in the device's length unit.
+    if (const TSimQelParameter* distance = Parameter(73))
+        SetParameterValue(
+            73, FromMetres(SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0, distance->Unit));
     SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
     SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
     if (TSimQelParameter* total = Parameter(77))
@@ -476,4 +522,27 @@ bool TSimQelY320Device::Command(Word Number, const QByteArray& Data, TSimHartRes
         return true;
     default: return TSimQelTableDevice::Command(Number, Data, Result);
     }
+}
+
+Byte TSimQelY320Device::VolumeUnit() const
+{
+    static constexpr Byte metric[] = {41, 236, 43, 245};   // litre, hL, m3, million litres
+    static constexpr Byte imperial[] = {40, 112, 46, 246}; // gallon, ft3, barrel, million gallons
+    const int index = std::clamp(ParameterDigit(2, 2), 0, 3);
+    return ParameterDigit(0, 3) % 2 == 1 ? imperial[index] : metric[index];
+}
+
+void TSimQelY320Device::AddState(TSimState& State) const
+{
+    TSimQelTableDevice::AddState(State);
+    const char* names[] = {"Part number", "Serial number", "Variant number", "Sensor serial number"};
+    for (size_t i = 0; i < FIdStrings.size(); ++i)
+        State[QString::fromLatin1(names[i])] = {QString::fromLatin1(FIdStrings[i])};
+    AddThresholdState(State);
+}
+
+void TSimQelY320Device::AddThresholdState(TSimState& State) const
+{
+    for (const auto& [field, value] : ThresholdDescriptorFields())
+        State[QStringLiteral("Threshold ") + field] = {value};
 }

@@ -57,6 +57,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 class TSimQelY320Device : public TSimQelTableDevice
 {
@@ -82,6 +83,12 @@ public:
     // An LF sample with its sign flag set (bit 0), in the noise past the tank bottom.
     static constexpr int NegativeSample = 185;
     QByteArray& DescriptorPage(int Page) { return FDescriptor[size_t(Page & 1)]; }
+    // The threshold descriptor as the device holds it, field by field, for a test to compare two moments of
+    // it: "<set>.<field>" (set "user" is page 0, "cal" page 1; fields "unit", "inited", "enabled", "fix",
+    // "txpeak", "gain", "multiplier1".."4", "autowidthrel", "autoheightrel", "autowidthabs", "autoheightabs",
+    // "start."/"mid."/"end." and "mask1." .. "mask4." with "distance", "ad" and, for a mask, "width") to the
+    // value's text, singles with up to nine significant digits.
+    std::map<QString, QString> ThresholdDescriptorFields() const;
     Word FwFeatureSubCode() const { return FFwSubCode; }
     void SetFwFeatureSubCode(Word Value) { FFwSubCode = Value; }
     // The four strings: part number, serial number, variant number, sensor serial number.
@@ -95,10 +102,18 @@ public:
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     Word FamilyStatus() const override;
+    void AddState(TSimState& State) const override;
+    // The threshold descriptor sets, field by field ("Threshold user.start.ad").
+    void AddThresholdState(TSimState& State) const;
     void ProcessMoved() override;
     void BeforeCommand() override;
     // Range P10 and P11, damping P20 in whole seconds, polling address P19.
     TSimQelOutputLink OutputLink() const override { return {10, 11, 20, 19}; }
+    // P0: digit 2 the engineering unit, digit 3 the calculation system; the filling and emptying speeds (P26,
+    // P27) go with the calculation system: m/h, or the maker's ft/h; the volumes with digit 2 of P2.
+    Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
+    Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
+    Byte VolumeUnit() const override;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
 
 private:

@@ -58,7 +58,7 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
     id.SoftwareRevision = 14;
     id.HardwareRevision = 3;
     id.Tag = QStringLiteral("TM450");
-    id.Descriptor = QStringLiteral("LEVEL TRANSMITTER");
+    id.Descriptor = QStringLiteral("LEVEL TRANSMITTR");
     id.Message = QStringLiteral("SIMULATED TM450");
     id.Day = 15;
     id.Month = 3;
@@ -130,6 +130,36 @@ void TSimTM450Device::SetLengthUnit(Byte Value)
     for (std::pair<Single, Single>& point : FPoints)
         convert(point.first);
     FLengthUnit = Value;
+}
+
+void TSimTM450Device::AddState(TSimState& State) const
+{
+    TSimHartDevice::AddState(State);
+    // The variables' units and the range's are the length and volume units.
+    for (const TSimHartVariable& variable : Variables())
+        State.erase(QStringLiteral("Variable %1 unit").arg(variable.Code));
+    State.erase(QStringLiteral("Range unit"));
+    constexpr Byte Millimetre = 49;
+    for (const auto& [number, value] : FSettings) {
+        const bool length = number >= 5 && number <= 8;
+        const bool inMillimetres = length || number == 10 || number == 24;
+        State[QStringLiteral("P%1").arg(number, 3, 10, QLatin1Char('0'))] =
+            Number(value, inMillimetres ? Millimetre : 0);
+    }
+    State[QStringLiteral("Length unit")] = UnitCode(FLengthUnit);
+    State[QStringLiteral("Volume unit")] = UnitCode(FVolumeUnit);
+    State[QStringLiteral("Optional unit")] = {FOptionalUnit};
+    State[QStringLiteral("Customer password")] = {FCustomerPassword};
+    for (size_t i = 0; i < FIdentification.size(); ++i)
+        State[QStringLiteral("Identification %1").arg(i)] = {FIdentification[i]};
+    State[QStringLiteral("Serial number")] = {QString::number(FSerialNumber)};
+    State[QStringLiteral("Volume table points")] = {QString::number(FPoints.size())};
+    for (size_t i = 0; i < FPoints.size(); ++i) {
+        const QString point = QStringLiteral("Volume table point %1 ").arg(i + 1, 2, 10, QLatin1Char('0'));
+        State[point + QStringLiteral("level")] = Number(FPoints[i].first, FLengthUnit);
+        // The volumes are the table's numbers, whatever the volume unit is.
+        State[point + QStringLiteral("volume")] = Number(FPoints[i].second);
+    }
 }
 
 Single TSimTM450Device::Setting(int Number) const

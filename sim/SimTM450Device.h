@@ -84,6 +84,9 @@ public:
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     void ProcessMoved() override;
+    // The settings by number ("P005", lengths in millimetres), the length and volume units, the customer
+    // password, the identification and the volume table.
+    void AddState(TSimState& State) const override;
 
 private:
     // The pulse bytes of the picture: 5/512 V a step.

@@ -321,10 +321,11 @@ void TThresholdSettingsItemEditFrame::RefreshEditFields()
 {
     FRefreshInProgress = true;
     if (FItem) {
-        FFields.Enabled->setEnabled(true);
         FillPointFields(FFields, FItem);
         FNameLabel->setText(FItem->ShownCaptionName());
         const bool mask = FItem->ThGroupID() == MaskGroup;
+        // Only a mask can be switched off on the device; the main line always has its three points.
+        FFields.Enabled->setEnabled(mask);
         FFields.WidthLabel->setEnabled(mask);
         FFields.WidthCoarseLabel->setEnabled(mask);
     } else {
@@ -333,7 +334,7 @@ void TThresholdSettingsItemEditFrame::RefreshEditFields()
         FFields.WidthLabel->setEnabled(false);
         FFields.WidthCoarseLabel->setEnabled(false);
     }
-    const bool on = FFields.Enabled->isEnabled();
+    const bool on = FItem != nullptr;
     for (QWidget* w : std::initializer_list<QWidget*>{FFields.Locked, FFields.Distance, FFields.ADCValue, FFields.DistWidth,
                                                       FFields.DistCoarse, FFields.Amplitude, FFields.WidthCoarse})
         w->setEnabled(on);
@@ -406,14 +407,16 @@ void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
 {
     SetMainThresholdOffsetEditEnabled(FMainThresholdOffsetEditEnabled);
     if (!FApplyToParamsInProgress) {
-        if (FInfo[ibP04])
-            FP04Spin->SetValue(FInfo[ibP04]->Value());
-        if (FInfo[ibP05])
-            FP05Spin->SetValue(FInfo[ibP05]->Value());
-        if (FInfo[ibP34])
-            FOffsetSpin->SetValue(FInfo[ibP34]->Value());
-        if (FInfo[ibP35] && FInfo[ibP35Aux1])
+        const std::pair<TInfoBinding, TMySpinEdit*> fields[3] = {{ibP04, FP04Spin}, {ibP05, FP05Spin}, {ibP34, FOffsetSpin}};
+        for (const auto& [binding, spin] : fields)
+            if (FInfo[binding]) {
+                spin->SetValue(FInfo[binding]->Value());
+                FShownInfoValue[binding] = double(spin->Value());
+            }
+        if (FInfo[ibP35] && FInfo[ibP35Aux1]) {
             FIntfSpin->SetValue(FInfo[ibP35Aux1]->Value());
+            FShownInfoValue[ibP35] = double(FIntfSpin->Value());
+        }
     }
     // The interface offset shows when its field is switched on, with its caption (and their pair in a wrapping
     // row).
@@ -432,20 +435,28 @@ bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
     FApplyToParamsInProgress = true;
     bool result = false;
     const std::pair<TInfoBinding, TMySpinEdit*> fields[3] = {{ibP04, FP04Spin}, {ibP05, FP05Spin}, {ibP34, FOffsetSpin}};
+    // Only a field the user edited goes to its parameter: one that still shows the parameter's value shows it
+    // rounded, and sending that would change a value the user did not touch.
     for (const auto& [binding, spin] : fields) {
         TEchoMapInfoParamItem* item = FInfo[binding];
         if (!item || !item->UsedOn())
             continue;
-        item->SetValue(double(spin->Value()));
-        item->SetSelectedToDownload(aAllItem || item->ValueChanged());
+        const bool edited = double(spin->Value()) != FShownInfoValue[binding];
+        if (edited) {
+            item->SetValue(double(spin->Value()));
+            FShownInfoValue[binding] = double(spin->Value());
+        }
+        item->SetSelectedToDownload(aAllItem || (edited && item->ValueChanged()));
         result = true;
     }
     TEchoMapInfoParamItem* p35 = FInfo[ibP35];
     if (p35 && p35->UsedOn() && FInfo[ibP35Aux1] && FInfo[ibP35Aux2]) {
+        const bool edited = double(FIntfSpin->Value()) != FShownInfoValue[ibP35];
         const double divisor = FInfo[ibP35Aux2]->Value();
-        if (divisor != 0)
+        if (divisor != 0 && edited)
             p35->SetValue(std::nearbyint(double(FIntfSpin->Value()) / divisor));
-        p35->SetSelectedToDownload(aAllItem || p35->ValueChanged());
+        FShownInfoValue[ibP35] = double(FIntfSpin->Value());
+        p35->SetSelectedToDownload(aAllItem || (edited && p35->ValueChanged()));
         result = true;
     }
     FApplyToParamsInProgress = false;
@@ -536,8 +547,10 @@ void TThresholdSettingsItemEditForm::RefreshEditFields()
     FWidthUnit->setText(FItem->DistValueUnitStr());
     FAmplUnit->setText(FItem->AmplValueUnitStr());
     const bool mask = FItem->ThGroupID() == MaskGroup;
-    for (QWidget* w : std::initializer_list<QWidget*>{FFields.WidthLabel, FFields.WidthCoarseLabel, FFields.DistWidth,
-                                                      FFields.WidthCoarse})
+    // Only a mask can be switched off on the device (it then stands at distance 0); the main line always has
+    // its three points.
+    for (QWidget* w : std::initializer_list<QWidget*>{FFields.Enabled, FFields.WidthLabel, FFields.WidthCoarseLabel,
+                                                      FFields.DistWidth, FFields.WidthCoarse})
         w->setEnabled(mask);
 }
 

@@ -105,6 +105,9 @@ private:
     bool FMainThresholdOffsetEditEnabled = false;
     bool FRefreshInProgress = false;
     bool FApplyToParamsInProgress = false;
+    // What each offset-row field showed of its parameter at its last refresh: a field that still shows it was
+    // not edited, and "Apply" leaves its parameter as the device holds it (the field shows it rounded).
+    double FShownInfoValue[ibCount] = {};
 };
 
 class TThresholdSettingsItemEditForm : public TForm

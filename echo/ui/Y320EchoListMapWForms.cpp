@@ -1098,14 +1098,17 @@ void TY320EchoListMapWForm::ApplyInfoParams()
     OnWriteEchoInfoParamsToDevice(this);
 }
 
-QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore)
+QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore, const QString& aFileName)
 {
     QString text = TY320EchoListMapWForm::tr("Loading the \"threshold\" setting data from a file failed!");
     const TBaseThresholdCurveDescriptorSettings* descriptor =
         aStore ? aStore->ThresholdCurveDescriptorSettings() : nullptr;
-    if (descriptor && descriptor->LastLoadedCRCIsError())
-        text += QStringLiteral("\r\n") + TY320EchoListMapWForm::tr("The file's CRC checksum does not match its data!");
-    return text;
+    // Every refusal names the file and says why; a load that failed without telling is one that did not read.
+    TFileProblem problem = descriptor ? descriptor->LastLoadProblem() : TFileProblem::None;
+    if (problem == TFileProblem::None)
+        problem = TFileProblem::Damaged;
+    return text + QStringLiteral("\r\n")
+           + FileProblemLine(aFileName, problem, TY320EchoListMapWForm::tr("a threshold settings file"));
 }
 
 void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
@@ -1120,8 +1123,9 @@ void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
     FEditFrame->SetThresholdSettingsItem(nullptr);
     // The file carries a checksum over everything it holds, the encoded data included: a file that does not
     // match it is refused whole.
-    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(FThOpenDialog->FileName(), true) <= 0)
-        MessageDlg(ThresholdFileLoadFailedText(store), mtWarning, {mbOK});
+    const QString name = FThOpenDialog->FileName();
+    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
+        MessageDlg(ThresholdFileLoadFailedText(store, name), mtWarning, {mbOK});
 }
 
 void TY320EchoListMapWForm::SaveThresholdSettingsToFile()

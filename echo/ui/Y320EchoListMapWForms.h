@@ -65,9 +65,9 @@ int LoadEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TOpenDialog* aDia
 // found it); "Load successful!" for 1; nothing for the other results.
 void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFileProblem aProblem);
 
-// The warning of a threshold settings file that did not load, with the reason when the file did not match its
-// checksum.
-QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore);
+// The warning of a threshold settings file that did not load, with a line naming aFileName and what was wrong
+// with it, as the store's descriptor found it.
+QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore, const QString& aFileName);
 
 class TY320EchoListMapWForm : public TBaseListMapWForm, public IEchoListMapSaveLoadEventIntf
 {

@@ -7294,6 +7294,10 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>Seine Einheit ist noch nicht bekannt: bitte zuerst die Ausgangsinformation aus dem Gerät lesen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -10979,6 +10983,10 @@ Mögliche Werte:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Der Wert muss zwischen %0:g und %1:g liegen</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Dieser Wert liegt außerhalb des Bereichs des Feldes, %0:g bis %1:g.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>
@@ -11215,12 +11223,6 @@ Prüfen Sie die Einstellungen und den Port!</translation>
     <message>
         <source>Add Device to list and create device object: </source>
         <translation>Gerät zur Liste hinzufügen und Geräteobjekt anlegen: </translation>
-    </message>
-    <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>Der Kommunikationsport ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
-Prüfen Sie das Modem und/oder den Kommunikationsport!</translation>
     </message>
     <message>
         <source>You can not disconnect because the polling is progressing now!</source>
@@ -11517,6 +11519,14 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
     <message>
         <source>Held: the communication port is lost</source>
         <translation>Angehalten: der Kommunikationsport ist verloren</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
+Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
     </message>
 </context>
 <context>
@@ -13508,6 +13518,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>Regio 4 / SI</source>
         <translation>Region 4 / SI</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Diese Werte liegen außerhalb der Grenzen ihrer Parameter und können nicht in das Gerät geschrieben werden. Bitte korrigieren Sie sie:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -15615,6 +15631,20 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
         <source>an echo data, recording or markers file</source>
         <translation>Echodaten-, Aufzeichnungs- oder Markierungsdatei</translation>
     </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>Das Modem an %1 antwortet nicht.<byte value="xd"/>
+Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf. Dann &quot;Aktualisieren&quot; drücken.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>Das Modem an %1 hat den Befehl nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>
@@ -16172,6 +16202,10 @@ Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
 <context>
     <name>TY320EchoListMapWForm</name>
     <message>
+        <source>a threshold settings file</source>
+        <translation>Schwelleneinstellungsdatei</translation>
+    </message>
+    <message>
         <source>Echo Diagram</source>
         <translation>Echodiagramm</translation>
     </message>
@@ -16300,10 +16334,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
         <translation>Das Laden der Schwelleneinstellungen aus einer Datei ist fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>Die CRC-Prüfsumme der Datei passt nicht zu ihren Daten!</translation>
-    </message>
-    <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>Das Speichern der Schwelleneinstellungen in eine Datei ist fehlgeschlagen!</translation>
     </message>
@@ -16376,6 +16406,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; ist negativ; das Feld nimmt keine negativen Zahlen an.</translation>
     </message>
 </context>
 </TS>

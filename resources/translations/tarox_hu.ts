@@ -7294,6 +7294,10 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>Cancelled.</source>
         <translation>Megszakítva.</translation>
     </message>
+    <message>
+        <source>Its unit is not known yet: read the output info from the device first.</source>
+        <translation>A mértékegysége még nem ismert: előbb olvassa ki a kimeneti információt a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -10979,6 +10983,10 @@ A lehetséges értékek:</translation>
         <source>Value must be between %0:g and %1:g</source>
         <translation>Az értéknek %0:g és %1:g között kell lennie</translation>
     </message>
+    <message>
+        <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
+        <translation>Ez az érték kívül esik a mező tartományán (%0:g – %1:g).</translation>
+    </message>
 </context>
 <context>
     <name>TNodeListForm</name>
@@ -11215,12 +11223,6 @@ Ellenőrizze a beállításokat és a portot!</translation>
     <message>
         <source>Add Device to list and create device object: </source>
         <translation>Készülék hozzáadása a listához és készülékobjektum létrehozása: </translation>
-    </message>
-    <message>
-        <source>The communication port disappeared or no longer exists!<byte value="xd"/>
-Check the Modem and / or the communication port!</source>
-        <translation>A kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
-Ellenőrizze a modemet és/vagy a kommunikációs portot!</translation>
     </message>
     <message>
         <source>You can not disconnect because the polling is progressing now!</source>
@@ -11517,6 +11519,14 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     <message>
         <source>Held: the communication port is lost</source>
         <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
+    </message>
+    <message>
+        <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
+Check the Modem and / or the communication port!<byte value="xd"/>
+Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+        <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
+Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
     </message>
 </context>
 <context>
@@ -13508,6 +13518,12 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>Regio 4 / SI</source>
         <translation>4. régió / SI</translation>
+    </message>
+    <message>
+        <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Ezek az értékek a paramétereik határain kívül esnek, nem írhatók be a készülékbe. Kérem, javítsa ki őket:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -15615,6 +15631,20 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
         <source>an echo data, recording or markers file</source>
         <translation>visszhangadat-, felvételi vagy jelölőfájl</translation>
     </message>
+    <message>
+        <source>The modem on %1 does not answer.<byte value="xd"/>
+It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
+        <translation>A(z) %1 porton lévő modem nem válaszol.<byte value="xd"/>
+Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel. Utána nyomja meg a &quot;Frissítés&quot; gombot.</translation>
+    </message>
+    <message>
+        <source>The modem on %1 did not take the command.</source>
+        <translation>A(z) %1 porton lévő modem nem fogadta el a parancsot.</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Hiba: </translation>
+    </message>
 </context>
 <context>
     <name>TThresholdFrm_TM450</name>
@@ -16172,6 +16202,10 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
 <context>
     <name>TY320EchoListMapWForm</name>
     <message>
+        <source>a threshold settings file</source>
+        <translation>küszöbbeállítás-fájl</translation>
+    </message>
+    <message>
         <source>Echo Diagram</source>
         <translation>Visszhangdiagram</translation>
     </message>
@@ -16300,10 +16334,6 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
         <translation>A küszöbbeállítások betöltése fájlból sikertelen!</translation>
     </message>
     <message>
-        <source>The file&apos;s CRC checksum does not match its data!</source>
-        <translation>A fájl CRC ellenőrzőösszege nem egyezik az adataival!</translation>
-    </message>
-    <message>
         <source>Saving the &quot;threshold&quot; setting data to a file failed!</source>
         <translation>A küszöbbeállítások fájlba mentése sikertelen!</translation>
     </message>
@@ -16376,6 +16406,10 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>&quot;%1&quot; is too large a number.</source>
         <translation>&quot;%1&quot; túl nagy szám.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
+        <translation>&quot;%1&quot; negatív; a mező nem fogad el negatív számot.</translation>
     </message>
 </context>
 </TS>

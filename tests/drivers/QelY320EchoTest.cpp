@@ -190,8 +190,9 @@ TEST_F(QelY320EchoTest, EchoPairsInCalibrationOperatingMode)
 
 TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
 {
-    Store->InfoParams[5].Value = 100; // the threshold offset
+    Sim.SetParameterValue(34, 100); // the device's threshold offset, read with the page
     ReadDescriptor();
+    EXPECT_EQ(Store->InfoParams[5].Value, 100);
     const TTHSettingsType* user = Desc()->UserSettingsSet();
     EXPECT_TRUE(Desc()->Valid());
     EXPECT_EQ(Desc()->InitedValue(), 1);
@@ -225,7 +226,7 @@ TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
         EXPECT_EQ(item->ValueOkValid(), p.Valid) << p.Id;
         EXPECT_EQ(item->Enabled(), p.Enabled) << p.Id;
     }
-    // Valid masks first, by their sample index.
+    // Each mask in the slot it came from.
     EXPECT_EQ(UserMasks()->GetItem(0)->TSItemID(), 4);
     // The mirror in the info parameters.
     for (auto [number, value] : {std::pair{3000, 1.0}, {3001, 900.0}, {3021, 120.0}, {3022, 1200.0}, {3025, 258.0},
@@ -233,10 +234,33 @@ TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
         EXPECT_EQ(Info(number)->Value, value) << number;
     // The calibration set is not asked for: its mirror stays.
     EXPECT_EQ(Info(3027)->Value, 0.0);
-    // The coefficients are known now: the next read skips command 202.
+    // The coefficients are known now: the next read skips command 202 (the offset is read every time).
     ReadDescriptor();
     Dev->PrepareReadTresholdCurveDescriptorInfo();
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{144, 12}}));
+    EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{131, 34}, {144, 12}}));
+}
+
+// Through a gain other than 1 the way from the shown A/D value back to the device's loses a count: a point the
+// user did not edit goes back as the device holds it, an edited one as (shown - offset) / gain, truncated.
+TEST_F(QelY320EchoTest, APointNotEditedGoesBackAsTheDeviceHoldsItWhateverTheGain)
+{
+    ReadCoefficients();
+    Sim.SetParameterValue(34, 34);
+    QByteArray& page = Sim.DescriptorPage(0);
+    page[9] = 1; // gain step 1: multiplier 2.111
+    const QByteArray before = page;
+    ReadDescriptor();
+    EXPECT_EQ(UserMain()->MidPoint()->ADCValue(), 1722); // 2.111 x 800 + 34 = 1722.8
+    TThresholdSettingsItem* start = UserMain()->StartPoint();
+    start->SetADCValue(2000);
+    start->SetModified(true);
+    Dev->PrepareWriteTresholdCurveDescriptorInfo();
+    Run();
+    QByteArray expected = before;
+    const int sent = int((2000 - 34) / 2.111F); // 931
+    expected[41] = char(sent & 0xFF);
+    expected[42] = char(sent >> 8);
+    EXPECT_EQ(Sim.DescriptorPage(0).toHex(), expected.toHex());
 }
 
 TEST_F(QelY320EchoTest, DescriptorPagesThatFailTheirChecks)

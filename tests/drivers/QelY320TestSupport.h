@@ -33,7 +33,8 @@ inline void IdentifyY320(THART_Generic* aDev, Cardinal aId = Y320Id)
 // The picture the driver's tests are written against, whatever the simulated device shows by default: sample
 // i at (i - 100) x 0.25 + 0.5 m (coefficients 100, 0.25, 0.125, 0.5), 200 samples on a floor of 200 to 234
 // with a level echo of 2000 at sample 150 (13 m) and one negative sample (160); the echo list 1.25, 2.5 and
-// 4.75 m with the second selected; the level at 4.75 m, the distance at 13 m; a main threshold line at 5.5,
+// 4.75 m with the second selected; the level at 4.75 m, the distance at 13 m; no threshold offset (P34 0); a
+// main threshold line at 5.5,
 // 13 and 40 m (A/D 1200, in the calibration set 1500, then 800 and 600) and one mask at 20.5 m (A/D 1000,
 // 2.5 m wide).
 inline void SetY320TestPicture(TSimQelY320Device& aSim)
@@ -48,6 +49,8 @@ inline void SetY320TestPicture(TSimQelY320Device& aSim)
     lf[160] = Word(301);
     aSim.EchoList() = {{1.25F, 42.5F}, {2.5F, 18.0F}, {4.75F, 7.25F}};
     aSim.SetSelectedPeak(1);
+    // No threshold offset: the points show the device's own A/D values.
+    aSim.SetParameterValue(34, 0);
     aSim.Variable(0)->Value = 4.75F;
     aSim.Variable(1)->Value = 13.0F;
     const auto putSingle = [](QByteArray& Page, int At, float Value) {

@@ -682,6 +682,64 @@ TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParamete
     Window->close();
 }
 
+// The line goes while the LN330's programming window is open, and a Send meets the lost port; the line comes
+// back under the port's name: the next Send, from the same window with the same unsent choice, opens the port
+// again and reaches the device. (The window is modal: "Connect" in the device list's menu cannot be reached.)
+TEST_F(FamilyRoadE2ETest, AProgrammingWindowSendsAgainOnceThePortIsBack)
+{
+    const TFamilyRoad road = FamilyRoad(QStringLiteral("ln330"));
+    PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId);
+    // The port is named through a link, so that it can come back under the same name on another pseudo-terminal.
+    QTemporaryDir linkDir;
+    Port = linkDir.filePath(QStringLiteral("line"));
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), Port));
+    StartWindow();
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 1);
+    SetSimSetting(road, road.Before);
+
+    bool lostNoticed = false;
+    QStringList afterBack;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        EXPECT_TRUE(WaitIdle());
+        QComboBox* box = road.SettingBox(form);
+        ShowPageOf(box);
+        form->activateWindow();
+        box->setFocus(Qt::MouseFocusReason);
+        Choose(box, road.ChosenIndex);
+        auto* send = form->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+
+        Host.Vanish();
+        EXPECT_TRUE(QFile::remove(Port));
+        Dialogs.AnswerMessage(mrYes);
+        for (int i = 0; i < 4; ++i)
+            Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(send, Qt::LeftButton);
+        lostNoticed = WaitFor([&] { return Node()->IsFormDisabledAtModemError() && Dialogs.PendingAnswers() < 4; });
+        EXPECT_TRUE(WaitFor([&] { return Net()->GetSystemStatus() == sys_stat_IDLE; }));
+        EXPECT_DOUBLE_EQ(SimSetting(road), road.Before);
+        Dialogs.Clear();
+
+        Host.Start();
+        EXPECT_TRUE(QFile::link(Host.SlavePath(), Port));
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        afterBack = Dialogs.MessageTexts();
+        return mrOk;
+    });
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+    A("Action_DeviceSettings")->trigger();
+    EXPECT_TRUE(lostNoticed);
+    EXPECT_EQ(afterBack, QStringList{SendQuestion});
+    EXPECT_DOUBLE_EQ(SimSetting(road), road.Chosen);
+    EXPECT_TRUE(Net()->ComEngine()->Connected());
+    EXPECT_FALSE(Node()->IsFormDisabledAtModemError());
+    Window->close();
+}
+
 // A HART 5 or HART 7 device of no supported family is found and named in the node's log, but reaches neither
 // the node window nor the network list: there is nothing to tick, poll or program.
 class GenericDeviceRoadE2ETest : public FamilyRoadE2ETest, public ::testing::WithParamInterface<const char*>

@@ -1,8 +1,8 @@
 // The generic programming window end to end: a HART 7 device and a HART 5 device on the simulated line,
 // detected by the network engine, the window opened for the first through its device object as the node
 // window opens it. The window reads its pages from the device, writes the identity fields in one batch with
-// "Send" (read back from the simulated device's own state), meets a write-protected device, and asks before
-// it gives the device the address of the other one.
+// "Send" (read back from the simulated device's own state), meets a write-protected device, asks before it
+// gives the device the address of the other one, and writes a range only in the unit it read from the device.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -213,4 +214,42 @@ TEST_F(GenericPrgWindowE2ETest, AnAddressTypedBeyondTheLimitsIsRefusedNotCut)
     const std::vector<Word> asked = CommandsOf(Dev);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), Word(6)), 0);
     EXPECT_EQ(Net->GetDevice(0)->DeviceIdentData()->ShortAddress(), 1);
+}
+
+// A range typed before the window read the device's output info does not go: its unit is not known yet, and
+// written with none the device would take that as its range unit. Once read, the range goes in the device's own
+// unit.
+TEST_F(GenericPrgWindowE2ETest, ARangeGoesOnlyInTheUnitReadFromTheDevice)
+{
+    Single upper = 0;
+    Byte unit = 0;
+    WithSims([&] {
+        upper = Dev->Output().Upper;
+        unit = Dev->Output().RangeUnit;
+    });
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* pages = W<QTabWidget>(Form, "DevicePrgPageControl");
+        pages->setCurrentWidget(W<QWidget>(Form, "OutputPVTabSheet"));
+        auto* field = W<QDoubleSpinBox>(Form, "UpperRangeValueSPE");
+        TypeOver(field, QStringLiteral("3.5"));
+        Click(Form, "WriteRangeGomb");
+        EXPECT_EQ(W<QLabel>(Form, "ActionOutcomeLine")->text(),
+                  "The range was not written. Its unit is not known yet: read the output info from the device first.");
+        WithSims([&] {
+            EXPECT_EQ(Dev->Output().RangeUnit, unit);
+            EXPECT_EQ(Dev->Output().Upper, upper);
+        });
+
+        Click(Form, "ReadOutputGomb");
+        TypeOver(field, QStringLiteral("3.5"));
+        Click(Form, "WriteRangeGomb");
+        EXPECT_EQ(W<QLabel>(Form, "ActionOutcomeLine")->text(), "The range was written to the device.");
+        return mrOk;
+    });
+    Net->ShowDeviceProgAblak(0);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    WithSims([&] {
+        EXPECT_EQ(Dev->Output().RangeUnit, unit);
+        EXPECT_FLOAT_EQ(Dev->Output().Upper, 3.5F);
+    });
 }

@@ -2,6 +2,8 @@
 // measuring windows open: the far side of the pseudo-terminal goes, and the port hangs up under the running
 // poll. The program says so in a real message box, and while the box waits for the user the port list's
 // rescan finds the port gone as well, as it does within two seconds in the running program.
+#include "NetworkE2ESupport.h"
+
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
@@ -242,8 +244,7 @@ TEST_F(LinkLossE2ETest, TheSimulatorKilledWhileThreeDevicesArePolledEndsPollingA
     }
 
     // The loss was named in a box that stayed until the user answered it.
-    EXPECT_EQ(texts, QStringList{QStringLiteral("The communication port disappeared or no longer exists!\n"
-                                                "Check the Modem and / or the communication port!")});
+    EXPECT_EQ(texts, QStringList{PortLostMessage(Port).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))});
     EXPECT_EQ(pressed, 1);
     // Polling ended, its windows closed, the list greyed: the network waits for "Connect".
     EXPECT_FALSE(net->GetPollingStateIsProgress());

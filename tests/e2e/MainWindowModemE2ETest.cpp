@@ -4,6 +4,7 @@
 #include "controls/MyBaseComboBox.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
@@ -20,12 +21,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The scripted answers, noting for each message box whether the main window's port-list wait box stood beside
+// it.
+class TDialogsWithWaitBox : public TScriptedDialogs
+{
+public:
+    QStringList WaitBoxBesideMessages;
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && dynamic_cast<TDeviceHozzaferesForm*>(window))
+                WaitBoxBesideMessages << Request.Msg;
+        return TScriptedDialogs::MessageDlg(Request);
+    }
+};
 
 class MainWindowModemE2ETest : public ::testing::Test
 {
@@ -85,7 +102,7 @@ protected:
     TSimMUT847Modem Modem;
     TPtyHost Host;
     QString Port;
-    TScriptedDialogs Dialogs;
+    TDialogsWithWaitBox Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
 };
 
@@ -187,4 +204,114 @@ TEST_F(MainWindowModemE2ETest, TheEditedNetworksModemPortIsBorrowedAndGivenBack)
 
     EXPECT_TRUE(Window->DeleteNetworkByIndex(0));
     EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr);
+}
+
+// A modem in standby answers nothing: the add-network dialog's reading of its switches says so once, naming the
+// port and what wakes the modem, with no port-list wait box left beside the message; once the modem is awake,
+// "Refresh" reads its switches.
+TEST_F(MainWindowModemE2ETest, AModemInStandbyIsToldOnceAsAsleep)
+{
+    Window->show();
+    MarkThePortAsModem();
+    Host.WithModelLocked([&] {
+        // Awake again, it has RS alone on.
+        Modem.SetResetConfig(static_cast<Byte>(0x05 | (1 << 3)));
+        Modem.SetPoweredOn(false);
+    });
+    const QString asleep = "The modem on " + Port
+                           + " does not answer.\r\nIt may be in standby (sleep) mode: it wakes up only by the buttons "
+                             "on its side or when it is connected again. Then press \"Refresh\".";
+    QStringList whileAsleep;
+    bool readAwake = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        auto idle = [&] {
+            return WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            });
+        };
+        EXPECT_TRUE(idle());
+        dialog->SetSelectedComPort(Port);
+        EXPECT_TRUE(WaitFor([&] { return !Dialogs.MessageTexts().isEmpty(); }));
+        // The list read again and the port chosen again: nothing more is said.
+        dialog->RefreshGomb()->click();
+        EXPECT_TRUE(idle());
+        QApplication::processEvents();
+        whileAsleep = Dialogs.MessageTexts();
+        EXPECT_FALSE(dialog->RSGomb()->isChecked());
+
+        Host.WithModelLocked([&] { Modem.SetPoweredOn(true); });
+        dialog->RefreshGomb()->click();
+        EXPECT_TRUE(idle());
+        readAwake = WaitFor([&] { return dialog->RSGomb()->isChecked(); });
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    Dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_EQ(whileAsleep, QStringList{asleep});
+    EXPECT_TRUE(Dialogs.WaitBoxBesideMessages.isEmpty()) << Dialogs.WaitBoxBesideMessages.join("\n").toStdString();
+    EXPECT_TRUE(readAwake);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{asleep});
+}
+
+// The add-network dialog keeps its size and its buttons' places: after the modem settings window, whose modem
+// (a Bluetooth LE module) makes the dialog show its settings again, with the long caption of a modem port in its
+// list, and when it opens again.
+TEST_F(MainWindowModemE2ETest, TheAddNetworkDialogKeepsItsSize)
+{
+    Window->show();
+    MarkThePortAsModem();
+    Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port)->SetCaption(
+        Port + " [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS, the modem of the tank farm's north side]");
+    QRect first;
+    QRect afterModem;
+    QPoint okFirst;
+    QPoint okAfterModem;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        dialog->SetSelectedComPort(Port);
+        QApplication::processEvents();
+        first = dialog->geometry();
+        okFirst = dialog->OKGomb()->mapTo(dialog, QPoint());
+        dialog->MoreModemSettingsGomb()->click();
+        QApplication::processEvents();
+        afterModem = dialog->geometry();
+        okAfterModem = dialog->OKGomb()->mapTo(dialog, QPoint());
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
+        if (!modem)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return modem->FWVersionValueLabel()->text() == "7.3" && !modem->RefreshingProgress(); }));
+        modem->OkGomb()->click();
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_EQ(afterModem.size(), first.size());
+    EXPECT_EQ(okAfterModem, okFirst);
+
+    QSize again;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        again = dialog->size();
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_EQ(again, first.size());
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -25,6 +26,16 @@ class QWidget;
 #include <map>
 #include <memory>
 #include <vector>
+
+// The message that tells of a port lost under a network: it names the port and says how the link comes back.
+inline QString PortLostMessage(const QString& Port)
+{
+    return QStringLiteral("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
+                          "communication port!\r\nOnce the port is back, a device window opens it again at its next "
+                          "read or send, and a held recording when the port is seen again; \"Connect\" in the device "
+                          "list's menu opens it at once.")
+        .arg(Port);
+}
 
 // A timer that runs only when the test fires it.
 

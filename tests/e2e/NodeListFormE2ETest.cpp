@@ -448,8 +448,7 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
     QTest::qWait(500);
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!"});
+              QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Net->ComEngine()->Connected());
     EXPECT_FALSE(Form->DeviceListView()->isEnabled());
     EXPECT_FALSE(Form->RowChecked(0));
@@ -617,8 +616,7 @@ TEST_P(DetectionCutOffE2ETest, EndsAndKeepsTheDevicesFound)
     ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Dialogs.MessageTexts().isEmpty(); }));
 
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!"});
+              QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Net->GetDetectingIsProgress());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     EXPECT_FALSE(Form->ScanningForm()->isVisible());

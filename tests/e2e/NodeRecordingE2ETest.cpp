@@ -335,8 +335,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
     EXPECT_TRUE(Window->Caption().endsWith(" (Recording is in progress)")) << Window->Caption().toStdString();
     ASSERT_TRUE(KillTheLine());
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!"});
+              QStringList{PortLostMessage(Link)});
 
     // The window, its caption and the node window's recording bar say that the recording is held.
     EXPECT_TRUE(Window->LinkLost());
@@ -399,6 +398,31 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
     TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
     ASSERT_EQ(viewer->RowCount(), 2);
     EXPECT_EQ(viewer->RowText(0, 3), "");
+    EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
+}
+
+// The modem comes back on the same port and the port list sees it again (the main window passes that on to the
+// node window): the held recording reads again by itself, without "Connect", and the viewer still shows the gap.
+TEST_F(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSeenAgain)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    const TDateTime first = Clock;
+    ASSERT_TRUE(KillTheLine());
+    Seconds(180);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+    EXPECT_FALSE(Window->LinkLost());
+    EXPECT_FALSE(Net->RecordingLinkLost());
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+
+    TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
+    ASSERT_EQ(viewer->RowCount(), 2);
     EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
 }
 

@@ -2,6 +2,8 @@
 // program as the user runs it (main window, a network on the simulator's pseudo-terminal, the device's
 // programming window opened from the node window), the cut made at a known request, and what the user is left
 // with checked: the progress window closed, the window usable, the parameters that were not written named.
+#include "NetworkE2ESupport.h"
+
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "echo/ui/EchoListMapFrames.h"
@@ -216,6 +218,7 @@ protected:
     TSimHartNetwork Line;
     TPtyHost Host;
     QString Port;
+    QString PortGone() const { return PortLostMessage(Port); }
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
     TNodeListForm* Node = nullptr;
@@ -226,9 +229,6 @@ protected:
 
 const QString Confirm =
     QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
-const QString PortGone =
-    QStringLiteral("The communication port disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                   "communication port!");
 
 } // namespace
 
@@ -281,7 +281,7 @@ TEST_P(CutOffReadE2ETest, ClosesItsProgressWindowAndLeavesTheWindowUsable)
         for (TParameterItem* item : items)
             EXPECT_EQ(RowStatus(window, item), "OK!") << "P" << item->ParameterNumberID();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone : QStringLiteral("Error: No answer!")});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone() : QStringLiteral("Error: No answer!")});
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffReadE2ETest, ::testing::Bool(), HowCut);
@@ -324,7 +324,7 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
                                               "written: P26, P27, P29, P31");
     if (PortGoes()) {
         EXPECT_EQ(texts[1], incomplete);
-        EXPECT_EQ(texts[2], PortGone);
+        EXPECT_EQ(texts[2], PortGone());
     } else {
         EXPECT_EQ(texts[1], QStringLiteral("Error: No answer!"));
         EXPECT_EQ(texts[2], incomplete);
@@ -384,7 +384,7 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
     });
     const QStringList texts = Dialogs.MessageTexts();
     const QStringList expected =
-        PortGoes() ? QStringList{PortGone, notRead}
+        PortGoes() ? QStringList{PortGone(), notRead}
                    : QStringList{QStringLiteral("Error: No answer!"), notRead, QStringLiteral("Save successful!")};
     EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
 }
@@ -446,7 +446,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
     ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[0], Confirm);
     EXPECT_EQ(texts[1], "The write was not completed!\r\nThe following parameters were not written: P13, P18");
-    EXPECT_EQ(texts[2], PortGone);
+    EXPECT_EQ(texts[2], PortGone());
     auto* tm450 = static_cast<TSimTM450Device*>(Sim.get());
     Host.WithModelLocked([&] {
         EXPECT_FLOAT_EQ(tm450->Setting(5), tankHeight * 1000); // kept in millimetres
@@ -516,7 +516,7 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
     EXPECT_TRUE(texts[0].startsWith("The checking parameters are completed succesfully!")) << texts[0].toStdString();
     EXPECT_EQ(texts[1],
               "The write was not completed!\r\nThe following parameters were not written: " + marked.join(", "));
-    EXPECT_EQ(texts[2], PortGone);
+    EXPECT_EQ(texts[2], PortGone());
 }
 
 // A settings file with a value out of range opens the parameter editor; the user leaves that value out,
@@ -590,7 +590,7 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
     EXPECT_EQ(texts[1],
               "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!");
     EXPECT_EQ(texts[2], "The write was not completed!\r\nThe following parameters were not written: P31");
-    EXPECT_EQ(texts[3], PortGone);
+    EXPECT_EQ(texts[3], PortGone());
     Host.WithModelLocked([&] {
         EXPECT_EQ(Qel()->ParameterValue(4), 12);
         EXPECT_EQ(Qel()->ParameterValue(13), 2);
@@ -637,7 +637,7 @@ TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
     EXPECT_EQ(deviceState, "Not read from the device: the values shown are the ones held before!");
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone : QStringLiteral("Error: No answer!")});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone() : QStringLiteral("Error: No answer!")});
     if (!PortGoes())
         EXPECT_EQ(deviceStateAfterRead, "Device is unlocked");
 }

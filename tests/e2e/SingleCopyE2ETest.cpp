@@ -1,5 +1,6 @@
-// Two starts of the program: the second finds the first and ends, handing over a file named to it. (The
-// check switched off in the settings file is shown by the unit tests of the key and of the guard.)
+// The program's binary started as a process of its own. Two starts: the second finds the first and ends, handing
+// over a file named to it. (The check switched off in the settings file is shown by the unit tests of the key and
+// of the guard.) And the program ended by a signal while a network's port is open.
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "platform/Classes.h"
 #include "support/TestSupport.h"
@@ -13,6 +14,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 class SingleCopyE2ETest : public ::testing::Test
@@ -106,3 +110,93 @@ TEST_F(SingleCopyE2ETest, AFileNamedToTheSecondStartIsOpenedByTheFirst)
         << output.toStdString();
     EXPECT_EQ(First.state(), QProcess::Running);
 }
+
+namespace {
+
+// The program started with a user at its screen (the test plugin) who adds a network on the simulator's port
+// and connects it; then a signal ends the program.
+class ProgramEndedBySignalE2ETest : public SingleCopyE2ETest, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        SingleCopyE2ETest::SetUp();
+        Sim.setProgram(QStringLiteral(HARTSIM_PATH));
+        Sim.setArguments({QStringLiteral("--keep-running"), QStringLiteral("--devices"), QStringLiteral("ln330@1")});
+        Sim.start();
+        ASSERT_TRUE(Sim.waitForStarted(10000));
+        while (!Sim.canReadLine())
+            ASSERT_TRUE(Sim.waitForReadyRead(10000));
+        Port = QString::fromLocal8Bit(Sim.readLine()).trimmed();
+        ASSERT_TRUE(Port.startsWith(QStringLiteral("/dev/pts/"))) << Port.toStdString();
+        // The lock file the serial port takes for the pseudo-terminal, in the first lock folder there is.
+        const QString name = QStringLiteral("LCK..") + Port.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+        for (const char* folder : {"/var/lock", "/run/lock", "/tmp"})
+            if (QFileInfo(QString::fromLatin1(folder)).isWritable()) {
+                LockFile = QDir(QString::fromLatin1(folder)).filePath(name);
+                break;
+            }
+        ASSERT_FALSE(LockFile.isEmpty());
+        ASSERT_FALSE(QFileInfo::exists(LockFile)) << LockFile.toStdString();
+        Env.insert(QStringLiteral("TAROX_EXTRA_PORTS"), Port);
+        Env.insert(QStringLiteral("TAROX_PORT_REGISTRY"), QString());
+        Env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TAROX_TEST_PLUGINS));
+        Env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("taroxuserdriver"));
+        Env.insert(QStringLiteral("TAROX_USER_DRIVER_PORT"), Port);
+    }
+    void TearDown() override
+    {
+        SingleCopyE2ETest::TearDown();
+        if (Sim.state() != QProcess::NotRunning) {
+            Sim.kill();
+            Sim.waitForFinished(10000);
+        }
+        // A program that died with the port open left its lock behind.
+        if (!LockFile.isEmpty())
+            QFile::remove(LockFile);
+    }
+    // The settings file the program keeps beside itself.
+    QString SettingsText() const
+    {
+        const QStringList files = QDir(Folder.path()).entryList({QStringLiteral("*.ini")}, QDir::Files);
+        if (files.size() != 1)
+            return QString();
+        QFile file(Folder.filePath(files.front()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QProcess Sim;
+    QString Port;
+    QString LockFile;
+};
+
+} // namespace
+
+// SIGTERM or SIGINT while a network's port is open ends the program as closing its main window does: the port
+// is closed and its lock file gone, and the settings are saved.
+TEST_P(ProgramEndedBySignalE2ETest, EndsAsClosingTheMainWindowDoes)
+{
+    Launch(First);
+    QByteArray output;
+    ASSERT_TRUE(WaitUntil([&] {
+        output += First.readAll();
+        return QFileInfo::exists(LockFile) && output.contains("user: Connect");
+    })) << output.toStdString();
+    EXPECT_TRUE(SettingsText().isEmpty()) << "the settings are written when the program ends";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(First.processId()), GetParam()), 0);
+    ASSERT_TRUE(First.waitForFinished(30000));
+    EXPECT_EQ(First.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(First.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(LockFile));
+    // The main window's place and its panels, as its close saves them.
+    const QString settings = SettingsText();
+    EXPECT_TRUE(settings.contains(QStringLiteral("[MainForm]")) && settings.contains(QStringLiteral("Width=")))
+        << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("[ProjectForm]"))) << settings.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, ProgramEndedBySignalE2ETest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& Info) {
+                             return std::string(Info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });

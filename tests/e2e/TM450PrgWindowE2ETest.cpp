@@ -2,14 +2,16 @@
 // its pages without marking a change, a setting changed on a page is sent and read back, and a
 // write-protected device gets no write; the oscilloscope window opened from the window reads the picture,
 // writes a threshold and reads the picture again; the table is deleted only outside the volume modes. Numbers
-// typed into its fields reach the device as typed, a polling address written from it stays the device's, and
-// its settings files carry the device's polling address, which a load moves only when the user says so.
+// typed into its fields reach the device as typed, a polling address written from it stays the device's, an input
+// distance goes with "Search" only, and its settings files carry the device's polling address, which a load moves
+// only when the user says so.
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevWindowFactory.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
@@ -24,6 +26,8 @@
 #include "support/ScriptedDialogs.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
+#include "platform/ui/UITimers.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "trends/ui/OscilloscopeFormU.h"
@@ -224,9 +228,10 @@ TEST_F(TM450PrgWindowE2ETest, TheMeasuringDistancesShowInTheLengthUnitTheirLabel
 }
 
 // The length unit chosen on the Application page and sent: the device keeps its lengths and hands them over
-// in the new unit, so every distance on every page is the same length as before, now in centimetres: after
-// the Send, after a Refresh, and on the Advanced "Output and PV" page after its "Read". The window is opened
-// as the device list opens it, so that the device's answers reach it.
+// in the new unit, so every distance on every page is the same length as before, now in centimetres: once the
+// unit is chosen (no number under a unit it is not in, also after going back and forth), after the Send, after
+// a Refresh, and on the Advanced "Output and PV" page after its "Read". The window is opened as the device list
+// opens it, so that the device's answers reach it.
 TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
 {
     float threshold = 0;
@@ -270,6 +275,18 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
         QComboBox* lengthUnit = window->ApplicationFrame()->EngineeringUnits_ComboBox();
         EXPECT_EQ(lengthUnit->itemText(1), "cm");
         Choose(lengthUnit, 1);
+        expectCentimetres("chosen, not yet sent");
+        EXPECT_FLOAT_EQ(Param(5)->Value(), 600);
+        EXPECT_EQ(Param(5)->ValueUnitDim(), "cm");
+        EXPECT_FALSE(Param(5)->Checked()) << "the device converts its own when the unit is written";
+        EXPECT_TRUE(window->IsSettingsChanged());
+        // Back to metres and to centimetres again: the same lengths.
+        Choose(lengthUnit, 0);
+        EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+        EXPECT_EQ(window->MeasureConfigFrame()->findChild<QLabel*>(QStringLiteral("UnitLabel0"))->text(), "m");
+        EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), 4);
+        Choose(lengthUnit, 1);
+        expectCentimetres("chosen again");
         Dialogs.AnswerMessage(mrYes);
         Send();
         // The device took the unit and kept its lengths.
@@ -598,6 +615,27 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// The input distance is where "Search" looks for the level pulse, no setting: typed, it leaves nothing for
+// "Send" (which never writes it) and nothing unsent to ask about; "Search" takes it to the device.
+TEST_F(TM450PrgWindowE2ETest, AnInputDistanceTypedGoesWithSearchAndLeavesNothingUnsent)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Measurement optimalization"));
+    TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
+    TypeInto(distance, QStringLiteral("2500"));
+    Leave(distance);
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
+
+    window->findChild<QPushButton*>(QStringLiteral("InputDistanceSearchGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(24), 2500.0f); });
+    EXPECT_FALSE(window->IsSettingsChanged());
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 // A polling address sent from the Basic identity page ("Send") or written from the Advanced one ("Write")
 // is the device's address afterwards: the fields show it, the network reaches the device there and the
 // parameter list holds it, instead of the fields going back to the old address.
@@ -918,6 +956,232 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
             WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), device); });
         }
     }
+}
+
+// The writes of no parameter (a password set or cleared, the unlock a Send offers, a reset without "Auto
+// refresh On") take nothing the user edited as the device's: the edit stays marked, "Send" stays on, and the
+// next Send writes it into the device.
+TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
+{
+    const QString unlock =
+        QStringLiteral("The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
+    const auto answerPassword = [this](bool Setting) {
+        Dialogs.AnswerModal([Setting](TCustomForm* Shown) {
+            if (Setting) {
+                auto* form = dynamic_cast<TSetDeviceSecurityPSW*>(Shown);
+                EXPECT_NE(form, nullptr);
+                if (!form)
+                    return mrCancel;
+                form->PasswordEdit1()->setText(QStringLiteral("RUEERUREU"));
+                form->PasswordEdit2()->setText(QStringLiteral("RUEERUREU"));
+                form->OkGomb()->click();
+                return form->ModalResult();
+            }
+            auto* form = dynamic_cast<TOpenDevicePasswordForm*>(Shown);
+            EXPECT_NE(form, nullptr);
+            if (!form)
+                return mrCancel;
+            form->PasswordEdit()->setText(QStringLiteral("RUEERUREU"));
+            form->OkGomb()->click();
+            return form->ModalResult();
+        });
+    };
+    struct TWrite
+    {
+        const char* Name;
+        bool Protected; // the device is write protected at the start; the password unlocks it
+        std::function<void(THARTQelTM450PrgWForm*)> Run;
+    };
+    const TWrite writes[] = {
+        {"Set write protect", false,
+         [&](THARTQelTM450PrgWForm* W) {
+             answerPassword(true);
+             W->SetUserPasswordGomb()->click();
+         }},
+        {"Clear write protect", true,
+         [&](THARTQelTM450PrgWForm* W) {
+             answerPassword(false);
+             W->ClearUserPasswordGomb()->click();
+         }},
+        // "Send" to a protected device offers the unlock; the write waits for the next "Send".
+        {"Send, unlock", true,
+         [&](THARTQelTM450PrgWForm*) {
+             Dialogs.AnswerMessage(mrYes);
+             Dialogs.AnswerMessage(mrYes);
+             answerPassword(false);
+             Send();
+             EXPECT_TRUE(Dialogs.MessageTexts().contains(unlock));
+         }},
+        {"Reset Selected Device Parameters", false,
+         [&](THARTQelTM450PrgWForm* W) {
+             W->AutoRefreshCheckBox()->setChecked(false);
+             W->ResetUserParametersCheckBox()->setChecked(true);
+             Dialogs.AnswerMessage(mrYes);
+             for (QPushButton* button : W->findChildren<QPushButton*>())
+                 if (button->text() == "Reset Selected Device Parameters")
+                     button->click();
+         }},
+    };
+    for (const TWrite& write : writes) {
+        SCOPED_TRACE(write.Name);
+        WithSims([&] {
+            Sim->SetSetting(13, 2);
+            Sim->SetWriteProtected(write.Protected);
+            // The device takes its password as the unlock.
+            Sim->OnCommand = [this](Word Command, const QByteArray&, TSimHartResult&) {
+                if (Command == 137)
+                    Sim->SetWriteProtected(false);
+                return false;
+            };
+        });
+        Dialogs.Clear();
+        THARTQelTM450PrgWForm* window = Open();
+        ASSERT_NE(window, nullptr);
+        Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+        ClearCommandLogs();
+        write.Run(window);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_FALSE(sent.empty()) << "the write reached the device";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), 2.0f) << "the write did not carry the edit"; });
+        EXPECT_TRUE(Param(13)->Checked());
+        EXPECT_TRUE(window->IsSettingsChanged()) << "closing asks";
+        EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
+        EXPECT_EQ(window->OutputsFrame()->ErrorDelay_ItemIndex(), 5);
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
+        EXPECT_FALSE(window->IsSettingsChanged());
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        WithSims([&] { Sim->OnCommand = nullptr; });
+        Free(Window);
+        Window = nullptr;
+    }
+}
+
+// The device's 20 mA point beyond the tank height (the field's maximum): the Outputs page shows the device's
+// value, marked as outside the field's range, and leaving the field untouched changes nothing; a tank height
+// that takes it in ends the mark.
+TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheDeviceHoldsIt)
+{
+    WithSims([&] { Sim->Output().Upper = 8; }); // metres; the tank is 6 m high
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Outputs"));
+    TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
+    ASSERT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+    EXPECT_DOUBLE_EQ(point->Value(), 8) << point->Text().toStdString();
+    EXPECT_EQ(point->Text(), "8.000");
+    EXPECT_TRUE(point->ShowsValueBeyondLimits());
+    EXPECT_EQ(point->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(point->BeyondLimitsHint(), "This value lies outside the field's range, 0 to 6.");
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // Into the field and out again, typing nothing: still the device's value, and nothing to send.
+    point->setFocus(Qt::TabFocusReason);
+    Leave(point);
+    EXPECT_DOUBLE_EQ(point->Value(), 8);
+    EXPECT_FALSE(Param(17)->Checked());
+    EXPECT_FALSE(window->IsSettingsChanged());
+
+    // A tank of 9 m takes the point in: the same value, no longer marked.
+    ShowPage(QStringLiteral("Measurement configuration"));
+    TypeInto(window->MeasureConfigFrame()->TankHeight_SpinEdit(), QStringLiteral("9"));
+    Leave(window->MeasureConfigFrame()->TankHeight_SpinEdit());
+    EXPECT_DOUBLE_EQ(point->Value(), 8);
+    EXPECT_FALSE(point->ShowsValueBeyondLimits());
+    EXPECT_NE(point->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_FALSE(Param(17)->Checked());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+namespace {
+
+// Counts the times a window is shown.
+class TShowCounter : public QObject
+{
+public:
+    explicit TShowCounter(QObject* Watched) { Watched->installEventFilter(this); }
+    int Shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show)
+            ++Shows;
+        return false;
+    }
+};
+
+} // namespace
+
+// The oscilloscope's auto refresh reads the picture by itself: nothing comes up for that read (no progress
+// window, the oscilloscope stays usable), the old picture stays until the new one is read, and the new one comes
+// into the user's zoom. The user's own Refresh starts afresh. The refresh timer is driven by hand.
+TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZoomAndBringsUpNothing)
+{
+    TManualTimerClock clock;
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    TOscilloscopeDataHolderForOrvix* osc = driver->OscilloscopeORVIX();
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
+    ASSERT_TRUE(WaitIdle());
+    // The programming window's progress window.
+    QList<TDeviceHozzaferesForm*> progress;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* form = dynamic_cast<TDeviceHozzaferesForm*>(widget); form && form->Owner() == window)
+            progress << form;
+    ASSERT_EQ(progress.size(), 1);
+    const TShowCounter shown(progress.front());
+    TChart* chart = form->Chart();
+    TChartSeries* echo = chart->Series(0);
+    const int points = echo->Count();
+    ASSERT_GT(points, 0);
+    // The user zooms in on the picture.
+    form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
+    form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
+    const double left = chart->BottomAxis()->Minimum();
+    const double right = chart->BottomAxis()->Maximum();
+    ASSERT_GT(left, echo->MinX());
+
+    // The level moves; the refresh comes.
+    WithSims([&] { Sim->SetSetting(10, 2500); });
+    ClearCommandLogs();
+    ASSERT_TRUE(form->AutoRefreshPending());
+    clock.Advance(OscAutoRefreshIntervalMs);
+    ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the read runs";
+    EXPECT_EQ(echo->Count(), points) << "the picture stays while the new one is read";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left);
+    EXPECT_TRUE(form->isEnabled()) << "the picture stays usable";
+    EXPECT_FALSE(progress.front()->isVisible());
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end());
+    ASSERT_EQ(chart->Series(2)->Count(), 1);
+    EXPECT_NEAR(chart->Series(2)->XValue(0), 2.5, osc->DistanceBetween2Point()) << "the new picture";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left) << "in the user's zoom";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), right);
+    EXPECT_EQ(shown.Shows, 0) << "no progress window came up";
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(form->isEnabled());
+
+    // The user's own Refresh: read afresh, the zoom undone.
+    form->Action(QStringLiteral("Action_Refresh"))->trigger();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+    EXPECT_LT(chart->BottomAxis()->Minimum(), left);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    form->Close();
 }
 
 } // namespace TM450PrgWindowE2ETestFile

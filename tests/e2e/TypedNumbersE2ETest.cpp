@@ -13,7 +13,9 @@
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "parameters/ParameterHolderV3.h"
+#include "progwindows/EditParameterForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/parameters_frameU.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "service/VMTContainer.h"
 #include "service/ui/VMTEditForms.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <cmath>
@@ -148,6 +151,87 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
 
 INSTANTIATE_TEST_SUITE_P(Locales, LN330TypedNumberE2ETest, ::testing::Values("C", "de_DE", "hu_HU"), LocaleName);
 
+// A number the parameter's type cannot hold, typed where no limit stops it: the Basic page's "Minimum (P5)" and
+// the Advanced parameter list's value dialog for the "Maximum measuring distance" (P4), both single-precision
+// floats on the device. Each is refused as too large, naming the field; nothing is stored, nothing shown as
+// infinity, nothing sent.
+class LN330TooLargeE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override { StartFamily("ln330", 0x000331); }
+};
+
+TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLarge)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] {
+        Sim->SetParameterValue(5, 2);
+        Sim->SetParameterValue(4, 8);
+    });
+    InWindow([&] {
+        auto* field = Child<TMySpinEdit>("MinimalisMeresiTavolsagSpinEdit");
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(field && send);
+        ShowPageOf(field);
+        // Beyond a double, and beyond a single-precision float only.
+        for (const char* keys : {"1e400", "1e39"}) {
+            SCOPED_TRACE(keys);
+            Dialogs.Clear();
+            TypeInto(field, QString::fromLatin1(keys));
+            Dialogs.AnswerMessage(mrOk);
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(Dialogs.MessageTexts(),
+                      QStringList{QStringLiteral("Minimum (P5): \"%1\" is too large a number.").arg(keys)});
+            EXPECT_DOUBLE_EQ(field->Value(), 2);
+            EXPECT_FLOAT_EQ(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(5)->Value(), 2);
+            EXPECT_FALSE(send->isEnabled()) << "nothing to send";
+        }
+        TypeInto(field, QStringLiteral("2"));
+        QTest::keyClick(field, Qt::Key_Return);
+
+        // The Advanced parameter list: the row of P4, Enter, the value typed into the dialog and "Ok".
+        Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+        TParameters_Frame* list = Window->Parameters_Frm();
+        ASSERT_NE(list, nullptr);
+        ShowPageOf(list);
+        TParameterItem* p4 = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(4);
+        QTreeWidgetItem* row = list->RowOf(p4);
+        ASSERT_NE(row, nullptr);
+        const QString shown = row->text(1);
+        QTreeWidget* view = list->ParameterListView();
+        view->clearSelection();
+        view->setCurrentItem(row);
+        row->setSelected(true);
+        QStringList refusals;
+        Dialogs.Clear();
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            auto* dialog = dynamic_cast<TParameterEditForm*>(Shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            auto* value = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            TypeInto(value, QStringLiteral("1e39"));
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            refusals = Dialogs.MessageTexts();
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the user to correct the value";
+            return mrCancel;
+        });
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals[0].endsWith(QStringLiteral(": \"1e39\" is too large a number."))) << refusals[0].toStdString();
+        EXPECT_TRUE(refusals[0].contains(QStringLiteral("Maximum measuring distance"))) << "the field is named";
+        EXPECT_FLOAT_EQ(p4->Value(), 8);
+        EXPECT_EQ(row->text(1), shown);
+        EXPECT_FALSE(p4->Checked());
+    });
+    EXPECT_DOUBLE_EQ(SimValue(5), 2);
+    EXPECT_DOUBLE_EQ(SimValue(4), 8);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The other kinds of number field, each with a comma typed where the user's decimal separator is a full stop.
 
@@ -219,6 +303,73 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     EXPECT_EQ(field->Text(), QStringLiteral("1,250"));
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
+
+    // A number the device's float cannot hold: refused as too large, and the parameter never holds infinity on
+    // the way ("1e4" was 10000).
+    Dialogs.Clear();
+    TypeInto(field, QStringLiteral("1e400"));
+    EXPECT_TRUE(std::isfinite(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value()));
+    Dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(QStringLiteral("\"1e400\" is too large a number.")))
+        << Dialogs.MessageTexts()[0].toStdString();
+    EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
+}
+
+// A whole number typed with the user's thousand separator into a bound field of whole numbers that hands on
+// every keystroke (the damping time, 0 to 999 s): the field and the parameter read the text the same way, so the
+// number stays after Enter and after leaving the field, under each locale. It lies beyond the device's limit:
+// "Send" names it and writes nothing (never the "1" typed on the way); corrected, it goes.
+TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAndTheParameter)
+{
+    for (const char* name : {"C", "de_DE"}) {
+        SCOPED_TRACE(name);
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(name)));
+        WithSims([&] { Sim->SetParameterValue(20, 10); });
+        TQelY320FamilyPrgWForm* window = OpenY320();
+        ASSERT_NE(window, nullptr);
+        auto* bound = window->findChild<TMyPHSpinEditForDTM*>(QStringLiteral("DampingTimeSPE"));
+        ASSERT_NE(bound, nullptr);
+        ASSERT_EQ(bound->ParameterItem()->ParameterType(), pvt_Integer);
+        TMyBaseSpinEdit* field = bound->ValueSpinEdit();
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(field && send);
+        ShowPageOf(field);
+        const auto parameter = [&] {
+            double value = 0;
+            bound->ParameterItem()->ReadValueAsDouble(value);
+            return value;
+        };
+        const QString typed = QStringLiteral("1") + UserFormatSettings().ThousandSeparator + QStringLiteral("234");
+        Dialogs.Clear();
+        TypeInto(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(field->Value(), 1234);
+        EXPECT_DOUBLE_EQ(parameter(), 1234) << "the keystrokes' reading of " << typed.toStdString();
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(field->Value(), 1234) << "after leaving the field";
+        EXPECT_DOUBLE_EQ(parameter(), 1234);
+        EXPECT_TRUE(bound->ValueSpinEdit()->IsValueWrong()) << "shown as not valid";
+        Dialogs.AnswerMessage(mrOk);
+        Click(send);
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("These values lie outside the limits of their parameters and cannot be "
+                                             "written into the device. Please correct them:\r\nDamping time (P20): "
+                                             "1234")});
+        EXPECT_DOUBLE_EQ(SimValue(20), 10);
+
+        Dialogs.Clear();
+        TypeInto(field, QStringLiteral("999"));
+        QTest::keyClick(field, Qt::Key_Return);
+        Dialogs.AnswerMessage(mrYes);
+        Click(send);
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
+        EXPECT_DOUBLE_EQ(SimValue(20), 999);
+        Free(Window);
+        Window = nullptr;
+    }
 }
 
 // The threshold point editor takes the typed distance as meant; one it cannot read keeps the dialog open.

@@ -687,7 +687,8 @@ protected:
         return {single(43), word(47), single(55), word(59), single(61)};
     }
 
-    const std::string Mask1Read = "No.: 01 - Threshold mask item | true | 2000 | 0.800 | m | 0.400";
+    // The device's mask at A/D 2000 shown with its threshold offset (34).
+    const std::string Mask1Read = "No.: 01 - Threshold mask item | true | 2034 | 0.800 | m | 0.400";
 };
 
 } // namespace
@@ -722,7 +723,9 @@ TEST_F(Y320PrgWindowByHandE2ETest, EditingOnePointLeavesTheOthersAndTheDeviceGet
     const std::vector<std::string> shown = Rows();
     Click("SendThresholdSettingsGomb");
     const TDevicePoints device = DevicePoints();
-    EXPECT_EQ(device.MidAD, 1000);
+    // The device holds the A/D value without its threshold offset.
+    const int offset = int(SimValue(34));
+    EXPECT_EQ(device.MidAD, 1000 - offset);
     EXPECT_FLOAT_EQ(device.MidDistance, 3.0F);
     EXPECT_FLOAT_EQ(device.Mask1Distance, 0.8F);
     EXPECT_EQ(device.Mask1AD, 2000);
@@ -730,7 +733,8 @@ TEST_F(Y320PrgWindowByHandE2ETest, EditingOnePointLeavesTheOthersAndTheDeviceGet
     Click("RefreshThresholdSettingsGomb");
     EXPECT_EQ(Rows(), shown);
     std::map<Integer, std::string> readBack = Points();
-    EXPECT_EQ(readBack[2], "enabled 1 valid 1 locked 0 ADC 1000 device ADC 1000 distance 3 m width 0");
+    EXPECT_EQ(readBack[2], "enabled 1 valid 1 locked 0 ADC 1000 device ADC " + std::to_string(1000 - offset)
+                               + " distance 3 m width 0");
     readBack.erase(2);
     expected.erase(2);
     EXPECT_EQ(readBack, expected);
@@ -817,7 +821,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
     Click("RefreshThresholdSettingsGomb");
     EXPECT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
     EXPECT_EQ(RowText(Window->MainThresholdSettingsLV(), 0),
-              "No.: 01 - Main threshold - Start Point | true | 1200 | 0.300 | m");
+              "No.: 01 - Main threshold - Start Point | true | 1234 | 0.300 | m");
     Grab(Window, QStringLiteral("y320_threshold_read.png"));
 }
 
@@ -859,8 +863,9 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
 }
 
 // A read of the echoes brings the device's parameters that hold the echo's information (the 4 mA value among
-// them) in pages of ten, with their neighbours (the specific gravity beside the threshold): what the user
-// typed into those fields and did not send stays as typed, and closing asks and writes it.
+// them) in pages of ten, with their neighbours (the specific gravity beside the threshold), and a read of the
+// threshold settings brings the threshold offset: what the user typed into those fields and did not send stays
+// as typed, and closing asks and writes it.
 TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
 {
     OpenProgrammingWindow();
@@ -871,7 +876,9 @@ TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
         Integer Param;
         const char* Typed;
         double Value;
-    } edits[] = {{Window->OutputsFrm(), 10, "0.25", 0.25}, {Window->MeasureOptimalizeFrm(), 32, "1.5", 1.5}};
+    } edits[] = {{Window->OutputsFrm(), 10, "0.25", 0.25},
+                 {Window->MeasureOptimalizeFrm(), 32, "1.5", 1.5},
+                 {Window->MeasureOptimalizeFrm(), 34, "40", 40}};
     std::vector<TMyPHSpinEditForDTM*> fields;
     for (const auto& edit : edits) {
         auto* field = dynamic_cast<TMyPHSpinEditForDTM*>(static_cast<TY320BoundFrame*>(edit.Frame)->ControlOf(edit.Param, 0));
@@ -892,6 +899,9 @@ TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
     ASSERT_TRUE(WaitIdle());
     QApplication::processEvents();
     ASSERT_EQ(frame->EchoListLV()->ItemsCount(), 3) << "the echoes were read";
+    // A read of the threshold settings reads the device's threshold offset with them.
+    ShowPageOf(Window->MainThresholdSettingsLV());
+    Click("RefreshThresholdSettingsGomb");
     EXPECT_TRUE(Window->IsSettingsChanged());
     for (size_t i = 0; i < fields.size(); ++i) {
         ShowPageOf(fields[i]);

@@ -932,7 +932,9 @@ TEST_F(Y320WindowTest, ThresholdSettingsFilesTakeTheThsExtension)
     dialogs.AnswerFile(ths, 1);
     dialogs.AnswerMessage(mrOk);
     window->LoadThresholdSettingsFromFile();
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Loading the \"threshold\" setting data from a file failed!");
+    EXPECT_EQ(dialogs.MessageTexts().last(),
+              "Loading the \"threshold\" setting data from a file failed!\r\nThe file \"" + ths
+                  + "\" is cut short: it ends before its content does.");
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 

@@ -312,6 +312,30 @@ TEST(SecondModelDependenceTest, ValueCopiesFollowTheirModeAndAMutualCopyStops)
     EXPECT_EQ(whole->Value(), 1000);
 }
 
+// Two items of one device value that copy each other: the owner follows the source only while it is enabled,
+// the source follows the owner only while the owner is enabled. Enabled again, the owner first takes the value
+// the source went to meanwhile; the source never takes the owner's stale one back.
+TEST(SecondModelDependenceTest, ACopyThatFollowsOnlyWhileEnabledCatchesUpWhenEnabled)
+{
+    TDependenceFixture f;
+    TParamItemValueGetDependenceSettings* ownerCopy = f.Settings()->ValueGetDependenceSettings();
+    ownerCopy->SetDependenceMode(dpVMode_OnlySelfEnabled);
+    ownerCopy->SetDependenceParamItemID(2);
+    TParamItemValueGetDependenceSettings* sourceCopy =
+        f.FloatSource->DependenceSettings()->ValueGetDependenceSettings();
+    sourceCopy->SetDependenceMode(dpVMode_OnlyDepParamEnabled);
+    sourceCopy->SetDependenceParamItemID(0);
+    f.FloatSource->SetValue(6);
+    EXPECT_EQ(f.Owner->Value(), 6);
+    f.Owner->SetEnabled(false);
+    f.FloatSource->SetValue(7.5);
+    EXPECT_EQ(f.Owner->Value(), 6);
+
+    f.Owner->SetEnabled(true);
+    EXPECT_EQ(f.Owner->Value(), 7.5);
+    EXPECT_EQ(f.FloatSource->Value(), 7.5);
+}
+
 TEST(SecondModelDependenceXmlTest, TheStoredChildrenReadAndEveryElementRoundTrips)
 {
     TDependenceFixture f;

@@ -155,6 +155,52 @@ TEST(TypedNumbersTest, WholeNumberFieldsAndFieldsThatShowThousandsGroupWithTheUs
     }
 }
 
+// A number is never taken beyond what the type it goes into holds: by default a double (so never as infinity),
+// or the single-precision float, the 32-bit integer or the byte the caller names.
+TEST(TypedNumbersTest, ANumberTheTypeCannotHoldIsRefusedNotTakenAsInfinityOrCut)
+{
+    const TFormatSettings& c = Column(0).Settings;
+    const auto rules = [](TTypedNumberRules& (TTypedNumberRules::*Holding)(), bool Whole) {
+        TTypedNumberRules r{Whole, false};
+        if (Holding)
+            (r.*Holding)();
+        return r;
+    };
+    struct TCase
+    {
+        const char* Text;
+        TTypedNumberRules Rules;
+        TMeaning Meaning;
+    };
+    const TCase cases[] = {
+        {"1e400", {}, Refused(tne_OutOfRange)},
+        {"-1e400", {}, Refused(tne_OutOfRange)},
+        {"1e300", {}, N(1e300)},
+        {"1e39", rules(&TTypedNumberRules::HoldingSingle, false), Refused(tne_OutOfRange)},
+        {"-1e39", rules(&TTypedNumberRules::HoldingSingle, false), Refused(tne_OutOfRange)},
+        {"3e38", rules(&TTypedNumberRules::HoldingSingle, false), N(3e38)},
+        {"1e-50", rules(&TTypedNumberRules::HoldingSingle, false), N(1e-50)},
+        {"2147483648", rules(&TTypedNumberRules::HoldingInteger, true), Refused(tne_OutOfRange)},
+        {"-2147483648", rules(&TTypedNumberRules::HoldingInteger, true), N(-2147483648.0)},
+        {"256", rules(&TTypedNumberRules::HoldingByte, true), Refused(tne_OutOfRange)},
+        {"255", rules(&TTypedNumberRules::HoldingByte, true), N(255)},
+        {"-1", rules(&TTypedNumberRules::HoldingByte, true), Refused(tne_Negative)},
+        {"-0", rules(&TTypedNumberRules::HoldingByte, true), N(0)},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Text);
+        Extended value = -7;
+        EXPECT_EQ(ReadTypedNumber(QString::fromLatin1(t.Text), value, c, t.Rules), t.Meaning.Error);
+        if (t.Meaning.Number) {
+            EXPECT_EQ(double(value), *t.Meaning.Number);
+        } else {
+            EXPECT_EQ(value, -7) << "untouched";
+        }
+    }
+    EXPECT_EQ(TypedNumberRefusal(tne_Negative, QStringLiteral("Gain"), QStringLiteral("-1"), c),
+              QStringLiteral("Gain: \"-1\" is negative; the field takes no negative numbers."));
+}
+
 TEST(TypedNumbersTest, TheRefusalNamesTheFieldTheTextAndTheDecimalSeparatorToUse)
 {
     const TFormatSettings& c = Column(0).Settings;

@@ -596,7 +596,10 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
     dialogs.AnswerFile(taken);
     dialogs.AnswerMessage(mrOk);
     w.Window->LoadThresholdSettingsFromFileGombClick();
-    EXPECT_EQ(dialogs.MessageTexts(), QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!")});
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\nThe file \"%1\" is "
+                                         "cut short: it ends before its content does.")
+                              .arg(taken)});
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 
@@ -658,8 +661,9 @@ TEST(Y320PrgWindowTest, AThresholdFileChangedInsideItsEncodedDataIsRefused)
     dialogs.AnswerMessage(mrOk);
     w.Window->LoadThresholdSettingsFromFileGombClick();
     EXPECT_EQ(dialogs.MessageTexts(),
-              QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\nThe file's CRC "
-                                         "checksum does not match its data!")});
+              QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\nThe file \"%1\" "
+                                         "does not match its checksum: it was changed or damaged.")
+                              .arg(damaged)});
     EXPECT_EQ(descriptor->UserSettingsSet()->MainThresholdSettings()->ThresholdSettingsItems()->GetItem(0)->DistValue(),
               3.0);
 

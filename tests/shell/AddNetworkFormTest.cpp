@@ -253,7 +253,8 @@ TEST_F(AddNetworkFormTest, ModemButtonsOnlyForAModemPort)
         EXPECT_FALSE(f->RSGomb()->isHidden());
         EXPECT_FALSE(f->MoreModemSettingsGomb()->isHidden());
         EXPECT_TRUE(f->MoreModemSettingsGomb()->isEnabled());
-        // The modem's states were read: loop power with resistor.
+        // The modem's states were read, on the next turn of the event loop: loop power with resistor.
+        QApplication::processEvents();
         EXPECT_TRUE(f->LPGomb()->isChecked());
         EXPECT_TRUE(f->RSGomb()->isChecked());
         // Raising RS from LP with RS leaves RS only: loop power off, resistor on.

@@ -465,6 +465,36 @@ TEST(TSimQelDevice, RangeAndDampingParametersAreTheUniversalOutputSettings)
     EXPECT_EQ(Ask(y310, 34, SingleBytes(std::numeric_limits<float>::quiet_NaN())).ResponseCode, 2);
 }
 
+TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
+{
+    // P0's digit 3 is the calculation system and digit 2 the engineering unit: imperial feet, then inches. The
+    // device keeps its lengths and hands them over in the unit chosen: its distances, its range and the
+    // linearisation's levels, each answer naming the unit.
+    const auto parameter = [](TSimHartDevice& Device, int Number) {
+        const TAnswer a = Ask(Device, 131, QByteArray(1, static_cast<char>(Number)));
+        return std::pair(int(U8(a.Data, 6)), SingleAt(a.Data, 7));
+    };
+    TSimLN330Device ln330;
+    ln330.Linearisation().Pairs = {{1.0F, 2.0F}};
+    Remote(ln330, 1);
+    ASSERT_EQ(WriteParam(ln330, 0, 100).ResponseCode, 0);
+    EXPECT_EQ(parameter(ln330, 4), std::pair(44, 15 / 0.3048F));
+    EXPECT_EQ(parameter(ln330, 11), std::pair(44, 5 / 0.3048F));
+    const QByteArray range = Ask(ln330, 15).Data;
+    EXPECT_EQ(U8(range, 2), 44);
+    EXPECT_FLOAT_EQ(SingleAt(range, 3), 5 / 0.3048F);
+    EXPECT_EQ(ln330.Linearisation().InputUnit, 44);
+    EXPECT_FLOAT_EQ(ln330.Linearisation().Pairs[0].Input, 1 / 0.3048F);
+    ASSERT_EQ(WriteParam(ln330, 0, 110).ResponseCode, 0);
+    EXPECT_EQ(parameter(ln330, 4).first, 47);
+    EXPECT_NEAR(parameter(ln330, 4).second, 15 / 0.0254, 1e-3);
+    // The state names each value once: the range is the parameters' P10 and P11.
+    const TSimState state = ln330.State();
+    EXPECT_EQ(state.at(QStringLiteral("P004")).Unit, 47);
+    EXPECT_TRUE(state.count(QStringLiteral("P011")));
+    EXPECT_FALSE(state.count(QStringLiteral("Upper range value")));
+}
+
 TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)
 {
     TSimLN330Device ln330;

@@ -1002,6 +1002,12 @@ void TMUT847AdditionalModemSettingsForm::PortCommandSuccessfull(Word CmdNum)
 void TMUT847AdditionalModemSettingsForm::PortCommandError(TCommandSendError Error)
 {
     FRefreshingProgress = false;
+    if (FOutside && !isVisible()) {
+        if (Error != csErr_NoErrorCmdSuccessfull && FOutsideError == csErr_NoErrorCmdSuccessfull)
+            FOutsideError = Error;
+        FStatusPanels[3]->setText(CommandSendErrorText(Error));
+        return;
+    }
     FErrorShown = FErrorShown || Error != csErr_NoErrorCmdSuccessfull;
     FStatusPanels[3]->setText(CommandSendErrorText(Error));
     RefreshControls();
@@ -1034,6 +1040,11 @@ void TMUT847AdditionalModemSettingsForm::PortListEnd(bool AllSuccessed)
         CloseFormCancelNotDoAnything();
         return;
     }
+    if (FOutside && !isVisible()) {
+        if (FOutsideError == csErr_NoErrorCmdSuccessfull)
+            FOutsideError = csErr_NoAnswerTimeOut;
+        return;
+    }
     // A step the modem left unanswered raises no error of its own: the user still hears that it failed.
     const QString text = ErrorMessageText(CommandSendErrorText(csErr_NoAnswerTimeOut));
     OutcomeEnded(false);
@@ -1053,9 +1064,13 @@ void TMUT847AdditionalModemSettingsForm::PortLogMsg(const QString& ClassName, co
 void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aLPOnOffSt, bool& aRSOnOffSt)
 {
     TMUT847ComPort* port = FMUT847ComPort;
+    FOutsideError = csErr_NoErrorCmdSuccessfull;
     // A modem that confirmed its standby answers nothing: the last known settings stand.
     const bool asleep = port && port->CommandEngine() && port->CommandEngine()->ModemTurnOffSuccesfulled();
+    if (asleep)
+        FOutsideError = csErr_NoAnswerTimeOut;
     if (port && !asleep && !FRefreshingProgress && !port->IsDeviceBusy()) {
+        const bool outside = std::exchange(FOutside, !isVisible());
         FRefreshingProgress = true;
         port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
         port->SendReadStatusCmdToModem();
@@ -1068,6 +1083,7 @@ void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aL
         }
         if (life.expired())
             return;
+        FOutside = outside;
         FRefreshingProgress = false;
         FForcedShowPrForm = false;
     }
@@ -1083,8 +1099,10 @@ void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aL
 void TMUT847AdditionalModemSettingsForm::SetAndSendLPRSStateFromOut(bool aLPOnOffSt, bool aRSOnOffSt)
 {
     TMUT847ComPort* port = FMUT847ComPort;
+    FOutsideError = csErr_NoErrorCmdSuccessfull;
     if (!port || port->IsDeviceBusy())
         return;
+    const bool outside = std::exchange(FOutside, !isVisible());
     port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
     const TCommandSendSettings saved = port->CommandSendSettings();
     port->SetCommandSendSettings(TCommandSendSettings(saved).Exclude(CmdSendSet_SendImmediately));
@@ -1111,5 +1129,6 @@ void TMUT847AdditionalModemSettingsForm::SetAndSendLPRSStateFromOut(bool aLPOnOf
         if (life.expired())
             return;
     }
+    FOutside = outside;
     FForcedShowPrForm = false;
 }

@@ -102,6 +102,10 @@ public:
     void RefreshStatusSettingsFromModem(bool& aLPOnOffSt, bool& aRSOnOffSt);
     // Sets loop power (which brings the resistor) or the resistor alone, and sends all settings.
     void SetAndSendLPRSStateFromOut(bool aLPOnOffSt, bool aRSOnOffSt);
+    // How the last of the two calls above ended: no error, or the first error of the port. While the dialog
+    // is not shown the port's errors are not shown as messages: the caller, who knows what the user did,
+    // tells of them. A modem known to be asleep, which was not asked, counts as one that did not answer.
+    TCommandSendError OutsideError() const { return FOutsideError; }
     // The settings were changed and not yet sent.
     bool AnySettingsChanged() const { return FAnySettingsChanged; }
 
@@ -223,6 +227,9 @@ private:
     bool FNoQuestions = false;
     // An error message was shown during the running command list.
     bool FErrorShown = false;
+    // A call from outside runs while the dialog is not shown, and the first error it met.
+    bool FOutside = false;
+    TCommandSendError FOutsideError = csErr_NoErrorCmdSuccessfull;
     // The user's command whose end is awaited.
     struct TPendingOutcome
     {

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 int OscXOffsetCount(double aOffsetOfMeasure, int aRefPozInWindow, double aDistance2Point)
 {
@@ -666,7 +667,7 @@ void TOscilloscopeForm::ReLinkedDataChangedEvent()
         if (!FAutoRefreshOn)
             return;
         FDataRefreshingProgress = false;
-        RedrawFromHolder();
+        RedrawFromHolder(std::exchange(FKeepZoomAtRedraw, false));
         ArmAutoRefresh();
     };
     FLinkedOnDataChangedEvent = true;
@@ -772,6 +773,9 @@ void TOscilloscopeForm::SetAskedGainIndex(int Value)
 
 void TOscilloscopeForm::SetRefreshGombDisabled(bool Value)
 {
+    // A read that ended without a picture leaves the zoom to the next one the user asks for.
+    if (!Value)
+        FKeepZoomAtRedraw = false;
     FRefreshDisabled = Value;
     FRefreshAction->setEnabled(!Value);
     FModifyGomb->setEnabled(!Value);
@@ -779,11 +783,12 @@ void TOscilloscopeForm::SetRefreshGombDisabled(bool Value)
     ArmAutoRefresh();
 }
 
-void TOscilloscopeForm::RedrawFromHolder()
+void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
 {
     if (!FOscData)
         return;
-    FChart->UndoZoom();
+    if (!KeepZoom)
+        FChart->UndoZoom();
     for (int i = 0; i < FChart->SeriesCount(); ++i)
         FChart->Series(i)->Clear();
     FOscDataLastXPoint = 0;
@@ -885,9 +890,14 @@ void TOscilloscopeForm::RefreshExecute()
 {
     if (FRefreshDisabled || !FRefreshAction->isEnabled())
         return;
-    FChart->UndoZoom();
-    for (int i = 0; i < FChart->SeriesCount(); ++i)
-        FChart->Series(i)->Clear();
+    // The user's Refresh starts afresh; the window's own keeps the picture and its zoom until the new one is in,
+    // and the new one comes into that zoom.
+    FKeepZoomAtRedraw = FAutomaticRefresh;
+    if (!FAutomaticRefresh) {
+        FChart->UndoZoom();
+        for (int i = 0; i < FChart->SeriesCount(); ++i)
+            FChart->Series(i)->Clear();
+    }
     if (OnRefreshGomb)
         OnRefreshGomb(this, Byte(std::clamp(AskedGainIndex(), 0, 4)));
 }

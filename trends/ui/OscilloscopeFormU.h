@@ -100,10 +100,12 @@ public:
     void SetAskedGainIndex(int Value);
     bool RefreshGombDisabled() const { return FRefreshDisabled; }
     void SetRefreshGombDisabled(bool Value);
-    // Redraws from the holder.
-    void RedrawFromHolder();
+    // Redraws from the holder, the zoom undone unless KeepZoom.
+    void RedrawFromHolder(bool KeepZoom = false);
 
-    // "Refresh": undoes the zoom, clears the series and asks the owner for new data.
+    // "Refresh": undoes the zoom, clears the series and asks the owner for new data. The window's own refresh
+    // (RefreshIsAutomatic) keeps the picture and the user's zoom: the new picture replaces it once read, in the
+    // same zoom.
     void RefreshExecute();
     // "Modify" / "Save".
     void ModifyClick();
@@ -209,4 +211,6 @@ private:
     bool FFollowingBottom = false;
     TUITimer* FAutoRefreshTimer = nullptr;
     bool FAutomaticRefresh = false;
+    // The read under way is the window's own: its picture keeps the zoom.
+    bool FKeepZoomAtRedraw = false;
 };

@@ -1,0 +1,638 @@
+// Every field of the programming windows, swept: each family's window is opened on its simulated device as the
+// program opens it, and in its Basic and its Advanced view every page is brought up through the navigation tree
+// and the tabs on it. Every field a user can edit there (number fields, text fields, dates, drop-down lists,
+// check boxes; found in the window, so that a field added later is swept too) gets a new value with key
+// events, which the window's "Send" (or the field's own write button) writes and "Refresh" (or the page's read
+// buttons) reads back. The simulated device must then hold what was typed, in the field's unit, and nothing
+// else on it may have changed; the field must show it after the read. Number fields and dates are typed once
+// under the C locale and once more under the German one. The few fields that cannot be swept stand in the list
+// below with their reasons; the count of fields swept per window and page is printed.
+#include "MakerDeviceFactory.h"
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevWindowFactory.h"
+#include "parameters/parametercontener.h"
+#include "platform/UserLocale.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "support/FieldSweep.h"
+#include "support/QStringPrinter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace BoundFieldSweepE2ETestFile {
+
+namespace {
+
+using namespace FieldSweep;
+
+// The fields the sweep leaves alone or cannot write, with the reason: by object name (a row's value control by
+// the row's name and its own, "Row/QLineEdit"), or a check box without one by its caption; "family:" in front
+// for one family's window. A field listed for a family that the sweep did not meet in its window fails the sweep
+// as well, so that the list stays true.
+const std::map<QString, QString>& LeftOut()
+{
+    static const QString echoMap = QStringLiteral("a setting of the window's echo map reading, nothing of the device");
+    static const QString trim =
+        QStringLiteral("trims the loop current against a current measured outside; the device keeps nothing to read");
+    static const QString volumeModes = QStringLiteral("the tank's shape and dimensions: enabled in the volume modes");
+    static const QString flowMode = QStringLiteral("the flow measurement: enabled in the flow mode");
+    static const QString simulation =
+        QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
+    static const std::map<QString, QString> list{
+        {QStringLiteral("DeviceID"), QStringLiteral("the device id is written at the service level only")},
+        {QStringLiteral("SaveAllParametersCheckBox"),
+         QStringLiteral("a choice of the window's \"Save to file...\", nothing of the device")},
+        {QStringLiteral("AutoRefreshCheckBox"), echoMap},
+        {QStringLiteral("AutoRefreshTimeValueSPE"), echoMap},
+        {QStringLiteral("AutoRefreshTimeValue_SpinEdit"), echoMap},
+        {QStringLiteral("OnlyEchoListCheckBox"), echoMap},
+        {QStringLiteral("SaveFullDiagnosticCheckBox"), echoMap},
+        {QStringLiteral("TrimDACZeroSPE"), trim},
+        {QStringLiteral("TrimDACSpanSPE"), trim},
+        {QStringLiteral("OperatingMode_ComboBox"), QStringLiteral("the family has one operating mode")},
+        // The damping of the Output and PV page, typed in seconds with decimals: the devices keep steps.
+        {QStringLiteral("ln330:DampingSPE"),
+         QStringLiteral("the device keeps the damping steps of its list (0, 3, 6, 10, 30 ... s) and takes the "
+                        "nearest; the Basic page's list of the steps is swept")},
+        {QStringLiteral("lp330:DampingSPE"),
+         QStringLiteral("the device keeps the damping steps of its list (0, 3, 6, 10, 30 ... s) and takes the "
+                        "nearest; the Basic page's list of the steps is swept")},
+        {QStringLiteral("y310:DampingSPE"),
+         QStringLiteral("the device keeps whole seconds of damping and takes the nearest")},
+        {QStringLiteral("y320:DampingSPE"),
+         QStringLiteral("the device keeps whole seconds of damping and takes the nearest; the Basic page's field of "
+                        "whole seconds is swept")},
+        {QStringLiteral("yk320:DampingSPE"),
+         QStringLiteral("the device keeps whole seconds of damping and takes the nearest; the Basic page's field of "
+                        "whole seconds is swept")},
+        // The Lx330 and Y310 pages that the measuring mode enables.
+        {QStringLiteral("MeasurementUnit_Combobox"),
+         QStringLiteral("the unit of a volume or flow measuring mode: enabled in those modes")},
+        {QStringLiteral("TartalyAlak_Combobox"), volumeModes},
+        {QStringLiteral("TartalyAlak_b_Combobox"), volumeModes},
+        {QStringLiteral("TartalyAlak_P41_SpinEdit"), volumeModes},
+        {QStringLiteral("TartalyAlak_P42_SpinEdit"), volumeModes},
+        {QStringLiteral("TartalyAlak_P43_SpinEdit"), volumeModes},
+        {QStringLiteral("TartalyAlak_P44_SpinEdit"), volumeModes},
+        {QStringLiteral("TartalyAlak_P45_SpinEdit"), volumeModes},
+        {QStringLiteral("AramlasMeresModszerei_Combobox"), flowMode},
+        {QStringLiteral("AramlasMeresModszerei_P41_SpinEdit"), flowMode},
+        {QStringLiteral("AramlasMeresModszerei_P42_SpinEdit"), flowMode},
+        {QStringLiteral("AramlasMeresModszerei_P46_SpinEdit"), flowMode},
+        // The TM450's.
+        {QStringLiteral("tm450:InputDistance_SpinEdit"),
+         QStringLiteral("where \"Search\" looks for the level pulse: it goes to the device with that search, no "
+                        "setting")},
+        {QStringLiteral("tm450:Reset All User Parameters"),
+         QStringLiteral("chooses what \"Reset Selected Device Parameters\" resets")},
+        {QStringLiteral("tm450:Auto refresh On"),
+         QStringLiteral("chooses whether the window reads the device again after a reset")},
+        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"),
+         QStringLiteral("the volume table on or off: enabled in the volume current modes")},
+        {QStringLiteral("tm450:OptionalUnitName_Edit"), QStringLiteral("enabled with the optional unit system")},
+        {QStringLiteral("tm450:OptionalUnitFact_SpinEdit"), QStringLiteral("enabled with the optional unit system")},
+        {QStringLiteral("tm450:ProbeType_ComboBox"), QStringLiteral("written at the service level only")},
+        {QStringLiteral("tm450:ProbeLengthAutoCalc_SpinEdit"), QStringLiteral("written at the service level only")},
+        {QStringLiteral("tm450:ThresholdDistance_SpinEdit"),
+         QStringLiteral("the threshold is edited after \"Modify\" and written by it, which the action sweep presses")},
+        {QStringLiteral("tm450:PulseAmplitude_SpinEdit"),
+         QStringLiteral("the threshold is edited after \"Modify\" and written by it, which the action sweep presses")},
+        {QStringLiteral("tm450:PulseGain_SpinEdit"),
+         QStringLiteral("the threshold is edited after \"Modify\" and written by it, which the action sweep presses")},
+        {QStringLiteral("tm450:ThresholdAmplitude_SpinEdit"),
+         QStringLiteral("the threshold is edited after \"Modify\" and written by it, which the action sweep presses")},
+        // The Y320's and YK320's.
+        {QStringLiteral("SimulationModeComboBox"),
+         QStringLiteral("written only by \"Activate simulation\", which starts a simulation: the device stops "
+                        "measuring")},
+        {QStringLiteral("SimCycleTimeValueSPE"), simulation},
+        {QStringLiteral("SimLowerValueSPE"), simulation},
+        {QStringLiteral("SimUpperValueSPE"), simulation},
+        {QStringLiteral("SimOverAllTimeValueSPE"), simulation},
+        {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
+         QStringLiteral("the same choice as the Tank/Silo page's, which is swept; enabled there")},
+        {QStringLiteral("FlowUnits/QComboBox"), flowMode},
+        {QStringLiteral("ParshallCsatorna/QComboBox"), flowMode},
+        {QStringLiteral("P342SPE/QLineEdit"), flowMode},
+        {QStringLiteral("P46SPE/QLineEdit"), flowMode},
+    };
+    return list;
+}
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+struct TFamily
+{
+    const char* Name;
+    const char* SimFamily;
+    Cardinal DeviceId;
+};
+
+void PrintTo(const TFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Name;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
+{
+    return Info.param.Name;
+}
+
+// One field swept in one pass.
+struct TSwept
+{
+    QString Key;
+    QString Caption;
+    QString View;
+    QString Page;
+    int Round = 0;
+    QStringList Faults;
+};
+
+QString ObjectNameOf(const QString& Key)
+{
+    return Key.section(QLatin1Char('/'), -1);
+}
+
+// Whether an entry of the list (without its family) names the field.
+bool Names(const QString& Entry, const QString& Key, const QString& Caption)
+{
+    return Entry == Caption || Entry == ObjectNameOf(Key)
+           || (Entry.contains(QLatin1Char('/')) && Key.endsWith(QLatin1Char('/') + Entry));
+}
+
+// The entry of the list for a field of the family's window, or nullptr.
+const QString* ListedReason(const char* Family, const QString& Key, const QString& Caption)
+{
+    const QString family = QString::fromLatin1(Family) + QLatin1Char(':');
+    for (const auto& [entry, reason] : LeftOut()) {
+        if (entry.contains(QLatin1Char(':')) && !entry.startsWith(family))
+            continue;
+        if (Names(entry.contains(QLatin1Char(':')) ? entry.mid(family.size()) : entry, Key, Caption))
+            return &reason;
+    }
+    return nullptr;
+}
+
+class BoundFieldSweepE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        RegisterGenericDevicePrgWindow();
+        Sim = AddDevice(QString::fromLatin1(GetParam().SimFamily), 1, GetParam().DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        // The plain HART devices get the generic device object and its window; the maker's their families'.
+        if (!QLatin1String(GetParam().SimFamily).startsWith(QLatin1String("hart")))
+            Net->Factory = CreateMakerFamilyDevice;
+        DetectTheFamilyDevice();
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Form_ = Form;
+            Window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            return Open() ? mrOk : mrNone;
+        });
+        Device()->ShowDevProgWin();
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    }
+    bool Open() const { return Form_ && Form_->isVisible(); }
+
+    TSimState SimState()
+    {
+        TSimState state;
+        WithSims([&] { state = Sim->State(); });
+        return state;
+    }
+    // The window's parameter list: each parameter's value bits and text, by number.
+    std::map<int, std::pair<Cardinal, QString>> ProgramValues()
+    {
+        std::map<int, std::pair<Cardinal, QString>> values;
+        if (TParameterHolder* holder = Device()->DeviceParameterHolder())
+            for (int i = 0; i < holder->Parameters()->Count(); ++i) {
+                const TParameterItem* item = holder->Parameters()->GetItem(i);
+                values[item->ParameterNumberID()] = {item->ValueBits(), item->ValueInStr()};
+            }
+        return values;
+    }
+    Single ProgramValue(int Number)
+    {
+        if (TParameterHolder* holder = Device()->DeviceParameterHolder())
+            for (int i = 0; i < holder->Parameters()->Count(); ++i)
+                if (holder->Parameters()->GetItem(i)->ParameterNumberID() == Number)
+                    return holder->Parameters()->GetItem(i)->Value();
+        return 0;
+    }
+    QAbstractButton* SendButton() const
+    {
+        auto* send = Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        return send && send->isVisible() && send->isEnabled() ? send : nullptr;
+    }
+    QToolButton* RefreshButton() const
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QToolButton* refresh = profile ? profile->DownloadDeviceSettingsFromDeviceGomb() : nullptr;
+        return refresh && refresh->isVisible() && refresh->isEnabled() ? refresh : nullptr;
+    }
+    void Click(QAbstractButton* Button)
+    {
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle()) << Button->objectName().toStdString();
+        QApplication::processEvents();
+    }
+
+    // The device's key of a program parameter, when the device names it so.
+    static QString ParameterKey(int Number) { return QStringLiteral("P%1").arg(Number, 3, 10, QLatin1Char('0')); }
+
+    // Enters a new value into the field and writes it: the window's "Send", or the field's own write button.
+    // Answers the device's state after the write, the questions asked on the way (but the send question), the
+    // program parameters the edit changed in the window, and whether there was a way to write it.
+    struct TWritten
+    {
+        TEdit Edit;
+        TSimState After;
+        QStringList Asked;
+        std::set<int> Edited;
+        bool Written = false;
+    };
+    TWritten EnterAndWrite(const TField& Field, const TEdit& Edit)
+    {
+        TWritten result{Edit, {}, {}, {}, false};
+        const auto programBefore = ProgramValues();
+        Dialogs.Asked.clear();
+        Enter(Field, Edit);
+        result.Asked = Dialogs.Asked;
+        for (const auto& [number, value] : ProgramValues())
+            if (!programBefore.count(number) || programBefore.at(number) != value)
+                result.Edited.insert(number);
+        QAbstractButton* write = SendButton();
+        if (!write && Field.Widget)
+            write = WriteButtonOf(Field.Widget);
+        if (write) {
+            result.Written = true;
+            Dialogs.Asked.clear();
+            Click(write);
+            for (const QString& question : Dialogs.Asked)
+                if (question != SendQuestion)
+                    result.Asked << question;
+        }
+        result.After = SimState();
+        return result;
+    }
+    static bool RefusedAsOutOfRange(const QStringList& Asked)
+    {
+        for (const QString& question : Asked)
+            if (question.contains(QLatin1String("TOO LARGE")) || question.contains(QLatin1String("TOO SMALL")))
+                return true;
+        return false;
+    }
+    // Reads back: the window's "Refresh", or the read buttons of the page.
+    QStringList ReadBack(QWidget* Page)
+    {
+        Dialogs.Asked.clear();
+        if (QToolButton* refresh = RefreshButton())
+            Click(refresh);
+        else
+            for (QAbstractButton* read : ReadButtonsOn(Page))
+                Click(read);
+        return Dialogs.Asked;
+    }
+
+    // A code the window changed along with a choice (the units of the calculation system chosen): a parameter
+    // without a unit, which the window changed in the same edit. A number in a unit is a quantity, which a
+    // choice never changes along.
+    static bool DependentCode(const TField& Field, const TWritten& Written, const TChange& Change)
+    {
+        return (Field.Kind == fkChoice || Field.Kind == fkTick) && Change.Name.startsWith(QLatin1Char('P'))
+               && Written.Edited.count(Change.Name.mid(1).toInt()) && Change.Before.Unit == 0 && Change.After.Unit == 0;
+    }
+
+    // One field: a new value entered, written, read back, and what the device holds compared.
+    void SweepField(const TField& Field, QWidget* Page)
+    {
+        TSwept swept{Field.Key, Field.Caption, View, PageName, Round, {}};
+        const TSimState before = SimState();
+        TEdit edit;
+        QString why;
+        if (!NewValue(Field, Round, false, edit, why)) {
+            swept.Faults << QStringLiteral("no value to type: ") + why;
+            Swept.push_back(swept);
+            return;
+        }
+        TWritten written = EnterAndWrite(Field, edit);
+        // A number the device refuses as beyond its own range (the field knows none) is tried the other way.
+        if (Field.Kind == fkNumber && RefusedAsOutOfRange(written.Asked) && Changes(before, written.After).empty()) {
+            ReadBack(Page);
+            if (NewValue(Field, Round, true, edit, why))
+                written = EnterAndWrite(Field, edit);
+        }
+        const std::vector<TChange> changes = Changes(before, written.After);
+        QStringList asked = written.Asked;
+        if (!written.Written)
+            swept.Faults << QStringLiteral(
+                "no way to write it: \"Send\" stays disabled and no write button is beside it");
+        else if (Open() && SendButton())
+            swept.Faults << QStringLiteral("\"Send\" is still enabled after the write: an edit is left unsent");
+
+        asked << ReadBack(Page);
+        const std::vector<TChange> byRead = Changes(written.After, SimState());
+        if (!byRead.empty())
+            swept.Faults << QStringLiteral("reading it back changed the device: ") + Describe(byRead);
+        for (const QString& question : asked)
+            swept.Faults << QStringLiteral("asked: ")
+                                + QString(question).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+
+        // The field's own value on the device: the parameter it is bound to or its caption names, or the one
+        // parameter the edit changed in the window; a field of no parameter changes one value. Nothing else may
+        // change; a value that only went into another unit with the unit chosen is the same value.
+        QString own;
+        if (Field.Parameter >= 0 && before.count(ParameterKey(Field.Parameter)))
+            own = ParameterKey(Field.Parameter);
+        else if (written.Edited.size() == 1 && before.count(ParameterKey(*written.Edited.begin())))
+            own = ParameterKey(*written.Edited.begin());
+        const TChange* mine = nullptr;
+        std::vector<TChange> others;
+        for (const TChange& change : changes) {
+            if (own.isEmpty() ? !mine : change.Name == own)
+                mine = &change;
+            else if (!RepresentationOnly(change) && !DependentCode(Field, written, change))
+                others.push_back(change);
+        }
+        if (!mine && written.Written)
+            swept.Faults << (own.isEmpty() ? QStringLiteral("nothing reached the device")
+                                           : QStringLiteral("%1 did not change").arg(own));
+        if (!others.empty())
+            swept.Faults << QStringLiteral("changed besides %1: %2")
+                                .arg(mine ? mine->Name : QStringLiteral("its own value"), Describe(others));
+        // The value itself: what was typed, in the field's unit; a choice or a tick: what the window holds.
+        if (mine && !Holds(mine->After, Field, edit, why))
+            swept.Faults << why;
+        if (mine && (Field.Kind == fkChoice || Field.Kind == fkTick) && mine->Name == own) {
+            const double device = mine->After.Text.toDouble();
+            const int number = own.mid(1).toInt();
+            if (Single(device) != ProgramValue(number))
+                swept.Faults << QStringLiteral("%1: the window holds %2, the device %3")
+                                    .arg(own)
+                                    .arg(double(ProgramValue(number)))
+                                    .arg(device);
+        }
+        QString shown;
+        if (Open() && !Shows(Field, edit, shown))
+            swept.Faults << QStringLiteral("shows %1 after the read, typed %2")
+                                .arg(shown, edit.Keys.isEmpty() ? edit.Text : edit.Keys);
+        if (Open() && SendButton())
+            swept.Faults << QStringLiteral("\"Send\" is enabled after the read: an edit is left unsent");
+        if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
+            std::cout << GetParam().Name << " " << View.toStdString() << " | " << PageName.toStdString() << " | "
+                      << Field.Key.toStdString() << " | " << Field.Caption.toStdString() << " ["
+                      << Field.Unit.toStdString() << "] P" << Field.Parameter << " "
+                      << (edit.Keys.isEmpty() ? edit.Text : edit.Keys).toStdString() << " | "
+                      << Describe(changes).toStdString() << " | " << swept.Faults.join(" / ").toStdString()
+                      << std::endl;
+        Swept.push_back(swept);
+    }
+
+    // The fields of the page shown now, one after another; the list is looked at again after each, as an edit
+    // may enable others.
+    bool SweepPage(QWidget* Page)
+    {
+        // A window that reads nothing at show (no "Refresh") is read page by page first, as the user does.
+        if (!RefreshButton())
+            ReadBack(Page);
+        for (;;) {
+            if (!Open())
+                return false;
+            for (const TField& locked : FieldsIn(Window, false)) {
+                Seen.insert(locked.Key);
+                Captions[locked.Key] = locked.Caption;
+            }
+            const TField* next = nullptr;
+            const std::vector<TField> fields = FieldsIn(Window);
+            for (const TField& field : fields) {
+                Seen.insert(field.Key);
+                Captions[field.Key] = field.Caption;
+                if (Done.count(field.Key) || Listed(field.Key))
+                    continue;
+                if (Round > 0 && field.Kind != fkNumber && field.Kind != fkDate)
+                    continue;
+                next = &field;
+                break;
+            }
+            if (!next)
+                return true;
+            Done.insert(next->Key);
+            SweepField(*next, Page);
+        }
+    }
+    // Every tab of the tab controls shown on the page, one after another.
+    bool SweepTabs(QWidget* Root, const QString& Name)
+    {
+        PageName = Name;
+        if (!SweepPage(Root))
+            return false;
+        std::vector<QPointer<QTabWidget>> outermost;
+        for (QTabWidget* tabs : Root->findChildren<QTabWidget*>()) {
+            if (tabs == Root || !tabs->isVisible() || !tabs->tabBar()->isVisible())
+                continue;
+            bool inner = false;
+            for (QWidget* w = tabs->parentWidget(); w && w != Root; w = w->parentWidget())
+                inner = inner || qobject_cast<QTabWidget*>(w);
+            if (!inner)
+                outermost.emplace_back(tabs);
+        }
+        for (const QPointer<QTabWidget>& tabs : outermost)
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                if (!SweepTabs(tabs->currentWidget(), Name + QStringLiteral(" / ") + tabs->tabText(i)))
+                    return false;
+            }
+        return true;
+    }
+    // Every page of the view, through its node of the navigation tree.
+    bool SweepView()
+    {
+        QTreeWidget* tree = Window->NavigationTree();
+        int count = 0;
+        std::function<void(QTreeWidgetItem*)> counting = [&](QTreeWidgetItem* Item) {
+            ++count;
+            for (int i = 0; i < Item->childCount(); ++i)
+                counting(Item->child(i));
+        };
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+            counting(tree->topLevelItem(i));
+        if (count == 0)
+            return SweepTabs(Window, QStringLiteral("-"));
+        for (int i = 0; i < count; ++i) {
+            if (!Open())
+                return false;
+            // The tree is rebuilt by some edits: the node is found again by its place.
+            QTreeWidgetItem* node = nullptr;
+            int at = 0;
+            std::function<void(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* Item) {
+                if (at++ == i)
+                    node = Item;
+                for (int c = 0; c < Item->childCount() && !node; ++c)
+                    find(Item->child(c));
+            };
+            for (int t = 0; t < tree->topLevelItemCount() && !node; ++t)
+                find(tree->topLevelItem(t));
+            if (!node)
+                break;
+            tree->setCurrentItem(node);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            if (!SweepTabs(Window, node->text(0)))
+                return false;
+        }
+        return true;
+    }
+    // Both views, where the window has two.
+    bool SweepWindow()
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QToolButton* switchButton = profile ? profile->ProfileModeSwitchButton() : nullptr;
+        for (int view = 0; view < 2; ++view) {
+            // The switch names the view it leads to.
+            View = switchButton && switchButton->isVisible() && switchButton->text() == QLatin1String("Advanced")
+                       ? QStringLiteral("Basic")
+                       : QStringLiteral("Advanced");
+            if (!SweepView())
+                return false;
+            if (!switchButton || !switchButton->isVisible() || !switchButton->isEnabled() || view == 1)
+                return true;
+            QTest::mouseClick(switchButton, Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            if (!Open())
+                return false;
+        }
+        return true;
+    }
+
+    bool Listed(const QString& Key) const
+    {
+        const auto caption = Captions.find(Key);
+        return ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second) != nullptr;
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    QPointer<TCustomForm> Form_;
+    THARTGenericPrgWForm* Window = nullptr;
+    TSweepDialogs Dialogs;
+    std::set<QString> Done;
+    std::set<QString> Seen;
+    std::map<QString, QString> Captions;
+    std::vector<TSwept> Swept;
+    QString View;
+    QString PageName;
+    int Round = 0;
+};
+
+} // namespace
+
+TEST_P(BoundFieldSweepE2ETest, EveryFieldReachesTheDeviceAsTypedAndNothingElse)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const char* locales[] = {"C", "de_DE"};
+    for (Round = 0; Round < 2; ++Round) {
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
+        Done.clear();
+        bool complete = false;
+        for (int opening = 0; opening < 6 && !complete; ++opening)
+            InWindow([&] { complete = SweepWindow(); });
+        EXPECT_TRUE(complete) << locales[Round];
+    }
+
+    // The count per window and page, for the report.
+    std::map<QString, std::map<QString, std::set<QString>>> perPage;
+    QStringList faults;
+    for (const TSwept& swept : Swept) {
+        perPage[swept.View][swept.Page].insert(swept.Key);
+        for (const QString& fault : swept.Faults)
+            faults << QStringLiteral("%1 %2 \"%3\" (%4, pass %5): %6")
+                          .arg(swept.View, swept.Page, swept.Caption, ObjectNameOf(swept.Key))
+                          .arg(swept.Round + 1)
+                          .arg(fault);
+    }
+    std::set<QString> swept;
+    for (const TSwept& s : Swept)
+        swept.insert(s.Key);
+    for (const auto& [view, pages] : perPage) {
+        std::size_t total = 0;
+        for (const auto& [page, keys] : pages)
+            total += keys.size();
+        std::cout << "[sweep] " << GetParam().Name << " " << view.toStdString() << ": " << total << " fields"
+                  << std::endl;
+        for (const auto& [page, keys] : pages)
+            std::cout << "[sweep]   " << page.toStdString() << ": " << keys.size() << std::endl;
+    }
+    // Every field seen but never swept is listed with its reason, and every listed field was seen.
+    QStringList unlisted;
+    for (const QString& key : Seen)
+        if (!swept.count(key) && !Listed(key))
+            unlisted << key;
+    std::cout << "[sweep] " << GetParam().Name << " left out: " << (Seen.size() - swept.size()) << " ("
+              << clock.elapsed() << " ms)" << std::endl;
+    // The family's own entries name fields of its window.
+    const QString family = QString::fromLatin1(GetParam().Name) + QLatin1Char(':');
+    for (const auto& [entry, reason] : LeftOut())
+        if (entry.startsWith(family))
+            EXPECT_TRUE(
+                std::any_of(Seen.begin(), Seen.end(),
+                            [&](const QString& Key) { return Names(entry.mid(family.size()), Key, Captions[Key]); }))
+                << "listed, not in the window: " << entry.toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    EXPECT_TRUE(unlisted.isEmpty()) << "never editable and not listed:\n" << unlisted.join('\n').toStdString();
+    EXPECT_FALSE(swept.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
+                         ::testing::Values(TFamily{"hart5", "hart5", 0x00A001}, TFamily{"hart7", "hart7", 0x00A002},
+                                           TFamily{"ln330", "ln330", 0x000331}, TFamily{"lp330", "lp330", 0x000332},
+                                           TFamily{"y310", "y310", 0x000310}, TFamily{"tm450", "tm450", 0x000451},
+                                           TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
+
+} // namespace BoundFieldSweepE2ETestFile

@@ -1,0 +1,739 @@
+// The Y320's threshold settings end to end, worked in the programming window as the user works them against
+// the simulated Y320: the points show the device's threshold offset whichever read brought them, a mask keeps
+// its slot with the name and the lock given to it, threshold settings loaded from a file and not sent are
+// asked about at closing, and a threshold file that does not load is named with the reason. The sweep changes
+// every property the point editor offers of every point, and every field of the echo window's offset row, one
+// at a time: only that property of that point changes, on the device and on the screen.
+#include "NetworkE2ESupport.h"
+
+#include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "drivers/DevQelY320.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelY320.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Charts.h"
+#include "platform/UserLocale.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "sim/SimQelY320Device.h"
+#include "support/MenuEntries.h"
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace Y320ThresholdE2ETestFile {
+
+namespace {
+
+const QString CloseQuestion =
+    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString LoadFailed = QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\n");
+
+// What the user sees of a row of a threshold list: its name and every column, as the list draws them.
+QStringList RowTexts(const TThresholdSettingsListView* aList, int aRow)
+{
+    const TListRow row = aList->FetchRow(aRow);
+    return QStringList{row.Caption} + row.SubItems;
+}
+
+using TState = std::map<QString, QString>;
+
+// The keys whose values differ between two states, with both values, for a message.
+std::set<QString> ChangedKeys(const TState& aBefore, const TState& aAfter)
+{
+    std::set<QString> changed;
+    for (const auto& [key, value] : aAfter) {
+        const auto it = aBefore.find(key);
+        if (it == aBefore.end() || it->second != value)
+            changed.insert(key);
+    }
+    for (const auto& [key, value] : aBefore)
+        if (!aAfter.count(key))
+            changed.insert(key);
+    return changed;
+}
+
+std::string Describe(const std::set<QString>& aKeys, const TState& aBefore, const TState& aAfter)
+{
+    QStringList lines;
+    for (const QString& key : aKeys) {
+        const auto b = aBefore.find(key);
+        const auto a = aAfter.find(key);
+        lines << key + QStringLiteral(": ") + (b == aBefore.end() ? QStringLiteral("(none)") : b->second)
+                     + QStringLiteral(" -> ") + (a == aAfter.end() ? QStringLiteral("(none)") : a->second);
+    }
+    return lines.join(QStringLiteral("; ")).toStdString();
+}
+
+class Y320ThresholdE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterQelGenericDeviceWindows();
+        Sim = static_cast<TSimQelY320Device*>(AddDevice(QString::fromLatin1(Family()), 1, 0x000320));
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevFactID == 151 && device.DevTypeID == 38716)
+                return Create<TDev_HARTQelY320>(network, network->MyID(), devID);
+            return nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        // The identification reads the factory tables, which tell a Y320 from a YK320.
+        Driver()->PrepareIdentBatch();
+        Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+        ASSERT_TRUE(WaitIdle());
+    }
+    void TearDown() override
+    {
+        if (Window)
+            Free(Window);
+        TNetworkE2ETest::TearDown();
+        for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
+                                 "QelTM450_Device", "QelY320_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+    // The simulated device: "y320", or "yk320" (whose window is the YK320's).
+    virtual const char* Family() const { return "y320"; }
+    TDev_HARTQelY320* Device() { return dynamic_cast<TDev_HARTQelY320*>(Net->GetDevice_(0)); }
+    THART_QelY320* Driver() { return Device() ? Device()->Y320Driver() : nullptr; }
+
+    // The programming window its device object's factory makes, shown; the read at show runs.
+    void Open()
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelY320_Device"));
+        ASSERT_TRUE(factory && factory->CreateProgWindow);
+        Window = dynamic_cast<TQelY320FamilyPrgWForm*>(factory->CreateProgWindow(Device()));
+        ASSERT_NE(Window, nullptr);
+        Window->UpdateDeviceAllFields();
+        Window->ClearSettingsChanged();
+        Window->resize(1000, 720);
+        Window->Show();
+        ASSERT_TRUE(WaitIdle());
+    }
+    // Brings the page that holds aWidget to the front, in every tab control on the way up.
+    static void ShowPageOf(QWidget* aWidget)
+    {
+        for (QWidget* w = aWidget; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
+        QApplication::processEvents();
+    }
+    // The "Threshold settings" page after "Refresh Threshold settings".
+    void ReadThresholdPage()
+    {
+        ShowPageOf(Main());
+        Click("RefreshThresholdSettingsGomb");
+    }
+    void Click(QAbstractButton* aButton)
+    {
+        ASSERT_NE(aButton, nullptr);
+        ASSERT_TRUE(aButton->isVisible() && aButton->isEnabled()) << aButton->objectName().toStdString();
+        QTest::mouseClick(aButton, Qt::LeftButton);
+        ASSERT_TRUE(WaitIdle()) << aButton->objectName().toStdString();
+        QApplication::processEvents();
+    }
+    void Click(const char* aButton)
+    {
+        Click(Window->findChild<QAbstractButton*>(QString::fromLatin1(aButton)));
+    }
+    TThresholdSettingsListView* Main() const { return Window->MainThresholdSettingsLV(); }
+    TThresholdSettingsListView* Masks() const { return Window->MaskThresholdSettingsLV(); }
+    // A double click on the row opens the point editor; Fill works its fields as the user does, then Ok (or, when
+    // Fill answers false, Cancel).
+    void EditRow(TThresholdSettingsListView* aList, int aRow,
+                 const std::function<bool(TThresholdSettingsItemEditForm*)>& aFill)
+    {
+        const size_t shown = Dialogs.Shown().size();
+        ShowPageOf(aList);
+        aList->setFocus();
+        const QRect row = aList->visualRect(aList->model()->index(aRow, 0));
+        QTest::mouseClick(aList->viewport(), Qt::LeftButton, {}, row.center());
+        Dialogs.AnswerModal([aFill](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return mrCancel;
+            const char* button = aFill(editor) ? "ApplyGomb" : "CancelGomb";
+            QTest::mouseClick(editor->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::mouseDClick(aList->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_EQ(Dialogs.Shown().size(), shown + 1);
+        QApplication::processEvents();
+    }
+    static void TypeName(TThresholdSettingsItemEditForm* aEditor, const QString& aName)
+    {
+        auto* name = aEditor->findChild<QLineEdit*>(QStringLiteral("NameValueEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        // Key by key, a letter beyond ASCII as the keyboard sends it: a key event that carries its text.
+        for (const QChar c : aName)
+            QTest::sendKeyEvent(QTest::Click, name, c.unicode() < 128 ? Qt::Key(QChar(c).toUpper().unicode()) : Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+    }
+
+    // Echo Map, Get, Show Diagram; in the diagram a right click, "Threshold settings", "Threshold Edit Enabled".
+    TY320EchoListMapWForm* OpenDiagramForEditing()
+    {
+        TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+        ShowPageOf(frame);
+        Click(frame->GetGomb());
+        Click(frame->ShowDiagramGomb());
+        auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+        EXPECT_NE(diagram, nullptr);
+        if (!diagram)
+            return nullptr;
+        diagram->resize(1000, 700);
+        EXPECT_TRUE(WaitIdle());
+        QWidget* chart = diagram->EchoListMapChart();
+        const QPoint at = chart->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+        QApplication::sendEvent(chart, &event);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        if (!menu)
+            return nullptr;
+        QAction* edit = MenuEntry(menu, QStringLiteral("Threshold Edit Enabled"));
+        EXPECT_NE(edit, nullptr) << VisibleMenuEntries(menu).join(QStringLiteral(" | ")).toStdString();
+        menu->close();
+        if (edit)
+            edit->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(diagram->ClickEditOn());
+        return diagram;
+    }
+
+    double SimValue(Byte aParam)
+    {
+        double value = 0;
+        WithSims([&] { value = Sim->ParameterValue(aParam); });
+        return value;
+    }
+    // The threshold descriptor as the simulated device holds it.
+    TState DeviceFields()
+    {
+        TState fields;
+        WithSims([&] { fields = Sim->ThresholdDescriptorFields(); });
+        return fields;
+    }
+    // The simulated device's parameter store.
+    TState DeviceParameters()
+    {
+        TState params;
+        WithSims([&] {
+            for (const auto& [number, parameter] : Sim->Parameters())
+                params[QStringLiteral("P%1").arg(number, 3, 10, QLatin1Char('0'))] = QString::number(parameter.Value, 'g', 9);
+        });
+        return params;
+    }
+    // Every row of both lists as the user sees them, and what the point editor shows of each point (its lock
+    // only there), by list and row.
+    TState Screen() const
+    {
+        TState screen;
+        for (TThresholdSettingsListView* list : {Main(), Masks()}) {
+            const QString name = list == Main() ? QStringLiteral("main") : QStringLiteral("mask");
+            const TThresholdSettingsItems* items = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+            for (int r = 0; r < list->ItemsCount(); ++r) {
+                const QString row = name + QStringLiteral("%1.").arg(r + 1);
+                const QStringList texts = RowTexts(list, r);
+                screen[row + QStringLiteral("row")] = texts.join(QStringLiteral(" | "));
+                const TThresholdSettingsItem* p = items->GetItem(r);
+                screen[row + QStringLiteral("name")] = p->CaptionName();
+                screen[row + QStringLiteral("enabled")] = QString::number(p->Enabled());
+                screen[row + QStringLiteral("locked")] = QString::number(p->Locked());
+                screen[row + QStringLiteral("adc")] = QString::number(p->ADCValue());
+                screen[row + QStringLiteral("distance")] = QString::number(p->DistValue(), 'g', 9);
+                screen[row + QStringLiteral("width")] = QString::number(p->DistWidthValue(), 'g', 9);
+            }
+        }
+        return screen;
+    }
+
+    TSimQelY320Device* Sim = nullptr;
+    TQelY320FamilyPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+// The device's threshold offset (P34) lifts every point the lists show: a point's A/D value is the device's
+// plus the offset. A read of the threshold settings alone shows the same points as one that came with the
+// echoes, and an edit of the dead zone in the echo diagram changes the dead zone and nothing of the points.
+TEST_F(Y320ThresholdE2ETest, ThePointsShowTheDevicesOffsetWhicheverReadBroughtThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const TState device = DeviceFields();
+    const int offset = int(SimValue(34));
+    ASSERT_NE(offset, 0);
+    const QStringList start = RowTexts(Main(), 0);
+    EXPECT_EQ(start[2], QString::number(device.at(QStringLiteral("user.start.ad")).toInt() + offset));
+    const TState shown = Screen();
+
+    // Echo Map, Get, Show Diagram, Threshold Edit Enabled: "Min. Dist. (P05)" from 0.300 to 0.500, Apply.
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(Screen(), shown) << "the echo read brought the same points";
+    auto* p05 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP05ParamValueSPE"));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
+    ASSERT_TRUE(p05 && apply);
+    ASSERT_DOUBLE_EQ(p05->Value(), 0.3);
+    const TState params = DeviceParameters();
+    TypeOver(p05, QStringLiteral("0.5"));
+    Click(apply);
+    EXPECT_DOUBLE_EQ(SimValue(5), 0.5);
+    EXPECT_EQ(ChangedKeys(params, DeviceParameters()), std::set<QString>{QStringLiteral("P005")});
+    EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+    // A second Apply adds nothing; the page's read shows what it showed.
+    Click(apply);
+    ShowPageOf(Main());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    EXPECT_EQ(DeviceFields(), device);
+    const TState after = Screen();
+    EXPECT_EQ(after, shown) << Describe(ChangedKeys(shown, after), shown, after);
+}
+
+// A mask keeps its slot: renamed, it stays where it was; the name and a lock given to a mask stay with it
+// through sends and reads and when the window is opened again, and the device's masks stay where they were.
+TEST_F(Y320ThresholdE2ETest, AMaskKeepsItsSlotWithItsNameAndItsLock)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const TState device = DeviceFields();
+    const QStringList inUse = RowTexts(Masks(), 0);
+    ASSERT_EQ(inUse[0], QStringLiteral("No.: 01 - Threshold mask item"));
+    ASSERT_EQ(inUse[1], QStringLiteral("true"));
+
+    EditRow(Masks(), 2, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeName(aEditor, QStringLiteral("Rührwerk"));
+        return true;
+    });
+    EditRow(Masks(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        QTest::mouseClick(aEditor->Fields().Locked, Qt::LeftButton);
+        return true;
+    });
+    const auto expectSlots = [&](const char* aWhen) {
+        SCOPED_TRACE(aWhen);
+        const QString names[4] = {QStringLiteral("No.: 01 - Threshold mask item"),
+                                  QStringLiteral("No.: 02 - Threshold mask item"), QStringLiteral("No.: 03 - Rührwerk"),
+                                  QStringLiteral("No.: 04 - Threshold mask item")};
+        const TThresholdSettingsItems* items = Masks()->ThresholdSettingsHolder()->ThresholdSettingsItems();
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(RowTexts(Masks(), r)[0], names[r]) << r;
+            EXPECT_EQ(items->GetItem(r)->TSItemID(), r + 4) << r;
+            EXPECT_EQ(items->GetItem(r)->Locked(), r == 1) << r;
+        }
+        EXPECT_EQ(RowTexts(Masks(), 0), inUse);
+    };
+    expectSlots("edited");
+    for (const char* round : {"sent and read once", "sent and read twice"}) {
+        Click("SendThresholdSettingsGomb");
+        Click("RefreshThresholdSettingsGomb");
+        expectSlots(round);
+        EXPECT_EQ(DeviceFields(), device) << round << ": names and locks are not the device's";
+    }
+    // Opened again, the window shows each name and lock where it was given.
+    Window->close();
+    ASSERT_TRUE(WaitIdle());
+    Free(Window);
+    Window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ShowPageOf(Masks());
+    expectSlots("opened again");
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    expectSlots("opened again and read");
+}
+
+// Threshold settings loaded from a file are not on the device until they are sent: closing asks, Cancel keeps
+// the window and sends nothing, Yes writes them and closes.
+TEST_F(Y320ThresholdE2ETest, LoadedThresholdSettingsAreAskedAboutAtClose)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    const TState saved = DeviceFields();
+    const TState shown = Screen();
+    Dialogs.AnswerFile(file);
+    Click("SaveThresholdSettingsToFileGomb");
+    ASSERT_TRUE(QFile::exists(file));
+    // The device moves on: its mid point is edited and sent.
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    Click("SendThresholdSettingsGomb");
+    ASSERT_NE(DeviceFields(), saved);
+    // A window that holds only what the device holds asks nothing at closing.
+    ASSERT_FALSE(Window->IsSettingsChanged());
+
+    Dialogs.Clear();
+    Dialogs.AnswerFile(file);
+    Click("LoadThresholdSettingsFromFileGomb");
+    EXPECT_EQ(Screen(), shown) << "the file's points";
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrCancel);
+    Window->close();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrYes);
+    Window->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return !Window->isVisible(); })) << "closed once written";
+    EXPECT_EQ((QStringList{CloseQuestion, SendQuestion}), Dialogs.MessageTexts());
+    EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
+}
+
+// A threshold settings file that does not load is named with what is wrong with it, in the programming
+// window and in the echo diagram, and nothing of the points changes.
+TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.ths"));
+    Dialogs.AnswerFile(good);
+    Click("SaveThresholdSettingsToFileGomb");
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+    goodFile.close();
+    ASSERT_TRUE(bytes.contains("<VersionInfo>1.2.0</VersionInfo>"));
+    const auto written = [&](const char* aName, const QByteArray& aBytes) {
+        const QString path = dir.filePath(QString::fromLatin1(aName));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(aBytes);
+        return path;
+    };
+    QByteArray changed = bytes;
+    changed.replace("<VersionInfo>1.2.0</VersionInfo>", "<VersionInfo>1.2.1</VersionInfo>");
+    QByteArray broken = bytes;
+    broken.replace("</Header>", "</Heading>");
+    // Larger than any threshold settings file can be (its bytes are never read).
+    const QString huge = written("huge.ths", bytes);
+    ASSERT_TRUE(QFile::resize(huge, 65LL * 1024 * 1024));
+    const QString folder = dir.filePath(QStringLiteral("folder.ths"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString kind = QStringLiteral("a threshold settings file");
+    const struct
+    {
+        QString File;
+        QString Line;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("gone.ths")), QStringLiteral("The file \"%1\" does not exist.")},
+        {written("empty.ths", ""), QStringLiteral("The file \"%1\" is empty.")},
+        {written("cut.ths", bytes.left(bytes.size() / 2)),
+         QStringLiteral("The file \"%1\" is cut short: it ends before its content does.")},
+        {written("text.ths", "threshold 1200 800 600\n"), QStringLiteral("The file \"%1\" is not ") + kind + '.'},
+        {written("other.ths", "<?xml version=\"1.0\"?>\n<Parameter_Settings_File><Header/></Parameter_Settings_File>\n"),
+         QStringLiteral("The file \"%1\" is not ") + kind + '.'},
+        {written("broken.ths", broken), QStringLiteral("The file \"%1\" is damaged: its content does not read.")},
+        {written("changed.ths", changed),
+         QStringLiteral("The file \"%1\" does not match its checksum: it was changed or damaged.")},
+        {huge, QStringLiteral("The file \"%1\" is too big (%2) for a file of its kind.")
+                   .arg(QStringLiteral("%1"), QLocale().formattedDataSize(65LL * 1024 * 1024))},
+        {folder, QStringLiteral("The file \"%1\" cannot be read.")},
+    };
+    const TState shown = Screen();
+    const auto loadEach = [&](const std::function<void()>& aLoad) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.File.toStdString());
+            Dialogs.Clear();
+            Dialogs.AnswerFile(c.File);
+            Dialogs.AnswerMessage(mrOk);
+            aLoad();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{LoadFailed + c.Line.arg(c.File)});
+            EXPECT_EQ(Screen(), shown);
+        }
+    };
+    {
+        SCOPED_TRACE("the programming window");
+        loadEach([&] { Click("LoadThresholdSettingsFromFileGomb"); });
+    }
+    {
+        SCOPED_TRACE("the echo diagram");
+        TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+        ASSERT_NE(diagram, nullptr);
+        QAction* load = diagram->findChild<QAction*>(QStringLiteral("Action_LoadThFile"));
+        ASSERT_TRUE(load && load->isEnabled());
+        loadEach([&] {
+            load->trigger();
+            EXPECT_TRUE(WaitIdle());
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The sweep
+
+namespace {
+
+// The device and the user's formats of one run of the sweep.
+struct TSweepRun
+{
+    const char* Family;
+    const char* Locale;
+};
+
+// How a run is named in the test list.
+void PrintTo(const TSweepRun& aRun, std::ostream* aOut)
+{
+    *aOut << aRun.Family << ' ' << aRun.Locale;
+}
+
+class Y320ThresholdSweepE2ETest : public Y320ThresholdE2ETest, public ::testing::WithParamInterface<TSweepRun>
+{
+protected:
+    const char* Family() const override { return GetParam().Family; }
+    // What the point editor offers of the point in that row: its enabled fields, by name, in its own order.
+    QStringList OfferedFields(TThresholdSettingsListView* aList, int aRow)
+    {
+        QStringList fields;
+        EditRow(aList, aRow, [&fields](TThresholdSettingsItemEditForm* aEditor) {
+            for (QWidget* w : aEditor->findChildren<QWidget*>()) {
+                const bool input = dynamic_cast<TMySpinEdit*>(w) || qobject_cast<QCheckBox*>(w)
+                                   || (qobject_cast<QLineEdit*>(w) && !dynamic_cast<TMySpinEdit*>(w->parentWidget()));
+                if (input && !w->objectName().isEmpty() && w->isVisibleTo(aEditor) && w->isEnabled())
+                    fields << w->objectName();
+            }
+            return false;
+        });
+        fields.removeDuplicates();
+        return fields;
+    }
+    // The new value of a number field as the user types it, in the user's format: three more for a whole
+    // number, a quarter more for a decimal one.
+    static QString NewNumber(const TMySpinEdit* aField, double& aValue)
+    {
+        const bool whole = aField->ValueType() == vtInteger;
+        aValue = double(aField->Value()) + (whole ? 3 : 0.25);
+        return whole ? QString::number(qint64(aValue)) : QLocale().toString(aValue, 'f', aField->Decimal());
+    }
+};
+
+std::string RunName(const ::testing::TestParamInfo<TSweepRun>& aInfo)
+{
+    return std::string(aInfo.param.Family) + "_" + aInfo.param.Locale;
+}
+
+// What a change of one property of one point must change, and why a property that cannot reach the device
+// does not.
+struct TExpected
+{
+    std::set<QString> Device;
+    std::set<QString> Screen;
+    QString Why; // set for a change the device cannot hold
+};
+
+TExpected Expect(const QString& aField, const QString& aRow, const QString& aSlot, bool aMask, bool aInUse)
+{
+    const QString row = aRow + QStringLiteral("row");
+    const auto key = [&](const char* aName) { return aRow + QLatin1String(aName); };
+    const auto slot = [&](const char* aName) { return aSlot + QLatin1String(aName); };
+    if (aField == QLatin1String("NameValueEdit"))
+        return {{}, {row, key("name")}, {}};
+    if (aField == QLatin1String("LockedOnCheckBox"))
+        return {{}, {key("locked")}, {}};
+    // A main point switched off would have to read back off; the device has no switch for one (its main line
+    // always has its three points), so an editor that offers it fails here.
+    if (aField == QLatin1String("EnabledCheckBox") && !aMask)
+        return {{}, {row, key("enabled")}, {}};
+    if (aField == QLatin1String("EnabledCheckBox")) {
+        if (aInUse)
+            // The device knows a mask that is off by its distance 0: the place goes with it.
+            return {{slot("distance")}, {row, key("enabled"), key("distance")}, {}};
+        return {{}, {}, QStringLiteral("a mask at distance 0 is off on the device; switched on, it is off again at the "
+                                       "next read until it is given a place")};
+    }
+    if (aField == QLatin1String("DistanceSPE")) {
+        if (aInUse)
+            return {{slot("distance")}, {row, key("distance")}, {}};
+        return {{}, {}, QStringLiteral("a mask that is off goes to the device at distance 0, so its place is not sent")};
+    }
+    if (aField == QLatin1String("ADCValueSPE"))
+        return {{slot("ad")}, aInUse ? std::set<QString>{row, key("adc")} : std::set<QString>{key("adc")}, {}};
+    if (aField == QLatin1String("DistWidthSPE"))
+        return {{slot("width")}, aInUse ? std::set<QString>{row, key("width")} : std::set<QString>{key("width")}, {}};
+    ADD_FAILURE() << "a field the sweep does not know: " << aField.toStdString();
+    return {};
+}
+
+} // namespace
+
+// Every property the point editor offers of every point of both lists, changed alone as the user types it
+// (keys, the user's number format), then "Send Threshold settings" and "Refresh Threshold settings": the device
+// changes in that property of that point and nowhere else, and so does the screen; a property the device
+// cannot hold says why. Then every field of the echo diagram's offset row, changed and applied: the device's
+// parameter changes and nothing of its threshold settings.
+TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDeviceAndOnTheScreen)
+{
+    const TScopedUserLocale locale(QLocale(QString::fromLatin1(GetParam().Locale)));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QByteArray pages[2];
+    WithSims([&] {
+        pages[0] = Sim->DescriptorPage(0);
+        pages[1] = Sim->DescriptorPage(1);
+    });
+    const int offset = int(SimValue(34));
+    int swept = 0, points = 0;
+    QStringList leftOut;
+    const char* mainSlots[3] = {"user.start.", "user.mid.", "user.end."};
+    for (TThresholdSettingsListView* list : {Main(), Masks()}) {
+        const bool mask = list == Masks();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            ++points;
+            const QString row = (mask ? QStringLiteral("mask%1.") : QStringLiteral("main%1.")).arg(r + 1);
+            const QString slot = mask ? QStringLiteral("user.mask%1.").arg(r + 1) : QString::fromLatin1(mainSlots[r]);
+            for (const QString& field : OfferedFields(list, r)) {
+                SCOPED_TRACE((row + field).toStdString());
+                const TThresholdSettingsItem* point = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
+                const bool inUse = point->Enabled() && point->ValueOkValid();
+                const TExpected expected = Expect(field, row, slot, mask, inUse);
+                const TState screen = Screen(), device = DeviceFields(), params = DeviceParameters();
+                double typed = 0;
+                EditRow(list, r, [&](TThresholdSettingsItemEditForm* aEditor) {
+                    QWidget* w = aEditor->findChild<QWidget*>(field);
+                    if (auto* number = dynamic_cast<TMySpinEdit*>(w))
+                        TypeOver(number, NewNumber(number, typed));
+                    else if (auto* check = qobject_cast<QCheckBox*>(w))
+                        QTest::mouseClick(check, Qt::LeftButton);
+                    else
+                        TypeName(aEditor, QStringLiteral("Rührwerk %1").arg(swept + leftOut.size() + 1));
+                    return true;
+                });
+                Click("SendThresholdSettingsGomb");
+                Click("RefreshThresholdSettingsGomb");
+                const TState screenAfter = Screen(), deviceAfter = DeviceFields();
+                const std::set<QString> deviceChanged = ChangedKeys(device, deviceAfter);
+                const std::set<QString> screenChanged = ChangedKeys(screen, screenAfter);
+                EXPECT_EQ(deviceChanged, expected.Device) << Describe(deviceChanged, device, deviceAfter);
+                EXPECT_EQ(screenChanged, expected.Screen) << Describe(screenChanged, screen, screenAfter);
+                EXPECT_EQ(DeviceParameters(), params);
+                // A number reached the device and the screen as typed (the A/D value less the offset).
+                if (typed != 0 && !expected.Device.empty()) {
+                    const QString at = *expected.Device.begin();
+                    const double onDevice = deviceAfter.at(at).toDouble();
+                    if (field == QLatin1String("ADCValueSPE")) {
+                        EXPECT_EQ(onDevice, typed - offset);
+                        EXPECT_EQ(screenAfter.at(row + QStringLiteral("adc")).toDouble(), typed);
+                    } else {
+                        EXPECT_FLOAT_EQ(float(onDevice), float(typed));
+                    }
+                }
+                if (expected.Why.isEmpty())
+                    ++swept;
+                else
+                    leftOut << row + field + QStringLiteral(": ") + expected.Why;
+                // The device as it was, for the next property.
+                if (!deviceChanged.empty()) {
+                    WithSims([&] {
+                        Sim->DescriptorPage(0) = pages[0];
+                        Sim->DescriptorPage(1) = pages[1];
+                    });
+                    Click("RefreshThresholdSettingsGomb");
+                }
+            }
+        }
+    }
+
+    // The echo diagram's offset row: each field a number of the device's parameters, named in its caption.
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    QWidget* row = diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets"));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
+    ASSERT_TRUE(row && apply);
+    int fields = 0;
+    for (TMySpinEdit* field : row->findChildren<TMySpinEdit*>()) {
+        if (!field->isVisibleTo(diagram) || !field->isEnabled())
+            continue;
+        ++fields;
+        QString caption;
+        for (QLabel* label : row->findChildren<QLabel*>())
+            if (label->buddy() == field)
+                caption = label->text() + QLatin1Char(' ') + label->toolTip();
+        const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("\\(P(\\d+)\\)")).match(caption);
+        ASSERT_TRUE(number.hasMatch()) << caption.toStdString();
+        const QString param = QStringLiteral("P%1").arg(number.captured(1).toInt(), 3, 10, QLatin1Char('0'));
+        SCOPED_TRACE(param.toStdString());
+        const TState screen = Screen(), device = DeviceFields(), params = DeviceParameters();
+        double typed = 0;
+        TypeOver(field, NewNumber(field, typed));
+        Click(apply);
+        ShowPageOf(Main());
+        Click("RefreshThresholdSettingsGomb");
+        const TState paramsAfter = DeviceParameters();
+        EXPECT_EQ(ChangedKeys(params, paramsAfter), std::set<QString>{param})
+            << Describe(ChangedKeys(params, paramsAfter), params, paramsAfter);
+        EXPECT_FLOAT_EQ(float(paramsAfter.at(param).toDouble()), float(typed));
+        EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+        // The threshold offset is shown in every point's A/D value (the device's plus the offset); nothing else
+        // of the points changes.
+        TState expected = screen;
+        if (param == QLatin1String("P034"))
+            for (auto& [key, value] : expected)
+                if (key.endsWith(QLatin1String(".adc")))
+                    value = QString::number(value.toInt() + int(typed) - offset);
+        TState shown = Screen();
+        for (auto& [key, value] : shown)
+            if (key.endsWith(QLatin1String(".row")))
+                value.clear();
+        for (auto& [key, value] : expected)
+            if (key.endsWith(QLatin1String(".row")))
+                value.clear();
+        EXPECT_EQ(shown, expected) << Describe(ChangedKeys(expected, shown), expected, shown);
+        ++swept;
+        ShowPageOf(diagram->ThresholdSettingsItemEditFrm());
+    }
+    EXPECT_EQ(fields, 3) << "the threshold offset and the two measuring distances";
+    std::cout << "Threshold sweep (" << Family() << ", " << GetParam().Locale << "): " << swept << " properties of " << points
+              << " points and the offset row swept, " << leftOut.size() << " left out:\n  "
+              << leftOut.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Y320ThresholdSweepE2ETest,
+                         ::testing::Values(TSweepRun{"y320", "C"}, TSweepRun{"y320", "de_DE"}, TSweepRun{"yk320", "C"}),
+                         RunName);
+
+} // namespace Y320ThresholdE2ETestFile

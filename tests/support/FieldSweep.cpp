@@ -1,0 +1,661 @@
+#include "support/FieldSweep.h"
+
+#include "controls/DevErrorMasksHolder.h"
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyErrorMasksCheckBox.h"
+#include "controls/MyPHCheckBox.h"
+#include "controls/MySpinEdit.h"
+#include "parameters/ParameterHolderV3.h"
+#include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace FieldSweep {
+
+namespace {
+
+// A number field's value, limits and form.
+struct TNumberField
+{
+    double Value = 0;
+    std::optional<double> Min, Max;
+    int Decimals = 0;
+    bool Whole = true;
+    bool Hex = false;
+};
+
+TNumberField NumberFieldOf(const QWidget* Widget)
+{
+    TNumberField info;
+    if (const auto* spin = dynamic_cast<const TMyBaseSpinEdit*>(Widget)) {
+        info.Value = double(spin->Value());
+        if (spin->CheckMinValue())
+            info.Min = double(spin->MinValue());
+        if (spin->CheckMaxValue())
+            info.Max = double(spin->MaxValue());
+        info.Whole = spin->ValueType() != vtFloat;
+        info.Hex = spin->ValueType() == vtHex;
+        info.Decimals = info.Whole ? 0 : spin->Decimal();
+    } else if (const auto* box = qobject_cast<const QSpinBox*>(Widget)) {
+        info.Value = box->value();
+        info.Min = box->minimum();
+        info.Max = box->maximum();
+    } else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(Widget)) {
+        info.Value = real->value();
+        info.Min = real->minimum();
+        info.Max = real->maximum();
+        info.Decimals = real->decimals();
+        info.Whole = info.Decimals == 0;
+    }
+    return info;
+}
+
+bool InsideAnotherControl(const QWidget* Widget)
+{
+    for (const QWidget* p = Widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QTabBar*>(p))
+            return true;
+    return false;
+}
+
+// The layout that holds the widget itself, and the widget's place in it.
+QLayout* LayoutHolding(const QWidget* Widget, QLayout* Layout, int& Index)
+{
+    if (!Layout)
+        return nullptr;
+    for (int i = 0; i < Layout->count(); ++i) {
+        QLayoutItem* item = Layout->itemAt(i);
+        if (item->widget() == Widget) {
+            Index = i;
+            return Layout;
+        }
+        if (QLayout* found = LayoutHolding(Widget, item->layout(), Index))
+            return found;
+    }
+    return nullptr;
+}
+
+QLayout* LayoutHolding(const QWidget* Widget, int& Index)
+{
+    return Widget->parentWidget() ? LayoutHolding(Widget, Widget->parentWidget()->layout(), Index) : nullptr;
+}
+
+QWidget* WidgetAt(QGridLayout* Grid, int Row, int Column)
+{
+    QLayoutItem* item = Grid->itemAtPosition(Row, Column);
+    return item ? item->widget() : nullptr;
+}
+
+// The unit a label beside the field shows: a short text that is no caption.
+QString UnitIn(const QWidget* Widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(Widget);
+    if (!label || !label->isVisible())
+        return {};
+    const QString text = label->text().trimmed();
+    return text.size() <= 12 && !text.endsWith(QLatin1Char(':')) ? text : QString();
+}
+
+QString UnitOf(const QWidget* Widget)
+{
+    if (const auto* row = dynamic_cast<const TMyBaseControlForDTM*>(Widget->parentWidget()))
+        return row->UnitLabel() && row->UnitLabel()->isVisible() ? row->UnitLabel()->text().trimmed() : QString();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(Widget)) {
+        QString suffix;
+        if (const auto* box = qobject_cast<const QSpinBox*>(spin))
+            suffix = box->suffix();
+        else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(spin))
+            suffix = real->suffix();
+        if (!suffix.trimmed().isEmpty())
+            return suffix.trimmed();
+    }
+    int index = -1;
+    QLayout* layout = LayoutHolding(Widget, index);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        return UnitIn(WidgetAt(grid, row, column + columnSpan));
+    }
+    if (layout && index + 1 < layout->count())
+        return UnitIn(layout->itemAt(index + 1)->widget());
+    return {};
+}
+
+QString CaptionOf(const QWidget* Widget)
+{
+    if (const auto* row = dynamic_cast<const TMyBaseControlForDTM*>(Widget->parentWidget()))
+        if (row->CaptionLabel() && !row->CaptionLabel()->text().isEmpty())
+            return row->CaptionLabel()->text().trimmed();
+    if (const auto* box = qobject_cast<const QCheckBox*>(Widget))
+        return box->text();
+    int index = -1;
+    if (auto* grid = qobject_cast<QGridLayout*>(LayoutHolding(Widget, index))) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (const auto* label = qobject_cast<const QLabel*>(column > 0 ? WidgetAt(grid, row, column - 1) : nullptr))
+            if (!label->text().trimmed().isEmpty())
+                return label->text().trimmed();
+    }
+    return FieldCaption(Widget);
+}
+
+// The parameter of the second model a control is bound to (directly, or as the value control of a row).
+int BoundParameterOf(const QWidget* Widget)
+{
+    const TBaseParamItem* item = nullptr;
+    if (const auto* row = dynamic_cast<const TMyBaseControlWithPHForDTM*>(Widget->parentWidget()))
+        item = row->ParameterItem();
+    else if (const auto* combo = dynamic_cast<const TPHCustomComboBox*>(Widget))
+        item = combo->ParameterItem();
+    else if (const auto* spin = dynamic_cast<const TMyPHSpinEditCustom*>(Widget))
+        item = spin->ParameterItem();
+    else if (const auto* box = dynamic_cast<const TMyPHCheckBoxCustom*>(Widget))
+        item = box->ParameterItem();
+    else if (const auto* bit = dynamic_cast<const TMyErrorMasksCheckBoxCustom*>(Widget))
+        return bit->DevErrorMasksHolder() ? bit->DevErrorMasksHolder()->ErrorMasksParamID() : -1;
+    return item ? item->ParameterNumberID() : -1;
+}
+
+// Millimetres in one unit of a length unit, by HART code or by the text a field shows; 0 for no length unit.
+double MillimetresPer(Byte Code)
+{
+    switch (Code) {
+    case 44: return 304.8;
+    case 45: return 1000;
+    case 47: return 25.4;
+    case 48: return 10;
+    case 49: return 1;
+    default: return 0;
+    }
+}
+
+// A unit by HART code as a scale of its quantity's base unit: lengths, speeds, volumes, temperatures.
+struct TUnitScale
+{
+    int Quantity = 0; // 0: none known
+    double Factor = 1;
+    double Offset = 0;
+};
+
+TUnitScale ScaleOf(Byte Code)
+{
+    switch (Code) {
+    case 44: return {1, 0.3048};
+    case 45: return {1, 1};
+    case 47: return {1, 0.0254};
+    case 48: return {1, 0.01};
+    case 49: return {1, 0.001};
+    case 120: return {2, 1};      // m/h
+    case 243: return {2, 0.3048}; // ft/h, the maker's
+    case 20: return {3, 0.3048};  // ft/s
+    case 21: return {3, 1};       // m/s
+    case 40: return {4, 0.003785411784};
+    case 41: return {4, 0.001};
+    case 42: return {4, 0.00454609};
+    case 43: return {4, 1};
+    case 46: return {4, 0.158987294928};
+    case 112: return {4, 0.028316846592};
+    case 236: return {4, 0.1};
+    case 245: return {4, 1000};
+    case 246: return {4, 3785.411784};
+    case 32: return {5, 1};
+    case 33: return {5, 5.0 / 9, -32 * 5.0 / 9};
+    default: return {};
+    }
+}
+
+double MillimetresPer(const QString& Unit)
+{
+    static const std::pair<const char*, double> units[] = {{"m", 1000},     {"cm", 10},   {"mm", 1},     {"ft", 304.8},
+                                                           {"feet", 304.8}, {"in", 25.4}, {"inch", 25.4}};
+    for (const auto& [text, factor] : units)
+        if (Unit == QLatin1String(text))
+            return factor;
+    return 0;
+}
+
+QString UnitText(Byte Code)
+{
+    switch (Code) {
+    case 32: return QStringLiteral("degC");
+    case 33: return QStringLiteral("degF");
+    case 39: return QStringLiteral("mA");
+    case 40: return QStringLiteral("gal");
+    case 41: return QStringLiteral("l");
+    case 43: return QStringLiteral("m3");
+    case 44: return QStringLiteral("ft");
+    case 45: return QStringLiteral("m");
+    case 47: return QStringLiteral("in");
+    case 48: return QStringLiteral("cm");
+    case 49: return QStringLiteral("mm");
+    case 51: return QStringLiteral("s");
+    case 57: return QStringLiteral("%");
+    default: return QStringLiteral("unit %1").arg(Code);
+    }
+}
+
+std::optional<double> NumberIn(const TSimStateValue& Value)
+{
+    bool ok = false;
+    const double number = Value.Text.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+QString NumberKeys(double Value, int Decimals, bool Hex)
+{
+    if (Hex)
+        return QString::number(qint64(std::llround(Value)), 16).toUpper();
+    if (Decimals <= 0)
+        return QString::number(qint64(std::llround(Value)));
+    QString text = QString::number(Value, 'f', Decimals);
+    return text.replace(QLatin1Char('.'), UserFormatSettings().DecimalSeparator);
+}
+
+// The sections of a date's display format ("d", "MMM", "yyyy") and the separators after them.
+std::vector<std::pair<QString, QString>> DateSections(const QString& Format)
+{
+    std::vector<std::pair<QString, QString>> sections;
+    for (qsizetype i = 0; i < Format.size();) {
+        qsizetype end = i;
+        while (end < Format.size() && Format[end] == Format[i])
+            ++end;
+        if (Format[i].isLetter())
+            sections.push_back({Format.mid(i, end - i), {}});
+        else if (!sections.empty())
+            sections.back().second += Format.mid(i, end - i);
+        i = end;
+    }
+    return sections;
+}
+
+// Typed as the user types a date: entered with the tab key, its first section is selected; each section's
+// digits or name are typed, and its separator where the section would take more.
+void TypeDate(QDateTimeEdit* Edit, const QDate& Date)
+{
+    const auto sections = DateSections(Edit->displayFormat());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        QTest::keyClicks(Edit, Edit->locale().toString(Date, sections[i].first));
+        if (i + 1 < sections.size() && Edit->currentSectionIndex() == int(i) && !sections[i].second.isEmpty())
+            QTest::keyClicks(Edit, sections[i].second.trimmed().isEmpty() ? QStringLiteral(" ")
+                                                                          : sections[i].second.trimmed().left(1));
+    }
+}
+
+bool Writing(const QAbstractButton* Button)
+{
+    const QString name = Button->objectName();
+    return Button->isVisible() && Button->isEnabled() && !name.startsWith(QLatin1String("Read"))
+           && (name.contains(QLatin1String("Write")) || name.startsWith(QLatin1String("Set"))
+               || name.startsWith(QLatin1String("Send")));
+}
+
+} // namespace
+
+QString KeyOf(const QWidget* Widget)
+{
+    QStringList path;
+    for (const QObject* o = Widget; o; o = o->parent()) {
+        if (o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow())
+            break;
+        QString name = o->objectName();
+        if (name.isEmpty()) {
+            // An unnamed one by its class and its place among its parent's unnamed children of that class.
+            name = QString::fromLatin1(o->metaObject()->className());
+            int place = 0;
+            for (const QObject* sibling : o->parent() ? o->parent()->children() : QObjectList()) {
+                if (sibling == o)
+                    break;
+                if (sibling->objectName().isEmpty() && sibling->metaObject() == o->metaObject())
+                    ++place;
+            }
+            if (place > 0)
+                name += QStringLiteral("#%1").arg(place);
+        }
+        path.prepend(name);
+    }
+    // The page stacks of tab controls name no page of their own.
+    path.removeAll(QStringLiteral("qt_tabwidget_stackedwidget"));
+    return path.join(QLatin1Char('/'));
+}
+
+std::vector<TField> FieldsIn(QWidget* Root, bool Editable)
+{
+    std::vector<TField> fields;
+    for (QWidget* w : Root->findChildren<QWidget*>()) {
+        if (w->window() != Root->window() || !w->isVisible() || InsideAnotherControl(w))
+            continue;
+        TField field;
+        bool editable = w->isEnabled();
+        if (auto* spin = dynamic_cast<TMyBaseSpinEdit*>(w)) {
+            field.Kind = fkNumber;
+            editable = editable && !spin->isReadOnly() && spin->EditorEnabled();
+        } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
+            field.Kind = fkDate;
+            editable = editable && !date->isReadOnly();
+        } else if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
+            field.Kind = fkNumber;
+            editable = editable && !box->isReadOnly();
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            field.Kind = fkText;
+            editable = editable && !line->isReadOnly();
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            field.Kind = fkChoice;
+            editable = editable && combo->count() > 1;
+        } else if (qobject_cast<QCheckBox*>(w)) {
+            field.Kind = fkTick;
+        } else {
+            continue;
+        }
+        if (editable != Editable)
+            continue;
+        field.Widget = w;
+        field.Key = KeyOf(w);
+        field.Caption = CaptionOf(w);
+        field.Unit = field.Kind == fkNumber ? UnitOf(w) : QString();
+        field.Parameter = BoundParameterOf(w);
+        if (field.Parameter < 0)
+            field.Parameter = ParameterNumberOf(field.Caption);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+int ParameterNumberOf(const QString& Caption)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\bP(\\d{1,3})\\b"));
+    const QRegularExpressionMatch match = pattern.match(Caption);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why)
+{
+    Edit = {};
+    QWidget* w = Field.Widget;
+    if (!w) {
+        Why = QStringLiteral("gone");
+        return false;
+    }
+    switch (Field.Kind) {
+    case fkNumber: {
+        const TNumberField info = NumberFieldOf(w);
+        // A step that shows in every digit the field has, so that a digit lost on the way shows too.
+        double step = info.Whole           ? 1
+                      : info.Decimals >= 3 ? 0.125
+                      : info.Decimals == 2 ? 0.25
+                      : info.Decimals == 1 ? 0.5
+                                           : 1;
+        step *= Down ? -(Round + 1) : Round + 1;
+        const auto fits = [&](double V) { return (!info.Min || V >= *info.Min) && (!info.Max || V <= *info.Max); };
+        const double scale = std::pow(10.0, info.Decimals);
+        const double current = std::round(info.Value * scale) / scale;
+        double value = current + step;
+        if (!fits(value))
+            value = current - step;
+        if (!fits(value) && info.Min && info.Max)
+            value = std::round((*info.Min + *info.Max) / 2 * scale) / scale;
+        if (!fits(value) || value == current) {
+            Why = QStringLiteral("no other value within its limits");
+            return false;
+        }
+        Edit.Number = value;
+        Edit.Decimals = info.Decimals;
+        Edit.Keys = NumberKeys(value, info.Decimals, info.Hex);
+        return true;
+    }
+    case fkText: {
+        const auto* line = static_cast<QLineEdit*>(w);
+        const int length = std::min(line->maxLength(), 8);
+        QString text = QStringLiteral("SWEEP%1%2").arg(QChar(u'A' + Round)).arg(line->text().size() % 10).left(length);
+        if (text == line->text())
+            text = text.left(length - 1) + QLatin1Char('Z');
+        Edit.Text = Edit.Keys = text;
+        return true;
+    }
+    case fkDate: {
+        const auto* edit = static_cast<QDateTimeEdit*>(w);
+        const QDate date = edit->date().addDays(Round + 1);
+        if (date > edit->maximumDate()) {
+            Why = QStringLiteral("no later date within its limits");
+            return false;
+        }
+        Edit.Date = date;
+        Edit.Keys = edit->locale().toString(date, edit->displayFormat());
+        return true;
+    }
+    case fkChoice: {
+        const auto* combo = static_cast<QComboBox*>(w);
+        const int current = combo->currentIndex();
+        Edit.Index = current + 1 < combo->count() ? current + 1 : current - 1;
+        Edit.Text = combo->itemText(Edit.Index);
+        return true;
+    }
+    case fkTick: Edit.Checked = !static_cast<QCheckBox*>(w)->isChecked(); return true;
+    }
+    return false;
+}
+
+void Enter(const TField& Field, const TEdit& Edit)
+{
+    QWidget* w = Field.Widget;
+    if (!w)
+        return;
+    w->window()->activateWindow();
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    switch (Field.Kind) {
+    case fkNumber:
+    case fkText:
+    case fkDate:
+        if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
+            TypeDate(date, Edit.Date);
+        } else {
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                line->selectAll();
+            else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+                spin->selectAll();
+            QTest::keyClicks(w, Edit.Keys);
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        break;
+    case fkChoice: {
+        auto* combo = static_cast<QComboBox*>(w);
+        QTest::keyClick(w, Edit.Index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    }
+    case fkTick: QTest::keyClick(w, Qt::Key_Space); break;
+    }
+    QApplication::processEvents();
+    if (w && w->hasFocus())
+        QTest::keyClick(w, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+bool Shows(const TField& Field, const TEdit& Edit, QString& What)
+{
+    QWidget* w = Field.Widget;
+    if (!w) {
+        What = QStringLiteral("the field is gone");
+        return false;
+    }
+    switch (Field.Kind) {
+    case fkNumber: {
+        const double shown = NumberFieldOf(w).Value;
+        What = QString::number(shown, 'g', 12);
+        if (const auto* spin = dynamic_cast<const TMyBaseSpinEdit*>(w))
+            What = spin->Text();
+        else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(w))
+            What = box->text();
+        return std::abs(shown - Edit.Number) <= 0.5 * std::pow(10.0, -Edit.Decimals) * 1.001;
+    }
+    case fkText: What = static_cast<QLineEdit*>(w)->text(); return What.trimmed() == Edit.Text.trimmed();
+    case fkDate: {
+        const QDate date = static_cast<QDateTimeEdit*>(w)->date();
+        What = date.toString(Qt::ISODate);
+        return date == Edit.Date;
+    }
+    case fkChoice: What = static_cast<QComboBox*>(w)->currentText(); return What == Edit.Text;
+    case fkTick: {
+        const bool checked = static_cast<QCheckBox*>(w)->isChecked();
+        What = checked ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        return checked == Edit.Checked;
+    }
+    }
+    return false;
+}
+
+QString Describe(const TSimStateValue& Value)
+{
+    return Value.Unit ? QStringLiteral("%1 [%2]").arg(Value.Text, UnitText(Value.Unit)) : Value.Text;
+}
+
+bool SameValue(const TSimStateValue& A, const TSimStateValue& B)
+{
+    if (A == B)
+        return true;
+    const TUnitScale a = ScaleOf(A.Unit), b = ScaleOf(B.Unit);
+    const std::optional<double> x = NumberIn(A), y = NumberIn(B);
+    if (a.Quantity == 0 || a.Quantity != b.Quantity || !x || !y)
+        return false;
+    const double u = *x * a.Factor + a.Offset, v = *y * b.Factor + b.Offset;
+    // What a single carries, converted.
+    return std::abs(u - v) <= 1e-6 * std::max({1.0, std::abs(u), std::abs(v)});
+}
+
+bool RepresentationOnly(const TChange& Change)
+{
+    const TUnitScale before = ScaleOf(Change.Before.Unit), after = ScaleOf(Change.After.Unit);
+    return Change.Name.endsWith(QLatin1String(" unit")) && Change.Before.Text == QString::number(Change.Before.Unit)
+           && Change.After.Text == QString::number(Change.After.Unit) && before.Quantity != 0
+           && before.Quantity == after.Quantity;
+}
+
+std::vector<TChange> Changes(const TSimState& Before, const TSimState& After)
+{
+    std::vector<TChange> changes;
+    for (const auto& [name, value] : Before) {
+        const auto after = After.find(name);
+        if (after == After.end())
+            changes.push_back({name, value, {QStringLiteral("(none)")}});
+        else if (!SameValue(value, after->second))
+            changes.push_back({name, value, after->second});
+    }
+    for (const auto& [name, value] : After)
+        if (!Before.count(name))
+            changes.push_back({name, {QStringLiteral("(none)")}, value});
+    return changes;
+}
+
+QString Describe(const std::vector<TChange>& Changes)
+{
+    QStringList lines;
+    for (const TChange& change : Changes)
+        lines << QStringLiteral("%1: %2 -> %3").arg(change.Name, Describe(change.Before), Describe(change.After));
+    return lines.join(QStringLiteral("; "));
+}
+
+bool Holds(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, QString& Why)
+{
+    switch (Field.Kind) {
+    case fkNumber: {
+        std::optional<double> held = NumberIn(Value);
+        if (!held) {
+            Why = QStringLiteral("the device holds %1, no number").arg(Describe(Value));
+            return false;
+        }
+        // A length in the unit the field shows.
+        const double device = MillimetresPer(Value.Unit), field = MillimetresPer(Field.Unit);
+        if (device != 0 && field != 0)
+            *held = *held * device / field;
+        const double tolerance = 0.5 * std::pow(10.0, -Edit.Decimals) * 1.001 + 1e-6 * std::abs(Edit.Number);
+        if (std::abs(*held - Edit.Number) <= tolerance)
+            return true;
+        Why = QStringLiteral("typed %1 %2, the device holds %3").arg(Edit.Keys, Field.Unit, Describe(Value));
+        return false;
+    }
+    case fkText:
+        if (Value.Text.trimmed() == Edit.Text.trimmed())
+            return true;
+        Why = QStringLiteral("typed \"%1\", the device holds \"%2\"").arg(Edit.Text, Value.Text);
+        return false;
+    case fkDate: {
+        const QString date =
+            QStringLiteral("%1-%2-%3").arg(Edit.Date.year()).arg(Edit.Date.month()).arg(Edit.Date.day());
+        if (Value.Text == date)
+            return true;
+        Why = QStringLiteral("typed %1, the device holds %2").arg(Edit.Date.toString(Qt::ISODate), Value.Text);
+        return false;
+    }
+    case fkChoice:
+    case fkTick: return true;
+    }
+    return false;
+}
+
+QAbstractButton* WriteButtonOf(const QWidget* Field)
+{
+    int index = -1;
+    QLayout* layout = LayoutHolding(Field, index);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        const auto inRow = [grid](int Row) -> QAbstractButton* {
+            for (int c = 0; Row >= 0 && Row < grid->rowCount() && c < grid->columnCount(); ++c)
+                if (auto* button = qobject_cast<QAbstractButton*>(WidgetAt(grid, Row, c)); button && Writing(button))
+                    return button;
+            return nullptr;
+        };
+        for (int distance = 0; distance < grid->rowCount(); ++distance) {
+            if (QAbstractButton* above = inRow(row - distance))
+                return above;
+            if (QAbstractButton* below = inRow(row + distance))
+                return below;
+        }
+        return nullptr;
+    }
+    for (int i = 0; layout && i < layout->count(); ++i)
+        if (auto* button = qobject_cast<QAbstractButton*>(layout->itemAt(i)->widget()); button && Writing(button))
+            return button;
+    return nullptr;
+}
+
+std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page)
+{
+    std::vector<QAbstractButton*> found;
+    for (QAbstractButton* button : Page->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() && button->objectName().startsWith(QLatin1String("Read")))
+            found.push_back(button);
+    return found;
+}
+
+TModalResult TSweepDialogs::MessageDlg(const TMessageDlgRequest& Request)
+{
+    if (PendingAnswers() > 0)
+        return TScriptedDialogs::MessageDlg(Request);
+    Asked << Request.Msg;
+    if (Request.Buttons.Contains(mbYes))
+        return mrYes;
+    if (Request.Buttons.Contains(mbOK))
+        return mrOk;
+    return ModalResultOf(DefaultMsgDlgButton(Request.Buttons));
+}
+
+} // namespace FieldSweep

@@ -1,0 +1,102 @@
+// The sweep of the fields of a window, shared by the family windows: the fields a user can edit are found by
+// walking the window's widgets (so a field added later is swept too), each gets a new value that it does not
+// show yet and that its limits allow, typed, chosen or ticked with key events as the user does, and what the
+// simulated device holds afterwards is compared with what it held before (sim/SimHartDevice.h, TSimState).
+#pragma once
+
+#include "sim/SimHartDevice.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace FieldSweep {
+
+enum TFieldKind { fkNumber, fkText, fkDate, fkChoice, fkTick };
+
+struct TField
+{
+    QPointer<QWidget> Widget; // what the user types into, chooses in or ticks
+    TFieldKind Kind = fkNumber;
+    QString Key;        // the object names from the window down to it: the same in every opening of the window
+    QString Caption;    // what the user knows it by
+    QString Unit;       // the unit shown beside it or in it; empty without
+    int Parameter = -1; // the device parameter it is bound to, or that its caption names; -1: none known
+};
+
+// The object names from the window down to the widget; an unnamed one by its class, numbered after the first
+// among its parent's unnamed children of that class ("QCheckBox#1").
+QString KeyOf(const QWidget* Widget);
+// The fields of Root's window shown in Root: those a user can edit now (enabled, not read-only), or, with
+// Editable false, those shown but locked (disabled or read-only). The parts of another control (the edit of a
+// spin box or of a combo box, an item view's editor) are not fields of their own.
+std::vector<TField> FieldsIn(QWidget* Root, bool Editable = true);
+// The parameter number a caption names ("Minimum (P5)", "P04 Zero distance:"), or -1.
+int ParameterNumberOf(const QString& Caption);
+
+// A new value for a field and the keys that enter it.
+struct TEdit
+{
+    QString Keys;      // typed over the field's text (numbers, texts, dates)
+    double Number = 0; // a number field's new value
+    int Decimals = 0;  // the digits it shows after the decimal separator
+    QString Text;      // a text field's new text; the chosen item's text of a choice
+    QDate Date;
+    int Index = -1; // the chosen item of a choice
+    bool Checked = false;
+};
+// A value the field does not show yet and its limits allow, typed in the user's number format; Round varies
+// it from one pass to the next, and a number goes down instead of up with Down. False, with the reason, when
+// the field has no other value.
+bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why);
+// Enters the value as the user does: the field's text selected and typed over and Enter pressed, the next
+// item chosen with the Down key, or the box ticked with the space bar; then the focus leaves the field.
+void Enter(const TField& Field, const TEdit& Edit);
+// Whether the field shows the value; what it shows instead in What.
+bool Shows(const TField& Field, const TEdit& Edit, QString& What);
+
+struct TChange
+{
+    QString Name;
+    TSimStateValue Before;
+    TSimStateValue After;
+};
+
+// A value of the device's state as the report shows it ("2.75 [m]").
+QString Describe(const TSimStateValue& Value);
+// The same value: equal, or two lengths that are the same in different length units.
+bool SameValue(const TSimStateValue& A, const TSimStateValue& B);
+// A unit setting that went to another unit of the same quantity ("Range unit" from m to ft): the values in it
+// went along, so nothing the device measures or keeps changed with it.
+bool RepresentationOnly(const TChange& Change);
+// What differs between two states of a device (a name only in one of them too).
+std::vector<TChange> Changes(const TSimState& Before, const TSimState& After);
+QString Describe(const std::vector<TChange>& Changes);
+// Whether the device's value is the edit, in the field's unit (a length the device holds in another length
+// unit is converted); Why tells the difference. Choices and ticks say nothing here.
+bool Holds(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, QString& Why);
+
+// The button that writes the field into the device when the window's own "Send" does not: a writing button
+// ("Write...", "Set...") in the field's row of its layout, else in the nearest row of the same grid that has
+// one; nullptr when there is none.
+QAbstractButton* WriteButtonOf(const QWidget* Field);
+// The reading buttons ("Read...") shown and enabled on the page.
+std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page);
+
+// The dialogs of a sweep: every message box without a scripted answer is answered Yes (OK where it has no Yes)
+// and kept in Asked, so that the sweep can tell which field asked what.
+class TSweepDialogs : public TScriptedDialogs
+{
+public:
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override;
+    QStringList Asked;
+};
+
+} // namespace FieldSweep
