@@ -483,22 +483,33 @@ protected:
     // The editors the lists on the page open for a row: a linearisation pair, a threshold point, an echo.
     void SweepEditors(TCustomForm* Form, std::set<QString>& Done)
     {
-        // An editor's closing may build the window's lists again: each is looked at only while it lives.
-        std::vector<QPointer<TVMTList_Frame>> frames;
-        for (TVMTList_Frame* frame : Form->findChildren<TVMTList_Frame*>())
-            frames.emplace_back(frame);
-        for (const QPointer<TVMTList_Frame>& frame : frames) {
-            if (!frame || !frame->isVisible() || !frame->VMT_TableListView()->isEnabled()
-                || !Done.insert(frame->objectName()).second)
-                continue;
+        // An editor's closing may build the window's lists again: after each editor the lists are looked up
+        // afresh, and none is held across an editor.
+        for (;;) {
+            TVMTList_Frame* frame = nullptr;
+            for (TVMTList_Frame* f : Form->findChildren<TVMTList_Frame*>())
+                if (f->isVisible() && f->VMT_TableListView()->isEnabled() && !Done.count(f->objectName())) {
+                    frame = f;
+                    break;
+                }
+            if (!frame)
+                break;
+            Done.insert(frame->objectName());
             OpenEditor([&] { frame->AddNewItem(); });
         }
-        std::vector<QPointer<TCustomEditListView>> lists;
-        for (TCustomEditListView* list : Form->findChildren<TCustomEditListView*>())
-            lists.emplace_back(list);
-        for (const QPointer<TCustomEditListView>& list : lists) {
-            if (!list || !list->isVisible() || list->ItemsCount() == 0 || !Done.insert(list->objectName()).second)
-                continue;
+        for (;;) {
+            // The edit lists declare no meta-object of their own: a search by their type would find every
+            // table view.
+            TCustomEditListView* list = nullptr;
+            for (QTableView* view : Form->findChildren<QTableView*>())
+                if (auto* l = dynamic_cast<TCustomEditListView*>(view);
+                    l && l->isVisible() && l->ItemsCount() > 0 && !Done.count(l->objectName())) {
+                    list = l;
+                    break;
+                }
+            if (!list)
+                break;
+            Done.insert(list->objectName());
             list->SetRowSelected(0, true);
             list->SetFocusedRow(0);
             OpenEditor([&] { list->StartEditItem(); });
