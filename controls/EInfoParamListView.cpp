@@ -165,7 +165,7 @@ void TCustomBaseEchoInfoParamListView::OwnerDataFetch(int Row, TListRow& Out) co
     if (UserSecurityCheckApplies() && !item->IsReadableMe(FHolder->ActualUserSecurityLevel()))
         return;
     Out.Filled = true;
-    Out.Caption = Format(QStringLiteral("P%0.2d - %s"), {item->ItemNumberID(), item->Caption()});
+    Out.Caption = Format(QStringLiteral("P%0.2d - %s"), {item->ItemNumberID(), item->ShownCaption()});
     const bool show = item->ValueValid() || FValueVisibility->ShowNotValidValue();
     for (int i = 1; i < ColumnCount(); ++i) {
         switch (Columns()[i].Tag) {

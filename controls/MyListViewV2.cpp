@@ -37,6 +37,18 @@ public:
             return QVariant::fromValue(FView->FColumns[Section].Alignment | Qt::AlignVCenter);
         return {};
     }
+    // A column's caption set from outside (a language switch): the columns are laid out again, so that the
+    // new caption shows whole.
+    bool setHeaderData(int Section, Qt::Orientation Orientation, const QVariant& Value, int Role) override
+    {
+        if (Orientation != Qt::Horizontal || Section < 0 || Section >= FView->FColumns.size()
+            || (Role != Qt::DisplayRole && Role != Qt::EditRole))
+            return false;
+        FView->FColumns[Section].Caption = Value.toString();
+        emit headerDataChanged(Orientation, Section, Section);
+        FView->ApplyColumns();
+        return true;
+    }
     Qt::ItemFlags flags(const QModelIndex& Index) const override
     {
         return Index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;

@@ -71,7 +71,7 @@ void TPHCustomComboBox::FillFromValueNameList()
         TValueNameListItem* entry = list->Items(i);
         if (entry->SpecTag())
             continue;
-        const QString caption = entry->Caption().isEmpty() ? QStringLiteral(" ") : entry->Caption();
+        const QString caption = entry->Caption().isEmpty() ? QStringLiteral(" ") : entry->ShownCaption();
         QString line = caption + CaptionValueSeparator() + FloatToStr(entry->Value(), fs);
         if (!multi.isEmpty()) {
             for (Integer j = i + 1; j < list->Count(); ++j) {

@@ -28,8 +28,6 @@ const int Anchors[] = {1002, 1003, 1005, 1006, 1007, 1009};
 TCustomBaseThresholdSettingsListView::TCustomBaseThresholdSettingsListView(TComponent* AOwner, QWidget* Parent)
     : TCustomModelListViewV2(AOwner, Parent)
 {
-    FEnabledValueStr = QObject::tr("true");
-    FDisabledValueStr = QObject::tr("false");
     FEditModeOnAccessSettings = TEditModeOnAccessSettings{emas_EditItem};
 }
 
@@ -185,6 +183,16 @@ void TCustomBaseThresholdSettingsListView::SetShowNotValid(bool Value)
     Invalidate();
 }
 
+QString TCustomBaseThresholdSettingsListView::EnabledValueStr() const
+{
+    return FEnabledValueStr.isEmpty() ? QObject::tr("true") : FEnabledValueStr;
+}
+
+QString TCustomBaseThresholdSettingsListView::DisabledValueStr() const
+{
+    return FDisabledValueStr.isEmpty() ? QObject::tr("false") : FDisabledValueStr;
+}
+
 void TCustomBaseThresholdSettingsListView::SetEnabledValueStr(const QString& Value)
 {
     if (FEnabledValueStr == Value)
@@ -212,7 +220,7 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
         return;
     Out.Filled = true;
     Out.Caption = Format(QCoreApplication::translate("TCustomBaseThresholdSettingsListView", "No.: %0.2d - %s"),
-                          {Row + 1, item->CaptionName()});
+                         {Row + 1, item->ShownCaptionName()});
     // Settings that hold no device data yet (nothing read or loaded) have points with the values they were
     // made with, which are nobody's: the row says so as a point without a valid value does, its enabled state
     // included.
@@ -225,7 +233,7 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
     for (int i = 1; i < ColumnCount(); ++i) {
         QString text;
         switch (Columns()[i].Tag) {
-        case colEnabled: text = !read ? rep : item->Enabled() ? FEnabledValueStr : FDisabledValueStr; break;
+        case colEnabled: text = !read ? rep : item->Enabled() ? EnabledValueStr() : DisabledValueStr(); break;
         case colADCValue: text = value(QString::number(item->ADCValue())); break;
         case colAmplitude: text = value(FormatNumber(item->AmplValue())); break;
         case colAmplitudeUnit: text = item->AmplValueUnitStr(); break;

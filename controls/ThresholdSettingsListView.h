@@ -57,9 +57,10 @@ public:
     void SetShowColumnsSettings(TShowColumnsSettings Value);
     bool ShowNotValid() const { return FShowNotValid; }
     void SetShowNotValid(bool Value);
-    const QString& EnabledValueStr() const { return FEnabledValueStr; }
+    // What the enabled column says; unset (empty): "true" and "false" in the language chosen.
+    QString EnabledValueStr() const;
     void SetEnabledValueStr(const QString& Value);
-    const QString& DisabledValueStr() const { return FDisabledValueStr; }
+    QString DisabledValueStr() const;
     void SetDisabledValueStr(const QString& Value);
     // The editor gets the live point, and its answer is not needed.
     bool OnlineValueEditModeOn() const { return FOnlineValueEditModeOn; }

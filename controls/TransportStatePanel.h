@@ -10,7 +10,7 @@ class QString;
 class QWidget;
 
 // "WAIT" and "TX" on yellow, "RX" on green, "FAILED" on red, in bold button text; any other word plain on
-// the button face. The panel fills its own background.
+// the button face. The panel fills its own background and shows the word in the language chosen.
 void ShowTransportStateWord(QLabel* Panel, const QString& Word);
 
 // One panel of a window's status row: its least width, whether it takes the width left over, and whether
@@ -21,6 +21,10 @@ struct TStatusPanelLayout
     bool Stretch = false;
     bool Centred = false;
 };
+
+// A panel of a status row: at least Least pixels wide, and never narrower than its text, which may grow with
+// a value or a switch of the language; the row's other panels give way.
+QLabel* NewStatusPanel(QWidget* Parent, int Least);
 
 // A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its layout asks and growing with a
 // longer text, so that every panel stands whole in the window's width. Panels[] receives the labels.

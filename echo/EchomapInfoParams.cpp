@@ -1,5 +1,7 @@
 #include "echo/EchomapInfoParams.h"
 
+#include <QCoreApplication>
+
 #include "foundation/UpdateScope.h"
 #include "platform/Exceptions.h"
 
@@ -92,6 +94,11 @@ void TEchoMapInfoParamItem::SetValueUnitCode(Byte Value)
 QString TEchoMapInfoParamItem::Caption() const
 {
     return FParamItem ? FParamItem->Caption() : FCaption;
+}
+
+QString TEchoMapInfoParamItem::ShownCaption() const
+{
+    return QCoreApplication::translate("TEchoMapInfoParameters", FCaption.toUtf8().constData());
 }
 
 void TEchoMapInfoParamItem::SetCaption(const QString& Value)
@@ -668,19 +675,19 @@ struct TDefaultInfoItem
 };
 
 const TDefaultInfoItem kDefaults[] = {
-    {4, "Max. distance", 1, true},
-    {5, "Dead zone", 1, true},
-    {6, "Far block", 1, true},
-    {10, "4mA value", 1, true},
-    {11, "20mA value", 1, true},
-    {29, "Treshold", 1, true},
-    {70, "Echo count", 2, true},
-    {71, "Measured window", 2, true},
-    {72, "Echo ampl. in window", 2, true},
-    {73, "Echo position in window", 2, true},
-    {74, "SNR", 2, true},
-    {75, "Block value", 2, true},
-    {31, "Sound velocity at 20 degC", 1, false},
+    {4, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Max. distance"), 1, true},
+    {5, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Dead zone"), 1, true},
+    {6, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Far block"), 1, true},
+    {10, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "4mA value"), 1, true},
+    {11, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "20mA value"), 1, true},
+    {29, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Treshold"), 1, true},
+    {70, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Echo count"), 2, true},
+    {71, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Measured window"), 2, true},
+    {72, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Echo ampl. in window"), 2, true},
+    {73, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Echo position in window"), 2, true},
+    {74, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "SNR"), 2, true},
+    {75, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Block value"), 2, true},
+    {31, QT_TRANSLATE_NOOP("TEchoMapInfoParameters", "Sound velocity at 20 degC"), 1, false},
 };
 
 } // namespace

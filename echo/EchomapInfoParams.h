@@ -73,6 +73,9 @@ public:
     void SetValueUnitCode(Byte Value);
     QString Caption() const;
     void SetCaption(const QString& Value);
+    // The caption as the user reads it: a caption of the program's own list in the language chosen (a file
+    // keeps the English one), any other as it stands.
+    QString ShownCaption() const;
     bool ValueValid() const { return FValueValid; }
     void SetValueValid(bool Value);
     bool ValueChanged() const;

@@ -91,10 +91,13 @@ void TTHSettingsType::FillDefaultPoints()
         items->SetMaxItemCount(aCount);
         items->LockAddingNewItem();
     };
+    // The names find the points and stand in files in English; the lists show them in the language chosen.
     fill(FMainThresholdSettings.get(), 1, 3, 1,
-         {QStringLiteral("Main threshold - Start Point"), QStringLiteral("Main threshold - Mid Point"),
-          QStringLiteral("Main threshold - End Point")});
-    fill(FMaskThresholdSettings.get(), 4, 4, 2, {QStringLiteral("Threshold mask item")});
+         {QString::fromLatin1(QT_TRANSLATE_NOOP("TThresholdSettingsItem", "Main threshold - Start Point")),
+          QString::fromLatin1(QT_TRANSLATE_NOOP("TThresholdSettingsItem", "Main threshold - Mid Point")),
+          QString::fromLatin1(QT_TRANSLATE_NOOP("TThresholdSettingsItem", "Main threshold - End Point"))});
+    fill(FMaskThresholdSettings.get(), 4, 4, 2,
+         {QString::fromLatin1(QT_TRANSLATE_NOOP("TThresholdSettingsItem", "Threshold mask item"))});
 }
 
 void TTHSettingsType::SetMainThresholdSettings(TThresholdSettings* Value)

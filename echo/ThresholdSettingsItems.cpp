@@ -1,5 +1,7 @@
 #include "echo/ThresholdSettingsItems.h"
 
+#include <QCoreApplication>
+
 #include "echo/EchoXmlValues.h"
 #include "foundation/UpdateScope.h"
 
@@ -82,6 +84,11 @@ void TThresholdSettingsItem::InitValues()
 TThresholdSettingsItems* TThresholdSettingsItem::Items() const
 {
     return dynamic_cast<TThresholdSettingsItems*>(Collection());
+}
+
+QString TThresholdSettingsItem::ShownCaptionName() const
+{
+    return QCoreApplication::translate("TThresholdSettingsItem", FCaptionName.toUtf8().constData());
 }
 
 void TThresholdSettingsItem::SetEnabled(bool Value)

@@ -56,8 +56,11 @@ public:
     bool Enabled() const { return FEnabled; }
     // Also tells the observers' OnEnabledStateChanged.
     void SetEnabled(bool Value);
+    // The point's name, which also finds it: the program's default names stand in English here and in files.
     const QString& CaptionName() const { return FCaptionName; }
     void SetCaptionName(const QString& Value) { StoreAndReport(FCaptionName, Value); }
+    // The name as the user reads it: a default name of the program in the language chosen, another as it stands.
+    QString ShownCaptionName() const;
     bool Modified() const { return FModified; }
     void SetModified(bool Value) { StoreAndReport(FModified, Value); }
     bool DownloadedOk() const { return FDownloadedOk; }

@@ -1,5 +1,7 @@
 #include "parameters/ValueNameLists.h"
 
+#include <QCoreApplication>
+
 #include "parameters/ItemChangeHelpers.h"
 #include "parameters/ParamXmlAttributes.h"
 #include "platform/SysUtils.h"
@@ -24,6 +26,12 @@ const QString kCode = QStringLiteral("Code");
 
 // ---------------------------------------------------------------------------------------------------------
 // TValueNameListItem
+
+QString TValueNameListItem::ShownCaption() const
+{
+    // The translations gather the names of the program's parameter definitions under this context.
+    return QCoreApplication::translate("ParameterValueNames", FCaption.toUtf8().constData());
+}
 
 void TValueNameListItem::SetCaption(const QString& Value)
 {

@@ -21,6 +21,9 @@ public:
 
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& Value);
+    // The caption as the user reads it: in the language chosen where the program's translations name it, else
+    // as it stands. The caption itself stays as the definition gives it.
+    QString ShownCaption() const;
     double Value() const { return FValue; }
     void SetValue(double Value);
     // A number that goes with the value (a unit code, or a parameter ID).

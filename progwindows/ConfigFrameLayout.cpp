@@ -3,13 +3,18 @@
 #include "controls/MyBaseComboBox.h"
 #include "controls/MySpinEdit.h"
 #include "platform/ui/TranslatedTexts.h"
+#include "progwindows/StringHolder.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace FrameLayout {
 
@@ -122,6 +127,58 @@ QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text)
     label->setProperty("Tag", UnitLabelTag);
     label->setMinimumWidth(40);
     return label;
+}
+
+namespace {
+
+// A word on a picture, in the language chosen: it ends at its anchor or is centred on it, and stands on the
+// picture's pixel row Middle.
+class TPictureWord : public QLabel
+{
+public:
+    TPictureWord(QLabel* Picture, const QString& Name, const char* Source, int Anchor, int Middle, bool EndsAtAnchor)
+        : QLabel(Picture), FSource(Source), FAnchor(Anchor), FMiddle(Middle), FEndsAtAnchor(EndsAtAnchor)
+    {
+        setObjectName(Name);
+        ShowWord();
+    }
+
+protected:
+    void changeEvent(QEvent* Event) override
+    {
+        QLabel::changeEvent(Event);
+        if (Event->type() == QEvent::LanguageChange)
+            ShowWord();
+    }
+
+private:
+    void ShowWord()
+    {
+        setText(QCoreApplication::translate("MeasuringRangePicture", FSource));
+        resize(sizeHint());
+        move(std::max(0, FEndsAtAnchor ? FAnchor - width() : FAnchor - width() / 2), FMiddle - height() / 2);
+    }
+
+    const char* FSource;
+    int FAnchor;
+    int FMiddle;
+    bool FEndsAtAnchor;
+};
+
+} // namespace
+
+QLabel* MeasuringRangePicture(QWidget* Parent, const QString& Name)
+{
+    QLabel* picture = Label(Parent, QString(), Name);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
+    picture->setMinimumSize(picture->pixmap().size());
+    // The distance's word ends left of its line; the level's stands in the middle of the tank's fill.
+    new TPictureWord(picture, QStringLiteral("DistanceCaption"), QT_TRANSLATE_NOOP("MeasuringRangePicture", "dist."),
+                     51, 90, true);
+    new TPictureWord(picture, QStringLiteral("LevelCaption"), QT_TRANSLATE_NOOP("MeasuringRangePicture", "Level"), 104,
+                     195, false);
+    return picture;
 }
 
 void Row(QGridLayout* Grid, int Row, QLabel* Caption, QWidget* Field, QLabel* Unit)

@@ -50,6 +50,9 @@ QLabel* Label(QWidget* Parent, const QString& Text, const QString& Name = QStrin
 QLabel* Label(QWidget* Parent, TTranslatedTexts& Texts, const char* Text, const QString& Name = QString());
 // A label the window writes the length unit into.
 QLabel* UnitLabel(QWidget* Parent, const QString& Name, const QString& Text = QStringLiteral("m"));
+// The picture of a level device's measuring range, with its words ("dist." beside the distance, "Level" in the
+// tank) as labels over it in the language chosen, each kept on its place as its width changes.
+QLabel* MeasuringRangePicture(QWidget* Parent, const QString& Name);
 // Caption, field and (when given) unit label as one row of the grid.
 void Row(QGridLayout* Grid, int Row, QLabel* Caption, QWidget* Field, QLabel* Unit = nullptr);
 

@@ -34,10 +34,11 @@ constexpr Word WriteParameterCommand = 132;
 // The status index of a parameter read from or written to the device.
 constexpr Integer StatusReadOrWritten = 9;
 
-const QString LoadFilter = QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv "
-                                          "file|*.csv|All supported file|*.par;*.txt;*.csv|Any file|*.*");
-const QString SaveFilter =
-    QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
+const char* const LoadFilter =
+    QT_TRANSLATE_NOOP("TDeviceParameterEditorForm", "Parameters list file|*.par|Parameters text list file|*.txt|*.csv "
+                                                    "file|*.csv|All supported file|*.par;*.txt;*.csv|Any file|*.*");
+const char* const SaveFilter = QT_TRANSLATE_NOOP(
+    "TDeviceParameterEditorForm", "Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
 
 void SetLabelBackground(QLabel* Label, const QColor& Back)
 {
@@ -106,10 +107,10 @@ TDeviceParameterEditorForm::TDeviceParameterEditorForm(TComponent* AOwner, TDev_
     FParameterSaveAndLoader->SaveAndLoadSettings()->SetDefaultFileExt(QStringLiteral(".par"));
     FParameterOpenDialog = Create<TOpenDialog>(this);
     FParameterOpenDialog->SetDefaultExt(QStringLiteral("par"));
-    FParameterOpenDialog->SetFilter(LoadFilter);
+    FParameterOpenDialog->SetFilter("TDeviceParameterEditorForm", LoadFilter);
     FParameterSaveDialog = Create<TSaveDialog>(this);
     FParameterSaveDialog->SetDefaultExt(QStringLiteral("par"));
-    FParameterSaveDialog->SetFilter(SaveFilter);
+    FParameterSaveDialog->SetFilter("TDeviceParameterEditorForm", SaveFilter);
 
     FWaitProgressForm = Create<TDeviceHozzaferesForm>(this);
     FWaitProgressForm->SetCancelAbortGombVisible(false);

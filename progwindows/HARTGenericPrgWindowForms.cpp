@@ -471,14 +471,20 @@ void THARTGenericPrgWForm::FillNavigationTree(QTabWidget* Pages, const QString& 
         ++next;
     }
     tree->expandAll();
+    FitNavigationTree();
+    FBuildingTree = false;
+}
+
+void THARTGenericPrgWForm::FitNavigationTree()
+{
     // The tree is as wide as its longest caption needs, never narrower than its designed width. The need is
     // taken from the captions themselves: the column is stretched to the tree's width, so its width would
     // feed the tree's width back into itself, and the tree would grow at every rebuild (every switch between
     // the Basic and the Advanced pages).
+    QTreeWidget* tree = ui->DeviceNavigationTree;
     const int needed = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0) + 2 * tree->frameWidth() + 4;
     tree->setFixedWidth(std::max(NavigationTreeMinWidth, needed));
     tree->resizeColumnToContents(0);
-    FBuildingTree = false;
 }
 
 void THARTGenericPrgWForm::Retranslate()
@@ -507,6 +513,8 @@ void THARTGenericPrgWForm::RetitleNavigationTree()
                 break;
             }
     }
+    // The captions in the new language need another width.
+    FitNavigationTree();
     FBuildingTree = building;
 }
 

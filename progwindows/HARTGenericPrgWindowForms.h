@@ -221,6 +221,8 @@ protected:
     virtual void RetranslateTexts() {}
     // The navigation tree's captions from the titles of the pages they stand for.
     void RetitleNavigationTree();
+    // The tree as wide as its captions need.
+    void FitNavigationTree();
 
     // ---- the form's events
     void DoShow() override;

@@ -430,11 +430,9 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
         auto* groupLayout = new QVBoxLayout(group);
         auto* list = Create<TThresholdSettingsListView>(this, group);
         list->setObjectName(QString::fromLatin1(aName));
-        list->SetShowColumnsSettings(aWidth ? TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance,
-                                                                   SColSet_DistanceWidth}
-                                            : TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance});
-        list->SetEnabledValueStr(QStringLiteral("true"));
-        list->SetDisabledValueStr(QStringLiteral("false"));
+        list->SetShowColumnsSettings(
+            aWidth ? TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance, SColSet_DistanceWidth}
+                   : TShowColumnsSettings{SColSet_ADCValue, SColSet_Distance});
         // The points are edited in place through the point editor (double click, Enter or "Edit item").
         list->SetEditModeOn(true);
         list->SetOnlineValueEditModeOn(true);
@@ -1541,17 +1539,18 @@ QStringList AllCalcSystems()
 {
     return {QCoreApplication::translate("TQelY320FamilyPrgWForm", "Metric (EU)") + QStringLiteral("=0"),
             QCoreApplication::translate("TQelY320FamilyPrgWForm", "Imperial (US)") + QStringLiteral("=1"),
-            QStringLiteral("Regio 2 / SI=2"),
-            QStringLiteral("Regio 2 / Imperial=3"),
-            QStringLiteral("Regio 3 / SI=4"),
-            QStringLiteral("Regio 4 / SI=5")};
+            QCoreApplication::translate("TQelY320FamilyPrgWForm", "Regio 2 / SI") + QStringLiteral("=2"),
+            QCoreApplication::translate("TQelY320FamilyPrgWForm", "Regio 2 / Imperial") + QStringLiteral("=3"),
+            QCoreApplication::translate("TQelY320FamilyPrgWForm", "Regio 3 / SI") + QStringLiteral("=4"),
+            QCoreApplication::translate("TQelY320FamilyPrgWForm", "Regio 4 / SI") + QStringLiteral("=5")};
 }
 
 TY320WindowVariant Y320Variant()
 {
     TY320WindowVariant v;
     v.Caption = QStringLiteral("Qelmaro - YM320 NavoRANG");
-    v.DevicePage = QStringLiteral("Device (YM320 - NavoRANG)");
+    v.DevicePage =
+        QCoreApplication::translate("TQelY320FamilyPrgWForm", "Device (%1)").arg(QStringLiteral("YM320 - NavoRANG"));
     v.DeviceName = QStringLiteral("YM-320");
     v.CompanyName = QStringLiteral("Qelmaro");
     v.PictureName = QStringLiteral("DevicePicture_Y320");
@@ -1566,7 +1565,8 @@ TY320WindowVariant YK320Variant()
 {
     TY320WindowVariant v = Y320Variant();
     v.Caption = QStringLiteral("Qelmaro - YK320 NavoRANG");
-    v.DevicePage = QStringLiteral("Device (YK320 - NavoRANG)");
+    v.DevicePage =
+        QCoreApplication::translate("TQelY320FamilyPrgWForm", "Device (%1)").arg(QStringLiteral("YK320 - NavoRANG"));
     v.DeviceName = QStringLiteral("YK-320");
     v.PictureName = QStringLiteral("DevicePicture_YK320");
     v.CalcSystems = AllCalcSystems().mid(0, 2);

@@ -39,9 +39,11 @@ const QString GenericFactory = QStringLiteral("Generic_Device");
 
 } // namespace
 
-const std::vector<TTM450StatusGroup>& TM450StatusGroups()
+std::vector<TTM450StatusGroup> TM450StatusGroups()
 {
-    static const std::vector<TTM450StatusGroup> groups = {
+    // Made at each call, in the language chosen then: a window made after a switch of the language shows the
+    // new language's captions, not those of the language the first window was made in.
+    return {
         {6,
          Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Level status")),
          {Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Tank Full")),
@@ -87,7 +89,6 @@ const std::vector<TTM450StatusGroup>& TM450StatusGroups()
           Tr(QT_TRANSLATE_NOOP("TQelTM450DeviceStatusANDErrorForm", "Checksum Error Bank Factory 1"))},
          clRed},
     };
-    return groups;
 }
 
 const std::vector<TTM450MarkerSeries>& TM450MarkerSeries()

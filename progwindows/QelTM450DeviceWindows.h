@@ -35,7 +35,7 @@ struct TTM450StatusGroup
 };
 
 // The seven groups in the window's order, top to bottom: "Level status" (byte 6) to "Param error" (byte 2).
-const std::vector<TTM450StatusGroup>& TM450StatusGroups();
+std::vector<TTM450StatusGroup> TM450StatusGroups();
 
 // ---------------------------------------------------------------------------------------------------------
 // The markers chart

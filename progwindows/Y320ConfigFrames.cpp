@@ -256,9 +256,7 @@ TMeasureConfigFrameY320::TMeasureConfigFrameY320(TComponent* AOwner, QWidget* Pa
     Texts().Set(diagram, &QGroupBox::setTitle, QT_TR_NOOP("Diagram"));
     diagram->setObjectName(QStringLiteral("DiagramGroupBox"));
     auto* diagramLayout = new QGridLayout(diagram);
-    auto* picture = new QLabel(diagram);
-    picture->setObjectName(QStringLiteral("MeasuringDistancesImage"));
-    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
+    QLabel* picture = FrameLayout::MeasuringRangePicture(diagram, QStringLiteral("MeasuringDistancesImage"));
     diagramLayout->addWidget(picture, 0, 0, 4, 1);
     const char* const names[] = {"P5", QT_TR_NOOP("Measured distance"), QT_TR_NOOP("Level"),
                                  QT_TR_NOOP("Sensig distance (P03)")};
@@ -504,23 +502,24 @@ QStringList TDevY320FlowMeasFrame::FlumeList(const QString& aMakerPrefix)
     QStringList list;
     for (int i = 0; i < 9; ++i)
         list << QStringLiteral("%1DSW-6C%2=%3").arg(aMakerPrefix).arg(i + 1).arg(i);
-    const char* named[] = {"General PARSHALL flume",
-                           "PALMER-BOWLUS (D/2)",
-                           "PALMER-BOWLUS (D/3)",
-                           "PALMER-BOWLUS (Rectangular)",
-                           "Khafagi Venturi",
-                           "Bottom-step weir",
-                           "Suppressed rectangular or BAZIN weir",
-                           "Trapezoidal weir",
-                           "Special trapezoidal (4:1) weir",
-                           "V-notch weir",
-                           "THOMSON (90°-notch) weir",
-                           "Circular weir",
-                           "General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)"};
+    const char* named[] = {
+        QT_TR_NOOP("General PARSHALL flume"),
+        QT_TR_NOOP("PALMER-BOWLUS (D/2)"),
+        QT_TR_NOOP("PALMER-BOWLUS (D/3)"),
+        QT_TR_NOOP("PALMER-BOWLUS (Rectangular)"),
+        QT_TR_NOOP("Khafagi Venturi"),
+        QT_TR_NOOP("Bottom-step weir"),
+        QT_TR_NOOP("Suppressed rectangular or BAZIN weir"),
+        QT_TR_NOOP("Trapezoidal weir"),
+        QT_TR_NOOP("Special trapezoidal (4:1) weir"),
+        QT_TR_NOOP("V-notch weir"),
+        QT_TR_NOOP("THOMSON (90°-notch) weir"),
+        QT_TR_NOOP("Circular weir"),
+        QT_TR_NOOP("General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)")};
     for (int i = 0; i < 13; ++i)
-        list << QStringLiteral("%1=%2").arg(QString::fromUtf8(named[i])).arg(9 + i);
-    list << QStringLiteral(
-        "General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)=121");
+        list << QStringLiteral("%1=%2").arg(tr(named[i])).arg(9 + i);
+    list << tr("General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)")
+                + QStringLiteral("=121");
     const int sizes[] = {4, 6, 8, 10, 12, 15, 18, 21, 24};
     for (int i = 0; i < 9; ++i)
         list << QStringLiteral("%1\" Palmer-Bowlus (D/2)=%2").arg(sizes[i]).arg(100 + i);

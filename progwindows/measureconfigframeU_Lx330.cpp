@@ -198,8 +198,7 @@ TMeasureConfigFrame_Lx330::TMeasureConfigFrame_Lx330(TComponent* AOwner, QWidget
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
     QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
-    QLabel* picture = Label(diagram, QString(), QStringLiteral("DiagramImage"));
-    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
+    QLabel* picture = MeasuringRangePicture(diagram, QStringLiteral("DiagramImage"));
     GridOf(diagram)->addWidget(picture, 0, 0, 1, 2);
     int row = 1;
     for (const char* text : {"P4", QT_TR_NOOP("Programmed measuring range of the applications"), "P5", "P6",

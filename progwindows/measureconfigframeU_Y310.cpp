@@ -33,8 +33,7 @@ TMeasureConfigFrame_Y310::TMeasureConfigFrame_Y310(TComponent* AOwner, QWidget* 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
     QGroupBox* diagram = Group(body, QStringLiteral("DiagramGroupBox"), texts, QT_TR_NOOP("Diagram"));
-    QLabel* picture = Label(diagram, QString(), QStringLiteral("DiagramImage"));
-    LoadBitmapResourceToImage(picture, QStringLiteral("Lx330MeresiTartomanyKep"));
+    QLabel* picture = MeasuringRangePicture(diagram, QStringLiteral("DiagramImage"));
     GridOf(diagram)->addWidget(picture, 0, 0);
     int row = 1;
     for (const char* text : {QT_TR_NOOP("Programmed value of P04"), QT_TR_NOOP("Measured distance"),

@@ -147,11 +147,14 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
 
     FParameterSaveDialog = Create<TSaveDialog>(this);
     FParameterSaveDialog->SetDefaultExt(QStringLiteral("par"));
-    FParameterSaveDialog->SetFilter(tr("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv"));
+    FParameterSaveDialog->SetFilter(
+        staticMetaObject.className(),
+        QT_TR_NOOP("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv"));
     FParameterOpenDialog = Create<TOpenDialog>(this);
     FParameterOpenDialog->SetDefaultExt(QStringLiteral("par"));
     FParameterOpenDialog->SetFilter(
-        tr("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|Any file|*.*"));
+        staticMetaObject.className(),
+        QT_TR_NOOP("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|Any file|*.*"));
 
     FParameterSaveAndLoader = Create<TParameterSaveAndLoader>(this);
     FParameterSaveAndLoader->SaveAndLoadSettings()->SetTitle(QStringLiteral("parameter list"));
@@ -435,7 +438,7 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     ++FFilling;
-    row->setText(0, Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name());
+    row->setText(0, RowCaption(Item));
     row->setText(1, ValueText(Item));
     row->setText(2, Item->ValueUnitDim());
     row->setText(3, KeepState ? Item->Status() : QString());
@@ -473,6 +476,11 @@ void TParameters_Frame::ApplyGroupView()
         PlaceRow(row);
     ShowParameterGroupHeaders(ui->ParameterListView, FGroupHeaders, GroupCount, FGroupViewOn);
     --FFilling;
+}
+
+QString TParameters_Frame::RowCaption(const TParameterItem* Item)
+{
+    return Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name();
 }
 
 void TParameters_Frame::SetCell(QTreeWidgetItem* Row, int Column, const QString& Text)
@@ -556,6 +564,8 @@ void TParameters_Frame::ListItemChanged(TParameterItem* Item)
     QTreeWidgetItem* row = RowOf(Item);
     if (!row)
         return;
+    // The name too: a language switch gives the parameters their names in the new language.
+    SetCell(row, 0, RowCaption(Item));
     SetCell(row, 1, ValueText(Item));
     SetCell(row, 2, Item->ValueUnitDim());
     SetCell(row, 3, Item->Status());
@@ -860,7 +870,7 @@ bool TParameters_Frame::eventFilter(QObject* Watched, QEvent* Event)
 void TParameters_Frame::ShowSaveDialogAndGetSaveFileName(QString& FileName)
 {
     FileName.clear();
-    FParameterSaveDialog->SetTitle(tr("Save parameters to file..."));
+    FParameterSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Save parameters to file..."));
     FParameterSaveDialog->SetFileName(QString());
     for (;;) {
         if (!FParameterSaveDialog->Execute())
@@ -919,7 +929,7 @@ bool TParameters_Frame::LoadParamFromFileExecute()
 {
     if (!FParameterHolder || !FParameterSaveAndLoader)
         return false;
-    FParameterOpenDialog->SetTitle(tr("Load parameters from file..."));
+    FParameterOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load parameters from file..."));
     if (!FParameterOpenDialog->Execute())
         return false;
     FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);

@@ -179,6 +179,8 @@ private:
     void ListItemChanged(TParameterItem* Item);
     // Ticks or unticks a row; outside a build the change passes through the check-change rule.
     void SetRowTicked(QTreeWidgetItem* Row, bool Value);
+    // A row's first cell: the parameter's number and name.
+    static QString RowCaption(const TParameterItem* Item);
     void SetCell(QTreeWidgetItem* Row, int Column, const QString& Text);
     void SetChangeMark(QTreeWidgetItem* Row, bool Value);
     // Bold red for an error status, bold for a pending change, blue for service parameters.

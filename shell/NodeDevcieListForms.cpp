@@ -230,8 +230,7 @@ void TNodeListForm::BuildForm()
     FNodeStatusBar->setSizeGripEnabled(false);
     const int panelWidths[4] = {110, 60, 300, 300};
     for (int i = 0; i < 4; ++i) {
-        FPanels[i] = new QLabel(FNodeStatusBar);
-        FPanels[i]->setMinimumWidth(panelWidths[i]);
+        FPanels[i] = NewStatusPanel(FNodeStatusBar, panelWidths[i]);
         FPanels[i]->setAutoFillBackground(true);
         FNodeStatusBar->addWidget(FPanels[i], i == 3 ? 1 : 0);
     }
@@ -426,6 +425,9 @@ QLabel* TNodeListForm::StatusPanel(int Index) const
 void TNodeListForm::Retranslate()
 {
     FTexts.Retranslate();
+    // The captions in the new language are as long as they are: the columns the user did not size fit them
+    // and the rows again.
+    FitColumnsToContents();
     UpdateCaption();
     FScanningForm->SetCaption(ScanningCaption());
 }

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -46,7 +48,7 @@ TProgramSettingsForm::TProgramSettingsForm(TComponent* AOwner, QWidget* Parent) 
     for (int i = 0; i < PageCount; ++i)
         itemText(new QTreeWidgetItem(root), "page" + std::to_string(i), PageNames[i]);
     FTree->expandAll();
-    FTree->setMinimumWidth(200);
+    FitTreeToItems();
     body->addWidget(FTree);
 
     // Page tabs are hidden: the tree is the only way between pages.
@@ -163,4 +165,18 @@ void TProgramSettingsForm::PortChoiceChanged()
     if (FFilling)
         return;
     FSelectedComPort = FPortChoices[0]->currentText();
+}
+
+void TProgramSettingsForm::FitTreeToItems()
+{
+    // The pages' names stand whole, in every language: the tree is as wide as its widest name.
+    const int items = static_cast<QAbstractItemView*>(FTree)->sizeHintForColumn(0) + 2 * FTree->frameWidth()
+                      + FTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FTree);
+    FTree->setMinimumWidth(std::max(200, items));
+}
+
+void TProgramSettingsForm::Retranslate()
+{
+    FTexts.Retranslate();
+    FitTreeToItems();
 }

@@ -43,9 +43,10 @@ public:
 protected:
     void DoShow() override;
     // The form is built once and kept: its texts follow a language switch.
-    void Retranslate() override { FTexts.Retranslate(); }
+    void Retranslate() override;
 
 private:
+    void FitTreeToItems();
     void TreeSelectionChanged();
     void FillPortChoices();
     void PortChoiceChanged();

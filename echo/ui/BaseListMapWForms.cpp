@@ -3,6 +3,7 @@
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchomapInfoParams.h"
 #include "foundation/SettingsIniFile.h"
+#include "platform/ui/FlowLayout.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Messages.h"
@@ -252,7 +253,8 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
 
     FButtonPanel = new QWidget(centreWidget);
     FButtonPanel->setObjectName(QStringLiteral("RightClientPanelBottomGombokPanel"));
-    auto* buttons = new QHBoxLayout(FButtonPanel);
+    // The buttons under the chart go on in a second row where the window is too narrow for their captions.
+    auto* buttons = new TFlowLayout(FButtonPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(FButtonPanel);
     // The bar under the chart: the horizontal scroll bar and its two (hidden) buttons.
@@ -324,7 +326,6 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
         b->setEnabled(a->isEnabled());
         buttons->addWidget(b);
     }
-    buttons->addStretch(1);
 
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("EchoListMapPopupMenu"));

@@ -116,9 +116,9 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     side->addStretch(1);
 
     FSaveDialog = Create<TSaveDialog>(this);
-    FSaveDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FSaveDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog = Create<TOpenDialog>(this);
-    FOpenDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog->SetOptions(FOpenDialog->Options() | ofFileMustExist);
 
     connect(FGetButton, &QPushButton::clicked, this, [this] { GetExecute(); });

@@ -143,7 +143,7 @@ TEchoMapFrame::TEchoMapFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwne
     FEchomapSaveAndLoader->SetName(QStringLiteral("FEchomapSaveAndLoader"));
     FSaveDialog = Create<TSaveDialog>(this);
     FSaveDialog->SetDefaultExt(QStringLiteral("map"));
-    FSaveDialog->SetFilter(tr("Echo list files|*.map|*.csv file|*.csv"));
+    FSaveDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Echo list files|*.map|*.csv file|*.csv"));
 }
 
 TEchoMapFrame::~TEchoMapFrame() = default;
@@ -317,7 +317,7 @@ void TEchoMapFrame::SaveToFileExecute()
                    mtWarning, TMsgDlgButtons{mbOK});
         return;
     }
-    FSaveDialog->SetTitle(tr("Echo Map save to file..."));
+    FSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Echo Map save to file..."));
     FSaveDialog->SetFileName(QString());
     FEchomapSaveAndLoader->SetSavingEchomapHolder(FEchoMapHolder);
     FEchomapSaveAndLoader->SetDeviceInfo(FDeviceInfo);

@@ -313,6 +313,12 @@ void TEchoMapWindowForm::RefreshNoiseArea()
     noise->AddXY(infos->MaxDistance(), double(peak->AmplValue()) - double(infos->SignalNosieRatio()));
 }
 
+void TEchoMapWindowForm::Retranslate()
+{
+    TForm::Retranslate();
+    RefreshDiagram();
+}
+
 void TEchoMapWindowForm::RefreshMarkerLabels()
 {
     TEchoMapHolder* holder = FEchoMapHolder;

@@ -66,6 +66,8 @@ public:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 protected:
+    // The marks and the axis labels carry words: they are drawn again in the language chosen.
+    void Retranslate() override;
     void KeyDown(int& Key, TShiftState Shift) override;
 
 private:

@@ -209,7 +209,7 @@ void TListMapViewerForm::AfterConstruction()
     FRightPanel->setMinimumWidth(280);
 
     FOpenDialog = Create<TOpenDialog>(this);
-    FOpenDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog->SetOptions(FOpenDialog->Options() | ofFileMustExist);
     connect(FActionLoadFromFile, &QAction::triggered, this, [this] { LoadDataFromFile(QString(), true); });
     FActionLoadFromFile->setVisible(true);
@@ -220,8 +220,7 @@ void TListMapViewerForm::AfterConstruction()
     auto* loadButton = new QPushButton(FActionLoadFromFile->text(), FButtonPanel);
     loadButton->setObjectName(QStringLiteral("LoadFromFileGomb"));
     connect(loadButton, &QPushButton::clicked, FActionLoadFromFile, &QAction::trigger);
-    if (auto* bar = qobject_cast<QBoxLayout*>(FButtonPanel->layout()))
-        bar->insertWidget(bar->count() - 1, loadButton);
+    FButtonPanel->layout()->addWidget(loadButton);
 
     SetPossibleUseRightPanel(true);
     SetPossibleUseButtonPanel(true);

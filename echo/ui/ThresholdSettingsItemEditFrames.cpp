@@ -322,7 +322,7 @@ void TThresholdSettingsItemEditFrame::RefreshEditFields()
     FRefreshInProgress = true;
     if (FItem) {
         FillPointFields(FFields, FItem);
-        FNameLabel->setText(FItem->CaptionName());
+        FNameLabel->setText(FItem->ShownCaptionName());
         const bool mask = FItem->ThGroupID() == MaskGroup;
         // Only a mask can be switched off on the device; the main line always has its three points.
         FFields.Enabled->setEnabled(mask);
@@ -542,7 +542,7 @@ void TThresholdSettingsItemEditForm::RefreshEditFields()
     if (!FItem)
         return;
     FillPointFields(FFields, FItem);
-    FNameEdit->setText(FItem->CaptionName());
+    FNameEdit->setText(FItem->ShownCaptionName());
     FDistUnit->setText(FItem->DistValueUnitStr());
     FWidthUnit->setText(FItem->DistValueUnitStr());
     FAmplUnit->setText(FItem->AmplValueUnitStr());
@@ -558,7 +558,10 @@ bool TThresholdSettingsItemEditForm::ApplyEditFieldsToItem()
 {
     if (!FItem)
         return false;
-    const QString name = FNameEdit->text();
+    QString name = FNameEdit->text();
+    // A default name left as shown stays the program's own: it finds the point and stands in files in English.
+    if (name == FItem->ShownCaptionName())
+        name = FItem->CaptionName();
     ApplyPointFields(FFields, FItem, &name);
     return true;
 }

@@ -388,8 +388,6 @@ void TY320EchoListMapWForm::AfterConstruction()
     FLeftPanel->layout()->addWidget(maskBox);
     FLeftPanel->setMinimumWidth(260);
     for (TThresholdSettingsListView* lv : {FMainLV, FMaskLV}) {
-        lv->SetEnabledValueStr(QStringLiteral("true"));
-        lv->SetDisabledValueStr(QStringLiteral("false"));
         lv->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* Item, bool& Success, TShowColumnsSettings) {
             TOwnedPtr<TThresholdSettingsItemEditForm> dialog = CreateOwned<TThresholdSettingsItemEditForm>(this);
             dialog->SetThresholdSettingsItem(Item);
@@ -464,23 +462,24 @@ void TY320EchoListMapWForm::AfterConstruction()
     FEditButton->setObjectName(QStringLiteral("ThresholdEditEnabledGomb"));
     FEditButton->setCheckable(true);
     connect(FEditButton, &QPushButton::clicked, this, [this](bool Checked) { SetClickEditOn(Checked); });
-    if (auto* bar = qobject_cast<QHBoxLayout*>(FButtonPanel->layout()))
-        bar->insertWidget(bar->count() - 1, FEditButton);
+    FButtonPanel->layout()->addWidget(FEditButton);
 
     // File dialogs and the file actions.
     FEchoOpenDialog = Create<TOpenDialog>(this);
-    FEchoOpenDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FEchoOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FEchoOpenDialog->SetOptions(FEchoOpenDialog->Options() | ofFileMustExist);
     FEchoSaveDialog = Create<TSaveDialog>(this);
-    FEchoSaveDialog->SetFilter(tr("Device Echo map data file|*.dat"));
+    FEchoSaveDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FThOpenDialog = Create<TOpenDialog>(this);
-    FThOpenDialog->SetTitle(tr("Load Threshold settings from file..."));
+    FThOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load Threshold settings from file..."));
     FThOpenDialog->SetDefaultExt(QStringLiteral("ths"));
-    FThOpenDialog->SetFilter(tr("Threshold settings data file|*.ths|Any file|*.*"));
+    FThOpenDialog->SetFilter(staticMetaObject.className(),
+                             QT_TR_NOOP("Threshold settings data file|*.ths|Any file|*.*"));
     FThSaveDialog = Create<TSaveDialog>(this);
-    FThSaveDialog->SetTitle(tr("Save Threshold settings to file..."));
+    FThSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Save Threshold settings to file..."));
     FThSaveDialog->SetDefaultExt(QStringLiteral("ths"));
-    FThSaveDialog->SetFilter(tr("Threshold settings data file|*.ths|Any file|*.*"));
+    FThSaveDialog->SetFilter(staticMetaObject.className(),
+                             QT_TR_NOOP("Threshold settings data file|*.ths|Any file|*.*"));
     connect(FActionSaveToFile, &QAction::triggered, this, [this] {
         if (FSettingsIntf)
             FSettingsIntf->SaveToFile(QString(), true);
@@ -579,6 +578,15 @@ void TY320EchoListMapWForm::SetShowAdoJel(bool Value)
 
 // ---- drawing
 
+void TY320EchoListMapWForm::Retranslate()
+{
+    TBaseListMapWForm::Retranslate();
+    if (EchoInfoStorageHolder() && FMainLV) {
+        SetSeriesAxisUnit(tr("ADInc."), siEchoListTriangle, true);
+        SetSeriesAxisUnit(tr("ADInc."), siEchoMap, true);
+    }
+}
+
 void TY320EchoListMapWForm::RefreshDiagram()
 {
     CancelMaskPointPlacement();
@@ -589,8 +597,8 @@ void TY320EchoListMapWForm::RefreshDiagram()
     TChart* chart = EchoListMapChart();
     TEchoMapItems* map = store->EchoMap();
     SetAxisTitleUnit(map->DistUnitStr(), chart->BottomAxis());
-    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoListTriangle, true);
-    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoMap, true);
+    SetSeriesAxisUnit(tr("ADInc."), siEchoListTriangle, true);
+    SetSeriesAxisUnit(tr("ADInc."), siEchoMap, true);
     const bool mm = map->DistUnitCode() == UnitCodeMillimetre;
     chart->BottomAxis()->SetIncrement(mm ? 1 : 0.001);
     const int decimals = mm ? 0 : 3;

@@ -164,6 +164,8 @@ public:
     void RefreshDiagram() override;
 
 protected:
+    // The amplitude axes name their unit in the language chosen.
+    void Retranslate() override;
     void BeforeStorageHolderChange() override;
     void AfterStorageHolderChange() override;
     void RefreshEnabledChanged() override;

@@ -523,7 +523,7 @@ int TChartAxis::Index() const
 void TChartAxis::ApplyLook()
 {
     FAxis->setVisible(FVisible);
-    FAxis->setLabel(FTitleVisible ? FTitle : QString());
+    FAxis->setLabel(FTitleVisible ? FChart->ShownTitle(FTitle) : QString());
     QFont title = FAxis->labelFont();
     title.setBold(FTitleBold);
     FAxis->setLabelFont(title);
@@ -888,7 +888,7 @@ void TChartSeries::SetTitle(const QString& Value)
     if (FTitle == Value)
         return;
     FTitle = Value;
-    FPlottable->setName(Value);
+    FPlottable->setName(FChart->ShownTitle(Value));
     FChart->Invalidate();
 }
 
@@ -1296,6 +1296,32 @@ void TChart::ApplyLegend()
                                          : GradientBrush(FLegendStart, FLegendMiddle, FLegendEnd));
     FitLegend();
     Invalidate();
+}
+
+void TChart::SetShownTitle(TShownTitle Value)
+{
+    FShownTitle = std::move(Value);
+    ShowTitlesAgain();
+}
+
+void TChart::ShowTitlesAgain()
+{
+    for (const auto& axis : FStandard)
+        if (axis)
+            axis->ApplyLook();
+    for (const auto& axis : FCustom)
+        axis->ApplyLook();
+    for (auto& series : FSeries)
+        series->Handle()->setName(ShownTitle(series->Title()));
+    FitLegend();
+    Invalidate();
+}
+
+void TChart::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange && FShownTitle)
+        ShowTitlesAgain();
 }
 
 void TChart::RebuildLegend()

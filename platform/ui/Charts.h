@@ -392,6 +392,12 @@ public:
     // off where a window goes by its series' titles.
     bool SeriesTitlesFollowLanguage() const { return FSeriesTitlesFollowLanguage; }
     void SetSeriesTitlesFollowLanguage(bool Value) { FSeriesTitlesFollowLanguage = Value; }
+    // What the chart shows for a series' or an axis' title, where the titles themselves stay as they are given
+    // (they name a window's fields in its files and settings): the legend and the axes show the text this
+    // gives, asked again at every switch of the language. Unset: the titles as they stand.
+    using TShownTitle = std::function<QString(const QString& Title)>;
+    void SetShownTitle(TShownTitle Value);
+    QString ShownTitle(const QString& Title) const { return FShownTitle ? FShownTitle(Title) : Title; }
 
     // ---- background: a plain colour, or a gradient from top to bottom (clNone as the middle: none).
     TColor BackColor() const { return FBackColor; }
@@ -517,6 +523,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     friend class TChartAxis;
@@ -539,6 +546,8 @@ private:
     void RestoreZoomState(const TZoomState& State);
     void ZoomAxesTo(const QRect& Rect);
     void ApplyTitle();
+    // The shown titles of the axes and series again (a switch of the language).
+    void ShowTitlesAgain();
     void ApplyBackground();
     void ApplyLegend();
     void RebuildLegend();
@@ -572,6 +581,7 @@ private:
     bool FTitleVisible = true;
     TColor FTitleColor = clBlack;
     bool FSeriesTitlesFollowLanguage = true;
+    TShownTitle FShownTitle;
     bool FTitleBold = false;
     TColor FBackColor = clBtnFace;
     bool FGradientVisible = false;

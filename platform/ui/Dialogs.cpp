@@ -422,9 +422,45 @@ TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner)
     FRequest.Kind = fdkOpen;
 }
 
+QString TOpenDialog::Title() const
+{
+    return FTitleSource ? QCoreApplication::translate(FTitleContext, FTitleSource) : FRequest.Title;
+}
+
+void TOpenDialog::SetTitle(const QString& Value)
+{
+    FRequest.Title = Value;
+    FTitleContext = FTitleSource = nullptr;
+}
+
+void TOpenDialog::SetTitle(const char* Context, const char* Source)
+{
+    FTitleContext = Context;
+    FTitleSource = Source;
+}
+
+QString TOpenDialog::Filter() const
+{
+    return FFilterSource ? QCoreApplication::translate(FFilterContext, FFilterSource) : FRequest.Filter;
+}
+
+void TOpenDialog::SetFilter(const QString& Value)
+{
+    FRequest.Filter = Value;
+    FFilterContext = FFilterSource = nullptr;
+}
+
+void TOpenDialog::SetFilter(const char* Context, const char* Source)
+{
+    FFilterContext = Context;
+    FFilterSource = Source;
+}
+
 bool TOpenDialog::Execute()
 {
     TFileDialogRequest request = FRequest;
+    request.Title = Title();
+    request.Filter = Filter();
     request.Files.clear();
     if (!DialogService().FileDialog(request))
         return false;

@@ -166,10 +166,14 @@ class TOpenDialog : public TComponent
 public:
     explicit TOpenDialog(TComponent* AOwner);
 
-    QString Title() const { return FRequest.Title; }
-    void SetTitle(const QString& Value) { FRequest.Title = Value; }
-    QString Filter() const { return FRequest.Filter; }
-    void SetFilter(const QString& Value) { FRequest.Filter = Value; }
+    QString Title() const;
+    void SetTitle(const QString& Value);
+    QString Filter() const;
+    void SetFilter(const QString& Value);
+    // A title or a filter in the program's words: Source, marked for translation in Context, is translated
+    // whenever it is read, so that a dialog made before a switch of the language shows the language chosen.
+    void SetTitle(const char* Context, const char* Source);
+    void SetFilter(const char* Context, const char* Source);
     // 1-based; after Execute the filter the user chose.
     int FilterIndex() const { return FRequest.FilterIndex; }
     void SetFilterIndex(int Value) { FRequest.FilterIndex = Value; }
@@ -189,6 +193,13 @@ public:
 
 protected:
     TFileDialogRequest FRequest;
+
+private:
+    // The title's and the filter's sources with their contexts, when given so.
+    const char* FTitleContext = nullptr;
+    const char* FTitleSource = nullptr;
+    const char* FFilterContext = nullptr;
+    const char* FFilterSource = nullptr;
 };
 
 class TSaveDialog : public TOpenDialog

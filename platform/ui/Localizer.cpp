@@ -12,14 +12,17 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMutex>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
@@ -76,6 +79,27 @@ bool ToolTipFollowsText(const QAction* Action)
         text.chop(3);
     return Action->toolTip() == text;
 }
+// Every column of every list as wide as its caption at least, a stretched last one left to its header: a
+// caption a switch made longer ("Készülékazonosító" for "Device ID") shows whole. A column is never narrowed.
+void WidenColumnsToCaptions()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* header = qobject_cast<QHeaderView*>(w);
+        if (!header || header->orientation() != Qt::Horizontal || !header->model() || header->isHidden())
+            continue;
+        const int last = header->count() - 1;
+        for (int section = 0; section <= last; ++section) {
+            if (header->isSectionHidden(section) || (section == last && header->stretchLastSection())
+                || header->sectionResizeMode(section) == QHeaderView::Stretch
+                || header->sectionResizeMode(section) == QHeaderView::ResizeToContents)
+                continue;
+            const int caption = header->sectionSizeHint(section);
+            if (header->sectionSize(section) < caption)
+                header->resizeSection(section, caption);
+        }
+    }
+}
+
 // A translated text with placeholders (%1, %d, %0.2d, %s ...): a shown text made from it with values is
 // told by its fixed parts, and the values it was filled with are put into the new language's text.
 struct TTextTemplate
@@ -295,7 +319,7 @@ private:
 
 TKLocalizerOnFly::TKLocalizerOnFly(TComponent* AOwner)
     : TComponent(AOwner), FFolder(QStringLiteral(":/translations")),
-      FSourceTranslator(std::make_unique<TSourceTranslator>())
+      FSourceTranslator(std::make_unique<TSourceTranslator>()), FQueue(std::make_unique<QObject>())
 {
     ScanLanguages();
     QCoreApplication::installTranslator(FSourceTranslator.get());
@@ -397,6 +421,10 @@ bool TKLocalizerOnFly::SetCurrentLocale(Cardinal LocaleID)
     // Every window is told, as Qt tells them of a translator installed, for the texts it builds itself.
     QEvent changed(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
+    // The windows are told through posted events; once they have built their texts again, the columns of every
+    // list are laid out again for captions that grew.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMetaObject::invokeMethod(FQueue.get(), [] { WidenColumnsToCaptions(); }, Qt::QueuedConnection);
     if (!FRegistryKey.isEmpty()) {
         TRegistry registry;
         if (registry.OpenKey(FRegistryKey, true))
@@ -514,6 +542,10 @@ void TKLocalizerOnFly::RetranslateShownTexts(Cardinal OldLocale)
             follow(menu->title(), w, [menu](const QString& t) { menu->setTitle(t); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             follow(edit->placeholderText(), w, [edit](const QString& t) { edit->setPlaceholderText(t); });
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            // A text box the user cannot type into shows the window's words, as a label does.
+            if (memo->isReadOnly())
+                follow(memo->toPlainText(), w, [memo](const QString& t) { memo->setPlainText(t); });
         } else if (auto* choice = qobject_cast<QComboBox*>(w)) {
             // The items of a list the user picks from; what is typed into an editable one is the user's. A
             // new item text is no new choice: nobody is told.
@@ -556,6 +588,14 @@ void TKLocalizerOnFly::RetranslateShownTexts(Cardinal OldLocale)
             for (int row = 0; row < table->rowCount(); ++row)
                 if (QTableWidgetItem* item = table->verticalHeaderItem(row))
                     follow(item->text(), w, [item](const QString& t) { item->setText(t); });
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w);
+                   view && view->model() && !qobject_cast<QHeaderView*>(w) && !qobject_cast<QListView*>(w)) {
+            // A list over a model of its own: its column captions, through the model; the cells hold values.
+            QAbstractItemModel* model = view->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                follow(model->headerData(column, Qt::Horizontal).toString(), w, [model, column](const QString& t) {
+                    model->setHeaderData(column, Qt::Horizontal, t);
+                });
         } else if (auto* chart = qobject_cast<TChart*>(w)) {
             follow(chart->Title(), w, [chart](const QString& t) { chart->SetTitle(t); });
             std::vector<TChartAxis*> axes{chart->LeftAxis(), chart->RightAxis(), chart->BottomAxis(), chart->TopAxis()};

@@ -93,6 +93,8 @@ private:
     // Qt's own translation of the same language, when carried.
     std::unique_ptr<QTranslator> FQtTranslator;
     QMenu* FMenu = nullptr;
+    // The context of the work queued after a switch, for when the windows have taken it.
+    std::unique_ptr<QObject> FQueue;
     // The context of the menu's connections: freeing it cuts them when the localizer goes first.
     std::unique_ptr<QObject> FConnections;
 };

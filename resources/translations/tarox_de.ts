@@ -79,6 +79,17 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>MeasuringRangePicture</name>
+    <message>
+        <source>dist.</source>
+        <translation>Abst.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Füllstand</translation>
+    </message>
+</context>
+<context>
     <name>ParameterTexts</name>
     <message>
         <source>DevQelGeneric_ParameterList.P04_Name</source>
@@ -2617,6 +2628,853 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>ParameterValueNames</name>
+    <message>
+        <source>0 sec (immediately)</source>
+        <translation>0 s (sofort)</translation>
+    </message>
+    <message>
+        <source>1 min.</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>10&quot; Palmer-Bowlus (D/2)</source>
+        <translation>10&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>12&quot; Palmer-Bowlus (D/2)</source>
+        <translation>12&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>15 min.</source>
+        <translation>15 Min.</translation>
+    </message>
+    <message>
+        <source>15&quot; Palmer-Bowlus (D/2)</source>
+        <translation>15&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>18&quot; Palmer-Bowlus (D/2)</source>
+        <translation>18&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>2 min.</source>
+        <translation>2 Min.</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>21&quot; Palmer-Bowlus (D/2)</source>
+        <translation>21&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>22mA</source>
+        <translation>22 mA</translation>
+    </message>
+    <message>
+        <source>24&quot; Palmer-Bowlus (D/2)</source>
+        <translation>24&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>3.8mA</source>
+        <translation>3,8 mA</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>4&quot; Palmer-Bowlus (D/2)</source>
+        <translation>4&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>5 min.</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>5 minutes from power ON if not connected</source>
+        <translation>5 Minuten nach dem Einschalten, wenn nicht verbunden</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>6&quot; Palmer-Bowlus (D/2)</source>
+        <translation>6&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>77-81 GHz</source>
+        <translation>77–81 GHz</translation>
+    </message>
+    <message>
+        <source>77-81 GHz (limited range)</source>
+        <translation>77–81 GHz (eingeschränkter Bereich)</translation>
+    </message>
+    <message>
+        <source>8&quot; Palmer-Bowlus (D/2)</source>
+        <translation>8&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>Always OFF</source>
+        <translation>Immer AUS</translation>
+    </message>
+    <message>
+        <source>Always ON</source>
+        <translation>Immer EIN</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Automatic (12V)</source>
+        <translation>Automatisch (12 V)</translation>
+    </message>
+    <message>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>Battery mode</source>
+        <translation>Batteriebetrieb</translation>
+    </message>
+    <message>
+        <source>Bottom-step weir</source>
+        <translation>Sohlstufenwehr</translation>
+    </message>
+    <message>
+        <source>By Damping time</source>
+        <translation>Nach Dämpfungszeit</translation>
+    </message>
+    <message>
+        <source>Charging Simulation (P26 / 27 at max. Speed)</source>
+        <translation>Füllsimulation (P26 / 27 mit max. Geschwindigkeit)</translation>
+    </message>
+    <message>
+        <source>Charging Simulation (at sensed speed)</source>
+        <translation>Füllsimulation (mit erfasster Geschwindigkeit)</translation>
+    </message>
+    <message>
+        <source>Circular weir</source>
+        <translation>Kreiswehr</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Debug max. current</source>
+        <translation>Debug: max. Strom</translation>
+    </message>
+    <message>
+        <source>Default(1.4)</source>
+        <translation>Standard (1.4)</translation>
+    </message>
+    <message>
+        <source>Delta-Dist</source>
+        <translation>Delta-Abst.</translation>
+    </message>
+    <message>
+        <source>Delta-Level</source>
+        <translation>Delta-Füllstand</translation>
+    </message>
+    <message>
+        <source>Delta-Mass</source>
+        <translation>Delta-Masse</translation>
+    </message>
+    <message>
+        <source>Delta-Volume</source>
+        <translation>Delta-Volumen</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Dist</translation>
+    </message>
+    <message>
+        <source>Dist2</source>
+        <translation>Dist2</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
+    </message>
+    <message>
+        <source>EU and free</source>
+        <translation>EU und frei</translation>
+    </message>
+    <message>
+        <source>Egg</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Empty tank</source>
+        <translation>Leerer Behälter</translation>
+    </message>
+    <message>
+        <source>Fast (22mA)</source>
+        <translation>Schnell (22 mA)</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erstes</translation>
+    </message>
+    <message>
+        <source>Fix value (P86)</source>
+        <translation>Festwert (P86)</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Flow pulse</source>
+        <translation>Durchflussimpuls</translation>
+    </message>
+    <message>
+        <source>Formula (P40-46)</source>
+        <translation>Formel (P40-46)</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Voller Behälter</translation>
+    </message>
+    <message>
+        <source>GB gallon</source>
+        <translation>GB gallon</translation>
+    </message>
+    <message>
+        <source>General PARSHALL flume</source>
+        <translation>Allgemeine PARSHALL-Rinne</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
+        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (siehe Programmieranleitung)</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
+        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[m] (siehe Programmieranleitung)</translation>
+    </message>
+    <message>
+        <source>Grade 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <source>Grade 3</source>
+        <translation>Stufe 3</translation>
+    </message>
+    <message>
+        <source>Grade 4 - maximum gain level</source>
+        <translation>Stufe 4 – höchste Verstärkung</translation>
+    </message>
+    <message>
+        <source>HART</source>
+        <translation>HART</translation>
+    </message>
+    <message>
+        <source>HL/day</source>
+        <translation>HL/day</translation>
+    </message>
+    <message>
+        <source>HL/hour</source>
+        <translation>HL/hour</translation>
+    </message>
+    <message>
+        <source>HL/min</source>
+        <translation>HL/min</translation>
+    </message>
+    <message>
+        <source>HL/sec</source>
+        <translation>HL/sec</translation>
+    </message>
+    <message>
+        <source>High sensitivity</source>
+        <translation>Hohe Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>High temperature</source>
+        <translation>Hochtemperatur</translation>
+    </message>
+    <message>
+        <source>Highest amplitude</source>
+        <translation>Höchste Amplitude</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Hold (no time limit)</source>
+        <translation>Halten (ohne Zeitgrenze)</translation>
+    </message>
+    <message>
+        <source>Hold until decade &quot;b&quot;</source>
+        <translation>Halten bis Dekade „b“</translation>
+    </message>
+    <message>
+        <source>Horn</source>
+        <translation>Horn</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation>Imperial (US)</translation>
+    </message>
+    <message>
+        <source>Integrated</source>
+        <translation>Integriert</translation>
+    </message>
+    <message>
+        <source>KO</source>
+        <translation>KO</translation>
+    </message>
+    <message>
+        <source>Khafagi Venturi</source>
+        <translation>Khafagi-Venturi</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letztes</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Linse</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Füllstand</translation>
+    </message>
+    <message>
+        <source>Level%</source>
+        <translation>Füllstand%</translation>
+    </message>
+    <message>
+        <source>Level2</source>
+        <translation>Füllstand2</translation>
+    </message>
+    <message>
+        <source>Lying cylindrical tank</source>
+        <translation>Liegender zylindrischer Behälter</translation>
+    </message>
+    <message>
+        <source>MGallon/day</source>
+        <translation>MGallon/day</translation>
+    </message>
+    <message>
+        <source>MGallon/min</source>
+        <translation>MGallon/min</translation>
+    </message>
+    <message>
+        <source>MGallon/sec</source>
+        <translation>MGallon/sec</translation>
+    </message>
+    <message>
+        <source>MGalonl/hour</source>
+        <translation>MGalonl/hour</translation>
+    </message>
+    <message>
+        <source>MLitre/day</source>
+        <translation>MLitre/day</translation>
+    </message>
+    <message>
+        <source>MLitre/hour</source>
+        <translation>MLitre/hour</translation>
+    </message>
+    <message>
+        <source>MLitre/min</source>
+        <translation>MLitre/min</translation>
+    </message>
+    <message>
+        <source>MLitre/sec</source>
+        <translation>MLitre/sec</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Mass2</source>
+        <translation>Masse2</translation>
+    </message>
+    <message>
+        <source>Metric (EU)</source>
+        <translation>Metrisch (EU)</translation>
+    </message>
+    <message>
+        <source>Minimum gain level </source>
+        <translation>Niedrigste Verstärkung </translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>No Intf</source>
+        <translation>Keine Trennschicht</translation>
+    </message>
+    <message>
+        <source>No Relay</source>
+        <translation>Kein Relais</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal (3.5mA)</source>
+        <translation>Normal (3,5 mA)</translation>
+    </message>
+    <message>
+        <source>OCT</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/2)</source>
+        <translation>PALMER-BOWLUS (D/2)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/3)</source>
+        <translation>PALMER-BOWLUS (D/3)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (Rectangular)</source>
+        <translation>PALMER-BOWLUS (rechteckig)</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>PTFE</source>
+        <translation>PTFE</translation>
+    </message>
+    <message>
+        <source>PVDF</source>
+        <translation>PVDF</translation>
+    </message>
+    <message>
+        <source>Primary value (PV)</source>
+        <translation>Primärwert (PV)</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C1</source>
+        <translation>Qelmaro DSW-6C1</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C2</source>
+        <translation>Qelmaro DSW-6C2</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C3</source>
+        <translation>Qelmaro DSW-6C3</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C4</source>
+        <translation>Qelmaro DSW-6C4</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C5</source>
+        <translation>Qelmaro DSW-6C5</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C6</source>
+        <translation>Qelmaro DSW-6C6</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C7</source>
+        <translation>Qelmaro DSW-6C7</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C8</source>
+        <translation>Qelmaro DSW-6C8</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C9</source>
+        <translation>Qelmaro DSW-6C9</translation>
+    </message>
+    <message>
+        <source>Regio 2 - Korea</source>
+        <translation>Region 2 – Korea</translation>
+    </message>
+    <message>
+        <source>Regio 2 / Imperial</source>
+        <translation>Region 2 / imperial</translation>
+    </message>
+    <message>
+        <source>Regio 2 / SI</source>
+        <translation>Region 2 / SI</translation>
+    </message>
+    <message>
+        <source>Regio 3 - India</source>
+        <translation>Region 3 – Indien</translation>
+    </message>
+    <message>
+        <source>Regio 3 / SI</source>
+        <translation>Region 3 / SI</translation>
+    </message>
+    <message>
+        <source>Regio 4 - Kazahsztan</source>
+        <translation>Region 4 – Kasachstan</translation>
+    </message>
+    <message>
+        <source>Regio 4 / SI</source>
+        <translation>Region 4 / SI</translation>
+    </message>
+    <message>
+        <source>Relay is de-energised in case of Echo Loss (C1)</source>
+        <translation>Relais fällt bei Echoverlust ab (C1)</translation>
+    </message>
+    <message>
+        <source>Relay is de-energised in case of Error (C1)</source>
+        <translation>Relais fällt bei Fehler ab (C1)</translation>
+    </message>
+    <message>
+        <source>Relay is energised in case of Echo Loss (C2)</source>
+        <translation>Relais zieht bei Echoverlust an (C2)</translation>
+    </message>
+    <message>
+        <source>Relay present</source>
+        <translation>Relais vorhanden</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Zweites</translation>
+    </message>
+    <message>
+        <source>Special trapezoidal (4:1) weir</source>
+        <translation>Spezielles Trapezwehr (4:1)</translation>
+    </message>
+    <message>
+        <source>Spherical tank</source>
+        <translation>Kugelbehälter</translation>
+    </message>
+    <message>
+        <source>Square signal - Simulation between parameter values P86, P87 with cycle time P85</source>
+        <translation>Rechtecksignal – Simulation zwischen den Parameterwerten P86 und P87 mit der Zykluszeit P85</translation>
+    </message>
+    <message>
+        <source>Standing cylindrical tank with conical bottom</source>
+        <translation>Stehender zylindrischer Behälter mit Konusboden</translation>
+    </message>
+    <message>
+        <source>Standing cylindrical tank with dome bottom</source>
+        <translation>Stehender zylindrischer Behälter mit Klöpperboden</translation>
+    </message>
+    <message>
+        <source>Standing rectangular tank with or without chute</source>
+        <translation>Stehender rechteckiger Behälter mit oder ohne Auslauftrichter</translation>
+    </message>
+    <message>
+        <source>Suppressed rectangular or BAZIN weir</source>
+        <translation>Rechteckwehr ohne Seitenkontraktion (BAZIN)</translation>
+    </message>
+    <message>
+        <source>THOMSON (90°-notch) weir</source>
+        <translation>THOMSON-Wehr (90°-Kerbe)</translation>
+    </message>
+    <message>
+        <source>TOT1</source>
+        <translation>TOT1</translation>
+    </message>
+    <message>
+        <source>TOT2</source>
+        <translation>TOT2</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Schmal</translation>
+    </message>
+    <message>
+        <source>Trapezoid transition: it reaches the new level linearly in time &quot;d&quot;</source>
+        <translation>Trapezübergang: erreicht den neuen Füllstand linear in der Zeit „d“</translation>
+    </message>
+    <message>
+        <source>Trapezoidal weir</source>
+        <translation>Trapezwehr</translation>
+    </message>
+    <message>
+        <source>Triangle wave</source>
+        <translation>Dreieckssignal</translation>
+    </message>
+    <message>
+        <source>Triangle wave - Simulation between parameter values P86, P87 with cycle time P85</source>
+        <translation>Dreieckssignal – Simulation zwischen den Parameterwerten P86 und P87 mit der Zykluszeit P85</translation>
+    </message>
+    <message>
+        <source>Tx power as region allows</source>
+        <translation>Sendeleistung nach Region</translation>
+    </message>
+    <message>
+        <source>US and free</source>
+        <translation>US und frei</translation>
+    </message>
+    <message>
+        <source>US gallon</source>
+        <translation>US gallon</translation>
+    </message>
+    <message>
+        <source>US ton</source>
+        <translation>US ton</translation>
+    </message>
+    <message>
+        <source>US tons</source>
+        <translation>US tons</translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation>Leervolumen</translation>
+    </message>
+    <message>
+        <source>V-notch weir</source>
+        <translation>Dreieckwehr (V-Kerbe)</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Volume%</source>
+        <translation>Volumen%</translation>
+    </message>
+    <message>
+        <source>Volume2</source>
+        <translation>Volumen2</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Breit</translation>
+    </message>
+    <message>
+        <source>Window comparator</source>
+        <translation>Fensterkomparator</translation>
+    </message>
+    <message>
+        <source>barrel</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>bbl</source>
+        <translation>bbl</translation>
+    </message>
+    <message>
+        <source>bbl/day</source>
+        <translation>bbl/day</translation>
+    </message>
+    <message>
+        <source>bbl/hour</source>
+        <translation>bbl/hour</translation>
+    </message>
+    <message>
+        <source>bbl/min</source>
+        <translation>bbl/min</translation>
+    </message>
+    <message>
+        <source>bbl/sec</source>
+        <translation>bbl/sec</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>ft/h</source>
+        <translation>ft/h</translation>
+    </message>
+    <message>
+        <source>ft3</source>
+        <translation>ft3</translation>
+    </message>
+    <message>
+        <source>ft3/day</source>
+        <translation>ft3/day</translation>
+    </message>
+    <message>
+        <source>ft3/hour</source>
+        <translation>ft3/hour</translation>
+    </message>
+    <message>
+        <source>ft3/min</source>
+        <translation>ft3/min</translation>
+    </message>
+    <message>
+        <source>ft3/sec</source>
+        <translation>ft3/sec</translation>
+    </message>
+    <message>
+        <source>full tx power</source>
+        <translation>volle Sendeleistung</translation>
+    </message>
+    <message>
+        <source>gallon</source>
+        <translation>gallon</translation>
+    </message>
+    <message>
+        <source>gallon/day</source>
+        <translation>gallon/day</translation>
+    </message>
+    <message>
+        <source>gallon/hour</source>
+        <translation>gallon/hour</translation>
+    </message>
+    <message>
+        <source>gallon/min</source>
+        <translation>gallon/min</translation>
+    </message>
+    <message>
+        <source>gallon/sec</source>
+        <translation>gallon/sec</translation>
+    </message>
+    <message>
+        <source>hL</source>
+        <translation>hL</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>höchstes</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kg/dm3</source>
+        <translation>kg/dm3</translation>
+    </message>
+    <message>
+        <source>lb</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>lb/ft3</source>
+        <translation>lb/ft3</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>litre</translation>
+    </message>
+    <message>
+        <source>litre/day</source>
+        <translation>litre/day</translation>
+    </message>
+    <message>
+        <source>litre/hour</source>
+        <translation>litre/hour</translation>
+    </message>
+    <message>
+        <source>litre/min</source>
+        <translation>litre/min</translation>
+    </message>
+    <message>
+        <source>litre/sec</source>
+        <translation>litre/sec</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>niedrigstes</translation>
+    </message>
+    <message>
+        <source>m/h</source>
+        <translation>m/h</translation>
+    </message>
+    <message>
+        <source>m3/day</source>
+        <translation>m3/day</translation>
+    </message>
+    <message>
+        <source>m3/hour</source>
+        <translation>m3/hour</translation>
+    </message>
+    <message>
+        <source>m3/min</source>
+        <translation>m3/min</translation>
+    </message>
+    <message>
+        <source>m3/sec</source>
+        <translation>m3/sec</translation>
+    </message>
+    <message>
+        <source>metric ton</source>
+        <translation>metric ton</translation>
+    </message>
+    <message>
+        <source>million gallon</source>
+        <translation>million gallon</translation>
+    </message>
+    <message>
+        <source>million litre</source>
+        <translation>million litre</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht zulässig</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>tons</source>
+        <translation>tons</translation>
+    </message>
+</context>
+<context>
     <name>ParametersNotWritten</name>
     <message>
         <source>Not written!</source>
@@ -2677,7 +3535,7 @@ Folgende Parameter wurden nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Einheit</translation>
+        <translation>Maßeinheit</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -4440,6 +5298,62 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
         <source>P42:</source>
         <translation>P42:</translation>
     </message>
+    <message>
+        <source>General PARSHALL flume</source>
+        <translation>Allgemeine PARSHALL-Rinne</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/2)</source>
+        <translation>PALMER-BOWLUS (D/2)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/3)</source>
+        <translation>PALMER-BOWLUS (D/3)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (Rectangular)</source>
+        <translation>PALMER-BOWLUS (rechteckig)</translation>
+    </message>
+    <message>
+        <source>Khafagi Venturi</source>
+        <translation>Khafagi-Venturi</translation>
+    </message>
+    <message>
+        <source>Bottom-step weir</source>
+        <translation>Sohlstufenwehr</translation>
+    </message>
+    <message>
+        <source>Suppressed rectangular or BAZIN weir</source>
+        <translation>Rechteckwehr ohne Seitenkontraktion (BAZIN)</translation>
+    </message>
+    <message>
+        <source>Trapezoidal weir</source>
+        <translation>Trapezwehr</translation>
+    </message>
+    <message>
+        <source>Special trapezoidal (4:1) weir</source>
+        <translation>Spezielles Trapezwehr (4:1)</translation>
+    </message>
+    <message>
+        <source>V-notch weir</source>
+        <translation>Dreieckwehr (V-Kerbe)</translation>
+    </message>
+    <message>
+        <source>THOMSON (90°-notch) weir</source>
+        <translation>THOMSON-Wehr (90°-Kerbe)</translation>
+    </message>
+    <message>
+        <source>Circular weir</source>
+        <translation>Kreiswehr</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
+        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[m] (siehe Programmieranleitung)</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
+        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (siehe Programmieranleitung)</translation>
+    </message>
 </context>
 <context>
     <name>TDev_HartGeneric</name>
@@ -4534,7 +5448,7 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Parameter an das Gerät senden</translation>
+        <translation>Parameter in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Download</source>
@@ -4542,7 +5456,7 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Parameter aus dem Gerät laden</translation>
+        <translation>Parameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -4566,7 +5480,7 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Geräteeinstellungen werden übertragen...</translation>
+        <translation>Einstellungen werden in das Gerät geschrieben...</translation>
     </message>
     <message>
         <source>Are you sure abort the current process?<byte value="xd"/>
@@ -4604,7 +5518,7 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
         <translation>Die Prüfung der Parameter war erfolgreich!<byte value="xd"/>
-Um die neuen Parameterwerte in das Gerät zu übertragen, klicken Sie auf &quot;In Gerät schreiben&quot;!</translation>
+Um die neuen Parameterwerte in das Gerät zu schreiben, klicken Sie auf "In Gerät schreiben"!</translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
@@ -4677,7 +5591,7 @@ Bitte korrigieren Sie die Werte oder wählen Sie die richtigen Parameter und kli
     <message>
         <source>Are you sure download new settings (parameters) into the device?<byte value="xd"/>
 Overwrite the old settings!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät übertragen?<byte value="xd"/>
+        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die alten Einstellungen werden überschrieben!</translation>
     </message>
     <message>
@@ -4697,6 +5611,14 @@ Die alten Einstellungen werden überschrieben!</translation>
 Check the file!</source>
         <translation>Die Parameter konnten nicht geladen werden!<byte value="xd"/>
 Prüfen Sie die Datei!</translation>
+    </message>
+    <message>
+        <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|All supported file|*.par;*.txt;*.csv|Any file|*.*</source>
+        <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv|Alle unterstützten Dateien|*.par;*.txt;*.csv|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
+        <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv</translation>
     </message>
 </context>
 <context>
@@ -4855,11 +5777,11 @@ Prüfen Sie die Datei!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation>Aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4875,7 +5797,7 @@ Prüfen Sie die Datei!</translation>
     </message>
     <message>
         <source>Load only Echo list from device</source>
-        <translation>Nur die Echoliste aus dem Gerät laden</translation>
+        <translation>Nur die Echoliste aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
@@ -4984,11 +5906,11 @@ Bitte aktualisieren Sie Ihr Gerät, um diese Funktion zu nutzen!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation>Aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5043,6 +5965,61 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source>Echo Map save to file...</source>
         <translation>Echokarte in Datei speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>TEchoMapInfoParameters</name>
+    <message>
+        <source>Max. distance</source>
+        <translation>Max. Abstand</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Blockdistanz</translation>
+    </message>
+    <message>
+        <source>Far block</source>
+        <translation>Fernausblendung</translation>
+    </message>
+    <message>
+        <source>4mA value</source>
+        <translation>4-mA-Wert</translation>
+    </message>
+    <message>
+        <source>20mA value</source>
+        <translation>20-mA-Wert</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>Echo count</source>
+        <translation>Echoanzahl</translation>
+    </message>
+    <message>
+        <source>Measured window</source>
+        <translation>Messfenster</translation>
+    </message>
+    <message>
+        <source>Echo ampl. in window</source>
+        <translation>Echoampl. im Fenster</translation>
+    </message>
+    <message>
+        <source>Echo position in window</source>
+        <translation>Echoposition im Fenster</translation>
+    </message>
+    <message>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>Block value</source>
+        <translation>Ausblendwert</translation>
+    </message>
+    <message>
+        <source>Sound velocity at 20 degC</source>
+        <translation>Schallgeschwindigkeit bei 20 °C</translation>
     </message>
 </context>
 <context>
@@ -5749,6 +6726,14 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
         <translation>Knoten [%0.2d] Gerät: ([%0.2x.%0.2x.%0.6x] - %s)</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Echo-Amplitude</source>
+        <translation>Echoamplitude</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -6201,7 +7186,7 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation>In Gerät schreiben</translation>
     </message>
     <message>
         <source>The device status query...</source>
@@ -6213,13 +7198,13 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
     <message>
         <source>Uploading the device settings...</source>
-        <translation>Geräteeinstellungen werden gelesen...</translation>
+        <translation>Einstellungen werden aus dem Gerät gelesen...</translation>
     </message>
     <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
-Neue Einstellungen (Parameter) in das Gerät übertragen?</translation>
+Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>Error!<byte value="xd"/>
@@ -6232,7 +7217,7 @@ Diese neue Adresse beibehalten oder ändern?</translation>
     <message>
         <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
 Settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät übertragen?<byte value="xd"/>
+        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die Einstellungen werden überschrieben!</translation>
     </message>
     <message>
@@ -6303,7 +7288,7 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     </message>
     <message>
         <source>Nothing was sent to the device.</source>
-        <translation>Es wurde nichts an das Gerät gesendet.</translation>
+        <translation>Es wurde nichts in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>%1 Opened.</source>
@@ -6591,7 +7576,7 @@ Bitte prüfen Sie Ihre Werte!</translation>
     </message>
     <message>
         <source>The VMT table has been modified, downloads the new values?</source>
-        <translation>Die VMT-Tabelle wurde geändert. Neue Werte in das Gerät übertragen?</translation>
+        <translation>Die VMT-Tabelle wurde geändert. Neue Werte in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>The Linearisation Table (VMT) has been modified, but the filling is not correct!<byte value="xd"/>
@@ -6600,14 +7585,14 @@ Or is ignored and continue the process without downloading the table?<byte value
 If yes, then click the &quot;Ignore&quot; button. (The table values will be lost!)</source>
         <translation>Die Linearisierungstabelle (VMT) wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
 Bitte korrigieren Sie sie und versuchen Sie es erneut!<byte value="xd"/>
-Oder soll sie ignoriert und der Vorgang ohne Übertragung der Tabelle fortgesetzt werden?<byte value="xd"/>
-Dann klicken Sie auf &quot;Ignorieren&quot;. (Die Tabellenwerte gehen verloren!)</translation>
+Oder soll sie ignoriert und der Vorgang fortgesetzt werden, ohne die Tabelle in das Gerät zu schreiben?<byte value="xd"/>
+Dann klicken Sie auf "Ignorieren". (Die Tabellenwerte gehen verloren!)</translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
 Get the device&apos;s table and drop the changes?</source>
-        <translation>Die Linearisierungstabelle hat Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
-Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
+        <translation>Die Linearisierungstabelle hat Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Tabelle aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Point %1 of the linearisation table (VMT) was not taken; the device keeps the table it had.</source>
@@ -6624,8 +7609,8 @@ Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
     <message>
         <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
 Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Parameter haben Änderungen, die nicht an das Gerät gesendet wurden: %1<byte value="xd"/>
-Die Werte des Geräts lesen und die Änderungen verwerfen?</translation>
+        <translation>Diese Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The device is locked and its password was not given.</source>
@@ -6699,7 +7684,7 @@ Die Werte des Geräts lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+        <translation>Simulationsparameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -7028,13 +8013,13 @@ Die Tabelle im Gerät löschen oder ignorieren (die Tabelle wird nicht gelöscht
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
         <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
-Neue Werte in das Gerät übertragen?</translation>
+Neue Werte in das Gerät schreiben?</translation>
     </message>
     <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>Die Tabelle wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
-Jetzt korrigieren oder ignorieren (die Tabelle wird nicht übertragen)?</translation>
+Jetzt korrigieren oder ignorieren (die Tabelle wird nicht in das Gerät geschrieben)?</translation>
     </message>
     <message>
         <source>The linearization is on, but the level&lt;=&gt;volume conversion table is not filled! <byte value="xd"/>
@@ -7119,12 +8104,12 @@ Der Schreibschutz konnte nicht aufgehoben werden!</translation>
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>Lesen der aktuellen Geräteeinstellungen und Übertragen der Parameter fehlgeschlagen!<byte value="xd"/>
+        <translation>Die aktuellen Einstellungen und Parameter konnten nicht aus dem Gerät gelesen werden!<byte value="xd"/>
 Prüfen Sie das Gerät und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>The download was canceled!</source>
-        <translation>Die Übertragung wurde abgebrochen!</translation>
+        <translation>Das Lesen aus dem Gerät wurde abgebrochen!</translation>
     </message>
     <message>
         <source>Error: </source>
@@ -7143,8 +8128,8 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>The settings have changes that were not sent to the device!<byte value="xd"/>
 Read the device&apos;s settings and drop the changes?</source>
-        <translation>Die Einstellungen haben Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
-Die Einstellungen des Geräts lesen und die Änderungen verwerfen?</translation>
+        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>
@@ -8106,7 +9091,7 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     </message>
     <message>
         <source>Get Dynamic Magnitudes Gains</source>
-        <translation>Dynamische Verstärkungen abrufen</translation>
+        <translation>Dynamische Verstärkungen lesen</translation>
     </message>
     <message>
         <source>Input Distance</source>
@@ -9342,6 +10327,50 @@ It wakes up only by the buttons on its side or when it is connected again.</sour
         <translation>Das Modem ist jetzt im Standby-(Schlaf-)Modus.<byte value="xd"/>
 Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder auf.</translation>
     </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ruht</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>TimeOut</source>
+        <translation>Zeitablauf</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Idle-StepNextCmd</source>
+        <translation>Ruht – nächster Befehl</translation>
+    </message>
+    <message>
+        <source>WaitBTFound</source>
+        <translation>Wartet auf BT-Modul</translation>
+    </message>
+    <message>
+        <source>WaitSwitchToBTSerMode</source>
+        <translation>Wartet auf BT-Seriell-Modus</translation>
+    </message>
+    <message>
+        <source>WaitConnectTo</source>
+        <translation>Wartet auf Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>
@@ -10229,7 +11258,7 @@ Prüfen Sie die Einstellungen und den Port!</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation>Tag</translation>
+        <translation>Messstelle</translation>
     </message>
     <message>
         <source>Descriptor</source>
@@ -10543,7 +11572,7 @@ Diese neue Adresse beibehalten oder ändern?</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Geräteeinstellungen werden übertragen...</translation>
+        <translation>Einstellungen werden in das Gerät geschrieben...</translation>
     </message>
     <message>
         <source>Are you sure the process terminated?</source>
@@ -10710,13 +11739,13 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
     <message>
         <source>The settings from the file were downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>Die Einstellungen aus der Datei wurden in das Gerät übertragen.<byte value="xd"/>
+        <translation>Die Einstellungen aus der Datei wurden in das Gerät geschrieben.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The settings from the file were not downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>Die Einstellungen aus der Datei wurden nicht in das Gerät übertragen.<byte value="xd"/>
+        <translation>Die Einstellungen aus der Datei wurden nicht in das Gerät geschrieben.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -11514,19 +12543,19 @@ Prüfen Sie Ihre Berechtigungsstufe!</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Parameter aus dem Gerät laden</translation>
+        <translation>Parameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Parameter an das Gerät senden</translation>
+        <translation>Parameter in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>The device is reset to the default values for the parameters!</source>
@@ -12083,6 +13112,97 @@ Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation
     </message>
 </context>
 <context>
+    <name>TQelTM450MarkersForm</name>
+    <message>
+        <source>Tank Full</source>
+        <translation>Behälter voll</translation>
+    </message>
+    <message>
+        <source>Tank Empty</source>
+        <translation>Behälter leer</translation>
+    </message>
+    <message>
+        <source>Level Lost</source>
+        <translation>Füllstand verloren</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Erster Start</translation>
+    </message>
+    <message>
+        <source>Delay out of limits</source>
+        <translation>Laufzeit außerhalb der Grenzen</translation>
+    </message>
+    <message>
+        <source>Reference Lost</source>
+        <translation>Referenz verloren</translation>
+    </message>
+    <message>
+        <source>Reference Not Found</source>
+        <translation>Referenz nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Flange Not Found</source>
+        <translation>Flansch nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Positive Voltage Error</source>
+        <translation>Fehler positive Spannung</translation>
+    </message>
+    <message>
+        <source>Negative Voltage Error</source>
+        <translation>Fehler negative Spannung</translation>
+    </message>
+    <message>
+        <source>VCO1 Voltage Error</source>
+        <translation>VCO1-Spannungsfehler</translation>
+    </message>
+    <message>
+        <source>VCO2 Voltage Error</source>
+        <translation>VCO2-Spannungsfehler</translation>
+    </message>
+    <message>
+        <source>EEPROM Error</source>
+        <translation>EEPROM-Fehler</translation>
+    </message>
+    <message>
+        <source>RAM Error</source>
+        <translation>RAM-Fehler</translation>
+    </message>
+    <message>
+        <source>ROM Error</source>
+        <translation>ROM-Fehler</translation>
+    </message>
+    <message>
+        <source>Digitising Error</source>
+        <translation>Digitalisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Gain Error</source>
+        <translation>Verstärkungsfehler</translation>
+    </message>
+    <message>
+        <source>Offset Error</source>
+        <translation>Offsetfehler</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 0</source>
+        <translation>Prüfsummenfehler Kundenbank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 0</source>
+        <translation>Prüfsummenfehler Werksbank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 1</source>
+        <translation>Prüfsummenfehler Kundenbank 1</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 1</source>
+        <translation>Prüfsummenfehler Werksbank 1</translation>
+    </message>
+</context>
+<context>
     <name>TQelY310DeviceStatusANDErrorForm</name>
     <message>
         <source>Hold</source>
@@ -12502,7 +13622,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Send Threshold settings</source>
-        <translation>Schwelleneinstellungen senden</translation>
+        <translation>Schwelleneinstellungen schreiben</translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
@@ -12530,7 +13650,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Error mask value (P39):</source>
-        <translation>Wert der Fehlermaske (P39):</translation>
+        <translation>Fehlermaske (P39):</translation>
     </message>
     <message>
         <source>Allowed Field comm. error indication (P39)</source>
@@ -12538,7 +13658,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Relay Error mask value (P38):</source>
-        <translation>Wert der Relaisfehlermaske (P38):</translation>
+        <translation>Relaisfehlermaske (P38):</translation>
     </message>
     <message>
         <source>Allowed Relay error indication (P38)</source>
@@ -12614,15 +13734,15 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>Simulationsparameter aus dem Gerät aktualisieren</translation>
+        <translation>Simulationsparameter aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>The threshold settings were sent to the device.</source>
-        <translation>Die Schwelleneinstellungen wurden an das Gerät gesendet.</translation>
+        <translation>Die Schwelleneinstellungen wurden in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>The threshold settings were not sent.</source>
-        <translation>Die Schwelleneinstellungen wurden nicht gesendet.</translation>
+        <translation>Die Schwelleneinstellungen wurden nicht in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>Metric (EU)</source>
@@ -12635,6 +13755,22 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>Device (%1)</source>
         <translation>Gerät (%1)</translation>
+    </message>
+    <message>
+        <source>Regio 2 / SI</source>
+        <translation>Region 2 / SI</translation>
+    </message>
+    <message>
+        <source>Regio 2 / Imperial</source>
+        <translation>Region 2 / imperial</translation>
+    </message>
+    <message>
+        <source>Regio 3 / SI</source>
+        <translation>Region 3 / SI</translation>
+    </message>
+    <message>
+        <source>Regio 4 / SI</source>
+        <translation>Region 4 / SI</translation>
     </message>
     <message>
         <source>threshold settings</source>
@@ -13577,6 +14713,14 @@ Das Laden ist fehlgeschlagen!</translation>
         <source>%1 sample(s) of this recording are missing: the device&apos;s values could not be read at those times (see &quot;Samples missing&quot;).</source>
         <translation>In dieser Aufzeichnung fehlen %1 Abtastung(en): Die Werte des Geräts konnten zu diesen Zeiten nicht gelesen werden (siehe &quot;Fehlende Abtastungen&quot;).</translation>
     </message>
+    <message>
+        <source>true</source>
+        <translation>wahr</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>falsch</translation>
+    </message>
 </context>
 <context>
     <name>TTM450ServiceSettingsModifyForm</name>
@@ -13824,27 +14968,27 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Get min.</source>
-        <translation>Min. holen</translation>
+        <translation>Min. lesen</translation>
     </message>
     <message>
         <source>Get mid.</source>
-        <translation>Mitte holen</translation>
+        <translation>Mitte lesen</translation>
     </message>
     <message>
         <source>Get max.</source>
-        <translation>Max. holen</translation>
+        <translation>Max. lesen</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at minimum)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert am Minimum)</translation>
+        <translation>Gemessene Distanz aus dem Gerät lesen &amp;&amp; setzen (Wert am Minimum)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at middle)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert in der Mitte)</translation>
+        <translation>Gemessene Distanz aus dem Gerät lesen &amp;&amp; setzen (Wert in der Mitte)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at maximum)</source>
-        <translation>Gemessene Distanz aus dem Gerät holen &amp;&amp; setzen (Wert am Maximum)</translation>
+        <translation>Gemessene Distanz aus dem Gerät lesen &amp;&amp; setzen (Wert am Maximum)</translation>
     </message>
     <message>
         <source>Selected Length Unit</source>
@@ -13864,7 +15008,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Auto send defult value to dev.</source>
-        <translation>Standardwert automatisch an Gerät senden</translation>
+        <translation>Standardwert automatisch in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Change Device units to selected</source>
@@ -13880,7 +15024,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Auto send calculated values to device</source>
-        <translation>Berechnete Werte automatisch an Gerät senden</translation>
+        <translation>Berechnete Werte automatisch in das Gerät schreiben</translation>
     </message>
     <message>
         <source>User data</source>
@@ -14016,7 +15160,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Download / Upload Device Parameters &amp;&amp; Settings</source>
-        <translation>Geräteparameter &amp;&amp; Einstellungen übertragen / lesen</translation>
+        <translation>Parameter &amp;&amp; Einstellungen schreiben / lesen</translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
@@ -14164,7 +15308,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Download device parameters / settings to your device</source>
-        <translation>Geräteparameter / Einstellungen in Ihr Gerät übertragen</translation>
+        <translation>Geräteparameter / Einstellungen in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Read the device parameter / settings from the device</source>
@@ -14173,7 +15317,7 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
     <message>
         <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät übertragen?<byte value="xd"/>
+        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Alle Einstellungen werden überschrieben!</translation>
     </message>
     <message>
@@ -14211,7 +15355,7 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>Lesen der aktuellen Geräteeinstellungen und Übertragen der Parameter fehlgeschlagen!<byte value="xd"/>
+        <translation>Die aktuellen Einstellungen und Parameter konnten nicht aus dem Gerät gelesen werden!<byte value="xd"/>
 Prüfen Sie das Gerät und versuchen Sie es erneut!</translation>
     </message>
     <message>
@@ -14566,7 +15710,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>System Log window</source>
-        <translation>Systemprotokoll</translation>
+        <translation>Systemprotokollfenster</translation>
     </message>
     <message>
         <source>File</source>
@@ -14808,6 +15952,25 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     <message>
         <source>Threshold value:</source>
         <translation>Schwellwert:</translation>
+    </message>
+</context>
+<context>
+    <name>TThresholdSettingsItem</name>
+    <message>
+        <source>Main threshold - Start Point</source>
+        <translation>Hauptschwelle – Anfangspunkt</translation>
+    </message>
+    <message>
+        <source>Main threshold - Mid Point</source>
+        <translation>Hauptschwelle – Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>Main threshold - End Point</source>
+        <translation>Hauptschwelle – Endpunkt</translation>
+    </message>
+    <message>
+        <source>Threshold mask item</source>
+        <translation>Schwellmaskenpunkt</translation>
     </message>
 </context>
 <context>
@@ -15105,19 +16268,19 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     </message>
     <message>
         <source>Get</source>
-        <translation>Abrufen</translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Aus dem Gerät abrufen</translation>
+        <translation>Aus dem Gerät lesen</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Senden</translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Send to device</source>
-        <translation>An das Gerät senden</translation>
+        <translation>In das Gerät schreiben</translation>
     </message>
     <message>
         <source>Del All</source>
@@ -15209,11 +16372,11 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     </message>
     <message>
         <source>Get VMT items from the device...</source>
-        <translation>VMT-Einträge aus dem Gerät abrufen...</translation>
+        <translation>VMT-Einträge aus dem Gerät lesen...</translation>
     </message>
     <message>
         <source>Send VMT items to the device...</source>
-        <translation>VMT-Einträge an das Gerät senden...</translation>
+        <translation>VMT-Einträge in das Gerät schreiben...</translation>
     </message>
     <message>
         <source>Deletes All VMT items from the device...</source>
@@ -15259,7 +16422,7 @@ Prüfen Sie die Datei!</translation>
         <source>The values of the file&apos;s pairs do not rise!<byte value="xd"/>
 Correct the table before it is sent.</source>
         <translation>Die Werte der Wertepaare der Datei steigen nicht an!<byte value="xd"/>
-Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
+Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translation>
     </message>
     <message>
         <source>Save VMT list to file...</source>
@@ -15294,11 +16457,11 @@ Korrigieren Sie die Tabelle, bevor sie gesendet wird.</translation>
     <name>TVMTList_Frame_TM450</name>
     <message>
         <source>Send Only Checked VMT items to device...</source>
-        <translation>Nur angehakte VMT-Einträge an das Gerät senden...</translation>
+        <translation>Nur angehakte VMT-Einträge in das Gerät schreiben...</translation>
     </message>
     <message>
         <source>Get Only Checked VMT items from device...</source>
-        <translation>Nur angehakte VMT-Einträge aus dem Gerät abrufen...</translation>
+        <translation>Nur angehakte VMT-Einträge aus dem Gerät lesen...</translation>
     </message>
 </context>
 <context>
@@ -15323,6 +16486,10 @@ Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
 </context>
 <context>
     <name>TY320EchoListMapWForm</name>
+    <message>
+        <source>a threshold settings file</source>
+        <translation>Schwelleneinstellungsdatei</translation>
+    </message>
     <message>
         <source>Echo Diagram</source>
         <translation>Echodiagramm</translation>
@@ -15365,7 +16532,7 @@ Der VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Apply Threshold settings and send to device</source>
-        <translation>Schwelleneinstellungen übernehmen und an das Gerät senden</translation>
+        <translation>Schwelleneinstellungen übernehmen und in das Gerät schreiben</translation>
     </message>
     <message>
         <source>Read Threshold settings</source>
@@ -15464,8 +16631,39 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
         <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
     </message>
     <message>
-        <source>a threshold settings file</source>
-        <translation>Schwelleneinstellungsdatei</translation>
+        <source>ADInc.</source>
+        <translation>AD-Inkr.</translation>
+    </message>
+</context>
+<context>
+    <name>TransportState</name>
+    <message>
+        <source>IDLE</source>
+        <translation>RUHT</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>WARTET</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation>FERTIG</translation>
+    </message>
+    <message>
+        <source>TIMEDOUT</source>
+        <translation>ZEITABLAUF</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FEHLER</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,17 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>MeasuringRangePicture</name>
+    <message>
+        <source>dist.</source>
+        <translation>táv.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Szint</translation>
+    </message>
+</context>
+<context>
     <name>ParameterTexts</name>
     <message>
         <source>DevQelGeneric_ParameterList.P04_Name</source>
@@ -2617,6 +2628,853 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>ParameterValueNames</name>
+    <message>
+        <source>0 sec (immediately)</source>
+        <translation>0 s (azonnal)</translation>
+    </message>
+    <message>
+        <source>1 min.</source>
+        <translation>1 perc</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>10&quot; Palmer-Bowlus (D/2)</source>
+        <translation>10&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>12&quot; Palmer-Bowlus (D/2)</source>
+        <translation>12&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>15 min.</source>
+        <translation>15 perc</translation>
+    </message>
+    <message>
+        <source>15&quot; Palmer-Bowlus (D/2)</source>
+        <translation>15&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>18&quot; Palmer-Bowlus (D/2)</source>
+        <translation>18&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>2 min.</source>
+        <translation>2 perc</translation>
+    </message>
+    <message>
+        <source>20 sec</source>
+        <translation>20 s</translation>
+    </message>
+    <message>
+        <source>21&quot; Palmer-Bowlus (D/2)</source>
+        <translation>21&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>22mA</source>
+        <translation>22 mA</translation>
+    </message>
+    <message>
+        <source>24&quot; Palmer-Bowlus (D/2)</source>
+        <translation>24&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>3.8mA</source>
+        <translation>3,8 mA</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>4&quot; Palmer-Bowlus (D/2)</source>
+        <translation>4&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>5 min.</source>
+        <translation>5 perc</translation>
+    </message>
+    <message>
+        <source>5 minutes from power ON if not connected</source>
+        <translation>5 perccel bekapcsolás után, ha nincs kapcsolat</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 s</translation>
+    </message>
+    <message>
+        <source>6&quot; Palmer-Bowlus (D/2)</source>
+        <translation>6&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>77-81 GHz</source>
+        <translation>77–81 GHz</translation>
+    </message>
+    <message>
+        <source>77-81 GHz (limited range)</source>
+        <translation>77–81 GHz (korlátozott tartomány)</translation>
+    </message>
+    <message>
+        <source>8&quot; Palmer-Bowlus (D/2)</source>
+        <translation>8&quot; Palmer-Bowlus (D/2)</translation>
+    </message>
+    <message>
+        <source>Always OFF</source>
+        <translation>Mindig KI</translation>
+    </message>
+    <message>
+        <source>Always ON</source>
+        <translation>Mindig BE</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikus</translation>
+    </message>
+    <message>
+        <source>Automatic (12V)</source>
+        <translation>Automatikus (12 V)</translation>
+    </message>
+    <message>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <source>Battery mode</source>
+        <translation>Akkumulátoros üzem</translation>
+    </message>
+    <message>
+        <source>Bottom-step weir</source>
+        <translation>Fenéklépcsős bukó</translation>
+    </message>
+    <message>
+        <source>By Damping time</source>
+        <translation>Csillapítási idő szerint</translation>
+    </message>
+    <message>
+        <source>Charging Simulation (P26 / 27 at max. Speed)</source>
+        <translation>Töltésszimuláció (P26 / 27 max. sebességgel)</translation>
+    </message>
+    <message>
+        <source>Charging Simulation (at sensed speed)</source>
+        <translation>Töltésszimuláció (érzékelt sebességgel)</translation>
+    </message>
+    <message>
+        <source>Circular weir</source>
+        <translation>Kör keresztmetszetű bukó</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Debug max. current</source>
+        <translation>Hibakeresés: max. áram</translation>
+    </message>
+    <message>
+        <source>Default(1.4)</source>
+        <translation>Alapértelmezett (1.4)</translation>
+    </message>
+    <message>
+        <source>Delta-Dist</source>
+        <translation>Delta-táv.</translation>
+    </message>
+    <message>
+        <source>Delta-Level</source>
+        <translation>Delta-szint</translation>
+    </message>
+    <message>
+        <source>Delta-Mass</source>
+        <translation>Delta-tömeg</translation>
+    </message>
+    <message>
+        <source>Delta-Volume</source>
+        <translation>Delta-térfogat</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Táv</translation>
+    </message>
+    <message>
+        <source>Dist2</source>
+        <translation>Táv2</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Távolság</translation>
+    </message>
+    <message>
+        <source>EU and free</source>
+        <translation>EU és szabad</translation>
+    </message>
+    <message>
+        <source>Egg</source>
+        <translation>Tojás</translation>
+    </message>
+    <message>
+        <source>Empty tank</source>
+        <translation>Üres tartály</translation>
+    </message>
+    <message>
+        <source>Fast (22mA)</source>
+        <translation>Gyors (22 mA)</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Első</translation>
+    </message>
+    <message>
+        <source>Fix value (P86)</source>
+        <translation>Fix érték (P86)</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Áramlás</translation>
+    </message>
+    <message>
+        <source>Flow pulse</source>
+        <translation>Áramlási impulzus</translation>
+    </message>
+    <message>
+        <source>Formula (P40-46)</source>
+        <translation>Képlet (P40-46)</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Tele tartály</translation>
+    </message>
+    <message>
+        <source>GB gallon</source>
+        <translation>GB gallon</translation>
+    </message>
+    <message>
+        <source>General PARSHALL flume</source>
+        <translation>Általános PARSHALL-csatorna</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
+        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (lásd a programozási útmutatót)</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
+        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[m] (lásd a programozási útmutatót)</translation>
+    </message>
+    <message>
+        <source>Grade 2</source>
+        <translation>2. fokozat</translation>
+    </message>
+    <message>
+        <source>Grade 3</source>
+        <translation>3. fokozat</translation>
+    </message>
+    <message>
+        <source>Grade 4 - maximum gain level</source>
+        <translation>4. fokozat – legnagyobb erősítés</translation>
+    </message>
+    <message>
+        <source>HART</source>
+        <translation>HART</translation>
+    </message>
+    <message>
+        <source>HL/day</source>
+        <translation>HL/day</translation>
+    </message>
+    <message>
+        <source>HL/hour</source>
+        <translation>HL/hour</translation>
+    </message>
+    <message>
+        <source>HL/min</source>
+        <translation>HL/min</translation>
+    </message>
+    <message>
+        <source>HL/sec</source>
+        <translation>HL/sec</translation>
+    </message>
+    <message>
+        <source>High sensitivity</source>
+        <translation>Nagy érzékenység</translation>
+    </message>
+    <message>
+        <source>High temperature</source>
+        <translation>Magas hőmérséklet</translation>
+    </message>
+    <message>
+        <source>Highest amplitude</source>
+        <translation>Legnagyobb amplitúdó</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Tartás</translation>
+    </message>
+    <message>
+        <source>Hold (no time limit)</source>
+        <translation>Tartás (időkorlát nélkül)</translation>
+    </message>
+    <message>
+        <source>Hold until decade &quot;b&quot;</source>
+        <translation>Tartás a „b” dekádig</translation>
+    </message>
+    <message>
+        <source>Horn</source>
+        <translation>Tölcsér</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hiszterézis</translation>
+    </message>
+    <message>
+        <source>Imperial (US)</source>
+        <translation>Angolszász (US)</translation>
+    </message>
+    <message>
+        <source>Integrated</source>
+        <translation>Beépített</translation>
+    </message>
+    <message>
+        <source>KO</source>
+        <translation>KO</translation>
+    </message>
+    <message>
+        <source>Khafagi Venturi</source>
+        <translation>Khafagi-Venturi</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Utolsó</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Lencse</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Szint</translation>
+    </message>
+    <message>
+        <source>Level%</source>
+        <translation>Szint%</translation>
+    </message>
+    <message>
+        <source>Level2</source>
+        <translation>Szint2</translation>
+    </message>
+    <message>
+        <source>Lying cylindrical tank</source>
+        <translation>Fekvő hengeres tartály</translation>
+    </message>
+    <message>
+        <source>MGallon/day</source>
+        <translation>MGallon/day</translation>
+    </message>
+    <message>
+        <source>MGallon/min</source>
+        <translation>MGallon/min</translation>
+    </message>
+    <message>
+        <source>MGallon/sec</source>
+        <translation>MGallon/sec</translation>
+    </message>
+    <message>
+        <source>MGalonl/hour</source>
+        <translation>MGalonl/hour</translation>
+    </message>
+    <message>
+        <source>MLitre/day</source>
+        <translation>MLitre/day</translation>
+    </message>
+    <message>
+        <source>MLitre/hour</source>
+        <translation>MLitre/hour</translation>
+    </message>
+    <message>
+        <source>MLitre/min</source>
+        <translation>MLitre/min</translation>
+    </message>
+    <message>
+        <source>MLitre/sec</source>
+        <translation>MLitre/sec</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Kézi</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Tömeg</translation>
+    </message>
+    <message>
+        <source>Mass2</source>
+        <translation>Tömeg2</translation>
+    </message>
+    <message>
+        <source>Metric (EU)</source>
+        <translation>Metrikus (EU)</translation>
+    </message>
+    <message>
+        <source>Minimum gain level </source>
+        <translation>Legkisebb erősítés </translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>No Intf</source>
+        <translation>Nincs határréteg</translation>
+    </message>
+    <message>
+        <source>No Relay</source>
+        <translation>Nincs relé</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Nincs késleltetés</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normál</translation>
+    </message>
+    <message>
+        <source>Normal (3.5mA)</source>
+        <translation>Normál (3,5 mA)</translation>
+    </message>
+    <message>
+        <source>OCT</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/2)</source>
+        <translation>PALMER-BOWLUS (D/2)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/3)</source>
+        <translation>PALMER-BOWLUS (D/3)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (Rectangular)</source>
+        <translation>PALMER-BOWLUS (négyszögletes)</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>PTFE</source>
+        <translation>PTFE</translation>
+    </message>
+    <message>
+        <source>PVDF</source>
+        <translation>PVDF</translation>
+    </message>
+    <message>
+        <source>Primary value (PV)</source>
+        <translation>Elsődleges érték (PV)</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C1</source>
+        <translation>Qelmaro DSW-6C1</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C2</source>
+        <translation>Qelmaro DSW-6C2</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C3</source>
+        <translation>Qelmaro DSW-6C3</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C4</source>
+        <translation>Qelmaro DSW-6C4</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C5</source>
+        <translation>Qelmaro DSW-6C5</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C6</source>
+        <translation>Qelmaro DSW-6C6</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C7</source>
+        <translation>Qelmaro DSW-6C7</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C8</source>
+        <translation>Qelmaro DSW-6C8</translation>
+    </message>
+    <message>
+        <source>Qelmaro DSW-6C9</source>
+        <translation>Qelmaro DSW-6C9</translation>
+    </message>
+    <message>
+        <source>Regio 2 - Korea</source>
+        <translation>2. régió – Korea</translation>
+    </message>
+    <message>
+        <source>Regio 2 / Imperial</source>
+        <translation>2. régió / angolszász</translation>
+    </message>
+    <message>
+        <source>Regio 2 / SI</source>
+        <translation>2. régió / SI</translation>
+    </message>
+    <message>
+        <source>Regio 3 - India</source>
+        <translation>3. régió – India</translation>
+    </message>
+    <message>
+        <source>Regio 3 / SI</source>
+        <translation>3. régió / SI</translation>
+    </message>
+    <message>
+        <source>Regio 4 - Kazahsztan</source>
+        <translation>4. régió – Kazahsztán</translation>
+    </message>
+    <message>
+        <source>Regio 4 / SI</source>
+        <translation>4. régió / SI</translation>
+    </message>
+    <message>
+        <source>Relay is de-energised in case of Echo Loss (C1)</source>
+        <translation>A relé visszhangvesztéskor elenged (C1)</translation>
+    </message>
+    <message>
+        <source>Relay is de-energised in case of Error (C1)</source>
+        <translation>A relé hiba esetén elenged (C1)</translation>
+    </message>
+    <message>
+        <source>Relay is energised in case of Echo Loss (C2)</source>
+        <translation>A relé visszhangvesztéskor meghúz (C2)</translation>
+    </message>
+    <message>
+        <source>Relay present</source>
+        <translation>Van relé</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Második</translation>
+    </message>
+    <message>
+        <source>Special trapezoidal (4:1) weir</source>
+        <translation>Speciális trapéz (4:1) bukó</translation>
+    </message>
+    <message>
+        <source>Spherical tank</source>
+        <translation>Gömbtartály</translation>
+    </message>
+    <message>
+        <source>Square signal - Simulation between parameter values P86, P87 with cycle time P85</source>
+        <translation>Négyszögjel – szimuláció a P86 és P87 paraméterértékek között, P85 ciklusidővel</translation>
+    </message>
+    <message>
+        <source>Standing cylindrical tank with conical bottom</source>
+        <translation>Álló hengeres tartály kúpos fenékkel</translation>
+    </message>
+    <message>
+        <source>Standing cylindrical tank with dome bottom</source>
+        <translation>Álló hengeres tartály domború fenékkel</translation>
+    </message>
+    <message>
+        <source>Standing rectangular tank with or without chute</source>
+        <translation>Álló téglatest alakú tartály garattal vagy anélkül</translation>
+    </message>
+    <message>
+        <source>Suppressed rectangular or BAZIN weir</source>
+        <translation>Oldalszűkítés nélküli téglalap vagy BAZIN bukó</translation>
+    </message>
+    <message>
+        <source>THOMSON (90°-notch) weir</source>
+        <translation>THOMSON (90°-os) bukó</translation>
+    </message>
+    <message>
+        <source>TOT1</source>
+        <translation>TOT1</translation>
+    </message>
+    <message>
+        <source>TOT2</source>
+        <translation>TOT2</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Hőm.</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Keskeny</translation>
+    </message>
+    <message>
+        <source>Trapezoid transition: it reaches the new level linearly in time &quot;d&quot;</source>
+        <translation>Trapéz átmenet: az új szintet „d” idő alatt lineárisan éri el</translation>
+    </message>
+    <message>
+        <source>Trapezoidal weir</source>
+        <translation>Trapéz bukó</translation>
+    </message>
+    <message>
+        <source>Triangle wave</source>
+        <translation>Háromszögjel</translation>
+    </message>
+    <message>
+        <source>Triangle wave - Simulation between parameter values P86, P87 with cycle time P85</source>
+        <translation>Háromszögjel – szimuláció a P86 és P87 paraméterértékek között, P85 ciklusidővel</translation>
+    </message>
+    <message>
+        <source>Tx power as region allows</source>
+        <translation>Adóteljesítmény a régió szerint</translation>
+    </message>
+    <message>
+        <source>US and free</source>
+        <translation>US és szabad</translation>
+    </message>
+    <message>
+        <source>US gallon</source>
+        <translation>US gallon</translation>
+    </message>
+    <message>
+        <source>US ton</source>
+        <translation>US ton</translation>
+    </message>
+    <message>
+        <source>US tons</source>
+        <translation>US tons</translation>
+    </message>
+    <message>
+        <source>Ullage Volume</source>
+        <translation>Üres térfogat</translation>
+    </message>
+    <message>
+        <source>V-notch weir</source>
+        <translation>V-bukó</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Térfogat</translation>
+    </message>
+    <message>
+        <source>Volume%</source>
+        <translation>Térfogat%</translation>
+    </message>
+    <message>
+        <source>Volume2</source>
+        <translation>Térfogat2</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <translation>Széles</translation>
+    </message>
+    <message>
+        <source>Window comparator</source>
+        <translation>Ablakkomparátor</translation>
+    </message>
+    <message>
+        <source>barrel</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>bbl</source>
+        <translation>bbl</translation>
+    </message>
+    <message>
+        <source>bbl/day</source>
+        <translation>bbl/day</translation>
+    </message>
+    <message>
+        <source>bbl/hour</source>
+        <translation>bbl/hour</translation>
+    </message>
+    <message>
+        <source>bbl/min</source>
+        <translation>bbl/min</translation>
+    </message>
+    <message>
+        <source>bbl/sec</source>
+        <translation>bbl/sec</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>nap</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>ft/h</source>
+        <translation>ft/h</translation>
+    </message>
+    <message>
+        <source>ft3</source>
+        <translation>ft3</translation>
+    </message>
+    <message>
+        <source>ft3/day</source>
+        <translation>ft3/day</translation>
+    </message>
+    <message>
+        <source>ft3/hour</source>
+        <translation>ft3/hour</translation>
+    </message>
+    <message>
+        <source>ft3/min</source>
+        <translation>ft3/min</translation>
+    </message>
+    <message>
+        <source>ft3/sec</source>
+        <translation>ft3/sec</translation>
+    </message>
+    <message>
+        <source>full tx power</source>
+        <translation>teljes adóteljesítmény</translation>
+    </message>
+    <message>
+        <source>gallon</source>
+        <translation>gallon</translation>
+    </message>
+    <message>
+        <source>gallon/day</source>
+        <translation>gallon/day</translation>
+    </message>
+    <message>
+        <source>gallon/hour</source>
+        <translation>gallon/hour</translation>
+    </message>
+    <message>
+        <source>gallon/min</source>
+        <translation>gallon/min</translation>
+    </message>
+    <message>
+        <source>gallon/sec</source>
+        <translation>gallon/sec</translation>
+    </message>
+    <message>
+        <source>hL</source>
+        <translation>hL</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>legnagyobb</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kg/dm3</source>
+        <translation>kg/dm3</translation>
+    </message>
+    <message>
+        <source>lb</source>
+        <translation>lb</translation>
+    </message>
+    <message>
+        <source>lb/ft3</source>
+        <translation>lb/ft3</translation>
+    </message>
+    <message>
+        <source>litre</source>
+        <translation>litre</translation>
+    </message>
+    <message>
+        <source>litre/day</source>
+        <translation>litre/day</translation>
+    </message>
+    <message>
+        <source>litre/hour</source>
+        <translation>litre/hour</translation>
+    </message>
+    <message>
+        <source>litre/min</source>
+        <translation>litre/min</translation>
+    </message>
+    <message>
+        <source>litre/sec</source>
+        <translation>litre/sec</translation>
+    </message>
+    <message>
+        <source>lowest</source>
+        <translation>legkisebb</translation>
+    </message>
+    <message>
+        <source>m/h</source>
+        <translation>m/h</translation>
+    </message>
+    <message>
+        <source>m3/day</source>
+        <translation>m3/day</translation>
+    </message>
+    <message>
+        <source>m3/hour</source>
+        <translation>m3/hour</translation>
+    </message>
+    <message>
+        <source>m3/min</source>
+        <translation>m3/min</translation>
+    </message>
+    <message>
+        <source>m3/sec</source>
+        <translation>m3/sec</translation>
+    </message>
+    <message>
+        <source>metric ton</source>
+        <translation>metric ton</translation>
+    </message>
+    <message>
+        <source>million gallon</source>
+        <translation>million gallon</translation>
+    </message>
+    <message>
+        <source>million litre</source>
+        <translation>million litre</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nem engedélyezett</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>tons</source>
+        <translation>tons</translation>
+    </message>
+</context>
+<context>
     <name>ParametersNotWritten</name>
     <message>
         <source>Not written!</source>
@@ -2677,7 +3535,7 @@ A következő paraméterek nem lettek beírva: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Mértékegység</translation>
+        <translation>Egység</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -4358,7 +5216,7 @@ Remove the write protection and try again!<byte value="xd"/>
 The settings were not written to the device.</source>
         <translation>A készülék csak olvasható!<byte value="xd"/>
 Szüntesse meg az írásvédelmet, és próbálja újra!<byte value="xd"/>
-A beállítások nem kerültek a készülékbe.</translation>
+A beállítások nem íródtak be a készülékbe.</translation>
     </message>
     <message>
         <source>The device is read only!<byte value="xd"/>
@@ -4439,6 +5297,62 @@ Az írásvédelem feloldása nem sikerült!</translation>
     <message>
         <source>P42:</source>
         <translation>P42:</translation>
+    </message>
+    <message>
+        <source>General PARSHALL flume</source>
+        <translation>Általános PARSHALL-csatorna</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/2)</source>
+        <translation>PALMER-BOWLUS (D/2)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (D/3)</source>
+        <translation>PALMER-BOWLUS (D/3)</translation>
+    </message>
+    <message>
+        <source>PALMER-BOWLUS (Rectangular)</source>
+        <translation>PALMER-BOWLUS (négyszögletes)</translation>
+    </message>
+    <message>
+        <source>Khafagi Venturi</source>
+        <translation>Khafagi-Venturi</translation>
+    </message>
+    <message>
+        <source>Bottom-step weir</source>
+        <translation>Fenéklépcsős bukó</translation>
+    </message>
+    <message>
+        <source>Suppressed rectangular or BAZIN weir</source>
+        <translation>Oldalszűkítés nélküli téglalap vagy BAZIN bukó</translation>
+    </message>
+    <message>
+        <source>Trapezoidal weir</source>
+        <translation>Trapéz bukó</translation>
+    </message>
+    <message>
+        <source>Special trapezoidal (4:1) weir</source>
+        <translation>Speciális trapéz (4:1) bukó</translation>
+    </message>
+    <message>
+        <source>V-notch weir</source>
+        <translation>V-bukó</translation>
+    </message>
+    <message>
+        <source>THOMSON (90°-notch) weir</source>
+        <translation>THOMSON (90°-os) bukó</translation>
+    </message>
+    <message>
+        <source>Circular weir</source>
+        <translation>Kör keresztmetszetű bukó</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
+        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[m] (lásd a programozási útmutatót)</translation>
+    </message>
+    <message>
+        <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
+        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (lásd a programozási útmutatót)</translation>
     </message>
 </context>
 <context>
@@ -4534,19 +5448,19 @@ Az írásvédelem feloldása nem sikerült!</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Paraméterek küldése a készülékre</translation>
+        <translation>Paraméterek beírása a készülékbe</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Letöltés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Paraméterek beolvasása a készülékből</translation>
+        <translation>Paraméterek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Beolvasás</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Not Connected</source>
@@ -4566,7 +5480,7 @@ Az írásvédelem feloldása nem sikerült!</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Készülékbeállítások letöltése...</translation>
+        <translation>Beállítások beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Are you sure abort the current process?<byte value="xd"/>
@@ -4604,7 +5518,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
         <translation>A paraméterek ellenőrzése sikeresen befejeződött!<byte value="xd"/>
-Az új paraméterértékek készülékre töltéséhez kattintson a &quot;Letöltés&quot; gombra!</translation>
+Az új paraméterértékek készülékbe írásához kattintson a "Beírás" gombra!</translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
@@ -4677,7 +5591,7 @@ Kérem, javítsa az értéküket, vagy válassza ki a megfelelő paramétereket,
     <message>
         <source>Are you sure download new settings (parameters) into the device?<byte value="xd"/>
 Overwrite the old settings!</source>
-        <translation>Biztosan letölti az új beállításokat (paramétereket) a készülékre?<byte value="xd"/>
+        <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A régi beállítások felülíródnak!</translation>
     </message>
     <message>
@@ -4697,6 +5611,14 @@ A régi beállítások felülíródnak!</translation>
 Check the file!</source>
         <translation>A paraméterek betöltése sikertelen!<byte value="xd"/>
 Ellenőrizze a fájlt!</translation>
+    </message>
+    <message>
+        <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv|All supported file|*.par;*.txt;*.csv|Any file|*.*</source>
+        <translation>Paraméterlista-fájl|*.par|Paraméter-szöveglista fájl|*.txt|CSV fájl|*.csv|Minden támogatott fájl|*.par;*.txt;*.csv|Minden fájl|*.*</translation>
+    </message>
+    <message>
+        <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
+        <translation>Paraméterlista-fájl|*.par|Paraméter-szöveglista fájl|*.txt|CSV fájl|*.csv</translation>
     </message>
 </context>
 <context>
@@ -4855,11 +5777,11 @@ Ellenőrizze a fájlt!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Lekérés a készülékből</translation>
+        <translation>Kiolvasás a készülékből</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -4875,7 +5797,7 @@ Ellenőrizze a fájlt!</translation>
     </message>
     <message>
         <source>Load only Echo list from device</source>
-        <translation>Csak a visszhanglista beolvasása a készülékből</translation>
+        <translation>Csak a visszhanglista kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
@@ -4984,11 +5906,11 @@ A funkció használatához frissítse a készüléket!</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Lekérés a készülékből</translation>
+        <translation>Kiolvasás a készülékből</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5043,6 +5965,61 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>Echo Map save to file...</source>
         <translation>Visszhangtérkép mentése fájlba...</translation>
+    </message>
+</context>
+<context>
+    <name>TEchoMapInfoParameters</name>
+    <message>
+        <source>Max. distance</source>
+        <translation>Max. távolság</translation>
+    </message>
+    <message>
+        <source>Dead zone</source>
+        <translation>Holtsáv</translation>
+    </message>
+    <message>
+        <source>Far block</source>
+        <translation>Távoli kitakarás</translation>
+    </message>
+    <message>
+        <source>4mA value</source>
+        <translation>4 mA-es érték</translation>
+    </message>
+    <message>
+        <source>20mA value</source>
+        <translation>20 mA-es érték</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>Küszöbérték</translation>
+    </message>
+    <message>
+        <source>Echo count</source>
+        <translation>Visszhangok száma</translation>
+    </message>
+    <message>
+        <source>Measured window</source>
+        <translation>Mérési ablak</translation>
+    </message>
+    <message>
+        <source>Echo ampl. in window</source>
+        <translation>Visszhang ampl. az ablakban</translation>
+    </message>
+    <message>
+        <source>Echo position in window</source>
+        <translation>Visszhang helye az ablakban</translation>
+    </message>
+    <message>
+        <source>SNR</source>
+        <translation>Jel/zaj</translation>
+    </message>
+    <message>
+        <source>Block value</source>
+        <translation>Kitakarási érték</translation>
+    </message>
+    <message>
+        <source>Sound velocity at 20 degC</source>
+        <translation>Hangsebesség 20 °C-on</translation>
     </message>
 </context>
 <context>
@@ -5749,6 +6726,14 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Node [%0.2d] Device: ([%0.2x.%0.2x.%0.6x] - %s)</source>
         <translation>Csomópont [%0.2d] Készülék: ([%0.2x.%0.2x.%0.6x] - %s)</translation>
     </message>
+    <message>
+        <source>Current</source>
+        <translation>Áram</translation>
+    </message>
+    <message>
+        <source>Echo-Amplitude</source>
+        <translation>Visszhang-amplitúdó</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -6201,7 +7186,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Send</source>
-        <translation>Küldés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>The device status query...</source>
@@ -6213,13 +7198,13 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Uploading the device settings...</source>
-        <translation>Készülékbeállítások beolvasása...</translation>
+        <translation>Beállítások kiolvasása a készülékből...</translation>
     </message>
     <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>A beállítások megváltoztak!<byte value="xd"/>
-Letölti az új beállításokat (paramétereket) a készülékre?</translation>
+Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     </message>
     <message>
         <source>Error!<byte value="xd"/>
@@ -6232,7 +7217,7 @@ Megtartja ezt az új címet, vagy módosítja?</translation>
     <message>
         <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
 Settings will be overwritten!</source>
-        <translation>Biztosan feltölti az új beállításokat (paramétereket) a készülékre?<byte value="xd"/>
+        <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A beállítások felülíródnak!</translation>
     </message>
     <message>
@@ -6303,7 +7288,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     </message>
     <message>
         <source>Nothing was sent to the device.</source>
-        <translation>Semmi sem lett elküldve a készüléknek.</translation>
+        <translation>Semmi sem íródott be a készülékbe.</translation>
     </message>
     <message>
         <source>%1 Opened.</source>
@@ -6418,7 +7403,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     </message>
     <message>
         <source>Download the current settings (parameter values) from the device</source>
-        <translation>Az aktuális beállítások (paraméterértékek) beolvasása a készülékből</translation>
+        <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -6591,7 +7576,7 @@ Kérem, ellenőrizze az értékeket!</translation>
     </message>
     <message>
         <source>The VMT table has been modified, downloads the new values?</source>
-        <translation>A VMT táblázat módosult, letölti az új értékeket?</translation>
+        <translation>A VMT táblázat módosult. Beírja az új értékeket a készülékbe?</translation>
     </message>
     <message>
         <source>The Linearisation Table (VMT) has been modified, but the filling is not correct!<byte value="xd"/>
@@ -6600,14 +7585,14 @@ Or is ignored and continue the process without downloading the table?<byte value
 If yes, then click the &quot;Ignore&quot; button. (The table values will be lost!)</source>
         <translation>A linearizálási táblázat (VMT) módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
 Kérem, javítsa, és próbálja újra!<byte value="xd"/>
-Vagy figyelmen kívül hagyja, és a táblázat letöltése nélkül folytatja?<byte value="xd"/>
-Ha igen, kattintson a &quot;Kihagyás&quot; gombra. (A táblázat értékei elvesznek!)</translation>
+Vagy figyelmen kívül hagyja, és a táblázat készülékbe írása nélkül folytatja?<byte value="xd"/>
+Ha igen, kattintson a "Kihagyás" gombra. (A táblázat értékei elvesznek!)</translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
 Get the device&apos;s table and drop the changes?</source>
-        <translation>A linearizálási táblázatnak vannak a készülékre el nem küldött módosításai!<byte value="xd"/>
-Lekéri a készülék táblázatát, és elveti a módosításokat?</translation>
+        <translation>A linearizálási táblázat módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék táblázatát, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Point %1 of the linearisation table (VMT) was not taken; the device keeps the table it had.</source>
@@ -6624,8 +7609,8 @@ Lekéri a készülék táblázatát, és elveti a módosításokat?</translation
     <message>
         <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
 Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a paramétereknek a módosításai nem lettek elküldve a készüléknek: %1<byte value="xd"/>
-Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+        <translation>Ezeknek a paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The device is locked and its password was not given.</source>
@@ -6699,7 +7684,7 @@ Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>A szimulációs paraméterértékek frissítése a készülékből</translation>
+        <translation>A szimulációs paraméterértékek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Attention!</source>
@@ -6970,7 +7955,7 @@ Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Download the current settings (parameter values) from the device when parameters reset successful.</source>
-        <translation>Sikeres visszaállítás után az aktuális beállítások (paraméterértékek) beolvasása a készülékből.</translation>
+        <translation>Sikeres visszaállítás után az aktuális beállítások (paraméterértékek) kiolvasása a készülékből.</translation>
     </message>
     <message>
         <source>Service Settings</source>
@@ -7028,13 +8013,13 @@ Törli a készülék táblázatát, vagy figyelmen kívül hagyja (a táblázat 
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
         <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
-Letölti az új értékeket?</translation>
+Beírja az új értékeket a készülékbe?</translation>
     </message>
     <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>A táblázat módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
-Javítja most, vagy figyelmen kívül hagyja (a táblázat nem töltődik le)?</translation>
+Javítja most, vagy figyelmen kívül hagyja (a táblázat nem íródik be a készülékbe)?</translation>
     </message>
     <message>
         <source>The linearization is on, but the level&lt;=&gt;volume conversion table is not filled! <byte value="xd"/>
@@ -7119,12 +8104,12 @@ Az írásvédelem feloldása nem sikerült!</translation>
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>A készülék aktuális beállításainak és paramétereinek letöltése sikertelen!<byte value="xd"/>
+        <translation>A készülék aktuális beállításainak és paramétereinek kiolvasása sikertelen!<byte value="xd"/>
 Ellenőrizze a készüléket, és próbálja újra!</translation>
     </message>
     <message>
         <source>The download was canceled!</source>
-        <translation>A letöltés megszakadt!</translation>
+        <translation>A kiolvasás a készülékből megszakadt!</translation>
     </message>
     <message>
         <source>Error: </source>
@@ -7143,8 +8128,8 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>The settings have changes that were not sent to the device!<byte value="xd"/>
 Read the device&apos;s settings and drop the changes?</source>
-        <translation>A beállítások módosításai nem lettek elküldve a készüléknek!<byte value="xd"/>
-Beolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>
@@ -8106,7 +9091,7 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     </message>
     <message>
         <source>Get Dynamic Magnitudes Gains</source>
-        <translation>Dinamikus erősítések lekérése</translation>
+        <translation>Dinamikus erősítések olvasása</translation>
     </message>
     <message>
         <source>Input Distance</source>
@@ -9342,6 +10327,50 @@ It wakes up only by the buttons on its side or when it is connected again.</sour
         <translation>A modem most készenléti (alvó) módban van.<byte value="xd"/>
 Csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel.</translation>
     </message>
+    <message>
+        <source>Idle</source>
+        <translation>Tétlen</translation>
+    </message>
+    <message>
+        <source>Tx</source>
+        <translation>Tx</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Vár</translation>
+    </message>
+    <message>
+        <source>Rx</source>
+        <translation>Rx</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Kész</translation>
+    </message>
+    <message>
+        <source>TimeOut</source>
+        <translation>Időtúllépés</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Idle-StepNextCmd</source>
+        <translation>Tétlen – következő parancs</translation>
+    </message>
+    <message>
+        <source>WaitBTFound</source>
+        <translation>Vár a BT-modulra</translation>
+    </message>
+    <message>
+        <source>WaitSwitchToBTSerMode</source>
+        <translation>Vár a BT soros módra</translation>
+    </message>
+    <message>
+        <source>WaitConnectTo</source>
+        <translation>Vár a kapcsolatra</translation>
+    </message>
 </context>
 <context>
     <name>TMUT847SelectedBTPortForm</name>
@@ -10543,7 +11572,7 @@ Megtartja ezt az új címet, vagy módosítja?</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
-        <translation>Készülékbeállítások letöltése...</translation>
+        <translation>Beállítások beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Are you sure the process terminated?</source>
@@ -10710,13 +11739,13 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     <message>
         <source>The settings from the file were downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>A fájlban lévő beállítások letöltődtek a készülékbe.<byte value="xd"/>
+        <translation>A fájlban lévő beállítások beíródtak a készülékbe.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>The settings from the file were not downloaded into the device.<byte value="xd"/>
 %1</source>
-        <translation>A fájlban lévő beállítások nem töltődtek le a készülékbe.<byte value="xd"/>
+        <translation>A fájlban lévő beállítások nem íródtak be a készülékbe.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -11514,19 +12543,19 @@ Ellenőrizze a jogosultsági szintjét!</translation>
     </message>
     <message>
         <source>Load the parameters from the device</source>
-        <translation>Paraméterek beolvasása a készülékből</translation>
+        <translation>Paraméterek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Send parameters to the device</source>
-        <translation>Paraméterek küldése a készülékre</translation>
+        <translation>Paraméterek beírása a készülékbe</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Küldés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>The device is reset to the default values for the parameters!</source>
@@ -11995,7 +13024,7 @@ Biztosan folytatja az adatok betöltését a fájlból?</translation>
     </message>
     <message>
         <source>Search Pulses error</source>
-        <translation>Impulskeresési hiba</translation>
+        <translation>Impulzuskeresési hiba</translation>
     </message>
     <message>
         <source>Reference Not Found</source>
@@ -12080,6 +13109,97 @@ Biztosan folytatja az adatok betöltését a fájlból?</translation>
     <message>
         <source>false</source>
         <translation>hamis</translation>
+    </message>
+</context>
+<context>
+    <name>TQelTM450MarkersForm</name>
+    <message>
+        <source>Tank Full</source>
+        <translation>Tartály tele</translation>
+    </message>
+    <message>
+        <source>Tank Empty</source>
+        <translation>Tartály üres</translation>
+    </message>
+    <message>
+        <source>Level Lost</source>
+        <translation>Szint elveszett</translation>
+    </message>
+    <message>
+        <source>First Start</source>
+        <translation>Első indítás</translation>
+    </message>
+    <message>
+        <source>Delay out of limits</source>
+        <translation>Késleltetés a határokon kívül</translation>
+    </message>
+    <message>
+        <source>Reference Lost</source>
+        <translation>Referencia elveszett</translation>
+    </message>
+    <message>
+        <source>Reference Not Found</source>
+        <translation>Referencia nem található</translation>
+    </message>
+    <message>
+        <source>Flange Not Found</source>
+        <translation>Karima nem található</translation>
+    </message>
+    <message>
+        <source>Positive Voltage Error</source>
+        <translation>Pozitív feszültség hiba</translation>
+    </message>
+    <message>
+        <source>Negative Voltage Error</source>
+        <translation>Negatív feszültség hiba</translation>
+    </message>
+    <message>
+        <source>VCO1 Voltage Error</source>
+        <translation>VCO1 feszültséghiba</translation>
+    </message>
+    <message>
+        <source>VCO2 Voltage Error</source>
+        <translation>VCO2 feszültséghiba</translation>
+    </message>
+    <message>
+        <source>EEPROM Error</source>
+        <translation>EEPROM hiba</translation>
+    </message>
+    <message>
+        <source>RAM Error</source>
+        <translation>RAM hiba</translation>
+    </message>
+    <message>
+        <source>ROM Error</source>
+        <translation>ROM hiba</translation>
+    </message>
+    <message>
+        <source>Digitising Error</source>
+        <translation>Digitalizálási hiba</translation>
+    </message>
+    <message>
+        <source>Gain Error</source>
+        <translation>Erősítési hiba</translation>
+    </message>
+    <message>
+        <source>Offset Error</source>
+        <translation>Ofszethiba</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 0</source>
+        <translation>Ellenőrzőösszeg-hiba, felhasználói bank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 0</source>
+        <translation>Ellenőrzőösszeg-hiba, gyári bank 0</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Customer 1</source>
+        <translation>Ellenőrzőösszeg-hiba, felhasználói bank 1</translation>
+    </message>
+    <message>
+        <source>Checksum Error Bank Factory 1</source>
+        <translation>Ellenőrzőösszeg-hiba, gyári bank 1</translation>
     </message>
 </context>
 <context>
@@ -12502,7 +13622,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Send Threshold settings</source>
-        <translation>Küszöbbeállítások küldése</translation>
+        <translation>Küszöbbeállítások beírása</translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
@@ -12614,15 +13734,15 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
-        <translation>A szimulációs paraméterértékek frissítése a készülékből</translation>
+        <translation>A szimulációs paraméterértékek kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>The threshold settings were sent to the device.</source>
-        <translation>A küszöbbeállítások elküldve a készüléknek.</translation>
+        <translation>A küszöbbeállítások beíródtak a készülékbe.</translation>
     </message>
     <message>
         <source>The threshold settings were not sent.</source>
-        <translation>A küszöbbeállítások nem lettek elküldve.</translation>
+        <translation>A küszöbbeállítások nem íródtak be a készülékbe.</translation>
     </message>
     <message>
         <source>Metric (EU)</source>
@@ -12635,6 +13755,22 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>Device (%1)</source>
         <translation>Készülék (%1)</translation>
+    </message>
+    <message>
+        <source>Regio 2 / SI</source>
+        <translation>2. régió / SI</translation>
+    </message>
+    <message>
+        <source>Regio 2 / Imperial</source>
+        <translation>2. régió / angolszász</translation>
+    </message>
+    <message>
+        <source>Regio 3 / SI</source>
+        <translation>3. régió / SI</translation>
+    </message>
+    <message>
+        <source>Regio 4 / SI</source>
+        <translation>4. régió / SI</translation>
     </message>
     <message>
         <source>threshold settings</source>
@@ -13577,6 +14713,14 @@ A betöltés sikertelen!</translation>
         <source>%1 sample(s) of this recording are missing: the device&apos;s values could not be read at those times (see &quot;Samples missing&quot;).</source>
         <translation>A felvételből %1 minta hiányzik: a készülék értékei ezekben az időpontokban nem voltak kiolvashatók (lásd &quot;Hiányzó minták&quot;).</translation>
     </message>
+    <message>
+        <source>true</source>
+        <translation>igaz</translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>hamis</translation>
+    </message>
 </context>
 <context>
     <name>TTM450ServiceSettingsModifyForm</name>
@@ -13824,27 +14968,27 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Get min.</source>
-        <translation>Min. lekérése</translation>
+        <translation>Min. kiolvasása</translation>
     </message>
     <message>
         <source>Get mid.</source>
-        <translation>Közép lekérése</translation>
+        <translation>Közép kiolvasása</translation>
     </message>
     <message>
         <source>Get max.</source>
-        <translation>Max. lekérése</translation>
+        <translation>Max. kiolvasása</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at minimum)</source>
-        <translation>Mért távolság lekérése &amp;&amp; beállítása a készülékből (érték a minimumnál)</translation>
+        <translation>Mért távolság kiolvasása a készülékből &amp;&amp; beállítása (érték a minimumnál)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at middle)</source>
-        <translation>Mért távolság lekérése &amp;&amp; beállítása a készülékből (érték a középpontnál)</translation>
+        <translation>Mért távolság kiolvasása a készülékből &amp;&amp; beállítása (érték a középpontnál)</translation>
     </message>
     <message>
         <source>Get &amp;&amp; Set measured distance value from device (Value at maximum)</source>
-        <translation>Mért távolság lekérése &amp;&amp; beállítása a készülékből (érték a maximumnál)</translation>
+        <translation>Mért távolság kiolvasása a készülékből &amp;&amp; beállítása (érték a maximumnál)</translation>
     </message>
     <message>
         <source>Selected Length Unit</source>
@@ -13864,7 +15008,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Auto send defult value to dev.</source>
-        <translation>Alapérték automatikus küldése a készülékre</translation>
+        <translation>Alapérték automatikus beírása a készülékbe</translation>
     </message>
     <message>
         <source>Change Device units to selected</source>
@@ -13880,7 +15024,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Auto send calculated values to device</source>
-        <translation>A számított értékek automatikus küldése a készülékre</translation>
+        <translation>A számított értékek automatikus beírása a készülékbe</translation>
     </message>
     <message>
         <source>User data</source>
@@ -14016,7 +15160,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Download / Upload Device Parameters &amp;&amp; Settings</source>
-        <translation>Készülékparaméterek &amp;&amp; beállítások le-/feltöltése</translation>
+        <translation>Paraméterek &amp;&amp; beállítások beírása / kiolvasása</translation>
     </message>
     <message>
         <source>Device Config. Parameters (1.)</source>
@@ -14164,16 +15308,16 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Download device parameters / settings to your device</source>
-        <translation>Készülékparaméterek / beállítások letöltése a készülékre</translation>
+        <translation>Készülékparaméterek / beállítások beírása a készülékbe</translation>
     </message>
     <message>
         <source>Read the device parameter / settings from the device</source>
-        <translation>Készülékparaméterek / beállítások beolvasása a készülékből</translation>
+        <translation>Készülékparaméterek / beállítások kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
 All settings will be overwritten!</source>
-        <translation>Biztosan feltölti az új szervizbeállításokat (szervizparamétereket) a készülékre?<byte value="xd"/>
+        <translation>Biztosan beírja az új szervizbeállításokat (szervizparamétereket) a készülékbe?<byte value="xd"/>
 Minden beállítás felülíródik!</translation>
     </message>
     <message>
@@ -14211,7 +15355,7 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
     <message>
         <source>The device&apos;s current settings, and download parameters failed!<byte value="xd"/>
 Check the device and try again!</source>
-        <translation>A készülék aktuális beállításainak és paramétereinek letöltése sikertelen!<byte value="xd"/>
+        <translation>A készülék aktuális beállításainak és paramétereinek kiolvasása sikertelen!<byte value="xd"/>
 Ellenőrizze a készüléket, és próbálja újra!</translation>
     </message>
     <message>
@@ -14811,6 +15955,25 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     </message>
 </context>
 <context>
+    <name>TThresholdSettingsItem</name>
+    <message>
+        <source>Main threshold - Start Point</source>
+        <translation>Fő küszöb – kezdőpont</translation>
+    </message>
+    <message>
+        <source>Main threshold - Mid Point</source>
+        <translation>Fő küszöb – középpont</translation>
+    </message>
+    <message>
+        <source>Main threshold - End Point</source>
+        <translation>Fő küszöb – végpont</translation>
+    </message>
+    <message>
+        <source>Threshold mask item</source>
+        <translation>Küszöbmaszk-pont</translation>
+    </message>
+</context>
+<context>
     <name>TThresholdSettingsItemEditForm</name>
     <message>
         <source>Threshold settings item... [Edit]</source>
@@ -15105,19 +16268,19 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     </message>
     <message>
         <source>Get</source>
-        <translation>Lekérés</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Get from device</source>
-        <translation>Lekérés a készülékből</translation>
+        <translation>Kiolvasás a készülékből</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation>Küldés</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>Send to device</source>
-        <translation>Küldés a készülékre</translation>
+        <translation>Beírás a készülékbe</translation>
     </message>
     <message>
         <source>Del All</source>
@@ -15209,11 +16372,11 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     </message>
     <message>
         <source>Get VMT items from the device...</source>
-        <translation>VMT elemek lekérése a készülékből...</translation>
+        <translation>VMT elemek kiolvasása a készülékből...</translation>
     </message>
     <message>
         <source>Send VMT items to the device...</source>
-        <translation>VMT elemek küldése a készülékre...</translation>
+        <translation>VMT elemek beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Deletes All VMT items from the device...</source>
@@ -15259,7 +16422,7 @@ Ellenőrizze a fájlt!</translation>
         <source>The values of the file&apos;s pairs do not rise!<byte value="xd"/>
 Correct the table before it is sent.</source>
         <translation>A fájl értékpárjainak értékei nem növekvők!<byte value="xd"/>
-Küldés előtt javítsa a táblázatot.</translation>
+Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
     </message>
     <message>
         <source>Save VMT list to file...</source>
@@ -15294,11 +16457,11 @@ Küldés előtt javítsa a táblázatot.</translation>
     <name>TVMTList_Frame_TM450</name>
     <message>
         <source>Send Only Checked VMT items to device...</source>
-        <translation>Csak a bejelölt VMT elemek küldése a készülékre...</translation>
+        <translation>Csak a bejelölt VMT elemek beírása a készülékbe...</translation>
     </message>
     <message>
         <source>Get Only Checked VMT items from device...</source>
-        <translation>Csak a bejelölt VMT elemek lekérése a készülékből...</translation>
+        <translation>Csak a bejelölt VMT elemek kiolvasása a készülékből...</translation>
     </message>
 </context>
 <context>
@@ -15323,6 +16486,10 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
 </context>
 <context>
     <name>TY320EchoListMapWForm</name>
+    <message>
+        <source>a threshold settings file</source>
+        <translation>küszöbbeállítás-fájl</translation>
+    </message>
     <message>
         <source>Echo Diagram</source>
         <translation>Visszhangdiagram</translation>
@@ -15365,7 +16532,7 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
     </message>
     <message>
         <source>Apply Threshold settings and send to device</source>
-        <translation>Küszöbbeállítások alkalmazása és küldése a készülékre</translation>
+        <translation>Küszöbbeállítások alkalmazása és beírása a készülékbe</translation>
     </message>
     <message>
         <source>Read Threshold settings</source>
@@ -15373,7 +16540,7 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
     </message>
     <message>
         <source>Read Threshold settings from the device</source>
-        <translation>Küszöbbeállítások olvasása a készülékből</translation>
+        <translation>Küszöbbeállítások kiolvasása a készülékből</translation>
     </message>
     <message>
         <source>Reset Threshold settings</source>
@@ -15464,8 +16631,39 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
         <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
     </message>
     <message>
-        <source>a threshold settings file</source>
-        <translation>küszöbbeállítás-fájl</translation>
+        <source>ADInc.</source>
+        <translation>AD növ.</translation>
+    </message>
+</context>
+<context>
+    <name>TransportState</name>
+    <message>
+        <source>IDLE</source>
+        <translation>TÉTLEN</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>WAIT</source>
+        <translation>VÁR</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>READY</source>
+        <translation>KÉSZ</translation>
+    </message>
+    <message>
+        <source>TIMEDOUT</source>
+        <translation>IDŐTÚLLÉPÉS</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>HIBA</translation>
     </message>
 </context>
 <context>

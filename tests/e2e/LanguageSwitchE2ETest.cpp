@@ -1,6 +1,6 @@
 // The language of the user interface, switched through the Language menu while the main window, its network's
-// node window and a device's programming window are open, and chosen at an earlier start. The German texts
-// come from a small translation the build compiles for these tests.
+// node window and a device's programming window are open, and chosen at an earlier start, in the program's own
+// German.
 #include "LanguageSwitchFixture.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -210,15 +210,15 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Netzwerk hinzufügen"));
         EXPECT_EQ(Window->LanguageMenu()->title(), QStringLiteral("Sprache"));
         EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Netzwerkliste"));
-        EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokoll"));
-        EXPECT_EQ(node->windowTitle(), QString(englishNodeTitle)
-                                           .replace(QStringLiteral("Node"), QStringLiteral("Knoten"))
-                                           .replace(QStringLiteral("Device list"), QStringLiteral("Geräteliste")));
+        EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokollfenster"));
+        EXPECT_TRUE(node->windowTitle().startsWith(QStringLiteral("Knoten 00[")) &&
+                    node->windowTitle().contains(QStringLiteral("Geräteliste")))
+            << node->windowTitle().toStdString();
         EXPECT_EQ(deviceSettings->text(), QStringLiteral("Geräteeinstellungen"));
         EXPECT_EQ(node->Action(QStringLiteral("Action_DeviceDetecting"))->text(), QStringLiteral("Suchen"));
         EXPECT_EQ(node->findChild<QTreeWidget*>(QStringLiteral("DeviceListView"))->headerItem()->text(nlc_Tag),
-                  QStringLiteral("Messstellenname"));
-        EXPECT_EQ(send->text(), QStringLiteral("Senden"));
+                  QStringLiteral("Messstelle"));
+        EXPECT_EQ(send->text(), QStringLiteral("In Gerät schreiben"));
         EXPECT_EQ(refresh->text(), QStringLiteral("Aktualisieren"));
         EXPECT_EQ(serialNumber->text(), serial);
         EXPECT_EQ(tag->text(), QStringLiteral("TYPED"));
@@ -306,7 +306,7 @@ TEST_F(LanguageSwitchE2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoic
         ASSERT_NE(errorIndication, nullptr);
         ExpectListFollowsTheSwitch(
             errorIndication, 2, {QStringLiteral("Hold-last value"), QStringLiteral("3.6mA"), QStringLiteral("22mA")},
-            {QStringLiteral("Halten - letzter Wert"), QStringLiteral("3,6 mA"), QStringLiteral("22 mA")});
+            {QStringLiteral("Letzten Wert halten"), QStringLiteral("3,6 mA"), QStringLiteral("22 mA")});
     });
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }
@@ -341,7 +341,7 @@ TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesAndFramesFollowTheSwitch)
         EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(titles(),
-                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokurve"), QStringLiteral("in the tree"),
+                  (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokarte"), QStringLiteral("in the tree"),
                                QStringLiteral("Stromausgang"), QStringLiteral("Dämpfungszeit")}));
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
@@ -398,9 +398,10 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
         EXPECT_EQ(titles(),
                   (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)"),
                                QStringLiteral("OCT-Liste"), QStringLiteral("Summenzähler"),
-                               QStringLiteral("Schwellwerte aktualisieren"), QStringLiteral("Messabstände"),
-                               QStringLiteral("Nullpegelabstand:"),
-                               QStringLiteral("Achtung! Im OCT-Modus beachtet das Gerät die Tankform nicht.")}));
+                               QStringLiteral("Schwelleneinstellungen aktualisieren"), QStringLiteral("Messabstände"),
+                               QStringLiteral("Abstand Nullniveau:"),
+                               QStringLiteral("Achtung!\r\nDer OCT-Modus ist aktiv, das Gerät ignoriert die "
+                                              "Einstellungen der Behälterform!")}));
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
     });
@@ -483,11 +484,12 @@ TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollow
         EXPECT_EQ(titles(), english);
         Choose(QStringLiteral("Deutsch"));
         EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Spezial"),
-                                         QStringLiteral("Grundeinstellungen"),
+                                         QStringLiteral("Standardeinstellungen"),
                                          QStringLiteral("Gewählte Geräteparameter zurücksetzen"),
-                                         QStringLiteral("Stromausgang"), QStringLiteral("Schwellwert"),
+                                         QStringLiteral("Stromausgang"), QStringLiteral("Schwelle"),
                                          QStringLiteral("Ändern"), QStringLiteral("Erkennungsverzögerung"),
-                                         QStringLiteral("Die Betriebsart ändert nur, wer den Servicecode kennt")}));
+                                         QStringLiteral("Die Betriebsart kann nur mit dem \"Servicecode\" geändert "
+                                                        "werden")}));
         // A caption that grows with the language keeps its whole text in view on the diagram.
         EXPECT_GE(detectionDelay->width(), detectionDelay->sizeHint().width());
         Choose(QStringLiteral("English"));
@@ -531,7 +533,7 @@ TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)
     EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Netzwerk hinzufügen"));
     EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Netzwerkliste"));
     EXPECT_EQ(Window->NetworkListForm()->AddNetworkAction()->text(), QStringLiteral("Netzwerk hinzufügen"));
-    EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokoll"));
+    EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("Systemprotokollfenster"));
     // The Language menu names the stored one as chosen.
     for (QAction* item : Window->LanguageMenu()->actions())
         EXPECT_EQ(item->isChecked(), item->text() == QStringLiteral("Deutsch")) << item->text().toStdString();

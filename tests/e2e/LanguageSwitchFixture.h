@@ -1,6 +1,6 @@
-// What the language switch tests share: the program's main window with the tests' small German translation,
-// a simulated device of one family on a pseudo-terminal, its network added and the device detected, and the
-// language chosen as the user chooses it.
+// What the language switch tests share: the program's main window with the program's own German and
+// Hungarian, a simulated device of one family on a pseudo-terminal, its network added and the device detected,
+// and the language chosen as the user chooses it.
 #pragma once
 
 #include "drivers/DevGeneric.h"
@@ -73,7 +73,6 @@ protected:
         TMainFormStartOptions options;
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;
-        options.TranslationsFolder = TranslationsFolder;
         options.PortSources.PortSource =
             std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Port + MorePorts);
         options.PortSources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
@@ -176,8 +175,6 @@ protected:
     std::vector<std::unique_ptr<TSimHartDevice>> MoreSims;
     // Further ports the port list offers (":" and a path each).
     QString MorePorts;
-    // Where the languages are found: the tests' small translations, or (empty) the program's own.
-    QString TranslationsFolder = QStringLiteral(TAROX_TEST_TRANSLATIONS_DIR);
     // How the port list tests whether a port is in use (unset: by opening it).
     std::function<bool(const QString&)> PortOpenTest;
     QTemporaryDir Dir;

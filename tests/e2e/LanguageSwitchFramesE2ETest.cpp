@@ -151,21 +151,23 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         expectEnglish();
 
         Choose(QStringLiteral("Deutsch"));
-        EXPECT_EQ(tagCaption->text(), QStringLiteral("Messstellenname:"));
+        EXPECT_EQ(tagCaption->text(), QStringLiteral("Messstellenbezeichnung (Tag):"));
         EXPECT_EQ(addressCaption->text(), QStringLiteral("HART-Kurzadresse des Geräts:"));
         EXPECT_EQ(tagRefresh->text(), QStringLiteral("Aktualisieren"));
         EXPECT_EQ(vmt->ListGroup()->title(), QStringLiteral("VMT-Liste"));
         EXPECT_EQ(HeaderTexts(vmt->VMT_TableListView()).value(1), QStringLiteral("Quelle"));
         EXPECT_EQ(editItem->text(), QStringLiteral("Eintrag bearbeiten"));
-        EXPECT_EQ(vmt->VMT_LekerGomb()->text(), QStringLiteral("Holen"));
-        EXPECT_EQ(vmt->VMT_LekerGomb()->toolTip(), QStringLiteral("Vom Gerät holen"));
-        EXPECT_EQ(onOff->VMT_LekerGomb()->text(), QStringLiteral("Holen"));
+        EXPECT_EQ(vmt->VMT_LekerGomb()->text(), QStringLiteral("Lesen"));
+        EXPECT_EQ(vmt->VMT_LekerGomb()->toolTip(), QStringLiteral("Aus dem Gerät lesen"));
+        EXPECT_EQ(onOff->VMT_LekerGomb()->text(), QStringLiteral("Lesen"));
         EXPECT_EQ(linearisationBox->title(), QStringLiteral("Linearisierung:"));
         EXPECT_EQ(ItemTexts(linearisation),
                   (QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")}));
-        EXPECT_EQ(simulationBox->title(), QStringLiteral("Simulationsart (P84)"));
+        EXPECT_EQ(simulationBox->title(), QStringLiteral("Simulationsmodus (P84)"));
         EXPECT_EQ(mode->Items(),
-                  (QStringList{QStringLiteral("Aus=0"), QStringLiteral("Dreieckwelle zwischen P86 und P87=1"),
+                  (QStringList{QStringLiteral("Aus=0"),
+                               QStringLiteral("Dreieckssignal – Simulation zwischen den Parameterwerten P86 und P87 "
+                                              "mit der Zykluszeit P85=1"),
                                QStringLiteral("Festwert (P86)=2")}));
         expectKept();
 
@@ -212,8 +214,9 @@ TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAn
     Choose(QStringLiteral("Deutsch"));
     expect(QStringLiteral("VMT-Liste"),
            QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")},
-           QStringLiteral("Nur markierte VMT-Einträge vom Gerät holen..."), QStringLiteral("Berechnungsart:"),
-           QStringLiteral("Achtung! Die Tankform wird im VMT-Modus nicht beachtet."));
+           QStringLiteral("Nur angehakte VMT-Einträge aus dem Gerät lesen..."), QStringLiteral("Berechnungsart:"),
+           QStringLiteral("Achtung!\r\nDer VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der "
+                          "Behälterform!"));
     Choose(QStringLiteral("English"));
     expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
            QStringLiteral("Calculation Mode:"), englishNotice);
@@ -322,7 +325,7 @@ TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
         expect(english[0], english[1], english[2], english[3]);
         Choose(QStringLiteral("Deutsch"));
         expect(QStringLiteral("Programmeinstellungen..."), QStringLiteral("Einstellungen"),
-               QStringLiteral("Anschlusseinstellungen"), QStringLiteral("Abbrechen"));
+               QStringLiteral("Einstellungen der Kommunikationsports"), QStringLiteral("Abbrechen"));
         Choose(QStringLiteral("English"));
         expect(english[0], english[1], english[2], english[3]);
         return mrCancel;
@@ -354,7 +357,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsFollowTheSwitchWithTheirNumber
     expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
            QStringLiteral("Circular weir"));
     Choose(QStringLiteral("Deutsch"));
-    expect(QStringLiteral("Parshall-Rinne - P1"), QStringLiteral("Parshall-Rinne - P9"), QStringLiteral("Kreiswehr"));
+    expect(QStringLiteral("Parshall-Rinne – P1"), QStringLiteral("Parshall-Rinne – P9"), QStringLiteral("Kreiswehr"));
     Choose(QStringLiteral("English"));
     expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
            QStringLiteral("Circular weir"));

@@ -57,8 +57,6 @@ protected:
         DeviceKind = QStringLiteral("tm450");
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("y320"), 0x0320}, {QStringLiteral("ln330"), 0x0331}};
-        // The languages the program carries, as a user gets them.
-        TranslationsFolder.clear();
     }
     // The windows the program gives its device objects, as it starts; and a simulated modem on a line of its
     // own for the modem settings dialog.

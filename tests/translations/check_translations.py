@@ -5,9 +5,11 @@
 - every translation keeps its source's placeholders (%1..%9, the number formats %d %s %0.2d %0:g ..., %n) as
   a multiset, and its count of accelerator marks ('&', not the escaped '&&');
 - the sources are up to date: gathering the program's texts again (as scripts/update-translations does) into
-  a copy adds no source text, so a text added to the program without a translation fails.
+  a copy adds no source text, so a text added to the program without a translation fails;
+- with --glossary, no translation uses a word the glossary forbids for its language (the indented lines
+  "    <language>: <expression> | <expression> ..." of the glossary).
 
-Usage: check_translations.py --lrelease PATH --lupdate PATH [--no-update-check] TS_FILE...
+Usage: check_translations.py --lrelease PATH --lupdate PATH [--glossary PATH] [--no-update-check] TS_FILE...
 """
 import argparse
 import importlib.machinery
@@ -86,6 +88,33 @@ def check_kept(path, problems):
                 problems.append("%s: the accelerator marks differ" % where)
 
 
+def read_glossary(path):
+    """language -> [compiled expressions] of the words the glossary forbids."""
+    forbidden = {}
+    with open(path, encoding="utf-8") as glossary:
+        for line in glossary:
+            match = re.match(r"^    (\w\w): (.+)$", line.rstrip("\n"))
+            if match:
+                forbidden[match.group(1)] = [re.compile(part.strip(), re.IGNORECASE)
+                                             for part in match.group(2).split(" | ")]
+    return forbidden
+
+
+def ts_language(path):
+    language = ET.parse(path).getroot().get("language") or ""
+    return language.split("_")[0]
+
+
+def check_glossary(path, forbidden, problems):
+    expressions = forbidden.get(ts_language(path), [])
+    for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
+        for text in texts:
+            for expression in expressions:
+                if text and expression.search(text):
+                    problems.append("%s: %s: %r -> %r: the glossary does not use %r for a transfer"
+                                    % (os.path.basename(path), context, english, text, expression.pattern))
+
+
 def load_update_script():
     path = os.path.join(ROOT, "scripts", "update-translations")
     loader = importlib.machinery.SourceFileLoader("update_translations", path)
@@ -125,6 +154,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lrelease", required=True)
     parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--glossary")
     parser.add_argument("--no-update-check", action="store_true")
     parser.add_argument("ts", nargs="+")
     args = parser.parse_args()
@@ -132,6 +162,8 @@ def main():
     for path in args.ts:
         check_finished(args.lrelease, path, problems)
         check_kept(path, problems)
+        if args.glossary:
+            check_glossary(path, read_glossary(args.glossary), problems)
     if not args.no_update_check:
         check_up_to_date(args.lupdate, args.ts, problems)
     for problem in problems:

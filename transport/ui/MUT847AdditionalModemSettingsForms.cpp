@@ -108,12 +108,22 @@ TModemWaitWindowFactory SetModemWaitWindowFactory(TModemWaitWindowFactory Factor
 
 QString CommandEngineStateText(TCommandEngineState State)
 {
-    static const char* const texts[] = {"Idle",          "Tx",         "Wait",
-                                        "Rx",            "Ready",      "TimeOut",
-                                        "Failed",        "Idle-StepNextCmd", "WaitBTFound",
-                                        "WaitSwitchToBTSerMode", "WaitConnectTo"};
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Idle"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Tx"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Wait"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Rx"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Ready"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "TimeOut"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Failed"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "Idle-StepNextCmd"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "WaitBTFound"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "WaitSwitchToBTSerMode"),
+        QT_TRANSLATE_NOOP("TMUT847AdditionalModemSettingsForm", "WaitConnectTo")};
     const int i = static_cast<int>(State);
-    return i >= 0 && i < int(std::size(texts)) ? QString::fromLatin1(texts[i]) : QString();
+    return i >= 0 && i < int(std::size(texts))
+               ? QCoreApplication::translate("TMUT847AdditionalModemSettingsForm", texts[i])
+               : QString();
 }
 
 QString CommandSendErrorText(TCommandSendError Error)

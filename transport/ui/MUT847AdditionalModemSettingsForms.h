@@ -53,7 +53,7 @@ TModemWaitWindowFactory SetModemWaitWindowFactory(TModemWaitWindowFactory Factor
 
 enum TLogMsgOnType { TLogMsg_Off, TLogMsg_OnOriginal, TLogMsg_OnInnerLog };
 
-// "Idle", "Tx", ... in the order of TCommandEngineState.
+// "Idle", "Tx", ... in the order of TCommandEngineState, in the language chosen.
 QString CommandEngineStateText(TCommandEngineState State);
 // "No Error Cmd Successfull", ... in the order of TCommandSendError.
 QString CommandSendErrorText(TCommandSendError Error);

@@ -181,8 +181,8 @@ void TGenMarkersForm::RebuildSeries()
         series->SetStairs(true);
         series->SetPointerVisible(false);
         FSeries.push_back(series);
-        FChart->LeftAxis()->AddCustomLabel((n - 1 - i) * BandHeight + 0.5, item->AxisSettings()->Caption);
     }
+    LabelBands();
     FSelectSeries = FChart->AddSeries(cskShape);
     FSelectSeries->SetTitle(tr("Select"));
     FSelectSeries->SetShowInLegend(false);
@@ -193,6 +193,23 @@ void TGenMarkersForm::RebuildSeries()
     ClearMarkersValues();
     // The chart look dialog takes the new series (and their stored look).
     FDiagramSettingsForm->SetChart(FChart);
+}
+
+void TGenMarkersForm::LabelBands()
+{
+    // The captions name the bits in the markers file; the chart shows them as the window names them.
+    FChart->LeftAxis()->ClearCustomLabels();
+    TSeriesAndAxisSettingsItems* items = FSeriesAndAxisSettingsHolder->SeriesAndAxisSettings();
+    const int n = std::min(items->Count(), int(FSeries.size()));
+    for (int i = 0; i < n; ++i)
+        FChart->LeftAxis()->AddCustomLabel((n - 1 - i) * BandHeight + 0.5,
+                                           FChart->ShownTitle(items->GetItem(i)->AxisSettings()->Caption));
+}
+
+void TGenMarkersForm::Retranslate()
+{
+    UpdateCaption();
+    LabelBands();
 }
 
 void TGenMarkersForm::ClearMarkersValues()
@@ -416,6 +433,14 @@ TQelTM450MarkersForm::TQelTM450MarkersForm(TComponent* AOwner, Integer MyNodeID,
         item->SetByteID(bits[size_t(i)].ByteID);
         item->SetBitID(bits[size_t(i)].BitID);
     }
+    // The bits keep their English names in the layout and the markers file; the chart names them in the
+    // language chosen.
+    Chart()->SetShownTitle([](const QString& Caption) {
+        for (const TMarkerLayoutItem& bit : TM450MarkersLayout())
+            if (bit.Caption == Caption)
+                return QCoreApplication::translate("TQelTM450MarkersForm", Caption.toUtf8().constData());
+        return Caption;
+    });
     RebuildSeries();
 }
 

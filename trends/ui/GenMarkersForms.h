@@ -80,6 +80,8 @@ public:
     // Frees every series and builds one per layout item (nothing while the layout is empty); the records
     // held so far are dropped.
     void RebuildSeries();
+    // The bands' names beside the chart.
+    void LabelBands();
     TMarkersDiagramSaveLoadSettingsClass* SaveLoadSettings() const { return FSaveLoadSettings; }
     // The progress dialog while a save runs, else nullptr.
     TSavingProgressForm* SavingProgressForm() const { return FSavingProgressForm; }
@@ -104,7 +106,8 @@ protected:
     void DoClose(TCloseAction& Action) override;
     void RefreshRecordsOnChart();
     void UpdateCaption();
-    void Retranslate() override { UpdateCaption(); }
+    // The caption, and the bands' names on the chart in the language chosen.
+    void Retranslate() override;
 
     TMarkersRecords FRecords;
     const TDeviceIdentData* FDeviceInfo = nullptr;

@@ -18,6 +18,7 @@
 #include "trends/ui/GenDiagramSettings.h"
 #include "trends/ui/WindowCascade.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -94,6 +95,21 @@ QString ComposeTitle(const QString& Base, const QString& Unit, bool WithName, co
     if (WithName)
         title += NameOpen + Name + NameClose;
     return title;
+}
+
+// The names of the trend's own series as the user reads them, with the unit and the name an axis title adds:
+// the titles themselves name the archive's fields and the chart look's settings and stay as they are.
+QString TrendShownTitle(const QString& Title)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("TGenTrendWindow", "Current"),
+                                        QT_TRANSLATE_NOOP("TGenTrendWindow", "Echo-Amplitude")};
+    bool hadName = false;
+    QString name;
+    const QString base = TitleBase(Title, hadName, name);
+    for (const char* known : names)
+        if (base == QLatin1String(known) && Title.startsWith(base))
+            return QCoreApplication::translate("TGenTrendWindow", known) + Title.mid(base.size());
+    return Title;
 }
 
 QLabel* NewValueLabel(QWidget* Parent)
@@ -314,6 +330,7 @@ void TGenTrendWindow::BuildWindow()
     FChart = new TChart(this);
     // The archive's fields go by the series' titles.
     FChart->SetSeriesTitlesFollowLanguage(false);
+    FChart->SetShownTitle(TrendShownTitle);
     FChart->SetTitle(tr("Measured values - Trend Diagram"));
     FChart->SetTitleBold(true);
     FChart->SetTitleColor(clBlack);
@@ -678,7 +695,7 @@ TChartSeries* TGenTrendWindow::AddExtraSeries(const QString& SeriesName, const Q
 void TGenTrendWindow::AddSeriesMenuItem(TChartSeries* Series, QMenu* Parent)
 {
     const int index = Series->Index();
-    QAction* action = (Parent ? Parent : FSeriesMenu)->addAction(Series->Title());
+    QAction* action = (Parent ? Parent : FSeriesMenu)->addAction(FChart->ShownTitle(Series->Title()));
     action->setCheckable(true);
     action->setChecked(Series->Active());
     action->setData(100 + index);

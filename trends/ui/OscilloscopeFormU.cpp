@@ -857,6 +857,19 @@ void TOscilloscopeForm::DrawThresholdCurve()
     FChart->Invalidate();
 }
 
+void TOscilloscopeForm::Retranslate()
+{
+    TForm::Retranslate();
+    if (!FOscData || FOscData->BlocksNumber() == 0 || FChart->SeriesCount() < 3)
+        return;
+    FChart->Series(2)->Clear();
+    DrawSelectedPeak();
+    if (FBottom2Axes) {
+        FBottom2Axes->ClearCustomLabels();
+        FBottom2Axes->AddCustomLabel(FOscData->OtherParamInfo().ProbeLength_P7, tr("Probe\rLength"));
+    }
+}
+
 void TOscilloscopeForm::DrawSelectedPeak()
 {
     if (!FOscData || FOscData->BlocksNumber() == 0 || FOscData->PulseInfo().LevelPozInWin == 255

@@ -152,6 +152,8 @@ public:
     TNotifyEvent OnAfterWinShowEvent;
 
 protected:
+    // The marks drawn from the picture carry words: they are drawn again in the language chosen.
+    void Retranslate() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void DoShow() override;
     void DoHide() override;

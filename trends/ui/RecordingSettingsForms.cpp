@@ -140,16 +140,7 @@ TRecordingSettingsForm::~TRecordingSettingsForm()
 void TRecordingSettingsForm::AfterConstruction()
 {
     TForm::AfterConstruction();
-    if (FRecordingDevice) {
-        if (const THART_Generic* driver = FRecordingDevice->DeviceHARTEngine()) {
-            const TDeviceIdentData* ident = driver->DeviceIdentData();
-            const QString caption = Caption();
-            if (ident && !caption.contains(QLatin1String(" [")) && !caption.contains(QLatin1Char(']')))
-                SetCaption(caption
-                           + Format(tr(" [Device: %0.2x.%0.2x.%0.6x]"),
-                                    {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()}));
-        }
-    }
+    UpdateCaption();
     InitRecordOptions();
 }
 
@@ -345,13 +336,14 @@ void TRecordingSettingsForm::UpdateControls()
 
 void TRecordingSettingsForm::UpdateCaption()
 {
-    QString caption = Caption();
-    const int open = caption.indexOf(QLatin1String(" ("));
-    const int close = caption.indexOf(QLatin1Char(')'), std::max(open, 0));
-    // The state in parentheses follows the recording: taken away, and put back while it runs.
-    if (open >= 0 && close > open)
-        caption.remove(open, close - open + 1);
-    if (FRecordingProgress && !caption.contains(QLatin1String(" (")) && !caption.contains(QLatin1Char(')')))
+    // The window's name, the device recorded and, while it runs, the recording's state: each piece in the
+    // language chosen, the whole made again at every change and every switch of the language.
+    QString caption = tr("Recording...");
+    if (const THART_Generic* driver = FRecordingDevice ? FRecordingDevice->DeviceHARTEngine() : nullptr)
+        if (const TDeviceIdentData* ident = driver->DeviceIdentData())
+            caption += Format(tr(" [Device: %0.2x.%0.2x.%0.6x]"),
+                              {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()});
+    if (FRecordingProgress)
         caption += QStringLiteral(" (")
                    + (FLinkLost ? tr("Recording is held: the link to the device is lost") : tr("Recording is in progress"))
                    + QLatin1Char(')');

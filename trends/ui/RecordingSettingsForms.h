@@ -185,6 +185,7 @@ private:
     void Stop(TStopKind Kind);
     void UpdateControls();
     void UpdateCaption();
+    void Retranslate() override { UpdateCaption(); }
     void UpdateDayLimits();
     void SetFieldsToNow();
     void PaintLeds();

@@ -705,7 +705,7 @@ void TTM450RecordingViewerForm::FillRecordList()
         auto* row = new QTreeWidgetItem(FRecordList);
         row->setText(0, QString::number(record->ID()));
         row->setText(1, RecordingTimeText(record->DateTime()));
-        row->setText(2, record->ConfigDataIsPresent() ? QStringLiteral("true") : QStringLiteral("false"));
+        row->setText(2, record->ConfigDataIsPresent() ? tr("true") : tr("false"));
         if (const Integer before = missing.Before[size_t(i)]; before > 0) {
             // Since the record before, or since the start for the recording's first.
             const TRecordingRecordItem* previous = i > 0 ? items->GetItem(i - 1) : nullptr;

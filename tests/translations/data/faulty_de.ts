@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A translation with the faults the check refuses: an unfinished entry, a lost placeholder, a lost
-     accelerator; and, against the program, texts it lacks. -->
+     accelerator, a word the glossary does not use for a transfer; and, against the program, texts it lacks. -->
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>TAboutForm</name>
@@ -22,6 +22,13 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeListForm</name>
+    <message>
+        <source>Downloading the device settings...</source>
+        <translation>Geräteeinstellungen werden übertragen...</translation>
     </message>
 </context>
 </TS>
