@@ -238,6 +238,12 @@ TUnitScale ScaleOf(Byte Unit)
 
 } // namespace
 
+double TSimQelDevice::InUnit(double Value, Byte From, Byte To)
+{
+    const TUnitScale from = ScaleOf(From), to = ScaleOf(To);
+    return from.Quantity != 0 && from.Quantity == to.Quantity ? Value * from.Size / to.Size : Value;
+}
+
 double TSimQelDevice::FromMetres(double Metres, Byte Unit)
 {
     const TUnitScale scale = ScaleOf(Unit);
@@ -267,6 +273,14 @@ void TSimQelDevice::FollowUnits()
         for (double* value : {&parameter.Value, &parameter.Default, &parameter.Minimum, &parameter.Maximum})
             *value = scaled(*value, factor);
     }
+    if (MeasuresInItsUnits())
+        for (TSimHartVariable& variable : Variables()) {
+            const double factor = follow(variable.Unit);
+            if (factor == 1)
+                continue;
+            for (Single* value : {&variable.Value, &variable.UpperLimit, &variable.LowerLimit, &variable.MinimumSpan})
+                *value = Single(*value * factor);
+        }
     TSimHartOutput& output = Output();
     const double range = follow(output.RangeUnit);
     output.Upper = Single(output.Upper * range);

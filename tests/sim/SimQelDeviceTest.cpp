@@ -1,4 +1,5 @@
 // The maker's commands on the simulated LN330, LP330 and Y310, read back with the tests' own frame reader.
+#include "sim/SimClock.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelEchoMapDevices.h"
 
@@ -493,6 +494,36 @@ TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
     EXPECT_EQ(state.at(QStringLiteral("P004")).Unit, 47);
     EXPECT_TRUE(state.count(QStringLiteral("P011")));
     EXPECT_FALSE(state.count(QStringLiteral("Upper range value")));
+}
+
+// What the device measures is handed over in the unit chosen too: its level in feet after the change, the
+// plant's moving level as well.
+TEST(TSimQelDevice, ANewLengthUnitHandsTheMeasuredValuesOverInIt)
+{
+    TSimManualClock clock;
+    for (const char* family : {"ln330", "y310"}) {
+        SCOPED_TRACE(family);
+        auto device = CreateSimHartDevice(QString::fromLatin1(family), 0, 0x000331);
+        ASSERT_NE(device, nullptr);
+        SetSimMovingLevel(*device, &clock);
+        clock.Set(50'000);
+        const QByteArray metres = Ask(*device, 1).Data;
+        ASSERT_GE(metres.size(), 5);
+        EXPECT_EQ(U8(metres, 0), 45);
+        EXPECT_NEAR(SingleAt(metres, 1), SimTankAt(50'000, device->Identity().DeviceId).Level, 1e-4);
+        Remote(*device, 1);
+        ASSERT_EQ(WriteParam(*device, 0, 100).ResponseCode, 0);
+        for (qint64 ms : {50'000, 60'000}) {
+            clock.Set(ms);
+            const float level = SimTankAt(ms, device->Identity().DeviceId).Level;
+            const QByteArray pv = Ask(*device, 1).Data;
+            EXPECT_EQ(U8(pv, 0), 44) << ms;
+            EXPECT_NEAR(SingleAt(pv, 1), level / 0.3048, 1e-3) << ms;
+            const QByteArray all = Ask(*device, 3).Data;
+            EXPECT_EQ(U8(all, 4), 44) << ms;
+            EXPECT_NEAR(SingleAt(all, 5), level / 0.3048, 1e-3) << ms;
+        }
+    }
 }
 
 TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)
