@@ -742,11 +742,15 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
             Result.ResponseCode = rcInvalidSelection;
             return true;
         }
-        const Single taken = Single(DampingSeconds(DampingValue(GetSingle(Data, 0))));
+        const Single asked = GetSingle(Data, 0);
+        const Single taken = Single(DampingSeconds(DampingValue(asked)));
         Output().Damping = taken;
         Changed();
         PutSingle(out, taken);
         Result.Data = out;
+        // Another value than the one asked for is a warning: set to the nearest possible value.
+        if (taken != asked)
+            Result.ResponseCode = rcSetToNearest;
         return true;
     }
     default: return TSimHartDevice::Command(Number, Data, Result);

@@ -444,9 +444,12 @@ TEST(TSimQelDevice, RangeAndDampingParametersAreTheUniversalOutputSettings)
     WriteParam(ln330, 20, 4);
     EXPECT_EQ(range(ln330), std::tuple(45, 4.5f, 0.5f, 30.0f));
     // Written through commands 35 and 34, read as parameters; the damping asked goes to the nearest step and
-    // the answer tells it.
+    // the answer tells it, with response code 8 (set to the nearest possible value); a step is taken as asked.
     EXPECT_EQ(Ask(ln330, 35, Hex("2d") + SingleBytes(3.0f) + SingleBytes(1.0f)).ResponseCode, 0);
-    EXPECT_FLOAT_EQ(SingleAt(Ask(ln330, 34, SingleBytes(5.0f)).Data, 0), 6.0f);
+    EXPECT_EQ(Ask(ln330, 34, SingleBytes(10.0f)).ResponseCode, 0);
+    const TAnswer nearest = Ask(ln330, 34, SingleBytes(5.0f));
+    EXPECT_EQ(nearest.ResponseCode, 8);
+    EXPECT_FLOAT_EQ(SingleAt(nearest.Data, 0), 6.0f);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 10), 1);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 11), 3);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 20), 2);
@@ -461,7 +464,9 @@ TEST(TSimQelDevice, RangeAndDampingParametersAreTheUniversalOutputSettings)
 
     TSimY310Device y310;
     EXPECT_FLOAT_EQ(ReadParam(y310, 20), 1);
-    EXPECT_FLOAT_EQ(SingleAt(Ask(y310, 34, SingleBytes(12.4f)).Data, 0), 12.0f);
+    const TAnswer whole = Ask(y310, 34, SingleBytes(12.4f));
+    EXPECT_EQ(whole.ResponseCode, 8);
+    EXPECT_FLOAT_EQ(SingleAt(whole.Data, 0), 12.0f);
     EXPECT_FLOAT_EQ(ReadParam(y310, 20), 12);
     EXPECT_EQ(Ask(y310, 34, SingleBytes(std::numeric_limits<float>::quiet_NaN())).ResponseCode, 2);
 }
