@@ -644,8 +644,10 @@ QString THART_QelGenWithRWTableCmds::GetCommandNameStr(Byte command_code)
     const QString base = THART_QelGeneric::GetCommandNameStr(command_code);
     const int total = FAllReadableWriteablePageCount;
     const int page = FLastTableRWPageIndex;
+    // The page under way counted from one, before the number of pages: "(01/06)" for the first of six, as a
+    // reader of a progress line counts them.
     auto pages = [&](const char* aMany, const char* aOne) {
-        return total != 0 ? Format(Tr(aMany), {total, page}) : Format(Tr(aOne), {page});
+        return total != 0 ? Format(Tr(aMany), {page + 1, total}) : Format(Tr(aOne), {page + 1});
     };
     switch (command_code) {
     case 136:

@@ -773,12 +773,19 @@ Integer TSaveAndLoader::CheckLoadFile(const QString& aFileName)
     FLastLoadProblem = TFileProblem::None;
     FLoadCancelRequested = false;
     Integer code = SLE_NoError;
-    if (aFileName.isEmpty())
+    TFileProblem problem = TFileProblem::None;
+    if (aFileName.isEmpty()) {
         code = SLE_NoFileName;
-    else if (!FileExists(aFileName))
+    } else if (DirectoryExists(aFileName)) {
+        // A folder of that name is there, but it does not read as a file.
+        code = SLE_FileUnreadable;
+        problem = TFileProblem::Unreadable;
+    } else if (!FileExists(aFileName)) {
         code = SLE_FileNotFound;
+        problem = TFileProblem::Missing;
+    }
     if (code != SLE_NoError)
-        DoLoadError(code);
+        DoLoadError(code, problem);
     return code;
 }
 

@@ -519,6 +519,9 @@ public:
     // Asked before a single-device batch starts while the transport's port is not open after a loss: whoever
     // holds the port opens it again (the modem may be back) and answers whether it is open now.
     std::function<bool()> OnReopenLostPort;
+    // Told when the network's port is lost, to the device window that holds the network's events: what it shows
+    // can no longer be read from the device, nor be written to it.
+    std::function<void()> OnPortLostPrgCalWF;
     TDeviceSimpleCMDProgressEvent OnOneDeviceCMDProgress;
     TDeviceSimpleCMDCancelEvent OnOneDeviceCMDCancel;
     TDeviceSimpleCMDEndEvent OnOneDeviceCMDEnd;

@@ -8,6 +8,7 @@
 #include "platform/TypedNumbers.h"
 #include "platform/XmlDoc.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -653,6 +654,14 @@ Integer TParameterSaveAndLoader::LoadFromFile(const QString& File_Name)
     }
     DoLoadError(SLE_UnknownFileKind);
     return 0;
+}
+
+QString TParameterSaveAndLoader::NothingLoadedLine(const QString& aFileName) const
+{
+    // A file read whole whose values were all refused ends without an error of its own.
+    if (LastErrorCodeATLoad() == SLE_NoError)
+        return LoadFailureLine(aFileName, SLE_NothingApplied, TFileProblem::None);
+    return LastLoadFailureLine(aFileName, QCoreApplication::translate("TParameterSaveAndLoader", "a parameter file"));
 }
 
 Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFileKind Kind)

@@ -192,6 +192,9 @@ public:
     Integer SaveToFile(const QString& File_Name, bool IfFileExitOwerride);
     // The number of parameters applied to SaveLoadParameterHolder, 0 when nothing was applied.
     Integer LoadFromFile(const QString& File_Name);
+    // The line that names a file the last load took nothing from and says what was wrong with it; a file
+    // none of whose values the device's parameters took says so.
+    QString NothingLoadedLine(const QString& aFileName) const;
 
     // Checks the loaded list once more and applies it: 0 and load error code -3000 (no error event) when
     // the check fails, the loaded list unchanged; otherwise the number copied, the loaded list emptied and

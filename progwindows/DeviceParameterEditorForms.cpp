@@ -966,15 +966,16 @@ void TDeviceParameterEditorForm::ShowLoadMessage(const QString& Msg, TMsgDlgType
 void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode, const QString& FileName)
 {
     // Under each message, the file and what was wrong with it.
-    const QString file =
-        QStringLiteral("\r\n") + FParameterSaveAndLoader->LastLoadFailureLine(FileName, tr("a parameter file"));
+    const QString file = QStringLiteral("\r\n") + FParameterSaveAndLoader->NothingLoadedLine(FileName);
+    const QString failed = tr("The parameters failed to load!\r\nCheck the file!");
     switch (ErrorCode) {
     case SLE_UnknownFileKind:
         ShowLoadMessage(tr("The file format is unknown!\r\nCould not load data!") + file, mtError);
         return;
     case SLE_TooManyEntries:
+        // A file too big to be read is too big, whatever it holds.
         ShowLoadMessage(FParameterSaveAndLoader->LastLoadProblem() == TFileProblem::TooBig
-                            ? tr("File load error (%1)!").arg(ErrorCode) + file
+                            ? failed + file
                             : tr("The file holds more parameters than the device has!\r\nCould not load data!") + file,
                         mtError);
         return;
@@ -992,7 +993,7 @@ void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode, const QStrin
             || ErrorCode == SLE_RecordNumberMissing)
             if (FNewParamHolderLoadedOk || FAnyError)
                 return;
-        ShowLoadMessage(tr("File load error (%1)!").arg(ErrorCode) + file, mtError);
+        ShowLoadMessage(failed + file, mtError);
     }
 }
 

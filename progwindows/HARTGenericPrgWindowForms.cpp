@@ -383,6 +383,11 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
     // The device's status came with its answer: whether its loop current is fixed is part of it.
     UpdateFixCurrentState();
     // A lock state or a status the device was not asked for would read as current.
+    if (FPortLost) {
+        panel->setText(tr("The communication port is lost: the values shown are the ones read before!"));
+        panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
+        return;
+    }
     if (!FValuesReadFromDevice) {
         panel->setText(tr("Not read from the device: the values shown are the ones held before!"));
         panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
@@ -397,6 +402,15 @@ void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
     if (FValuesReadFromDevice == Value)
         return;
     FValuesReadFromDevice = Value;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::PortLost()
+{
+    // A window whose read at show the loss cut off, or that had not read its values before, read nothing: it
+    // says that, not that its values are the ones read before.
+    FPortLost = FValuesReadFromDevice && !ReadingAtShow();
+    FValuesReadFromDevice = false;
     UpdateDeviceStatusPanel();
 }
 
@@ -869,8 +883,7 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
-        if (PrepareWrite()) {
-            StartWrite();
+        if (WriteWithOutcome()) {
             TBaseHARTNetwork* network = Network();
             FCloseAfterWrite = network && network->OneDeviceCmdInProgress();
         }
@@ -937,8 +950,11 @@ void THARTGenericPrgWForm::SendOneCmd()
 
 void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start)
 {
-    FPendingOutcome = {true, std::move(Done), std::move(Failed), QString()};
+    FPendingOutcome = {true, std::move(Done), std::move(Failed), QString(), QString()};
+    // Nothing of an earlier outcome stays while this one is awaited, its reason neither.
     FShownOutcome = nullptr;
+    FShownOutcomeReason.clear();
+    FShownOutcomeFailed = false;
     ShowOutcomeText();
     const QPointer<THARTGenericPrgWForm> alive(this);
     const bool started = Start();
@@ -947,9 +963,79 @@ void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed
     // Nothing went out, or what went out ended before it was answered without telling.
     TBaseHARTNetwork* network = Network();
     if (!started)
-        OutcomeEnded(true, tr("The request could not be built."));
+        OutcomeEnded(true, FPendingOutcome.Refusal.isEmpty() ? tr("The request could not be built.")
+                                                             : FPendingOutcome.Refusal);
     else if (!network || !network->OneDeviceCmdInProgress())
         OutcomeEnded(true, tr("Nothing was sent to the device."));
+}
+
+void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
+{
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.Refusal = Reason;
+}
+
+void THARTGenericPrgWForm::ClearOutcome()
+{
+    if (FPendingOutcome.Waiting || (!FShownOutcome && FShownOutcomeReason.isEmpty()))
+        return;
+    FShownOutcome = nullptr;
+    FShownOutcomeReason.clear();
+    FShownOutcomeFailed = false;
+    ShowOutcomeText();
+}
+
+void THARTGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    // The identity writes PrepareWrite queued, by the fields the user changed.
+    if (FChangedDevSettingsArray[pwf_PollingAddress])
+        Parts.push_back([] { return tr("polling address"); });
+    if (FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
+        Parts.push_back([] { return tr("final assembly number"); });
+    if (FChangedDevSettingsArray[pwf_Tag] || FChangedDevSettingsArray[pwf_Descriptor]
+        || FChangedDevSettingsArray[pwf_Date])
+        Parts.push_back([] { return tr("tag, descriptor and date"); });
+    if (FChangedDevSettingsArray[pwf_Message])
+        Parts.push_back([] { return tr("message"); });
+}
+
+void THARTGenericPrgWForm::AddParametersPart(std::vector<TOutcomeText>& Parts, const QStringList& Names)
+{
+    if (Names.isEmpty())
+        return;
+    // A long list is cut, so that the line still reads.
+    constexpr int Shown = 8;
+    Parts.push_back([Names] {
+        QString list = Names.mid(0, Shown).join(QStringLiteral(", "));
+        if (Names.size() > Shown)
+            list += QLatin1Char(' ') + tr("and %1 more").arg(Names.size() - Shown);
+        return Names.size() == 1 ? tr("parameter %1").arg(list) : tr("parameters %1").arg(list);
+    });
+}
+
+bool THARTGenericPrgWForm::WriteWithOutcome()
+{
+    auto parts = std::make_shared<std::vector<TOutcomeText>>();
+    bool started = false;
+    RunWithOutcome(
+        [parts] {
+            QStringList texts;
+            for (const TOutcomeText& part : *parts)
+                texts << part();
+            return texts.isEmpty() ? tr("The settings were written into the device.")
+                                   : tr("The settings were written into the device: %1.")
+                                         .arg(texts.join(QStringLiteral(", ")));
+        },
+        [] { return tr("The settings were not written into the device."); },
+        [this, parts, &started] {
+            if (!PrepareWrite())
+                return false;
+            DescribeWrite(*parts);
+            StartWrite();
+            started = true;
+            return true;
+        });
+    return started;
 }
 
 void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
@@ -1098,14 +1184,22 @@ void THARTGenericPrgWForm::MentesGombClick()
 {
     // A number still being typed on any page is taken as Enter takes it (the address of the Basic identity
     // page among them); one its field refuses is refused there and nothing is written.
-    if (!TakeTypedNumbers(this))
-        return;
-    if (!IsSettingsChanged()) {
-        ui->MentesGomb->setEnabled(false);
+    if (!TakeTypedNumbers(this)) {
+        RunWithOutcome(nullptr, [] { return tr("The settings were not written into the device."); }, [this] {
+            RefuseOutcome(tr("A typed value was refused."));
+            return false;
+        });
         return;
     }
-    if (PrepareWrite())
-        StartWrite();
+    if (!IsSettingsChanged()) {
+        ui->MentesGomb->setEnabled(false);
+        RunWithOutcome(nullptr, [] { return tr("The settings were not written into the device."); }, [this] {
+            RefuseOutcome(tr("No setting was changed."));
+            return false;
+        });
+        return;
+    }
+    WriteWithOutcome();
 }
 
 bool THARTGenericPrgWForm::PrepareWrite()
@@ -1116,13 +1210,17 @@ bool THARTGenericPrgWForm::PrepareWrite()
     if (MessageDlg(
             tr("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!"),
             mtWarning, mbYesNo)
-        != mrYes)
+        != mrYes) {
+        RefuseOutcome(tr("The write was not confirmed."));
         return false;
+    }
     driver->ClearBatchList();
     if (FChangedDevSettingsArray[pwf_PollingAddress]) {
         const Byte address = Byte(ui->PollingAddress->value());
-        if (PollingAddressConflict(address))
+        if (PollingAddressConflict(address)) {
+            RefuseOutcome(tr("Another device has the polling address."));
             return false;
+        }
         SetShortAddressForWrite(address);
         driver->PrepareWrSAddressBatch();
     }
@@ -1174,6 +1272,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
     network->OnRepeatTimerProgress = [this](TObject*, Cardinal Remaining, Integer State) {
         NetworkRepeatTimerProgress(Remaining, State);
     };
+    network->OnPortLostPrgCalWF = [this] { PortLost(); };
     BindBatchEvents();
 }
 
@@ -1191,6 +1290,7 @@ void THARTGenericPrgWForm::DisconnectHARTNetwork()
     network->OnDeviceChangedPrgCalWF = nullptr;
     network->OnDeviceErrorPrgCalWF = nullptr;
     network->OnRepeatTimerProgress = nullptr;
+    network->OnPortLostPrgCalWF = nullptr;
     UnbindBatchEvents();
 }
 
@@ -1200,6 +1300,9 @@ void THARTGenericPrgWForm::BindBatchEvents()
     if (!network)
         return;
     network->OnOneDeviceCMDStart = [this](TObject*, Byte Index, Byte Count, TSystemStatus Status) {
+        // What the user starts now is the latest action; a read in the background, the window's own, is none.
+        if (Status != sys_stat_OneCMDAtBackground && !FBackgroundBatch)
+            ClearOutcome();
         NetworkOneDeviceCMDStart(Index, Count, Status);
     };
     network->OnOneDeviceCMDProgress = [this](TObject*, bool Query, Byte Index, Byte Count, Byte Step, Byte Cmd,
@@ -1249,6 +1352,12 @@ void THARTGenericPrgWForm::ComEngineStateChanged(const QString& Text)
 void THARTGenericPrgWForm::ComEngineMessage(const QString& Text)
 {
     FStatusPanels[psp_PortMessage]->setText(Text);
+    // The port is open again: the values stay the ones read before, until they are read again.
+    TBaseHARTNetwork* network = Network();
+    if (FPortLost && network && network->ComEngine() && network->ComEngine()->Connected()) {
+        FPortLost = false;
+        UpdateDeviceStatusPanel();
+    }
 }
 
 void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()

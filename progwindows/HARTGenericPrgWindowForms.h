@@ -15,6 +15,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -108,7 +109,8 @@ public:
     virtual void MarkSettingsChanged();
     // "Send" enabled while changed.
     virtual void ShowSettingsChangedState(bool Changed);
-    // The confirmation and the identity write batches; false when nothing is to be written.
+    // The confirmation and the identity write batches; false when nothing is to be written. A layer that
+    // refuses the write says why with RefuseOutcome, for the outcome line of "Send".
     virtual bool PrepareWrite();
     // Runs the driver's batch list as a single-device batch.
     virtual void StartWrite();
@@ -161,6 +163,9 @@ public:
     // a read of the device's settings succeeds.
     bool ValuesReadFromDevice() const { return FValuesReadFromDevice; }
     void SetValuesReadFromDevice(bool Value);
+    // The network's port was lost while the window was open: the status bar says so until the port is open
+    // again, and then that the values were not read from the device, until they are.
+    void PortLost();
 
     // "Send": without changes it only disables itself; otherwise PrepareWrite and, when it agrees, StartWrite.
     virtual void MentesGombClick();
@@ -210,6 +215,8 @@ public:
     void Retranslate() override;
 
 protected:
+    // The read the window runs as it shows is under way.
+    virtual bool ReadingAtShow() const { return FirstSettingsDownloadATFormShow(); }
     // A layer's own texts again; a layer that sets texts of its own calls its base first.
     virtual void RetranslateTexts() {}
     // The navigation tree's captions from the titles of the pages they stand for.
@@ -269,6 +276,17 @@ protected:
     // or Failed with the reason the engine gave (a cancel included). An action that sent nothing says so
     // at once.
     void RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start);
+    // The action whose outcome is awaited is refused before anything is sent: the line tells Reason. Nothing
+    // happens when no outcome is awaited.
+    void RefuseOutcome(const QString& Reason);
+    // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
+    // the line is emptied, unless the action that starts awaits an outcome of its own.
+    void ClearOutcome();
+    // What the write PrepareWrite has just put together carries, each part in words for the outcome line of
+    // "Send" (made again at a language switch). The identity fields here; a layer adds what it writes.
+    virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;
+    // The part of parameters by their names ("P05"), for a layer's DescribeWrite; none without names.
+    static void AddParametersPart(std::vector<TOutcomeText>& Parts, const QStringList& Names);
     // A step answered "OK" with the response text "OK!".
     bool LastAnswerWrittenOk() const;
     // The device answered command 6 well: the address written is its own now, no longer one to put back.
@@ -313,6 +331,9 @@ private:
     void OutcomeErrorMessage(const QString& ErrorMsg);
     void OutcomeEnded(bool Failed, const QString& Reason);
     void ShowOutcomeText();
+    // "Send" and the close question's write: PrepareWrite, then StartWrite, told in the outcome line. True when
+    // the write started.
+    bool WriteWithOutcome();
     void UpdateFixCurrentState();
 
     std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
@@ -342,6 +363,7 @@ private:
     bool FRootElemTabSheetOn = false;
     bool FFirstSettingsDownloadATFormShow = false;
     bool FValuesReadFromDevice = true;
+    bool FPortLost = false;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
@@ -356,6 +378,8 @@ private:
         TOutcomeText Done;
         TOutcomeText Failed;
         QString Reason;
+        // Why the action was refused before it sent anything.
+        QString Refusal;
     };
     TPendingOutcome FPendingOutcome;
     // What the line shows: its text (made again at a language switch), the reason and whether it failed.

@@ -76,8 +76,15 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
     FActionSaveAll = action("Action_SaveAllParameters", QT_TR_NOOP("Save all parameters"),
                             QT_TR_NOOP("Save all read parameters to a file"));
     FActionSaveAll->setCheckable(true);
-    connect(FActionLoad, &QAction::triggered, this, [this] { LoadSettingsFromFile(); });
-    connect(FActionSave, &QAction::triggered, this, [this] { SaveSettingsToFile(); });
+    // A file action is the latest action: no outcome of an earlier one stays on show.
+    connect(FActionLoad, &QAction::triggered, this, [this] {
+        ClearOutcome();
+        LoadSettingsFromFile();
+    });
+    connect(FActionSave, &QAction::triggered, this, [this] {
+        ClearOutcome();
+        SaveSettingsToFile();
+    });
 
     QWidget* panel = Form()->BottomPanel;
     FProfileModeSwitchButton = MakeBottomButton(panel, QStringLiteral("ProfileModeSwitchButton"));

@@ -203,11 +203,17 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     frame->OnParametersDefaultButton = [this](TObject*, bool& SetDefaultValue) {
         ParametersFrameDefault(SetDefaultValue);
     };
-    // The page's own load: what it takes from the file is the window's change as well.
+    // The page's own load: what it takes from the file is the window's change as well. A file action is the
+    // latest action: no outcome of an earlier one stays on show.
     frame->LoadParameterersFromFileGombOnClick = [this](TObject*) {
+        ClearOutcome();
         const QPointer<THARTQelGenericPrgWForm> alive(this);
         if (FParameters_Frm->LoadParamFromFileExecute() && alive)
             ParametersLoadedFromFile();
+    };
+    frame->SaveParamterersToFileGombOnClick = [this](TObject*) {
+        ClearOutcome();
+        FParameters_Frm->SaveParamterersToFileGombClick();
     };
 
     // The Basic identity page edits the Advanced page's fields, so both modes share their marks and writes.
@@ -1021,12 +1027,14 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     if (BasicAdvancedMode() && ProfileModeOn())
         UpdateAdvancedModeFields();
     if (!AskDevicePasswordIfLocked()) {
+        RefuseOutcome(tr("The device is locked and its password was not given."));
         DropAbandonedWrite(markedBefore);
         return false;
     }
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
+        RefuseOutcome(tr("The write was cancelled."));
         DropAbandonedWrite(markedBefore);
         return false;
     }
@@ -1039,9 +1047,26 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
         CopyMarkedParametersToDriver();
         driver->AddBatchTo_ParamsWRBatch();
     }
-    if (!result)
+    if (!result) {
+        RefuseOutcome(tr("The linearisation table is not filled correctly."));
         DropAbandonedWrite(markedBefore);
+    }
     return result;
+}
+
+void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    THARTGenericProfilePrgWForm::DescribeWrite(Parts);
+    QStringList names;
+    if (TParameterHolder* list = ParameterHolder()) {
+        const TParameterItems* items = list->Parameters();
+        for (int i = 0; i < items->Count(); ++i)
+            if (const TParameterItem* item = items->GetItem(i); item->Used() && item->CheckedForDownloadUpload())
+                names << item->GetDisplayName();
+    }
+    AddParametersPart(Parts, names);
+    if (FVMTWriteQueued)
+        Parts.push_back([] { return tr("linearisation table"); });
 }
 
 void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()

@@ -67,6 +67,8 @@ public:
     bool IsSettingsChanged() override;
     void MarkSettingsChanged() override;
     bool PrepareWrite() override;
+    // The parameters marked for the write and the linearisation table when it goes with it.
+    void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
     void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
@@ -157,6 +159,7 @@ protected:
     // unsent edit which the read was not asked for (a page read brings its neighbours along, an echo read its
     // info parameters): such an edit stays as typed, to go out with the next "Send".
     void ParameterReadAnswered(Byte index);
+    bool ReadingAtShow() const override { return FReadAtShowRunning; }
 
 private:
     void ConnectFrames();

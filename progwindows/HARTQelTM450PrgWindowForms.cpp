@@ -900,6 +900,7 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
     if (answer == mrCancel)
         return false;
     if (answer == mrYes) {
+        RefuseOutcome(tr("The linearisation table is not filled correctly."));
         SelectVMTPage();
         return false;
     }
@@ -914,10 +915,16 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     if (!driver || !items)
         return false;
     driver->ClearBatchList();
+    FWriteCarriesTable = false;
+    FWriteClearsTable = false;
     if (!THARTGenericProfilePrgWForm::PrepareWrite())
         return false;
-    if (!ConfirmWriteAccess())
+    if (!ConfirmWriteAccess()) {
+        RefuseOutcome(tr("The device is write protected."));
         return false;
+    }
+    // A question about the table answered Cancel stops the write; the answers that stop it otherwise say why.
+    RefuseOutcome(tr("The write was cancelled."));
     bool tableWrite = false;
     bool tableClear = false;
     const Integer mode = GeneratorMode();
@@ -935,6 +942,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
                            : tr("The linearization is on, but the level<=>volume conversion table is not correct! "
                                 "\r\nCheck the table values, and your settings!"),
                        mtWarning, {mbOK});
+            RefuseOutcome(tr("The linearisation table is not filled correctly."));
             SelectVMTPage();
             return false;
         }
@@ -943,6 +951,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
             MessageDlg(tr("Assignment of 20 mA Value is too high! Please correct it!\r\nPossible maximum value: tank "
                           "height or last point of the volume table"),
                        mtWarning, {mbOK});
+            RefuseOutcome(tr("The 20 mA value does not fit the volume table."));
             return false;
         }
         tableWrite = true;
@@ -967,6 +976,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         QString wrong;
         if (driver->CheckParameterValuesIsWrong(wrong)) {
             MessageDlg(wrong, mtWarning, {mbOK});
+            RefuseOutcome(wrong.simplified());
             return false;
         }
         driver->AddBatchTo_ParamWriteBatch(tableWrite);
@@ -977,10 +987,31 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     } else if (tableWrite) {
         AddVMTWriteSteps(false);
     }
-    if (driver->IsBatchListEmpty())
+    if (driver->IsBatchListEmpty()) {
+        RefuseOutcome(tr("There was nothing to write."));
         return false;
+    }
+    FWriteCarriesTable = tableWrite;
+    FWriteClearsTable = tableClear;
     FVMT_Torolni_FileLoad = false;
     return true;
+}
+
+void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    THARTGenericProfilePrgWForm::DescribeWrite(Parts);
+    QStringList names;
+    if (const TParameterItems* items = Items())
+        for (int i = 0; i < items->Count(); ++i)
+            // The table's change mark is no setting of its own: the table is named instead.
+            if (const TParameterItem* item = items->GetItem(i); item->CheckedForDownloadUpload()
+                                                                && item->ParameterNumberID() != TableChangedParameter)
+                names << item->GetDisplayName();
+    AddParametersPart(Parts, names);
+    if (FWriteClearsTable)
+        Parts.push_back([] { return tr("linearisation table deleted"); });
+    if (FWriteCarriesTable)
+        Parts.push_back([] { return tr("linearisation table"); });
 }
 
 void THARTQelTM450PrgWForm::ReadAllSettings()
@@ -1585,6 +1616,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     const TSystemStatus status = network->GetSystemStatus();
     if (ProgressEnd_EndError) {
         if (firstDownload && status == sys_stat_ReadSettings) {
+            // The values shown are the ones the program held before: the window says so until a read succeeds.
+            SetValuesReadFromDevice(false);
             MessageDlg(tr("The device's current settings, and download parameters failed!\r\nCheck the device and "
                           "try again!"),
                        mtWarning, {mbOK});
@@ -1610,6 +1643,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     case sys_stat_ReadSettings:
         items->AllValuesChangedOKAndClearCheckedState();
         ClearSettingsChanged();
+        SetValuesReadFromDevice(true);
         if (firstDownload)
             UpdateBasicModeFields();
         break;
@@ -1653,6 +1687,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
     FResetParameters = false;
     if (!firstDownload)
         return;
+    SetValuesReadFromDevice(false);
     if (!DownloadSettingATFormShow().Contains(t_dwnl_exit_when_not_succesfull)) {
         MessageDlg(tr("The download was canceled!"), mtWarning, {mbOK});
         return;

@@ -57,6 +57,8 @@ public:
     bool IsSettingsChanged() override;
     void MarkSettingsChanged() override;
     bool PrepareWrite() override;
+    // The parameters marked for the write and the table when it goes with it (or is deleted).
+    void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
     void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                       TRetryErrorMode& RetryReSendMode) override;
     void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
@@ -231,6 +233,9 @@ private:
     bool FChangedEventTemporarilyDisabled = false;
     bool FResetParameters = false;
     bool FVMT_Torolni_FileLoad = false;
+    // The write PrepareWrite put together writes the table / deletes the device's table.
+    bool FWriteCarriesTable = false;
+    bool FWriteClearsTable = false;
     bool FOperatingModeUnlocked = false;
     bool FOsciloFormThresholModifyVolt = false;
     TTranslatedTexts FTM450Texts{"THARTQelTM450PrgWForm"};

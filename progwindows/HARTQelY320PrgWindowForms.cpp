@@ -812,8 +812,10 @@ bool TQelY320FamilyPrgWForm::IsSettingsChanged()
 
 bool TQelY320FamilyPrgWForm::PrepareWrite()
 {
-    if (ValuesTheListRefusedShown())
+    if (ValuesTheListRefusedShown()) {
+        RefuseOutcome(tr("Values lie outside the limits of their parameters."));
         return false;
+    }
     const THART_QelY320* driver = Y320Driver();
     const bool threshold = driver && driver->ThresholdSettingsUnsent();
     if (!THARTQelGenericPrgWForm::PrepareWrite())
@@ -821,6 +823,13 @@ bool TQelY320FamilyPrgWForm::PrepareWrite()
     if (threshold)
         Y320Driver()->AddBatchTo_WriteTresholdCurveDescriptorInfo();
     return true;
+}
+
+void TQelY320FamilyPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    THARTQelGenericPrgWForm::DescribeWrite(Parts);
+    if (const THART_QelY320* driver = Y320Driver(); driver && driver->ThresholdSettingsUnsent())
+        Parts.push_back([] { return tr("threshold settings"); });
 }
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
@@ -1384,6 +1393,7 @@ TOpenDialog* ThresholdDialog(TComponent* aOwner, bool aSave)
 
 void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
 {
+    ClearOutcome();
     TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
     TOpenDialog* dialog = ThresholdDialog(this, false);
     const bool chosen = dialog->Execute() && !dialog->FileName().isEmpty();
@@ -1401,6 +1411,7 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
 {
+    ClearOutcome();
     TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
     TOpenDialog* dialog = ThresholdDialog(this, true);
     QString name;

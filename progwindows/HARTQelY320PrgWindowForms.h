@@ -101,6 +101,7 @@ public:
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;
     bool PrepareWrite() override;
+    void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
     void BeforeReadAllParameters() override;
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;

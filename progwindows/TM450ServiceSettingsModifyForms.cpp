@@ -6,6 +6,7 @@
 #include "drivers/ParameterWriteRecord.h"
 #include "hart/HARTGeneric.h"
 #include "hart/ValueConvert.h"
+#include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -2176,19 +2177,25 @@ void TTM450ServiceSettingsModifyForm::LoadFromFileExecute()
         krf = filter == 2 || (filter != 1 && QFileInfo(name).suffix().toUpper() == QLatin1String("KRF"));
         if (QFileInfo::exists(name))
             break;
-        if (MessageDlg(tr("The file not exists!\r\nRetry?"), mtWarning, {mbYes, mbCancel}) != mrYes)
+        if (MessageDlg(tr("The file \"%1\" does not exist!\r\nRetry?").arg(name), mtWarning, {mbYes, mbCancel})
+            != mrYes)
             return;
     }
     Integer result = 0;
+    // The failure names the file and what was wrong with it.
+    QString line;
     if (krf) {
         result = ImportKrfFile(name) ? 1 : 0;
+        line = FLoadFailureLine;
     } else {
         TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
             CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
         result = editor->LoadFromFile(false, name);
+        if (result != 1)
+            line = editor->ParameterSaveAndLoader()->NothingLoadedLine(name);
     }
     if (result != 1) {
-        MessageDlg(tr("Loading parameter data from file failed!"), mtWarning, {mbOK});
+        MessageDlg(tr("Loading parameter data from file failed!") + QStringLiteral("\r\n") + line, mtWarning, {mbOK});
         return;
     }
     using namespace TM450ServiceGroups;
@@ -2226,6 +2233,7 @@ bool TTM450ServiceSettingsModifyForm::ImportKrfFile(const QString& aFileName)
 {
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();
+    FLoadFailureLine.clear();
     if (!Device() || !HARTNetwork() || !driver || !items || aFileName.isEmpty())
         return false;
     FLoadingFileLastError = 0;
@@ -2254,17 +2262,29 @@ bool TTM450ServiceSettingsModifyForm::ImportKrfFile(const QString& aFileName)
             progress->SetProgressBarState(Max, true);
         progress->UpdateForm(Text, Position, Max);
     };
-    if (!QFileInfo::exists(aFileName)) {
+    const auto refuse = [&](const QString& Line) {
+        FLoadFailureLine = Line;
         message(tr("Fájl betöltése sikertelen..."));
         return false;
-    }
+    };
+    if (!QFileInfo::exists(aFileName))
+        return refuse(FileProblemLine(aFileName, TFileProblem::Missing));
     message(tr("Fájl megnyitása, olvasása..."));
     TTM450KrfFile file(driver->VMT_Table() ? driver->VMT_Table()->TableMaxSize() : THART_QelTM450::VMTMaxPoints);
-    if (!file.LoadFromFile(aFileName)) {
-        message(tr("Fájl betöltése sikertelen..."));
-        return false;
-    }
+    if (!file.LoadFromFile(aFileName))
+        return refuse(FileProblemLine(aFileName, file.LoadProblem()));
     message(tr("Fájl olvasása folyamatban..."));
+    // What is wrong with the file itself is told before anyone is asked whose device it is.
+    if (const TKrfCheckResult check = file.Check(); check != krf_OK) {
+        FLoadingFileLastError = kri_FileRefused;
+        if (check == krf_TooManyPoints)
+            return refuse(tr("The file \"%1\" holds %2 table points; the device's table takes at most %3.")
+                              .arg(aFileName)
+                              .arg(file.PointsNumber())
+                              .arg(file.MaxTablePoints()));
+        return refuse(FileProblemLine(aFileName, file.CheckProblem(check),
+                                      tr("a configuration file of the older PC program (.krf)")));
+    }
     const Cardinal deviceID = driver->GetLAddressDevID();
     const TKrfImportResult result = ImportKrfIntoDevice(
         file, deviceID,
@@ -2278,5 +2298,37 @@ bool TTM450ServiceSettingsModifyForm::ImportKrfFile(const QString& aFileName)
         },
         items, driver->VMT_Table(), message);
     FLoadingFileLastError = Integer(result);
-    return result == kri_OK;
+    // The parameters named by their numbers, as the parameter list shows them.
+    const auto numbers = [items](const std::vector<int>& Numbers) {
+        QStringList names;
+        for (int number : Numbers) {
+            const TParameterItem* item = items->GetItemByPID(number);
+            names << (item ? item->GetDisplayName() : QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0')));
+        }
+        return names.join(QStringLiteral(", "));
+    };
+    switch (result) {
+    case kri_OK: return true;
+    case kri_SerialNumberDeclined:
+        return refuse(tr("The file \"%1\" belongs to another device (DevID=%2).")
+                          .arg(aFileName)
+                          .arg(file.SerialNumber().value_or(-1)));
+    case kri_ValueOutsideLimits:
+        return refuse(tr("The file \"%1\" holds values outside their parameters' limits: %2.")
+                          .arg(aFileName, numbers(KrfValuesOutsideLimits(file.NumberValues(), items))));
+    case kri_MissingParameter: {
+        std::vector<int> missing;
+        for (int number : TTM450KrfFile::CopiedParameters())
+            if (!items->GetItemByPID(number))
+                missing.push_back(number);
+        return refuse(tr("The file \"%1\" sets parameters this device does not have: %2.")
+                          .arg(aFileName, numbers(missing)));
+    }
+    case kri_TableFailed:
+        return refuse(tr("The file \"%1\": the device's volume table did not take its %2 table points.")
+                          .arg(aFileName)
+                          .arg(file.PointsNumber()));
+    case kri_FileRefused: break;
+    }
+    return refuse(FileProblemLine(aFileName, TFileProblem::Damaged));
 }

@@ -169,8 +169,11 @@ public:
     void ConfigurationVMTSend();
     void LoadFromFileExecute();
     void SaveToFileExecute();
+    // True when the import reached the device's list (and table); otherwise LoadFailureLine names the file and
+    // what was wrong with it.
     bool ImportKrfFile(const QString& aFileName);
     Integer LoadingFileLastError() const { return FLoadingFileLastError; }
+    const QString& LoadFailureLine() const { return FLoadFailureLine; }
 
     // ---- parts, for tests
     QTabWidget* PageControl() const { return FPages; }
@@ -291,6 +294,7 @@ private:
     bool FIShowDevMarkersWin = false;
     QString FDistUnit = QStringLiteral("mm");
     Integer FLoadingFileLastError = 0;
+    QString FLoadFailureLine;
     Cardinal FBeallasiIdo = 45;
 
     // Controls.

@@ -923,7 +923,8 @@ bool TParameters_Frame::LoadParamFromFileExecute()
     if (!FParameterOpenDialog->Execute())
         return false;
     FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);
-    const Integer loaded = FParameterSaveAndLoader->LoadFromFile(FParameterOpenDialog->FileName());
+    const QString name = FParameterOpenDialog->FileName();
+    const Integer loaded = FParameterSaveAndLoader->LoadFromFile(name);
     const Integer code = FParameterSaveAndLoader->LastErrorCodeATLoad();
     bool result = false;
     if (loaded > 0) {
@@ -935,13 +936,17 @@ bool TParameters_Frame::LoadParamFromFileExecute()
             MessageDlg(Format(tr("The parameters are loaded successfully! (Loaded num: %0.2d)"), {loaded}),
                        mtInformation, TMsgDlgButtons{mbOK});
         result = true;
-    } else if (code == SLE_TooManyEntries) {
-        MessageDlg(tr("The file holds more parameters than the device has!\r\nCould not load data!"), mtError,
-                   TMsgDlgButtons{mbOK});
     } else if (code != SLE_DeviceMismatch && code != SLE_LoadCancelled) {
-        // Nothing was taken: whatever the code, the load failed; a device the user refused, or a load the
-        // user stopped, needs no word.
-        MessageDlg(tr("The parameters failed to load!\r\nCheck the file!"), mtError, TMsgDlgButtons{mbOK});
+        // Nothing was taken: whatever the code, the load failed, and the message names the file and what was
+        // wrong with it. A device the user refused, or a load the user stopped, needs no word. A file too big
+        // to be read is too big, whatever it holds; one of more parameters than the device has says so.
+        const bool moreThanTheDevice =
+            code == SLE_TooManyEntries && FParameterSaveAndLoader->LastLoadProblem() != TFileProblem::TooBig;
+        const QString failed = moreThanTheDevice
+                                   ? tr("The file holds more parameters than the device has!\r\nCould not load data!")
+                                   : tr("The parameters failed to load!\r\nCheck the file!");
+        MessageDlg(failed + QStringLiteral("\r\n") + FParameterSaveAndLoader->NothingLoadedLine(name), mtError,
+                   TMsgDlgButtons{mbOK});
     }
     if (FParameterSaveAndLoader)
         FParameterSaveAndLoader->SetSaveLoadParameterHolder(nullptr);

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 const QString TTM450KrfFile::Signature = QStringLiteral("; Orvix level transmitter configuration file");
@@ -97,9 +99,21 @@ void TTM450KrfFile::SetLines(const QStringList& aLines)
 bool TTM450KrfFile::LoadFromFile(const QString& aFileName)
 {
     QFile file(aFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        FLoadProblem = QFileInfo::exists(aFileName) ? TFileProblem::Unreadable : TFileProblem::Missing;
         return false;
-    SetText(file.readAll());
+    }
+    if (file.size() > MaxFileBytes) {
+        FLoadProblem = TFileProblem::TooBig;
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        FLoadProblem = TFileProblem::Unreadable;
+        return false;
+    }
+    FLoadProblem = TFileProblem::None;
+    SetText(bytes);
     return true;
 }
 
@@ -166,6 +180,21 @@ TKrfCheckResult TTM450KrfFile::Check() const
     if (PointsNumber() > FMaxTablePoints)
         return krf_TooManyPoints;
     return krf_OK;
+}
+
+TFileProblem TTM450KrfFile::CheckProblem(TKrfCheckResult aResult) const
+{
+    switch (aResult) {
+    case krf_NoSignature:
+        return std::all_of(FLines.begin(), FLines.end(), [](const QString& Line) { return Line.trimmed().isEmpty(); })
+                   ? TFileProblem::Empty
+                   : TFileProblem::NotThisKind;
+    case krf_NoSerialNumberLine: return FLines.size() < 5 ? TFileProblem::CutShort : TFileProblem::Damaged;
+    case krf_BadSerialNumber: return TFileProblem::Damaged;
+    case krf_OK:
+    case krf_TooManyPoints: break;
+    }
+    return TFileProblem::None;
 }
 
 Single TTM450KrfFile::Number(const QString& aKey, bool aInteger, Single aDefault) const

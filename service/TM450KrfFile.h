@@ -8,6 +8,7 @@
 // once, so a long or hostile file costs one pass.
 #pragma once
 
+#include "foundation/FileProblems.h"
 #include "platform/Classes.h"
 
 #include <QHash>
@@ -48,14 +49,24 @@ public:
     // Takes the text of a file: lines split at "\n", a "\r" before it dropped. Indexes the keys.
     void SetText(const QByteArray& aText);
     void SetLines(const QStringList& aLines);
-    // False when the file cannot be read (nothing changes then).
+    // Larger than a file of the older program can be (its keys and a table of the device's size take a few
+    // kilobytes): LoadFromFile refuses it unread.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+    // False when the file cannot be read (nothing changes then); LoadProblem tells why.
     bool LoadFromFile(const QString& aFileName);
+    // Why the last LoadFromFile read nothing: Missing, Unreadable or TooBig; None after a read.
+    TFileProblem LoadProblem() const { return FLoadProblem; }
 
     const QStringList& Lines() const { return FLines; }
     int MaxTablePoints() const { return FMaxTablePoints; }
 
     // The checks of the signature, the serial-number line and the point count, in this order.
     TKrfCheckResult Check() const;
+    // What a failed check says of the file: one of nothing but white space is Empty, one without the
+    // signature NotThisKind, one that ends before its serial-number line CutShort, a serial-number line that
+    // does not read Damaged. None for krf_OK and krf_TooManyPoints, whose point count tells more.
+    TFileProblem CheckProblem(TKrfCheckResult aResult) const;
     // The serial number of line 5; empty when the line or the number is missing.
     std::optional<qint64> SerialNumber() const;
 
@@ -81,6 +92,7 @@ private:
     Single Number(const QString& aKey, bool aInteger, Single aDefault) const;
 
     int FMaxTablePoints = 20;
+    TFileProblem FLoadProblem = TFileProblem::None;
     QStringList FLines;
     // Key -> (line, position of the value in it).
     QHash<QString, std::pair<int, int>> FIndex;

@@ -581,7 +581,9 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
         // The row is cleared of any conflict mark; its status is again what the device last answered, not
         // an empty cell until the next answer.
         const THART_Generic* driver = Driver(DevIndex);
-        SetStatusText(DevIndex, driver ? driver->HARTErrorStr() : QString());
+        SetStatusText(DevIndex, FFormDisabledAtModemError ? PortLostStatusText()
+                                : driver                  ? driver->HARTErrorStr()
+                                                          : QString());
         break;
     }
     case nrs_ZeroIDNotAccepted:
@@ -1033,6 +1035,8 @@ void TNodeListForm::ConnectingEnd(bool Connected)
         FActions.Connect->setEnabled(false);
         FActions.Disconnect->setEnabled(true);
     }
+    if (Connected)
+        FPortLostUnderNetwork = false;
     FPortOpeningForm->hide();
     setEnabled(true);
     FDeviceListView->setFocus();
@@ -1111,6 +1115,8 @@ void TNodeListForm::DisconnectFromCommunicationPort()
     }
     if (FHartNetwork && FHartNetwork->ComEngine())
         FHartNetwork->ComEngine()->Close();
+    // Closed by the user: it stays closed until the user or a detection opens it.
+    FPortLostUnderNetwork = false;
     FActions.Connect->setEnabled(true);
     FActions.PollingStartStop->setEnabled(false);
     SetPollingChecked(false);
@@ -1118,10 +1124,16 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
-    if (aFormEnabled)
+    if (aFormEnabled) {
         LeaveModemErrorState();
-    else
-        EnterModemErrorState();
+        return;
+    }
+    // The port list may find the port gone before the transport does: the loss is told all the same, once.
+    if (!FFormDisabledAtModemError) {
+        ComEngineTerminatedError(QString(), -1);
+        return;
+    }
+    EnterModemErrorState();
 }
 
 void TNodeListForm::EndNetworkOperationsForLostPort()
@@ -1137,6 +1149,7 @@ void TNodeListForm::EndNetworkOperationsForLostPort()
 
 void TNodeListForm::EnterModemErrorState()
 {
+    const bool entering = !FFormDisabledAtModemError;
     EndNetworkOperationsForLostPort();
     AllMeasWindowCloseExecute();
     if (EngineOps.CloseAllDeviceTrendAblak)
@@ -1150,7 +1163,10 @@ void TNodeListForm::EnterModemErrorState()
         action->setEnabled(false);
     SetPollingChecked(false);
     FFormDisabledAtModemError = true;
-    FDeviceListView->setEnabled(false);
+    FPortLostUnderNetwork = true;
+    // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
+    for (Integer i = 0; i < RowCount(); ++i)
+        SetStatusText(i, PortLostStatusText());
     QPalette palette = FDeviceListView->palette();
     palette.setColor(QPalette::Base, GreyList);
     FDeviceListView->setPalette(palette);
@@ -1159,6 +1175,11 @@ void TNodeListForm::EnterModemErrorState()
         FHartNetwork->ComEngine()->Close();
     for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
         action->setEnabled(true);
+    // A device window open meanwhile shows what it read before: it says that the port is lost.
+    if (entering && FHartNetwork && FHartNetwork->OnPortLostPrgCalWF) {
+        const std::function<void()> tell = FHartNetwork->OnPortLostPrgCalWF;
+        tell();
+    }
 }
 
 void TNodeListForm::LeaveModemErrorState()
@@ -1169,7 +1190,6 @@ void TNodeListForm::LeaveModemErrorState()
         SetStatusText(i, QString());
     for (QAction* action : {FActions.DeviceDetecting, FActions.NodeSettings, FActions.DeviceSettings})
         action->setEnabled(true);
-    FDeviceListView->setEnabled(true);
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
@@ -1191,9 +1211,11 @@ bool TNodeListForm::ReopenLostPort()
 {
     // Only a port lost under the network opens again of itself, and only when its device is there again: a
     // failed try would hide the loss behind another error.
+    // The port list may have seen the port go and come back while the transport saw neither: the network left
+    // its error state with the port closed, and the port is opened all the same.
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    if (!com || PortConnected() || PollingRuns() || !(FFormDisabledAtModemError || com->PortLost())
-        || !PortDevicePresent())
+    if (!com || PortConnected() || PollingRuns()
+        || !(FFormDisabledAtModemError || FPortLostUnderNetwork || com->PortLost()) || !PortDevicePresent())
         return PortConnected();
     const QPointer<TNodeListForm> alive(this);
     OpenCommunicationPort();
@@ -1694,7 +1716,7 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
         return;
     }
     TDev_HartGeneric* device = DeviceObject(DevIndex);
-    if (Selected && !PollingRuns()) {
+    if (Selected && !PollingRuns() && !FFormDisabledAtModemError) {
         FActions.DeviceSettings->setEnabled(true);
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork
                                                    && FHartNetwork->DeviceCalibrateIsEnabled(Byte(DevIndex)));
@@ -1739,7 +1761,7 @@ void TNodeListForm::UpdateSettingsFileActions()
 void TNodeListForm::PopupMenuOpening()
 {
     const Integer selected = SelectedIndex();
-    const bool listOk = FDeviceListView->isEnabled() && selected >= 0 && RowCount() > 0;
+    const bool listOk = !FFormDisabledAtModemError && selected >= 0 && RowCount() > 0;
     const bool usable = listOk && RowUsable(selected);
     const bool settings = usable && !PollingRuns();
     FActions.DeviceSettings->setEnabled(settings);
@@ -1772,9 +1794,34 @@ void TNodeListForm::PopupMenuOpening()
 // ---------------------------------------------------------------------------------------------------------
 // Device windows and row actions
 
+QString TNodeListForm::PortLostStatusText()
+{
+    return tr("Not reachable: the communication port is lost!");
+}
+
+bool TNodeListForm::RefusedAtModemError()
+{
+    if (!FFormDisabledAtModemError)
+        return false;
+    // The modem may be back before the port list has seen it: the port opens again, and the window with it.
+    const QPointer<TNodeListForm> alive(this);
+    if (ReopenLostPort())
+        return false;
+    if (!alive)
+        return true;
+    const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
+    MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back, "
+                  "try again: the port opens again by itself.")
+                   .arg(port),
+               mtWarning, {mbOK});
+    return true;
+}
+
 void TNodeListForm::DeviceSettingsExecute()
 {
     EndSubItemEdit();
+    if (RefusedAtModemError())
+        return;
     const Integer selected = SelectedIndex();
     if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak)
         EngineOps.ShowDeviceProgAblak(Byte(selected));
@@ -1785,6 +1832,8 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
     if (!on_off)
         return;
     EndSubItemEdit();
+    if (RefusedAtModemError())
+        return;
     if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak)
         EngineOps.ShowDeviceProgAblak(Byte(dev_ID));
 }
@@ -1792,6 +1841,8 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
 void TNodeListForm::CalibrationExecute()
 {
     EndSubItemEdit();
+    if (RefusedAtModemError())
+        return;
     const Integer selected = SelectedIndex();
     if (selected < 0 || PollingRuns() || !FHartNetwork)
         return;
@@ -1805,6 +1856,8 @@ void TNodeListForm::CalibrationExecute()
 void TNodeListForm::RowDoubleClicked(Integer DevIndex, Integer Column)
 {
     if (PollingRuns() || !Row(DevIndex) || Column < 0 || Column >= nlc_Count)
+        return;
+    if (RefusedAtModemError())
         return;
     if (StartSubItemEdit(DevIndex, Column))
         return;
@@ -2262,6 +2315,13 @@ void TNodeListForm::changeEvent(QEvent* Event)
 
 void TNodeListForm::DeviceProgWinShow()
 {
+    // What the window brings from the device shows in its row when it closes; a window that read nothing
+    // leaves the row as it was.
+    FProgWinRxCount.clear();
+    if (FHartNetwork)
+        for (Integer i = 0; i < FHartNetwork->GetDeviceCount(); ++i)
+            if (const THART_Generic* driver = Driver(i))
+                FProgWinRxCount[i] = driver->RxCount();
     UnbindNetworkEvents();
     for (QAction* action :
          {FActions.DeviceDetecting, FActions.NodeSettings, FActions.PollingStartStop, FActions.DeviceSettings,
@@ -2272,7 +2332,19 @@ void TNodeListForm::DeviceProgWinShow()
 
 void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
-    RefreshDeviceRow(DevIndex);
+    const THART_Generic* answered = Driver(DevIndex);
+    const auto before = FProgWinRxCount.find(DevIndex);
+    if (answered && before != FProgWinRxCount.end() && answered->RxCount() == before->second) {
+        if (QTreeWidgetItem* item = Row(DevIndex)) {
+            FSettingRows = true;
+            item->setText(nlc_TxCount, QString::number(answered->TxCount()));
+            FSettingRows = false;
+        }
+        if (FFormDisabledAtModemError)
+            SetStatusText(DevIndex, PortLostStatusText());
+    } else {
+        RefreshDeviceRow(DevIndex);
+    }
     // The window may have given the device another address.
     if (const THART_Generic* driver = Driver(DevIndex); driver && Row(DevIndex)) {
         FEditedRow = DevIndex;
@@ -2283,7 +2355,8 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     FActions.DeviceDetecting->setEnabled(true);
     FActions.NodeSettings->setEnabled(true);
     UpdatePollingEnabled(true);
-    FActions.DeviceSettings->setEnabled(true);
+    // A port lost while the window showed keeps the device out of reach.
+    FActions.DeviceSettings->setEnabled(!FFormDisabledAtModemError);
     const Integer selected = SelectedIndex();
     if (selected >= 0 && FHartNetwork)
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));

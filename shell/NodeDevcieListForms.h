@@ -16,6 +16,7 @@ class QVBoxLayout;
 class TRecordingSettingsForm;
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -297,6 +298,8 @@ public:
     // A device's programming or calibration window opened or closed: the window gives up the engine's
     // events to it, and takes them back.
     void DeviceProgWinShow();
+    // The Status of a row while the port is lost.
+    static QString PortLostStatusText();
     void DeviceProgWinClose(Integer DevIndex);
     void DeviceCalWinShow();
     void DeviceCalWinClose(Integer DevIndex);
@@ -466,6 +469,9 @@ private:
     bool FDownloadAutomatikDeviceInfoTagAndMessage = false;
     bool FImHide = false;
     bool FFormDisabledAtModemError = false;
+    // The port was lost under the network (by the transport or the port list) and not opened since, nor closed
+    // by the user: the next read or send of a device window opens it again once its device is back.
+    bool FPortLostUnderNetwork = false;
     bool FDetecting = false;
     // The engine's operations are being ended because the port is gone: what they would start next (the tag
     // read after a scan) is not started.
@@ -524,6 +530,10 @@ private:
         bool Confirmed = false; // the device answered the write
     };
     TEditWrite FEditWrite;
+    // The answers each device had when a programming window showed.
+    std::map<Integer, Int64> FProgWinRxCount;
+    // In the modem-error state: says that the device cannot be reached, and true.
+    bool RefusedAtModemError();
 
     QToolBar* FToolBar = nullptr;
     QTreeWidget* FDeviceListView = nullptr;

@@ -485,6 +485,8 @@ void TBaseListMapWForm::AttachStore(TEchoInfoStorageHolder* Value)
         if (FLinksEchoInfoStorageHolder)
             Value->RegisterLink(FLinksEchoInfoStorageHolder);
         RefreshDiagram();
+        if (RefreshEnabled())
+            TellReadCutOff();
     } else {
         RemoveExtraSeries();
     }
@@ -565,7 +567,26 @@ bool TBaseListMapWForm::RefreshEnabled() const
 void TBaseListMapWForm::SetRefreshEnabled(bool Value)
 {
     FActionRefresh->setEnabled(Value);
+    if (Value)
+        TellReadCutOff();
     RefreshEnabledChanged();
+}
+
+void TBaseListMapWForm::TellReadCutOff()
+{
+    // No read runs, yet the store's refresh flag is still set: the last read was cut off (a lost port, a silent
+    // device), and what the diagram shows is part new, part emptied.
+    if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->RefreshFlag())
+        ShowChartMessage(tr("Attention!\r\nThe echo data was not read completely. Please refresh!"));
+}
+
+void TBaseListMapWForm::ShowChartMessage(const QString& Text)
+{
+    FNoEchoSignalLabel->setText(QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    FNoEchoSignalLabel->adjustSize();
+    FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
+                             std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
+    FNoEchoSignalLabel->show();
 }
 
 void TBaseListMapWForm::SetLeftManginInPixel(int Value)
@@ -669,13 +690,8 @@ void TBaseListMapWForm::StorageRefreshFlagSet()
 
 void TBaseListMapWForm::StorageRefreshFlagCleared()
 {
-    if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->EchoMap() && FEchoInfoStorageHolder->EchoMap()->Count() == 0) {
-        FNoEchoSignalLabel->setText(tr("Attention!\r\nNo echo map data. Please refresh!").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        FNoEchoSignalLabel->adjustSize();
-        FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
-                                 std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
-        FNoEchoSignalLabel->show();
-    }
+    if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->EchoMap() && FEchoInfoStorageHolder->EchoMap()->Count() == 0)
+        ShowChartMessage(tr("Attention!\r\nNo echo map data. Please refresh!"));
 }
 
 void TBaseListMapWForm::ClearDiagram()

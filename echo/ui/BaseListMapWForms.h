@@ -216,6 +216,9 @@ protected:
     virtual void RefreshEnabledChanged() {}
     virtual void StorageRefreshFlagSet();
     virtual void StorageRefreshFlagCleared();
+    // A read cut off is told on the chart, where its data is missing.
+    void TellReadCutOff();
+    void ShowChartMessage(const QString& Text);
     virtual void UserSecurityLevelChanged(Byte aLevel);
     virtual void DiagramSettingsApplied() {}
     virtual void ClearDiagram();

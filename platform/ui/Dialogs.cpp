@@ -47,6 +47,16 @@ QString ForDisplay(const QString& Text)
     return text;
 }
 
+// The window a dialog stands over: the modal window the user is at, when one shows (a box over the main window
+// while a modal window runs would hand the front back to the main window when it closes, and leave the modal
+// window behind it, unseen, taking every click), otherwise the active window.
+QWidget* DialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 class TQtDialogService : public TDialogService
 {
 public:
@@ -61,7 +71,7 @@ public:
         default: break;
         }
         const TOwnedDialog<QMessageBox> held(new QMessageBox(icon, Request.Caption, ForDisplay(Request.Msg),
-                                                             QMessageBox::NoButton, QApplication::activeWindow()));
+                                                             QMessageBox::NoButton, DialogParent()));
         QMessageBox& box = *held.Get();
         std::map<QAbstractButton*, TMsgDlgBtn> buttons;
         for (TMsgDlgBtn b : AllButtons) {
@@ -104,7 +114,7 @@ public:
     bool ExecuteFileDialog(TFileDialogRequest& Request) override
     {
         const TOwnedDialog<QFileDialog> held(
-            new QFileDialog(QApplication::activeWindow(), Request.Title, Request.InitialDir));
+            new QFileDialog(DialogParent(), Request.Title, Request.InitialDir));
         QFileDialog& dialog = *held.Get();
         const bool save = Request.Kind == fdkSave;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

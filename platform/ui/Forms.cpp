@@ -110,6 +110,12 @@ int TCustomForm::ExecModal()
     activateWindow();
 
     for (;;) {
+        if (FModalResult == mrNone && !isVisible()) {
+            // Hidden while it was being shown, or by a handler that then took the result back: nobody can
+            // answer a window that cannot be seen, and its loop would hold the program for good.
+            FForceModalEnd = true;
+            FModalResult = mrCancel;
+        }
         if (FModalResult == mrNone) {
             FModalQuitRequested = false;
             loop.exec(QEventLoop::DialogExec);
@@ -449,6 +455,11 @@ void TCustomForm::setVisible(bool Visible)
         }
     }
     TControlEx<QDialog>::setVisible(Visible);
+    // A handler of the show that hid the window (a lost port reported from inside it, say) ran before Qt mapped
+    // the native window: the window would stay up, unpainted, and as a modal one it would take every click of
+    // the program while nothing of it can be answered. It goes with the widget; the next show makes a new one.
+    if (Visible && !isVisible() && isWindow() && windowHandle() && windowHandle()->isVisible())
+        destroy();
 }
 
 void TCustomForm::KeepOnScreenSoon()
@@ -471,12 +482,16 @@ void TCustomForm::showEvent(QShowEvent* Event)
     if (Event->spontaneous())
         return;
     if (isWindow()) {
-        // The owner's window stays under the form.
-        if (auto* ownerWidget = dynamic_cast<QWidget*>(Owner())) {
-            QWidget* ownerWindow = ownerWidget->window();
-            if (ownerWindow != this && windowHandle() && ownerWindow->windowHandle())
-                windowHandle()->setTransientParent(ownerWindow->windowHandle());
-        }
+        // The owner's window stays under the form; a modal form that no window owns (a device's window, owned by
+        // its driver) stays above the main form, which a message box's closing may bring to the front.
+        QWidget* ownerWindow = nullptr;
+        if (auto* ownerWidget = dynamic_cast<QWidget*>(Owner()))
+            ownerWindow = ownerWidget->window();
+        else if (windowModality() != Qt::NonModal && ApplicationMainForm() && windowHandle()
+                 && !windowHandle()->transientParent())
+            ownerWindow = ApplicationMainForm()->window();
+        if (ownerWindow && ownerWindow != this && windowHandle() && ownerWindow->windowHandle())
+            windowHandle()->setTransientParent(ownerWindow->windowHandle());
         if (!FPositioned) {
             FPositioned = true;
             ApplyPosition();

@@ -3941,6 +3941,12 @@ Keine Echokartendaten. Bitte aktualisieren!</translation>
         <source>Ampl</source>
         <translation>Ampl.</translation>
     </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely. Please refresh!</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Echodaten wurden nicht vollständig gelesen. Bitte aktualisieren!</translation>
+    </message>
 </context>
 <context>
     <name>TBaseSplashScreenForm</name>
@@ -4687,12 +4693,10 @@ Die alten Einstellungen werden überschrieben!</translation>
         <translation>%1 geschlossen.</translation>
     </message>
     <message>
-        <source>a parameter file</source>
-        <translation>Parameterdatei</translation>
-    </message>
-    <message>
-        <source>File load error (%1)!</source>
-        <translation>Fehler beim Laden der Datei (%1)!</translation>
+        <source>The parameters failed to load!<byte value="xd"/>
+Check the file!</source>
+        <translation>Die Parameter konnten nicht geladen werden!<byte value="xd"/>
+Prüfen Sie die Datei!</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,66 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <translation>Abgebrochen.</translation>
     </message>
     <message>
+        <source>polling address</source>
+        <translation>Polling-Adresse</translation>
+    </message>
+    <message>
+        <source>final assembly number</source>
+        <translation>Endmontagenummer</translation>
+    </message>
+    <message>
+        <source>tag, descriptor and date</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>parameters %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>The settings were written into the device.</source>
+        <translation>Die Einstellungen wurden in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The settings were written into the device: %1.</source>
+        <translation>Die Einstellungen wurden in das Gerät geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>The settings were not written into the device.</source>
+        <translation>Die Einstellungen wurden nicht in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>A typed value was refused.</source>
+        <translation>Ein eingegebener Wert wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>No setting was changed.</source>
+        <translation>Keine Einstellung wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The write was not confirmed.</source>
+        <translation>Das Schreiben wurde nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Another device has the polling address.</source>
+        <translation>Ein anderes Gerät hat diese Polling-Adresse.</translation>
+    </message>
+    <message>
+        <source>The communication port is lost: the values shown are the ones read before!</source>
+        <translation>Der Kommunikationsport ist verloren: die angezeigten Werte sind die zuvor gelesenen!</translation>
+    </message>
+    <message>
         <source>Its unit is not known yet: read the output info from the device first.</source>
         <translation>Seine Einheit ist noch nicht bekannt: bitte zuerst die Ausgangsinformation aus dem Gerät lesen.</translation>
     </message>
@@ -6566,6 +6630,22 @@ Tabelle aus dem Gerät abrufen und die Änderungen verwerfen?</translation>
 Read the device&apos;s values and drop the changes?</source>
         <translation>Diese Parameter haben Änderungen, die nicht an das Gerät gesendet wurden: %1<byte value="xd"/>
 Die Werte des Geräts lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The device is locked and its password was not given.</source>
+        <translation>Das Gerät ist gesperrt und sein Passwort wurde nicht angegeben.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Das Schreiben wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The linearisation table is not filled correctly.</source>
+        <translation>Die Linearisierungstabelle ist nicht richtig ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>linearisation table</source>
+        <translation>Linearisierungstabelle</translation>
     </message>
 </context>
 <context>
@@ -7069,6 +7149,34 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
 Read the device&apos;s settings and drop the changes?</source>
         <translation>Die Einstellungen haben Änderungen, die nicht an das Gerät gesendet wurden!<byte value="xd"/>
 Die Einstellungen des Geräts lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The linearisation table is not filled correctly.</source>
+        <translation>Die Linearisierungstabelle ist nicht richtig ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>The device is write protected.</source>
+        <translation>Das Gerät ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Das Schreiben wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The 20 mA value does not fit the volume table.</source>
+        <translation>Der 20-mA-Wert passt nicht zur Volumentabelle.</translation>
+    </message>
+    <message>
+        <source>There was nothing to write.</source>
+        <translation>Es gab nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <source>linearisation table deleted</source>
+        <translation>Linearisierungstabelle gelöscht</translation>
+    </message>
+    <message>
+        <source>linearisation table</source>
+        <translation>Linearisierungstabelle</translation>
     </message>
 </context>
 <context>
@@ -10496,12 +10604,22 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
         <translation>Angehalten: der Kommunikationsport ist verloren</translation>
     </message>
     <message>
+        <source>Not reachable: the communication port is lost!</source>
+        <translation>Nicht erreichbar: der Kommunikationsport ist verloren!</translation>
+    </message>
+    <message>
         <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!<byte value="xd"/>
 Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
         <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
 Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
+Once the modem is back, try again: the port opens again by itself.</source>
+        <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
+Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
     </message>
 </context>
 <context>
@@ -11235,6 +11353,13 @@ Bitte geben Sie einen korrekten Wert ein!</translation>
 Check your eligibility level!</source>
         <translation>Die gewählten Parameter (P%1) können nicht bearbeitet werden!<byte value="xd"/>
 Prüfen Sie Ihre Berechtigungsstufe!</translation>
+    </message>
+</context>
+<context>
+    <name>TParameterSaveAndLoader</name>
+    <message>
+        <source>a parameter file</source>
+        <translation>Parameterdatei</translation>
     </message>
 </context>
 <context>
@@ -12388,10 +12513,18 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <translation>Gerät (%1)</translation>
     </message>
     <message>
+        <source>threshold settings</source>
+        <translation>Schwelleneinstellungen</translation>
+    </message>
+    <message>
         <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
 %1</source>
         <translation>Diese Werte liegen außerhalb der Grenzen ihrer Parameter und können nicht in das Gerät geschrieben werden. Bitte korrigieren Sie sie:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>Values lie outside the limits of their parameters.</source>
+        <translation>Werte liegen außerhalb der Grenzen ihrer Parameter.</translation>
     </message>
 </context>
 <context>
@@ -14082,12 +14215,6 @@ Berechneter Wert: %f mm</translation>
         <translation>Parameterlistendatei|*.par|Orvix-*.krf-Datei|*.krf|Alle Dateien|*.*</translation>
     </message>
     <message>
-        <source>The file not exists!<byte value="xd"/>
-Retry?</source>
-        <translation>Die Datei existiert nicht!<byte value="xd"/>
-Erneut versuchen?</translation>
-    </message>
-    <message>
         <source>Loading parameter data from file failed!</source>
         <translation>Das Laden der Parameterdaten aus der Datei ist fehlgeschlagen!</translation>
     </message>
@@ -14232,6 +14359,36 @@ Möchten Sie die Daten wirklich in Ihr aktuelles Gerät laden?</translation>
     <message>
         <source>15 minute</source>
         <translation>15 Minuten</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist!<byte value="xd"/>
+Retry?</source>
+        <translation>Die Datei &quot;%1&quot; existiert nicht!<byte value="xd"/>
+Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds %2 table points; the device&apos;s table takes at most %3.</source>
+        <translation>Die Datei &quot;%1&quot; enthält %2 Tabellenpunkte; die Tabelle des Geräts fasst höchstens %3.</translation>
+    </message>
+    <message>
+        <source>a configuration file of the older PC program (.krf)</source>
+        <translation>Konfigurationsdatei des älteren PC-Programms (.krf)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to another device (DevID=%2).</source>
+        <translation>Die Datei &quot;%1&quot; gehört zu einem anderen Gerät (DevID=%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds values outside their parameters&apos; limits: %2.</source>
+        <translation>Die Datei &quot;%1&quot; enthält Werte außerhalb der Grenzen ihrer Parameter: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; sets parameters this device does not have: %2.</source>
+        <translation>Die Datei &quot;%1&quot; setzt Parameter, die dieses Gerät nicht hat: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot;: the device&apos;s volume table did not take its %2 table points.</source>
+        <translation>Die Datei &quot;%1&quot;: Die Volumentabelle des Geräts hat ihre %2 Tabellenpunkte nicht übernommen.</translation>
     </message>
 </context>
 <context>

@@ -3941,6 +3941,12 @@ Nincsenek visszhangtérkép-adatok. Kérem, frissítsen!</translation>
         <source>Ampl</source>
         <translation>Ampl.</translation>
     </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The echo data was not read completely. Please refresh!</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</translation>
+    </message>
 </context>
 <context>
     <name>TBaseSplashScreenForm</name>
@@ -4687,12 +4693,10 @@ A régi beállítások felülíródnak!</translation>
         <translation>%1 bezárva.</translation>
     </message>
     <message>
-        <source>a parameter file</source>
-        <translation>paraméterfájl</translation>
-    </message>
-    <message>
-        <source>File load error (%1)!</source>
-        <translation>Fájlbetöltési hiba (%1)!</translation>
+        <source>The parameters failed to load!<byte value="xd"/>
+Check the file!</source>
+        <translation>A paraméterek betöltése sikertelen!<byte value="xd"/>
+Ellenőrizze a fájlt!</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,66 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <translation>Megszakítva.</translation>
     </message>
     <message>
+        <source>polling address</source>
+        <translation>lekérdezési cím</translation>
+    </message>
+    <message>
+        <source>final assembly number</source>
+        <translation>végszerelési szám</translation>
+    </message>
+    <message>
+        <source>tag, descriptor and date</source>
+        <translation>címke, leírás és dátum</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>üzenet</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>%1 paraméter</translation>
+    </message>
+    <message>
+        <source>parameters %1</source>
+        <translation>%1 paraméterek</translation>
+    </message>
+    <message>
+        <source>The settings were written into the device.</source>
+        <translation>A beállítások beíródtak a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The settings were written into the device: %1.</source>
+        <translation>A beállítások beíródtak a készülékbe: %1.</translation>
+    </message>
+    <message>
+        <source>The settings were not written into the device.</source>
+        <translation>A beállítások nem íródtak be a készülékbe.</translation>
+    </message>
+    <message>
+        <source>A typed value was refused.</source>
+        <translation>Egy beírt értéket a mező elutasított.</translation>
+    </message>
+    <message>
+        <source>No setting was changed.</source>
+        <translation>Egyetlen beállítás sem változott.</translation>
+    </message>
+    <message>
+        <source>The write was not confirmed.</source>
+        <translation>Az írás nem lett jóváhagyva.</translation>
+    </message>
+    <message>
+        <source>Another device has the polling address.</source>
+        <translation>Egy másik készüléknek van ez a lekérdezési címe.</translation>
+    </message>
+    <message>
+        <source>The communication port is lost: the values shown are the ones read before!</source>
+        <translation>A kommunikációs port elveszett: a megjelenített értékek a korábban kiolvasottak!</translation>
+    </message>
+    <message>
         <source>Its unit is not known yet: read the output info from the device first.</source>
         <translation>A mértékegysége még nem ismert: előbb olvassa ki a kimeneti információt a készülékből.</translation>
     </message>
@@ -6566,6 +6630,22 @@ Lekéri a készülék táblázatát, és elveti a módosításokat?</translation
 Read the device&apos;s values and drop the changes?</source>
         <translation>Ezeknek a paramétereknek a módosításai nem lettek elküldve a készüléknek: %1<byte value="xd"/>
 Beolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The device is locked and its password was not given.</source>
+        <translation>A készülék zárolva van, és a jelszava nem lett megadva.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Az írás megszakítva.</translation>
+    </message>
+    <message>
+        <source>The linearisation table is not filled correctly.</source>
+        <translation>A linearizálási táblázat nincs helyesen kitöltve.</translation>
+    </message>
+    <message>
+        <source>linearisation table</source>
+        <translation>linearizálási táblázat</translation>
     </message>
 </context>
 <context>
@@ -7069,6 +7149,34 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
 Read the device&apos;s settings and drop the changes?</source>
         <translation>A beállítások módosításai nem lettek elküldve a készüléknek!<byte value="xd"/>
 Beolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The linearisation table is not filled correctly.</source>
+        <translation>A linearizálási táblázat nincs helyesen kitöltve.</translation>
+    </message>
+    <message>
+        <source>The device is write protected.</source>
+        <translation>A készülék írásvédett.</translation>
+    </message>
+    <message>
+        <source>The write was cancelled.</source>
+        <translation>Az írás megszakítva.</translation>
+    </message>
+    <message>
+        <source>The 20 mA value does not fit the volume table.</source>
+        <translation>A 20 mA-es érték nem illik a térfogattáblázathoz.</translation>
+    </message>
+    <message>
+        <source>There was nothing to write.</source>
+        <translation>Nem volt mit beírni.</translation>
+    </message>
+    <message>
+        <source>linearisation table deleted</source>
+        <translation>linearizálási táblázat törölve</translation>
+    </message>
+    <message>
+        <source>linearisation table</source>
+        <translation>linearizálási táblázat</translation>
     </message>
 </context>
 <context>
@@ -10496,12 +10604,22 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
         <translation>Felfüggesztve: a kommunikációs port elveszett</translation>
     </message>
     <message>
+        <source>Not reachable: the communication port is lost!</source>
+        <translation>Nem érhető el: a kommunikációs port elveszett!</translation>
+    </message>
+    <message>
         <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!<byte value="xd"/>
 Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
         <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
 Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
+    </message>
+    <message>
+        <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
+Once the modem is back, try again: the port opens again by itself.</source>
+        <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
     </message>
 </context>
 <context>
@@ -11235,6 +11353,13 @@ Kérem, adjon meg helyes értéket!</translation>
 Check your eligibility level!</source>
         <translation>A kiválasztott paraméterek (P%1) nem szerkeszthetők!<byte value="xd"/>
 Ellenőrizze a jogosultsági szintjét!</translation>
+    </message>
+</context>
+<context>
+    <name>TParameterSaveAndLoader</name>
+    <message>
+        <source>a parameter file</source>
+        <translation>paraméterfájl</translation>
     </message>
 </context>
 <context>
@@ -12388,10 +12513,18 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>Készülék (%1)</translation>
     </message>
     <message>
+        <source>threshold settings</source>
+        <translation>küszöbbeállítások</translation>
+    </message>
+    <message>
         <source>These values lie outside the limits of their parameters and cannot be written into the device. Please correct them:<byte value="xd"/>
 %1</source>
         <translation>Ezek az értékek a paramétereik határain kívül esnek, nem írhatók be a készülékbe. Kérem, javítsa ki őket:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>Values lie outside the limits of their parameters.</source>
+        <translation>Értékek a paramétereik határain kívül esnek.</translation>
     </message>
 </context>
 <context>
@@ -14082,12 +14215,6 @@ Számított érték: %f mm</translation>
         <translation>Paraméterlista-fájl|*.par|Orvix *.krf fájl|*.krf|Minden fájl|*.*</translation>
     </message>
     <message>
-        <source>The file not exists!<byte value="xd"/>
-Retry?</source>
-        <translation>A fájl nem létezik!<byte value="xd"/>
-Újra?</translation>
-    </message>
-    <message>
         <source>Loading parameter data from file failed!</source>
         <translation>A paraméteradatok betöltése fájlból sikertelen!</translation>
     </message>
@@ -14232,6 +14359,36 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     <message>
         <source>15 minute</source>
         <translation>15 perc</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist!<byte value="xd"/>
+Retry?</source>
+        <translation>A(z) &quot;%1&quot; fájl nem létezik!<byte value="xd"/>
+Újrapróbálja?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds %2 table points; the device&apos;s table takes at most %3.</source>
+        <translation>A(z) &quot;%1&quot; fájl %2 táblázatpontot tartalmaz; a készülék táblázata legfeljebb %3 pontot fogad.</translation>
+    </message>
+    <message>
+        <source>a configuration file of the older PC program (.krf)</source>
+        <translation>a régebbi PC-program konfigurációs fájlja (.krf)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to another device (DevID=%2).</source>
+        <translation>A(z) &quot;%1&quot; fájl egy másik készülékhez tartozik (DevID=%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds values outside their parameters&apos; limits: %2.</source>
+        <translation>A(z) &quot;%1&quot; fájl a paraméterek határain kívül eső értékeket tartalmaz: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; sets parameters this device does not have: %2.</source>
+        <translation>A(z) &quot;%1&quot; fájl olyan paramétereket állít be, amelyek ennek a készüléknek nincsenek: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot;: the device&apos;s volume table did not take its %2 table points.</source>
+        <translation>A(z) &quot;%1&quot; fájl: a készülék térfogattáblázata nem vette át a fájl %2 táblázatpontját.</translation>
     </message>
 </context>
 <context>

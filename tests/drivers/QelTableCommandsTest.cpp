@@ -275,16 +275,16 @@ TEST_F(QelTableTest, ProgressTexts)
     Dev->PrepareParamReadBatch();
     Run();
     Dev->ReadTableByPageCmd144(0, 3);
-    EXPECT_EQ(Dev->GetCommandNameStr(144), QStringLiteral("Read parameters table pages (08/03)"));
+    EXPECT_EQ(Dev->GetCommandNameStr(144), QStringLiteral("Read parameters table pages (04/08)"));
     Dev->ReadTableByPageCmd144(5, 2);
-    EXPECT_EQ(Dev->GetCommandNameStr(144), QStringLiteral("Read Echo map (SF) pages (08/02)"));
+    EXPECT_EQ(Dev->GetCommandNameStr(144), QStringLiteral("Read Echo map (SF) pages (03/08)"));
     Dev->WriteTableByPageCmd145(1, 0);
-    EXPECT_EQ(Dev->GetCommandNameStr(145), QStringLiteral("Write VMT pages (08/00)"));
+    EXPECT_EQ(Dev->GetCommandNameStr(145), QStringLiteral("Write VMT pages (01/08)"));
 
     auto fresh = CreateOwned<TTestTableDriver>(nullptr);
     IdentifyQelDevice(fresh.get(), SimType, SimId);
     fresh->ReadTableByPageCmd144(3, 4);
-    EXPECT_EQ(fresh->GetCommandNameStr(144), QStringLiteral("Read Echo list page (04)"));
+    EXPECT_EQ(fresh->GetCommandNameStr(144), QStringLiteral("Read Echo list page (05)"));
     EXPECT_EQ(fresh->GetCommandNameStr(141), QStringLiteral("Read Device variables (EXT)"));
     EXPECT_EQ(fresh->GetCommandNameStr(201), QStringLiteral("Start sweep (one shoot mode)"));
     EXPECT_EQ(fresh->GetCommandNameStr(206), QStringLiteral("Set Feature Flags"));

@@ -2,7 +2,8 @@
 // simulated device and driven through its buttons: the Special page's "Restart" reaches the device; an edit
 // made on a Basic page outlives a "Send" the user refused, to go out with the next; and the settings file the
 // window saved comes back through "Load from file..." after the device changed, and "Send" writes it, while
-// a damaged one is refused.
+// a damaged one is refused, named with what is wrong with it. "Send" in every family's window, the generic
+// one included, tells in the outcome line what it wrote or why it wrote nothing.
 #include "FamilyWindowE2ETest.h"
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
@@ -17,26 +18,32 @@
 #include "parameters/parametercontener.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY310PrgWForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
+#include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/outputsframeU_Y310.h"
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelDevice.h"
 #include "sim/SimQelY320Device.h"
+#include "sim/SimTM450Device.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -475,7 +482,9 @@ TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
     });
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 1) << texts.join('\n').toStdString();
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("File load error"))) << texts[0].toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("The parameters failed to load!\r\nCheck the file!\r\nThe file \"%1\" is not a "
+                                       "parameter file.")
+                            .arg(file));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
@@ -729,5 +738,327 @@ TEST_P(YK320FileLoadE2ETest, ALoadedFileBringsItsCalculationSystem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, YK320FileLoadE2ETest, ::testing::Values(Y320("yk320", 0x000321)), FamilyName);
+
+// A parameter file that does not load, through the Advanced "Parameters" page's own "Load" and through the
+// bottom panel's "Load from file...", is named with what is wrong with it, and nothing of the window changes.
+class ParameterFileLoadE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(ParameterFileLoadE2ETest, AParameterFileThatDoesNotLoadIsNamedWithTheReason)
+{
+    const QString good = Dir.filePath(QStringLiteral("good.par"));
+    const auto written = [&](const char* Name, const QByteArray& Bytes) {
+        const QString path = Dir.filePath(QString::fromLatin1(Name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Bytes);
+        return path;
+    };
+    InWindow([&] {
+        Dialogs.AnswerFile(good, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Button("SaveDeviceSettingsToFileGomb"));
+    });
+    QFile goodFile(good);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+    goodFile.close();
+    const qsizetype dataStart = bytes.indexOf("<Parameters_Data>");
+    const qsizetype dataEnd = bytes.indexOf("</Parameters_Data>");
+    ASSERT_TRUE(dataStart > 0 && dataEnd > dataStart);
+    const QByteArray items = bytes.mid(dataStart + 17, dataEnd - dataStart - 17);
+    QByteArray broken = bytes;
+    broken.replace("</Header>", "</Heading>");
+    QByteArray repeated = bytes;
+    repeated.replace(dataStart + 17, items.size(), items.repeated(20));
+    // Larger than any parameter file can be (its bytes are never read).
+    const QString huge = written("huge.par", bytes);
+    ASSERT_TRUE(QFile::resize(huge, 4LL * 1024 * 1024));
+    const QString folder = Dir.filePath(QStringLiteral("folder.par"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString failed = QStringLiteral("The parameters failed to load!\r\nCheck the file!\r\n");
+    const QString tooMany =
+        QStringLiteral("The file holds more parameters than the device has!\r\nCould not load data!\r\n");
+    const struct
+    {
+        QString File;
+        QString Message;
+    } cases[] = {
+        {Dir.filePath(QStringLiteral("gone.par")), failed + QStringLiteral("The file \"%1\" does not exist.")},
+        {written("empty.par", ""), failed + QStringLiteral("The file \"%1\" is empty.")},
+        {written("cut.par", bytes.left(bytes.size() / 2)),
+         failed + QStringLiteral("The file \"%1\" is cut short: it ends before its content does.")},
+        {written("text.par", "P31 = 333.5\n"), failed + QStringLiteral("The file \"%1\" is not a parameter file.")},
+        {written("other.par", "<?xml version=\"1.0\"?>\n<ThresholdCurveDSettingsDataBlock/>\n"),
+         failed + QStringLiteral("The file \"%1\" is not a parameter file.")},
+        {written("broken.par", broken), failed + QStringLiteral("The file \"%1\" is damaged: its content does not read.")},
+        {huge, failed
+                   + QStringLiteral("The file \"%1\" is too big (%2) for a file of its kind.")
+                         .arg(QStringLiteral("%1"), QLocale().formattedDataSize(4LL * 1024 * 1024))},
+        {written("repeated.par", repeated),
+         tooMany + QStringLiteral("The file \"%1\": the file holds more entries than the device or table takes.")},
+        {folder, failed + QStringLiteral("The file \"%1\" cannot be read.")},
+    };
+    const auto loadEach = [&](const std::function<void()>& Load) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.File.toStdString());
+            Dialogs.Clear();
+            Dialogs.AnswerFile(c.File);
+            Dialogs.AnswerMessage(mrOk);
+            ClearCommandLogs();
+            Load();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Message.arg(c.File)});
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+            EXPECT_TRUE(CommandsOf(Sim).empty());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+        }
+    };
+    InWindow([&] {
+        {
+            SCOPED_TRACE("Load from file...");
+            loadEach([&] { Click(Button("LoadDeviceSettingsFromFileGomb")); });
+        }
+        {
+            SCOPED_TRACE("the Parameters page");
+            Click(Button("ProfileModeSwitchButton"));
+            QAbstractButton* load = Button("LoadParameterersFromFileGomb");
+            ASSERT_NE(load, nullptr);
+            ShowPageOf(load);
+            loadEach([&] { Click(load); });
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ParameterFileLoadE2ETest,
+                         ::testing::Values(Lx330("ln330", 0x000331, "QelLN330_Device")), FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The outcome of "Send"
+
+namespace {
+
+// A family's window and, when it has Basic pages, a number field of one with what the user types into it.
+struct TSendCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    std::function<QWidget*(THARTGenericPrgWForm*)> NumberField; // none: the generic window has no Basic pages
+    const char* Typed;
+    // The parameter the number is and its value in the device once sent.
+    Byte Param;
+    double InDevice;
+    // What the outcome line says once "Send" has written the message and the number.
+    const char* Written;
+};
+
+void PrintTo(const TSendCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family;
+}
+
+std::string SendCaseName(const ::testing::TestParamInfo<TSendCase>& Info)
+{
+    return Info.param.Family;
+}
+
+QWidget* Lx330Field(THARTGenericPrgWForm* Window)
+{
+    return Lx330SoundVelocity(static_cast<THARTQelGenericPrgWForm*>(Window));
+}
+
+QWidget* Y320Field(THARTGenericPrgWForm* Window)
+{
+    return Y320Damping(static_cast<THARTQelGenericPrgWForm*>(Window));
+}
+
+std::vector<TSendCase> SendCases()
+{
+    const char* message = "The settings were written into the device: message.";
+    return {
+        {"ln330", 0x000331, Lx330Field, "333.5", 31, 333.5,
+         "The settings were written into the device: message, parameter P31."},
+        {"lp330", 0x000332, Lx330Field, "333.5", 31, 333.5,
+         "The settings were written into the device: message, parameter P31."},
+        {"y310", 0x000310,
+         [](THARTGenericPrgWForm* Window) -> QWidget* {
+             return static_cast<THARTQelY310PrgWForm*>(Window)->MeasureOptimalizeFrm()->Damping_SpinEdit();
+         },
+         "7", 20, 7, "The settings were written into the device: message, parameter P20."},
+        // The dead zone in metres, which the device keeps in millimetres.
+        {"tm450", 0x000450,
+         [](THARTGenericPrgWForm* Window) -> QWidget* {
+             return static_cast<THARTQelTM450PrgWForm*>(Window)->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
+         },
+         "0.15", 6, 150, "The settings were written into the device: message, parameter P06."},
+        {"y320", 0x000320, Y320Field, "9", 20, 9, "The settings were written into the device: message, parameter P20."},
+        {"yk320", 0x000321, Y320Field, "9", 20, 9,
+         "The settings were written into the device: message, parameter P20."},
+        {"hart7", 0x00A001, nullptr, "", 0, 0, message},
+    };
+}
+
+class SendOutcomeE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TSendCase>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        RegisterGenericDevicePrgWindow();
+        Sim = AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        // The maker's families get their device objects; another maker's device the generic one.
+        if (GetParam().NumberField)
+            Net->Factory = CreateMakerFamilyDevice;
+        DetectTheFamilyDevice();
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The device object shows its programming window modally; Steps run in it once its read at show is over.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            Window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            return mrOk;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+    }
+    // The window's control of that name: on the Basic pages, or outside them (the Advanced pages and the
+    // bottom panel).
+    template <class T>
+    T* Control(const char* Name, bool OnBasicPages = false)
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QWidget* basicPages = profile ? profile->BasicModePageControl() : nullptr;
+        for (T* candidate : Window->findChildren<T*>(QString::fromLatin1(Name)))
+            if (!basicPages || OnBasicPages == basicPages->isAncestorOf(candidate))
+                return candidate;
+        ADD_FAILURE() << Name;
+        return nullptr;
+    }
+    void Click(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ShowPageOf(Button);
+        ASSERT_TRUE(Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    void TypeInto(QWidget* Field, const QString& Keys)
+    {
+        ASSERT_NE(Field, nullptr);
+        ShowPageOf(Field);
+        TypeOver(Field, Keys);
+    }
+    QString SimMessage()
+    {
+        QString message;
+        WithSims([&] { message = Sim->Identity().Message; });
+        return message;
+    }
+    double SimValue(Byte Param)
+    {
+        double value = 0;
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                value = tm450->Setting(Param);
+            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                value = qel->ParameterValue(Param);
+        });
+        return value;
+    }
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    THARTGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+// "Send" in every family's window tells in the outcome line what it wrote into the device, or why it wrote
+// nothing; an action started after the damping was written (a read, a file load) no longer shows the damping's
+// outcome as the latest.
+TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLatest)
+{
+    const TSendCase& c = GetParam();
+    InWindow([&] {
+        QLabel* outcome = Window->OutcomeLine();
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        if (profile)
+            Click(profile->ProfileModeSwitchButton());
+        const auto writeTheDamping = [&](const char* Damping) {
+            TypeInto(Control<QDoubleSpinBox>("DampingSPE"), QString::fromLatin1(Damping));
+            Click(Control<QPushButton>("WriteDampingGomb"));
+            EXPECT_EQ(outcome->text(), "The damping was written to the device.");
+        };
+        writeTheDamping("3");
+        // A read of the message: the damping is no longer the latest outcome.
+        Click(Control<QPushButton>("ReadMessageGomb"));
+        EXPECT_EQ(outcome->text(), "") << "after a read";
+        if (profile) {
+            // A settings file that does not load, from the bottom panel.
+            writeTheDamping("4");
+            Click(profile->ProfileModeSwitchButton());
+            Dialogs.AnswerFile(Dir.filePath(QStringLiteral("gone.par")));
+            Dialogs.AnswerMessage(mrOk);
+            Click(Control<QAbstractButton>("LoadDeviceSettingsFromFileGomb"));
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+            EXPECT_EQ(outcome->text(), "") << "after a file load";
+        }
+
+        // Refused at the question: nothing written, and why.
+        TypeInto(Control<QLineEdit>("MessageEdit", profile != nullptr), QStringLiteral("SENT BY SEND"));
+        if (c.NumberField)
+            TypeInto(c.NumberField(Window), QString::fromLatin1(c.Typed));
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        Click(Control<QPushButton>("MentesGomb"));
+        EXPECT_EQ(outcome->text(), "The settings were not written into the device. The write was not confirmed.");
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+
+        // Confirmed: what it wrote.
+        Dialogs.AnswerMessage(mrYes);
+        Click(Control<QPushButton>("MentesGomb"));
+        EXPECT_EQ(SimMessage(), "SENT BY SEND");
+        if (c.NumberField) {
+            EXPECT_DOUBLE_EQ(SimValue(c.Param), c.InDevice);
+        }
+        EXPECT_EQ(outcome->text(), c.Written);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SendOutcomeE2ETest, ::testing::ValuesIn(SendCases()), SendCaseName);
 
 } // namespace FamilyPrgWindowE2ETestFile

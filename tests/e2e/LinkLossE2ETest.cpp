@@ -252,7 +252,10 @@ TEST_F(LinkLossE2ETest, TheSimulatorKilledWhileThreeDevicesArePolledEndsPollingA
     EXPECT_FALSE(actions.PollingStartStop->isChecked());
     EXPECT_FALSE(actions.PollingStartStop->isEnabled());
     EXPECT_TRUE(actions.Connect->isEnabled());
-    EXPECT_FALSE(node->DeviceListView()->isEnabled());
+    // The rows say that their devices are out of reach now, not what they answered last.
+    EXPECT_TRUE(node->IsFormDisabledAtModemError());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(node->CellText(i, nlc_Status), "Not reachable: the communication port is lost!") << i;
     for (const QPointer<QWidget>& window : measuring)
         EXPECT_TRUE(window.isNull());
     for (int i = 0; i < 3; ++i)

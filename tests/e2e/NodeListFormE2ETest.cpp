@@ -408,7 +408,8 @@ TEST_F(NodeListFormE2ETest, MeasuringWindowsOpenInTheMiddleOfTheMainWindow)
 }
 
 // The network list ticks devices through MeasWindowOnOFF: both lists show the same ticks, and without its
-// modem the network does not offer polling whatever is ticked, until the modem is back.
+// modem the network does not offer polling whatever is ticked, until the modem is back. The port list found the
+// modem gone before the transport did: the loss is told all the same.
 TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
@@ -419,7 +420,9 @@ TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
     EXPECT_TRUE(Form->RowChecked(0));
     EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
 
+    Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(false);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Form->RowChecked(0));
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     Form->MeasWindowOnOFF(1, true);
@@ -450,7 +453,11 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Net->ComEngine()->Connected());
-    EXPECT_FALSE(Form->DeviceListView()->isEnabled());
+    // The list stays to be clicked, greyed, its rows saying that their devices are out of reach; what needs a
+    // device is greyed.
+    EXPECT_TRUE(Form->DeviceListView()->isEnabled());
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "Not reachable: the communication port is lost!");
+    EXPECT_FALSE(A("Action_DeviceSettings")->isEnabled());
     EXPECT_FALSE(Form->RowChecked(0));
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     EXPECT_TRUE(A("Action_Connect")->isEnabled());
@@ -466,6 +473,7 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_TRUE(Form->DeviceListView()->isEnabled());
     EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(Form->CellColor(0, nlc_Tag).isValid());
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "");
 }
 
 // The port is named through a link, so that it can go and come back under the same name on another

@@ -6,6 +6,7 @@
 
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
+#include "echo/ui/BaseListMapWForms.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "hart/BaseHARTNetwork.h"
 #include "parameters/parametercontener.h"
@@ -47,6 +48,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -345,13 +347,25 @@ protected:
 };
 
 // An echo read cut off in the second page of the first echo map leaves the echo store part new, part empty:
-// "Save to file..." refuses it and says why; read again completely, it saves.
+// the diagram says so where its data is missing, "Save to file..." refuses it and says why; read again
+// completely, the diagram says nothing more and the store saves.
 TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
 {
     OpenTheNetwork();
     const QString file = Dir.filePath(QStringLiteral("echo.dat"));
     const QString notRead = QStringLiteral(
         "The echo data was not read completely!\r\nPlease read the data again and press the save button again!");
+    const auto diagramSays = [](TEchoListMapFrame* Frame) {
+        Frame->ShowDiagramGomb()->click();
+        TBaseListMapWForm* diagram = Frame->EchoListMapDiagramForm();
+        if (!diagram)
+            return QStringLiteral("<no diagram>");
+        const QString said = diagram->NoEchoSignalMsgInfoLabel()->isHidden() ? QString()
+                                                                             : diagram->NoEchoSignalMsgInfoLabel()->text();
+        Frame->CloseAndFreeEchoMapDiagram();
+        return said;
+    };
+    QStringList said;
     WithProgrammingWindow([&](THARTQelGenericPrgWForm* base) {
         auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(base);
         ASSERT_NE(window, nullptr);
@@ -367,6 +381,7 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
             Host.Vanish();
         }
         ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        said << diagramSays(frame);
         ASSERT_TRUE(frame->SaveToFileGomb()->isEnabled());
         Dialogs.AnswerMessage(mrOk);
         frame->SaveToFileGomb()->click();
@@ -377,6 +392,7 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
         Answers();
         frame->GetGomb()->click();
         ASSERT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        said << diagramSays(frame);
         Dialogs.AnswerFile(file);
         Dialogs.AnswerMessage(mrOk);
         frame->SaveToFileGomb()->click();
@@ -387,6 +403,8 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
         PortGoes() ? QStringList{PortGone(), notRead}
                    : QStringList{QStringLiteral("Error: No answer!"), notRead, QStringLiteral("Save successful!")};
     EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
+    const QString cutOff = QStringLiteral("Attention!\nThe echo data was not read completely. Please refresh!");
+    EXPECT_EQ(said, PortGoes() ? QStringList{cutOff} : (QStringList{cutOff, QString()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffEchoReadE2ETest, ::testing::Bool(), HowCut);
@@ -642,6 +660,53 @@ TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
         EXPECT_EQ(deviceStateAfterRead, "Device is unlocked");
 }
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, OpenedAfterLossE2ETest, ::testing::Bool(), HowCut);
+
+class OpenedTM450AfterLossE2ETest : public CutOffE2ETest
+{
+protected:
+    const char* Family() const override { return "tm450"; }
+};
+
+// The TM450's window, opened once its link is gone, says as the other windows do that what it shows was not
+// read from the device, until a read of its settings succeeds.
+TEST_P(OpenedTM450AfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
+{
+    OpenTheNetwork();
+    if (PortGoes())
+        Host.Vanish();
+    else
+        FallsSilent();
+    QString deviceState;
+    QString deviceStateAfterRead;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        deviceState = window->StatusPanel(psp_DeviceStatus)->text();
+        EXPECT_FALSE(window->ValuesReadFromDevice());
+        if (!PortGoes()) {
+            Answers();
+            window->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+            deviceStateAfterRead = window->StatusPanel(psp_DeviceStatus)->text();
+            EXPECT_TRUE(window->ValuesReadFromDevice());
+        }
+        return mrOk;
+    });
+    // The failure (a silent device is asked whether to try again), then that the settings were not read.
+    Dialogs.AnswerMessage(PortGoes() ? mrOk : mrCancel);
+    Dialogs.AnswerMessage(mrOk);
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
+
+    EXPECT_EQ(deviceState, "Not read from the device: the values shown are the ones held before!");
+    if (!PortGoes()) {
+        EXPECT_EQ(deviceStateAfterRead, "Device not write protected.");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, OpenedTM450AfterLossE2ETest, ::testing::Bool(), HowCut);
 
 class OpenedSilentY320E2ETest : public PortLossDuringBatchesE2ETest
 {

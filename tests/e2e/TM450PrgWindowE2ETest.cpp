@@ -1120,8 +1120,8 @@ protected:
 } // namespace
 
 // The oscilloscope's auto refresh reads the picture by itself: nothing comes up for that read (no progress
-// window, the oscilloscope stays usable), the old picture stays until the new one is read, and the new one comes
-// into the user's zoom. The user's own Refresh starts afresh. The refresh timer is driven by hand.
+// window, the oscilloscope stays usable, the outcome line keeps the user's last action), the old picture stays until
+// the new one is read, and the new one comes into the user's zoom. The user's own Refresh starts afresh. The refresh timer is driven by hand.
 TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZoomAndBringsUpNothing)
 {
     TManualTimerClock clock;
@@ -1135,6 +1135,12 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
     ASSERT_TRUE(WaitIdle());
+    // The user sends a setting; its outcome is the latest action's until the user starts another.
+    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    const QString outcome = window->OutcomeLine()->text();
+    EXPECT_TRUE(outcome.startsWith("The settings were written into the device")) << outcome.toStdString();
     // The programming window's progress window.
     QList<TDeviceHozzaferesForm*> progress;
     for (QWidget* widget : QApplication::allWidgets())
@@ -1172,6 +1178,7 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left) << "in the user's zoom";
     EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), right);
     EXPECT_EQ(shown.Shows, 0) << "no progress window came up";
+    EXPECT_EQ(window->OutcomeLine()->text(), outcome) << "a read the user did not start is no action of theirs";
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(form->isEnabled());
 

@@ -462,7 +462,8 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterName
     Dialogs.AnswerMessage(mrOk);
     Window->findChild<QAction*>(QStringLiteral("Action_LoadFromFile"))->trigger();
     ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
-    EXPECT_EQ(Dialogs.MessageTexts().last(), "Loading parameter data from file failed!");
+    EXPECT_EQ(Dialogs.MessageTexts().last(),
+              "Loading parameter data from file failed!\r\nThe file \"" + name + "\" is not a parameter file.");
     EXPECT_FLOAT_EQ(Param(5)->Value(), tankHeight);
     // Through the ".krf" filter it is imported, whatever it is called.
     Dialogs.Clear();
@@ -474,6 +475,96 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterName
     EXPECT_FLOAT_EQ(Param(49)->Value(), 2.25F);
     // Loaded, not sent: the device keeps its values until Apply.
     WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 4000); });
+}
+
+// A ".krf" file that does not load is named with what is wrong with it, and the device's settings stay as
+// they were: a file that is not there, cannot be read, is empty, too big, of another kind, cut short before its
+// serial number, damaged there, holds more table points than the device's table takes or values outside their
+// parameters' limits, or belongs to another device the user does not load it into.
+TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileThatDoesNotLoadIsNamedWithTheReason)
+{
+    Open();
+    ShowPage(QStringLiteral("DownloadUploadTabSheet"));
+    QTemporaryDir dir;
+    const auto written = [&](const char* Name, const QByteArray& Bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(Name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(Bytes);
+        return path;
+    };
+    const QByteArray signature = "; Orvix level transmitter configuration file\r\n";
+    const QByteArray head = signature + ";\r\n;\r\n;\r\n";
+    const QByteArray ours = head + "; Serial Number : 1105\r\n";
+    const QString huge = written("huge.krf", ours + "TankHeight=4.321\r\n");
+    ASSERT_TRUE(QFile::resize(huge, 4LL * 1024 * 1024));
+    const QString folder = dir.filePath(QStringLiteral("folder.krf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString gone = dir.filePath(QStringLiteral("gone.krf"));
+    // A key left out gives 0, which these parameters do not take: the device's own values.
+    QByteArray fitting;
+    for (const auto& [key, number] : {std::pair<const char*, int>{"TimeConstant", 18}, {"Period of Measure", 46},
+                                      {"ElectroncsGK", 47}, {"MechanicsGK", 48}})
+        fitting += QByteArray(key) + '=' + QByteArray::number(double(Param(number)->Value()), 'g', 9) + "\r\n";
+    const QString failed = QStringLiteral("Loading parameter data from file failed!\r\n");
+    const QString kind = QStringLiteral("The file \"%1\" is not a configuration file of the older PC program (.krf).");
+    const struct
+    {
+        QString File;
+        QList<TModalResult> Answers; // to the questions before the message
+        QStringList Messages;
+    } cases[] = {
+        {gone, {mrCancel}, {QStringLiteral("The file \"%1\" does not exist!\r\nRetry?")}},
+        {folder, {}, {failed + QStringLiteral("The file \"%1\" cannot be read.")}},
+        {written("empty.krf", "\r\n"), {}, {failed + QStringLiteral("The file \"%1\" is empty.")}},
+        {huge,
+         {},
+         {failed
+          + QStringLiteral("The file \"%1\" is too big (%2) for a file of its kind.")
+                .arg(QStringLiteral("%1"), QLocale().formattedDataSize(4LL * 1024 * 1024))}},
+        {written("settings.krf", "TankHeight=4.321\r\nEpsilonR=2.25\r\n"), {}, {failed + kind}},
+        {written("binary.krf", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), {}, {failed + kind}},
+        {written("cut.krf", signature + ";\r\n"),
+         {},
+         {failed + QStringLiteral("The file \"%1\" is cut short: it ends before its content does.")}},
+        {written("noserial.krf", head + "; Serial : 1105\r\nTankHeight=4.321\r\n"),
+         {},
+         {failed + QStringLiteral("The file \"%1\" is damaged: its content does not read.")}},
+        {written("badserial.krf", head + "; Serial Number : eleven\r\nTankHeight=4.321\r\n"),
+         {},
+         {failed + QStringLiteral("The file \"%1\" is damaged: its content does not read.")}},
+        {written("points.krf", ours + "PointsNumber=21\r\n"),
+         {},
+         {failed + QStringLiteral("The file \"%1\" holds 21 table points; the device's table takes at most 20.")}},
+        {written("limits.krf", ours + fitting + "EpsilonR=500\r\n"),
+         {},
+         {failed + QStringLiteral("The file \"%1\" holds values outside their parameters' limits: P49.")}},
+        {written("other.krf", head + "; Serial Number : 77\r\nTankHeight=4.321\r\n"),
+         {mrCancel},
+         {QStringLiteral("The device you specified (DevID=1105) and the DevID (77) in the loaded file do not "
+                         "match!\r\nAre you sure you want to load the data into your current device?"),
+          failed + QStringLiteral("The file \"%1\" belongs to another device (DevID=77).")}},
+    };
+    const float tankHeight = Param(5)->Value();
+    const float epsilon = Param(49)->Value();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        Dialogs.Clear();
+        Dialogs.AnswerFile(c.File, 2);
+        for (TModalResult answer : c.Answers)
+            Dialogs.AnswerMessage(answer);
+        if (c.Messages.size() > c.Answers.size())
+            Dialogs.AnswerMessage(mrOk);
+        Window->findChild<QAction*>(QStringLiteral("Action_LoadFromFile"))->trigger();
+        QStringList expected;
+        for (const QString& message : c.Messages)
+            expected << (message.contains(QStringLiteral("%1")) ? message.arg(c.File) : message);
+        EXPECT_EQ(Dialogs.MessageTexts(), expected);
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_FLOAT_EQ(Param(5)->Value(), tankHeight);
+        EXPECT_FLOAT_EQ(Param(49)->Value(), epsilon);
+        EXPECT_TRUE(Window->isEnabled());
+    }
 }
 
 TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevicesTable)

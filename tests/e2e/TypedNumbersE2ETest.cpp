@@ -359,6 +359,8 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
                                              "written into the device. Please correct them:\r\nDamping time (P20): "
                                              "1234")});
         EXPECT_DOUBLE_EQ(SimValue(20), 10);
+        EXPECT_EQ(window->OutcomeLine()->text(), "The settings were not written into the device. Values lie outside "
+                                                 "the limits of their parameters.");
 
         Dialogs.Clear();
         TypeInto(field, QStringLiteral("999"));

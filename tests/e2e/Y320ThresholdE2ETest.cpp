@@ -18,6 +18,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/UserLocale.h"
+#include "platform/ui/Charts.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "sim/SimQelY320Device.h"

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -377,4 +379,47 @@ TEST(FormsTest, SizeHelpersWorkOnTheOuterRectangle)
     EXPECT_EQ(form->Caption(), QString());
     form->SetCaption(QStringLiteral("Device read/write progress..."));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Device read/write progress..."));
+}
+
+// A handler of the form's own show hides it (a port lost and reported from inside the show): the modal show
+// ends cancelled at once, and nothing of the form stays up behind the user's back, neither its window nor a
+// modal state that would take every click of the program. Shown again, it works as before.
+TEST(FormsTest, FormHiddenWhileItShowsLeavesNoModalWindowBehind)
+{
+    TOwnedPtr<TDialogForm> form = CreateOwned<TDialogForm>(nullptr);
+    bool hideAtShow = true;
+    form->OnShow = [&](TObject*) {
+        if (std::exchange(hideAtShow, false))
+            form->hide();
+    };
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->windowHandle() && form->windowHandle()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+
+    bool modalInside = false;
+    EXPECT_EQ(RunModal(form.get(),
+                       [&] {
+                           modalInside = form->isVisible() && QApplication::activeModalWidget() == form.get();
+                           form->OkButton->click();
+                       }),
+              mrOk);
+    EXPECT_TRUE(modalInside);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A handler hides the modal form and takes the result back (a close question answered "stay"): the loop is not
+// turned for a form nobody can see; ShowModal answers cancelled.
+TEST(FormsTest, ModalLoopNeverTurnsForAHiddenForm)
+{
+    TOwnedPtr<TDialogForm> form = CreateOwned<TDialogForm>(nullptr);
+    const int result = RunModal(form.get(), [&] {
+        form->hide();
+        form->SetModalResult(mrNone);
+        // Should the loop turn again for the hidden form, its first turn ends it rather than hang.
+        QTimer::singleShot(0, form.get(), [&] { form->SetModalResult(mrAbort); });
+    });
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_FALSE(form->Modal());
 }

@@ -218,15 +218,15 @@ TEST_F(DeviceParameterEditorTest, ARefusedOrFailedFileLeavesTheUsersUnsentEditsT
          "The file format is unknown!\r\nCould not load data!\r\nThe file \"" + unknown + "\" is not a parameter file.",
          mrOk},
         {"cut short", broken,
-         "File load error (-2)!\r\nThe file \"" + broken + "\" is cut short: it ends before its content does.", mrOk},
+         "The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + broken + "\" is cut short: it ends before its content does.", mrOk},
         {"missing", Path(QStringLiteral("gone.par")),
-         "File load error (-1)!\r\nThe file \"" + Path(QStringLiteral("gone.par")) + "\" does not exist.", mrOk},
+         "The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + Path(QStringLiteral("gone.par")) + "\" does not exist.", mrOk},
         {"more parameters than the device has", repeated,
          "The file holds more parameters than the device has!\r\nCould not load data!\r\nThe file \"" + repeated
              + "\": the file holds more entries than the device or table takes.",
          mrOk},
         {"200 MB", huge,
-         "File load error (-15)!\r\nThe file \"" + huge + "\" is too big ("
+         "The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + huge + "\" is too big ("
              + QLocale().formattedDataSize(200LL * 1024 * 1024) + ") for a file of its kind.",
          mrOk},
     };

@@ -622,7 +622,8 @@ TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendi
     const QString mismatch =
         "The device type does not match the current one!\r\nAre you sure you want to continue loading the data "
         "from the file?";
-    const QString failed = "The parameters failed to load!\r\nCheck the file!";
+    // Each failure names the file (%1) and what was wrong with it.
+    const QString failed = "The parameters failed to load!\r\nCheck the file!\r\nThe file \"%1\"";
     struct TCase
     {
         const char* Name;
@@ -643,13 +644,18 @@ TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendi
          {mrYes, mrOk},
          true,
          {mismatch, "The loading parameters are now complete! (Loaded num: 02)"}},
-        {"a kind that is not known", "unknown.dat", {mrOk}, false, {failed}},
-        {"no value that fits", "high.par", {mrYes, mrOk}, false, {mismatch, failed}},
+        {"a kind that is not known", "unknown.dat", {mrOk}, false, {failed + " is not a parameter file."}},
+        {"no value that fits",
+         "high.par",
+         {mrYes, mrOk},
+         false,
+         {mismatch, failed + ": no entry of the file could be taken."}},
         {"more values than the device has parameters",
          "repeated.par",
          {mrYes, mrOk},
          false,
-         {mismatch, "The file holds more parameters than the device has!\r\nCould not load data!"}},
+         {mismatch, "The file holds more parameters than the device has!\r\nCould not load data!\r\nThe file \"%1\": "
+                    "the file holds more entries than the device or table takes."}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -667,7 +673,9 @@ TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendi
             dialogs.AnswerMessage(answer);
         EXPECT_EQ(Frame->LoadParamFromFileExecute(), c.Result);
         EXPECT_EQ(dialogs.Shown()[0].Caption, "Load parameters from file...");
-        EXPECT_EQ(dialogs.MessageTexts(), c.Messages);
+        QStringList expected = c.Messages;
+        expected.replaceInStrings(QStringLiteral("%1"), Path(QString::fromUtf8(c.File)));
+        EXPECT_EQ(dialogs.MessageTexts(), expected);
         EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
         if (c.Result) {
             // The loaded values wait ticked for "Send"; the edit they replaced is no longer pending.

@@ -467,7 +467,9 @@ TEST_F(TM450ServiceWindowTest, KrfImportFailuresLeaveTheWindowRestored)
     Dialogs.AnswerFile(dir.filePath(QStringLiteral("points.krf")), 2);
     Dialogs.AnswerMessage(mrOk);
     Window->LoadFromFileExecute();
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Loading parameter data from file failed!"});
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Loading parameter data from file failed!\r\nThe file \"" + dir.filePath(QStringLiteral("points.krf"))
+                          + "\" holds 21 table points; the device's table takes at most 20."});
 }
 
 TEST_F(TM450ServiceWindowTest, TheOscilloscopeShowsTheDevicesParametersAndRefreshesWhenShown)

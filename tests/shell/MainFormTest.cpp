@@ -369,9 +369,9 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
         QString Message;
     };
     const TCase cases[] = {
-        {gone, "File load error (-1)!\r\nThe file \"" + gone + "\" does not exist."},
-        {cut, "File load error (-2)!\r\nThe file \"" + cut + "\" is cut short: it ends before its content does."},
-        {empty, "File load error (-2)!\r\nThe file \"" + empty + "\" is empty."},
+        {gone, "The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + gone + "\" does not exist."},
+        {cut, "The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + cut + "\" is cut short: it ends before its content does."},
+        {empty, "The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + empty + "\" is empty."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File.toStdString());
@@ -478,7 +478,7 @@ TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
     Dialogs.AnswerMessage(mrOk);
     const QString gone = Dir.filePath(QStringLiteral("gone.par"));
     Window->OpenArgumentsOfAnotherStart({gone});
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"File load error (-1)!\r\nThe file \"" + gone + "\" does not exist."});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The parameters failed to load!\r\nCheck the file!\r\nThe file \"" + gone + "\" does not exist."});
 }
 
 TEST_F(MainFormTest, TheToolsMenuViewerIsMadeBehindALoadingMessageThatIsGoneWhenItShows)

@@ -1,0 +1,702 @@
+// Every way a user opens a window, tried after the modem's port is lost at each of the moments the user meets
+// it: while polling, while a programming window reads or sends, with a programming window open or just closed,
+// and finely around the opening of a programming window itself (before it, at its first request, just after
+// its first read). After each loss every opener must answer: show its window or a message. Never may the program
+// sit in a modal loop whose window nobody sees: such a loop takes every click of the program for good. Then the
+// port comes back under its name and the openers work again.
+//
+// The program runs with its real message boxes: a user at the screen reads each and presses its button, and
+// looks at what is modal each time the event loop turns.
+#include "MainWindowE2ESupport.h"
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevGeneric.h"
+#include "hart/BaseHARTNetwork.h"
+#include "hart/HARTTypes.h"
+#include "progwindows/HARTGenericPrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeokList.h"
+#include "shell/addNetworkForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "support/ManualIntervalTimer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+#include "transport/ComEngine.h"
+#include "transport/CommPortListHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <atomic>
+#include <iostream>
+#include <set>
+
+namespace OpenersAfterLinkLossE2ETestFile {
+
+namespace {
+
+// A text as a message box shows it: its line breaks are single.
+QString Shown(QString Text)
+{
+    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+constexpr Word ReadParameter = 131;
+constexpr Word WriteParameter = 132;
+
+// The user at the screen: answers each message box with its OK (a question with No or Cancel), records what
+// it saw, runs the script given for the next modal window, or else closes it once it has shown what it read,
+// and notes a modal loop that runs for a window nobody sees (and ends it, so that the test ends).
+class TUser
+{
+public:
+    TUser()
+    {
+        QObject::connect(&FLook, &QTimer::timeout, [this] { Look(); });
+        FLook.start(1);
+    }
+
+    QStringList Messages;          // texts of the boxes, in order
+    QStringList Windows;           // class names of the modal windows shown
+    QStringList Unseen;            // modal loops found running for a window nobody sees
+    QStringList BoxParents;        // the window each box stood over ("none" for none)
+    std::function<bool()> MayClose; // a modal window is closed once this holds
+    // Runs instead of closing the next modal window, once; it gets the window.
+    std::function<void(TCustomForm*)> Script;
+    // Questions beginning so are answered Yes.
+    QStringList YesTo;
+    // The next modal window counts as a new one, even when it is the one shown last.
+    void NextTry() { FLastForm = nullptr; }
+
+private:
+    void Look()
+    {
+        if (FBusy)
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            FLastForm = nullptr;
+            return;
+        }
+        FBusy = true;
+        const QPointer<QWidget> alive(modal);
+        Handle(modal);
+        FBusy = false;
+    }
+
+    void Handle(QWidget* Modal)
+    {
+        if (!Modal->isVisible()) {
+            Unseen << QString::fromLatin1(Modal->metaObject()->className());
+            if (auto* form = dynamic_cast<TCustomForm*>(Modal); form && form->Modal())
+                form->SetModalResult(mrCancel);
+            else
+                Modal->hide();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(Modal)) {
+            Messages << box->text();
+            QWidget* parent = box->parentWidget();
+            BoxParents << (parent ? QString::fromLatin1(parent->window()->metaObject()->className())
+                                  : QStringLiteral("none"));
+            for (const QString& question : YesTo)
+                if (box->text().startsWith(question) && box->button(QMessageBox::Yes)) {
+                    box->button(QMessageBox::Yes)->click();
+                    return;
+                }
+            for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+                if (QAbstractButton* button = box->button(b)) {
+                    button->click();
+                    return;
+                }
+            if (box->escapeButton())
+                box->escapeButton()->click();
+            return;
+        }
+        auto* form = dynamic_cast<TCustomForm*>(Modal);
+        if (!form || !form->Modal() || form->ModalResult() != mrNone)
+            return;
+        if (FLastForm != form) {
+            FLastForm = form;
+            Windows << form->ClassName();
+            if (Script) {
+                // Outside this look, so that the boxes the script brings are answered.
+                QTimer::singleShot(0, form, [form, script = std::exchange(Script, nullptr)] { script(form); });
+                return;
+            }
+        }
+        if (!MayClose || MayClose())
+            form->Close();
+    }
+
+    QTimer FLook;
+    bool FBusy = false;
+    QPointer<TCustomForm> FLastForm;
+};
+
+// Where the port goes.
+enum TLossMoment {
+    lmWhilePolling,
+    lmDuringARead,       // a programming window's Refresh, at its second request
+    lmDuringASend,       // a programming window's Send, at its first write
+    lmWindowOpen,        // a programming window open, nothing running
+    lmWindowJustClosed,  // right after a programming window closed
+    lmBeforeTheOpener,   // at the double click that opens a programming window, before anything was sent
+    lmAtTheFirstRequest, // the window's read at show waits for its first answer
+    lmAfterTheFirstRead, // the window's read at show has ended, the window just shows
+};
+
+const char* MomentName(TLossMoment Moment)
+{
+    switch (Moment) {
+    case lmWhilePolling: return "WhilePolling";
+    case lmDuringARead: return "DuringARead";
+    case lmDuringASend: return "DuringASend";
+    case lmWindowOpen: return "WithAWindowOpen";
+    case lmWindowJustClosed: return "WithAWindowJustClosed";
+    case lmBeforeTheOpener: return "BeforeTheOpener";
+    case lmAtTheFirstRequest: return "AtTheOpenersFirstRequest";
+    case lmAfterTheFirstRead: return "AfterTheOpenersFirstRead";
+    }
+    return "?";
+}
+
+class OpenersAfterLinkLossE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
+
+    void SetUp() override
+    {
+        RegisterTheProgramsDeviceWindows();
+        Ln = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Lp = CreateSimHartDevice(QStringLiteral("lp330"), 2, 0x000332);
+        Line.Attach(Ln.get());
+        Line.Attach(Lp.get());
+        Host.SetModel(&Line);
+        Host.Start();
+        // The port is named through a link, so that it comes back under its name on a new pseudo-terminal, as a
+        // simulator started again or a modem plugged in again does.
+        Link = Dir.filePath(QStringLiteral("modem"));
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+    }
+
+    void TearDown() override
+    {
+        User.reset();
+        if (HasFailure() && Node && Node->LogForm())
+            std::cerr << LogMessages(Node->LogForm()).join("\n").toStdString() << "\n";
+        SetDialogService(&Dialogs);
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The main window with a network on the port, its two devices detected and their rows read; from here on the
+    // program's own boxes show and the user answers them.
+    void StartWindow()
+    {
+        TMainFormStartOptions options = SimulatorMainFormOptions(Dir, Dir.filePath("settings.ini"), {Link});
+        auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Link);
+        options.PortSources.PortSource = source;
+        options.PortSources.HotPlugBackends = [source, rescan = Rescan] {
+            std::vector<std::unique_ptr<IDeviceChangeBackend>> backends;
+            backends.push_back(
+                std::make_unique<TPortRescanBackend>(source, std::make_unique<TManualIntervalTimer>(rescan)));
+            return backends;
+        };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        SetQuickScanDefaults(Window.get(), 1, 2);
+        // A request left unanswered is still waited for when the port goes.
+        Window->DefaultNetworkSettings()->SetCycleTime(1500);
+        Window->show();
+        Dialogs.AnswerModal([this](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Link));
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        ASSERT_TRUE(Window->AddNetwork());
+        Node = Window->GetNodeItem(0)->FNodeForm;
+        Net = Node->HartNetwork();
+        Node->Action("Action_LogWindowOnOff")->trigger();
+        Node->NodeDetectStart();
+        ASSERT_TRUE(WaitFor([&] { return Node->RowCount() == 2 && RowsRead(); }));
+        SetDialogService(nullptr);
+        User = std::make_unique<TUser>();
+        User->MayClose = [this] { return Quiet(); };
+    }
+
+    bool RowsRead() const
+    {
+        return Quiet() && Node->CellText(0, nlc_Status) == "OK!" && Node->CellText(1, nlc_Status) == "OK!";
+    }
+    // Nothing runs on the network, and the node window is usable.
+    bool Quiet() const
+    {
+        return !Net->GetDetectingIsProgress() && Net->GetSystemStatus() == sys_stat_IDLE
+               && Net->ComEngine()->ComState() != cst_WAIT && Net->ComEngine()->ComState() != cst_TX
+               && Node->isEnabled() && !Node->BatchForm()->isVisible();
+    }
+
+    // From the Count-th request of the command (any command for 0) to the device on, the device answers
+    // nothing, and the port goes at that request.
+    void LoseThePortAt(TSimHartDevice* Device, Word Command, int Count)
+    {
+        Host.WithModelLocked([&] {
+            Device->OnCommand = [this, Command, Count](Word Number, const QByteArray&, TSimHartResult& Result) {
+                if ((Command == 0 || Number == Command) && ++Seen >= Count)
+                    Cut = true;
+                Result.NoAnswer = Cut;
+                return Cut.load();
+            };
+        });
+        // The user's timer takes the port away once the request has reached the device.
+        CutWatch = std::make_unique<QTimer>();
+        QObject::connect(CutWatch.get(), &QTimer::timeout, [this] {
+            if (Cut && !Host.Vanished())
+                LoseThePortNow();
+        });
+        CutWatch->start(1);
+    }
+    // The modem is pulled: its port goes, and the port list's next look finds it gone.
+    void LoseThePortNow()
+    {
+        Host.Vanish();
+        QFile::remove(Link);
+    }
+    // The modem is back under the port's name, its devices answering; the port list's next look finds it.
+    void BringThePortBack()
+    {
+        CutWatch.reset();
+        Host.WithModelLocked([&] {
+            Ln->OnCommand = nullptr;
+            Lp->OnCommand = nullptr;
+        });
+        Cut = false;
+        Seen = 0;
+        Host.Start();
+        QFile::remove(Link);
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        Rescan->Tick();
+        // "Connect" in the list's menu opens the port again.
+        QAction* connect = Node->Action("Action_Connect");
+        ASSERT_TRUE(connect->isEnabled());
+        connect->trigger();
+    }
+    // The loss has been told and the network has come to rest.
+    bool LossHandled() const
+    {
+        return Host.Vanished() && Node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget() && Quiet();
+    }
+
+    // The programming window of the row, opened by a double click on the row as the user does it.
+    void DoubleClickRow(int Row)
+    {
+        QTreeWidget* list = Node->DeviceListView();
+        QTreeWidgetItem* item = list->topLevelItem(Row);
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        const QRect cell = list->visualItemRect(item);
+        // On the factory column, which is not edited in place.
+        const int x = list->header()->sectionViewportPosition(nlc_Factory) + 5;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+    }
+
+    // The user asks for the programming window of the row through the list's own menu.
+    void ContextMenuDeviceSettings(int Row)
+    {
+        QTreeWidget* list = Node->DeviceListView();
+        QTreeWidgetItem* item = list->topLevelItem(Row);
+        const QRect cell = list->visualItemRect(item);
+        const QPoint at(list->header()->sectionViewportPosition(nlc_Factory) + 5, cell.center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        QMenu* menu = Node->DeviceListViewPopupMenu();
+        if (!menu->isVisible()) {
+            Outcome << QStringLiteral("no menu");
+            return;
+        }
+        QAction* settings = Node->Action("Action_DeviceSettings");
+        menu->hide();
+        if (settings->isEnabled())
+            settings->trigger();
+        else
+            Outcome << QStringLiteral("entry greyed");
+    }
+
+    // What an opener brought: the windows and boxes the user saw (modal or not), "greyed" for an entry the user
+    // cannot choose, or nothing.
+    QString Try(const std::function<void()>& Opener)
+    {
+        const qsizetype messages = User->Messages.size();
+        const qsizetype windows = User->Windows.size();
+        Outcome.clear();
+        User->NextTry();
+        std::set<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                before.insert(w);
+        Opener();
+        EXPECT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget() && Quiet(); }));
+        QStringList seen = Outcome;
+        for (qsizetype i = windows; i < User->Windows.size(); ++i)
+            seen << "window " + User->Windows[i];
+        for (qsizetype i = messages; i < User->Messages.size(); ++i)
+            seen << "message " + User->Messages[i].left(60);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.count(w) && !qobject_cast<QMenu*>(w)) {
+                seen << QStringLiteral("window ") + w->metaObject()->className();
+                w->close();
+            }
+        return seen.join(QStringLiteral("; "));
+    }
+
+    QTemporaryDir Dir;
+    QString Link;
+    std::unique_ptr<TSimHartDevice> Ln;
+    std::unique_ptr<TSimHartDevice> Lp;
+    TSimHartNetwork Line;
+    TPtyHost Host;
+    std::shared_ptr<TManualIntervalTimer::TState> Rescan = std::make_shared<TManualIntervalTimer::TState>();
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+    TNodeListForm* Node = nullptr;
+    THARTNetwork* Net = nullptr;
+    std::unique_ptr<TUser> User;
+    std::unique_ptr<QTimer> CutWatch;
+    std::atomic<int> Seen{0};
+    std::atomic<bool> Cut{false};
+    QStringList Outcome;
+};
+
+} // namespace
+
+// The freeze held at its moment: the LP330's programming window, opened by a double click, waits for the first
+// answer of its read at show, and the port goes then. The box that tells of the loss stands over the modal window
+// the user is at, not over the main window: closing it must not bring the main window over the modal one and
+// leave it there unseen, taking every click. The window stays the one the user sees and answers, and closes.
+TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLeavesThatWindowInFront)
+{
+    StartWindow();
+    LoseThePortAt(Lp.get(), 0, 1);
+    QStringList inFront;
+    User->MayClose = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!LossHandled() && !(Host.Vanished() && Quiet()))
+            return false;
+        inFront << QStringLiteral("%1 %2").arg(modal->metaObject()->className()).arg(modal->isVisible());
+        return true;
+    };
+    const QString stamp = Node->CellText(1, nlc_TimeStamp);
+    DoubleClickRow(1);
+    ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+    EXPECT_EQ(User->Windows, QStringList{"THARTQelLP330QJPrgWForm"});
+    // The window read nothing: its row says what is known of the device now, and keeps the time it last answered.
+    EXPECT_EQ(Node->CellText(1, nlc_Status), "Not reachable: the communication port is lost!");
+    EXPECT_EQ(Node->CellText(1, nlc_TimeStamp), stamp);
+    // The device is out of reach: "Device Settings" is greyed, and a double click on another row says why.
+    EXPECT_FALSE(Node->Action("Action_DeviceSettings")->isEnabled());
+    const qsizetype told = User->Messages.size();
+    DoubleClickRow(0);
+    ASSERT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget() && Quiet(); }));
+    ASSERT_EQ(User->Messages.size(), told + 1);
+    EXPECT_TRUE(User->Messages.last().startsWith("The device cannot be reached: the communication port "))
+        << User->Messages.last().toStdString();
+    EXPECT_EQ(User->Windows.size(), 1);
+    ASSERT_FALSE(User->Messages.isEmpty());
+    EXPECT_EQ(User->Messages[0], Shown(PortLostMessage(Link)));
+    EXPECT_EQ(User->BoxParents.value(0), "THARTQelLP330QJPrgWForm");
+    ASSERT_FALSE(inFront.isEmpty());
+    EXPECT_EQ(inFront.first(), "THARTQelLP330QJPrgWForm 1");
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The modem goes while the network is idle and only the port list sees it go: the program closes the port, and
+// the transport never finds it lost. It comes back twice: once before the port list looks again, once after it
+// has seen it back (the network then leaves its error state with the port closed). Each time the programming
+// window the user opens next opens the port again and reads its device, with no word of a port that is not
+// there, nor a bare "No Port for send!".
+TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndReadsItsDevice)
+{
+    StartWindow();
+    // The port list tells only what changed since its last look: the try where it does not see the port back
+    // comes last.
+    for (const bool portListSeesItBack : {true, false}) {
+        SCOPED_TRACE(portListSeesItBack ? "the port list saw the port back" : "the port list did not see it back");
+        QFile::remove(Link);
+        Rescan->Tick();
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget() && Quiet();
+        }));
+        EXPECT_FALSE(Net->ComEngine()->Connected());
+        EXPECT_FALSE(Net->ComEngine()->PortLost());
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        if (portListSeesItBack) {
+            Rescan->Tick();
+            ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+            EXPECT_FALSE(Net->ComEngine()->Connected());
+        }
+        Host.WithModelLocked([&] { Ln->ClearCommandLog(); });
+        const qsizetype messages = User->Messages.size();
+        const QString outcome = Try([&] { DoubleClickRow(0); });
+        EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
+        EXPECT_EQ(User->Messages.mid(messages), QStringList{});
+        std::vector<Word> asked;
+        Host.WithModelLocked([&] { asked = Ln->CommandLog(); });
+        EXPECT_FALSE(asked.empty());
+        EXPECT_TRUE(Net->ComEngine()->Connected());
+        EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+        EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
+    }
+    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Link))), 2);
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The port goes while the LN330's programming window shows what it read: the window says that the port is lost
+// and that its values are the ones read before, not just "Port Closed". The modem comes back: the window's
+// Refresh opens the port again, and once it has read the device the window shows the device's state again.
+TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTheOnesReadBefore)
+{
+    StartWindow();
+    QStringList states;
+    User->Script = [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        LoseThePortNow();
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && QApplication::activeModalWidget() == window && Quiet();
+        }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        Host.Start();
+        QFile::remove(Link);
+        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        window->DownloadDeviceSettingsFromDeviceGomb()->click();
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled() && Net->ComEngine()->Connected(); }));
+        states << window->StatusPanel(psp_DeviceStatus)->text();
+        window->Close();
+    };
+    DoubleClickRow(0);
+    ASSERT_TRUE(WaitFor([&] { return states.size() == 3 && !QApplication::activeModalWidget() && Quiet(); }));
+    EXPECT_EQ(states, (QStringList{"Device is unlocked",
+                                   "The communication port is lost: the values shown are the ones read before!",
+                                   "Device is unlocked"}));
+    EXPECT_EQ(User->Messages, QStringList{Shown(PortLostMessage(Link))});
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The sweep: for each moment of the loss, every opener is tried; each must answer, none may leave an unseen modal
+// loop. Then the port comes back and the programming windows open and read again.
+class OpenersSweepE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TLossMoment>
+{
+protected:
+    // The loss at the moment, ended with the loss told and the network at rest.
+    void LoseThePortAtTheMoment(TLossMoment Moment)
+    {
+        switch (Moment) {
+        case lmWhilePolling: {
+            for (int i = 0; i < 2; ++i)
+                Node->DeviceListView()->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            Node->Action("Action_PollingStartStop")->trigger();
+            ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); }));
+            LoseThePortAt(Lp.get(), 0, 2);
+            break;
+        }
+        case lmDuringARead:
+        case lmDuringASend:
+        case lmWindowOpen: {
+            User->Script = [this, Moment](TCustomForm* Form) {
+                auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+                ASSERT_NE(window, nullptr);
+                ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+                if (Moment == lmWindowOpen) {
+                    LoseThePortNow();
+                    return;
+                }
+                if (Moment == lmDuringARead) {
+                    LoseThePortAt(Ln.get(), ReadParameter, 2);
+                    window->findChild<QToolButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"))->click();
+                    return;
+                }
+                LoseThePortAt(Ln.get(), WriteParameter, 1);
+                User->YesTo = QStringList{QStringLiteral("Are you sure upload new settings")};
+                window->ChangeParameterValueATDigit(14, 0, 6.5F);
+                window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+            };
+            DoubleClickRow(0);
+            break;
+        }
+        case lmWindowJustClosed:
+            DoubleClickRow(0);
+            LoseThePortNow();
+            break;
+        case lmBeforeTheOpener:
+            LoseThePortNow();
+            DoubleClickRow(1);
+            break;
+        case lmAtTheFirstRequest:
+            LoseThePortAt(Lp.get(), 0, 1);
+            DoubleClickRow(1);
+            break;
+        case lmAfterTheFirstRead:
+            User->Script = [this](TCustomForm* Form) {
+                ASSERT_TRUE(WaitFor([&] { return Quiet() && Form->isEnabled(); }));
+                LoseThePortNow();
+            };
+            DoubleClickRow(1);
+            break;
+        }
+        ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+        CutWatch.reset();
+        // The port list looks again and finds the port gone too.
+        Rescan->Tick();
+        ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+    }
+
+    struct TOpener
+    {
+        QString Name;
+        std::function<void()> Open;
+    };
+
+    // The ways a user opens a window: the rows' double clicks, the list's menu, the node window's tool bar, and the
+    // main window's menus and tool bar, taken from the program. Entries that open no window of their own by design
+    // (they switch, show or hide something in place, or end the program) are left out, each with its reason.
+    std::vector<TOpener> Openers()
+    {
+        std::vector<TOpener> openers;
+        for (int row = 0; row < 2; ++row) {
+            openers.push_back({QStringLiteral("double click on row %1").arg(row), [this, row] { DoubleClickRow(row); }});
+            openers.push_back({QStringLiteral("list menu Device Settings on row %1").arg(row),
+                               [this, row] { ContextMenuDeviceSettings(row); }});
+        }
+        for (QAction* action : Node->findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions())
+            // Polling and closing the trend window open nothing.
+            if (action->isVisible() && action->objectName() != QLatin1String("Action_PollingStartStop")
+                && action->objectName() != QLatin1String("Action_TrendWindowClose"))
+                openers.push_back({"node tool bar " + action->objectName(), [this, action] {
+                                       Node->SelectRow(0);
+                                       if (action->isEnabled())
+                                           action->trigger();
+                                       else
+                                           Outcome << QStringLiteral("greyed");
+                                   }});
+        const std::set<QString> notOpeners = {
+            QStringLiteral("Exit"),                // ends the program
+            QStringLiteral("FastPageRWEnabled"),   // a choice kept for the next read
+            QStringLiteral("FastPageRWDisabled"),  // likewise
+            QStringLiteral("Project"),             // shows or hides the network list beside the networks
+            QStringLiteral("NodeLogShowAll"),      // shows the log windows in place
+            QStringLiteral("NodeLogHideAll"),      // hides them
+            QStringLiteral("NextWindow"),          // moves between the networks
+            QStringLiteral("PreviousWindow"),      // likewise
+            QStringLiteral("DetectStartAllNode"),  // starts the detection, no window
+            QStringLiteral("ShowAllNetwork"),      // shows the node windows in place
+            QStringLiteral("HideAllNetwork"),      // hides them
+        };
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                if (action->menu()) {
+                    // The language menu switches the program's language: no window.
+                    if (action->menu()->title() != QLatin1String("Language"))
+                        walk(action->menu());
+                    continue;
+                }
+                if (action->objectName().isEmpty() || notOpeners.count(action->objectName()))
+                    continue;
+                openers.push_back({"main menu " + action->objectName(), [this, action] {
+                                       if (action->isEnabled())
+                                           action->trigger();
+                                       else
+                                           Outcome << QStringLiteral("greyed");
+                                   }});
+            }
+        };
+        for (QAction* action : Window->menuBar()->actions())
+            if (action->menu())
+                walk(action->menu());
+        return openers;
+    }
+};
+
+TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsBack)
+{
+    StartWindow();
+    LoseThePortAtTheMoment(GetParam());
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(User->Messages.count(Shown(PortLostMessage(Link))) == 1)
+        << User->Messages.join("\n").toStdString();
+
+    QStringList silent;
+    int tried = 0;
+    for (const TOpener& opener : Openers()) {
+        const QString outcome = Try(opener.Open);
+        ++tried;
+        if (outcome.isEmpty())
+            silent << opener.Name;
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(tried, 10);
+    EXPECT_TRUE(silent.isEmpty()) << "nothing shown by: " << silent.join(", ").toStdString();
+    EXPECT_TRUE(User->Unseen.isEmpty()) << "unseen modal windows: " << User->Unseen.join(", ").toStdString();
+
+    // The port is back: the programming windows open and read the devices again.
+    BringThePortBack();
+    ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet() && Net->ComEngine()->Connected(); }));
+    for (int row = 0; row < 2; ++row) {
+        Host.WithModelLocked([&] {
+            Ln->ClearCommandLog();
+            Lp->ClearCommandLog();
+        });
+        const qsizetype messages = User->Messages.size();
+        const QString outcome = Try([&] { DoubleClickRow(row); });
+        EXPECT_TRUE(outcome.startsWith("window THARTQelL")) << outcome.toStdString();
+        EXPECT_EQ(User->Messages.size(), messages) << User->Messages.mid(messages).join("\n").toStdString();
+        std::vector<Word> asked;
+        Host.WithModelLocked([&] { asked = (row == 0 ? Ln : Lp)->CommandLog(); });
+        EXPECT_FALSE(asked.empty()) << "row " << row;
+    }
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachMoment, OpenersSweepE2ETest,
+                         ::testing::Values(lmWhilePolling, lmDuringARead, lmDuringASend, lmWindowOpen,
+                                           lmWindowJustClosed, lmBeforeTheOpener, lmAtTheFirstRequest,
+                                           lmAfterTheFirstRead),
+                         [](const ::testing::TestParamInfo<TLossMoment>& Info) {
+                             return std::string(MomentName(Info.param));
+                         });
+
+} // namespace OpenersAfterLinkLossE2ETestFile
