@@ -262,11 +262,12 @@ void THARTGenericPrgWForm::ConnectControls()
         // field then shows.
         auto taken = std::make_shared<std::optional<Single>>();
         RunWithOutcome(
-            [this, asked, taken] {
+            [this, taken] {
+                // Told by the answer's response code (set to the nearest possible value), with the value it carries.
                 if (!taken->has_value())
-                    if (THART_Generic* driver = Driver())
+                    if (THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().ResponsesCMD == 8)
                         *taken = driver->Damping();
-                return taken->has_value() && **taken != asked
+                return taken->has_value()
                            ? tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
                                  .arg(FormatFloat(QStringLiteral("0.###"), **taken, UserFormatSettings()))
                            : tr("The damping was written to the device.");
