@@ -227,6 +227,13 @@ TComError THART_Generic::Process(const Byte* Buffer, int Count)
     return FComError;
 }
 
+namespace {
+
+// The response code of a write that the device took with the nearest value it can hold.
+constexpr Byte ResponseSetToNearest = 8;
+
+} // namespace
+
 void THART_Generic::CheckAnswer(const Byte* Buffer, int Count)
 {
     // Whatever lies past the received bytes is zero, so that no earlier answer can take part in a check.
@@ -250,7 +257,12 @@ void THART_Generic::CheckAnswer(const Byte* Buffer, int Count)
         FFerror = hferr_CMD;
         return;
     }
-    const bool codeOk = FInboundFrame[0] == 0;
+    // A damping the device cannot hold as asked is set to the nearest value it can (response code 8, a
+    // warning): the answer carries the value taken, which the caller compares with the one it asked for.
+    const bool nearest = FInboundFrame[0] == ResponseSetToNearest && FCmdReceived == 34;
+    if (nearest)
+        FAnswerWarning = QStringLiteral("The device set the damping to the nearest value it can hold.");
+    const bool codeOk = FInboundFrame[0] == 0 || nearest;
     if (!sound || !codeOk) {
         FComError = cerr_FRAMEERROR;
         return;

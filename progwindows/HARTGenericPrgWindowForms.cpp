@@ -22,6 +22,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -253,10 +255,25 @@ void THARTGenericPrgWForm::ConnectControls()
     button(ui->WriteDampingGomb, [this](THART_Generic* D) {
         if (!ui->DampingSPE->CheckTypedValue())
             return;
-        D->SetDamping(Single(ui->DampingSPE->value()));
-        RunWithOutcome([] { return tr("The damping was written to the device."); },
-                       [] { return tr("The damping was not written."); },
-                       [this, D] { return SendOneCmdIfBuilt(D->WrDampingvalue()); });
+        const Single asked = Single(ui->DampingSPE->value());
+        D->SetDamping(asked);
+        // A device that cannot hold the damping asked for takes the nearest it can and answers with it: the
+        // user is told the value taken (kept from the answer, for a later showing of the text), which the
+        // field then shows.
+        auto taken = std::make_shared<std::optional<Single>>();
+        RunWithOutcome(
+            [this, taken] {
+                // Told by the answer's response code (set to the nearest possible value), with the value it carries.
+                if (!taken->has_value())
+                    if (THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().ResponsesCMD == 8)
+                        *taken = driver->Damping();
+                return taken->has_value()
+                           ? tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
+                                 .arg(FormatFloat(QStringLiteral("0.###"), **taken, UserFormatSettings()))
+                           : tr("The damping was written to the device.");
+            },
+            [] { return tr("The damping was not written."); },
+            [this, D] { return SendOneCmdIfBuilt(D->WrDampingvalue()); });
     });
     // The current the device answered with is the one it holds.
     const auto fixedCurrentText = [this] {
@@ -1519,6 +1536,12 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
         return;
     const bool ok = LastAnswerWrittenOk();
     switch (driver->CmdReceived()) {
+    case 34: {
+        // The damping the device answers with is the one it holds.
+        TFillGuard guard(this);
+        ui->DampingSPE->setValue(driver->Damping());
+        break;
+    }
     case 6:
         if (ok)
             PollingAddressConfirmed();

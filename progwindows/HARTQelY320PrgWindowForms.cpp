@@ -516,6 +516,13 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
         spin->CPHSettings()->SetCheckUserSecurityLevel(true);
         spin->CPHSettings()->SetCheckVersionCInfo(true);
         spin->ValueSpinEdit()->SetDecimal(0);
+        // A mask is sixteen bits, one a fault: a number beyond them is refused when it is taken, with the limits,
+        // and the mask takes the typed number only then, never the first digits of a longer one.
+        spin->CPHSettings()->SetImmediatelyRefreshFromEdit(false);
+        spin->ValueSpinEdit()->SetMinValue(0);
+        spin->ValueSpinEdit()->SetMaxValue(65535);
+        spin->ValueSpinEdit()->SetCheckMinValue(true);
+        spin->ValueSpinEdit()->SetCheckMaxValue(true);
         spin->SetStateImageList(FImageList);
         spin->SetParameterHolder(FParameterHolderV3);
         column->addWidget(spin);

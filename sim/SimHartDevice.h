@@ -141,6 +141,7 @@ public:
     static constexpr Byte rcTooSmall = 4;
     static constexpr Byte rcTooFewBytes = 5;
     static constexpr Byte rcWriteProtected = 7;
+    static constexpr Byte rcSetToNearest = 8; // a warning: the value taken is in the answer
     static constexpr Byte rcCounterMismatch = 9;
     static constexpr Byte rcBusy = 32;
     static constexpr Byte rcNotImplemented = 64;

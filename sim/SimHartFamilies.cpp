@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -74,13 +75,14 @@ void SetSimMovingLevel(TSimHartDevice& Device, const TSimClock* Clock)
     const Cardinal id = Device.Identity().DeviceId;
     Device.SetProcess([Clock, id](TSimHartDevice& Self) {
         const TSimTankState tank = SimTankAt(Clock->NowMs(), id);
-        const std::pair<Byte, Single> values[] = {{LevelCode, tank.Level},
-                                                  {DistanceCode, tank.Distance},
-                                                  {VolumeCode, tank.Volume},
-                                                  {TemperatureCode, tank.Temperature}};
-        for (const auto& [code, value] : values)
+        // The plant's values in metres and cubic metres, each handed over in its variable's unit.
+        const std::tuple<Byte, Byte, Single> values[] = {{LevelCode, UnitMetre, tank.Level},
+                                                         {DistanceCode, UnitMetre, tank.Distance},
+                                                         {VolumeCode, UnitCubicMetre, tank.Volume},
+                                                         {TemperatureCode, UnitDegC, tank.Temperature}};
+        for (const auto& [code, unit, value] : values)
             if (TSimHartVariable* variable = Self.Variable(code))
-                variable->Value = value;
+                variable->Value = Single(TSimQelDevice::InUnit(value, unit, variable->Unit));
     });
 }
 

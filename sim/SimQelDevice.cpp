@@ -238,6 +238,12 @@ TUnitScale ScaleOf(Byte Unit)
 
 } // namespace
 
+double TSimQelDevice::InUnit(double Value, Byte From, Byte To)
+{
+    const TUnitScale from = ScaleOf(From), to = ScaleOf(To);
+    return from.Quantity != 0 && from.Quantity == to.Quantity ? Value * from.Size / to.Size : Value;
+}
+
 double TSimQelDevice::FromMetres(double Metres, Byte Unit)
 {
     const TUnitScale scale = ScaleOf(Unit);
@@ -267,6 +273,14 @@ void TSimQelDevice::FollowUnits()
         for (double* value : {&parameter.Value, &parameter.Default, &parameter.Minimum, &parameter.Maximum})
             *value = scaled(*value, factor);
     }
+    if (MeasuresInItsUnits())
+        for (TSimHartVariable& variable : Variables()) {
+            const double factor = follow(variable.Unit);
+            if (factor == 1)
+                continue;
+            for (Single* value : {&variable.Value, &variable.UpperLimit, &variable.LowerLimit, &variable.MinimumSpan})
+                *value = Single(*value * factor);
+        }
     TSimHartOutput& output = Output();
     const double range = follow(output.RangeUnit);
     output.Upper = Single(output.Upper * range);
@@ -728,11 +742,15 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
             Result.ResponseCode = rcInvalidSelection;
             return true;
         }
-        const Single taken = Single(DampingSeconds(DampingValue(GetSingle(Data, 0))));
+        const Single asked = GetSingle(Data, 0);
+        const Single taken = Single(DampingSeconds(DampingValue(asked)));
         Output().Damping = taken;
         Changed();
         PutSingle(out, taken);
         Result.Data = out;
+        // Another value than the one asked for is a warning: set to the nearest possible value.
+        if (taken != asked)
+            Result.ResponseCode = rcSetToNearest;
         return true;
     }
     default: return TSimHartDevice::Command(Number, Data, Result);

@@ -113,6 +113,9 @@ struct TSimQelTotalisers
 class TSimQelDevice : public TSimHartDevice
 {
 public:
+    // A value in the unit From taken into the unit To of the same quantity (a length, speed or volume);
+    // unchanged when the two are not of one quantity.
+    static double InUnit(double Value, Byte From, Byte To);
     static constexpr Word Manufacturer = 151;
     static constexpr Byte rcAccessRestricted = 16;
     // The maker's fixed codes a device checks: after command 140 (write device id) and with command 191
@@ -239,6 +242,9 @@ protected:
     static Byte LengthUnitOf(int System, int Index);
     // A length in metres in a length unit (unchanged for a code of no length).
     static double FromMetres(double Metres, Byte Unit);
+    // Whether the device variables (what it measures) are handed over in the units the settings choose, as
+    // the parameters are; false where the family keeps them in their own units.
+    virtual bool MeasuresInItsUnits() const { return false; }
 
     // The error and status words as every maker answer begins.
     QByteArray MakerHeader() const;

@@ -134,7 +134,8 @@ void TSimQelEchoMapDevice::ProcessMoved()
     const int selected = FEchoMap.SelectedPeak;
     const TSimHartVariable* distance = Variable(DistanceCode);
     if (distance && selected < static_cast<int>(FEchoMap.Peaks.size()))
-        FEchoMap.Peaks[static_cast<std::size_t>(selected)].Distance = distance->Value;
+        FEchoMap.Peaks[static_cast<std::size_t>(selected)].Distance =
+            Single(InUnit(distance->Value, distance->Unit, UnitMetre));
 }
 
 bool TSimQelEchoMapDevice::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)

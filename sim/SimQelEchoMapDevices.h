@@ -42,6 +42,7 @@ protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
     void RefreshParameters() override;
     void ProcessMoved() override;
+    bool MeasuresInItsUnits() const override { return true; }
 
 private:
     TSimEchoMap FEchoMap;

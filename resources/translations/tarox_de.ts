@@ -7362,6 +7362,10 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>Its unit is not known yet: read the output info from the device first.</source>
         <translation>Seine Einheit ist noch nicht bekannt: bitte zuerst die Ausgangsinformation aus dem Gerät lesen.</translation>
     </message>
+    <message>
+        <source>The device cannot hold the damping typed: it took the nearest value it can, %1 s.</source>
+        <translation>Das Gerät kann die eingegebene Dämpfung nicht übernehmen: es hat den nächstmöglichen Wert genommen, %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

@@ -7362,6 +7362,10 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>Its unit is not known yet: read the output info from the device first.</source>
         <translation>A mértékegysége még nem ismert: előbb olvassa ki a kimeneti információt a készülékből.</translation>
     </message>
+    <message>
+        <source>The device cannot hold the damping typed: it took the nearest value it can, %1 s.</source>
+        <translation>A készülék nem tudja tárolni a beírt csillapítást: a legközelebbi lehetséges értéket vette fel, %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

@@ -20,7 +20,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -49,8 +52,15 @@ const std::map<QString, QString>& LeftOut()
     static const QString echoMap = QStringLiteral("a setting of the window's echo map reading, nothing of the device");
     static const QString trim =
         QStringLiteral("trims the loop current against a current measured outside; the device keeps nothing to read");
-    static const QString volumeModes = QStringLiteral("the tank's shape and dimensions: enabled in the volume modes");
-    static const QString flowMode = QStringLiteral("the flow measurement: enabled in the flow mode");
+    static const QString optionalUnit =
+        QStringLiteral("enabled by the optional unit system, in which the device's lengths are in a unit of the "
+                       "user's own factor: no length the sweep could compare");
+    static const QString tm450VolumeModes =
+        QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
+                       "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
+    static const QString y320FlowMode =
+        QStringLiteral("the flow measurement: enabled by the PV and the SV source in the flow mode together, two "
+                       "fields, where the sweep enables with one");
     static const QString simulation =
         QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
     static const std::map<QString, QString> list{
@@ -65,35 +75,6 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("TrimDACZeroSPE"), trim},
         {QStringLiteral("TrimDACSpanSPE"), trim},
         {QStringLiteral("OperatingMode_ComboBox"), QStringLiteral("the family has one operating mode")},
-        // The damping of the Output and PV page, typed in seconds with decimals: the devices keep steps.
-        {QStringLiteral("ln330:DampingSPE"),
-         QStringLiteral("the device keeps the damping steps of its list (0, 3, 6, 10, 30 ... s) and takes the "
-                        "nearest; the Basic page's list of the steps is swept")},
-        {QStringLiteral("lp330:DampingSPE"),
-         QStringLiteral("the device keeps the damping steps of its list (0, 3, 6, 10, 30 ... s) and takes the "
-                        "nearest; the Basic page's list of the steps is swept")},
-        {QStringLiteral("y310:DampingSPE"),
-         QStringLiteral("the device keeps whole seconds of damping and takes the nearest")},
-        {QStringLiteral("y320:DampingSPE"),
-         QStringLiteral("the device keeps whole seconds of damping and takes the nearest; the Basic page's field of "
-                        "whole seconds is swept")},
-        {QStringLiteral("yk320:DampingSPE"),
-         QStringLiteral("the device keeps whole seconds of damping and takes the nearest; the Basic page's field of "
-                        "whole seconds is swept")},
-        // The Lx330 and Y310 pages that the measuring mode enables.
-        {QStringLiteral("MeasurementUnit_Combobox"),
-         QStringLiteral("the unit of a volume or flow measuring mode: enabled in those modes")},
-        {QStringLiteral("TartalyAlak_Combobox"), volumeModes},
-        {QStringLiteral("TartalyAlak_b_Combobox"), volumeModes},
-        {QStringLiteral("TartalyAlak_P41_SpinEdit"), volumeModes},
-        {QStringLiteral("TartalyAlak_P42_SpinEdit"), volumeModes},
-        {QStringLiteral("TartalyAlak_P43_SpinEdit"), volumeModes},
-        {QStringLiteral("TartalyAlak_P44_SpinEdit"), volumeModes},
-        {QStringLiteral("TartalyAlak_P45_SpinEdit"), volumeModes},
-        {QStringLiteral("AramlasMeresModszerei_Combobox"), flowMode},
-        {QStringLiteral("AramlasMeresModszerei_P41_SpinEdit"), flowMode},
-        {QStringLiteral("AramlasMeresModszerei_P42_SpinEdit"), flowMode},
-        {QStringLiteral("AramlasMeresModszerei_P46_SpinEdit"), flowMode},
         // The TM450's.
         {QStringLiteral("tm450:InputDistance_SpinEdit"),
          QStringLiteral("where \"Search\" looks for the level pulse: it goes to the device with that search, no "
@@ -102,10 +83,10 @@ const std::map<QString, QString>& LeftOut()
          QStringLiteral("chooses what \"Reset Selected Device Parameters\" resets")},
         {QStringLiteral("tm450:Auto refresh On"),
          QStringLiteral("chooses whether the window reads the device again after a reset")},
-        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"),
-         QStringLiteral("the volume table on or off: enabled in the volume current modes")},
-        {QStringLiteral("tm450:OptionalUnitName_Edit"), QStringLiteral("enabled with the optional unit system")},
-        {QStringLiteral("tm450:OptionalUnitFact_SpinEdit"), QStringLiteral("enabled with the optional unit system")},
+        {QStringLiteral("tm450:OptionalUnitName_Edit"), optionalUnit},
+        {QStringLiteral("tm450:OptionalUnitFact_SpinEdit"), optionalUnit},
+        {QStringLiteral("tm450:MeasurementUnit_Combobox"), tm450VolumeModes},
+        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"), tm450VolumeModes},
         {QStringLiteral("tm450:ProbeType_ComboBox"), QStringLiteral("written at the service level only")},
         {QStringLiteral("tm450:ProbeLengthAutoCalc_SpinEdit"), QStringLiteral("written at the service level only")},
         {QStringLiteral("tm450:ThresholdDistance_SpinEdit"),
@@ -120,16 +101,18 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("SimulationModeComboBox"),
          QStringLiteral("written only by \"Activate simulation\", which starts a simulation: the device stops "
                         "measuring")},
+        {QStringLiteral("ParshallCsatorna/QComboBox"), y320FlowMode},
+        {QStringLiteral("P341SPE/QLineEdit"), y320FlowMode},
+        {QStringLiteral("P342SPE/QLineEdit"), y320FlowMode},
+        {QStringLiteral("P46SPE/QLineEdit"), y320FlowMode},
+        {QStringLiteral("FlowUnits/QComboBox"),
+         QStringLiteral("disabled in the device's parameter model, and no field of the window enables it")},
+        {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
+         QStringLiteral("the same choice as the Tank/Silo page's, which is swept; enabled there")},
         {QStringLiteral("SimCycleTimeValueSPE"), simulation},
         {QStringLiteral("SimLowerValueSPE"), simulation},
         {QStringLiteral("SimUpperValueSPE"), simulation},
         {QStringLiteral("SimOverAllTimeValueSPE"), simulation},
-        {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
-         QStringLiteral("the same choice as the Tank/Silo page's, which is swept; enabled there")},
-        {QStringLiteral("FlowUnits/QComboBox"), flowMode},
-        {QStringLiteral("ParshallCsatorna/QComboBox"), flowMode},
-        {QStringLiteral("P342SPE/QLineEdit"), flowMode},
-        {QStringLiteral("P46SPE/QLineEdit"), flowMode},
     };
     return list;
 }
@@ -344,14 +327,24 @@ protected:
                && Written.Edited.count(Change.Name.mid(1).toInt()) && Change.Before.Unit == 0 && Change.After.Unit == 0;
     }
 
-    // One field: a new value entered, written, read back, and what the device holds compared.
-    void SweepField(const TField& Field, QWidget* Page)
+    // What the window's outcome line tells now.
+    QString Outcome() const
+    {
+        QLabel* line = Open() ? Window->OutcomeLine() : nullptr;
+        return line ? line->text() : QString();
+    }
+
+    // One field: a new value entered (Given, or one the sweep chooses), written, read back, and what the device
+    // holds compared.
+    void SweepField(const TField& Field, QWidget* Page, const TEdit* Given = nullptr)
     {
         TSwept swept{Field.Key, Field.Caption, View, PageName, Round, {}};
         const TSimState before = SimState();
         TEdit edit;
         QString why;
-        if (!NewValue(Field, Round, false, edit, why)) {
+        if (Given)
+            edit = *Given;
+        else if (!NewValue(Field, Round, false, edit, why)) {
             swept.Faults << QStringLiteral("no value to type: ") + why;
             Swept.push_back(swept);
             return;
@@ -364,6 +357,9 @@ protected:
                 written = EnterAndWrite(Field, edit);
         }
         const std::vector<TChange> changes = Changes(before, written.After);
+        // A device that cannot hold the number typed takes the nearest value it can and says so: the user must
+        // be told, and the field then shows what the device took.
+        const bool toldNearest = Field.Kind == fkNumber && Outcome().contains(QLatin1String("nearest value"));
         QStringList asked = written.Asked;
         if (!written.Written)
             swept.Faults << QStringLiteral(
@@ -395,14 +391,22 @@ protected:
             else if (!RepresentationOnly(change) && !DependentCode(Field, written, change))
                 others.push_back(change);
         }
-        if (!mine && written.Written)
+        if (!mine && written.Written && !toldNearest)
             swept.Faults << (own.isEmpty() ? QStringLiteral("nothing reached the device")
                                            : QStringLiteral("%1 did not change").arg(own));
         if (!others.empty())
             swept.Faults << QStringLiteral("changed besides %1: %2")
                                 .arg(mine ? mine->Name : QStringLiteral("its own value"), Describe(others));
-        // The value itself: what was typed, in the field's unit; a choice or a tick: what the window holds.
-        if (mine && !Holds(mine->After, Field, edit, why))
+        // The value itself: what was typed, in the field's unit (or, told so, the nearest value the device
+        // can hold, which the field shows after the read); a choice or a tick: what the window holds.
+        TEdit held = edit;
+        if (toldNearest && Open()) {
+            held.Number = NumberShown(Field);
+            if (held.Number == edit.Number)
+                swept.Faults << QStringLiteral("told that the device took the nearest value, yet it shows the typed ")
+                                    + edit.Keys;
+        }
+        if (mine && !Holds(mine->After, Field, held, why))
             swept.Faults << why;
         if (mine && (Field.Kind == fkChoice || Field.Kind == fkTick) && mine->Name == own) {
             const double device = mine->After.Text.toDouble();
@@ -414,7 +418,7 @@ protected:
                                     .arg(device);
         }
         QString shown;
-        if (Open() && !Shows(Field, edit, shown))
+        if (Open() && !Shows(Field, held, shown))
             swept.Faults << QStringLiteral("shows %1 after the read, typed %2")
                                 .arg(shown, edit.Keys.isEmpty() ? edit.Text : edit.Keys);
         if (Open() && SendButton())
@@ -442,6 +446,7 @@ protected:
             for (const TField& locked : FieldsIn(Window, false)) {
                 Seen.insert(locked.Key);
                 Captions[locked.Key] = locked.Caption;
+                Locked[locked.Key] = locked.Widget;
             }
             const TField* next = nullptr;
             const std::vector<TField> fields = FieldsIn(Window);
@@ -455,11 +460,66 @@ protected:
                 next = &field;
                 break;
             }
-            if (!next)
+            if (!next) {
+                if (EnableALockedField(Page))
+                    continue;
                 return true;
+            }
             Done.insert(next->Key);
             SweepField(*next, Page);
         }
+    }
+
+    // The fields seen locked, not swept yet and not left out, that are still locked (or, with Editable, that
+    // can be edited now: another field enabled them).
+    std::vector<QPointer<QWidget>> Pending(bool Editable)
+    {
+        std::vector<QPointer<QWidget>> pending;
+        for (const auto& [key, widget] : Locked)
+            if (widget && !Done.count(key) && !Listed(key) && EditableNow(widget) == Editable)
+                pending.push_back(widget);
+        return pending;
+    }
+    // A field enabled only by another: each choice and tick of the page is tried, item after item, as the user
+    // tries them; one that enables a locked field is made, written and checked as any edit (what it changes
+    // on the device is its own change), so that the fields it enables are swept after it. A trial that enables
+    // nothing is undone by reading the device back. False when no field of the page enables one.
+    bool EnableALockedField(QWidget* Page)
+    {
+        const std::vector<QPointer<QWidget>> pending = Pending(false);
+        if (pending.empty())
+            return false;
+        const auto enabled = [&] {
+            return std::any_of(pending.begin(), pending.end(), [](const QPointer<QWidget>& W) { return EditableNow(W); });
+        };
+        for (const TField& field : FieldsIn(Window)) {
+            if ((field.Kind != fkChoice && field.Kind != fkTick) || Listed(field.Key))
+                continue;
+            auto* combo = qobject_cast<QComboBox*>(field.Widget.data());
+            auto* box = qobject_cast<QCheckBox*>(field.Widget.data());
+            const int count = combo ? combo->count() : 2;
+            for (int i = 0; i < count; ++i) {
+                if (!Open() || !field.Widget)
+                    return false;
+                const int current = combo ? combo->currentIndex() : box && box->isChecked() ? 1 : 0;
+                const QString trial = field.Key + QStringLiteral("#%1").arg(i);
+                if (i == current || Tried.count(trial))
+                    continue;
+                Tried.insert(trial);
+                TEdit edit;
+                edit.Index = i;
+                edit.Text = combo ? combo->itemText(i) : QString();
+                edit.Checked = i == 1;
+                Enter(field, edit);
+                const bool enables = enabled();
+                ReadBack(Page);
+                if (!enables || !field.Widget || !Open())
+                    continue;
+                SweepField(field, Page, &edit);
+                return true;
+            }
+        }
+        return false;
     }
     // Every tab of the tab controls shown on the page, one after another.
     bool SweepTabs(QWidget* Root, const QString& Name)
@@ -537,8 +597,14 @@ protected:
             View = switchButton && switchButton->isVisible() && switchButton->text() == QLatin1String("Advanced")
                        ? QStringLiteral("Basic")
                        : QStringLiteral("Advanced");
-            if (!SweepView())
-                return false;
+            // Again while a field that another enabled on a later page waits on an earlier one, or waits for
+            // one on a later page.
+            for (int pass = 0; pass < 3; ++pass) {
+                if (!SweepView())
+                    return false;
+                if (Pending(true).empty() && (pass > 0 || Pending(false).empty()))
+                    break;
+            }
             if (!switchButton || !switchButton->isVisible() || !switchButton->isEnabled() || view == 1)
                 return true;
             QTest::mouseClick(switchButton, Qt::LeftButton);
@@ -562,6 +628,8 @@ protected:
     TSweepDialogs Dialogs;
     std::set<QString> Done;
     std::set<QString> Seen;
+    std::map<QString, QPointer<QWidget>> Locked;
+    std::set<QString> Tried;
     std::map<QString, QString> Captions;
     std::vector<TSwept> Swept;
     QString View;

@@ -5,6 +5,7 @@
 #include "FamilyWindowE2ETest.h"
 #include "LanguageSwitchFixture.h"
 
+#include "controls/MyBaseControlForDTM.h"
 #include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
@@ -18,6 +19,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -291,6 +293,48 @@ TEST_F(Y320IdentityE2ETest, AnUnsentLongTagOutlivesTheTagsWriteAndGoesWithSend)
         EXPECT_EQ(Identity().LongTag, QStringLiteral("NEW LONG TAG"));
         EXPECT_EQ(Identity().Tag, QStringLiteral("NEWTAG"));
         EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+// An error mask is sixteen bits, one a fault: a number typed beyond 65535 is refused when it is taken, with the
+// limits, and the mask keeps what it held (no bit follows the digits typed on the way); a mask of sixteen bits
+// typed then goes to the device with Send.
+TEST_F(Y320IdentityE2ETest, AnErrorMaskBeyondSixteenBitsIsRefused)
+{
+    ASSERT_EQ(SimValue(39), 65535);
+    InWindow([&] {
+        auto* mask = Child<TMyPHSpinEditForDTM>("ErrorMaskValueSPE_");
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(mask && send);
+        ShowPageOf(mask);
+        QWidget* field = mask->ValueSpinEdit();
+        const auto ticked = [&] {
+            int count = 0;
+            for (int bit = 0; bit < 16; ++bit)
+                if (auto* box = Child<QCheckBox>(QStringLiteral("P39Bit%1CheckBox").arg(bit).toLatin1().constData()))
+                    count += box->isChecked() ? 1 : 0;
+            return count;
+        };
+        ASSERT_EQ(ticked(), 16);
+        const qsizetype mark = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrOk);
+        TypeInto(field, QStringLiteral("70000"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        const QStringList told = Dialogs.MessageTexts().mid(mark);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().contains(QStringLiteral("65535"))) << told.first().toStdString();
+        EXPECT_EQ(ticked(), 16);
+        EXPECT_FALSE(send->isEnabled());
+
+        TypeInto(field, QStringLiteral("4660"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(ticked(), 5); // 0x1234
+        ASSERT_TRUE(send->isEnabled());
+        Dialogs.AnswerMessage(mrYes);
+        Click(send);
+        EXPECT_EQ(SimValue(39), 4660);
     });
 }
 

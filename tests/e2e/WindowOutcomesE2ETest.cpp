@@ -452,6 +452,81 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
     });
 }
 
+// A damping the device cannot hold as typed (the Y310 keeps whole seconds, the LN330 the steps of its list) is
+// set to the nearest value it can hold, which it answers with response code 8: the outcome line tells the value
+// taken, not a write as typed, and the field shows it. A value it holds as typed is written as before.
+TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
+{
+    Start({"y310", "ln330"});
+    const struct
+    {
+        int Device;
+        const char* Typed;
+        float Taken;
+        const char* Told;
+    } cases[] = {
+        {0, "12.4", 12.0F, "The device cannot hold the damping typed: it took the nearest value it can, 12 s."},
+        {0, "7", 7.0F, "The damping was written to the device."},
+        {1, "4.5", 3.0F, "The device cannot hold the damping typed: it took the nearest value it can, 3 s."},
+        {1, "10", 10.0F, "The damping was written to the device."},
+    };
+    for (int device : {0, 1})
+        WithProgrammingWindow(device, [&](TCustomForm* form) {
+            auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            window->ProfileModeSwitchButton()->click();
+            for (const auto& c : cases) {
+                if (c.Device != device)
+                    continue;
+                SCOPED_TRACE(c.Typed);
+                TypeNumber(SpinOf(form, "DampingSPE"), QString::fromLatin1(c.Typed));
+                ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+                Host.WithModelLocked([&] { EXPECT_FLOAT_EQ(Sim(device)->Output().Damping, c.Taken); });
+                EXPECT_EQ(window->OutcomeLine()->text(), QString::fromLatin1(c.Told));
+                EXPECT_DOUBLE_EQ(SpinOf(form, "DampingSPE")->value(), double(c.Taken));
+            }
+            return mrOk;
+        });
+}
+
+// The fixed output current is one a loop can carry, 3.8 to 20.5 mA: a current beyond it is refused at the
+// field with its limits and nothing goes to the device; one within it is fixed.
+TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
+{
+    Start({"ln330"});
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        for (const char* typed : {"21", "0.5", "3.7", "20.6"}) {
+            SCOPED_TRACE(typed);
+            // Told at Enter, and again at the click while the text stands refused.
+            const qsizetype mark = Dialogs.MessageTexts().size();
+            Dialogs.AnswerMessage(mrOk);
+            Dialogs.AnswerMessage(mrOk);
+            TypeNumber(SpinOf(form, "FixCurrentSPE"), QString::fromLatin1(typed));
+            QPushButton* set = ButtonOf(form, "SetFixCurrentGomb");
+            QTest::mouseClick(set, Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            const QStringList told = Dialogs.MessageTexts().mid(mark);
+            EXPECT_EQ(told.size(), 2);
+            for (const QString& text : told)
+                EXPECT_TRUE(text.contains("3.8") && text.contains("20.5")) << text.toStdString();
+            Host.WithModelLocked([&] { EXPECT_FALSE(Sim(0)->Output().FixedCurrent.has_value()); });
+        }
+        TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("20.5"));
+        ClickAndWait(ButtonOf(form, "SetFixCurrentGomb"));
+        Host.WithModelLocked([&] { EXPECT_EQ(Sim(0)->Output().FixedCurrent, std::optional<Single>(20.5F)); });
+        ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb"));
+        return mrOk;
+    });
+}
+
 // The Y320's "Send Threshold settings" and the "Special" page's "Restart" tell in the outcome line that the
 // device took them.
 TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)

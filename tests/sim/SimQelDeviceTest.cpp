@@ -1,4 +1,5 @@
 // The maker's commands on the simulated LN330, LP330 and Y310, read back with the tests' own frame reader.
+#include "sim/SimClock.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelEchoMapDevices.h"
 
@@ -443,9 +444,12 @@ TEST(TSimQelDevice, RangeAndDampingParametersAreTheUniversalOutputSettings)
     WriteParam(ln330, 20, 4);
     EXPECT_EQ(range(ln330), std::tuple(45, 4.5f, 0.5f, 30.0f));
     // Written through commands 35 and 34, read as parameters; the damping asked goes to the nearest step and
-    // the answer tells it.
+    // the answer tells it, with response code 8 (set to the nearest possible value); a step is taken as asked.
     EXPECT_EQ(Ask(ln330, 35, Hex("2d") + SingleBytes(3.0f) + SingleBytes(1.0f)).ResponseCode, 0);
-    EXPECT_FLOAT_EQ(SingleAt(Ask(ln330, 34, SingleBytes(5.0f)).Data, 0), 6.0f);
+    EXPECT_EQ(Ask(ln330, 34, SingleBytes(10.0f)).ResponseCode, 0);
+    const TAnswer nearest = Ask(ln330, 34, SingleBytes(5.0f));
+    EXPECT_EQ(nearest.ResponseCode, 8);
+    EXPECT_FLOAT_EQ(SingleAt(nearest.Data, 0), 6.0f);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 10), 1);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 11), 3);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 20), 2);
@@ -460,7 +464,9 @@ TEST(TSimQelDevice, RangeAndDampingParametersAreTheUniversalOutputSettings)
 
     TSimY310Device y310;
     EXPECT_FLOAT_EQ(ReadParam(y310, 20), 1);
-    EXPECT_FLOAT_EQ(SingleAt(Ask(y310, 34, SingleBytes(12.4f)).Data, 0), 12.0f);
+    const TAnswer whole = Ask(y310, 34, SingleBytes(12.4f));
+    EXPECT_EQ(whole.ResponseCode, 8);
+    EXPECT_FLOAT_EQ(SingleAt(whole.Data, 0), 12.0f);
     EXPECT_FLOAT_EQ(ReadParam(y310, 20), 12);
     EXPECT_EQ(Ask(y310, 34, SingleBytes(std::numeric_limits<float>::quiet_NaN())).ResponseCode, 2);
 }
@@ -493,6 +499,36 @@ TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
     EXPECT_EQ(state.at(QStringLiteral("P004")).Unit, 47);
     EXPECT_TRUE(state.count(QStringLiteral("P011")));
     EXPECT_FALSE(state.count(QStringLiteral("Upper range value")));
+}
+
+// What the device measures is handed over in the unit chosen too: its level in feet after the change, the
+// plant's moving level as well.
+TEST(TSimQelDevice, ANewLengthUnitHandsTheMeasuredValuesOverInIt)
+{
+    TSimManualClock clock;
+    for (const char* family : {"ln330", "y310"}) {
+        SCOPED_TRACE(family);
+        auto device = CreateSimHartDevice(QString::fromLatin1(family), 0, 0x000331);
+        ASSERT_NE(device, nullptr);
+        SetSimMovingLevel(*device, &clock);
+        clock.Set(50'000);
+        const QByteArray metres = Ask(*device, 1).Data;
+        ASSERT_GE(metres.size(), 5);
+        EXPECT_EQ(U8(metres, 0), 45);
+        EXPECT_NEAR(SingleAt(metres, 1), SimTankAt(50'000, device->Identity().DeviceId).Level, 1e-4);
+        Remote(*device, 1);
+        ASSERT_EQ(WriteParam(*device, 0, 100).ResponseCode, 0);
+        for (qint64 ms : {50'000, 60'000}) {
+            clock.Set(ms);
+            const float level = SimTankAt(ms, device->Identity().DeviceId).Level;
+            const QByteArray pv = Ask(*device, 1).Data;
+            EXPECT_EQ(U8(pv, 0), 44) << ms;
+            EXPECT_NEAR(SingleAt(pv, 1), level / 0.3048, 1e-3) << ms;
+            const QByteArray all = Ask(*device, 3).Data;
+            EXPECT_EQ(U8(all, 4), 44) << ms;
+            EXPECT_NEAR(SingleAt(all, 5), level / 0.3048, 1e-3) << ms;
+        }
+    }
 }
 
 TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)

@@ -337,6 +337,44 @@ QString KeyOf(const QWidget* Widget)
     return path.join(QLatin1Char('/'));
 }
 
+namespace {
+
+// The kind of field a widget is, and whether a user can edit it now; false for a widget that is no field.
+bool KindOf(QWidget* w, TFieldKind& Kind, bool& Editable)
+{
+    Editable = w->isEnabled();
+    if (auto* spin = dynamic_cast<TMyBaseSpinEdit*>(w)) {
+        Kind = fkNumber;
+        Editable = Editable && !spin->isReadOnly() && spin->EditorEnabled();
+    } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
+        Kind = fkDate;
+        Editable = Editable && !date->isReadOnly();
+    } else if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
+        Kind = fkNumber;
+        Editable = Editable && !box->isReadOnly();
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        Kind = fkText;
+        Editable = Editable && !line->isReadOnly();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        Kind = fkChoice;
+        Editable = Editable && combo->count() > 1;
+    } else if (qobject_cast<QCheckBox*>(w)) {
+        Kind = fkTick;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool EditableNow(QWidget* Widget)
+{
+    TFieldKind kind = fkNumber;
+    bool editable = false;
+    return Widget && KindOf(Widget, kind, editable) && editable;
+}
+
 std::vector<TField> FieldsIn(QWidget* Root, bool Editable)
 {
     std::vector<TField> fields;
@@ -344,27 +382,9 @@ std::vector<TField> FieldsIn(QWidget* Root, bool Editable)
         if (w->window() != Root->window() || !w->isVisible() || InsideAnotherControl(w))
             continue;
         TField field;
-        bool editable = w->isEnabled();
-        if (auto* spin = dynamic_cast<TMyBaseSpinEdit*>(w)) {
-            field.Kind = fkNumber;
-            editable = editable && !spin->isReadOnly() && spin->EditorEnabled();
-        } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
-            field.Kind = fkDate;
-            editable = editable && !date->isReadOnly();
-        } else if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
-            field.Kind = fkNumber;
-            editable = editable && !box->isReadOnly();
-        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            field.Kind = fkText;
-            editable = editable && !line->isReadOnly();
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            field.Kind = fkChoice;
-            editable = editable && combo->count() > 1;
-        } else if (qobject_cast<QCheckBox*>(w)) {
-            field.Kind = fkTick;
-        } else {
+        bool editable = false;
+        if (!KindOf(w, field.Kind, editable))
             continue;
-        }
         if (editable != Editable)
             continue;
         field.Widget = w;
@@ -477,8 +497,10 @@ void Enter(const TField& Field, const TEdit& Edit)
         QTest::keyClick(w, Qt::Key_Return);
         break;
     case fkChoice: {
+        // Item after item with the arrow keys, as the user goes through a closed list.
         auto* combo = static_cast<QComboBox*>(w);
-        QTest::keyClick(w, Edit.Index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        for (int steps = 0; w && combo->currentIndex() != Edit.Index && steps < combo->count(); ++steps)
+            QTest::keyClick(w, Edit.Index > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
         break;
     }
     case fkTick: QTest::keyClick(w, Qt::Key_Space); break;
@@ -487,6 +509,11 @@ void Enter(const TField& Field, const TEdit& Edit)
     if (w && w->hasFocus())
         QTest::keyClick(w, Qt::Key_Tab);
     QApplication::processEvents();
+}
+
+double NumberShown(const TField& Field)
+{
+    return Field.Widget ? NumberFieldOf(Field.Widget).Value : 0;
 }
 
 bool Shows(const TField& Field, const TEdit& Edit, QString& What)

@@ -38,6 +38,8 @@ QString KeyOf(const QWidget* Widget);
 // Editable false, those shown but locked (disabled or read-only). The parts of another control (the edit of a
 // spin box or of a combo box, an item view's editor) are not fields of their own.
 std::vector<TField> FieldsIn(QWidget* Root, bool Editable = true);
+// Whether a user can edit the widget now (enabled, not read-only), whether shown or not.
+bool EditableNow(QWidget* Widget);
 // The parameter number a caption names ("Minimum (P5)", "P04 Zero distance:"), or -1.
 int ParameterNumberOf(const QString& Caption);
 
@@ -56,9 +58,11 @@ struct TEdit
 // it from one pass to the next, and a number goes down instead of up with Down. False, with the reason, when
 // the field has no other value.
 bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why);
-// Enters the value as the user does: the field's text selected and typed over and Enter pressed, the next
-// item chosen with the Down key, or the box ticked with the space bar; then the focus leaves the field.
+// Enters the value as the user does: the field's text selected and typed over and Enter pressed, the item
+// chosen with the arrow keys, or the box ticked with the space bar; then the focus leaves the field.
 void Enter(const TField& Field, const TEdit& Edit);
+// The number a number field shows.
+double NumberShown(const TField& Field);
 // Whether the field shows the value; what it shows instead in What.
 bool Shows(const TField& Field, const TEdit& Edit, QString& What);
 
