@@ -578,16 +578,32 @@ void TBaseListMapWForm::TellReadCutOff()
     // No read runs, yet the store's refresh flag is still set: the last read was cut off (a lost port, a silent
     // device), and what the diagram shows is part new, part emptied.
     if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->RefreshFlag())
-        ShowChartMessage(tr("Attention!\r\nThe echo data was not read completely. Please refresh!"));
+        ShowChartMessage(TChartMessage::ReadCutOff);
 }
 
-void TBaseListMapWForm::ShowChartMessage(const QString& Text)
+void TBaseListMapWForm::ShowChartMessage(TChartMessage Message)
 {
-    FNoEchoSignalLabel->setText(QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString text;
+    switch (Message) {
+    case TChartMessage::ReadCutOff:
+        text = tr("Attention!\r\nThe echo data was not read completely. Please refresh!");
+        break;
+    case TChartMessage::NoEchoMap: text = tr("Attention!\r\nNo echo map data. Please refresh!"); break;
+    case TChartMessage::None: return;
+    }
+    FChartMessage = Message;
+    FNoEchoSignalLabel->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     FNoEchoSignalLabel->adjustSize();
     FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
                              std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
     FNoEchoSignalLabel->show();
+}
+
+void TBaseListMapWForm::Retranslate()
+{
+    RefreshInfoParamMarkers();
+    if (!FNoEchoSignalLabel->isHidden())
+        ShowChartMessage(FChartMessage);
 }
 
 void TBaseListMapWForm::SetLeftManginInPixel(int Value)
@@ -685,6 +701,7 @@ void TBaseListMapWForm::EndDiagramUpdate()
 
 void TBaseListMapWForm::StorageRefreshFlagSet()
 {
+    FChartMessage = TChartMessage::None;
     FNoEchoSignalLabel->clear();
     FNoEchoSignalLabel->hide();
 }
@@ -692,7 +709,7 @@ void TBaseListMapWForm::StorageRefreshFlagSet()
 void TBaseListMapWForm::StorageRefreshFlagCleared()
 {
     if (FEchoInfoStorageHolder && FEchoInfoStorageHolder->EchoMap() && FEchoInfoStorageHolder->EchoMap()->Count() == 0)
-        ShowChartMessage(tr("Attention!\r\nNo echo map data. Please refresh!"));
+        ShowChartMessage(TChartMessage::NoEchoMap);
 }
 
 void TBaseListMapWForm::ClearDiagram()

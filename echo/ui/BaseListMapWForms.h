@@ -218,7 +218,9 @@ protected:
     virtual void StorageRefreshFlagCleared();
     // A read cut off is told on the chart, where its data is missing.
     void TellReadCutOff();
-    void ShowChartMessage(const QString& Text);
+    // The chart's messages are kept by kind, so that a language switch shows them again in the new language.
+    enum class TChartMessage { None, ReadCutOff, NoEchoMap };
+    void ShowChartMessage(TChartMessage Message);
     virtual void UserSecurityLevelChanged(Byte aLevel);
     virtual void DiagramSettingsApplied() {}
     virtual void ClearDiagram();
@@ -226,7 +228,7 @@ protected:
     virtual void RefreshDiagram() {}
     virtual void RefreshInfoParamMarkers() {}
     // The info parameters' marks on the axis name them in the language chosen.
-    void Retranslate() override { RefreshInfoParamMarkers(); }
+    void Retranslate() override;
     virtual void CreateExtraAxesAndSeries();
 
     void DoShow() override;
@@ -282,6 +284,7 @@ private:
     TChartAxis* FBottom2Axes = nullptr;
     TChartAxis* FBottom3Axes = nullptr;
     QLabel* FNoEchoSignalLabel = nullptr;
+    TChartMessage FChartMessage = TChartMessage::None;
     QLabel* FCornerLabel = nullptr;
     QLabel* FTHInvalidLabel = nullptr;
     QScrollBar* FHorizScrollBar = nullptr;

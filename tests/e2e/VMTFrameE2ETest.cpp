@@ -16,6 +16,7 @@
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 
