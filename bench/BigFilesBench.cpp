@@ -1,9 +1,9 @@
 // Big files the viewers refuse or load, each measured against reading the file's bytes in the same run (a
 // plain read of the whole file through a buffer, read_ms; ratio = the operation's time / read_ms), with the
-// memory the operation took at its peak (peak_mb, above what the process held before) and what it kept once
-// it was over (kept_mb):
-// - an echo data file of some 200 MB whose checksum does not match (one digit changed): read, parsed and
-//   checked before it is refused;
+// memory the operation took at its peak (peak_mb, above what the process held before; peak_ratio = peak_mb /
+// file_mb) and what it kept once it was over (kept_mb):
+// - an echo data file of some 200 MB whose checksum does not match (one digit changed): read and checked from
+//   its bytes, without being parsed, before it is refused;
 // - an echo data file that announces a few items and is padded to some 200 MB: refused from its header;
 // - a recording of three samples followed by some 200 MB of comment lines: refused from its header;
 // - a recording of 20,000 samples (some 60 MB) opened whole.
@@ -103,6 +103,7 @@ void Measure(benchmark::State& aState, const QString& aPath, const std::function
     aState.counters["read_ms"] = readMs / n;
     aState.counters["ratio"] = readMs > 0 ? workMs / readMs : 0;
     aState.counters["peak_mb"] = peakMb;
+    aState.counters["peak_ratio"] = aState.counters["file_mb"] > 0 ? peakMb / aState.counters["file_mb"] : 0;
     aState.counters["kept_mb"] = keptMb;
 }
 

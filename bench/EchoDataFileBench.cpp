@@ -2,7 +2,8 @@
 // checksum checked on load. Each iteration runs the program's operation and a reference on the same file in
 // the same run: for the save, an atomic write of the very bytes the save produced; for the load, xmllint
 // reading the same file (with "--huge", since an encoded map is one text of megabytes). The counters give
-// both times and their ratio.
+// both times and their ratio, and the processor times of both and their ratio (cpu_ratio), which a machine that
+// others share changes less than the wall times.
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "platform/FileUtils.h"
 
@@ -15,6 +16,8 @@
 #include <chrono>
 #include <cmath>
 
+#include <sys/resource.h>
+
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoDataFileBenchFile {
 
@@ -23,6 +26,16 @@ namespace {
 double Milliseconds(std::chrono::steady_clock::duration Elapsed)
 {
     return std::chrono::duration<double, std::milli>(Elapsed).count();
+}
+
+// The processor time this process (aChildren: its ended children) has used, in milliseconds: on a machine that
+// others share, wall times of two programs run one after the other are not comparable, their processor times are.
+double CpuMilliseconds(bool aChildren)
+{
+    rusage usage{};
+    getrusage(aChildren ? RUSAGE_CHILDREN : RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 constexpr int kSamples = 65535;
@@ -77,9 +90,12 @@ static void BM_EchoDatSave(benchmark::State& state)
 }
 BENCHMARK(BM_EchoDatSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Arg 0: the full load of a plain file, 1: of an encoded one, 2: the values-only load of the encoded one (into a
+// store that holds the maps already).
 static void BM_EchoDatLoad(benchmark::State& state)
 {
     const bool encode = state.range(0) != 0;
+    const bool valuesOnly = state.range(0) == 2;
     TOwnedPtr<TEchoInfoStorageHolder> source = CreateOwned<TEchoInfoStorageHolder>(nullptr);
     FillStore(source.get());
     QTemporaryDir dir;
@@ -94,23 +110,32 @@ static void BM_EchoDatLoad(benchmark::State& state)
         return;
     }
     TOwnedPtr<TEchoInfoStorageHolder> target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
-    double loadMs = 0, lintMs = 0;
+    double loadMs = 0, lintMs = 0, loadCpuMs = 0, lintCpuMs = 0;
     for (auto _ : state) {
+        const double c0 = CpuMilliseconds(false);
         const auto t0 = std::chrono::steady_clock::now();
-        const Integer loaded = target->LoadFromFile(path, true);
+        const Integer loaded =
+            valuesOnly ? target->LoadOnlyValuesFromFile(path, true) : target->LoadFromFile(path, true);
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = CpuMilliseconds(false), k1 = CpuMilliseconds(true);
         const int lint = QProcess::execute(xmllint, {QStringLiteral("--noout"), QStringLiteral("--huge"), path});
         const auto t2 = std::chrono::steady_clock::now();
+        const double k2 = CpuMilliseconds(true);
         if (loaded != kItems || lint != 0)
             state.SkipWithError("the store was not loaded");
         loadMs += Milliseconds(t1 - t0);
         lintMs += Milliseconds(t2 - t1);
+        loadCpuMs += c1 - c0;
+        lintCpuMs += k2 - k1;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["load_ms"] = loadMs / n;
     state.counters["xmllint_ms"] = lintMs / n;
     state.counters["ratio"] = lintMs > 0 ? loadMs / lintMs : 0;
+    state.counters["load_cpu_ms"] = loadCpuMs / n;
+    state.counters["xmllint_cpu_ms"] = lintCpuMs / n;
+    state.counters["cpu_ratio"] = lintCpuMs > 0 ? loadCpuMs / lintCpuMs : 0;
 }
-BENCHMARK(BM_EchoDatLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EchoDatLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace EchoDataFileBenchFile

@@ -3,6 +3,10 @@
 #include "echo/EchomapInfoParams.h"
 #include "platform/SysUtils.h"
 
+#include <QHeaderView>
+
+#include <algorithm>
+
 TCustomBaseEchoInfoParamListView::TCustomBaseEchoInfoParamListView(TComponent* AOwner, QWidget* Parent)
     : TCustomModelListViewV2(AOwner, Parent)
 {
@@ -21,9 +25,18 @@ void TCustomBaseEchoInfoParamListView::AfterConstruction()
     TCustomModelListViewV2::AfterConstruction();
     FLink = Create<TEchoMapInfoParamItemsEventLink>(this);
     FLink->OnEnabledStateChanged = [this](TObject*) { ModelEnabledStateChanged(); };
-    FLink->OnChanged = [this](TObject*) { ModelChangedRows(true); };
-    FLink->OnItemChanged = [this](TObject*, TEchoMapInfoParamItem*) { Invalidate(); };
-    FLink->OnUserSecurityLevelChanged = [this](TObject*) { Invalidate(); };
+    FLink->OnChanged = [this](TObject*) {
+        ModelChangedRows(true);
+        FitColumnsToRows();
+    };
+    FLink->OnItemChanged = [this](TObject*, TEchoMapInfoParamItem*) {
+        Invalidate();
+        FitColumnsToRows();
+    };
+    FLink->OnUserSecurityLevelChanged = [this](TObject*) {
+        Invalidate();
+        FitColumnsToRows();
+    };
     FLink->OnItemSelected = [this](TObject*, TEchoMapInfoParamItem* Item) {
         if (Item && FItems && !FCopyingSelection)
             ModelItemSelected(Item->Index(), Item->Selected());
@@ -40,9 +53,43 @@ void TCustomBaseEchoInfoParamListView::BeforeDestruction()
 void TCustomBaseEchoInfoParamListView::CreateDefaultColumns()
 {
     ClearColumns();
+    FDesignedWidths.clear();
     AddColumn(colName, QObject::tr("Name"), -1, false, 60, 150);
     AddColumn(colValue, QObject::tr("Value"), -1, false, 60, 60);
     AddColumn(colUnit, QObject::tr("Unit"), -1, false, 60, 60);
+}
+
+void TCustomBaseEchoInfoParamListView::FitColumnsToRows()
+{
+    if (FDesignedWidths.size() != size_t(ColumnCount())) {
+        FDesignedWidths.clear();
+        for (const TListColumn& column : Columns())
+            FDesignedWidths.push_back(column.Width);
+    }
+    std::vector<int> needed(FDesignedWidths);
+    const QFontMetrics metrics(font());
+    // A cell's text starts 4 pixels in, the first column's after its 16-pixel picture and 2 more.
+    for (int row = 0; row < ItemsCount(); ++row) {
+        const TListRow shown = FetchRow(row);
+        if (!shown.Filled)
+            continue;
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const int picture = column == 0 && !SmallImages().isEmpty() ? 18 : 0;
+            needed[size_t(column)] =
+                std::max(needed[size_t(column)], metrics.horizontalAdvance(shown.Text(column)) + 4 + picture + 6);
+        }
+    }
+    for (int column = 0; column < ColumnCount(); ++column)
+        if (Columns()[column].Width != needed[size_t(column)])
+            SetColumnWidth(column, needed[size_t(column)]);
+}
+
+int TCustomBaseEchoInfoParamListView::ColumnsWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < ColumnCount(); ++column)
+        width += horizontalHeader()->sectionSize(column);
+    return width;
 }
 
 void TCustomBaseEchoInfoParamListView::SetEchoInfoParamHolder(TEchoMapInfoParameters* Value)
@@ -61,6 +108,7 @@ void TCustomBaseEchoInfoParamListView::SetEchoInfoParamHolder(TEchoMapInfoParame
             FItems->RegisterLink(FLink);
     }
     ModelBound_ShowRows();
+    FitColumnsToRows();
 }
 
 void TCustomBaseEchoInfoParamListView::UnBindItems()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -639,7 +640,7 @@ QString TMyBaseSpinEdit::TypedValueRefusal() const
     return OutsideLimits(value) ? FieldMessage(FieldCaption(this), LimitsText()) : QString();
 }
 
-void TMyBaseSpinEdit::SetValue(Extended NewValue)
+void TMyBaseSpinEdit::SetValueWithinLimits(Extended NewValue)
 {
     const bool typed = FTypedPending;
     FTypedPending = false;
@@ -651,7 +652,7 @@ void TMyBaseSpinEdit::SetValue(Extended NewValue)
         ReportValueIfChanged();
 }
 
-void TMyBaseSpinEdit::ShowHeldValue(Extended NewValue)
+void TMyBaseSpinEdit::SetValue(Extended NewValue)
 {
     FTypedPending = false;
     const bool changing = FChanging;
@@ -706,7 +707,7 @@ void TMyBaseSpinEdit::Rewrite()
     if (FTypedPending)
         return;
     if (!FHeldValue) {
-        SetValue(GetValue());
+        SetValueWithinLimits(GetValue());
         return;
     }
     // A held value stays as it is; only its form and its mark follow.
@@ -1041,7 +1042,7 @@ void TMyBaseSpinEdit::StepUp()
         from = GetValue();
     FChanging = true;
     try {
-        SetValue(from + FIncrement);
+        SetValueWithinLimits(from + FIncrement);
     } catch (...) {
         FChanging = false;
         throw;
@@ -1070,7 +1071,7 @@ void TMyBaseSpinEdit::StepDown()
         from = GetValue();
     FChanging = true;
     try {
-        SetValue(from - FIncrement);
+        SetValueWithinLimits(from - FIncrement);
     } catch (...) {
         FChanging = false;
         throw;
@@ -1279,8 +1280,12 @@ void TMyBaseSpinEdit::DoExit()
             }
             return;
         }
-    } else if ((FCheckOptions & coCheckOnExit) && !FHeldValue) {
-        SetValue(CheckValue(GetValue()));
+    } else if (FCheckOptions & coCheckOnExit) {
+        // A held value keeps its number; only its form follows (the display format while unfocused).
+        if (FHeldValue)
+            Rewrite();
+        else
+            SetValueWithinLimits(CheckValue(GetValue()));
     }
     TMyCustomMaskEditEx::DoExit();
 }
@@ -1289,7 +1294,7 @@ void TMyBaseSpinEdit::FocusLost(QWidget* NextWindow)
 {
     // Typed text stays as typed while another window has the focus.
     if (!FTypedPending && !FHeldValue && (FCheckOptions & coCheckOnExit) && (FCheckOptions & coCropBeyondLimit))
-        SetValue(CheckValue(GetValue()));
+        SetValueWithinLimits(CheckValue(GetValue()));
     TMyCustomMaskEditEx::FocusLost(NextWindow);
 }
 
@@ -1537,13 +1542,130 @@ TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
 {
     // The value follows the text when it is taken, not key by key.
     this->setKeyboardTracking(false);
+    // A value the user typed (or Qt's own setters gave) ends a held one: the range goes back to the limits.
+    QObject::connect(this, &QtSpinBox::valueChanged, this, [this] {
+        if (FSettingHeld)
+            return;
+        FHeld = false;
+        if (Widened())
+            NarrowToFieldLimits();
+        FWidened = false;
+        UpdateHeldMark();
+    });
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValue(TValue Value)
+{
+    const TValue low = FieldMinimum();
+    const TValue high = FieldMaximum();
+    FSettingHeld = true;
+    {
+        // The range moves quietly: only the value shown is news.
+        const QSignalBlocker quiet(this);
+        if (Value < low || Value > high) {
+            FFieldMin = low;
+            FFieldMax = high;
+            FWideMin = std::min(Value, low);
+            FWideMax = std::max(Value, high);
+            this->setRange(FWideMin, FWideMax);
+            FWidened = true;
+        } else if (Widened()) {
+            this->setRange(low, high);
+            FWidened = false;
+        }
+    }
+    this->setValue(Value);
+    FSettingHeld = false;
+    FHeld = true;
+    UpdateHeldMark();
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::SetFieldRange(TValue Min, TValue Max)
+{
+    if (!FHeld) {
+        FWidened = false;
+        this->setRange(Min, Max);
+        UpdateHeldMark();
+        return;
+    }
+    const TValue held = this->value();
+    {
+        const QSignalBlocker quiet(this);
+        FWidened = false;
+        this->setRange(Min, Max);
+    }
+    ShowHeldValue(held);
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::NarrowToFieldLimits()
+{
+    const QSignalBlocker quiet(this);
+    this->setRange(FFieldMin, FFieldMax);
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::UpdateHeldMark()
+{
+    const bool beyond = FHeld && OutsideFieldLimits(Extended(this->value()));
+    if (beyond == FHeldBeyondLimits)
+        return;
+    FHeldBeyondLimits = beyond;
+    QPalette colours = this->palette();
+    if (beyond) {
+        FColorBeforeMark = colours.color(QPalette::Text);
+        colours.setColor(QPalette::Text, QColor(Qt::red));
+    } else {
+        colours.setColor(QPalette::Text, FColorBeforeMark);
+    }
+    this->setPalette(colours);
+}
+
+template <class QtSpinBox>
+QString TTypedNumberSpinBox<QtSpinBox>::BeyondLimitsHint() const
+{
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "This value lies outside the field's range, %0:g to %1:g.")),
+                  {Extended(FieldMinimum()), Extended(FieldMaximum())});
+}
+
+template <class QtSpinBox>
+bool TTypedNumberSpinBox<QtSpinBox>::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::ToolTip && FHeldBeyondLimits) {
+        const QString own = this->toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
+                           own.isEmpty() ? BeyondLimitsHint() : own + QLatin1Char('\n') + BeyondLimitsHint(), this);
+        return true;
+    }
+    return QtSpinBox::event(Event);
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::stepBy(int Steps)
+{
+    if (!Widened()) {
+        QtSpinBox::stepBy(Steps);
+        return;
+    }
+    // A step from a held value beyond the limits lands within them: the user's value.
+    const Extended target = std::clamp(Extended(this->value()) + Extended(Steps) * Extended(this->singleStep()),
+                                       Extended(FFieldMin), Extended(FFieldMax));
+    this->setValue(TValue(target));
+    if (Widened())
+        NarrowToFieldLimits();
+    FWidened = false;
+    FHeld = false;
+    UpdateHeldMark();
+    this->selectAll();
 }
 
 template <class QtSpinBox>
 QString TTypedNumberSpinBox<QtSpinBox>::LimitsText() const
 {
     return FieldMessage(FieldCaption(this), Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
-                                                   {Extended(this->minimum()), Extended(this->maximum())}));
+                                                   {Extended(FieldMinimum()), Extended(FieldMaximum())}));
 }
 
 template <class QtSpinBox>
@@ -1571,8 +1693,8 @@ template <class QtSpinBox>
 bool TTypedNumberSpinBox<QtSpinBox>::TypedValueOutOfRange() const
 {
     Extended number = 0;
-    return NumberOf(this->lineEdit()->text(), number) == tne_None
-           && (number < this->minimum() || number > this->maximum());
+    return this->lineEdit()->isModified() && NumberOf(this->lineEdit()->text(), number) == tne_None
+           && OutsideFieldLimits(number);
 }
 
 template <class QtSpinBox>
@@ -1581,11 +1703,14 @@ QString TTypedNumberSpinBox<QtSpinBox>::TypedValueRefusal() const
     const QString text = this->lineEdit()->text();
     if (!this->specialValueText().isEmpty() && text == this->specialValueText())
         return QString();
+    // The text the field shows (a held value beyond the limits too) is no typed text to refuse.
+    if (!this->lineEdit()->isModified())
+        return QString();
     Extended number = 0;
     if (const TTypedNumberError error = NumberOf(text, number); error != tne_None)
         return TypedNumberRefusal(error, FieldCaption(this), TypedNumberText(text, this->prefix(), this->suffix()),
                                   FieldNumberFormat(this));
-    return number < this->minimum() || number > this->maximum() ? LimitsText() : QString();
+    return OutsideFieldLimits(number) ? LimitsText() : QString();
 }
 
 template <class QtSpinBox>
@@ -1594,8 +1719,13 @@ QValidator::State TTypedNumberSpinBox<QtSpinBox>::validate(QString& Input, int& 
     if (!this->specialValueText().isEmpty() && Input == this->specialValueText())
         return QtSpinBox::validate(Input, Pos);
     Extended number = 0;
-    if (NumberOf(Input, number) == tne_None)
-        return number < this->minimum() || number > this->maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+    if (NumberOf(Input, number) == tne_None) {
+        // A held value beyond the limits is the field's own text, not one the user typed.
+        if (number < this->minimum() || number > this->maximum()
+            || (OutsideFieldLimits(number) && this->lineEdit()->isModified()))
+            return QValidator::Intermediate;
+        return QValidator::Acceptable;
+    }
     // A text on its way to a number stays as typed, to be read (or refused) when it is taken.
     constexpr bool exponent = !std::is_same_v<QtSpinBox, QSpinBox>;
     return MayBecomeTypedNumber(TypedNumberText(Input, this->prefix(), this->suffix()), FieldNumberFormat(this),

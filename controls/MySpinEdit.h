@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <type_traits>
 #include <vector>
 
 class QToolButton;
@@ -228,8 +229,8 @@ enum TMySpinButtonKind { mysbkStandard, mysbkDiagonal, mysbkClassic };
 // users. A typed text is read by the shared reader of typed numbers; one that is no number, could be read two
 // ways, or lies outside the checked limits is refused when it would be taken: the user is told why, with the
 // field's caption ("Minimum (P5): "abc" is not a number."; "Value must be between 50 and 25000"), the text
-// stays selected in the field and Value keeps what the field held. Stepping (buttons, arrow keys, wheel) and
-// values set by code stay within the limits.
+// stays selected in the field and Value keeps what the field held. Stepping (buttons, arrow keys, wheel) stays
+// within the limits; a value set by code (SetValue) is shown as it is, marked when beyond them.
 class TMyBaseSpinEdit : public TMyCustomMaskEditEx
 {
 public:
@@ -240,15 +241,14 @@ public:
     // the value the field held before.
     Extended Value() const { return GetValue(); }
     virtual Extended GetValue() const;
-    // The value within the limits, shown in the field's form; typed text waiting to be taken is dropped.
+    // Shows a value held elsewhere (the device's, a file's, a list's) in the field's form as it is, also one
+    // beyond the checked limits that the user could not type: no limit cuts it, now or when the field is left or
+    // its limits move, and the field marks it (the text in red, a hint naming the field's range) for as long as
+    // it shows it beyond them. A field never shows a number its owner does not hold. Typed text waiting to be
+    // taken is dropped; a value the user types or steps replaces it, and stays within the limits.
     virtual void SetValue(Extended NewValue);
     // The number the text shows now, typed or not (MinValue when the text reads as no number).
     Extended TextValue() const;
-    // Shows a value held elsewhere (the device's) as it is, also one beyond the checked limits that the user could
-    // not type: no limit cuts it, now or when the field is left or its limits move, and the field marks it (the
-    // text in red, a hint naming the field's range) for as long as it shows it beyond them. Typed text waiting
-    // to be taken is dropped; a value the user types or steps, or one SetValue gives, ends it.
-    void ShowHeldValue(Extended NewValue);
     // The field shows a held value beyond its checked limits.
     bool ShowsValueBeyondLimits() const { return FHeldBeyondLimits; }
     // The hint of that mark: the field's range.
@@ -382,6 +382,9 @@ private:
     bool IsCheckMinValueStored() const;
     // Shows the value again; typed text waiting to be taken stays as typed.
     void Rewrite();
+    // The value within the limits (a step's, or the user's own value when the limits move), shown in the field's
+    // form; typed text waiting to be taken is dropped.
+    void SetValueWithinLimits(Extended NewValue);
     bool OutsideLimits(Extended Value) const;
     // Takes the typed text (shown in the field's form, OnChange when its number differs); false, with the
     // text left as typed, when the limits refuse it.
@@ -419,7 +422,7 @@ private:
     bool FTypedPending = false;
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
-    // The text shows a value ShowHeldValue gave; beyond the checked limits, with the mark and the text colour it
+    // The text shows a value SetValue gave; beyond the checked limits, with the mark and the text colour it
     // replaced.
     bool FHeldValue = false;
     bool FHeldBeyondLimits = false;
@@ -467,13 +470,32 @@ public:
 // in a field of whole numbers), could be read two ways, or lies outside the limits: the user is told why, with
 // the field's caption ("Timeout time: Value must be between 1 and 5000"), the text stays selected in the field
 // and the value keeps what it held. Typed text becomes the value only when it is taken, never key by key, so
-// the first digits of a longer number never reach the value's users. Stepping and values set by code stay
-// within the limits as in Qt's field.
+// the first digits of a longer number never reach the value's users. Stepping and values set by code with
+// setValue stay within the limits as in Qt's field; a value held elsewhere (the device's) is shown with
+// ShowHeldValue, as it is.
 template <class QtSpinBox>
 class TTypedNumberSpinBox : public QtSpinBox
 {
 public:
+    using TValue = std::conditional_t<std::is_same_v<QtSpinBox, QSpinBox>, int, double>;
+
     explicit TTypedNumberSpinBox(QWidget* Parent = nullptr);
+
+    // Shows a value held elsewhere (the device's) as it is, also one beyond the field's limits that the user could
+    // not type: Qt's range takes it in while the limits still test what the user types and steps, and the field
+    // marks it (the text in red, a hint naming the field's range) for as long as it shows it beyond them. Leaving
+    // the field untouched neither refuses nor cuts it; a value the user types or steps replaces it.
+    void ShowHeldValue(TValue Value);
+    // The limits the user's numbers are tested against: Qt's range, apart from a held value beyond it.
+    TValue FieldMinimum() const { return Widened() ? FFieldMin : this->minimum(); }
+    TValue FieldMaximum() const { return Widened() ? FFieldMax : this->maximum(); }
+    // New limits; a held value shown stays as it is (marked when they leave it outside), a value of the user's
+    // is cut to them as by Qt's setRange.
+    void SetFieldRange(TValue Min, TValue Max);
+    // The field shows a held value beyond its limits.
+    bool ShowsValueBeyondLimits() const { return FHeldBeyondLimits; }
+    // The hint of that mark: the field's range.
+    QString BeyondLimitsHint() const;
 
     // The text is a number outside the limits: typed and not taken.
     bool TypedValueOutOfRange() const;
@@ -489,11 +511,32 @@ protected:
     QValidator::State validate(QString& Input, int& Pos) const override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
+    void stepBy(int Steps) override;
+    bool event(QEvent* Event) override;
     // The number of a text of the field (prefix and suffix taken off).
     TTypedNumberError NumberOf(const QString& Text, Extended& Number) const;
 
 private:
+    // Qt's range is the one widened for a held value (not set since by Qt's own setters).
+    bool Widened() const { return FWidened && this->minimum() == FWideMin && this->maximum() == FWideMax; }
+    // The range back to the field's limits (the value in them already), quietly.
+    void NarrowToFieldLimits();
+    void UpdateHeldMark();
+    bool OutsideFieldLimits(Extended Value) const { return Value < FieldMinimum() || Value > FieldMaximum(); }
+
     TTypedLimitsGuard FLimits;
+    // Qt's range is wider than the field's limits, for a held value beyond them; the range it was widened to tells
+    // a range set since by Qt's own setters.
+    bool FWidened = false;
+    TValue FFieldMin = 0;
+    TValue FFieldMax = 0;
+    TValue FWideMin = 0;
+    TValue FWideMax = 0;
+    // The value shown is a held one; ShowHeldValue is setting it.
+    bool FHeld = false;
+    bool FSettingHeld = false;
+    bool FHeldBeyondLimits = false;
+    QColor FColorBeforeMark;
 };
 
 extern template class TTypedNumberSpinBox<QSpinBox>;

@@ -202,16 +202,17 @@ void TMySpinEditJedi::UpdateFromParameter()
     const bool tilt = FEventTilt;
     FEventTilt = true;
     setDecimals(FParamItem->ValueDecimalNum());
-    setMinimum(FParamItem->MinValueCheck() ? double(FParamItem->MinValue()) : -1e9);
-    setMaximum(FParamItem->MaxValueCheck() ? double(FParamItem->MaxValue()) : 1e9);
+    SetFieldRange(FParamItem->MinValueCheck() ? double(FParamItem->MinValue()) : -1e9,
+                  FParamItem->MaxValueCheck() ? double(FParamItem->MaxValue()) : 1e9);
+    // The parameter's value as the list holds it (the device's), also beyond the item's limits: marked, not cut.
     if (FParamItem->ValueType() == t_pvalue_single) {
-        setValue(FParamItem->Value());
+        ShowHeldValue(FParamItem->Value());
     } else if (FParamItem->ValueType() == t_pvalue_integer) {
         Integer digit = 0;
         if (FParameterDigit == 0)
-            setValue(std::trunc(FParamItem->Value()));
+            ShowHeldValue(std::trunc(FParamItem->Value()));
         else if (FParamItem->GetValueATDigit(FParameterDigit, digit))
-            setValue(digit);
+            ShowHeldValue(digit);
     }
     FEventTilt = tilt;
 }

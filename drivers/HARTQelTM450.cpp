@@ -125,8 +125,9 @@ Integer THART_QelTM450::Digit(int aNum) const
 
 void THART_QelTM450::SetP(int aNum, Single aValue)
 {
+    // What the device holds, also beyond the list's limits (which test what the user gives).
     if (TParameterItems* params = Params())
-        params->SetPValue(Word(aNum), aValue);
+        params->SetPDeviceValue(Word(aNum), aValue);
 }
 
 void THART_QelTM450::TakePollingAddressFromIdentity()

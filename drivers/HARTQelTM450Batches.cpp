@@ -367,6 +367,13 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
             return true;
         });
     };
+    // The device converts its lengths into a new unit with the factor it holds then, and reads the lengths it
+    // is given in its unit: in the optional unit the factor goes first, so that both find the new one. Leaving
+    // the optional unit, the unit goes first, converted with the factor the lengths are still in.
+    constexpr Byte OptionalLengthUnitCode = 240;
+    const bool factorFirst = AnyMarked({3, 4}) && LengthUnitCodeOf(Digit(0), Digit(1)) == OptionalLengthUnitCode;
+    if (factorFirst)
+        add({3, 4}, [this] { return WrParamPairs(1); });
     if (Marked(1)) {
         ffUnitsCode_Hossz = LengthUnitCodeOf(Digit(0), Digit(1));
         add({}, [this] { return WrTransmitterVarUnits_Level(); });
@@ -374,7 +381,7 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
     }
     if (AnyMarked({5, 7}))
         add({5, 7}, [this] { return WrParamPairs(0); });
-    if (AnyMarked({3, 4}))
+    if (!factorFirst && AnyMarked({3, 4}))
         add({3, 4}, [this] { return WrParamPairs(1); });
     if (AnyMarked({6, 8}))
         add({6, 8}, [this] { return WrParamPairs(2); });

@@ -5,6 +5,7 @@
 
 #include "drivers/PollingParameterHolder.h"
 #include "drivers/QelMakerCodes.h"
+#include "drivers/Y320EchoInfoNames.h"
 #include "drivers/Y320_MBlock.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "foundation/DeviceIdentData.h"
@@ -136,60 +137,23 @@ void THART_QelY320::SetUpEchoInfoParams()
     store->SetAllEchoInfoParamsUsedOn(false);
     for (Integer number : {4, 5, 10, 11, 34, 70, 71, 72, 73, 74, 75})
         store->SetEchoInfoParamUsedOn(number, true);
-    store->SetEchoInfoParamCaption(5, Tr(QT_TRANSLATE_NOOP("THART_QelY320", "Min. distance")));
-    store->SetEchoInfoParamCaption(70, QString());
-    store->SetEchoInfoParamCaption(71, QString());
-    store->SetEchoInfoParamCaption(72, Tr(QT_TRANSLATE_NOOP("THART_QelY320", "Level Amplitude")));
-    store->SetEchoInfoParamCaption(73, Tr(QT_TRANSLATE_NOOP("THART_QelY320", "Level position in the window")));
-    store->SetEchoInfoParamCaption(74, QString());
-    store->SetEchoInfoParamCaption(75, QString());
     constexpr Word access = 0xC0FF;
-    const struct
-    {
-        Integer Number;
-        const char* Caption;
-    } group2[] = {// The values are the device's parameters of these numbers, read with the echoes: each is named as
-                  // the Y320's parameter list names it, so that its caption, value and unit tell one thing.
-                  {67, QT_TRANSLATE_NOOP("THART_QelY320", "Reserve voltage")},
-                  {68, QT_TRANSLATE_NOOP("THART_QelY320", "Reserve voltage minimum")},
-                  {69, QT_TRANSLATE_NOOP("THART_QelY320", "Inner Error code")},
-                  {76, QT_TRANSLATE_NOOP("THART_QelY320", "Head of flow")},
-                  {77, QT_TRANSLATE_NOOP("THART_QelY320", "TOT1")},
-                  {78, QT_TRANSLATE_NOOP("THART_QelY320", "TOT2")},
-                  {79, QT_TRANSLATE_NOOP("THART_QelY320", "Current generator status (measured current)")}};
-    for (const auto& item : group2)
-        store->AddEchoInfoParam(item.Number, Tr(item.Caption), 2, access);
+    // Beside the store's own rows: the device's parameters read with the echoes, the hardware code, the
+    // sample grid's coefficients and the mirror of the threshold-curve descriptor (3014 is none).
+    for (Integer number : {67, 68, 69, 76, 77, 78, 79})
+        store->AddEchoInfoParam(number, QString(), 2, access);
     store->AddEchoInfoParam(98, QString(), 1, access);
-    // The calibration coefficients and the descriptor mirror keep their internal names as captions.
-    const char* const coefficients[] = {"P2026_CoarseTxRiseLoc", "P2027_CoarseUnitLCorrIF1",
-                                        "P2028_CoarseUnitLCorrIF2", "P2029_DistCalibratedOffset"};
-    for (int i = 0; i < 4; ++i)
-        store->AddEchoInfoParam(2026 + i, QString::fromLatin1(coefficients[i]), 3, access);
-    const char* const descriptor[] = {
-        "ThS_Init", "ThS_tx_pk_amplitude", "ThS_Gain", "ThS_UserSet_Gain_multipliers1",
-        "ThS_UserSet_Gain_multipliers2", "ThS_UserSet_Gain_multipliers3", "ThS_UserSet_Gain_multipliers4",
-        "ThS_CalSet_Gain_multipliers1", "ThS_CalSet_Gain_multipliers2", "ThS_CalSet_Gain_multipliers3",
-        "ThS_CalSet_Gain_multipliers4", "ThS_UserSet_AutWidthRel", "ThS_UserSet_AutHeightRel",
-        "ThS_UserSet_AutWidthAbs", nullptr, "ThS_UserSet_AutHeightAbs", "ThS_CalSet_AutWidthRel",
-        "ThS_CalSet_AutHeightRel", "ThS_CalSet_AutWidthAbs", "ThS_CalSet_AutHeightAbs", "ThS_Fix",
-        "ThS_UserSet_MainTh_Startpoint_DistCoarse", "ThS_UserSet_MainTh_Startpoint_AdcVal",
-        "ThS_UserSet_MainTh_Midpoint_DistCoarse", "ThS_UserSet_MainTh_Midpoint_AdcVal",
-        "ThS_UserSet_MainTh_Endpoint_DistCoarse", "ThS_UserSet_MainTh_Endpoint_AdcVal",
-        "ThS_CalSet_MainTh_Startpoint_DistCoarse", "ThS_CalSet_MainTh_Startpoint_AdcVal",
-        "ThS_CalSet_MainTh_Midpoint_DistCoarse", "ThS_CalSet_MainTh_Midpoint_AdcVal",
-        "ThS_CalSet_MainTh_Endpoint_DistCoarse", "ThS_CalSet_MainTh_Endpoint_AdcVal",
-        "ThS_UserSet_MaskTh1_DistCoarse", "ThS_UserSet_MaskTh1_WidthCoarse", "ThS_UserSet_MaskTh1_AdcVal",
-        "ThS_UserSet_MaskTh2_DistCoarse", "ThS_UserSet_MaskTh2_WidthCoarse", "ThS_UserSet_MaskTh2_AdcVal",
-        "ThS_UserSet_MaskTh3_DistCoarse", "ThS_UserSet_MaskTh3_WidthCoarse", "ThS_UserSet_MaskTh3_AdcVal",
-        "ThS_UserSet_MaskTh4_DistCoarse", "ThS_UserSet_MaskTh4_WidthCoarse", "ThS_UserSet_MaskTh4_AdcVal",
-        // These captions are the device documentation's own, misspellings included.
-        "ThS_CalSet_MaskTh1_DistCoarse", "ThS_CakSet_MaskTh1_WidthCoarse", "ThS_CalSet_MaskTh1_AdcVal",
-        "ThS_CakSet_MaskTh2_DistCoarse", "ThS_CalSet_MaskTh2_WidthCoarse", "ThS_CakSet_MaskTh2_AdcVal",
-        "ThS_CalSet_MaskTh3_DistCoarse", "ThS_CalSet_MaskTh3_WidthCoarse", "ThS_CakSet_MaskTh3_AdcVal",
-        "ThS_CalSet_MaskTh4_DistCoarse", "ThS_CalSet_MaskTh4_WidthCoarse", "ThS_CalSet_MaskTh4_AdcVal"};
-    for (int i = 0; i < int(std::size(descriptor)); ++i)
-        if (descriptor[i])
-            store->AddEchoInfoParam(3000 + i, QString::fromLatin1(descriptor[i]), 3, access);
+    for (Integer number = 2026; number <= 2029; ++number)
+        store->AddEchoInfoParam(number, QString(), 3, access);
+    for (Integer number = 3000; number <= 3056; ++number)
+        if (number != 3014)
+            store->AddEchoInfoParam(number, QString(), 3, access);
+    // Every row under the name the family gives its number, so that its caption, value and unit tell one thing.
+    TEchoInfoParamValues param;
+    for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
+        if (store->EchoInfoParam(p, param))
+            if (const QString name = Y320EchoInfoName(param.ParamItemNID); !name.isEmpty())
+                store->SetEchoInfoParamCaption(param.ParamItemNID, name);
     store->MarkEchoInfoParamsForTransfer(-1);
     for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
         store->ClearEchoInfoParamSelectedToDownload(p);

@@ -3,6 +3,7 @@
 // the threshold-curve descriptor pages of table 12 with their little-endian page contents.
 #include "drivers/HARTQelY320.h"
 
+#include "drivers/Y320EchoInfoNames.h"
 #include "drivers/Y320_MBlock.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "hart/ValueConvert.h"
@@ -161,8 +162,10 @@ bool THART_QelY320::ReadSweepControl_Cmd202()
     if (TEchoTransferSink* store = FEchoInfoStorageHolder.get()) {
         store->BeginEchoInfoParamsUpdate();
         TEchoInfoParamValues param;
+        // Only the four coefficients wait for this answer; the descriptor's rows of the same group keep theirs.
         for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
-            if (store->EchoInfoParam(p, param) && param.GroupID == CoefficientGroup)
+            if (store->EchoInfoParam(p, param) && param.GroupID == CoefficientGroup && param.ParamItemNID >= 2026
+                && param.ParamItemNID <= 2029)
                 store->SetEchoInfoParamValid(p, false);
         store->EndEchoInfoParamsUpdate();
     }
@@ -684,7 +687,7 @@ void THART_QelY320::CopyThresholdDescriptorToInfoParams(bool aWithCalSet)
         TEchoInfoParamValues param;
         const Integer at = FirstEchoInfoParamPosition(aNumber, param);
         if (at >= 0)
-            store->SetEchoInfoParamValue(at, aValue, QString(), param.ValueUnitCode);
+            store->SetEchoInfoParamValue(at, aValue, Y320EchoInfoUnit(aNumber), param.ValueUnitCode);
     };
     // Points are taken by their own ids, so the order a sort gave the masks does not move the values.
     auto putSet = [&](const TTHSettingsType* aSet, Integer aMultipliers, Integer aAuto, Integer aMain, Integer aMasks) {
@@ -698,14 +701,16 @@ void THART_QelY320::CopyThresholdDescriptorToInfoParams(bool aWithCalSet)
         for (int i = 0; i < 3; ++i)
             if (const TThresholdSettingsItem* item = mainItems->FoundItemByTSItemID(i + 1)) {
                 put(aMain + 2 * i, item->DistCoarse());
-                put(aMain + 2 * i + 1, item->DevADCValue());
+                // The A/D value as the threshold curve holds it (the device's value with the gain and the
+                // threshold offset), so that the row and the curve tell one value.
+                put(aMain + 2 * i + 1, item->ADCValue());
             }
         const TThresholdSettingsItems* maskItems = aSet->MaskThresholdSettings()->ThresholdSettingsItems();
         for (int i = 0; i < 4; ++i)
             if (const TThresholdSettingsItem* item = maskItems->FoundItemByTSItemID(i + 4)) {
                 put(aMasks + 3 * i, item->DistCoarse());
                 put(aMasks + 3 * i + 1, item->WidthCoarse());
-                put(aMasks + 3 * i + 2, item->DevADCValue());
+                put(aMasks + 3 * i + 2, item->ADCValue());
             }
     };
     store->BeginEchoInfoParamsUpdate();

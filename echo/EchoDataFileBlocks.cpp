@@ -51,7 +51,7 @@ bool WriteItems(pugi::xml_node aBlock, int aCount, bool aDataEncode, const TItem
 // The element holding the items of a block's "ItemsData": the element itself, or, when it says it is encoded,
 // its decoded form in aDecoded (the file's element stays as it is). Null when "ItemsData" is missing, its
 // "Encoded" does not read or its text does not decode.
-pugi::xml_node ItemsOf(pugi::xml_node aBlock, TDecodedXml& aDecoded)
+pugi::xml_node ItemsOf(pugi::xml_node aBlock, TDecodedXml& aDecoded, bool aInPlace)
 {
     pugi::xml_node data = aBlock.child("ItemsData");
     if (!data)
@@ -59,7 +59,9 @@ pugi::xml_node ItemsOf(pugi::xml_node aBlock, TDecodedXml& aDecoded)
     bool encoded = false;
     if (HasAttr(data, "Encoded") && !AttrBool(data, "Encoded", encoded))
         return {};
-    return encoded ? DecodeXmlNodeItems(data, aDecoded) : data;
+    if (!encoded)
+        return data;
+    return aInPlace ? DecodeXmlNodeItemsInPlace(data, aDecoded) : DecodeXmlNodeItems(data, aDecoded);
 }
 
 // The "Item" children in document order; false at the first child that is not one with a readable id
@@ -203,7 +205,7 @@ bool WriteEchoList(pugi::xml_node aBlock, TEchoListItems* aList, bool aDataEncod
     });
 }
 
-bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep& aStep)
+bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep& aStep, bool aTakeTexts)
 {
     if (!aBlock || !aList)
         return false;
@@ -233,7 +235,7 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
         aList->SetDistValueUnit(units.Dist, units.DistCode);
         aList->SetAmplValueUnit(units.Ampl, units.AmplCode);
         TDecodedXml decoded;
-        const pugi::xml_node data = ItemsOf(aBlock, decoded);
+        const pugi::xml_node data = ItemsOf(aBlock, decoded, aTakeTexts);
         if (data) {
             TOwnedPtr<TEchoListItems> scratchList = CreateOwned<TEchoListItems>(nullptr);
             whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer id) {
@@ -653,7 +655,7 @@ bool SpliceDeferredItems(const QByteArray& aPrinted, std::vector<TDeferredItems>
     return aSink(aPrinted.constData() + from, aPrinted.size() - from);
 }
 
-bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep)
+bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep, bool aTakeTexts)
 {
     if (!aBlock || !aMember)
         return false;
@@ -686,7 +688,7 @@ bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep&
         TUpdateScope<TBaseItems> scope(map);
         map->Clear();
         ApplyMapSettings(map, units, ReadSampling(aBlock));
-        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded)) {
+        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded, aTakeTexts)) {
             // A map has tens of thousands of samples and takes every one it is given: each is filled in its
             // place, inside one update of it, with what a copy of a sample read on its own would hold.
             whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
@@ -748,7 +750,7 @@ bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDa
     });
 }
 
-bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep)
+bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep, bool aTakeTexts)
 {
     if (!aBlock || !aMap)
         return false;
@@ -775,7 +777,7 @@ bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TIt
         aMap->SetCaptionName(AttrText(aBlock, "THMapCaptionName"));
         aMap->SetUplDwlChecked(AttrOr<bool>(aBlock, "UplDwlChecked", false));
         aMap->SetShowInhibitItems(AttrOr<bool>(aBlock, "ShowInhibitItems", false));
-        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded)) {
+        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded, aTakeTexts)) {
             TOwnedPtr<TThresholdMapItems> scratchMap = CreateOwned<TThresholdMapItems>(nullptr);
             whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
                 TThresholdMapItem* p = scratchMap->Add();

@@ -27,9 +27,10 @@ using TItemStep = std::function<void()>;
 
 // Every writer: true when every item was written (an empty list included); false for a null element or
 // list. Every reader: false for a missing required attribute, a missing "ItemsData", an item that does not
-// read, a text that does not decode, or an item count that differs from "RecordNumber".
+// read, a text that does not decode, or an item count that differs from "RecordNumber". With aTakeTexts an
+// encoded block is decoded where its text stands, which it uses up: for a document read once.
 bool WriteEchoList(pugi::xml_node aBlock, TEchoListItems* aList, bool aDataEncode, const TItemStep& aStep = {});
-bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep& aStep = {});
+bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep& aStep = {}, bool aTakeTexts = false);
 
 // A member of the echo map set: its id, caption and selection, the map's settings, its measuring window and
 // its samples.
@@ -75,10 +76,11 @@ bool SpliceDeferredItems(const QByteArray& aPrinted, std::vector<TDeferredItems>
 // Continues the checksum register with what the tree walk would feed for the element had it held the items;
 // after SpliceDeferredItems.
 Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC);
-bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {});
+bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {}, bool aTakeTexts = false);
 
 bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep = {});
-bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep = {});
+bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep = {},
+                      bool aTakeTexts = false);
 
 // "EchoMapWinInfoData": false, the window untouched, without a readable "ValueOkValid".
 void WriteEchoMapWinInfo(pugi::xml_node aElement, const TEchoMapWinInfo* aInfo);

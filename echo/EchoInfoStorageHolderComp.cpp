@@ -1,6 +1,7 @@
 #include "echo/EchoInfoStorageHolderComp.h"
 
 #include "echo/EchoDataFileBlocks.h"
+#include "echo/EchoFileChecksum.h"
 #include "echo/EchoXmlValues.h"
 #include "foundation/CRC32GeneratorV2.h"
 #include "foundation/UnitCodeTableComp.h"
@@ -89,6 +90,16 @@ void RestoreEncodedLineEnds(pugi::xml_node aNode)
         else
             RestoreEncodedLineEnds(child);
     }
+}
+
+// The sum a file stores in its header's "CRC": hexadecimal, "$" before it allowed; empty is 0. False for a text
+// that is no such number.
+bool ReadStoredCrc(const QString& aText, LongWord& aSum)
+{
+    const QString text = aText.trimmed();
+    static const QRegularExpression hex(QStringLiteral("^\\$?[0-9A-Fa-f]+$"));
+    aSum = TCRC32Core::HexToLongword(text);
+    return text.isEmpty() || hex.match(text).hasMatch();
 }
 
 // The root's children of that name: the first or the second one.
@@ -859,8 +870,9 @@ Integer TEchoInfoStorageHolder::LoadFromFileNamed(const QString& aFileNameWithPa
     Integer result = LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
     if (!readOk)
         FLastLoadProblem = TFileProblem::Unreadable;
-    // The document and the bytes are gone now: what they took of the heap goes back to the system.
-    if (big)
+    // The document and the bytes are gone now. What a refused file took of the heap goes back to the system;
+    // after a load the heap keeps it for the next one, which would otherwise take it again page by page.
+    if (big && result == 0)
         ReturnFreedMemory();
     return result;
 }
@@ -961,10 +973,30 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         return keepAlive();
     };
 
+    // A file whose sum does not match is refused from its bytes, before the document is built: that costs no
+    // more than reading it and takes no memory beside it. What the pass over the bytes cannot read for sure is
+    // summed over the document below.
+    bool summed = false;
+    if (aCheckCRCAtLoad) {
+        TEchoFileSum sum;
+        if (!beside([&] { sum = EchoFileSumOfBytes(Crc(), aData.constData(), aData.size(), kRoot); }))
+            return 0;
+        if (sum.Sure) {
+            LongWord stored = 0;
+            if (!ReadStoredCrc(QString::fromUtf8(sum.Stored), stored) || ~sum.Sum != stored) {
+                FLastLoadedModuleVersion = {};
+                FLastLoadedCRCIsError = true;
+                return fail(TFileProblem::Checksum);
+            }
+            summed = true;
+        }
+    }
+
     // The document's texts point into aData, which lives as long as it.
     pugi::xml_document doc;
     TXmlLoadResult parsed;
-    if (!beside([&] { parsed = XmlLoadInPlace(doc, aData); }))
+    // The pass over the bytes that summed the file has found them well-formed UTF-8.
+    if (!beside([&] { parsed = summed ? XmlLoadInPlaceOfValidUtf8(doc, aData) : XmlLoadInPlace(doc, aData); }))
         return 0;
     if (!parsed) {
         FLastLoadProblem = XmlBytesProblem(aData, parsed);
@@ -986,10 +1018,7 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     LongWord storedCrc = 0;
     bool crcReadable = true;
     if (pugi::xml_node crc = header.child("CRC")) {
-        const QString text = NodeText(crc).trimmed();
-        static const QRegularExpression hex(QStringLiteral("^\\$?[0-9A-Fa-f]+$"));
-        crcReadable = text.isEmpty() || hex.match(text).hasMatch();
-        storedCrc = TCRC32Core::HexToLongword(text);
+        crcReadable = ReadStoredCrc(NodeText(crc), storedCrc);
         while (crc.first_child())
             crc.remove_child(crc.first_child());
     }
@@ -998,7 +1027,7 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     if (expected > 0)
         SetLoadTotal(expected);
 
-    if (aCheckCRCAtLoad) {
+    if (aCheckCRCAtLoad && !summed) {
         bool sumOk = false;
         if (!beside([&] {
                 RestoreEncodedLineEnds(root);
@@ -1040,19 +1069,20 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         }
         return ok;
     };
-    if (!readBlock([&] { return EchoDataBlocks::ReadEchoList(root.child("EchoListData"), scratch->EchoList(), step); },
-                   [&] { return Integer(scratch->EchoList()->Count()); }))
+    if (!readBlock(
+            [&] { return EchoDataBlocks::ReadEchoList(root.child("EchoListData"), scratch->EchoList(), step, true); },
+            [&] { return Integer(scratch->EchoList()->Count()); }))
         return gone ? 0 : fail(TFileProblem::Damaged);
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = scratch->EchoMaps()->GetItem(i);
-        if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step); },
+        if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step, true); },
                        [&] { return Integer(member->EchoMap()->Count()); }))
             return gone ? 0 : fail(TFileProblem::Damaged);
     }
     TThresholdMapItems* maps[2] = {scratch->ThresholdMap(), scratch->InterfaceThresholdMap()};
     for (int i = 0; i < 2; ++i) {
         if (const pugi::xml_node block = NthChild(root, "ThresholdMapData", i))
-            if (!readBlock([&] { return EchoDataBlocks::ReadThresholdMap(block, maps[i], step); },
+            if (!readBlock([&] { return EchoDataBlocks::ReadThresholdMap(block, maps[i], step, true); },
                            [&] { return Integer(maps[i]->Count()); }))
                 return gone ? 0 : fail(TFileProblem::Damaged);
     }
@@ -1152,8 +1182,13 @@ void TEchoInfoStorageHolder::CopyValuesFrom(TEchoInfoStorageHolder* aLoaded)
                 t->SetHeight(w->Height());
                 t->SetHeightUnitCode(w->HeightUnitCode());
             }
-            for (int s = 0; s < source->Count(); ++s)
-                target->AddFromOtherItem(source->GetItem(s));
+            // The loaded samples are taken over, not copied, where a copy would come out the same: when both
+            // maps set their samples' unit texts alike.
+            if (source->AutoUnitDimByUnitCode() == target->AutoUnitDimByUnitCode())
+                target->TakeItems(source);
+            else
+                for (int s = 0; s < source->Count(); ++s)
+                    target->AddFromOtherItem(source->GetItem(s));
         }
     }
     {

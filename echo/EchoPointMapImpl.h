@@ -261,8 +261,9 @@ template <class TItem, class TLinks>
 void TEchoPointMap<TItem, TLinks>::DelAllItems()
 {
     TUpdateScope<TBaseItems> scope(this);
+    // From the last one: each then costs one step, where from the first one every step moves all the others.
     while (Count() > 0)
-        Delete(0);
+        Delete(Count() - 1);
 }
 
 template <class TItem, class TLinks>
@@ -418,7 +419,8 @@ void TEchoPointMap<TItem, TLinks>::Notify(TCollectionItem* Item, TCollectionNoti
 {
     if (FDestroying)
         return;
-    auto* point = dynamic_cast<TItem*>(Item);
+    // The map's items are all of its item class: it makes them, and takes over only items of that class.
+    auto* point = static_cast<TItem*>(Item);
     if (Action == cnAdded) {
         NotifyLinks(&TLinks::OnItemAdd, static_cast<TObject*>(this), point);
         if (OnItemAdd)

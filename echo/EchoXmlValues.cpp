@@ -390,11 +390,11 @@ constexpr TBase64Digits kBase64Digits = MakeBase64Digits();
 // are skipped wherever they stand. Padding, when there is any, ends the digits and makes them a whole number of
 // groups of four; without it a last group of two or three digits gives its one or two bytes. A single digit
 // left over, any other character or no digits at all refuse the text.
-bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
+// The digits of aText written as bytes from aOut on, which may be aText itself: the bytes never overtake the
+// digits they come from. The end of the bytes, or null for a text that does not decode.
+unsigned char* DecodeBase64Into(const char* aText, qsizetype aSize, unsigned char* aOut)
 {
-    aData.resize(aSize / 4 * 3 + 3);
-    unsigned char* const first = reinterpret_cast<unsigned char*>(aData.data());
-    unsigned char* out = first;
+    unsigned char* out = aOut;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(aText);
     const unsigned char* const end = p + aSize;
     const unsigned char* const table = kBase64Digits.Value;
@@ -420,7 +420,7 @@ bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
         const unsigned char value = table[*p++];
         if (value < 64) {
             if (pads > 0)
-                return false;
+                return nullptr;
             any = true;
             group = (group << 6) | value;
             if (++inGroup == 4) {
@@ -434,15 +434,15 @@ bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
         } else if (value == kBase64Pad) {
             ++pads;
         } else if (value != kBase64Skip) {
-            return false;
+            return nullptr;
         }
     }
     if (!any)
-        return false;
+        return nullptr;
     if (pads > 0 && (pads > 2 || inGroup + pads != 4))
-        return false;
+        return nullptr;
     switch (inGroup) {
-    case 1: return false;
+    case 1: return nullptr;
     case 2: *out++ = static_cast<unsigned char>(group >> 4); break;
     case 3:
         out[0] = static_cast<unsigned char>(group >> 10);
@@ -451,7 +451,17 @@ bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
         break;
     default: break;
     }
-    aData.truncate(out - first);
+    return out;
+}
+
+bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
+{
+    aData.resize(aSize / 4 * 3 + 3);
+    unsigned char* const first = reinterpret_cast<unsigned char*>(aData.data());
+    unsigned char* const end = DecodeBase64Into(aText, aSize, first);
+    if (!end)
+        return false;
+    aData.truncate(end - first);
     return true;
 }
 
@@ -500,6 +510,22 @@ pugi::xml_node DecodeXmlNodeItems(pugi::xml_node aNode, TDecodedXml& aInto)
     const char* text = aNode.text().get();
     if (!DecodeBase64Text(text, qsizetype(std::strlen(text)), aInto.Bytes)
         || !XmlLoadInPlace(aInto.Document, aInto.Bytes))
+        return {};
+    return aInto.Document.document_element();
+}
+
+pugi::xml_node DecodeXmlNodeItemsInPlace(pugi::xml_node aNode, TDecodedXml& aInto)
+{
+    aInto.Document.reset();
+    aInto.Bytes.clear();
+    if (!aNode || aNode.type() != pugi::node_element || !IsTextElement(aNode))
+        return {};
+    // The text's own characters, which the parsed element keeps in writable memory of its document.
+    char* text = const_cast<char*>(aNode.first_child().value());
+    const std::size_t size = std::strlen(text);
+    auto* const first = reinterpret_cast<unsigned char*>(text);
+    unsigned char* const end = DecodeBase64Into(text, qsizetype(size), first);
+    if (!end || !XmlLoadInPlace(aInto.Document, text, end - first))
         return {};
     return aInto.Document.document_element();
 }

@@ -67,5 +67,9 @@ struct TDecodedXml
 // The answer is the decoded element, whose element children are those DecodeXmlNodeData gives the element;
 // null when DecodeXmlNodeData would fail.
 pugi::xml_node DecodeXmlNodeItems(pugi::xml_node aNode, TDecodedXml& aInto);
+// The same, decoded where the element's text stands and parsed there: no memory is taken for the bytes. The
+// element's text is used up (it no longer reads as it did); aInto parses within it, so the element's document
+// must outlive aInto's.
+pugi::xml_node DecodeXmlNodeItemsInPlace(pugi::xml_node aNode, TDecodedXml& aInto);
 
 } // namespace EchoXml

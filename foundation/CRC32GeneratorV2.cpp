@@ -249,6 +249,17 @@ Cardinal TCRC32Core::ShiftCRC(Cardinal OldCRC, quint64 aZeroBytes)
     return MultModP(XPowerModP(aZeroBytes, 3), OldCRC);
 }
 
+Cardinal TCRC32Core::ReCountCRCUtf8(const char* aText, std::size_t aSize, Cardinal OldCRC) const
+{
+    std::size_t ascii = 0;
+    while (ascii < aSize && static_cast<unsigned char>(aText[ascii]) < 0x80u)
+        ++ascii;
+    OldCRC = ReCountCRCLatin1(aText, ascii, OldCRC);
+    if (ascii < aSize)
+        OldCRC = ReCountCRC(QString::fromUtf8(aText + ascii, qsizetype(aSize - ascii)), OldCRC);
+    return OldCRC;
+}
+
 Cardinal TCRC32Core::ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC)
 {
     // Long runs (whole pieces of a file's text) are widened a few kilobytes at a time, so that the folding
@@ -256,7 +267,16 @@ Cardinal TCRC32Core::ReCountCRCLatin1(const char* aText, std::size_t aSize, Card
     char16_t wide[2048];
     while (aSize > 0) {
         const std::size_t n = std::min(aSize, std::size(wide));
-        for (std::size_t i = 0; i < n; ++i)
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Sixteen characters at a time: each byte with a zero byte above it.
+        for (; i + 16 <= n; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aText + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(wide + i), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(wide + i + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+        }
+#endif
+        for (; i < n; ++i)
             wide[i] = char16_t(static_cast<unsigned char>(aText[i]));
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
             OldCRC = ReCountCRCBytes(wide, n * sizeof(char16_t), OldCRC);

@@ -37,6 +37,8 @@ public:
     static Cardinal ShiftCRC(Cardinal OldCRC, quint64 aZeroBytes);
     // A Latin-1 text as its UTF-16 code units, as ReCountCRC(QString) feeds it.
     static Cardinal ReCountCRCLatin1(const char* aText, std::size_t aSize, Cardinal OldCRC);
+    // A UTF-8 text as its UTF-16 code units, as the sum of an XML tree feeds a value of it.
+    Cardinal ReCountCRCUtf8(const char* aText, std::size_t aSize, Cardinal OldCRC) const;
     // The four bytes of a 32-bit number, least significant first.
     Cardinal ReCountCRCCardinal(Cardinal aValue, Cardinal OldCRC) const;
     // The bits of a single-precision number as ReCountCRCCardinal feeds them.

@@ -1,12 +1,59 @@
 // The echo data file reader: full and values-only loads, with and without the checksum check. A file the
 // store refuses leaves it exactly as it was; a file it takes never gives a map more samples than the file
-// holds elements, and the maps' pairs stay within the store.
+// holds elements, and the maps' pairs stay within the store. The sum the load takes from the bytes, when that
+// pass is sure of it, is the sum of the parsed document.
 #include "FuzzSupport.h"
+#include "echo/EchoFileChecksum.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "foundation/CRC32GeneratorV2.h"
+#include "platform/XmlDoc.h"
 
 #include <QStringList>
 
+#include <cstring>
+#include <pugixml.hpp>
+#include <string>
+
 namespace {
+
+// As the load does before it sums a document: the encoded texts get back the CR of each line end.
+void RestoreEncodedLineEnds(pugi::xml_node aNode)
+{
+    for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const bool encoded =
+            std::strcmp(child.name(), "ItemsData") == 0 || std::strcmp(child.name(), "ThCDSettingsData") == 0;
+        if (encoded && IsTextElement(child)) {
+            std::string restored;
+            for (const char* p = child.first_child().value(); *p; ++p) {
+                if (*p == '\n' && (restored.empty() || restored.back() != '\r'))
+                    restored += '\r';
+                restored += *p;
+            }
+            child.first_child().set_value(restored.c_str());
+        } else {
+            RestoreEncodedLineEnds(child);
+        }
+    }
+}
+
+void CheckTheSumOfTheBytes(const QByteArray& aBytes)
+{
+    const TCRC32Core core;
+    const TEchoFileSum sum =
+        EchoFileSumOfBytes(core, aBytes.constData(), aBytes.size(), "EchoInfoStorageHolderSettingsDataBlock");
+    if (!sum.Sure)
+        return;
+    pugi::xml_document doc;
+    fuzz::Check(bool(XmlLoadFromBytes(doc, aBytes)), "bytes the sum pass is sure of parse");
+    pugi::xml_node crc = doc.document_element().child("Header").child("CRC");
+    fuzz::Check(NodeText(crc).toUtf8() == sum.Stored, "the sum pass reads the stored sum as the document holds it");
+    while (crc.first_child())
+        crc.remove_child(crc.first_child());
+    RestoreEncodedLineEnds(doc.document_element());
+    fuzz::Check(core.GetXmlCRC32(&doc) == ~sum.Sum, "the sum of the bytes is the sum of the document");
+}
 
 QString Describe(TEchoInfoStorageHolder* store)
 {
@@ -27,6 +74,7 @@ QString Describe(TEchoInfoStorageHolder* store)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = fuzz::Bytes(data, size);
+    CheckTheSumOfTheBytes(bytes);
     for (const bool check : {true, false}) {
         for (const bool valuesOnly : {false, true}) {
             TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);

@@ -271,13 +271,23 @@ bool TParameterItem::ThisValueIsPossibleAssignIn(Single new_value) const
 
 bool TParameterItem::SetValueChecked(Single x)
 {
+    return StoreValue(x, true);
+}
+
+bool TParameterItem::TakeDeviceValue(Single x)
+{
+    return StoreValue(x, false) && ThisValueIsPossibleAssignIn(x);
+}
+
+bool TParameterItem::StoreValue(Single x, bool CheckLimits)
+{
     if (FValueType == t_pvalue_string)
         return false;
     FOldValueBits = FValueBits;
     FValueChangedAtLastAssign = false;
 
-    const bool tooBig = FMaxValueCheck && x > FMaxValue;
-    const bool tooSmall = FMinValueCheck && x < FMinValue;
+    const bool tooBig = CheckLimits && FMaxValueCheck && x > FMaxValue;
+    const bool tooSmall = CheckLimits && FMinValueCheck && x < FMinValue;
     const bool taken = !tooBig && !tooSmall;
     if (taken) {
         FValueBits = SingleToBits(x);
@@ -929,6 +939,15 @@ int TParameterItems::SetPValue(Word num, Single new_value)
     if (!item)
         return -1;
     item->SetValueChecked(new_value);
+    return item->Index();
+}
+
+int TParameterItems::SetPDeviceValue(Word num, Single new_value)
+{
+    TParameterItem* item = FindByNum(num);
+    if (!item)
+        return -1;
+    item->TakeDeviceValue(new_value);
     return item->Index();
 }
 

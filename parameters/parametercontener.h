@@ -239,6 +239,10 @@ public:
     // The limit-tested assignment.
     bool SetValue(Single Value) { return SetValueChecked(Value); }
     bool SetValueChecked(Single x);
+    // The value the device holds, taken whatever the limits say (they test what the user or a file gives, not what
+    // the device has): a list never keeps a number the device does not hold. False when x lies beyond the
+    // limits (the caller may tell so).
+    bool TakeDeviceValue(Single x);
     // SetValueChecked with the whole part of x (truncated towards 0).
     bool SetValueTrunc(Single x);
     Single OldValue() const { return BitsToSingle(FOldValueBits); }
@@ -371,6 +375,8 @@ protected:
 
 private:
     bool WriteDigits(unsigned composed);
+    // Stores x, refusing a number beyond the enabled limits when CheckLimits; true when stored.
+    bool StoreValue(Single x, bool CheckLimits);
 
     Integer FParameterNumberID = -1;
     QString FNumStr;
@@ -450,6 +456,9 @@ public:
     QString GetPValueATString(Word num) const;
     // The parameter's position, or -1 when not found (a refused value still gives the position).
     int SetPValue(Word num, Single new_value);
+    // The device's value of the parameter, taken whatever its limits (TParameterItem::TakeDeviceValue); the item's
+    // index, -1 when the list has no such parameter.
+    int SetPDeviceValue(Word num, Single new_value);
     int SetPStrValue(Word num, const QString& new_value);
     int SetPStatus(Word num, const QString& new_status);
     bool SetPCheckedState(Word num, bool param_checked);

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -289,6 +291,23 @@ bool DirectoryExists(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+void AskForHugePages(void* aData, qsizetype aSize)
+{
+#if defined(MADV_HUGEPAGE)
+    // Worth it from a few huge pages on: each page of the rest would fault on its own first write.
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    if (!aData || aSize < qsizetype(4 * kHuge))
+        return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(aData) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(aData) + std::uintptr_t(aSize)) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(aData);
+    Q_UNUSED(aSize);
+#endif
+}
+
 bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock)
 {
@@ -298,7 +317,9 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
     qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
     if (expected > maxSize)
         return false;
-    out.resize(qsizetype(std::max<qint64>(expected, 0)));
+    // Not cleared first: the copy below is the first write to each page.
+    out = QByteArray(qsizetype(std::max<qint64>(expected, 0)), Qt::Uninitialized);
+    AskForHugePages(out.data(), out.size());
     qint64 filled = 0;
     constexpr qint64 kBlock = 256 * 1024;
     std::vector<char> block(kBlock);

@@ -23,6 +23,11 @@
 
 class QIODevice;
 
+// Asks the system to back the whole huge pages inside a big block of fresh memory with huge pages, before it is
+// written: a buffer of tens of megabytes then takes a few page faults instead of thousands, each of which is
+// slow on some virtual machines. Nothing for a small block or where the system offers none.
+void AskForHugePages(void* aData, qsizetype aSize);
+
 // Reads an open device from its position to its end into out, through a small buffer used over and over. A
 // file of tens of megabytes read straight into fresh memory is slow to read back where the kernel's writing
 // of a page does not map it for the program (each page faults again on its first read, as on some virtual

@@ -37,61 +37,6 @@ TXmlLoadResult Failure(QString error, qint64 offset = -1)
     return result;
 }
 
-// Offset of the first byte that does not start a well-formed UTF-8 sequence, or -1 when all are valid.
-// Overlong forms, surrogates and values above U+10FFFF are refused as the standard demands.
-qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
-    const qsizetype n = data.size();
-    qsizetype i = from;
-    while (i < n) {
-        // Plain ASCII, what the files mostly hold, eight bytes at a time.
-        if (i + 8 <= n) {
-            std::uint64_t block;
-            std::memcpy(&block, p + i, sizeof block);
-            if ((block & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char lowest = 0x80;
-        unsigned char highest = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                lowest = 0xA0;
-            else if (c == 0xED)
-                highest = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                lowest = 0x90;
-            else if (c == 0xF4)
-                highest = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + length > n)
-            return i;
-        if (p[i + 1] < lowest || p[i + 1] > highest)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
-}
-
 enum class TInputEncoding {
     Utf8,
     Wide, // UTF-16 or UTF-32; pugixml recognises and converts them
@@ -227,6 +172,59 @@ void PrintNode(pugi::xml_node node, QByteArray& out, TXmlFormat format, unsigned
 
 } // namespace
 
+qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const qsizetype n = data.size();
+    qsizetype i = from;
+    while (i < n) {
+        // Plain ASCII, what the files mostly hold, eight bytes at a time.
+        if (i + 8 <= n) {
+            std::uint64_t block;
+            std::memcpy(&block, p + i, sizeof block);
+            if ((block & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                lowest = 0xA0;
+            else if (c == 0xED)
+                highest = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                lowest = 0x90;
+            else if (c == 0xF4)
+                highest = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + length > n)
+            return i;
+        if (p[i + 1] < lowest || p[i + 1] > highest)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
 namespace {
 
 // The document's encoding checked, then parsed; a UTF-8 document is parsed where its bytes are when inPlace
@@ -260,6 +258,21 @@ TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
 TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, QByteArray& data)
 {
     return LoadChecked(doc, data, data.data());
+}
+
+TXmlLoadResult XmlLoadInPlaceOfValidUtf8(pugi::xml_document& doc, QByteArray& data)
+{
+    qsizetype textStart = 0;
+    QByteArray declared;
+    if (DetectEncoding(data, &textStart, &declared) != TInputEncoding::Utf8)
+        return XmlLoadInPlace(doc, data);
+    doc.reset();
+    return ParseBuffer(doc, data, pugi::encoding_utf8, data.data());
+}
+
+TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, char* data, qsizetype size)
+{
+    return LoadChecked(doc, QByteArray::fromRawData(data, size), data);
 }
 
 TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text)

@@ -52,10 +52,20 @@ TXmlLoadResult XmlLoadFromBytes(pugi::xml_document& doc, const QByteArray& data)
 // which must neither change nor go while the document lives. For the long documents read once. After a
 // failure the bytes from the fault on are as they were (the parser ends names and texts before it in place).
 TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, QByteArray& data);
+// The same for bytes the caller has found to be well-formed UTF-8: the document is not searched for a broken
+// sequence again.
+TXmlLoadResult XmlLoadInPlaceOfValidUtf8(pugi::xml_document& doc, QByteArray& data);
+// The same on size bytes of memory the caller owns, which must outlive the document.
+TXmlLoadResult XmlLoadInPlace(pugi::xml_document& doc, char* data, qsizetype size);
 TXmlLoadResult XmlLoadFromString(pugi::xml_document& doc, const QString& text);
 // Reads the device from its current position to its end; the device must be open for reading.
 TXmlLoadResult XmlLoadFromDevice(pugi::xml_document& doc, QIODevice& device);
 TXmlLoadResult XmlLoadFromFile(pugi::xml_document& doc, const QString& path);
+
+// Offset of the first byte that does not start a well-formed UTF-8 sequence, or -1 when all are valid.
+// Overlong forms, surrogates and values above U+10FFFF are refused as the standard demands; a UTF-8 document
+// with such a byte does not load.
+qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from);
 
 // The whole document with the declaration, as UTF-8 bytes or as text.
 QByteArray XmlSaveToBytes(const pugi::xml_document& doc, TXmlFormat format = TXmlFormat::Indented);

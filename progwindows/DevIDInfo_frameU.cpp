@@ -75,15 +75,16 @@ Byte TDevIDAndInfo_Frame::DevAddress() const
 }
 void TDevIDAndInfo_Frame::SetDevAddress(Byte Value)
 {
-    Quietly([&] { ui->PollingAddress->setValue(Value); });
+    // The device's address as it holds it.
+    Quietly([&] { ui->PollingAddress->ShowHeldValue(Value); });
 }
 Byte TDevIDAndInfo_Frame::DevMaxPossibleAddress() const
 {
-    return static_cast<Byte>(ui->PollingAddress->maximum());
+    return static_cast<Byte>(ui->PollingAddress->FieldMaximum());
 }
 void TDevIDAndInfo_Frame::SetDevMaxPossibleAddress(Byte Value)
 {
-    ui->PollingAddress->setMaximum(Value);
+    ui->PollingAddress->SetFieldRange(ui->PollingAddress->FieldMinimum(), Value);
 }
 QString TDevIDAndInfo_Frame::DevTag() const
 {

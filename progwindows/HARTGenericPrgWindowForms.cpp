@@ -662,8 +662,9 @@ void THARTGenericPrgWForm::UpdateAddressingFields()
         return;
     TFillGuard guard(this);
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    ui->PollingAddress->setMaximum(ident->MaxPossibleDevShortAddress());
-    ui->PollingAddress->setValue(ident->ShortAddress());
+    // The fields show the device's values as it holds them.
+    ui->PollingAddress->SetFieldRange(0, ident->MaxPossibleDevShortAddress());
+    ui->PollingAddress->ShowHeldValue(ident->ShortAddress());
     ui->DeviceID->setValue(int(ident->DevID()));
     ui->DeviceFinalAssemblyNumberSPE->setValue(
         int(std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)));
@@ -736,9 +737,10 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));
     ui->TransferFunctionCodeText->setText(QString::number(info.TransferFuntionCode));
     ui->PVRangeUnitText->setText(info.PVrangeUnit);
-    ui->UpperRangeValueSPE->setValue(info.UpperRangeValue);
-    ui->LowerRangeValueSPE->setValue(info.LowerRangeValue);
-    ui->DampingSPE->setValue(info.Damping);
+    // The device's values as it holds them, also beyond the fields' limits (marked), never cut to them.
+    ui->UpperRangeValueSPE->ShowHeldValue(info.UpperRangeValue);
+    ui->LowerRangeValueSPE->ShowHeldValue(info.LowerRangeValue);
+    ui->DampingSPE->ShowHeldValue(info.Damping);
     ui->WriteProtectCodeText->setText(QString::number(info.WriteProtectCode));
     ui->PrivateLabelCodeText->setText(QString::number(info.PrivateLabelCode));
     ui->UpperRangeUnitLabel->setText(info.PVrangeUnit);
@@ -751,7 +753,7 @@ void THARTGenericPrgWForm::UpdateCalibrationFields()
     if (!driver)
         return;
     TFillGuard guard(this);
-    ui->FixCurrentSPE->setValue(driver->GetFixedCurrentValue());
+    ui->FixCurrentSPE->ShowHeldValue(driver->GetFixedCurrentValue());
     ui->TrimDACZeroSPE->setValue(0);
     ui->TrimDACSpanSPE->setValue(0);
     UpdateFixCurrentState();

@@ -512,16 +512,21 @@ void THARTQelTM450PrgWForm::OutputsFrameChange(Byte Number, Word Digit, Single V
             items->SetPCheckedState(2, true);
         }
         break;
-    case 16: {
-        const QSignalBlocker quiet(base->LowerRangeValueSPE);
-        base->LowerRangeValueSPE->setValue(Value);
+    // The Advanced range fields follow the 4/20 mA points only while both are in one unit: under a length
+    // unit chosen and not yet sent, the points are in the new unit and the range fields in the device's, and
+    // a number copied across would stand, and be written by the range's Write, under a unit it is not in.
+    case 16:
+        if (base->LowerRangeUnitLabel->text() == FApplicationFrm->Mertekegyseg()) {
+            const QSignalBlocker quiet(base->LowerRangeValueSPE);
+            base->LowerRangeValueSPE->setValue(Value);
+        }
         break;
-    }
-    case 17: {
-        const QSignalBlocker quiet(base->UpperRangeValueSPE);
-        base->UpperRangeValueSPE->setValue(Value);
+    case 17:
+        if (base->UpperRangeUnitLabel->text() == FApplicationFrm->Mertekegyseg()) {
+            const QSignalBlocker quiet(base->UpperRangeValueSPE);
+            base->UpperRangeValueSPE->setValue(Value);
+        }
         break;
-    }
     default: break;
     }
 }

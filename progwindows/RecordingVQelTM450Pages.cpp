@@ -3,12 +3,15 @@
 #include "drivers/HARTQelTM450.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
+#include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "trends/ui/RecordingHolders.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -125,11 +128,6 @@ void TRecordingVQelTM450PrgWForm::AfterConstruction()
     SetRootElemTabSheetOn(false);
     SetDownloadDeviceSettingsButtonOn(false);
     SetMentesGombVisible(false);
-    if (TDevIDAndInfo_Frame* identity = DevIDAndInfo_Frm()) {
-        identity->OnTagDestrDateRefreshButtonClick = [this](TObject*) { UpdateTagAndDateFields(); };
-        identity->OnLongTagRefreshButtonClick = [this](TObject*) { UpdateTagAndDateFields(); };
-        identity->OnMessageRefreshButtonClick = [this](TObject*) { UpdateMessageFields(); };
-    }
     DisableDeviceActions();
 }
 
@@ -153,10 +151,47 @@ void TRecordingVQelTM450PrgWForm::DisableDeviceActions()
         QStringLiteral("WriteRangeGomb"), QStringLiteral("PVRangeSetSpanGomb"), QStringLiteral("PVRangeSetZeroGomb"),
         QStringLiteral("WriteDampingGomb"), QStringLiteral("SetFixCurrentGomb"), QStringLiteral("ClearFixCurrentGomb"),
         QStringLiteral("TrimDACWriteZeroGomb"), QStringLiteral("TrimDACWriteSpanGomb")};
-    const TDevIDAndInfo_Frame* identity = DevIDAndInfo_Frm();
+    // The identity's "Refresh" buttons too: its fields show the recorded identity and take no typing, and there
+    // is no device to read it from.
     for (QPushButton* button : findChildren<QPushButton*>())
-        if (deviceActions.contains(button->objectName()) && !(identity && identity->isAncestorOf(button)))
+        if (deviceActions.contains(button->objectName()))
             button->setEnabled(false);
+    if (TDevIDAndInfo_Frame* identity = DevIDAndInfo_Frm()) {
+        for (QLineEdit* edit : identity->findChildren<QLineEdit*>())
+            edit->setReadOnly(true);
+        for (QAbstractSpinBox* edit : identity->findChildren<QAbstractSpinBox*>())
+            edit->setReadOnly(true);
+    }
+}
+
+void TRecordingVQelTM450PrgWForm::ShowRecordedOutputAndSensorFields()
+{
+    // A recording holds the device's parameters, not its answers to the universal commands. The range and the
+    // damping are parameters of the TM450 (the 4 mA and 20 mA values, P16 and P17, and P18), so the "Output
+    // and PV" page shows them as the Basic pages do, in the unit those give them; the codes and the sensor's
+    // limits a recording does not hold read "-".
+    TParameterItems* items = ParameterHolder() ? ParameterHolder()->Parameters() : nullptr;
+    const auto show = [this, items](const char* aName, Integer aNumber) {
+        auto* edit = findChild<QDoubleSpinBox*>(QString::fromLatin1(aName));
+        TParameterItem* item = items ? items->GetItemByPID(aNumber) : nullptr;
+        if (!edit || !item)
+            return;
+        const QSignalBlocker quiet(edit);
+        edit->setValue(double(item->Value()));
+    };
+    show("LowerRangeValueSPE", 16);
+    show("UpperRangeValueSPE", 17);
+    show("DampingSPE", 18);
+    const QLabel* basicUnit = findChild<QLabel*>(QStringLiteral("OutputValueFor20mA_UnitLabel"));
+    const QString unit = basicUnit ? basicUnit->text() : QString();
+    for (const char* name : {"PVRangeUnitText", "UpperRangeUnitLabel", "LowerRangeUnitLabel"})
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
+            label->setText(unit);
+    for (const char* name : {"AlarmSelectCodeText", "TransferFunctionCodeText", "WriteProtectCodeText",
+                             "PrivateLabelCodeText", "SensorSerialNumberText", "SensorLimitsUnitText",
+                             "UpperSensorLimitText", "LowerSensorLimitText", "MinimumSpanText"})
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
+            label->setText(QStringLiteral("-"));
 }
 
 void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()
@@ -172,6 +207,7 @@ void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()
         UpdateFactoryPairs(pair);
     UpdateDynamicMagnitudesGainsFields();
     UpdateTransVarInfoCMD054();
+    ShowRecordedOutputAndSensorFields();
     // The refresh above sets the write-protection and probe-length buttons as a device would have them.
     DisableDeviceActions();
 }

@@ -69,8 +69,10 @@ public:
 
 private:
     // A recording has no device behind it: what would read from, write to or search with a device stays
-    // disabled, and the identity's "Refresh" buttons show the recorded identity again.
+    // disabled.
     void DisableDeviceActions();
+    // The "Output and PV" and sensor fields from what the recording holds.
+    void ShowRecordedOutputAndSensorFields();
 };
 
 // The viewer makes its measured-values, status and programming pages from these classes.

@@ -1622,9 +1622,17 @@ void TTM450ServiceSettingsModifyForm::ShowOscilloscopeClick()
             THART_QelTM450* d = TM450Driver();
             if (!d || !Ready() || d->DeviceIsWriteProtected())
                 return;
+            // The window's own refresh leaves a network that runs another batch alone, and runs in the
+            // background: nothing comes up over the picture it refreshes.
+            const bool automatic = FOscilloForm && FOscilloForm->RefreshIsAutomatic();
+            if (automatic && HARTNetwork()->OneDeviceCmdInProgress())
+                return;
             d->SetAskedGain_OscilloscopeFncORVIXField(AskedGain);
             d->PrepareOscDataReadBatch();
-            HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+            if (automatic)
+                StartBackgroundBatch(DevIndex(), sys_stat_ReadingDeviceData);
+            else
+                HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
         };
         FOscilloForm->OnThresholdModifyAmplitudeGomb = [this](TObject*, Byte& State) {
             THART_QelTM450* d = TM450Driver();

@@ -276,8 +276,12 @@ void TLoggerFrame::UpdateDayMaximum()
         FDay->SetMaxValue(0);
         return;
     }
-    FDay->SetMaxValue(DaysInAMonth(FRTC_Value.Year, month));
+    const Word days = DaysInAMonth(FRTC_Value.Year, month);
+    FDay->SetMaxValue(days);
     FDay->SetCheckMaxValue(true);
+    // A month or year the user chose takes the day into it; the device's date is shown as it holds it.
+    if (!EventChangeDisabled() && FDay->Value() > days)
+        FDay->SetValue(days);
 }
 
 void TLoggerFrame::DatumGombClick()

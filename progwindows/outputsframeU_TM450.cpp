@@ -105,8 +105,7 @@ void TOutputsFrame_TM450::CalcSystemTypeChanged()
 
 void TOutputsFrame_TM450::OutputValueFor4mAChanged()
 {
-    // The device's value as it holds it, marked when beyond the field's range, never cut to it.
-    F4mA->ShowHeldValue(FOutputValue4mA);
+    F4mA->SetValue(FOutputValue4mA);
 }
 
 void TOutputsFrame_TM450::OutputMaxValueFor4mAChanged()
@@ -116,8 +115,7 @@ void TOutputsFrame_TM450::OutputMaxValueFor4mAChanged()
 
 void TOutputsFrame_TM450::OutputValueFor20mAChanged()
 {
-    // The device's value as it holds it (also beyond the tank height), marked, never cut to the field's range.
-    F20mA->ShowHeldValue(FOutputValue20mA);
+    F20mA->SetValue(FOutputValue20mA);
 }
 
 void TOutputsFrame_TM450::OutputMaxValueFor20mAChanged()

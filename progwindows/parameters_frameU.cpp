@@ -570,17 +570,17 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
         return;
     TParameterItems* items = FParameterHolder->Parameters();
     const Single read = static_cast<Single>(ParamItem.Value);
-    const int position = items->SetPValue(index, read);
+    const int position = items->SetPDeviceValue(index, read);
     if (position < 0)
         return;
     TParameterItem* item = items->GetItem(position);
-    // A number outside the list's limits is not taken: the row keeps its value, and its status says what the
-    // device holds instead of reporting the read as done.
-    const bool refused = item->ValueType() != t_pvalue_string && ParamItem.Status == OkAnswer
-                         && !(item->Value() == read || (std::isnan(read) && std::isnan(item->Value())));
+    // The row shows what the device holds, also a number outside the list's limits; its status says so instead
+    // of reporting the read as done.
+    const bool beyond = item->ValueType() != t_pvalue_string && ParamItem.Status == OkAnswer
+                        && !std::isnan(read) && !item->ThisValueIsPossibleAssignIn(read);
     const QString status =
-        refused ? tr("The device holds %1, outside the parameter's limits!").arg(QString::number(read, 'f', 3))
-                : ParamItem.Status;
+        beyond ? tr("The device holds %1, outside the parameter's limits!").arg(QString::number(read, 'f', 3))
+               : ParamItem.Status;
     item->SetStatus(status);
     item->SetValueUnitDim(ParamItem.Dim);
     item->SetValueUnitDimCode(ParamItem.DimCode);

@@ -2334,7 +2334,12 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
     const THART_Generic* answered = Driver(DevIndex);
     const auto before = FProgWinRxCount.find(DevIndex);
-    if (answered && before != FProgWinRxCount.end() && answered->RxCount() == before->second) {
+    // A window that heard nothing from its device leaves the row as it was, unless the driver now holds
+    // another address for it: the row must not go on naming an address the device no longer has.
+    const bool addressMoved =
+        answered && Row(DevIndex) &&
+        CellText(DevIndex, nlc_Address) != QString::number(answered->GetDeviceIDData().Saddress);
+    if (answered && !addressMoved && before != FProgWinRxCount.end() && answered->RxCount() == before->second) {
         if (QTreeWidgetItem* item = Row(DevIndex)) {
             FSettingRows = true;
             item->setText(nlc_TxCount, QString::number(answered->TxCount()));

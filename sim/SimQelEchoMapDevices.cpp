@@ -213,6 +213,9 @@ TSimLN330Device::TSimLN330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     table[30] = Entry(0, 0, 15, UnitMetre);
     table[31] = Entry(343.5, 300, 400, UnitMetrePerSecond);
     table[33] = Entry(0, 0, 15, UnitMetre);
+    // The data logger's real-time clock: the year, then the month and the day as digit pairs.
+    table[37] = Entry(2025, 0, 99999);
+    table[38] = Entry(714, 0, 99999);
     // Simulation: mode, cycle time, lower and upper trip point.
     table[84] = Entry(0, 0, 3);
     table[85] = Entry(10, 1, 9999, UnitSecond);
@@ -264,6 +267,9 @@ TSimLP330Device::TSimLP330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     table[29] = Entry(0, 0, 20, UnitMetre);
     table[31] = Entry(343.5, 300, 400, UnitMetrePerSecond);
     table[33] = Entry(0, 0, 20, UnitMetre);
+    // The data logger's real-time clock: the year, then the month and the day as digit pairs.
+    table[37] = Entry(2025, 0, 99999);
+    table[38] = Entry(714, 0, 99999);
     LoadDefaults();
     Output().Damping = 3; // a step of the family's list
     LinkOutput();
@@ -278,7 +284,7 @@ TSimY310Device::TSimY310Device(Cardinal DeviceId) : TSimQelEchoMapDevice(DeviceT
     CommonParameters(*this, 102, 30, 0.3, 2507);
     std::map<Byte, TSimQelParameter>& table = Parameters();
     table[20] = Entry(60, 0, 999, UnitSecond); // damping time
-    table[29] = Entry(10, 0, 100);             // echo threshold, dB
+    table[29] = Entry(3, 0, 100);              // echo threshold, dB
     table[35] = Entry(0, 0, 1);                // use the saved background image
     table[37] = Entry(0, 0, 999, UnitSecond);  // echo-loss delay
     table[BackgroundParameter] = Entry(0, 0, 2);

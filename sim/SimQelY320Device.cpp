@@ -86,6 +86,16 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     Parameters()[20].Unit = 51;
     Parameters()[26].Unit = Parameters()[27].Unit = 120;
     Parameters()[47].Unit = 43;
+    // The information parameters read with the echoes carry their units as the other parameters do.
+    Parameters()[67].Unit = Parameters()[68].Unit = 58; // V
+    Parameters()[71].Unit = Parameters()[72].Unit = 244; // dB
+    Parameters()[74].Unit = 57; // %
+    Parameters()[75].Unit = 120; // m/h
+    Parameters()[76].Unit = 45;
+    Parameters()[79].Unit = 39; // mA
+    // P79 is the current the device measures on its output, which follows the current it drives: a measurement,
+    // not a setting.
+    Parameters()[79].ReadOnly = true;
     Parameters()[94].Value = 1203;
     // The device over the tank of the level presets (sim/SimHartFamilies.h): the level, distance, volume
     // and temperature of its device variables, PV the level and SV the distance, TV the volume and QV the
@@ -131,6 +141,12 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
         {47, 32},      // total tank volume, m3
         {65, 45},      // highest and lowest electronics temperature
         {66, 5},
+        {67, 3.6},     // the supply's reserve voltage after a measurement, and its lowest since the start
+        {68, 3.4},
+        {69, 0},       // no inner error
+        {74, 0},       // no echo lost
+        {75, 0},       // the level stands
+        {76, 0},       // no flow channel: no head of flow
         {84, 0},       // no simulation running
         {85, 60},      // simulation cycle time, lower and upper value, overall time
         {86, 1},
@@ -344,11 +360,25 @@ void TSimQelY320Device::BeforeCommand()
     // echo, and the totalisers (in litres, as the totaliser unit says).
     const std::vector<TSimEchoListPeak>& peaks = EchoList();
     SetParameterValue(70, double(peaks.size()));
+    SetParameterValue(71, SelectedAmplitude());
     SetParameterValue(72, SelectedAmplitude());
     // The distance in the device's length unit.
     if (const TSimQelParameter* distance = Parameter(73))
         SetParameterValue(
             73, FromMetres(SelectedPeak() < peaks.size() ? peaks[SelectedPeak()].Distance : 0.0, distance->Unit));
+    // The current it measures on its own output is the one it drives.
+    SetParameterValue(79, LoopCurrent());
+    ShowTotalisers();
+}
+
+void TSimQelY320Device::AfterCommand()
+{
+    TSimQelTableDevice::AfterCommand();
+    ShowTotalisers();
+}
+
+void TSimQelY320Device::ShowTotalisers()
+{
     SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
     SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
     if (TSimQelParameter* total = Parameter(77))

@@ -22,7 +22,9 @@
 // the LF echo map is drawn from that list on the grid of the coefficients, a hump of A/D value
 // 10^(dB / 20) x 125 at each peak after the transmit pulse at distance 0; command 141 carries the level and
 // the distance of the level variables and the level echo's amplitude, and so do the information parameters
-// (P70 the number of peaks, P72 and P73 the selected peak's amplitude and distance). While a process moves
+// (P70 the number of peaks, P71 and P72 the selected peak's power and amplitude in dB, P73 its distance, P79
+// the loop current it drives; the reserve voltages P67 and P68 in volts, and no inner error, echo loss, level
+// speed or head of flow in P69 and P74 to P76). While a process moves
 // the level, the level echo and its hump follow. The zero-level distance (P4) is the tank's 6 m, where the
 // bottom echo stands, the dead zone (P5) covers the transmit pulse, and the threshold descriptor's points and
 // mask lie in the tank.
@@ -107,6 +109,8 @@ protected:
     void AddThresholdState(TSimState& State) const;
     void ProcessMoved() override;
     void BeforeCommand() override;
+    // The totalisers stay in litres, the totaliser unit, when the volumes follow the unit settings.
+    void AfterCommand() override;
     // Range P10 and P11, damping P20 in whole seconds, polling address P19.
     TSimQelOutputLink OutputLink() const override { return {10, 11, 20, 19}; }
     // P0: digit 2 the engineering unit, digit 3 the calculation system; the filling and emptying speeds (P26,
@@ -117,6 +121,8 @@ protected:
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
 
 private:
+    // P77 and P78: the totalisers, in litres.
+    void ShowTotalisers();
     QByteArray Variables() const;
     // The amplitude of the echo list's selected peak.
     Single SelectedAmplitude() const;

@@ -1,9 +1,12 @@
 #include "echo/ui/ListMapViewerForms.h"
 
 #include "controls/EInfoParamListView.h"
+#include "drivers/Y320EchoInfoNames.h"
 #include "drivers/logdBFnc.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchomapInfoParams.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
+#include "foundation/UpdateScope.h"
 #include "foundation/FileProblems.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "hart/ValueConvert.h"
@@ -17,6 +20,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
 
 #include <pugixml.hpp>
 
@@ -299,14 +304,78 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
         result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, false, false);
     }
     // Nothing was read without a file name or a store.
-    if (result != -1 && result != -1003)
+    if (result != -1 && result != -1003) {
+        NameRowsOfTheFamily();
         RefreshDiagram();
+    }
     // The message stands over the new drawing.
     if (aShowMessages)
         ShowEchoDataFileLoadMessage(result, aFileName.isEmpty() ? FOpenDialog->FileName() : aFileName,
                                     EchoInfoStorageHolder() ? EchoInfoStorageHolder()->LastLoadProblem()
                                                             : TFileProblem::None);
     return result;
+}
+
+void TListMapViewerForm::NameRowsOfTheFamily()
+{
+    TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
+    // The rows of a Y320 family's file are named as the program names that family's parameters, in the
+    // user's language: a file of an older program carries internal names or none.
+    if (store && VariantOf(FLoadedDevDevTypeID) == vADInc) {
+        TEchoMapInfoParamItems* items = store->EchoInfoParameters();
+        TUpdateScope<TEchoMapInfoParamItems> scope(items);
+        for (int i = 0; i < items->Count(); ++i) {
+            TEchoMapInfoParamItem* item = items->GetItem(i);
+            if (const QString name = Y320EchoInfoName(item->ItemNumberID()); !name.isEmpty() && name != item->Caption())
+                item->SetCaption(name);
+            if (item->ValueUnit().isEmpty())
+                if (const QString unit = Y320EchoInfoUnit(item->ItemNumberID()); !unit.isEmpty())
+                    item->SetValueUnit(unit);
+        }
+    }
+    FitRightPanelToTheList();
+}
+
+void TListMapViewerForm::FitRightPanelToTheList()
+{
+    if (!FInfoLV)
+        return;
+    FInfoLV->FitColumnsToRows();
+    // The panel as wide as the list's columns, so that every name, value and unit shows whole.
+    const QMargins margins = FRightPanel->layout()->contentsMargins();
+    FListWidth = FInfoLV->ColumnsWidth() + 2 * FInfoLV->frameWidth()
+                 + FInfoLV->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FInfoLV) + margins.left()
+                 + margins.right() + 2;
+    // The chart keeps at least half of the window: a window too narrow for both grows, as far as the screen lets
+    // it, and on a screen too narrow for that the list scrolls sideways.
+    const int wanted = 2 * std::max(280, FListWidth) + 40;
+    if (width() < wanted && !isMaximized() && !isFullScreen()) {
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().width() : wanted;
+        resize(std::max(width(), std::min(wanted, room)), height());
+    }
+    FitRightPanelToTheWindow();
+}
+
+void TListMapViewerForm::FitRightPanelToTheWindow()
+{
+    const int width = std::max(280, std::min(FListWidth, (this->width() - 40) / 2));
+    if (!FRightPanel || FRightPanel->minimumWidth() == width)
+        return;
+    FRightPanel->setMinimumWidth(width);
+    FitSidePanels();
+}
+
+void TListMapViewerForm::resizeEvent(QResizeEvent* Event)
+{
+    TBaseListMapWForm::resizeEvent(Event);
+    FitRightPanelToTheWindow();
+}
+
+void TListMapViewerForm::Retranslate()
+{
+    TBaseListMapWForm::Retranslate();
+    NameRowsOfTheFamily();
 }
 
 bool TListMapViewerForm::ReadDeviceIdentifyInfo(pugi::xml_node aExtended)

@@ -124,9 +124,15 @@ protected:
     void CreateExtraAxesAndSeries() override;
     virtual void RemoveExtraAxesAndSeries();
     void KeyDown(int& Key, TShiftState Shift) override;
+    void Retranslate() override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     bool ReadDeviceIdentifyInfo(pugi::xml_node aExtended);
+    // The rows of the loaded file under the names and units of its family, the side panel wide enough for them.
+    void NameRowsOfTheFamily();
+    void FitRightPanelToTheList();
+    void FitRightPanelToTheWindow();
     void RefreshMicroVolt();
     void RefreshADInc();
     void DrawEmulatedThreshold();
@@ -158,4 +164,6 @@ private:
     bool FConstructed = false;
     // Above 0 while the window reads a file: the store's reports draw nothing, the window draws once after.
     int FDrawingDeferred = 0;
+    // The width the side table's columns need, with the list's frame and scroll bar.
+    int FListWidth = 0;
 };

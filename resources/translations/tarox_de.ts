@@ -8433,6 +8433,134 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <source>Current generator status (measured current)</source>
         <translation>Status des Stromgenerators (gemessener Strom)</translation>
     </message>
+    <message>
+        <source>%1: gain multiplier %2</source>
+        <translation>%1: Verstärkungsfaktor %2</translation>
+    </message>
+    <message>
+        <source>%1: automatic width, relative</source>
+        <translation>%1: automatische Breite, relativ</translation>
+    </message>
+    <message>
+        <source>%1: automatic height, relative</source>
+        <translation>%1: automatische Höhe, relativ</translation>
+    </message>
+    <message>
+        <source>%1: automatic width, absolute</source>
+        <translation>%1: automatische Breite, absolut</translation>
+    </message>
+    <message>
+        <source>%1: automatic height, absolute</source>
+        <translation>%1: automatische Höhe, absolut</translation>
+    </message>
+    <message>
+        <source>start point</source>
+        <translation>Startpunkt</translation>
+    </message>
+    <message>
+        <source>mid point</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>end point</source>
+        <translation>Endpunkt</translation>
+    </message>
+    <message>
+        <source>%1: %2, distance</source>
+        <translation>%1: %2, Distanz</translation>
+    </message>
+    <message>
+        <source>%1: %2, A/D value</source>
+        <translation>%1: %2, A/D-Wert</translation>
+    </message>
+    <message>
+        <source>mask %1</source>
+        <translation>Maske %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, width</source>
+        <translation>%1: %2, Breite</translation>
+    </message>
+    <message>
+        <source>Threshold settings initialised</source>
+        <translation>Schwellwerteinstellungen initialisiert</translation>
+    </message>
+    <message>
+        <source>Transmit peak amplitude</source>
+        <translation>Amplitude des Sendeimpulses</translation>
+    </message>
+    <message>
+        <source>Threshold gain</source>
+        <translation>Schwellwertverstärkung</translation>
+    </message>
+    <message>
+        <source>Fixed threshold</source>
+        <translation>Fester Schwellwert</translation>
+    </message>
+    <message>
+        <source>User set</source>
+        <translation>Benutzersatz</translation>
+    </message>
+    <message>
+        <source>Calibration set</source>
+        <translation>Kalibriersatz</translation>
+    </message>
+    <message>
+        <source>Zero-level distance</source>
+        <translation>Nullniveau-Distanz</translation>
+    </message>
+    <message>
+        <source>Measured value assigned to 4mA</source>
+        <translation>Messwert für 4 mA</translation>
+    </message>
+    <message>
+        <source>Measured value assigned to 20mA</source>
+        <translation>Messwert für 20 mA</translation>
+    </message>
+    <message>
+        <source>Threshold offset</source>
+        <translation>Schwellwert-Offset</translation>
+    </message>
+    <message>
+        <source>Detected peaks number</source>
+        <translation>Anzahl erkannter Spitzen</translation>
+    </message>
+    <message>
+        <source>Selected echo power</source>
+        <translation>Leistung des gewählten Echos</translation>
+    </message>
+    <message>
+        <source>Echo loss / shooting rate</source>
+        <translation>Echoverlust / Messrate</translation>
+    </message>
+    <message>
+        <source>Level change speed</source>
+        <translation>Geschwindigkeit der Füllstandsänderung</translation>
+    </message>
+    <message>
+        <source>Hardware code</source>
+        <translation>Hardwarecode</translation>
+    </message>
+    <message>
+        <source>Sample of the transmit pulse&apos;s rise</source>
+        <translation>Abtastwert des Anstiegs des Sendeimpulses</translation>
+    </message>
+    <message>
+        <source>Distance of one sample</source>
+        <translation>Distanz eines Abtastwerts</translation>
+    </message>
+    <message>
+        <source>Second distance correction</source>
+        <translation>Zweite Distanzkorrektur</translation>
+    </message>
+    <message>
+        <source>Calibrated distance offset</source>
+        <translation>Kalibrierter Distanz-Offset</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>Abtastwerte</translation>
+    </message>
 </context>
 <context>
     <name>THART_QelY320MeasBlock</name>

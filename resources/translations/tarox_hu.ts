@@ -8433,6 +8433,134 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <source>Current generator status (measured current)</source>
         <translation>Áramgenerátor állapota (mért áram)</translation>
     </message>
+    <message>
+        <source>%1: gain multiplier %2</source>
+        <translation>%1: %2. erősítési szorzó</translation>
+    </message>
+    <message>
+        <source>%1: automatic width, relative</source>
+        <translation>%1: automatikus szélesség, relatív</translation>
+    </message>
+    <message>
+        <source>%1: automatic height, relative</source>
+        <translation>%1: automatikus magasság, relatív</translation>
+    </message>
+    <message>
+        <source>%1: automatic width, absolute</source>
+        <translation>%1: automatikus szélesség, abszolút</translation>
+    </message>
+    <message>
+        <source>%1: automatic height, absolute</source>
+        <translation>%1: automatikus magasság, abszolút</translation>
+    </message>
+    <message>
+        <source>start point</source>
+        <translation>kezdőpont</translation>
+    </message>
+    <message>
+        <source>mid point</source>
+        <translation>középpont</translation>
+    </message>
+    <message>
+        <source>end point</source>
+        <translation>végpont</translation>
+    </message>
+    <message>
+        <source>%1: %2, distance</source>
+        <translation>%1: %2, távolság</translation>
+    </message>
+    <message>
+        <source>%1: %2, A/D value</source>
+        <translation>%1: %2, A/D érték</translation>
+    </message>
+    <message>
+        <source>mask %1</source>
+        <translation>%1. maszk</translation>
+    </message>
+    <message>
+        <source>%1: %2, width</source>
+        <translation>%1: %2, szélesség</translation>
+    </message>
+    <message>
+        <source>Threshold settings initialised</source>
+        <translation>Küszöbbeállítások inicializálva</translation>
+    </message>
+    <message>
+        <source>Transmit peak amplitude</source>
+        <translation>Adóimpulzus csúcsamplitúdója</translation>
+    </message>
+    <message>
+        <source>Threshold gain</source>
+        <translation>Küszöberősítés</translation>
+    </message>
+    <message>
+        <source>Fixed threshold</source>
+        <translation>Rögzített küszöb</translation>
+    </message>
+    <message>
+        <source>User set</source>
+        <translation>Felhasználói készlet</translation>
+    </message>
+    <message>
+        <source>Calibration set</source>
+        <translation>Kalibrációs készlet</translation>
+    </message>
+    <message>
+        <source>Zero-level distance</source>
+        <translation>Nullszint távolság</translation>
+    </message>
+    <message>
+        <source>Measured value assigned to 4mA</source>
+        <translation>4 mA-hez rendelt mért érték</translation>
+    </message>
+    <message>
+        <source>Measured value assigned to 20mA</source>
+        <translation>20 mA-hez rendelt mért érték</translation>
+    </message>
+    <message>
+        <source>Threshold offset</source>
+        <translation>Küszöb eltolás</translation>
+    </message>
+    <message>
+        <source>Detected peaks number</source>
+        <translation>Észlelt csúcsok száma</translation>
+    </message>
+    <message>
+        <source>Selected echo power</source>
+        <translation>A kiválasztott visszhang teljesítménye</translation>
+    </message>
+    <message>
+        <source>Echo loss / shooting rate</source>
+        <translation>Visszhangvesztés / mérési arány</translation>
+    </message>
+    <message>
+        <source>Level change speed</source>
+        <translation>Szintváltozás sebessége</translation>
+    </message>
+    <message>
+        <source>Hardware code</source>
+        <translation>Hardverkód</translation>
+    </message>
+    <message>
+        <source>Sample of the transmit pulse&apos;s rise</source>
+        <translation>Az adóimpulzus felfutásának mintája</translation>
+    </message>
+    <message>
+        <source>Distance of one sample</source>
+        <translation>Egy minta távolsága</translation>
+    </message>
+    <message>
+        <source>Second distance correction</source>
+        <translation>Második távolságkorrekció</translation>
+    </message>
+    <message>
+        <source>Calibrated distance offset</source>
+        <translation>Kalibrált távolságeltolás</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>minta</translation>
+    </message>
 </context>
 <context>
     <name>THART_QelY320MeasBlock</name>

@@ -324,8 +324,22 @@ void TBaseCalWin::SetHARTNetworkConnected(bool Value)
 // ---------------------------------------------------------------------------------------------------------
 // Batches
 
+bool TBaseCalWin::StartBackgroundBatch(Byte DevIndex, TSystemStatus Status)
+{
+    if (!FHARTNetwork)
+        return false;
+    FBackgroundBatch = true;
+    FHARTNetwork->StartSingleBatchCommandList(DevIndex, Status);
+    if (FHARTNetwork->OneDeviceCmdInProgress() && FHARTNetwork->GetSystemStatus() == Status)
+        return true;
+    FBackgroundBatch = false;
+    return false;
+}
+
 void TBaseCalWin::OneDeviceCMDStart(TObject*, Byte, Byte dev_batch_count_num, TSystemStatus)
 {
+    if (FBackgroundBatch)
+        return;
     TCalWinProgressForm* progress = FDeviceHozzaferesForm;
     progress->SetProgressBarState(dev_batch_count_num > 0 ? dev_batch_count_num : 0, dev_batch_count_num > 0);
     progress->SetCancelAbortGombVisible(true);
@@ -342,6 +356,8 @@ void TBaseCalWin::OneDeviceCMDProgress(TObject*, bool Simple_CMD_QUERY_STATE_OR_
                                        Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD,
                                        const QString&)
 {
+    if (FBackgroundBatch)
+        return;
     TCalWinProgressForm* progress = FDeviceHozzaferesForm;
     if (Simple_CMD_QUERY_STATE_OR_ANSWER_STATE)
         progress->UpdateProgressbarMax(dev_batch_count_num);
@@ -367,6 +383,7 @@ void TBaseCalWin::ProgressFormAbortRequest()
 
 void TBaseCalWin::OneDeviceCMDEnd(TObject*, bool)
 {
+    FBackgroundBatch = false;
     setEnabled(true);
     FDeviceHozzaferesForm->Close();
     FDeviceHozzaferesForm->OnAbortDevice = nullptr;
@@ -374,6 +391,7 @@ void TBaseCalWin::OneDeviceCMDEnd(TObject*, bool)
 
 void TBaseCalWin::OneDeviceCMDEndCancel(TObject*, Byte, Byte, Byte)
 {
+    FBackgroundBatch = false;
     setEnabled(true);
     FDeviceHozzaferesForm->Close();
     FDeviceHozzaferesForm->OnAbortDevice = nullptr;

@@ -134,6 +134,9 @@ public:
     void ProgressFormAbortRequest();
 
 protected:
+    // Starts the batch of the device at DevIndex as a read the user did not start: no progress window comes up and the window
+    // stays usable while it runs. False when the network did not start it.
+    bool StartBackgroundBatch(Byte DevIndex, TSystemStatus Status);
     void DoShow() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void changeEvent(QEvent* Event) override;
@@ -169,6 +172,8 @@ private:
     // Lives as long as the window holds handlers: the installed handlers call the window only while it does.
     std::shared_ptr<int> FAlive;
     TCalWinProgressForm* FDeviceHozzaferesForm = nullptr;
+    // The batch running is one StartBackgroundBatch started.
+    bool FBackgroundBatch = false;
     QWidget* FBottomPanel = nullptr;
     QLabel* FPanels[spCount] = {};
 };

@@ -151,10 +151,15 @@ TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndHoldStepsAndValuesSetByCode)
     timeout->SetMaxValue(5000);
     EXPECT_TRUE(timeout->CheckMinValue());
     EXPECT_TRUE(timeout->CheckMaxValue());
+    // A value set by code is shown as it is, marked beyond the limits; a step from it lands within them.
     timeout->SetValue(-5);
-    EXPECT_EQ(timeout->Value(), 0);
+    EXPECT_EQ(timeout->Value(), -5);
+    EXPECT_TRUE(timeout->ShowsValueBeyondLimits());
     timeout->SetValue(6000);
+    EXPECT_EQ(timeout->Value(), 6000);
+    QTest::keyClick(timeout, Qt::Key_Down);
     EXPECT_EQ(timeout->Value(), 5000);
+    EXPECT_FALSE(timeout->ShowsValueBeyondLimits());
     timeout->SetCheckMaxValue(false);
     EXPECT_TRUE(timeout->CheckMaxValue()) << "a non-zero maximum keeps its check";
 
@@ -165,7 +170,8 @@ TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndHoldStepsAndValuesSetByCode)
     timeout->SetValue(-5);
     EXPECT_EQ(timeout->Value(), -5);
     timeout->SetCheckMinValue(true);
-    EXPECT_EQ(timeout->Value(), 0) << "a check on a zero limit holds at zero";
+    EXPECT_EQ(timeout->Value(), -5) << "a limit set later does not cut a value set by code";
+    EXPECT_TRUE(timeout->ShowsValueBeyondLimits()) << "a check on a zero limit marks it";
 }
 
 // The threshold of a level transmitter, 50 to 25000 mV: what the user types over the old value stays as
@@ -654,4 +660,48 @@ TEST_F(MyRangeSpinBoxTest, SteppingAndValuesSetByCodeStayWithinTheLimits)
     Type(QStringLiteral("1x"));
     EXPECT_EQ(spin->text(), QStringLiteral("1"));
     EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+}
+
+// The device's value shown as it holds it, also beyond the field's limits: marked, never cut, never refused
+// as typed; what the user types or steps replaces it and stays within the limits.
+TEST_F(MyRangeSpinBoxTest, AHeldValueBeyondTheLimitsIsShownMarkedAndTheUsersValuesStayWithinThem)
+{
+    const QColor normal = spin->palette().color(QPalette::Text);
+    log.clear();
+    spin->ShowHeldValue(100);
+    EXPECT_EQ(spin->value(), 100);
+    EXPECT_EQ(spin->text(), QStringLiteral("100"));
+    EXPECT_EQ(spin->FieldMaximum(), 63);
+    EXPECT_EQ(spin->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(spin->BeyondLimitsHint(), "This value lies outside the field's range, 0 to 63.");
+    EXPECT_EQ(log, QStringList{"value 100"});
+    // Left untouched, it is neither refused nor cut; the limits may move under it.
+    EXPECT_TRUE(spin->CheckTypedValue());
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(spin->value(), 100);
+    spin->SetFieldRange(0, 15);
+    EXPECT_EQ(spin->value(), 100);
+    EXPECT_EQ(spin->FieldMaximum(), 15);
+    EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+
+    // A step lands within the limits and ends the mark.
+    spin->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->value(), 15);
+    EXPECT_EQ(spin->maximum(), 15);
+    EXPECT_EQ(spin->palette().color(QPalette::Text), normal);
+
+    // Typed beyond the limits it is refused as ever.
+    spin->ShowHeldValue(100);
+    Type(QStringLiteral("99"));
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 0 and 15"});
+    EXPECT_EQ(spin->value(), 100);
+    Type(QStringLiteral("12"));
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(spin->value(), 12);
+    EXPECT_EQ(spin->maximum(), 15);
+    EXPECT_EQ(spin->palette().color(QPalette::Text), normal);
 }

@@ -45,8 +45,8 @@ TEST_F(EchoStoreTransferSinkTest, FamilySetUpOnTheStoresDefaultList)
     EXPECT_FALSE(Info(31)->UsedOn());
     EXPECT_EQ(Info(68)->GroupID(), 2);
     EXPECT_EQ(Info(2029)->GroupID(), 3);
-    EXPECT_EQ(Info(3049)->Caption(), "ThS_CalSet_MaskTh2_WidthCoarse");
-    EXPECT_EQ(Info(3050)->Caption(), "ThS_CakSet_MaskTh2_AdcVal");
+    EXPECT_EQ(Info(3049)->Caption(), "Calibration set: mask 2, width");
+    EXPECT_EQ(Info(3050)->Caption(), "Calibration set: mask 2, A/D value");
     EXPECT_EQ(Info(3014), nullptr);
     EXPECT_TRUE(Info(3056)->UplDwnChecked());
     EXPECT_EQ(items->GetSelectedToDownloadItemCount(), 0);

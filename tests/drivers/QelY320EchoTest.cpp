@@ -228,10 +228,17 @@ TEST_F(QelY320EchoTest, DescriptorPageDecodedIntoTheUserSet)
     }
     // Each mask in the slot it came from.
     EXPECT_EQ(UserMasks()->GetItem(0)->TSItemID(), 4);
-    // The mirror in the info parameters.
-    for (auto [number, value] : {std::pair{3000, 1.0}, {3001, 900.0}, {3021, 120.0}, {3022, 1200.0}, {3025, 258.0},
-                                 {3033, 180.0}, {3034, 10.0}, {3035, 1000.0}, {3015, 30.0}})
+    // The mirror in the info parameters: the A/D values as the threshold curve holds them, offset included.
+    for (auto [number, value] : {std::pair{3000, 1.0}, {3001, 900.0}, {3021, 120.0}, {3022, 1300.0}, {3025, 258.0},
+                                 {3033, 180.0}, {3034, 10.0}, {3035, 1100.0}, {3015, 30.0}})
         EXPECT_EQ(Info(number)->Value, value) << number;
+    const auto unitOf = [&](int aNumber) { return Store->InfoParamUnitTexts[size_t(Store->InfoPosition(aNumber))]; };
+    EXPECT_EQ(unitOf(3022), "ADInc.");
+    EXPECT_EQ(unitOf(3021), "samples");
+    // A read of the coefficients waits for their answer only: the descriptor's rows stay known.
+    ASSERT_TRUE(Dev->ReadSweepControl_Cmd202());
+    EXPECT_FALSE(Info(2027)->ValueValid);
+    EXPECT_TRUE(Info(3022)->ValueValid);
     // The calibration set is not asked for: its mirror stays.
     EXPECT_EQ(Info(3027)->Value, 0.0);
     // The coefficients are known now: the next read skips command 202 (the offset is read every time).

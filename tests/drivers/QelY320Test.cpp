@@ -67,7 +67,13 @@ TEST_F(QelY320Test, ConstructionAndTheStoreItIsGiven)
         EXPECT_FALSE(Info(number)->UsedOn) << number;
     EXPECT_EQ(Info(3014), nullptr);
     EXPECT_EQ(Store->InfoParamCaptions[size_t(Store->InfoPosition(72))], "Level Amplitude");
-    EXPECT_EQ(Store->InfoParamCaptions[size_t(Store->InfoPosition(3046))], "ThS_CakSet_MaskTh1_WidthCoarse");
+    // Every row is named for the user: no internal name of the device's documentation.
+    EXPECT_EQ(Store->InfoParamCaptions[size_t(Store->InfoPosition(3046))], "Calibration set: mask 1, width");
+    EXPECT_EQ(Store->InfoParamCaptions[size_t(Store->InfoPosition(2026))], "Sample of the transmit pulse's rise");
+    for (size_t i = 0; i < Store->InfoParams.size(); ++i)
+        if (Store->InfoParams[i].UsedOn)
+            EXPECT_FALSE(Store->InfoParamCaptions[i].isEmpty() || Store->InfoParamCaptions[i].contains(QLatin1Char('_')))
+                << Store->InfoParams[i].ParamItemNID << " " << Store->InfoParamCaptions[i].toStdString();
     EXPECT_EQ(Store->InfoParamGroups[size_t(Store->InfoPosition(68))], 2);
     EXPECT_EQ(Store->InfoParamGroups[size_t(Store->InfoPosition(98))], 1);
     EXPECT_EQ(Store->InfoParamGroups[size_t(Store->InfoPosition(2027))], 3);

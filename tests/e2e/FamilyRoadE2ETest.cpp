@@ -751,10 +751,11 @@ TEST_P(GenericDeviceRoadE2ETest, IsFoundButNotSupported)
     PutOnTheLine(QString::fromLatin1(GetParam()), 0x00A005);
     StartWindow();
     ASSERT_TRUE(AddNetworkOnThePty());
-    // The node's log window, opened from the node window, takes the scan's messages.
+    ASSERT_FALSE(Node()->LogForm()->isVisible());
+    ASSERT_TRUE(Detect());
+    // The node's log window, opened from the node window after the detection, holds the scan's messages.
     A("Action_LogWindowOnOff")->trigger();
     ASSERT_TRUE(Node()->LogForm()->isVisible());
-    ASSERT_TRUE(Detect());
     EXPECT_TRUE(SimWasAsked(0));
     EXPECT_EQ(Node()->RowCount(), 0);
     EXPECT_EQ(Net()->GetDeviceCount(), 0);

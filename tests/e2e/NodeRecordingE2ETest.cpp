@@ -15,6 +15,12 @@
 #include "trends/ui/RecordingSettingsForms.h"
 #include "trends/ui/RecordingVQelTM450MarkersForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
+#include "drivers/DevWindowFactory.h"
+#include "hart/HARTTypes.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/RecordingVQelTM450Pages.h"
+#include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "support/TestSupport.h"
 
 #include "platform/DateUtils.h"
@@ -23,7 +29,15 @@
 
 #include <QTemporaryDir>
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QPointer>
 #include <QLabel>
@@ -365,7 +379,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
     TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
     EXPECT_TRUE(viewer->Reader()->Warning().isEmpty()) << viewer->Reader()->Warning().toStdString();
     ASSERT_EQ(viewer->RowCount(), 1);
-    EXPECT_EQ(viewer->RowText(0, 3), "2 until " + FormatDateTime(QStringLiteral("c"), Clock));
+    EXPECT_EQ(viewer->RowText(0, 3), "2 until " + DateTimeToStr(Clock));
     EXPECT_FALSE(viewer->MissingSamplesLabel()->isHidden());
     EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("2 sample(s) of this recording are missing"))
         << viewer->MissingSamplesLabel()->text().toStdString();
@@ -398,7 +412,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
     TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
     ASSERT_EQ(viewer->RowCount(), 2);
     EXPECT_EQ(viewer->RowText(0, 3), "");
-    EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
+    EXPECT_EQ(viewer->RowText(1, 3), "2 since " + DateTimeToStr(first));
 }
 
 // The modem comes back on the same port and the port list sees it again (the main window passes that on to the
@@ -520,4 +534,130 @@ TEST_F(NodeRecordingE2ETest, ARecordingEndedByTheDeviceSetsTheWindowBackAndSaysW
     EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     EXPECT_FALSE(Form->RecordingSettingsForm()->RecordingProgress());
     ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+}
+
+// A TM450 recorded through the node window, with its settings and its oscilloscope picture, opened in the record
+// file viewer: the viewer names the file's and the record's times in one format, the user's, with seconds; its
+// "Parameters (settings)" page shows on every page of the programming window what the device's own programming
+// window shows (every field found in the page itself, not from a list), and what the recording does not hold
+// reads "-"; the identity's "Refresh" buttons, which have nothing to do, are disabled; the "Oscilloscope" box
+// follows its window.
+TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
+{
+    RegisterQelGenericDeviceWindows();
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetRecordModeType(rMode_Normal);
+        settings->SetOptionsIndex(1);
+        settings->SetFilePath(RecordPath);
+        settings->StartClick();
+        EXPECT_TRUE(WaitFor([settings] { return settings->RecordingReally() && settings->DataBlocksNum() >= 1; }));
+        settings->StopClick();
+        return mrCancel;
+    });
+    Form->DeviceRecordingExecute();
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+
+    // The device's own programming window, every page filled from the device.
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+    ASSERT_TRUE(device && factory && factory->CreateProgWindow);
+    TOwnedPtr<THARTQelTM450PrgWForm> live(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(device)));
+    ASSERT_NE(live.get(), nullptr);
+    live->UpdateDeviceAllFields();
+    live->Show();
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    // The identification numbers come with the answers of the device's service command: as if they came.
+    for (Byte field = 2; field <= 5; ++field)
+        live->UpdateIdentificationFields(field);
+    live->UpdateNonFloatServiceItemsFields();
+
+    QTemporaryDir viewerDir;
+    AnswerStartLoading(Dialogs);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    viewer->show();
+    ASSERT_GE(viewer->RowCount(), 1);
+    viewer->SelectRow(0);
+
+    // One screen, one format: the user's date and time, with the seconds.
+    const TRecordingRecordItem* first = viewer->Reader()->RecordingItemsHolder()->GetItem(0);
+    EXPECT_EQ(viewer->RowText(0, 1), FormatDateTime(QStringLiteral("ddddd tt"), first->DateTime()));
+    EXPECT_EQ(viewer->CreateDateText(),
+              FormatDateTime(QStringLiteral("ddddd tt"), viewer->Reader()->LoadedFileInfo()->CreateDate()));
+
+    // The "Oscilloscope" box follows its window, closed as the window manager closes it.
+    QCheckBox* oscilloscope = viewer->findChild<QCheckBox*>(QStringLiteral("Action_ShowOscilloscopeCheckBox"));
+    ASSERT_NE(oscilloscope, nullptr);
+    oscilloscope->click();
+    ASSERT_TRUE(viewer->IsOscilloWindowVisible());
+    EXPECT_TRUE(oscilloscope->isChecked());
+    {
+        QCloseEvent close;
+        QApplication::sendEvent(viewer->OscilloscopeForm(), &close);
+    }
+    EXPECT_FALSE(viewer->IsOscilloWindowVisible());
+    EXPECT_FALSE(oscilloscope->isChecked());
+
+    // The measured values of the record: those the device gave for the sample.
+    viewer->findChild<QCheckBox*>(QStringLiteral("Action_ShowMeasValuesCheckBox"))->click();
+    auto* meas = dynamic_cast<TRecordingVQelTM450MeasWForm*>(viewer->MeasForm());
+    ASSERT_NE(meas, nullptr);
+    const THART_GenericMeasBlock* sampled = device->DeviceHARTEngine()->MeasBlock();
+    EXPECT_EQ(meas->PrimaryValueStaticText()->text(), Format(QStringLiteral("%0.3f %s"), {sampled->PV(), sampled->PVUnit()}));
+
+    // "Parameters (settings)": every field of every page as the device's own window shows it.
+    viewer->findChild<QCheckBox*>(QStringLiteral("Action_ShowParametersAndSettingsCheckBox"))->click();
+    auto* page = dynamic_cast<TRecordingVQelTM450PrgWForm*>(viewer->ProgForm());
+    ASSERT_NE(page, nullptr);
+    const auto shown = [](QWidget* aField, QString& aText) {
+        if (auto* edit = qobject_cast<QLineEdit*>(aField))
+            aText = edit->text();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(aField))
+            aText = spin->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(aField))
+            aText = combo->currentText();
+        else if (auto* box = qobject_cast<QCheckBox*>(aField))
+            aText = box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        else if (auto* label = qobject_cast<QLabel*>(aField))
+            aText = label->text();
+        else
+            return false;
+        return true;
+    };
+    // What a recording does not hold: the device's answers to the universal commands other than its range and
+    // damping (codes, the sensor's serial number and limits).
+    const QStringList notRecorded = {"AlarmSelectCodeText",    "TransferFunctionCodeText", "WriteProtectCodeText",
+                                     "PrivateLabelCodeText",   "SensorSerialNumberText",   "SensorLimitsUnitText",
+                                     "UpperSensorLimitText",   "LowerSensorLimitText",     "MinimumSpanText"};
+    // Not values of the device: the page on top, the port's state, and the maker the customer's window names.
+    const QStringList notValues = {"PageTitlePanel", "DeviceStatusBarPanel0", "DeviceStatusBarPanel1",
+                                   "DeviceName_StaticText", "Devicemanufacturer_StaticText"};
+    int compared = 0;
+    for (QWidget* field : page->findChildren<QWidget*>()) {
+        const QString name = field->objectName();
+        QString text;
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || notValues.contains(name) || !shown(field, text))
+            continue;
+        if (notRecorded.contains(name)) {
+            EXPECT_EQ(text, "-") << name.toStdString();
+            continue;
+        }
+        QWidget* own = live->findChild<QWidget*>(name);
+        QString ownText;
+        ASSERT_TRUE(own && shown(own, ownText)) << name.toStdString();
+        EXPECT_EQ(text, ownText) << name.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+    // The range and damping on the "Output and PV" page, as the Basic pages show them.
+    EXPECT_EQ(page->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->text(),
+              page->findChild<QLineEdit*>(QStringLiteral("OutputValueFor20mA_SpinEdit"))->text());
+    // The identity is shown, not read: its "Refresh" buttons have nothing to do.
+    for (const char* name : {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb"})
+        for (QPushButton* button : page->findChildren<QPushButton*>(QString::fromLatin1(name)))
+            EXPECT_FALSE(button->isEnabled()) << name;
 }

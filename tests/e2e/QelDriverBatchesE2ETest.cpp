@@ -518,7 +518,7 @@ TEST_F(QelDriverBatchesE2ETest, LoadDefaultBringsBackTheDeviceDefaults)
     EXPECT_EQ(Ends, std::vector<bool>{false});
     WithSims([&] { EXPECT_EQ(Y310->LastLoadDefaultMode(), 3); });
     EXPECT_EQ(SimValue(Y310, 20), 60.0);
-    EXPECT_EQ(SimValue(Y310, 29), 10.0);
+    EXPECT_EQ(SimValue(Y310, 29), 3.0);
 }
 
 TEST_F(QelDriverBatchesE2ETest, FactoryResetRunsInTheSensorModeWithTheFactoryCode)
@@ -678,7 +678,7 @@ TEST_F(QelDriverBatchesE2ETest, EchoMapReadTakesEveryPairThenTheParametersShownB
         EXPECT_EQ(info->EchoSizeInWindow(), 61u);   // amplitude of the selected echo
         EXPECT_EQ(info->SignalNosieRatio(), 49.0F); // that amplitude less the noise level P73
         if (c.Index == iY310) {
-            EXPECT_EQ(info->TresholdValue(), 10.0F);
+            EXPECT_EQ(info->TresholdValue(), 3.0F);
         }
     }
 }

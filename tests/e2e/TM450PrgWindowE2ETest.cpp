@@ -318,6 +318,43 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
 }
 
+// The optional unit chosen with a new factor and sent: the device converts its lengths into the optional unit
+// with the factor it holds when the unit is written, and takes the lengths sent in that unit with it, so the
+// factor must be there first; every length stays the same length.
+TEST_F(TM450PrgWindowE2ETest, AnOptionalUnitSentWithItsFactorKeepsEveryDistanceTheSameLength)
+{
+    float upper = 0;
+    WithSims([&] { upper = Sim->Output().Upper; });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
+    ShowPage(QStringLiteral("Application"));
+    TApplication_Frame_TM450* application = window->ApplicationFrame();
+    Choose(application->CalculationSystem_ComboBox(), 2);
+    TypeInto(application->OptionalUnitName_Edit(), QStringLiteral("dm10"));
+    Leave(application->OptionalUnitName_Edit());
+    TypeInto(application->OptionalUnitFact_SpinEdit(), QStringLiteral("100"));
+    Leave(application->OptionalUnitFact_SpinEdit());
+    EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 60);
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] {
+        EXPECT_EQ(Sim->LengthUnit(), 240);
+        EXPECT_FLOAT_EQ(Sim->Setting(4), 100);
+        EXPECT_FLOAT_EQ(Sim->Setting(5), 6000);
+        EXPECT_FLOAT_EQ(Sim->Setting(7), 5500);
+        EXPECT_FLOAT_EQ(Sim->Output().Upper, upper * 10);
+    });
+    EXPECT_FALSE(window->IsSettingsChanged());
+    window->DownloadDeviceSettingsFromDeviceGomb()->click();
+    EXPECT_TRUE(WaitIdle());
+    EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 60);
+    EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->ProbeLength(), 55);
+    EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), upper * 10);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
 TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)
 {
     WithSims([&] { Sim->SetWriteProtected(true); });
@@ -1066,6 +1103,39 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
 // The device's 20 mA point beyond the tank height (the field's maximum): the Outputs page shows the device's
 // value, marked as outside the field's range, and leaving the field untouched changes nothing; a tank height
 // that takes it in ends the mark.
+// A 20 mA point typed under a length unit chosen and not yet sent is in the new unit; the Advanced range fields
+// still show the device's range in the device's unit, and their Write leaves the device's range as it is.
+TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRangeFieldsOfTheOldUnit)
+{
+    WithSims([&] {
+        Sim->Output().Lower = 0.5F;
+        Sim->Output().Upper = 4;
+    });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ShowPage(QStringLiteral("Application"));
+    Choose(window->ApplicationFrame()->EngineeringUnits_ComboBox(), 1);
+    ShowPage(QStringLiteral("Outputs"));
+    TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
+    ASSERT_DOUBLE_EQ(point->Value(), 400);
+    TypeInto(point, QStringLiteral("300"));
+    Leave(point);
+    ASSERT_DOUBLE_EQ(point->Value(), 300);
+
+    window->ProfileModeSwitchButton()->click();
+    ShowPage(QStringLiteral("Output and PV"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "m");
+    EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 4);
+    EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"))->value(), 0.5);
+    window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb"))->click();
+    EXPECT_TRUE(WaitIdle());
+    WithSims([&] {
+        EXPECT_FLOAT_EQ(Sim->Output().Upper, 4);
+        EXPECT_FLOAT_EQ(Sim->Output().Lower, 0.5F);
+    });
+    Dialogs.AnswerMessage(mrNo);
+}
+
 TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheDeviceHoldsIt)
 {
     WithSims([&] { Sim->Output().Upper = 8; }); // metres; the tank is 6 m high

@@ -26,6 +26,11 @@
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimTM450Device.h"
+#include "drivers/OscDataHolder.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/UITimers.h"
+#include "service/ui/BaseCalWinForms.h"
+#include "trends/ui/OscilloscopeFormU.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -660,3 +665,82 @@ TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastIt
     EXPECT_TRUE(CommandsOf(Sim).empty());
     WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(49), 1.5f); });
 }
+
+namespace TM450ServiceWindowE2ETestFile {
+namespace {
+
+// Counts the times a window is shown.
+class TShowCounter : public QObject
+{
+public:
+    explicit TShowCounter(QObject* Watched) { Watched->installEventFilter(this); }
+    int Shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show)
+            ++Shows;
+        return false;
+    }
+};
+
+} // namespace
+
+// The oscilloscope of the service window reads its picture by itself as the programming window's does: no
+// progress window comes up and the windows stay usable, the old picture stays until the new one is read, and
+// the new one comes into the user's zoom. The refresh timer is driven by hand.
+TEST_F(TM450ServiceWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZoomAndBringsUpNothing)
+{
+    TManualTimerClock clock;
+    Open();
+    auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    TOscilloscopeDataHolderForOrvix* osc = driver->OscilloscopeORVIX();
+    Window->ShowOscilloscopeClick();
+    TOscilloscopeForm* form = Window->OscilloForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
+    ASSERT_TRUE(WaitIdle());
+    TCalWinProgressForm* progress = Window->DeviceHozzaferesForm();
+    const TShowCounter shown(progress);
+    TChart* chart = form->Chart();
+    TChartSeries* echo = chart->Series(0);
+    const int points = echo->Count();
+    ASSERT_GT(points, 0);
+    form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
+    form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
+    const double left = chart->BottomAxis()->Minimum();
+    const double right = chart->BottomAxis()->Maximum();
+    ASSERT_GT(left, echo->MinX());
+    ASSERT_EQ(chart->Series(2)->Count(), 1);
+    const double peak = chart->Series(2)->XValue(0);
+
+    WithSims([&] { Sim->SetSetting(10, Sim->Setting(10) * 0.7F); });
+    ClearCommandLogs();
+    ASSERT_TRUE(form->AutoRefreshPending());
+    clock.Advance(OscAutoRefreshIntervalMs);
+    ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the read runs";
+    EXPECT_EQ(echo->Count(), points) << "the picture stays while the new one is read";
+    EXPECT_TRUE(form->isEnabled()) << "the picture stays usable";
+    EXPECT_TRUE(Window->isEnabled());
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end());
+    ASSERT_EQ(chart->Series(2)->Count(), 1);
+    EXPECT_LT(chart->Series(2)->XValue(0), peak - osc->DistanceBetween2Point()) << "the new picture";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Minimum(), left) << "in the user's zoom";
+    EXPECT_DOUBLE_EQ(chart->BottomAxis()->Maximum(), right);
+    EXPECT_EQ(shown.Shows, 0) << "no progress window came up";
+    EXPECT_TRUE(Window->isEnabled());
+
+    // The user's own Refresh: the progress window as for every read the user starts.
+    form->Action(QStringLiteral("Action_Refresh"))->trigger();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(shown.Shows, 1);
+    form->Close();
+}
+
+} // namespace TM450ServiceWindowE2ETestFile

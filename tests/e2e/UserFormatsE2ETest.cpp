@@ -13,8 +13,10 @@
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchomapInfoParams.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "echo/ThresholdMapItems.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "hart/HARTTypes.h"
+#include "hart/HARTProtocolTypes.h"
 #include "platform/DateUtils.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
@@ -36,6 +38,7 @@
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
+#include "sim/SimQelDevice.h"
 #include "sim/SimTM450Device.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
@@ -53,6 +56,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,6 +64,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -428,6 +434,146 @@ TEST_F(ViewersE2ETest, TheEchoDataFileViewerTellsOneValueAndOneUnit)
         const TListRow row = InfoRow(list, item);
         EXPECT_EQ(row.Text(0), QStringLiteral("P%1 - %2").arg(number).arg(QLatin1String(caption)));
         EXPECT_EQ(row.Text(unitColumn), "liter") << number;
+    }
+}
+
+// A Y320's echoes, read and saved through its programming window, opened in the echo data file viewer: every
+// row of the viewer's side table, taken from the viewer itself, shows the value that was saved, under a name a
+// user can read, in its unit, whole; a row without a value shows "-". The device's parameters read as the
+// simulated device holds them, and the threshold points' A/D values as the file's threshold curve holds them.
+TEST_F(ViewersE2ETest, TheEchoDataFileViewerShowsEveryRowOfItsFile)
+{
+    StartAndDetect();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString echoFile = Dir.filePath(QStringLiteral("echo.dat"));
+    struct TSaved
+    {
+        double Value = 0;
+        QString Unit;
+        bool Valid = false;
+    };
+    std::map<Integer, TSaved> saved;
+    WithY320Window([&](TQelY320FamilyPrgWForm* window) {
+        ReadAndSaveEchoes(window, echoFile);
+        TEchoMapInfoParamItems* items = window->EchoListMapFrm()->EchoInfoStorageHolder()->EchoInfoParameters();
+        for (int i = 0; i < items->Count(); ++i) {
+            const TEchoMapInfoParamItem* item = items->GetItem(i);
+            saved[item->ItemNumberID()] = {item->Value(), item->ValueUnit(), item->ValueValid()};
+        }
+    });
+    ASSERT_FALSE(saved.empty());
+    const auto device = [this](Byte aNumber) {
+        std::pair<double, Byte> value;
+        Host.WithModelLocked([&] {
+            auto* sim = static_cast<TSimQelDevice*>(Sims[0].get());
+            value = {sim->ParameterValue(aNumber), sim->Parameter(aNumber)->Unit};
+        });
+        return value;
+    };
+    const double loopCurrent = [this] {
+        double current = 0;
+        Host.WithModelLocked([&] { current = Sims[0]->LoopCurrent(); });
+        return current;
+    }();
+
+    TOwnedPtr<TListMapViewerForm> viewer = CreateOwned<TListMapViewerForm>(nullptr);
+    viewer->resize(1100, 700);
+    viewer->show();
+    TEchoInfoParamListView* list = viewer->EchoInfoParamLV();
+    // Each row's name by its parameter number.
+    const auto names = [list] {
+        std::map<Integer, QString> out;
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const TListRow row = list->FetchRow(r);
+            const QString caption = row.Caption;
+            out[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] =
+                caption.mid(caption.indexOf(QStringLiteral(" - ")) + 3);
+        }
+        return out;
+    };
+    const std::map<Integer, QString> before = names();
+    Dialogs.AnswerFile(echoFile, 1);
+    Dialogs.AnswerMessage(mrOk);
+    viewer->Action_LoadFromFile()->trigger();
+    QApplication::processEvents();
+    // What the list draws, each part brought into view as a user scrolls to it (the test's screen is narrow).
+    QSet<QString> shown;
+    for (int r = 0; r < list->ItemsCount(); r += 5)
+        for (int column = 0; column < list->ColumnCount(); ++column) {
+            list->scrollTo(list->model()->index(r, column));
+            for (const QString& text : ShownTexts(list))
+                shown.insert(text);
+        }
+    const int valueColumn = list->FindColumnByTag(TCustomBaseEchoInfoParamListView::colValue);
+    const int unitColumn = list->FindColumnByTag(TCustomBaseEchoInfoParamListView::colUnit);
+    ASSERT_EQ(list->ItemsCount(), int(saved.size()));
+    std::map<Integer, double> rowValues;
+    for (int r = 0; r < list->ItemsCount(); ++r) {
+        const TListRow row = list->FetchRow(r);
+        ASSERT_TRUE(row.Filled) << r;
+        const auto* item = static_cast<const TEchoMapInfoParamItem*>(row.Data);
+        const Integer number = item->ItemNumberID();
+        SCOPED_TRACE(row.Caption.toStdString());
+        ASSERT_TRUE(saved.count(number));
+        const TSaved& was = saved[number];
+        // A name a user reads: never empty, never the device documentation's internal one.
+        const QString prefix = Format(QStringLiteral("P%0.2d - "), {number});
+        ASSERT_TRUE(row.Caption.startsWith(prefix));
+        const QString name = row.Caption.mid(prefix.size());
+        EXPECT_FALSE(name.trimmed().isEmpty());
+        EXPECT_FALSE(name.contains(QLatin1Char('_')));
+        // The value that was saved, in the unit it was saved in; "-" for one the file holds as unknown.
+        if (was.Valid) {
+            double value = 0;
+            ASSERT_TRUE(TryStrToFloat(row.Text(valueColumn), value)) << row.Text(valueColumn).toStdString();
+            EXPECT_NEAR(value, was.Value, 5e-4 * std::max(1.0, std::fabs(was.Value)));
+            EXPECT_EQ(row.Text(unitColumn), was.Unit);
+            rowValues[number] = value;
+        } else {
+            EXPECT_EQ(row.Text(valueColumn), "-");
+        }
+        // Whole on the screen.
+        for (int column = 0; column < list->ColumnCount(); ++column)
+            if (!row.Text(column).isEmpty())
+                EXPECT_TRUE(shown.contains(row.Text(column))) << row.Text(column).toStdString();
+        // The device's parameters as the device holds them, each with the unit it gave.
+        if (number < 100 && was.Valid) {
+            const auto [value, unit] = device(Byte(number));
+            EXPECT_NEAR(rowValues[number], value, 5e-4 * std::max(1.0, std::fabs(value)));
+            EXPECT_EQ(row.Text(unitColumn), GetHARTUnitStrByUnitCode(unit));
+        }
+    }
+    // The rows the viewer showed before keep a name after the load (the threshold's row is parameter 34 on a
+    // Y320).
+    const std::map<Integer, QString> after = names();
+    for (const auto& [number, name] : before)
+        if (number != 29) {
+            ASSERT_TRUE(after.count(number)) << number;
+            EXPECT_FALSE(after.at(number).trimmed().isEmpty()) << number;
+        }
+    // What the values are: voltages, amplitudes, the current the device drives, the threshold's A/D values.
+    const struct
+    {
+        Integer Number;
+        const char* Unit;
+    } units[] = {{67, "V"}, {68, "V"}, {71, "dB"}, {72, "dB"}, {73, "m"}, {79, "mA"},
+                 {3021, "samples"}, {3022, "ADInc."}, {3024, "ADInc."}, {3026, "ADInc."}, {3035, "ADInc."}};
+    for (const auto& [number, unit] : units) {
+        ASSERT_TRUE(saved[number].Valid) << number;
+        EXPECT_EQ(saved[number].Unit, QString::fromLatin1(unit)) << number;
+    }
+    EXPECT_NEAR(rowValues[79], loopCurrent, 1e-3);
+    EXPECT_EQ(rowValues[69], 0.0);
+    // Each threshold point's A/D value is the one the file's threshold curve holds at that point.
+    TThresholdMapItems* curve = viewer->OwnStore()->ThresholdMap();
+    const std::pair<Integer, Integer> points[] = {{1, 3022}, {2, 3024}, {3, 3026}, {4, 3035}};
+    for (const auto& [point, number] : points) {
+        const TThresholdMapItem* at = nullptr;
+        for (int i = 0; i < curve->Count() && !at; ++i)
+            if (curve->GetItem(i)->ThreholdSettingsItemID() == point)
+                at = curve->GetItem(i);
+        ASSERT_NE(at, nullptr) << point;
+        EXPECT_EQ(rowValues[number], double(at->ADValue())) << number;
     }
 }
 

@@ -3,8 +3,13 @@
 // program) and its CSV export.
 #include "echo/EchoInfoStorageHolderComp.h"
 
+#include "echo/EchoFileChecksum.h"
+#include "echo/EchomapInfoParams.h"
+#include "foundation/CRC32GeneratorV2.h"
+
 #include "platform/DateUtils.h"
 #include "platform/FileUtils.h"
+#include "platform/XmlDoc.h"
 #include "support/RunTool.h"
 #include "support/TestSupport.h"
 
@@ -19,6 +24,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -302,6 +308,95 @@ TEST_F(EchoStoreFileTest, TamperingFailsTheChecksumWhileLayoutAndLineEndsDoNot)
         if (!c.passes) {
             EXPECT_EQ(target->LastLoadedModuleVersionStr(), QStringLiteral("0.0.0"));
         }
+    }
+}
+
+// The sum a load takes straight from a file's bytes, before it builds the document, is the sum of the document
+// (the header's "CRC" emptied): for the files the program writes, plain and encoded, with texts that need
+// references, and for what a hand may change in them. What the pass does not read for sure it says so of.
+TEST_F(EchoStoreFileTest, TheSumFromTheBytesIsTheSumOfTheDocument)
+{
+    TEchoMapInfoParamItem* info = Source->EchoInfoParameters()->GetItem(0);
+    info->SetCaption(QStringLiteral("Füllstand <&> \"q\" 'a'\ttab\r\nline"));
+    info->SetValueUnit(QStringLiteral("µs"));
+    const auto documentSum = [](const QByteArray& aBytes, LongWord& aSum, QString& aStored) {
+        pugi::xml_document doc;
+        if (!XmlLoadFromBytes(doc, aBytes))
+            return false;
+        pugi::xml_node crc = doc.document_element().child("Header").child("CRC");
+        aStored = NodeText(crc);
+        while (crc.first_child())
+            crc.remove_child(crc.first_child());
+        aSum = TCRC32Core().GetXmlCRC32(&doc);
+        return true;
+    };
+    const struct
+    {
+        const char* Name;
+        std::function<void(QByteArray&)> Change;
+    } sure[] = {
+        {"as saved", [](QByteArray&) {}},
+        {"another layout", [](QByteArray& b) { b.replace("\n  <", "\r\n\t <"); }},
+        {"a comment between texts", [](QByteArray& b) { b.replace("<VersionInfo>", "<VersionInfo><!-- a note -->"); }},
+        {"line ends and tabs in a value", [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit=\"m\r\n\tx\ry\""); }},
+        {"single quotes and references",
+         [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit='&#x41;&#66;&lt;\"&#252;&#x20AC;&#x1F600;'"); }},
+        {"references in a text", [](QByteArray& b) { b.replace("<VersionInfo>", "<VersionInfo>&#252;&amp;&#10;"); }},
+        {"a text of blanks", [](QByteArray& b) { b.replace("<OtherData />", "<OtherData>  </OtherData>"); }},
+        {"a text beside an element",
+         [](QByteArray& b) { b.replace("<OtherData />", "<OtherData>text<Inner A=\"1\">x</Inner></OtherData>"); }},
+        {"no CRC element",
+         [](QByteArray& b) {
+             const qsizetype at = b.indexOf("<CRC>");
+             b.remove(at, b.indexOf("</CRC>") + 6 - at);
+         }},
+    };
+    for (const bool encode : {false, true}) {
+        const QString path = Path(QStringLiteral("sum.dat"));
+        ASSERT_GT(Source->SaveToFile(path, true, encode), 0);
+        const QByteArray saved = ReadAll(path);
+        for (const auto& c : sure) {
+            SCOPED_TRACE(std::string(c.Name) + (encode ? " (encoded)" : " (plain)"));
+            QByteArray bytes = saved;
+            c.Change(bytes);
+            LongWord expected = 0;
+            QString stored;
+            ASSERT_TRUE(documentSum(bytes, expected, stored));
+            const TEchoFileSum sum = EchoFileSumOfBytes(TCRC32Core(), bytes.constData(), bytes.size(),
+                                                        "EchoInfoStorageHolderSettingsDataBlock");
+            ASSERT_TRUE(sum.Sure);
+            EXPECT_EQ(~sum.Sum, expected);
+            EXPECT_EQ(QString::fromUtf8(sum.Stored), stored);
+        }
+    }
+    ASSERT_GT(Source->SaveToFile(Path(QStringLiteral("sum.dat")), true, false), 0);
+    const QByteArray saved = ReadAll(Path(QStringLiteral("sum.dat")));
+    const struct
+    {
+        const char* Name;
+        std::function<void(QByteArray&)> Change;
+    } unsure[] = {
+        {"CDATA", [](QByteArray& b) { b.replace("<OtherData />", "<OtherData><![CDATA[x]]></OtherData>"); }},
+        {"a document type", [](QByteArray& b) { b.replace("<EchoInfo", "<!DOCTYPE x><EchoInfo"); }},
+        {"an unknown reference", [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit=\"&nbsp;\""); }},
+        {"a processing instruction", [](QByteArray& b) { b.replace("<OtherData />", "<?pi x?><OtherData />"); }},
+        {"a wrong end tag", [](QByteArray& b) { b.replace("</Header>", "</Heather>"); }},
+        {"another encoding", [](QByteArray& b) { b.replace("encoding=\"utf-8\"", "encoding=\"ISO-8859-1\""); }},
+        {"a broken UTF-8 byte", [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit=\"\xC3\""); }},
+        {"a NUL", [](QByteArray& b) { b.replace("Unit=\"m\"", QByteArray("Unit=\"\0\"", 9)); }},
+        {"a value without quotes", [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit=m"); }},
+        {"another root", [](QByteArray& b) { b.replace("EchoInfoStorageHolderSettingsDataBlock", "Other"); }},
+        {"no header", [](QByteArray& b) { b.replace("Header>", "Heading>"); }},
+        {"cut short", [](QByteArray& b) { b.chop(40); }},
+    };
+    for (const auto& c : unsure) {
+        SCOPED_TRACE(c.Name);
+        QByteArray bytes = saved;
+        c.Change(bytes);
+        ASSERT_NE(bytes, saved);
+        EXPECT_FALSE(
+            EchoFileSumOfBytes(TCRC32Core(), bytes.constData(), bytes.size(), "EchoInfoStorageHolderSettingsDataBlock")
+                .Sure);
     }
 }
 

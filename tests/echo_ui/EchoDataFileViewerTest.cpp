@@ -1,6 +1,8 @@
 // The echo data file viewer: its computations, its two drawings, its loads and the file probe.
 #include "drivers/logdBFnc.h"
+#include "controls/EInfoParamListView.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchomapInfoParams.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "platform/XmlDoc.h"
 #include "platform/ui/Charts.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -188,6 +191,50 @@ TEST_F(ViewerTest, TheDeviceTypeChoosesMicrovoltsOrADIncrements)
     EXPECT_EQ(viewer->LoadedDevDevTypeID(), -1);
     EXPECT_EQ(echo->Count(), 0);
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A Y320's file saved by an older program, with internal names or none: its rows show the names and units the
+// program gives the family's parameters; another device's file keeps its own.
+TEST_F(ViewerTest, TheRowsOfAY320FileCarryTheFamilysNames)
+{
+    const QString path = Path("old-y320.dat");
+    {
+        auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        store->EchoMap()->AddNewItem(0.01, QStringLiteral("m"), 45, -40.0, QStringLiteral("dB"), 244, 700);
+        TEchoMapInfoParamItems* items = store->EchoInfoParameters();
+        items->FindItemByParamNumberID(70)->SetCaption(QString());
+        const std::pair<Integer, const char*> rows[] = {{2026, "P2026_CoarseTxRiseLoc"},
+                                                        {3022, "ThS_UserSet_MainTh_Startpoint_AdcVal"},
+                                                        {77, "TOT1"}};
+        for (const auto& [number, caption] : rows)
+            items->AddNew(number, pdst_NotSegmented, true, nullptr, QString::fromLatin1(caption), 3, 0xC0FF);
+        for (int i = 0; i < items->Count(); ++i)
+            items->GetItem(i)->SetValueValid(true);
+        items->FindItemByParamNumberID(77)->SetValue(123456789.25);
+        items->FindItemByParamNumberID(3022)->SetValue(1234);
+        store->OnAddExtendedDataToXMLHeader = [](TObject*, pugi::xml_node aNode) {
+            SetNodeText(aNode.append_child("DeviceIdentifyInfo").append_child("DevTypeID"), QStringLiteral("38716"));
+            return true;
+        };
+        ASSERT_GT(store->SaveToFile(path, true, false), 0);
+    }
+    ASSERT_EQ(viewer->LoadDataFromFile(path, false), 1);
+    TEchoInfoParamListView* list = viewer->EchoInfoParamLV();
+    std::map<Integer, TListRow> rows;
+    for (int r = 0; r < list->ItemsCount(); ++r) {
+        const TListRow row = list->FetchRow(r);
+        rows[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] = row;
+    }
+    EXPECT_EQ(rows[70].Caption, "P70 - Detected peaks number");
+    EXPECT_EQ(rows[2026].Caption, "P2026 - Sample of the transmit pulse's rise");
+    EXPECT_EQ(rows[3022].Caption, "P3022 - User set: start point, A/D value");
+    EXPECT_EQ(rows[3022].Text(2), "ADInc.");
+    EXPECT_EQ(rows[4].Caption, "P04 - Zero-level distance");
+    // Another device's file: the names it carries.
+    ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("other.dat"), QStringLiteral("38669")), false), 1);
+    EXPECT_EQ(viewer->EchoInfoStorageHolder()->EchoInfoParameters()->FindItemByParamNumberID(67)->Caption(), "P67");
+    EXPECT_EQ(viewer->EchoInfoStorageHolder()->EchoInfoParameters()->FindItemByParamNumberID(4)->Caption(),
+              "Max. distance");
 }
 
 TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)

@@ -81,9 +81,11 @@ TEST_F(EchoListFrameTest, ReadModesFollowTheChecksAndTheLatchingButton)
 {
     // The period: 1 to 60 seconds, 3 at first, whole seconds to the programming window.
     EXPECT_EQ(frame->AutoRefreshTimeValue(), 3);
-    frame->AutoRefreshTimeValueSPE()->SetValue(75);
+    frame->AutoRefreshTimeValueSPE()->SetValue(60);
+    QTest::keyClick(frame->AutoRefreshTimeValueSPE(), Qt::Key_Up);
     EXPECT_EQ(frame->AutoRefreshTimeValue(), 60);
-    frame->AutoRefreshTimeValueSPE()->SetValue(0);
+    frame->AutoRefreshTimeValueSPE()->SetValue(1);
+    QTest::keyClick(frame->AutoRefreshTimeValueSPE(), Qt::Key_Down);
     EXPECT_EQ(frame->AutoRefreshTimeValue(), 1);
 
     // A device without echo maps reads the list only.

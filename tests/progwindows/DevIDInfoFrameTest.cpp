@@ -79,8 +79,8 @@ TEST_F(DevIDInfoFrameTest, EditorLimits)
     {
         int maximum; // 0: the form's default
         Byte set;
-        Byte shown;
-    } addresses[] = {{0, 15, 15}, {0, 16, 15}, {63, 63, 63}};
+        Byte shown; // the device's address as it holds it, also beyond the field's maximum
+    } addresses[] = {{0, 15, 15}, {0, 16, 16}, {63, 63, 63}};
     for (const AddressCase& c : addresses) {
         auto f = CreateOwned<TDevIDAndInfo_Frame>(nullptr);
         if (c.maximum)

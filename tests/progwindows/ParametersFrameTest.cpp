@@ -418,12 +418,13 @@ TEST_F(ParametersFrameTest, TheDevicesAnswersAreWrittenIntoTheRows)
     EXPECT_FALSE(RowOf(1)->font(0).bold());
     // A parameter the list does not have changes nothing.
     Frame->UpdateParameterItem(9, answer);
-    // A number outside the parameter's limits is not taken, and the row does not say the read went well.
+    // A number outside the parameter's limits is what the device holds: the row shows it, and says that it lies
+    // outside them instead of saying the read went well.
     Param(1)->SetMaxValue(10);
     Param(1)->SetMaxValueCheck(true);
     answer.Value = 32;
     Frame->UpdateParameterItem(1, answer);
-    EXPECT_EQ(Param(1)->Value(), 2.25f);
+    EXPECT_EQ(Param(1)->Value(), 32.0f);
     EXPECT_EQ(RowOf(1)->text(1), Param(1)->ValueInStr());
     EXPECT_EQ(RowOf(1)->text(3), "The device holds 32.000, outside the parameter's limits!");
     EXPECT_EQ(Param(1)->Status(), RowOf(1)->text(3));

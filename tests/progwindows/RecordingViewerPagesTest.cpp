@@ -211,7 +211,7 @@ TEST_F(RecordingViewerPagesTest, TheProgrammingPagesButtonsActOnTheRecordOrAreDi
     auto* page = dynamic_cast<TRecordingVQelTM450PrgWForm*>(viewer->ProgForm());
     ASSERT_NE(page, nullptr);
 
-    // The identity's "Refresh" buttons bring back what the recording holds over what was typed.
+    // The identity shows what the recording holds and takes no typing: its "Refresh" buttons have nothing to do.
     TDevIDAndInfo_Frame* identity = page->DevIDAndInfo_Frm();
     ASSERT_NE(identity, nullptr);
     const struct
@@ -227,10 +227,8 @@ TEST_F(RecordingViewerPagesTest, TheProgrammingPagesButtonsActOnTheRecordOrAreDi
         auto* refresh = identity->findChild<QPushButton*>(r.Refresh);
         ASSERT_TRUE(edit && refresh) << r.Edit;
         EXPECT_EQ(edit->text(), r.Recorded) << r.Edit;
-        edit->setText(QStringLiteral("TYPED"));
-        ASSERT_TRUE(refresh->isEnabled()) << r.Refresh;
-        refresh->click();
-        EXPECT_EQ(edit->text(), r.Recorded) << r.Edit;
+        EXPECT_TRUE(edit->isReadOnly()) << r.Edit;
+        EXPECT_FALSE(refresh->isEnabled()) << r.Refresh;
     }
 
     // What would search with, read from or write to a device is disabled, also after another record.
@@ -256,8 +254,7 @@ TEST_F(RecordingViewerPagesTest, TheProgrammingPagesButtonsActOnTheRecordOrAreDi
             const QList<QPushButton*> buttons = page->findChildren<QPushButton*>(name);
             EXPECT_FALSE(buttons.isEmpty()) << name.toStdString();
             for (QPushButton* button : buttons)
-                if (!identity->isAncestorOf(button))
-                    EXPECT_FALSE(button->isEnabled()) << name.toStdString() << " after row " << row;
+                EXPECT_FALSE(button->isEnabled()) << name.toStdString() << " after row " << row;
         }
     }
     EXPECT_TRUE(viewer->HartEngine()->IsBatchListEmpty());

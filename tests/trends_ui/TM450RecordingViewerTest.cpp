@@ -110,7 +110,7 @@ TEST_F(TM450RecordingViewerTest, OpensARecordingAndListsItsRecords)
     EXPECT_EQ(viewer->SelectedRow(), 0);
     EXPECT_EQ(viewer->RowText(1, 0), "1");
     // The user's long date and short time.
-    EXPECT_EQ(viewer->RowText(1, 1), FormatDateTime(QStringLiteral("dddddd t"), EncodeDateTime(2026, 12, 12, 10, 1, 0, 0)));
+    EXPECT_EQ(viewer->RowText(1, 1), DateTimeToStr(EncodeDateTime(2026, 12, 12, 10, 1, 0, 0)));
     EXPECT_EQ(viewer->RowText(0, 2), "true");
     EXPECT_EQ(viewer->RowText(2, 2), "false");
     EXPECT_EQ(viewer->MarkersForm()->RecordCount(), 3);
@@ -463,9 +463,11 @@ TEST_F(TM450RecordingViewerTest, MoreInfoShowsTheRecordingsHeaderAfterTheLoad)
 }
 
 // One recording opened by a user of the C locale, a German and a Hungarian one: the record list, the file's
-// creation date and what "More info..." shows have every date and number in the user's own formats.
+// creation date and what "More info..." shows have every date and number in the user's own formats, one format
+// on the screen, with the seconds the samples lie apart by.
 TEST_F(TM450RecordingViewerTest, EachUserReadsItsDatesInHisOwnFormats)
 {
+    Clock.Seconds(7);
     const QString path = Recording(3);
     for (const char* name : {"C", "de_DE", "hu_HU"}) {
         SCOPED_TRACE(name);
@@ -480,11 +482,13 @@ TEST_F(TM450RecordingViewerTest, EachUserReadsItsDatesInHisOwnFormats)
             return mrOk;
         });
         ASSERT_TRUE(viewer->OpenFile(path));
-        EXPECT_EQ(viewer->RowText(2, 1), FormatDateTime(QStringLiteral("dddddd t"), EncodeDateTime(2026, 12, 12, 10, 2, 0, 0)));
+        // The list and the header in the user's one date and time format, seconds included.
+        EXPECT_EQ(viewer->RowText(2, 1), DateTimeToStr(EncodeDateTime(2026, 12, 12, 10, 2, 7, 0)));
+        EXPECT_EQ(viewer->CreateDateText(), DateTimeToStr(viewer->Reader()->LoadedFileInfo()->CreateDate()));
         const QStringList shown = ShownTexts(viewer.get());
         EXPECT_TRUE(shown.contains(viewer->RowText(2, 1)));
         // The recording's start as "More info..." tells it.
-        EXPECT_TRUE(info.contains(DateTimeToStr(EncodeDateTime(2026, 12, 12, 10, 0, 0, 0)))) << info.join(" | ").toStdString();
+        EXPECT_TRUE(info.contains(DateTimeToStr(EncodeDateTime(2026, 12, 12, 10, 0, 7, 0)))) << info.join(" | ").toStdString();
         const QStringList faults = FormatFaults(shown + info, UserFormatSettings());
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('|').toStdString();

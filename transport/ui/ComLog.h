@@ -1,7 +1,7 @@
 // The communication log window: the rows of a TComLog in a list coloured by class, an error list, copy,
 // save to a text file and automatic appending to a text file. The window is the log sink of its network (or
-// of the program, for the system log). While it is hidden its lists take no rows; an auto-append file keeps
-// receiving them.
+// of the program, for the system log). While it is hidden it keeps recording (within its row limit), and an
+// auto-append file keeps receiving the rows.
 #pragma once
 
 #include "platform/Classes.h"

@@ -140,7 +140,7 @@ public:
         const bool tilt = FEventTilt;
         FEventTilt = true;
         ApplyOwnFormat();
-        setValue(item->Value());
+        ShowHeldValue(item->Value());
         FEventTilt = tilt;
     }
 
@@ -149,7 +149,7 @@ public:
     {
         const bool tilt = FEventTilt;
         FEventTilt = true;
-        setValue(std::isfinite(Value) ? Value : 0.0);
+        ShowHeldValue(std::isfinite(Value) ? Value : 0.0);
         FEventTilt = tilt;
     }
 
@@ -157,7 +157,7 @@ private:
     void ApplyOwnFormat()
     {
         setDecimals(FDecimals);
-        setRange(FMin, FMax);
+        SetFieldRange(FMin, FMax);
     }
 
     double FMin;

@@ -20,6 +20,11 @@
 
 #include <cmath>
 
+QString RecordingTimeText(TDateTime aTime)
+{
+    return FormatDateTime(QStringLiteral("ddddd tt"), aTime);
+}
+
 TRecordingVLoadProgressForm::TRecordingVLoadProgressForm(TComponent* AOwner) : TForm(AOwner)
 {
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -256,13 +261,13 @@ void TRecordingMoreInfoForm::Refresh(const QString& aFileTypeName, const TLoaded
     FDeviceFrame->SetVisibleHARTShortAddress(FMode != UMode_MarkersFile);
     set("FileType", aFileTypeName);
     if (aFileInfo) {
-        set("CreateDate", DateTimeToStr(aFileInfo->CreateDate()));
+        set("CreateDate", RecordingTimeText(aFileInfo->CreateDate()));
         set("Version", aFileInfo->VersionNumber());
     }
     FDeviceFrame->SetDeviceInfo(aIdent);
     if (FMode == UMode_RecordFile && aRecording) {
-        set("Start", DateTimeToStr(aRecording->StartDateTime()));
-        set("Stop", DateTimeToStr(aRecording->EndDateTime()));
+        set("Start", RecordingTimeText(aRecording->StartDateTime()));
+        set("Stop", RecordingTimeText(aRecording->EndDateTime()));
         set("TimeSlice", Format(tr("%0.2d minute"), {Integer(aRecording->TimeSlice())}));
         set("DataBlocks", Format(QStringLiteral("%d"), {aRecording->DataBlocksNumber()}));
         set("ConfigBlocks", Format(QStringLiteral("%d"), {aRecording->ConfigBlocksNumber()}));

@@ -14,6 +14,10 @@ class TLoadedFileInfo;
 class TRecordingDeviceInfoFrame;
 class TRecordingFileInfo;
 
+// A time of a recording as the record viewer and its dialogs write it: the user's date and time, always with
+// the seconds, since samples may lie seconds apart.
+QString RecordingTimeText(TDateTime aTime);
+
 // Unit RecordingVLoadProgressForms.
 class TRecordingVLoadProgressForm : public TForm
 {

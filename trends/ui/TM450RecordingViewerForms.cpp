@@ -472,7 +472,7 @@ void TTM450RecordingViewerForm::ShowFileInfo()
 {
     FFileTypeLabel->setText(FReader->LoadedFileTypeName());
     const TDateTime created = FReader->LoadedFileInfo()->CreateDate();
-    FCreateDateLabel->setText(created == 0 ? QStringLiteral("-") : DateTimeToStr(created));
+    FCreateDateLabel->setText(created == 0 ? QStringLiteral("-") : RecordingTimeText(created));
 }
 
 std::vector<TForm*> TTM450RecordingViewerForm::PageWindows() const
@@ -700,13 +700,11 @@ void TTM450RecordingViewerForm::FillRecordList()
         for (int column = 0; column < 4; ++column)
             Row->setBackground(column, gapColour);
     };
-    const auto stamp = [](TDateTime Value) { return FormatDateTime(QStringLiteral("c"), Value); };
     for (int i = 0; i < items->GetCount(); ++i) {
         const TRecordingRecordItem* record = items->GetItem(i);
         auto* row = new QTreeWidgetItem(FRecordList);
         row->setText(0, QString::number(record->ID()));
-        // The user's long date and short time: the records lie whole minutes apart.
-        row->setText(1, FormatDateTime(QStringLiteral("dddddd t"), record->DateTime()));
+        row->setText(1, RecordingTimeText(record->DateTime()));
         row->setText(2, record->ConfigDataIsPresent() ? QStringLiteral("true") : QStringLiteral("false"));
         if (const Integer before = missing.Before[size_t(i)]; before > 0) {
             // Since the record before, or since the start for the recording's first.
@@ -714,11 +712,11 @@ void TTM450RecordingViewerForm::FillRecordList()
             const TDateTime since = previous && RecordingSecondOf(previous->DateTime()) >= RecordingSecondOf(info->StartDateTime())
                                         ? previous->DateTime()
                                         : info->StartDateTime();
-            mark(row, tr("%1 since %2").arg(before).arg(stamp(since)));
+            mark(row, tr("%1 since %2").arg(before).arg(RecordingTimeText(since)));
         }
         if (i == items->GetCount() - 1 && missing.AfterLast > 0)
             mark(row, (row->text(3).isEmpty() ? QString() : row->text(3) + QStringLiteral("; "))
-                          + tr("%1 until %2").arg(missing.AfterLast).arg(stamp(info->EndDateTime())));
+                          + tr("%1 until %2").arg(missing.AfterLast).arg(RecordingTimeText(info->EndDateTime())));
     }
     const Integer total = missing.Total();
     FMissingSamplesLabel->setText(

@@ -1,0 +1,551 @@
+// Every family window shows the device's values as the device holds them, also values beyond the limits of
+// the fields that show them: a sweep of the number fields of every window (found by walking the window's
+// widgets), each given a device value past its limits on the simulated device. The window opened (the read at
+// show, or the generic window's page reads) and refreshed shows the device's value in each, marked as outside
+// the field's range; leaving the fields untouched, the Advanced page's own write buttons and a "Send" of another
+// setting give the device nothing it did not hold. The count of fields swept per window is printed, with every
+// field left out and why.
+#include "MakerDeviceFactory.h"
+#include "NetworkE2ESupport.h"
+
+#include "controls/MyPHSpinEdit.h"
+#include "controls/MySpinEdit.h"
+#include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/HARTGenericPrgWindowForms.h"
+#include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QPointer>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace DeviceValuesShownE2ETestFile {
+
+namespace {
+
+// A family window and its device: the simulator's name of it and a device id.
+struct TWindowCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<TWindowCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// Where the simulated device keeps a value that a field shows.
+struct TDeviceValue
+{
+    QString Name;
+    std::function<double()> Get; // under the host's lock
+    std::function<void(double)> Set;
+};
+
+// The limits a field checks what the user types against.
+struct TLimits
+{
+    bool CheckMin = false;
+    bool CheckMax = false;
+    double Min = 0;
+    double Max = 0;
+    bool Whole = false;
+    int Decimals = 0;
+    bool Beyond(double Value) const { return (CheckMin && Value < Min) || (CheckMax && Value > Max); }
+};
+
+// A swept field: the window's number field, where the device keeps what it shows, and what the device is given.
+struct TSweptField
+{
+    QString Key;
+    TDeviceValue Device;
+    TLimits Limits;
+    double Given = 0;
+};
+
+// The object names from the window down to the widget.
+QString KeyOf(const QWidget* Widget, const QWidget* Root)
+{
+    QStringList names;
+    for (const QWidget* w = Widget; w && w != Root; w = w->parentWidget())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            names.prepend(w->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// The field's limits: a spin edit's checked limits, a spin box's range; none for a field without any.
+std::optional<TLimits> LimitsOf(const QWidget* Field)
+{
+    TLimits limits;
+    if (auto* edit = dynamic_cast<const TMyBaseSpinEdit*>(Field)) {
+        if (!edit->CheckMinValue() && !edit->CheckMaxValue())
+            return std::nullopt;
+        limits = {edit->CheckMinValue(), edit->CheckMaxValue(), double(edit->MinValue()), double(edit->MaxValue()),
+                  edit->ValueType() != vtFloat, edit->ValueType() == vtFloat ? int(edit->Decimal()) : 0};
+        return limits;
+    }
+    if (auto* box = dynamic_cast<const TMyDoubleSpinBox*>(Field))
+        return TLimits{true, true, box->FieldMinimum(), box->FieldMaximum(), false, box->decimals()};
+    if (auto* box = dynamic_cast<const TMyRangeSpinBox*>(Field))
+        return TLimits{true, true, double(box->FieldMinimum()), double(box->FieldMaximum()), true, 0};
+    return std::nullopt;
+}
+
+// The number the field shows.
+double Shown(const QWidget* Field)
+{
+    if (auto* edit = dynamic_cast<const TMyBaseSpinEdit*>(Field))
+        return double(edit->Value());
+    if (auto* box = qobject_cast<const QDoubleSpinBox*>(Field))
+        return box->value();
+    if (auto* box = qobject_cast<const QSpinBox*>(Field))
+        return box->value();
+    return std::nan("");
+}
+
+QString TextOf(const QWidget* Field)
+{
+    if (auto* edit = dynamic_cast<const TMyBaseSpinEdit*>(Field))
+        return edit->text();
+    if (auto* box = qobject_cast<const QAbstractSpinBox*>(Field))
+        return box->text();
+    return QString();
+}
+
+// A number as the field keeps it: whole, or with its decimals.
+double AsField(double Value, const TLimits& Limits)
+{
+    const double scale = std::pow(10.0, Limits.Decimals);
+    return std::round(Value * scale) / scale;
+}
+
+// A value past the field's limits that the device can hold (a single), in the field's form: half as much again
+// above its maximum, or below its minimum for a field whose maximum is a big number of its own.
+double PastLimits(const TLimits& Limits)
+{
+    if (Limits.CheckMax && std::abs(Limits.Max) < 1e7)
+        return AsField(Limits.Max + std::max(std::abs(Limits.Max) * 0.5, 1.0), Limits);
+    return AsField(Limits.Min - std::max(std::abs(Limits.Min) * 0.5, 1.0), Limits);
+}
+
+// A value inside the limits that the field does not show now.
+double InsideLimits(const TLimits& Limits, double Now)
+{
+    const double low = Limits.CheckMin ? Limits.Min : 0.0;
+    const double high = Limits.CheckMax ? std::min(Limits.Max, low + 1000.0) : low + 1000.0;
+    double value = AsField(low + (high - low) / 3.0, Limits);
+    if (value == Now)
+        value = AsField(low + (high - low) / 2.0, Limits);
+    return value;
+}
+
+// Fields that take what the user gives the device and show nothing the device reports, with the reason.
+QString NotFedFromTheDevice(const QString& Name)
+{
+    static const std::map<QString, QString> fields = {
+        {QStringLiteral("EvSzamSpinEdit"),
+         QStringLiteral("the data logger's clock is set from the window; the window reads none of it")},
+        {QStringLiteral("InputDistance_SpinEdit"),
+         QStringLiteral("shows the distance the device's \"Search\" found; a read does not bring it")},
+    };
+    const auto found = fields.find(Name);
+    return found == fields.end() ? QString() : found->second;
+}
+
+// The window's fields a user edits with a number: enabled spin edits and spin boxes.
+std::vector<QWidget*> NumberFields(QWidget* Window)
+{
+    std::vector<QWidget*> fields;
+    for (QWidget* widget : Window->findChildren<QWidget*>()) {
+        const bool number = dynamic_cast<TMyBaseSpinEdit*>(widget) || dynamic_cast<TMyDoubleSpinBox*>(widget)
+                            || dynamic_cast<TMyRangeSpinBox*>(widget);
+        if (number && widget->isEnabled())
+            fields.push_back(widget);
+    }
+    return fields;
+}
+
+class DeviceValuesShownE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TWindowCase>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        RegisterGenericDevicePrgWindow();
+        Sim = AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        Qel = dynamic_cast<TSimQelDevice*>(Sim);
+        TM450 = dynamic_cast<TSimTM450Device*>(Sim);
+        // The TM450 hands its lengths over in millimetres, as it keeps them.
+        if (TM450)
+            WithSims([&] { TM450->SetLengthUnit(49); });
+        Start();
+        if (Qel || TM450)
+            Net->Factory = CreateMakerFamilyDevice;
+        DetectTheFamilyDevice();
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    TParameterItems* Items()
+    {
+        TParameterHolder* holder = Device()->DeviceParameterHolder();
+        return holder ? holder->Parameters() : nullptr;
+    }
+
+    // The device's programming window, shown modally as the program shows it; Steps run in it once its read at
+    // show is over, and the window closes afterwards.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            Window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr);
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            return mrCancel;
+        });
+        Net->ShowDeviceProgAblak(0);
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+    }
+
+    // The value a parameter of the device list is kept in on the simulated device.
+    std::optional<TDeviceValue> ParameterValue(int Number)
+    {
+        const QString name = QStringLiteral("P%1").arg(Number);
+        if (Qel) {
+            bool has = false;
+            WithSims([&] { has = Qel->Parameter(Byte(Number)) != nullptr; });
+            if (has)
+                return TDeviceValue{name, [this, Number] { return Qel->ParameterValue(Byte(Number)); },
+                                    [this, Number](double V) { Qel->SetParameterValue(Byte(Number), V); }};
+        }
+        if (TM450) {
+            // The range and the damping are those of the universal commands.
+            if (Number == 16)
+                return OutputValue(QStringLiteral("LowerRangeValueSPE"));
+            if (Number == 17)
+                return OutputValue(QStringLiteral("UpperRangeValueSPE"));
+            if (Number == 18)
+                return OutputValue(QStringLiteral("DampingSPE"));
+            bool has = false;
+            WithSims([&] { has = TM450->Settings().count(Number) > 0; });
+            if (has)
+                return TDeviceValue{name, [this, Number] { return double(TM450->Setting(Number)); },
+                                    [this, Number](double V) { TM450->SetSetting(Number, Single(V)); }};
+        }
+        return std::nullopt;
+    }
+    // The values of the universal commands the Advanced "Output and PV" page shows, by its fields' names.
+    std::optional<TDeviceValue> OutputValue(const QString& FieldName)
+    {
+        std::map<QString, std::pair<QString, Single TSimHartOutput::*>> fields = {
+            {QStringLiteral("UpperRangeValueSPE"), {QStringLiteral("upper range value"), &TSimHartOutput::Upper}},
+            {QStringLiteral("LowerRangeValueSPE"), {QStringLiteral("lower range value"), &TSimHartOutput::Lower}},
+            {QStringLiteral("DampingSPE"), {QStringLiteral("damping"), &TSimHartOutput::Damping}},
+        };
+        const auto found = fields.find(FieldName);
+        if (found == fields.end())
+            return std::nullopt;
+        Single TSimHartOutput::*member = found->second.second;
+        return TDeviceValue{found->second.first, [this, member] { return double(Sim->Output().*member); },
+                            [this, member](double V) { Sim->Output().*member = Single(V); }};
+    }
+    // Everything the device keeps that a field of these windows shows.
+    std::map<QString, double> Store()
+    {
+        std::map<QString, double> store;
+        WithSims([&] {
+            if (Qel)
+                for (const auto& [number, parameter] : Qel->Parameters())
+                    store[QStringLiteral("P%1").arg(number)] = Qel->ParameterValue(number);
+            if (TM450)
+                for (const auto& [number, value] : TM450->Settings())
+                    store[QStringLiteral("P%1").arg(number)] = value;
+            store[QStringLiteral("upper range value")] = Sim->Output().Upper;
+            store[QStringLiteral("lower range value")] = Sim->Output().Lower;
+            store[QStringLiteral("damping")] = Sim->Output().Damping;
+            store[QStringLiteral("polling address")] = Sim->PollingAddress();
+        });
+        return store;
+    }
+
+    // The device parameter a field of the first parameter list edits: the user types a value inside its limits
+    // and leaves the field, and the window marks the parameter it went into.
+    std::optional<int> ParameterTypedInto(QWidget* Field, const TLimits& Limits)
+    {
+        TParameterItems* items = Items();
+        if (!items)
+            return std::nullopt;
+        std::map<int, bool> before;
+        for (int i = 0; i < items->Count(); ++i)
+            before[items->GetItem(i)->ParameterNumberID()] = items->GetItem(i)->Checked();
+        const double value = InsideLimits(Limits, Shown(Field));
+        ShowPageOf(Field);
+        TypeOver(Field, FloatToStrF(value, ffFixed, 15, Limits.Decimals, UserFormatSettings()));
+        for (int i = 0; i < items->Count(); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            if (item->Checked() && !before[item->ParameterNumberID()]
+                && std::abs(double(item->Value()) - value) <= std::pow(10.0, -Limits.Decimals) / 2 + 1e-6)
+                return item->ParameterNumberID();
+        }
+        return std::nullopt;
+    }
+
+    // The fields of the window that show a device value and have limits, with where the device keeps each; a
+    // field found but not swept is named in LeftOut with the reason.
+    std::vector<TSweptField> FindFields(QStringList& LeftOut)
+    {
+        std::vector<TSweptField> swept;
+        for (QWidget* field : NumberFields(Window)) {
+            const QString key = KeyOf(field, Window);
+            if (const QString reason = NotFedFromTheDevice(field->objectName()); !reason.isEmpty()) {
+                LeftOut << key + QStringLiteral(": ") + reason;
+                continue;
+            }
+            if (auto* bound = dynamic_cast<TMyPHSpinEditCustom*>(field)) {
+                if (std::optional<TSweptField> found = BoundField(bound, key, LeftOut))
+                    swept.push_back(*found);
+                continue;
+            }
+            const std::optional<TLimits> limits = LimitsOf(field);
+            if (!limits) {
+                LeftOut << key + QStringLiteral(": no limits to cut a value to");
+                continue;
+            }
+            std::optional<TDeviceValue> device = OutputValue(field->objectName());
+            if (!device) {
+                if (std::optional<int> number = ParameterTypedInto(field, *limits))
+                    device = ParameterValue(*number);
+            }
+            if (!device) {
+                LeftOut << key + QStringLiteral(": keeps no device setting (a value typed goes into none)");
+                continue;
+            }
+            swept.push_back({key, *device, *limits});
+        }
+        return swept;
+    }
+    // A field bound to the second parameter model: its item's limits.
+    std::optional<TSweptField> BoundField(TMyPHSpinEditCustom* Field, const QString& Key, QStringList& LeftOut)
+    {
+        TBaseParamItem* item = Field->ParameterItem();
+        TCompPHSettings* settings = Field->CPHSettings();
+        if (!item || !settings || settings->ParameterDigit() != 0) {
+            LeftOut << Key + QStringLiteral(": a digit of a parameter, not a number of its own");
+            return std::nullopt;
+        }
+        std::optional<TDeviceValue> device = ParameterValue(item->ParameterNumberID());
+        if (!device) {
+            LeftOut << Key + QStringLiteral(": the device keeps no parameter %1").arg(item->ParameterNumberID());
+            return std::nullopt;
+        }
+        // The first of these numbers the item refuses.
+        const bool whole = item->ParameterType() != ParameterHolderV3::pvt_Float;
+        const bool byte = item->ParameterType() == ParameterHolderV3::pvt_Byte;
+        for (double candidate : {1e6, 99999.0, 65535.0, 9999.0, 999.0, 255.0, 200.0, 100.0, -1.0, -100.0}) {
+            if (byte && (candidate < 0 || candidate > 255))
+                continue;
+            if (!item->NewValueIsPossibleAssignIn(candidate)) {
+                TLimits limits;
+                limits.Whole = whole;
+                limits.Decimals = whole ? 0 : 3;
+                TSweptField swept{Key, *device, limits, candidate};
+                return swept;
+            }
+        }
+        LeftOut << Key + QStringLiteral(": its parameter takes every value the device can hold");
+        return std::nullopt;
+    }
+
+    // Brings the page that holds the control to the front of every page stack above it.
+    static void ShowPageOf(QWidget* Control)
+    {
+        for (QWidget* page = Control; page && page->parentWidget(); page = page->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(page);
+                else
+                    stack->setCurrentWidget(page);
+            }
+        QApplication::processEvents();
+    }
+    QWidget* FieldOf(const QString& Key)
+    {
+        for (QWidget* field : NumberFields(Window))
+            if (KeyOf(field, Window) == Key)
+                return field;
+        return nullptr;
+    }
+    // The window reads the device's settings at show and by its "Refresh".
+    bool HasRefresh() const
+    {
+        return Window->findChild<QAbstractButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb")) != nullptr;
+    }
+    // A window without a read at show of its own (the generic one) reads its pages by their "Read" buttons.
+    void ReadThePagesNotReadAtShow()
+    {
+        if (!HasRefresh())
+            Click("ReadOutputGomb");
+    }
+    void Click(const char* Name)
+    {
+        auto* button = Window->findChild<QAbstractButton*>(QString::fromLatin1(Name));
+        ASSERT_NE(button, nullptr) << Name;
+        ShowPageOf(button);
+        if (!button->isEnabled())
+            return;
+        button->click();
+        EXPECT_TRUE(WaitIdle()) << Name;
+        QApplication::processEvents();
+    }
+
+    // Every swept field shows what the device holds.
+    void ExpectTheDevicesValues(const std::vector<TSweptField>& Fields, const char* When)
+    {
+        SCOPED_TRACE(When);
+        int beyond = 0;
+        for (const TSweptField& swept : Fields) {
+            QWidget* field = FieldOf(swept.Key);
+            ASSERT_NE(field, nullptr) << swept.Key.toStdString();
+            double device = 0;
+            WithSims([&] { device = swept.Device.Get(); });
+            const double tolerance = std::pow(10.0, -swept.Limits.Decimals) / 2 + std::abs(device) * 1e-7;
+            EXPECT_NEAR(Shown(field), device, tolerance)
+                << swept.Key.toStdString() << " shows " << TextOf(field).toStdString() << ", the device holds "
+                << swept.Device.Name.toStdString() << " = " << device;
+            // A field bound to the second parameter model: its item's limits (the window's own items).
+            auto* bound = dynamic_cast<TMyPHSpinEditCustom*>(field);
+            TBaseParamItem* item = bound ? bound->ParameterItem() : nullptr;
+            if (item ? !item->NewValueIsPossibleAssignIn(device) : LimitsOf(field) && LimitsOf(field)->Beyond(device))
+                ++beyond;
+        }
+        std::printf("[ %s ] %s: %d fields show the device's value, %d of them beyond their limits\n",
+                    GetParam().Family, When, int(Fields.size()), beyond);
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    TSimQelDevice* Qel = nullptr;
+    TSimTM450Device* TM450 = nullptr;
+    THARTGenericPrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAndNothingCutGoesBack)
+{
+    // The fields, found in a window opened on the device as it is: where the device keeps what each shows.
+    std::vector<TSweptField> fields;
+    QStringList leftOut;
+    InWindow([&] {
+        fields = FindFields(leftOut);
+        // The values typed to find them go unsent.
+        if (TParameterItems* items = Items())
+            items->AllValuesChangedOKAndClearCheckedState();
+        Window->ClearSettingsChanged();
+        if (Window->IsSettingsChanged())
+            Dialogs.AnswerMessage(mrNo);
+    });
+    ASSERT_FALSE(fields.empty());
+
+    std::printf("[ %s ] %d fields swept, %d left out:\n", GetParam().Family, int(fields.size()), int(leftOut.size()));
+    for (const QString& line : leftOut)
+        std::printf("    %s\n", qPrintable(line));
+    ASSERT_FALSE(fields.empty());
+
+    // The device holds a value past each field's limits.
+    WithSims([&] {
+        for (TSweptField& swept : fields) {
+            if (swept.Given == 0)
+                swept.Given = PastLimits(swept.Limits);
+            swept.Device.Set(swept.Given);
+        }
+    });
+    InWindow([&] {
+        ReadThePagesNotReadAtShow();
+        ExpectTheDevicesValues(fields, "read at show");
+
+        // Other values past the limits, brought by the window's Refresh and the Advanced page's Read.
+        WithSims([&] {
+            for (TSweptField& swept : fields)
+                swept.Device.Set(AsField(swept.Given * 1.25, swept.Limits));
+        });
+        if (HasRefresh())
+            Click("DownloadDeviceSettingsFromDeviceGomb");
+        Click("ReadOutputGomb");
+        ExpectTheDevicesValues(fields, "refreshed");
+
+        // The user goes through the fields and changes nothing; the Advanced page's writes write what the device
+        // holds.
+        std::map<QString, double> before = Store();
+        for (const TSweptField& swept : fields) {
+            QWidget* field = FieldOf(swept.Key);
+            ShowPageOf(field);
+            field->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(field, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        ExpectTheDevicesValues(fields, "left untouched");
+        auto* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
+        ASSERT_NE(send, nullptr);
+        EXPECT_FALSE(send->isEnabled()) << "nothing to send";
+        Click("WriteDampingGomb");
+        Click("WriteRangeGomb");
+        EXPECT_EQ(Store(), before) << "the Advanced page's writes changed the device";
+
+        // Another setting edited and sent: nothing the fields show goes with it.
+        auto* message = Window->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        if (!HasRefresh() || !message)
+            return;
+        ShowPageOf(message);
+        TypeOver(message, QStringLiteral("HELD"));
+        EXPECT_TRUE(send->isEnabled());
+        Dialogs.AnswerMessage(mrYes);
+        Click("MentesGomb");
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        EXPECT_EQ(Store(), before) << "Send changed the device";
+        ExpectTheDevicesValues(fields, "sent");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DeviceValuesShownE2ETest,
+                         ::testing::Values(TWindowCase{"hart7", 0x00A001}, TWindowCase{"ln330", 0x000331},
+                                           TWindowCase{"lp330", 0x000332}, TWindowCase{"y310", 0x000310},
+                                           TWindowCase{"tm450", 0x000451}, TWindowCase{"y320", 0x000320},
+                                           TWindowCase{"yk320", 0x000321}),
+                         CaseName);
+
+} // namespace DeviceValuesShownE2ETestFile
