@@ -542,7 +542,7 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDEndCancel()
 void TDeviceParameterEditorForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)
 {
     TParameterItems* items = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
-    EndOfParameterWrite(FDevice ? FDevice->DeviceHARTEngine() : nullptr, Status, EndedEarly,
+    EndOfParameterWrite(FDevice ? FDevice->DeviceHARTEngine() : nullptr, Status, EndedEarly, PortLostUnder(Network()),
                         [items](int Number, const QString& Text) {
                             if (TParameterItem* item = items ? items->GetItemByPID(Number) : nullptr)
                                 item->SetStatus(Text);

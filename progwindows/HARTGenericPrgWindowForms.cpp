@@ -8,6 +8,7 @@
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
@@ -984,6 +985,14 @@ void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
 {
     if (FPendingOutcome.Waiting)
         FPendingOutcome.Refusal = Reason;
+}
+
+void THARTGenericPrgWForm::OutcomeNotWritten(const QStringList& Names)
+{
+    if (!FPendingOutcome.Waiting || Names.isEmpty())
+        return;
+    const QString named = ParametersNotWrittenText(Names);
+    FPendingOutcome.Reason = FPendingOutcome.Reason.isEmpty() ? named : FPendingOutcome.Reason + QLatin1Char(' ') + named;
 }
 
 void THARTGenericPrgWForm::ClearOutcome()

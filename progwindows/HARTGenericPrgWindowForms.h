@@ -284,6 +284,9 @@ protected:
     // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
     // the line is emptied, unless the action that starts awaits an outcome of its own.
     void ClearOutcome();
+    // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
+    // reason it failed. Nothing happens when no outcome is awaited.
+    void OutcomeNotWritten(const QStringList& Names);
     // What the write PrepareWrite has just put together carries, each part in words for the outcome line of
     // "Send" (made again at a language switch). The identity fields here; a layer adds what it writes.
     virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;

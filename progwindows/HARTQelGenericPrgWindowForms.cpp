@@ -746,8 +746,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
 
 void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)
 {
-    EndOfParameterWrite(QelDriver(), Status, EndedEarly,
-                        [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); });
+    OutcomeNotWritten(EndOfParameterWrite(
+        QelDriver(), Status, EndedEarly, PortLostUnder(Network()),
+        [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); }));
 }
 
 void THARTQelGenericPrgWForm::PostBatchEnded(TPrgWinBatchEndedMeaning Meaning)

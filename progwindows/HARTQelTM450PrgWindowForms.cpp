@@ -1447,14 +1447,14 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
 namespace {
 
 // At every end of a batch: a write that ended before its last parameter marks those the device did not
-// confirm "Not written!" and names them.
-void EndWrite(THART_QelTM450* Driver, TBaseHARTNetwork* Network, TParameterItems* Items, bool EndedEarly)
+// confirm "Not written!" and returns their names.
+QStringList EndWrite(THART_QelTM450* Driver, TBaseHARTNetwork* Network, TParameterItems* Items, bool EndedEarly)
 {
-    EndOfParameterWrite(Driver, Network ? Network->GetSystemStatus() : sys_stat_IDLE, EndedEarly,
-                        [Items](int Number, const QString& Text) {
-                            if (TParameterItem* item = Items ? Items->GetItemByPID(Number) : nullptr)
-                                item->SetStatus(Text);
-                        });
+    return EndOfParameterWrite(Driver, Network ? Network->GetSystemStatus() : sys_stat_IDLE, EndedEarly,
+                               PortLostUnder(Network), [Items](int Number, const QString& Text) {
+                                   if (TParameterItem* item = Items ? Items->GetItemByPID(Number) : nullptr)
+                                       item->SetStatus(Text);
+                               });
 }
 
 } // namespace
@@ -1615,17 +1615,19 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
-    EndWrite(TM450Driver(), network, items, ProgressEnd_EndError);
+    OutcomeNotWritten(EndWrite(TM450Driver(), network, items, ProgressEnd_EndError));
     if (!items || !network)
         return;
     const TSystemStatus status = network->GetSystemStatus();
     if (ProgressEnd_EndError) {
         if (firstDownload && status == sys_stat_ReadSettings) {
             // The values shown are the ones the program held before: the window says so until a read succeeds.
+            // A read that the lost port ended says no more: the loss has its message.
             SetValuesReadFromDevice(false);
-            MessageDlg(tr("The device's current settings, and download parameters failed!\r\nCheck the device and "
-                          "try again!"),
-                       mtWarning, {mbOK});
+            if (!PortLostUnder(network))
+                MessageDlg(tr("The device's current settings, and download parameters failed!\r\nCheck the device "
+                              "and try again!"),
+                           mtWarning, {mbOK});
             if (DownloadSettingATFormShow().Contains(t_dwnl_exit_when_not_succesfull)) {
                 items->AllValuesChangedOKAndClearCheckedState();
                 ClearSettingsChanged();

@@ -6,14 +6,23 @@
 #include "hart/BaseHARTNetwork.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class THART_Generic;
 
+// True when the network's port is gone or not open: the user hears of that in a message of its own (the
+// loss's, or the refusal of a send that found no port).
+bool PortLostUnder(const TBaseHARTNetwork* Network);
+
 // Called at every end of a batch on Driver, with the network's status at that end. A parameter write (status
 // sys_stat_SendParams or sys_stat_SendSettings) that ended early marks each parameter the device did not
-// confirm through MarkNotWritten (number, "Not written!") and names them all in one message; the driver's
-// record of the write ends in any case. True when parameters were named.
-bool EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly,
-                         const std::function<void(int Number, const QString& Text)>& MarkNotWritten);
+// confirm through MarkNotWritten (number, "Not written!") and names them all in one message, unless the write
+// ended because the port went (PortLost): the loss has its own message, and one failure gets one. The
+// driver's record of the write ends in any case. Returns the names ("P05") of the parameters marked.
+QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
+                                const std::function<void(int Number, const QString& Text)>& MarkNotWritten);
+
+// The names EndOfParameterWrite returned, for a window's outcome line ("" when there are none).
+QString ParametersNotWrittenText(const QStringList& Names);

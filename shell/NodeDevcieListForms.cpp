@@ -2653,20 +2653,24 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
     // what the device did not get; the device's parameters say so too.
     TDev_HartGeneric* written = DeviceObject(FBatchDevIndex);
     TParameterHolder* list = written ? written->DeviceParameterHolder() : nullptr;
+    // A download the lost port ended says no more than the loss's own message.
+    const bool portLost = PortLostUnder(FHartNetwork);
     const bool named =
-        EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
-                            EndError, [list](int Number, const QString& Text) {
-                                TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
-                                if (item)
-                                    item->SetStatus(Text);
-                            });
+        !EndOfParameterWrite(Driver(FBatchDevIndex), FHartNetwork ? FHartNetwork->GetSystemStatus() : sys_stat_IDLE,
+                             EndError, portLost,
+                             [list](int Number, const QString& Text) {
+                                 TParameterItem* item = list ? list->Parameters()->GetItemByPID(Number) : nullptr;
+                                 if (item)
+                                     item->SetStatus(Text);
+                             })
+             .isEmpty();
     if (std::exchange(FDownloadFromFile, false)) {
         // The download the load started has ended: the user hears how, with the file's name.
         const QString file = std::exchange(FDownloadFromFileName, QString());
         if (!EndError)
             MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file), mtInformation,
                        {mbOK});
-        else if (!named)
+        else if (!named && !portLost)
             MessageDlg(tr("The settings from the file were not downloaded into the device.\r\n%1").arg(file), mtWarning,
                        {mbOK});
     }

@@ -3486,6 +3486,10 @@ The following parameters were not written: %1</source>
         <translation>Das Schreiben wurde nicht abgeschlossen!<byte value="xd"/>
 Folgende Parameter wurden nicht geschrieben: %1</translation>
     </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Nicht geschrieben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3486,6 +3486,10 @@ The following parameters were not written: %1</source>
         <translation>Az írás nem fejeződött be!<byte value="xd"/>
 A következő paraméterek nem lettek beírva: %1</translation>
     </message>
+    <message>
+        <source>Not written: %1.</source>
+        <translation>Nincs beírva: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

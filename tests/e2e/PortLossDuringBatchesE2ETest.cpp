@@ -292,13 +292,16 @@ class CutOffWriteE2ETest : public CutOffE2ETest
 {};
 
 // A write cut off after its second parameter: the progress window closes, the window can be used again, the
-// rows of the parameters the device did not get say so, and one message names them.
+// rows of the parameters the device did not get say so, and the outcome line names them. One failure gets one
+// message: a lost port only its own (the loss is what the user must act on), a device that falls silent its
+// error, then the message that names what was not written.
 TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
 {
     OpenTheNetwork();
     const std::vector<std::pair<int, Single>> edits = {{14, 6.5F},  {15, 2.75F}, {26, 30.0F},
                                                        {27, 45.0F}, {29, 1.5F},  {31, 345.0F}};
     const auto written = [](int Number) { return Number == 14 || Number == 15; };
+    QString outcome;
     WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
         for (const auto& [number, value] : edits)
             window->ChangeParameterValueATDigit(Byte(number), 0, value);
@@ -316,21 +319,16 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
             EXPECT_EQ(RowStatus(window, Param(number)), written(number) ? "OK!" : "Not written!") << "P" << number;
         // What was not written stays marked: "Send" offers it again.
         EXPECT_TRUE(window->IsSettingsChanged());
+        outcome = window->OutcomeLine()->text();
     });
     const QStringList texts = Dialogs.MessageTexts();
-    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
-    EXPECT_EQ(texts[0], Confirm);
-    // A lost port first ends the write (and its window says what was not written), then the network names the
-    // loss; a device that falls silent ends the write with its error first.
     const QString incomplete = QStringLiteral("The write was not completed!\r\nThe following parameters were not "
                                               "written: P26, P27, P29, P31");
-    if (PortGoes()) {
-        EXPECT_EQ(texts[1], incomplete);
-        EXPECT_EQ(texts[2], PortGone());
-    } else {
-        EXPECT_EQ(texts[1], QStringLiteral("Error: No answer!"));
-        EXPECT_EQ(texts[2], incomplete);
-    }
+    EXPECT_EQ(texts, (PortGoes() ? QStringList{Confirm, PortGone()}
+                                 : QStringList{Confirm, QStringLiteral("Error: No answer!"), incomplete}))
+        << texts.join("\n").toStdString();
+    EXPECT_TRUE(outcome.startsWith("The settings were not written into the device.")) << outcome.toStdString();
+    EXPECT_TRUE(outcome.endsWith("Not written: P26, P27, P29, P31.")) << outcome.toStdString();
     // The message names what the device does not hold.
     Host.WithModelLocked([&] {
         for (const auto& [number, value] : edits)
@@ -339,6 +337,42 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffWriteE2ETest, ::testing::Bool(), HowCut);
+
+// The port goes while the window shows, and the user is told; a "Send" then fails at its first request. One
+// failure, one message: the refusal says why, and the edits it did not write are marked and named in the
+// outcome line, with no second message.
+TEST_F(PortLossDuringBatchesE2ETest, ASendAfterTheLossWasToldShowsOneMessage)
+{
+    OpenTheNetwork();
+    QString outcome;
+    QStringList statuses;
+    WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
+        Dialogs.AnswerMessage(mrOk);
+        Host.Vanish();
+        ASSERT_TRUE(WaitFor([&] {
+            return Dialogs.MessageTexts().contains(PortGone()) && Node->IsFormDisabledAtModemError() && Idle();
+        }));
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        window->ChangeParameterValueATDigit(15, 0, 2.75F);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
+        for (int number : {14, 15})
+            statuses << RowStatus(window, Param(number));
+        outcome = window->OutcomeLine()->text();
+    });
+    // The send refuses the lost port, or, when it has tried to open the port again first, finds no port.
+    const QStringList refusals = {QStringLiteral("Sending is impossible: the communication port is lost!"),
+                                  QStringLiteral("No Port for send!")};
+    const QStringList texts = Dialogs.MessageTexts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts[0], PortGone());
+    EXPECT_EQ(texts[1], Confirm);
+    EXPECT_TRUE(texts[2] == "Error: " + refusals[0] || texts[2] == "Error: " + refusals[1]) << texts[2].toStdString();
+    EXPECT_EQ(statuses, (QStringList{"Not written!", "Not written!"}));
+    EXPECT_EQ(outcome, "The settings were not written into the device. " + texts[2].mid(7) + " Not written: P14, P15.");
+}
 
 class CutOffEchoReadE2ETest : public CutOffE2ETest
 {
@@ -416,7 +450,8 @@ protected:
 };
 
 // A TM450 write that the lost port cuts off at its second request: the setting the device accepted is not
-// named, the two it did not get are marked "Not written!" and named, and the window can be used again.
+// named, the two it did not get are marked "Not written!" and named in the outcome line, the window can be used
+// again, and the only message is the loss's own.
 TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
 {
     OpenTheNetwork();
@@ -424,6 +459,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
     Single tankHeight = 0;
     Single damping = 0;
     Single errorDelay = 0;
+    QString outcome;
     Dialogs.AnswerModal([&](TCustomForm* form) {
         auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
         EXPECT_NE(window, nullptr);
@@ -446,7 +482,6 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
         FallSilentAt(WriteSettings, 1);
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrOk);
-        Dialogs.AnswerMessage(mrOk);
         window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
         EXPECT_TRUE(WaitFor([&] { return Silent.load(); }));
         Host.Vanish();
@@ -457,14 +492,13 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
         EXPECT_EQ(Param(18)->Status(), "Not written!");
         // What was not written stays to be sent.
         EXPECT_TRUE(window->IsSettingsChanged());
+        outcome = window->OutcomeLine()->text();
         return mrOk;
     });
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     const QStringList texts = Dialogs.MessageTexts();
-    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
-    EXPECT_EQ(texts[0], Confirm);
-    EXPECT_EQ(texts[1], "The write was not completed!\r\nThe following parameters were not written: P13, P18");
-    EXPECT_EQ(texts[2], PortGone());
+    EXPECT_EQ(texts, (QStringList{Confirm, PortGone()})) << texts.join("\n").toStdString();
+    EXPECT_TRUE(outcome.endsWith("Not written: P13, P18.")) << outcome.toStdString();
     auto* tm450 = static_cast<TSimTM450Device*>(Sim.get());
     Host.WithModelLocked([&] {
         EXPECT_FLOAT_EQ(tm450->Setting(5), tankHeight * 1000); // kept in millimetres
@@ -475,7 +509,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
 
 // Settings loaded from a file through the node window and downloaded by the parameter editor, the port lost
 // at the download's third parameter: the parameters the device did not confirm are marked "Not written!" in
-// the device's list and named before the loss is.
+// the device's list, and the loss is the only message.
 TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNotWritten)
 {
     OpenTheNetwork();
@@ -500,7 +534,6 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
     });
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrYes);
-    Dialogs.AnswerMessage(mrOk);
     Dialogs.AnswerMessage(mrOk);
     Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
@@ -530,16 +563,14 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
     }
     EXPECT_TRUE(marked.contains(QString::asprintf("P%02d", unanswered)));
     const QStringList texts = Dialogs.MessageTexts();
-    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 2) << texts.join("\n").toStdString();
     EXPECT_TRUE(texts[0].startsWith("The checking parameters are completed succesfully!")) << texts[0].toStdString();
-    EXPECT_EQ(texts[1],
-              "The write was not completed!\r\nThe following parameters were not written: " + marked.join(", "));
-    EXPECT_EQ(texts[2], PortGone());
+    EXPECT_EQ(texts[1], PortGone());
 }
 
 // A settings file with a value out of range opens the parameter editor; the user leaves that value out,
 // applies the rest and downloads them from the editor, and the port is lost at the download's third parameter:
-// the editor marks the parameter the device did not confirm "Not written!" and names it before the loss is.
+// the editor marks the parameter the device did not confirm "Not written!", and the loss is the only message.
 TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNotWritten)
 {
     OpenTheNetwork();
@@ -584,11 +615,10 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
         EXPECT_TRUE(editor->HARTNetworkConnected());
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrOk);
-        Dialogs.AnswerMessage(mrOk);
         editor->DownloadToDeviceGomb()->click();
         EXPECT_TRUE(WaitFor([&] { return Silent.load(); }));
         Host.Vanish();
-        EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() >= 4 && Idle(); }));
+        EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().contains(PortGone()) && Idle(); }));
         for (int number : {4, 13, 31}) {
             QTreeWidgetItem* written = row(editor, number);
             statuses << (written ? written->text(3) : QStringLiteral("<no row>"));
@@ -603,12 +633,11 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
     EXPECT_EQ(statuses.value(2), "Not written!");
     EXPECT_EQ(Param(31)->Status(), "Not written!");
     const QStringList texts = Dialogs.MessageTexts();
-    ASSERT_EQ(texts.size(), 4) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
     EXPECT_TRUE(texts[0].startsWith("Error checking of the parameters!")) << texts[0].toStdString();
     EXPECT_EQ(texts[1],
               "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!");
-    EXPECT_EQ(texts[2], "The write was not completed!\r\nThe following parameters were not written: P31");
-    EXPECT_EQ(texts[3], PortGone());
+    EXPECT_EQ(texts[2], PortGone());
     Host.WithModelLocked([&] {
         EXPECT_EQ(Qel()->ParameterValue(4), 12);
         EXPECT_EQ(Qel()->ParameterValue(13), 2);
@@ -695,13 +724,24 @@ TEST_P(OpenedTM450AfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
         }
         return mrOk;
     });
-    // The failure (a silent device is asked whether to try again), then that the settings were not read.
+    // The failure (a silent device is asked whether to try again), then that the settings were not read; a lost
+    // port is one failure with its own message, and the window's status line says the rest.
     Dialogs.AnswerMessage(PortGoes() ? mrOk : mrCancel);
     Dialogs.AnswerMessage(mrOk);
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
     EXPECT_EQ(deviceState, "Not read from the device: the values shown are the ones held before!");
+    const QStringList texts = Dialogs.MessageTexts();
+    const QString notRead =
+        QStringLiteral("The device's current settings, and download parameters failed!\r\nCheck the device and try again!");
+    if (PortGoes()) {
+        EXPECT_EQ(texts.size(), 1) << texts.join("\n").toStdString();
+        EXPECT_FALSE(texts.contains(notRead)) << texts.join("\n").toStdString();
+    } else {
+        EXPECT_EQ(texts.size(), 2) << texts.join("\n").toStdString();
+        EXPECT_EQ(texts.value(1), notRead);
+    }
     if (!PortGoes()) {
         EXPECT_EQ(deviceStateAfterRead, "Device not write protected.");
     }
