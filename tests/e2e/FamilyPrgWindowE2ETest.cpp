@@ -1027,7 +1027,7 @@ TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLate
         EXPECT_EQ(outcome->text(), "") << "after a read";
         if (profile) {
             // A settings file that does not load, from the bottom panel.
-            writeTheDamping("4");
+            writeTheDamping("6"); // a damping every family holds as typed
             Click(profile->ProfileModeSwitchButton());
             Dialogs.AnswerFile(Dir.filePath(QStringLiteral("gone.par")));
             Dialogs.AnswerMessage(mrOk);

@@ -1111,29 +1111,40 @@ TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRa
         Sim->Output().Lower = 0.5F;
         Sim->Output().Upper = 4;
     });
-    THARTQelTM450PrgWForm* window = Open();
-    ASSERT_NE(window, nullptr);
-    ShowPage(QStringLiteral("Application"));
-    Choose(window->ApplicationFrame()->EngineeringUnits_ComboBox(), 1);
-    ShowPage(QStringLiteral("Outputs"));
-    TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
-    ASSERT_DOUBLE_EQ(point->Value(), 400);
-    TypeInto(point, QStringLiteral("300"));
-    Leave(point);
-    ASSERT_DOUBLE_EQ(point->Value(), 300);
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        Window = window;
+        EXPECT_TRUE(WaitIdle());
+        ShowPage(QStringLiteral("Application"));
+        Choose(window->ApplicationFrame()->EngineeringUnits_ComboBox(), 1);
+        ShowPage(QStringLiteral("Outputs"));
+        TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
+        EXPECT_DOUBLE_EQ(point->Value(), 400);
+        TypeInto(point, QStringLiteral("300"));
+        Leave(point);
+        EXPECT_DOUBLE_EQ(point->Value(), 300);
 
-    window->ProfileModeSwitchButton()->click();
-    ShowPage(QStringLiteral("Output and PV"));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "m");
-    EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 4);
-    EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"))->value(), 0.5);
-    window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb"))->click();
-    EXPECT_TRUE(WaitIdle());
-    WithSims([&] {
-        EXPECT_FLOAT_EQ(Sim->Output().Upper, 4);
-        EXPECT_FLOAT_EQ(Sim->Output().Lower, 0.5F);
+        window->ProfileModeSwitchButton()->click();
+        ShowPage(QStringLiteral("Output and PV"));
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "m");
+        EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 4);
+        EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"))->value(), 0.5);
+        window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        WithSims([&] {
+            EXPECT_FLOAT_EQ(Sim->Output().Upper, 4);
+            EXPECT_FLOAT_EQ(Sim->Output().Lower, 0.5F);
+        });
+        // Closed without sending the unit chosen.
+        Dialogs.AnswerMessage(mrNo);
+        Window = nullptr;
+        return mrCancel;
     });
-    Dialogs.AnswerMessage(mrNo);
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheDeviceHoldsIt)

@@ -56,12 +56,16 @@ TNumberField NumberFieldOf(const QWidget* Widget)
         info.Decimals = info.Whole ? 0 : spin->Decimal();
     } else if (const auto* box = qobject_cast<const QSpinBox*>(Widget)) {
         info.Value = box->value();
-        info.Min = box->minimum();
-        info.Max = box->maximum();
+        // A field showing the device's value beyond its limits has Qt's range widened to it; the user's numbers
+        // are tested against the field's own limits.
+        const auto* typed = dynamic_cast<const TTypedNumberSpinBox<QSpinBox>*>(box);
+        info.Min = typed ? typed->FieldMinimum() : box->minimum();
+        info.Max = typed ? typed->FieldMaximum() : box->maximum();
     } else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(Widget)) {
         info.Value = real->value();
-        info.Min = real->minimum();
-        info.Max = real->maximum();
+        const auto* typed = dynamic_cast<const TTypedNumberSpinBox<QDoubleSpinBox>*>(real);
+        info.Min = typed ? typed->FieldMinimum() : real->minimum();
+        info.Max = typed ? typed->FieldMaximum() : real->maximum();
         info.Decimals = real->decimals();
         info.Whole = info.Decimals == 0;
     }
