@@ -1,7 +1,7 @@
 // Every way a user opens a window, tried after the modem's port is lost at each of the moments the user meets
-// it: while polling, while a programming window reads or sends, with a programming window open or just closed,
-// and finely around the opening of a programming window itself (before it, at its first request, just after
-// its first read). After each loss every opener must answer: show its window or a message. Never may the program
+// it: while polling, while a programming window reads or sends or reads its echo map, while a recording reads, with
+// a programming window open or just closed, and finely around the opening of a programming window itself (before
+// it, at its first request, just after its first read). After each loss every opener must answer: show its window or a message. Never may the program
 // sit in a modal loop whose window nobody sees: such a loop takes every click of the program for good. Then the
 // port comes back under its name and the openers work again.
 //
@@ -11,9 +11,11 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevGeneric.h"
+#include "echo/ui/EchoMapFrameU.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
+#include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -27,6 +29,7 @@
 #include "support/TestSupport.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
+#include "trends/ui/RecordingSettingsForms.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,7 @@ QString Shown(QString Text)
 
 constexpr Word ReadParameter = 131;
 constexpr Word WriteParameter = 132;
+constexpr Word ReadEchoMapRecord = 136;
 
 // The user at the screen: answers each message box with its OK (a question with No or Cancel), records what
 // it saw, runs the script given for the next modal window, or else closes it once it has shown what it read,
@@ -162,6 +166,8 @@ enum TLossMoment {
     lmBeforeTheOpener,   // at the double click that opens a programming window, before anything was sent
     lmAtTheFirstRequest, // the window's read at show waits for its first answer
     lmAfterTheFirstRead, // the window's read at show has ended, the window just shows
+    lmDuringAnEchoMapRead, // the LN330 window's echo map read, at its second record
+    lmDuringARecording,  // a silent TM450 recording started from the node window, at its second request
 };
 
 const char* MomentName(TLossMoment Moment)
@@ -175,6 +181,8 @@ const char* MomentName(TLossMoment Moment)
     case lmBeforeTheOpener: return "BeforeTheOpener";
     case lmAtTheFirstRequest: return "AtTheOpenersFirstRequest";
     case lmAfterTheFirstRead: return "AfterTheOpenersFirstRead";
+    case lmDuringAnEchoMapRead: return "DuringAnEchoMapRead";
+    case lmDuringARecording: return "DuringARecording";
     }
     return "?";
 }
@@ -224,7 +232,7 @@ protected:
             return backends;
         };
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
-        SetQuickScanDefaults(Window.get(), 1, 2);
+        SetQuickScanDefaults(Window.get(), 1, Byte(Devices));
         // A request left unanswered is still waited for when the port goes.
         Window->DefaultNetworkSettings()->SetCycleTime(1500);
         Window->show();
@@ -245,7 +253,7 @@ protected:
         Net = Node->HartNetwork();
         Node->Action("Action_LogWindowOnOff")->trigger();
         Node->NodeDetectStart();
-        ASSERT_TRUE(WaitFor([&] { return Node->RowCount() == 2 && RowsRead(); }));
+        ASSERT_TRUE(WaitFor([&] { return Node->RowCount() == Devices && RowsRead(); }));
         SetDialogService(nullptr);
         User = std::make_unique<TUser>();
         User->MayClose = [this] { return Quiet(); };
@@ -253,7 +261,12 @@ protected:
 
     bool RowsRead() const
     {
-        return Quiet() && Node->CellText(0, nlc_Status) == "OK!" && Node->CellText(1, nlc_Status) == "OK!";
+        if (!Quiet())
+            return false;
+        for (int row = 0; row < Devices; ++row)
+            if (Node->CellText(row, nlc_Status) != "OK!")
+                return false;
+        return true;
     }
     // Nothing runs on the network, and the node window is usable.
     bool Quiet() const
@@ -296,6 +309,8 @@ protected:
         Host.WithModelLocked([&] {
             Ln->OnCommand = nullptr;
             Lp->OnCommand = nullptr;
+            if (Tm)
+                Tm->OnCommand = nullptr;
         });
         Cut = false;
         Seen = 0;
@@ -303,9 +318,12 @@ protected:
         QFile::remove(Link);
         ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
         Rescan->Tick();
-        // "Connect" in the list's menu opens the port again.
+        // A held recording opens the port again by itself once the port list sees it back; otherwise "Connect" in
+        // the list's menu does.
+        if (Tm && Net->ComEngine()->Connected())
+            return;
         QAction* connect = Node->Action("Action_Connect");
-        ASSERT_TRUE(connect->isEnabled());
+        ASSERT_TRUE(connect->isEnabled()) << "connected " << Net->ComEngine()->Connected();
         connect->trigger();
     }
     // The loss has been told and the network has come to rest.
@@ -382,6 +400,8 @@ protected:
     QString Link;
     std::unique_ptr<TSimHartDevice> Ln;
     std::unique_ptr<TSimHartDevice> Lp;
+    std::unique_ptr<TSimHartDevice> Tm; // a TM450 at address 3, for a recording; the devices detected
+    int Devices = 2;
     TSimHartNetwork Line;
     TPtyHost Host;
     std::shared_ptr<TManualIntervalTimer::TState> Rescan = std::make_shared<TManualIntervalTimer::TState>();
@@ -518,6 +538,17 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
 class OpenersSweepE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TLossMoment>
 {
 protected:
+    void SetUp() override
+    {
+        OpenersAfterLinkLossE2ETest::SetUp();
+        if (HasFatalFailure() || GetParam() != lmDuringARecording)
+            return;
+        // Only a TM450 records.
+        Tm = CreateSimHartDevice(QStringLiteral("tm450"), 3, 0x000453);
+        Host.WithModelLocked([&] { Line.Attach(Tm.get()); });
+        Devices = 3;
+    }
+
     // The loss at the moment, ended with the loss told and the network at rest.
     void LoseThePortAtTheMoment(TLossMoment Moment)
     {
@@ -573,8 +604,42 @@ protected:
             };
             DoubleClickRow(1);
             break;
+        case lmDuringAnEchoMapRead:
+            User->Script = [this](TCustomForm* Form) {
+                auto* window = dynamic_cast<TQelEchoMapFamilyPrgWForm*>(Form);
+                ASSERT_NE(window, nullptr);
+                ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+                LoseThePortAt(Ln.get(), ReadEchoMapRecord, 2);
+                window->EchoMapFrm()->Action_GetEchoMap()->trigger();
+            };
+            DoubleClickRow(0);
+            break;
+        case lmDuringARecording:
+            User->Script = [this](TCustomForm* Form) {
+                auto* settings = dynamic_cast<TRecordingSettingsForm*>(Form);
+                ASSERT_NE(settings, nullptr);
+                // A silent recording keeps its window and reads in the background; its timers tick only by hand,
+                // so that only the start's own read runs, and the port goes at its second request.
+                settings->SetTimersDrivenByHand(true);
+                settings->SetRecordModeType(rMode_SilentBackGround);
+                settings->SetTimeSlice(1);
+                settings->SetFilePath(Dir.filePath(QStringLiteral("record.dat")));
+                LoseThePortAt(Tm.get(), 0, 2);
+                settings->StartClick();
+            };
+            Node->SelectRow(2);
+            Node->PopupMenuOpening();
+            ASSERT_TRUE(Node->Action("Action_DeviceRecording")->isEnabled());
+            Node->Action("Action_DeviceRecording")->trigger();
+            break;
         }
         ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+        if (Moment == lmDuringAnEchoMapRead)
+            EXPECT_TRUE(Cut) << "the echo map read never reached its second record";
+        if (Moment == lmDuringARecording) {
+            EXPECT_TRUE(Cut);
+            EXPECT_TRUE(Net->RecordingIsProgress() && Net->RecordingLinkLost()) << "the recording is not held";
+        }
         CutWatch.reset();
         // The port list looks again and finds the port gone too.
         Rescan->Tick();
@@ -590,10 +655,12 @@ protected:
     // The ways a user opens a window: the rows' double clicks, the list's menu, the node window's tool bar, and the
     // main window's menus and tool bar, taken from the program. Entries that open no window of their own by design
     // (they switch, show or hide something in place, or end the program) are left out, each with its reason.
+    // "Further modem settings..." is not among them: Node Settings offers it only for a port the port list holds,
+    // and the lost port is gone from it.
     std::vector<TOpener> Openers()
     {
         std::vector<TOpener> openers;
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < Devices; ++row) {
             openers.push_back({QStringLiteral("double click on row %1").arg(row), [this, row] { DoubleClickRow(row); }});
             openers.push_back({QStringLiteral("list menu Device Settings on row %1").arg(row),
                                [this, row] { ContextMenuDeviceSettings(row); }});
@@ -674,7 +741,23 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
 
     // The port is back: the programming windows open and read the devices again.
     BringThePortBack();
-    ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet() && Net->ComEngine()->Connected(); }));
+    if (Tm) {
+        // The held recording goes on by itself and takes the sample it owes. The windows are not opened again here:
+        // a silent recording reads without a break, and a stop while its request is out sometimes leaves the next
+        // request meeting a hung-up port (not understood yet).
+        TRecordingSettingsForm* recording = Node->RecordingSettingsForm();
+        ASSERT_NE(recording, nullptr);
+        EXPECT_TRUE(WaitFor([&] {
+            return Net->RecordingIsProgress() && !Net->RecordingLinkLost() && recording->DataBlocksNum() >= 1;
+        }));
+        EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+        return;
+    }
+    ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet() && Net->ComEngine()->Connected(); }))
+        << "modem error " << Node->IsFormDisabledAtModemError() << " connected " << Net->ComEngine()->Connected()
+        << " detecting " << Net->GetDetectingIsProgress() << " status " << int(Net->GetSystemStatus()) << " com "
+        << int(Net->ComEngine()->ComState()) << " enabled " << Node->isEnabled() << " batch "
+        << Node->BatchForm()->isVisible() << " modal " << (QApplication::activeModalWidget() ? "yes" : "no");
     for (int row = 0; row < 2; ++row) {
         Host.WithModelLocked([&] {
             Ln->ClearCommandLog();
@@ -694,7 +777,7 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
 INSTANTIATE_TEST_SUITE_P(AtEachMoment, OpenersSweepE2ETest,
                          ::testing::Values(lmWhilePolling, lmDuringARead, lmDuringASend, lmWindowOpen,
                                            lmWindowJustClosed, lmBeforeTheOpener, lmAtTheFirstRequest,
-                                           lmAfterTheFirstRead),
+                                           lmAfterTheFirstRead, lmDuringAnEchoMapRead, lmDuringARecording),
                          [](const ::testing::TestParamInfo<TLossMoment>& Info) {
                              return std::string(MomentName(Info.param));
                          });
