@@ -239,6 +239,35 @@ class CutOffE2ETest : public PortLossDuringBatchesE2ETest, public ::testing::Wit
 {
 protected:
     bool PortGoes() const { return GetParam(); }
+    // The link goes (the port, or the device falls silent), then the user opens the device's window, whose read at
+    // show fails. The window's device status is taken; a silent device then answers again and a Refresh reads
+    // the settings, after which the window's values are the device's.
+    template <class TWindow>
+    void OpenAfterTheLoss(QString& DeviceState, QString& DeviceStateAfterRead)
+    {
+        OpenTheNetwork();
+        if (PortGoes())
+            Host.Vanish();
+        else
+            FallsSilent();
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* window = dynamic_cast<TWindow*>(form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+            DeviceState = window->StatusPanel(psp_DeviceStatus)->text();
+            EXPECT_FALSE(window->ValuesReadFromDevice());
+            if (!PortGoes()) {
+                Answers();
+                window->DownloadDeviceSettingsFromDeviceGomb()->click();
+                EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+                DeviceStateAfterRead = window->StatusPanel(psp_DeviceStatus)->text();
+                EXPECT_TRUE(window->ValuesReadFromDevice());
+            }
+            return mrOk;
+        });
+    }
     void OpenTheNetwork()
     {
         PortLossDuringBatchesE2ETest::OpenTheNetwork();
@@ -655,30 +684,9 @@ class OpenedAfterLossE2ETest : public CutOffE2ETest
 // says nothing more.
 TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
 {
-    OpenTheNetwork();
-    if (PortGoes())
-        Host.Vanish();
-    else
-        FallsSilent();
     QString deviceState;
     QString deviceStateAfterRead;
-    Dialogs.AnswerModal([&](TCustomForm* form) {
-        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
-        deviceState = window->StatusPanel(psp_DeviceStatus)->text();
-        EXPECT_FALSE(window->ValuesReadFromDevice());
-        if (!PortGoes()) {
-            // The device answers again: a read of the settings makes the values the device's.
-            Answers();
-            window->DownloadDeviceSettingsFromDeviceGomb()->click();
-            EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
-            deviceStateAfterRead = window->StatusPanel(psp_DeviceStatus)->text();
-        }
-        return mrOk;
-    });
+    OpenAfterTheLoss<THARTQelGenericPrgWForm>(deviceState, deviceStateAfterRead);
     Dialogs.AnswerMessage(mrOk); // what failed, said once
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
@@ -700,30 +708,9 @@ protected:
 // read from the device, until a read of its settings succeeds.
 TEST_P(OpenedTM450AfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
 {
-    OpenTheNetwork();
-    if (PortGoes())
-        Host.Vanish();
-    else
-        FallsSilent();
     QString deviceState;
     QString deviceStateAfterRead;
-    Dialogs.AnswerModal([&](TCustomForm* form) {
-        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
-        deviceState = window->StatusPanel(psp_DeviceStatus)->text();
-        EXPECT_FALSE(window->ValuesReadFromDevice());
-        if (!PortGoes()) {
-            Answers();
-            window->DownloadDeviceSettingsFromDeviceGomb()->click();
-            EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
-            deviceStateAfterRead = window->StatusPanel(psp_DeviceStatus)->text();
-            EXPECT_TRUE(window->ValuesReadFromDevice());
-        }
-        return mrOk;
-    });
+    OpenAfterTheLoss<THARTQelTM450PrgWForm>(deviceState, deviceStateAfterRead);
     // The failure (a silent device is asked whether to try again), then that the settings were not read; a lost
     // port is one failure with its own message, and the window's status line says the rest.
     Dialogs.AnswerMessage(PortGoes() ? mrOk : mrCancel);
