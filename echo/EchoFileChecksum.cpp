@@ -4,6 +4,7 @@
 #include "platform/XmlDoc.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,19 +16,48 @@
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoFileChecksumFile {
 
-bool IsSpace(unsigned char c)
+// What each byte is to the pass, looked up rather than compared: the pass runs over every byte of files of
+// hundreds of megabytes, most of them names, white space and short values.
+enum : unsigned char {
+    kSpace = 1,
+    kNameStart = 2,
+    kNameChar = 4,
+    // A byte that may stand in an attribute value as it is: ASCII, no quote, no "<", no reference, no line end
+    // or tab (which the parser turns into a space).
+    kPlainValue = 8,
+};
+constexpr std::array<unsigned char, 256> MakeClasses()
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char k = 0;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            k |= kSpace;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':')
+            k |= kNameStart | kNameChar;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            k |= kNameChar;
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\'' && c != '<' && c != '&')
+            k |= kPlainValue;
+        classes[std::size_t(c)] = k;
+    }
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+inline bool HasClass(unsigned char aClass, char c)
+{
+    return (kClasses[static_cast<unsigned char>(c)] & aClass) != 0;
 }
 
-bool IsNameStart(unsigned char c)
+inline bool IsSpace(unsigned char c)
 {
-    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c == ':';
+    return (kClasses[c] & kSpace) != 0;
 }
 
-bool IsNameChar(unsigned char c)
+inline bool IsNameStart(unsigned char c)
 {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return (kClasses[c] & kNameStart) != 0;
 }
 
 bool StartsWith(const char* p, const char* e, const char* aText)
@@ -173,9 +203,13 @@ bool Ascii(const char* p, const char* e)
     return true;
 }
 
-// Whether bytes that are not all ASCII are well-formed UTF-8, as the parser demands of a whole document.
+// Whether bytes read as the parser reads the whole document: no NUL, which would cut it short, and well-formed
+// UTF-8. Names, white space and plain values are read through the byte classes, which take neither; this is
+// for the rest.
 bool ValidUtf8(const char* p, const char* e)
 {
+    if (std::memchr(p, 0, std::size_t(e - p)))
+        return false;
     return Ascii(p, e) || FindInvalidUtf8(QByteArray::fromRawData(p, e - p), 0) < 0;
 }
 
@@ -272,6 +306,8 @@ private:
     // Feeds a value, raw from the file, decoded as an attribute or as character data.
     bool Feed(const char* b, const char* x, bool aAttribute, bool aCrLf)
     {
+        if (std::memchr(b, 0, std::size_t(x - b)))
+            return false;
         if (Ascii(b, x))
             return aAttribute ? FeedAsciiAttribute(b, x) : FeedAsciiText(b, x, aCrLf);
         // Whole, so that its characters are taken as the parsed document's text takes them.
@@ -443,9 +479,10 @@ private:
             }
             p = end + 2;
         }
-        // What the parser would cut short: a NUL. A broken UTF-8 sequence, which it refuses, is looked for where
-        // bytes that are not ASCII may stand (values, texts, comments): everything else must be ASCII to be read.
-        if (std::memchr(start, 0, std::size_t(e - start)) || !ValidUtf8(start, p))
+        // A NUL, which would cut the parser short, and a broken UTF-8 sequence, which it refuses, are looked for
+        // where such bytes may stand (the declaration, values, texts, comments): everything else must be plain
+        // ASCII to be read.
+        if (!ValidUtf8(start, p))
             return false;
         return Between(true);
     }
@@ -454,8 +491,7 @@ private:
     bool Between(bool aBeforeRoot)
     {
         for (;;) {
-            while (p < e && IsSpace(static_cast<unsigned char>(*p)))
-                ++p;
+            p = Skip(p, kSpace);
             if (p >= e)
                 return !aBeforeRoot;
             if (*p != '<')
@@ -471,13 +507,21 @@ private:
 
     bool Epilog() { return Between(false); }
 
+    // Past the bytes of aClass from q. The loop runs on a position of its own, which stays in a register; run on
+    // the member, it would store it at every byte.
+    const char* Skip(const char* q, unsigned char aClass) const
+    {
+        while (q < e && HasClass(aClass, *q))
+            ++q;
+        return q;
+    }
+
     bool Name(const char*& aName, std::size_t& aSize)
     {
         if (p >= e || !IsNameStart(static_cast<unsigned char>(*p)))
             return false;
         aName = p;
-        while (p < e && IsNameChar(static_cast<unsigned char>(*p)))
-            ++p;
+        p = Skip(p, kNameChar);
         aSize = std::size_t(p - aName);
         return true;
     }
@@ -518,8 +562,7 @@ private:
         const bool feed = !root && !Skipping();
         for (;;) {
             const char* before = p;
-            while (p < e && IsSpace(static_cast<unsigned char>(*p)))
-                ++p;
+            p = Skip(p, kSpace);
             if (p >= e)
                 return false;
             if (*p == '>') {
@@ -540,17 +583,23 @@ private:
             std::size_t nameSize = 0;
             if (!Name(name, nameSize))
                 return false;
-            while (p < e && IsSpace(static_cast<unsigned char>(*p)))
-                ++p;
+            p = Skip(p, kSpace);
             if (p >= e || *p != '=')
                 return false;
             ++p;
-            while (p < e && IsSpace(static_cast<unsigned char>(*p)))
-                ++p;
+            p = Skip(p, kSpace);
             if (p >= e || (*p != '"' && *p != '\''))
                 return false;
             const char quote = *p++;
             const char* value = p;
+            // Most values are a few plain characters: taken as they stand, in one look at each byte.
+            p = Skip(p, kPlainValue);
+            if (p < e && *p == quote) {
+                if (feed)
+                    PutRun(value, p);
+                ++p;
+                continue;
+            }
             const char* end = static_cast<const char*>(std::memchr(p, quote, std::size_t(e - p)));
             if (!end || std::memchr(value, '<', std::size_t(end - value)))
                 return false;
@@ -581,8 +630,7 @@ private:
         FOpen.pop_back();
         if (size != element.NameSize || std::memcmp(name, element.Name, size) != 0)
             return false;
-        while (p < e && IsSpace(static_cast<unsigned char>(*p)))
-            ++p;
+        p = Skip(p, kSpace);
         if (p >= e || *p != '>')
             return false;
         ++p;
@@ -639,6 +687,14 @@ private:
             if (p >= e)
                 return false;
             if (*p != '<') {
+                // The indentation between tags, which the parser drops, passed over without a look for "<".
+                const char* q = p;
+                while (q < e && IsSpace(static_cast<unsigned char>(*q)))
+                    ++q;
+                if (q + 1 < e && *q == '<' && (q[1] != '/' || FOpen.back().Children > 0)) {
+                    p = q;
+                    continue;
+                }
                 if (!Text())
                     return false;
                 continue;
