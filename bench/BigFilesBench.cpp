@@ -2,8 +2,8 @@
 // plain read of the whole file through a buffer, read_ms; ratio = the operation's time / read_ms), with the
 // memory the operation took at its peak (peak_mb, above what the process held before; peak_ratio = peak_mb /
 // file_mb) and what it kept once it was over (kept_mb):
-// - an echo data file of some 200 MB whose checksum does not match (one digit changed): read and checked from
-//   its bytes, without being parsed, before it is refused;
+// - an echo data file of some 200 MB whose checksum does not match (one digit changed): its sum taken from its
+//   bytes while they are read, without parsing them, and the file refused once the last byte is in;
 // - an echo data file that announces a few items and is padded to some 200 MB: refused from its header;
 // - a recording of three samples followed by some 200 MB of comment lines: refused from its header;
 // - a recording of 20,000 samples (some 60 MB) opened whole.

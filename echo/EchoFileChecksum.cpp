@@ -11,6 +11,7 @@
 #endif
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -285,15 +286,18 @@ struct TElement
 class TScanner
 {
 public:
-    TScanner(const TCRC32Core& aCore, const char* aData, qsizetype aSize, const char* aRootName)
-        : FCore(aCore), p(aData), e(aData + aSize), FRootName(aRootName)
+    // aArriving: where the bytes are still coming in (they are all there without it).
+    TScanner(const TCRC32Core& aCore, const char* aData, qsizetype aSize, const char* aRootName,
+             TEchoFileSumAlongside::TShared* aArriving)
+        : FCore(aCore), p(aData), e(aArriving ? aData : aData + aSize), FFinal(aData + aSize), FBase(aData),
+          FArriving(aArriving), FRootName(aRootName)
     {
     }
 
     TEchoFileSum Run()
     {
         TEchoFileSum result;
-        if (!Prolog() || !Tree() || !Epilog() || !FHeaderSeen)
+        if (!Prolog() || !Tree() || !Have(FFinal) || !Epilog() || !FHeaderSeen)
             return result;
         Flush();
         result.Sure = true;
@@ -303,6 +307,49 @@ public:
     }
 
 private:
+    // The bytes in so far end at e; they end at FFinal once all are in. Wherever the pass would stop at e, it
+    // waits for more bytes first: a token is never taken as cut short where its bytes are only not in yet.
+
+    // Waits for more bytes; false when none come any more.
+    bool More()
+    {
+        if (!FArriving || e == FFinal)
+            return false;
+        const qsizetype have = e - FBase;
+        const qsizetype count = FArriving->WaitBeyond(have);
+        if (count <= have)
+            return false;
+        e = FBase + std::min<qsizetype>(count, FFinal - FBase);
+        return true;
+    }
+    // Waits until the bytes before q are in; false when they never come.
+    bool Have(const char* q)
+    {
+        while (e < q)
+            if (!More())
+                return false;
+        return true;
+    }
+    // Waits for the aCount bytes from q, or for as many as the file has; whether all aCount are in.
+    bool HaveAhead(const char* q, std::size_t aCount)
+    {
+        if (std::size_t(e - q) >= aCount)
+            return true;
+        Have(std::size_t(FFinal - q) > aCount ? q + aCount : FFinal);
+        return std::size_t(e - q) >= aCount;
+    }
+    // The first aByte from q, waiting for the bytes as they come; null when there is none.
+    const char* FindByte(const char* q, char aByte)
+    {
+        for (;;) {
+            if (const void* found = std::memchr(q, aByte, std::size_t(e - q)))
+                return static_cast<const char*>(found);
+            q = e;
+            if (!More())
+                return nullptr;
+        }
+    }
+
     // Feeds a value, raw from the file, decoded as an attribute or as character data.
     bool Feed(const char* b, const char* x, bool aAttribute, bool aCrLf)
     {
@@ -436,27 +483,28 @@ private:
         return true;
     }
 
-    const char* Find(const char* aText, const char* from) const
+    const char* Find(const char* aText, const char* from)
     {
         const std::size_t n = std::strlen(aText);
-        for (const char* q = from; q + n <= e; ++q) {
-            q = static_cast<const char*>(std::memchr(q, aText[0], std::size_t(e - q)));
-            if (!q || q + n > e)
+        for (const char* q = from;; ++q) {
+            q = FindByte(q, aText[0]);
+            if (!q || !HaveAhead(q, n))
                 return nullptr;
             if (std::memcmp(q, aText, n) == 0)
                 return q;
         }
-        return nullptr;
     }
 
     // The BOM, the declaration (UTF-8 only), comments and white space before the root.
     bool Prolog()
     {
+        HaveAhead(p, 6);
         if (StartsWith(p, e, "\xEF\xBB\xBF"))
             p += 3;
         else if (p < e && (static_cast<unsigned char>(*p) == 0xFE || static_cast<unsigned char>(*p) == 0xFF || *p == 0))
             return false;
         const char* start = p;
+        HaveAhead(p, 6);
         if (StartsWith(p, e, "<?xml") && p + 5 < e && IsSpace(static_cast<unsigned char>(p[5]))) {
             const char* end = Find("?>", p);
             if (!end)
@@ -496,6 +544,7 @@ private:
                 return !aBeforeRoot;
             if (*p != '<')
                 return false;
+            HaveAhead(p, 4);
             if (StartsWith(p, e, "<!--")) {
                 if (!SkipComment())
                     return false;
@@ -509,16 +558,19 @@ private:
 
     // Past the bytes of aClass from q. The loop runs on a position of its own, which stays in a register; run on
     // the member, it would store it at every byte.
-    const char* Skip(const char* q, unsigned char aClass) const
+    const char* Skip(const char* q, unsigned char aClass)
     {
-        while (q < e && HasClass(aClass, *q))
-            ++q;
-        return q;
+        for (;;) {
+            while (q < e && HasClass(aClass, *q))
+                ++q;
+            if (q < e || !More())
+                return q;
+        }
     }
 
     bool Name(const char*& aName, std::size_t& aSize)
     {
-        if (p >= e || !IsNameStart(static_cast<unsigned char>(*p)))
+        if (!HaveAhead(p, 1) || !IsNameStart(static_cast<unsigned char>(*p)))
             return false;
         aName = p;
         p = Skip(p, kNameChar);
@@ -571,7 +623,7 @@ private:
                 break;
             }
             if (*p == '/') {
-                if (p + 1 >= e || p[1] != '>')
+                if (!HaveAhead(p, 2) || p[1] != '>')
                     return false;
                 p += 2;
                 aEmpty = true;
@@ -600,7 +652,7 @@ private:
                 ++p;
                 continue;
             }
-            const char* end = static_cast<const char*>(std::memchr(p, quote, std::size_t(e - p)));
+            const char* end = FindByte(p, quote);
             if (!end || std::memchr(value, '<', std::size_t(end - value)))
                 return false;
             if (feed ? !Feed(value, end, true, false) : !ValidUtf8(value, end))
@@ -656,9 +708,10 @@ private:
     bool Text()
     {
         const char* start = p;
-        const char* end = static_cast<const char*>(std::memchr(p, '<', std::size_t(e - p)));
+        const char* end = FindByte(p, '<');
         if (!end)
             return false;
+        HaveAhead(end, 2);
         p = end;
         if (!ValidUtf8(start, end))
             return false;
@@ -684,14 +737,12 @@ private:
         if (empty)
             return true;
         while (!FOpen.empty()) {
-            if (p >= e)
+            if (!HaveAhead(p, 1))
                 return false;
             if (*p != '<') {
                 // The indentation between tags, which the parser drops, passed over without a look for "<".
-                const char* q = p;
-                while (q < e && IsSpace(static_cast<unsigned char>(*q)))
-                    ++q;
-                if (q + 1 < e && *q == '<' && (q[1] != '/' || FOpen.back().Children > 0)) {
+                const char* q = Skip(p, kSpace);
+                if (HaveAhead(q, 2) && *q == '<' && (q[1] != '/' || FOpen.back().Children > 0)) {
                     p = q;
                     continue;
                 }
@@ -699,6 +750,7 @@ private:
                     return false;
                 continue;
             }
+            HaveAhead(p, 4);
             if (StartsWith(p, e, "</")) {
                 if (!EndTag())
                     return false;
@@ -717,7 +769,10 @@ private:
 
     const TCRC32Core& FCore;
     const char* p;
-    const char* const e;
+    const char* e;
+    const char* const FFinal;
+    const char* const FBase;
+    TEchoFileSumAlongside::TShared* const FArriving;
     const char* FRootName;
     std::vector<TElement> FOpen;
     std::string FValue;
@@ -735,5 +790,75 @@ TEchoFileSum EchoFileSumOfBytes(const TCRC32Core& aCore, const char* aData, qsiz
 {
     if (!aData || aSize <= 0 || !aRootName)
         return {};
-    return EchoFileChecksumFile::TScanner(aCore, aData, aSize, aRootName).Run();
+    return EchoFileChecksumFile::TScanner(aCore, aData, aSize, aRootName, nullptr).Run();
+}
+
+qsizetype TEchoFileSumAlongside::TShared::WaitBeyond(qsizetype aHave)
+{
+    std::unique_lock<std::mutex> lock(Lock);
+    Asked = aHave;
+    Taken.notify_all();
+    More.wait(lock, [&] { return Count > aHave || Ended; });
+    Asked = -1;
+    return Count;
+}
+
+TEchoFileSumAlongside::TEchoFileSumAlongside(const TCRC32Core& aCore, const char* aData, qsizetype aSize,
+                                             const char* aRootName)
+    : FData(aData), FSize(aSize)
+{
+    if (!aData || aSize <= 0 || !aRootName)
+        return;
+    // Without a thread there is no pass: its sum is not sure, and the load sums the document.
+    try {
+        FPass = std::thread([this, &aCore, aData, aSize, aRootName] {
+            try {
+                FSum = EchoFileChecksumFile::TScanner(aCore, aData, aSize, aRootName, &FShared).Run();
+            } catch (...) {
+                FSum = {}; // out of memory for a value: not sure, the load sums the document
+            }
+            {
+                const std::lock_guard<std::mutex> lock(FShared.Lock);
+                FShared.Done = true;
+            }
+            FShared.Taken.notify_all();
+        });
+    } catch (const std::system_error&) {
+    }
+}
+
+TEchoFileSumAlongside::~TEchoFileSumAlongside()
+{
+    Finish();
+}
+
+void TEchoFileSumAlongside::Arrived(qsizetype aCount)
+{
+    {
+        const std::lock_guard<std::mutex> lock(FShared.Lock);
+        if (FShared.Ended || aCount <= FShared.Count)
+            return;
+        FShared.Count = std::min(aCount, FSize);
+    }
+    FShared.More.notify_one();
+}
+
+void TEchoFileSumAlongside::WaitUntilTaken()
+{
+    std::unique_lock<std::mutex> lock(FShared.Lock);
+    if (!FPass.joinable())
+        return;
+    FShared.Taken.wait(lock, [&] { return FShared.Done || FShared.Asked >= FShared.Count; });
+}
+
+TEchoFileSum TEchoFileSumAlongside::Finish()
+{
+    {
+        const std::lock_guard<std::mutex> lock(FShared.Lock);
+        FShared.Ended = true;
+    }
+    FShared.More.notify_one();
+    if (FPass.joinable())
+        FPass.join();
+    return FSum;
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <pugixml.hpp>
 
@@ -862,12 +863,15 @@ Integer TEchoInfoStorageHolder::LoadFromFileNamed(const QString& aFileNameWithPa
         return refuse(TFileProblem::Unreadable);
     QByteArray bytes;
     bool readOk = true;
-    if (!ReadFileForLoad(file, bytes, readOk))
+    // The sum is taken while the bytes come in, so that a damaged file is refused about when it is read. Made
+    // after the bytes, it ends before them.
+    std::unique_ptr<TEchoFileSumAlongside> sum;
+    if (!ReadFileForLoad(file, bytes, readOk, aCheckCRCAtLoad ? &sum : nullptr))
         return 0;
     file.close();
     const bool big = bytes.size() >= kBigFileBytes;
     // Bytes that did not read are an empty document, which the load refuses.
-    Integer result = LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+    Integer result = LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn, sum.get());
     if (!readOk)
         FLastLoadProblem = TFileProblem::Unreadable;
     // The document and the bytes are gone now. What a refused file took of the heap goes back to the system;
@@ -877,7 +881,8 @@ Integer TEchoInfoStorageHolder::LoadFromFileNamed(const QString& aFileNameWithPa
     return result;
 }
 
-bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk)
+bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk,
+                                             std::unique_ptr<TEchoFileSumAlongside>* aSum)
 {
     const std::weak_ptr<const int> alive = FAlive;
     bool gone = false;
@@ -885,7 +890,21 @@ bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes, b
     const qint64 total = aFile.size();
     if (OnLoadReadProgress)
         OnLoadReadProgress(0, total);
+    // A pass over a buffer that moves or goes is ended and dropped; the load then sums the bytes after the read.
+    bool dropped = false;
+    const auto dropSum = [&] {
+        if (aSum && *aSum) {
+            (*aSum)->Finish();
+            aSum->reset();
+            dropped = true;
+        }
+    };
     aReadOk = ReadDeviceThroughBuffer(aFile, aBytes, kMaxFileSize, [&] {
+        if (aSum && !dropped) {
+            if (!*aSum)
+                *aSum = std::make_unique<TEchoFileSumAlongside>(Crc(), aBytes.constData(), aBytes.size(), kRoot);
+            (*aSum)->Arrived(aFile.pos());
+        }
         if (OnLoadReadProgress)
             OnLoadReadProgress(aFile.pos(), total);
         if (OnLoadProcessMessages) {
@@ -894,7 +913,7 @@ bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes, b
             gone = alive.expired();
         }
         return !gone;
-    });
+    }, dropSum);
     if (gone)
         return false;
     FLoading = false;
@@ -907,8 +926,14 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
     return LoadFromOwnBytes(aData, aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
 }
 
-Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
+Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn,
+                                                 TEchoFileSumAlongside* aSum)
 {
+    // The pass beside the read reads aData: it ends before the parse writes into the bytes, and on every way out.
+    const auto endSum = qScopeGuard([aSum] {
+        if (aSum)
+            aSum->Finish();
+    });
     if (FLoading)
         return 0;
     // Between the stages of the load and every few thousand items the window gets a turn; when the store is
@@ -979,7 +1004,11 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
     bool summed = false;
     if (aCheckCRCAtLoad) {
         TEchoFileSum sum;
-        if (!beside([&] { sum = EchoFileSumOfBytes(Crc(), aData.constData(), aData.size(), kRoot); }))
+        if (!beside([&] {
+                sum = aSum && aSum->Covers(aData.constData(), aData.size())
+                          ? aSum->Finish()
+                          : EchoFileSumOfBytes(Crc(), aData.constData(), aData.size(), kRoot);
+            }))
             return 0;
         if (sum.Sure) {
             LongWord stored = 0;

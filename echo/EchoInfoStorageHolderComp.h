@@ -22,6 +22,7 @@
 class QFile;
 class QIODevice;
 class TCustomUnitCodeTableComp;
+class TEchoFileSumAlongside;
 
 using TEInfoSHVersionType = TTCDSHVersionType;
 using TEchoInfoSHRefreshFlagChangedEvent = std::function<void(TObject* Sender, bool RefreshFlag)>;
@@ -213,14 +214,18 @@ private:
     void StepProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void EndProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void SetLoadTotal(Integer aTotal);
-    // LoadFromBytes on bytes of its own, which the parse works in.
-    Integer LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
+    // LoadFromBytes on bytes of its own, which the parse works in. aSum: the checksum pass that ran beside the
+    // read of these bytes, if one did; it is ended before the bytes go.
+    Integer LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn,
+                             TEchoFileSumAlongside* aSum = nullptr);
     // A load from a file: refused from its size or its header where they show it is no echo data file of
     // its announced size, else read and loaded whole.
     Integer LoadFromFileNamed(const QString& aFileNameWithPath, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
     // Reads the file for a load, keeping the window alive between its blocks and telling how far it came;
     // false when the store was freed meanwhile. Bytes that do not read leave aBytes empty and aReadOk false.
-    bool ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk);
+    // With aSum the checksum pass over the bytes runs beside the read, into *aSum (empty when it could not).
+    bool ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk,
+                         std::unique_ptr<TEchoFileSumAlongside>* aSum = nullptr);
 
     TEchoMapItems* MapAt(int aIndex) const;
     template <class F>

@@ -1,7 +1,8 @@
 // The echo data file reader: full and values-only loads, with and without the checksum check. A file the
 // store refuses leaves it exactly as it was; a file it takes never gives a map more samples than the file
 // holds elements, and the maps' pairs stay within the store. The sum the load takes from the bytes, when that
-// pass is sure of it, is the sum of the parsed document.
+// pass is sure of it, is the sum of the parsed document, and the same pass run while the bytes come gives the
+// same answer.
 #include "FuzzSupport.h"
 #include "echo/EchoFileChecksum.h"
 #include "echo/EchoInfoStorageHolderComp.h"
@@ -10,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
 #include <string>
@@ -41,8 +43,18 @@ void RestoreEncodedLineEnds(pugi::xml_node aNode)
 void CheckTheSumOfTheBytes(const QByteArray& aBytes)
 {
     const TCRC32Core core;
-    const TEchoFileSum sum =
-        EchoFileSumOfBytes(core, aBytes.constData(), aBytes.size(), "EchoInfoStorageHolderSettingsDataBlock");
+    const char* root = "EchoInfoStorageHolderSettingsDataBlock";
+    const TEchoFileSum sum = EchoFileSumOfBytes(core, aBytes.constData(), aBytes.size(), root);
+    // The same pass beside a read that hands the bytes over a piece at a time, each piece taken before the next.
+    TEchoFileSumAlongside pass(core, aBytes.constData(), aBytes.size(), root);
+    for (qsizetype in = 0, step = 1; in < aBytes.size(); step = step % 13 + 1) {
+        in = std::min(aBytes.size(), in + step);
+        pass.Arrived(in);
+        pass.WaitUntilTaken();
+    }
+    const TEchoFileSum coming = pass.Finish();
+    fuzz::Check(coming.Sure == sum.Sure && (!sum.Sure || (coming.Sum == sum.Sum && coming.Stored == sum.Stored)),
+                "the sum taken while the bytes come is the sum taken from them all");
     if (!sum.Sure)
         return;
     pugi::xml_document doc;

@@ -309,7 +309,7 @@ void AskForHugePages(void* aData, qsizetype aSize)
 }
 
 bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
-                             const std::function<bool()>& afterBlock)
+                             const std::function<bool()>& afterBlock, const std::function<void()>& beforeRelease)
 {
     out.clear();
     if (!device.isReadable())
@@ -317,6 +317,15 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
     qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
     if (expected > maxSize)
         return false;
+    const auto release = [&] {
+        if (beforeRelease)
+            beforeRelease();
+    };
+    const auto fail = [&] {
+        release();
+        out.clear();
+        return false;
+    };
     // Not cleared first: the copy below is the first write to each page.
     out = QByteArray(qsizetype(std::max<qint64>(expected, 0)), Qt::Uninitialized);
     AskForHugePages(out.data(), out.size());
@@ -325,25 +334,24 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
     std::vector<char> block(kBlock);
     for (;;) {
         const qint64 got = device.read(block.data(), kBlock);
-        if (got < 0) {
-            out.clear();
-            return false;
-        }
+        if (got < 0)
+            return fail();
         if (got == 0)
             break;
-        if (filled + got > maxSize) {
-            out.clear();
-            return false;
-        }
-        if (filled + got > out.size())
+        if (filled + got > maxSize)
+            return fail();
+        if (filled + got > out.size()) {
+            release();
             out.resize(qsizetype(std::max(filled + got, qint64(out.size()) * 2)));
+        }
         std::memcpy(out.data() + filled, block.data(), std::size_t(got));
         filled += got;
-        if (afterBlock && !afterBlock()) {
-            out.clear();
-            return false;
-        }
+        if (afterBlock && !afterBlock())
+            return fail();
     }
-    out.truncate(qsizetype(filled));
+    if (filled != out.size()) {
+        release();
+        out.truncate(qsizetype(filled));
+    }
     return true;
 }

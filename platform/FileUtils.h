@@ -33,9 +33,12 @@ void AskForHugePages(void* aData, qsizetype aSize);
 // of a page does not map it for the program (each page faults again on its first read, as on some virtual
 // machines); copied in by the program, the pages are mapped as they are written. False, out empty, on a
 // read error, when more than maxSize bytes come, or when afterBlock (called after every block of a quarter
-// megabyte) answers false.
+// megabyte) answers false. out holds a buffer of the device's size from the start, filled from its front; for
+// a reader of it on another thread, beforeRelease is called before that buffer is moved (more bytes came than
+// the size told), cut (fewer came) or let go (a failure).
 bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
-                             const std::function<bool()>& afterBlock = {});
+                             const std::function<bool()>& afterBlock = {},
+                             const std::function<void()>& beforeRelease = {});
 
 // Writes data to path atomically. On failure returns false, puts a readable reason into *error (when given)
 // and leaves an existing file at path untouched.

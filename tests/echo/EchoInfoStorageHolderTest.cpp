@@ -118,6 +118,28 @@ protected:
 // 3 rows, 5 + 4 + 3 + 2 samples, 2 threshold points, 13 info parameters.
 constexpr Integer kItems = 3 + 14 + 2 + 13;
 
+constexpr const char* kRoot = "EchoInfoStorageHolderSettingsDataBlock";
+
+// The pass over the bytes as a read runs it: the bytes handed over a few at a time (1, 2, 3, 5, 8, 13, ...), and a
+// piece ending right behind every "<", the pass meeting the end of each piece before the next comes, so that it
+// waits wherever a piece may end, also inside every tag's first bytes.
+TEchoFileSum SumAsTheBytesCome(const QByteArray& aBytes)
+{
+    const TCRC32Core core;
+    TEchoFileSumAlongside pass(core, aBytes.constData(), aBytes.size(), kRoot);
+    static constexpr qsizetype kPieces[] = {1, 2, 3, 5, 8, 13};
+    qsizetype in = 0;
+    for (int i = 0; in < aBytes.size(); ++i) {
+        const qsizetype tag = aBytes.indexOf('<', in);
+        in = std::min(aBytes.size(), in + kPieces[i % std::size(kPieces)]);
+        if (tag >= 0 && tag < in)
+            in = tag + 1;
+        pass.Arrived(in);
+        pass.WaitUntilTaken();
+    }
+    return pass.Finish();
+}
+
 } // namespace
 
 TEST(EchoInfoStorageHolderTest, NewStoreAndItsNotifications)
@@ -362,11 +384,13 @@ TEST_F(EchoStoreFileTest, TheSumFromTheBytesIsTheSumOfTheDocument)
             LongWord expected = 0;
             QString stored;
             ASSERT_TRUE(documentSum(bytes, expected, stored));
-            const TEchoFileSum sum = EchoFileSumOfBytes(TCRC32Core(), bytes.constData(), bytes.size(),
-                                                        "EchoInfoStorageHolderSettingsDataBlock");
-            ASSERT_TRUE(sum.Sure);
-            EXPECT_EQ(~sum.Sum, expected);
-            EXPECT_EQ(QString::fromUtf8(sum.Stored), stored);
+            const TEchoFileSum whole = EchoFileSumOfBytes(TCRC32Core(), bytes.constData(), bytes.size(), kRoot);
+            const TEchoFileSum coming = SumAsTheBytesCome(bytes);
+            for (const TEchoFileSum& sum : {whole, coming}) {
+                ASSERT_TRUE(sum.Sure);
+                EXPECT_EQ(~sum.Sum, expected);
+                EXPECT_EQ(QString::fromUtf8(sum.Stored), stored);
+            }
         }
     }
     ASSERT_GT(Source->SaveToFile(Path(QStringLiteral("sum.dat")), true, false), 0);
@@ -400,9 +424,17 @@ TEST_F(EchoStoreFileTest, TheSumFromTheBytesIsTheSumOfTheDocument)
         QByteArray bytes = saved;
         c.Change(bytes);
         ASSERT_NE(bytes, saved);
-        EXPECT_FALSE(
-            EchoFileSumOfBytes(TCRC32Core(), bytes.constData(), bytes.size(), "EchoInfoStorageHolderSettingsDataBlock")
-                .Sure);
+        EXPECT_FALSE(EchoFileSumOfBytes(TCRC32Core(), bytes.constData(), bytes.size(), kRoot).Sure);
+        EXPECT_FALSE(SumAsTheBytesCome(bytes).Sure);
+    }
+    // A read that ends before the last byte (a failure, a file cut while it was read) gives no sure sum, however
+    // far it came; the pass does not wait for the rest.
+    for (const qsizetype in : {qsizetype(0), saved.size() / 2, saved.size() - 1}) {
+        SCOPED_TRACE(in);
+        const TCRC32Core core;
+        TEchoFileSumAlongside pass(core, saved.constData(), saved.size(), kRoot);
+        pass.Arrived(in);
+        EXPECT_FALSE(pass.Finish().Sure);
     }
 }
 
@@ -706,6 +738,33 @@ TEST_F(EchoStoreFileTest, ALongLoadGivesTheWindowTurnsAndSurvivesWhatHappensInTh
         else
             EXPECT_EQ(loaded, total);
         EXPECT_TRUE(alive.expired());
+    }
+}
+
+// A big file, read in many blocks while its sum is taken beside the read, is refused for a change far behind
+// its first block and keeps the store as it was; unchanged, it loads (see the test above).
+TEST_F(EchoStoreFileTest, ABigFileChangedFarIntoItIsRefusedForItsSum)
+{
+    TEchoMapItems* lf = Source->LFEchoMap();
+    for (int i = 0; i < 20000; ++i)
+        lf->AddNewItem(Word(i % 4096), 0.001 * i, -50.0 + (i % 100));
+    for (const bool encode : {false, true}) {
+        SCOPED_TRACE(encode ? "encoded" : "plain");
+        const QString path = Path(QStringLiteral("big.dat"));
+        ASSERT_GT(Source->SaveToFile(path, true, encode), kItems);
+        QByteArray bytes = ReadAll(path);
+        const qsizetype at = encode ? bytes.lastIndexOf("<ItemsData Encoded=\"true\">") + 30
+                                    : bytes.lastIndexOf("ADValue=\"") + 9;
+        ASSERT_GT(at, 4 * 256 * 1024);
+        bytes[at] = bytes[at] == '1' ? '2' : '1';
+        WriteRaw(path, bytes);
+        auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        Fill(target.get(), 7);
+        const QString kept = Describe(target.get());
+        EXPECT_EQ(target->LoadFromFile(path, true), 0);
+        EXPECT_EQ(target->LastLoadProblem(), TFileProblem::Checksum);
+        EXPECT_TRUE(target->LastLoadedCRCIsError());
+        EXPECT_EQ(Describe(target.get()), kept);
     }
 }
 

@@ -291,7 +291,69 @@ private:
     qint64 FAt = 0;
 };
 
+// The same bytes from a device that tells a size of its own beforehand, as a file does that grows or shrinks
+// while it is read.
+class TToldSizeBytes : public TSequentialBytes
+{
+public:
+    TToldSizeBytes(QByteArray aData, qint64 aToldSize) : TSequentialBytes(std::move(aData)), FTold(aToldSize) {}
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return FTold; }
+
+private:
+    qint64 FTold;
+};
+
 } // namespace
+
+// A reader of the bytes on another thread reads the buffer as it fills: it is told before the buffer moves or
+// goes, and only then.
+TEST_F(FileUtilsTest, ReadingThroughABufferTellsBeforeItsBufferMovesOrGoes)
+{
+    QByteArray content(700 * 1024 + 13, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char((i * 7919) >> 3);
+    const struct
+    {
+        const char* Name;
+        qint64 Told;
+        int FailAtBlock; // 0: none
+        bool Released;
+        bool Read;
+    } cases[] = {
+        {"the size told", content.size(), 0, false, true},
+        {"more than told", 300 * 1024, 0, true, true},
+        {"less than told", content.size() + 5000, 0, true, true},
+        {"stopped after a block", content.size(), 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TToldSizeBytes device(content, c.Told);
+        QByteArray out;
+        const char* reading = nullptr; // the buffer as the reader sees it, null once it was told
+        int blocks = 0, releases = 0;
+        bool movedUntold = false;
+        const bool read = ReadDeviceThroughBuffer(
+            device, out, content.size() + 5000,
+            [&] {
+                if (reading && reading != out.constData())
+                    movedUntold = true;
+                if (!reading && releases == 0)
+                    reading = out.constData();
+                return ++blocks != c.FailAtBlock;
+            },
+            [&] {
+                ++releases;
+                if (reading && reading != out.constData())
+                    movedUntold = true;
+                reading = nullptr;
+            });
+        EXPECT_EQ(read, c.Read);
+        EXPECT_EQ(out, c.Read ? content : QByteArray());
+        EXPECT_FALSE(movedUntold);
+        EXPECT_EQ(releases > 0, c.Released);
+    }
+}
 
 TEST_F(FileUtilsTest, ReadingThroughABufferGivesTheDeviceFromItsPositionAndRefusesTooMuch)
 {
