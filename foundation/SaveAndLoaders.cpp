@@ -440,6 +440,11 @@ QString TSaveAndLoader::LastLoadFailureLine(const QString& aFileName, const QStr
     return LoadFailureLine(aFileName, FLastErrorCodeATLoad, FLastLoadProblem, aKindName);
 }
 
+QString TSaveAndLoader::LastSaveFailureLine(const QString& aFileName) const
+{
+    return LoadFailureLine(aFileName, FLastErrorCodeATSave, TFileProblem::None);
+}
+
 void TSaveAndLoader::DoSaveProgress(Integer TotalSize, Integer ProgressPoz)
 {
     if (OnSaveProgress)

@@ -305,6 +305,8 @@ public:
     TFileProblem LastLoadProblem() const { return FLastLoadProblem; }
     // LoadFailureLine of the last load: aFileName named and what was wrong with it.
     QString LastLoadFailureLine(const QString& aFileName, const QString& aKindName = QString()) const;
+    // The same of the last save: aFileName named and, in the code's words, what went wrong.
+    QString LastSaveFailureLine(const QString& aFileName) const;
 
     // Makes LoadedDeviceInfo if it is missing, switches its name completions off and clears it.
     void ClearLoadedDeviceInfo();

@@ -1018,8 +1018,11 @@ bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList)
     const Integer saved = loader->SaveToFile(name, FSaveFileOverWrite);
     if (!alive)
         return false;
+    // The count alone does not tell the user which file failed, nor why.
     if (loader->LastErrorCodeATSave() != SLE_NoError)
-        MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}), mtError, {mbOK});
+        MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
+                       + loader->LastSaveFailureLine(name),
+                   mtError, {mbOK});
     else
         MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
                    {mbOK});

@@ -915,9 +915,11 @@ void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName)
         FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);
         // The name comes from the dialog, which has asked before an existing file is overwritten.
         const Integer saved = FParameterSaveAndLoader->SaveToFile(aFileName, true);
+        // The count alone does not tell the user which file failed, nor why.
         if (FParameterSaveAndLoader->LastErrorCodeATSave() != SLE_NoError)
-            MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}), mtError,
-                       TMsgDlgButtons{mbOK});
+            MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
+                           + FParameterSaveAndLoader->LastSaveFailureLine(aFileName),
+                       mtError, TMsgDlgButtons{mbOK});
         else
             MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
                        TMsgDlgButtons{mbOK});

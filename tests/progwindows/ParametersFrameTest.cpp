@@ -546,6 +546,23 @@ protected:
     QTemporaryDir Dir;
 };
 
+// A save that fails names the file and what went wrong, besides the count the user is told.
+TEST_F(ParametersFrameFileTest, ASaveThatFailsNamesTheFileAndWhy)
+{
+    TScriptedDialogs dialogs;
+    Tick(1);
+    const QString file = Path("missing/folder/p.txt");
+    dialogs.AnswerFile(file, 2);
+    dialogs.AnswerMessage(mrOk);
+    Frame->SaveParamterersToFileGomb()->click();
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{QStringLiteral("Error while save parameters! (Saved num: 00)\r\n"
+                                         "The file \"%1\": the file could not be written.")
+                              .arg(file)});
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
 {
     TScriptedDialogs dialogs;
