@@ -331,8 +331,12 @@ void TEchoMapFrame::SaveToFileExecute()
         const bool exists = QFileInfo::exists(name);
         if (!exists
             || MessageDlg(OverwriteFileQuestion(name), mtWarning, TMsgDlgButtons{mbYes, mbCancel})
-                   == mrYes)
+                   == mrYes) {
             FEchomapSaveAndLoader->SaveToFile(name, exists);
+            // Without a word a failed save would look like one that worked.
+            if (FEchomapSaveAndLoader->LastErrorCodeATSave() != SLE_NoError)
+                MessageDlg(FEchomapSaveAndLoader->LastSaveFailureLine(name), mtError, TMsgDlgButtons{mbOK});
+        }
     }
     FEchomapSaveAndLoader->SetSavingEchomapHolder(nullptr);
 }

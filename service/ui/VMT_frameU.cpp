@@ -759,6 +759,9 @@ void TVMTList_Frame::SaveToFileClick()
         } else {
             FVMTSaveLoaders->SaveToFile(name, false);
         }
+        // Without a word a failed save would look like one that worked.
+        if (FVMTSaveLoaders->LastErrorCodeATSave() != SLE_NoError)
+            MessageDlg(FVMTSaveLoaders->LastSaveFailureLine(name), mtError, {mbOK});
         break;
     }
     FVMTSaveLoaders->SetSavingVMTHolder(nullptr);

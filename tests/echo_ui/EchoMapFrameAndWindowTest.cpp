@@ -151,6 +151,17 @@ TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriti
     EXPECT_GT(QFileInfo(map).size(), 3);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     EXPECT_EQ(frame->EchomapSaveAndLoader()->SavingEchomapHolder(), nullptr);
+
+    // A save that fails says which file and why.
+    const QString missing = dir.filePath(QStringLiteral("missing/tank.map"));
+    dialogs.Clear();
+    dialogs.AnswerFile(missing, 1);
+    dialogs.AnswerMessage(mrOk);
+    frame->SaveToFileExecute();
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{QStringLiteral("The file \"%1\": the file could not be written.").arg(missing)});
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 
 TEST_F(EchoMapFrameTest, AMapWhoseReadDidNotCompleteIsNotSaved)

@@ -397,6 +397,17 @@ TEST_F(VMTFramesTest, SavingForcesTheExtensionAndAsksBeforeOverwriting)
     const QString question =
         QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(dir.filePath(QStringLiteral("table.csv")));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList({question, question}));
+
+    // A save that fails says which file and why; one that works says nothing.
+    Dialogs.Clear();
+    const QString missing = dir.filePath(QStringLiteral("missing/table.lin"));
+    Dialogs.AnswerFile(missing, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Frame->SaveToFileClick();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{QStringLiteral("The file \"%1\": the file could not be written.").arg(missing)});
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
 TEST(VMTOnOffFramesTest, TheChoiceReportsParameter47AndGatesTheButtons)

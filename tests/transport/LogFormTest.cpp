@@ -220,6 +220,15 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     Script.Answers = {TLogFormAnswer::Cancel};
     Form->SaveToFileExecute();
     EXPECT_EQ(ReadAll(existing), QByteArray("keep me"));
+
+    // A save that fails says which file and why, and is not taken as the file to append to.
+    const QString missing = Path("missing/folder/log.txt");
+    Script.FileNames = {missing};
+    Form->SaveToFileExecute();
+    EXPECT_EQ(Script.Errors,
+              QStringList{QStringLiteral("The file \"%1\": the file could not be written.").arg(missing)});
+    EXPECT_EQ(Script.Informations, (QStringList{"Save successful."}));
+    EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);
 }
 
 TEST_F(LogFormTest, AutoAppendToAFileWithoutHeaderFails)

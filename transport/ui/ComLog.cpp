@@ -1,5 +1,6 @@
 #include "transport/ui/ComLog.h"
 
+#include "foundation/SaveAndLoaders.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -331,8 +332,11 @@ void TLogForm::SaveToFileExecute()
         if (answer == TLogFormAnswer::Yes)
             break;
     }
-    if (!FLog->SaveComLogToFile(fileName))
+    // Without a word a failed save would leave the user guessing whether the log is in the file.
+    if (!FLog->SaveComLogToFile(fileName)) {
+        Dialogs.ShowError(this, LoadFailureLine(fileName, SLE_FileNotWritten, TFileProblem::None));
         return;
+    }
     if (!FLog->AutoAppendToFileModeOn())
         FLog->SetAutoAppendToFileFileNameWithPath(fileName);
     Dialogs.ShowInformation(this, tr("Save successful."));
