@@ -5,6 +5,7 @@
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "foundation/FileProblems.h"
+#include "foundation/SaveAndLoaders.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
@@ -193,8 +194,12 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
             const TEchoSaveKeepAlive keepAlive(aStore, aOwner, aOwnerWidget);
             written = aStore->SaveToFile(name, overwrite, true);
         }
-        if (written <= 0)
+        if (written <= 0) {
+            // Without a word a failed save would leave the user guessing whether the echo is in the file.
+            if (aShowMessages)
+                MessageDlg(LoadFailureLine(name, SLE_FileNotWritten, TFileProblem::None), mtError, {mbOK});
             return 0;
+        }
         if (aShowMessages)
             MessageDlg(QObject::tr("Save successful!"), mtInformation, {mbOK});
         return 1;
@@ -1147,7 +1152,9 @@ void TY320EchoListMapWForm::SaveThresholdSettingsToFile()
             overwrite = true;
         }
         if (store->SaveToFileOnlyUserThresholdDescriptorSettings(name, overwrite, true) <= 0)
-            MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!"), mtWarning, {mbOK});
+            MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!") + QStringLiteral("\r\n")
+                           + LoadFailureLine(name, SLE_FileNotWritten, TFileProblem::None),
+                       mtWarning, {mbOK});
         return;
     }
 }

@@ -935,6 +935,14 @@ TEST_F(Y320WindowTest, ThresholdSettingsFilesTakeTheThsExtension)
     EXPECT_EQ(dialogs.MessageTexts().last(),
               "Loading the \"threshold\" setting data from a file failed!\r\nThe file \"" + ths
                   + "\" is cut short: it ends before its content does.");
+
+    // A save that fails says which file and why.
+    const QString missing = dir.filePath(QStringLiteral("missing/curve.ths"));
+    dialogs.AnswerFile(missing, 1);
+    dialogs.AnswerMessage(mrOk);
+    window->SaveThresholdSettingsToFile();
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Saving the \"threshold\" setting data to a file failed!\r\nThe file \""
+                                                 + missing + "\": the file could not be written.");
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
 }
 
@@ -951,6 +959,13 @@ TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)
     dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(window->SaveEchoDataToFile(path, true), 1);
     EXPECT_EQ(dialogs.MessageTexts().last(), "Save successful!");
+    // A save that fails says which file and why; without messages it only answers 0.
+    const QString missing = dir.filePath(QStringLiteral("missing/tank.dat"));
+    EXPECT_EQ(window->SaveEchoDataToFile(missing, false), 0);
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(window->SaveEchoDataToFile(missing, true), 0);
+    EXPECT_EQ(dialogs.MessageTexts().last(), "The file \"" + missing + "\": the file could not be written.");
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
 
     EXPECT_EQ(window->LoadEchoDataFromFile(path, false), 1);
     QFile file(path);
