@@ -46,8 +46,11 @@ void CheckTheSumOfTheBytes(const QByteArray& aBytes)
     const char* root = "EchoInfoStorageHolderSettingsDataBlock";
     const TEchoFileSum sum = EchoFileSumOfBytes(core, aBytes.constData(), aBytes.size(), root);
     // The same pass beside a read that hands the bytes over a piece at a time, each piece taken before the next.
+    // The pieces vary in length, some two hundred of them whatever the input's size, so that a big input still
+    // fuzzes at a useful pace.
     TEchoFileSumAlongside pass(core, aBytes.constData(), aBytes.size(), root);
-    for (qsizetype in = 0, step = 1; in < aBytes.size(); step = step % 13 + 1) {
+    const qsizetype longest = std::max<qsizetype>(13, aBytes.size() / 100);
+    for (qsizetype in = 0, step = 1; in < aBytes.size(); step = 1 + (step * 7 + 3) % longest) {
         in = std::min(aBytes.size(), in + step);
         pass.Arrived(in);
         pass.WaitUntilTaken();
