@@ -1,6 +1,7 @@
 #include "foundation/CRC32GeneratorV2.h"
 
 #include "platform/Exceptions.h"
+#include "platform/XmlDoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ Cardinal FeedXmlText(const TCRC32Core& aCore, const pugi::char_t* aText, Cardina
             ++n;
         }
         if (n < std::size(wide) && p[n])
-            return aCore.ReCountCRC(QString::fromUtf8(p), aCRC);
+            return aCore.ReCountCRC(TextOfUtf8(p), aCRC);
         if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
             aCRC = TCRC32Core::ReCountCRCBytes(wide, n * sizeof(char16_t), aCRC);
         } else {
@@ -148,17 +149,6 @@ Cardinal FeedXmlText(const TCRC32Core& aCore, const pugi::char_t* aText, Cardina
         p += n;
     }
     return aCRC;
-}
-
-// An element whose only child is text.
-bool IsTextElement(const pugi::xml_node& node)
-{
-    if (node.type() != pugi::node_element)
-        return false;
-    const pugi::xml_node child = node.first_child();
-    if (!child || child.next_sibling())
-        return false;
-    return child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
 }
 
 } // namespace
@@ -256,7 +246,7 @@ Cardinal TCRC32Core::ReCountCRCUtf8(const char* aText, std::size_t aSize, Cardin
         ++ascii;
     OldCRC = ReCountCRCLatin1(aText, ascii, OldCRC);
     if (ascii < aSize)
-        OldCRC = ReCountCRC(QString::fromUtf8(aText + ascii, qsizetype(aSize - ascii)), OldCRC);
+        OldCRC = ReCountCRC(TextOfUtf8(QByteArrayView(aText + ascii, qsizetype(aSize - ascii))), OldCRC);
     return OldCRC;
 }
 

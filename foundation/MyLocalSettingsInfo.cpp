@@ -1,5 +1,7 @@
 #include "foundation/MyLocalSettingsInfo.h"
 
+#include "platform/XmlDoc.h"
+
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -36,7 +38,7 @@ TLocaleFormatSettingsSource& LocaleSource()
 
 QString AttributeText(const pugi::xml_attribute& attribute)
 {
-    return QString::fromUtf8(attribute.value());
+    return FromPugi(attribute.value());
 }
 
 // A separator attribute that is present, not empty and opens with a character of 16 bits: a character

@@ -372,6 +372,17 @@ bool IsTextElement(pugi::xml_node node)
            && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
 }
 
+QString TextOfUtf8(QByteArrayView aUtf8)
+{
+    static constexpr char kMark[] = "\xEF\xBB\xBF";
+    qsizetype marks = 0;
+    while (aUtf8.sliced(marks * 3).startsWith(kMark))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(aUtf8);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(aUtf8.sliced(marks * 3));
+}
+
 QString NodeText(pugi::xml_node node)
 {
     switch (node.type()) {

@@ -116,10 +116,13 @@ private:
     bool FKnown = false;
 };
 
+// UTF-8 to QString as it stands. QString::fromUtf8 drops a U+FEFF at the start as a byte order mark; in a value
+// or a text it is a character of that text, kept and summed as any other.
+QString TextOfUtf8(QByteArrayView aUtf8);
 // pugixml text (UTF-8) to QString; null gives an empty text.
 inline QString FromPugi(const pugi::char_t* text)
 {
-    return text ? QString::fromUtf8(text) : QString();
+    return text ? TextOfUtf8(text) : QString();
 }
 // QString to pugixml text (UTF-8).
 inline std::string ToPugi(const QString& text)

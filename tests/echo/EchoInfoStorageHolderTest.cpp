@@ -365,6 +365,13 @@ TEST_F(EchoStoreFileTest, TheSumFromTheBytesIsTheSumOfTheDocument)
          [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit='&#x41;&#66;&lt;\"&#252;&#x20AC;&#x1F600;'"); }},
         {"references in a text", [](QByteArray& b) { b.replace("<VersionInfo>", "<VersionInfo>&#252;&amp;&#10;"); }},
         {"a text of blanks", [](QByteArray& b) { b.replace("<OtherData />", "<OtherData>  </OtherData>"); }},
+        // U+FEFF is a character of a value or text wherever it stands.
+        {"U+FEFF opening a value", [](QByteArray& b) { b.replace("Unit=\"m\"", "Unit=\"\xEF\xBB\xBFm\""); }},
+        {"U+FEFF after a letter", [](QByteArray& b) { b.replace("<VersionInfo>", "<VersionInfo>a\xEF\xBB\xBF"); }},
+        {"U+FEFF twice opening a text",
+         [](QByteArray& b) { b.replace("<VersionInfo>", "<VersionInfo>\xEF\xBB\xBF\xEF\xBB\xBF"); }},
+        {"U+FEFF after 256 letters",
+         [](QByteArray& b) { b.replace("<VersionInfo>", "<VersionInfo>" + QByteArray(256, 'a') + "\xEF\xBB\xBF"); }},
         {"a text beside an element",
          [](QByteArray& b) { b.replace("<OtherData />", "<OtherData>text<Inner A=\"1\">x</Inner></OtherData>"); }},
         {"no CRC element",

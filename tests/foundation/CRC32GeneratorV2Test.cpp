@@ -181,19 +181,27 @@ TEST(CrcRuns, RunSummedApartJoinsToAnyRegister)
 }
 
 // Long attribute values and texts, plain ASCII and with a character beyond ASCII before, at and after the
-// point where a long text is taken in pieces, are fed as their UTF-16 code units.
+// point where a long text is taken in pieces, are fed as their UTF-16 code units. U+FEFF is such a character
+// too, also where a piece begins with it.
 TYPED_TEST(CrcGeneratorTest, LongXmlValuesAreFedAsUtf16)
 {
     const QString plain = QString(700, QLatin1Char('x'));
-    for (const int at : {-1, 0, 100, 255, 256, 257, 511, 699}) {
-        QString value = plain;
-        if (at >= 0)
-            value[at] = QChar(0x00FC);
-        pugi::xml_document doc;
-        pugi::xml_node root = doc.append_child("R");
-        root.append_child("A").append_attribute("v") = value.toUtf8().constData();
-        root.append_child("T").text().set((value + QStringLiteral("\u20AC")).toUtf8().constData());
-        EXPECT_EQ(this->Gen->GetXmlCRC32(&doc), ZlibCrc(Utf16Le(value + value + QStringLiteral("\u20AC")))) << at;
+    for (const QChar beyond : {QChar(0x00FC), QChar(0xFEFF)}) {
+        for (const int at : {-1, 0, 100, 255, 256, 257, 511, 699}) {
+            QString value = plain;
+            if (at >= 0)
+                value[at] = beyond;
+            pugi::xml_document doc;
+            pugi::xml_node root = doc.append_child("R");
+            root.append_child("A").append_attribute("v") = value.toUtf8().constData();
+            root.append_child("T").text().set((value + QStringLiteral("\u20AC")).toUtf8().constData());
+            EXPECT_EQ(this->Gen->GetXmlCRC32(&doc), ZlibCrc(Utf16Le(value + value + QStringLiteral("\u20AC"))))
+                << int(beyond.unicode()) << " at " << at;
+            const QByteArray utf8 = value.toUtf8();
+            EXPECT_EQ(this->Gen->ReCountCRCUtf8(utf8.constData(), std::size_t(utf8.size()), 0xFFFFFFFFu),
+                      ~ZlibCrc(Utf16Le(value)))
+                << int(beyond.unicode()) << " at " << at;
+        }
     }
 }
 

@@ -84,6 +84,29 @@ TEST(XmlDocTest, LoadKeepsTextExactlyAndReplacesAForeignDeclaration)
                          "<c><![CDATA[<raw>]]></c><e>&amp;&lt;&gt;\"'éA</e><mixed>a<b/>c</mixed></r>"));
 }
 
+// U+FEFF (a zero-width no-break space, the byte order mark's character) is a character of a text wherever it
+// stands: at its start too, where a plain conversion from UTF-8 drops it.
+TEST(XmlDocTest, AZeroWidthNoBreakSpaceStaysInTheTextWhereverItStands)
+{
+    const QChar mark(0xFEFF);
+    const QString texts[] = {QString(mark) + QStringLiteral("level"), QString(2, mark) + QStringLiteral("x"),
+                             QStringLiteral("a") + mark + QStringLiteral("b"), QString(mark),
+                             QStringLiteral("é") + mark};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(TextOfUtf8(text.toUtf8()), text);
+        pugi::xml_document doc;
+        pugi::xml_node root = AppendChildElement(doc, QStringLiteral("r"));
+        AppendTextElement(root, QStringLiteral("t"), text);
+        SetAttributeText(root, QStringLiteral("a"), text);
+        pugi::xml_document again;
+        ASSERT_TRUE(XmlLoadFromBytes(again, XmlSaveToBytes(doc, TXmlFormat::Indented)));
+        EXPECT_EQ(NodeText(again.document_element().child("t")), text);
+        EXPECT_EQ(AttributeText(again.document_element(), QStringLiteral("a")), text);
+    }
+    EXPECT_EQ(TextOfUtf8(QByteArrayView()), QString());
+}
+
 TEST(XmlDocTest, CarriageReturnsInTextComeBackExactly)
 {
     pugi::xml_document doc;
