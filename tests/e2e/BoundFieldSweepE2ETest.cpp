@@ -13,12 +13,18 @@
 #include "drivers/DevWindowFactory.h"
 #include "parameters/parametercontener.h"
 #include "platform/UserLocale.h"
+#include "controls/MySpinEdit.h"
+#include "platform/SysUtils.h"
+#include "progwindows/EditParameterForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/parameters_frameU.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +36,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <iostream>
@@ -701,6 +709,367 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
                                            TFamily{"ln330", "ln330", 0x000331}, TFamily{"lp330", "lp330", 0x000332},
                                            TFamily{"y310", "y310", 0x000310}, TFamily{"tm450", "tm450", 0x000451},
                                            TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The Advanced view's parameter list, row by row: each row a user can edit is selected with a click, Enter
+// opens its value dialog, a new value within the parameter's limits is typed there and confirmed, and the
+// page's "Send" writes the ticked row into the device; its "Get" reads it back. The device must then hold the
+// typed value in the row's unit, nothing else on it may have changed, and the row must show what the device
+// holds. The rows are taken from the page itself, so that a parameter added later is swept too; the rows left
+// out are counted by their reason.
+
+namespace {
+
+using namespace FieldSweep;
+
+// The rows a user can edit that the sweep leaves alone, by family and number, with the reason. A row listed
+// here that the sweep did not meet fails the sweep, so that the list stays true.
+const std::map<QString, QString>& RowsLeftOut()
+{
+    static const std::map<QString, QString> list{
+        {QStringLiteral("y310:P49"),
+         QStringLiteral("a command, no setting: 1 saves the background echo image, 2 clears it; the device does so "
+                        "and puts the parameter back to 0")},
+    };
+    return list;
+}
+
+QString RowKey(const char* Family, int Number)
+{
+    return QStringLiteral("%1:P%2").arg(QString::fromLatin1(Family)).arg(Number);
+}
+
+struct TRowSwept
+{
+    int Number = 0;
+    QString Caption;
+    int Round = 0;
+    QStringList Faults;
+};
+
+class ParameterListSweepE2ETest : public BoundFieldSweepE2ETest
+{
+protected:
+    TParameters_Frame* List() const
+    {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Window);
+        return window ? window->Parameters_Frm() : nullptr;
+    }
+    TParameterItem* Parameter(int Number)
+    {
+        TParameterHolder* holder = Device()->DeviceParameterHolder();
+        return holder ? holder->Parameters()->GetItemByPID(Number) : nullptr;
+    }
+    QTreeWidgetItem* RowOf(int Number)
+    {
+        TParameters_Frame* list = List();
+        return list ? list->RowOf(Parameter(Number)) : nullptr;
+    }
+
+    // The Advanced view, and in it the node of the navigation tree whose page shows the list.
+    bool ShowList()
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QToolButton* switchButton = profile ? profile->ProfileModeSwitchButton() : nullptr;
+        // The switch names the view it leads to.
+        if (switchButton && switchButton->isVisible() && switchButton->text() == QLatin1String("Advanced"))
+            Click(switchButton);
+        TParameters_Frame* list = List();
+        QTreeWidget* tree = Open() ? Window->NavigationTree() : nullptr;
+        for (QTreeWidgetItemIterator node(tree); tree && list && *node && !list->isVisible(); ++node) {
+            tree->setCurrentItem(*node);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+        }
+        return list && list->isVisible();
+    }
+
+    // Why the row is not swept, or empty: what the list and the row tell the user.
+    QString LeftOutWhy(int Number, int Round)
+    {
+        const TParameterItem* item = Parameter(Number);
+        const QTreeWidgetItem* row = RowOf(Number);
+        if (!item || !row)
+            return QStringLiteral("no row");
+        if (row->isHidden())
+            return QStringLiteral("not shown in the grouped list (a class without group)");
+        if (const auto listed = RowsLeftOut().find(RowKey(GetParam().Name, Number)); listed != RowsLeftOut().end())
+            return listed->second;
+        if (item->ReadOnlyParameter() || item->ParamGroup() == pt_Info)
+            return QStringLiteral("read only");
+        if (!item->IsEditableMe(List()->UserSecurityLevel()))
+            return QStringLiteral("editable at a higher user level only (service)");
+        if (item->ValueType() == t_pvalue_string)
+            return QStringLiteral("a text, which the value dialog cannot enter");
+        // The number format only matters where the value has a decimal separator.
+        if (Round > 0 && Decimals(item) == 0)
+            return QStringLiteral("a whole number: typed alike in every number format");
+        TEdit edit;
+        QString why;
+        if (!NewRowValue(Number, Round, false, edit, why))
+            return why;
+        return {};
+    }
+    // The digits the value dialog takes after the decimal separator, as many as the row shows.
+    static int Decimals(const TParameterItem* Item)
+    {
+        return Item->ValueType() == t_pvalue_integer ? 0 : std::min<int>(Item->ValueDecimalNum(), 3);
+    }
+    bool NewRowValue(int Number, int Round, bool Down, TEdit& Edit, QString& Why)
+    {
+        const TParameterItem* item = Parameter(Number);
+        const auto fits = [item](double Value) { return item->ThisValueIsPossibleAssignIn(Single(Value)); };
+        std::optional<double> middle;
+        if (item->MinValueCheck() && item->MaxValueCheck())
+            middle = (double(item->MinValue()) + double(item->MaxValue())) / 2;
+        return NewNumber(double(item->Value()), Decimals(item), false, fits, middle, Round, Down, Edit, Why);
+    }
+
+    // The row selected with a click on its value, Enter pressed, the keys typed over the dialog's value and
+    // "OK" pressed. False when no value dialog came up.
+    bool EnterInRow(int Number, const TEdit& Edit)
+    {
+        QTreeWidget* view = List()->ParameterListView();
+        QTreeWidgetItem* row = RowOf(Number);
+        view->scrollToItem(row);
+        const QRect cell = view->visualItemRect(row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(view->header()->sectionViewportPosition(1) + 4, cell.center().y()));
+        EXPECT_EQ(List()->SelectedRow(), row) << "P" << Number;
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            auto* dialog = dynamic_cast<TParameterEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr) << Form->ClassName().toStdString();
+            if (!dialog)
+                return mrCancel;
+            TField value;
+            value.Widget = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            FieldSweep::Enter(value, Edit);
+            if (dialog->isVisible())
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
+                                  Qt::LeftButton);
+            QApplication::processEvents();
+            return mrNone;
+        });
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        QApplication::processEvents();
+        if (!shown)
+            Dialogs.Clear();
+        return shown;
+    }
+    // The page's popup item, as the user chooses it from the list's context menu.
+    void ChooseFromPopup(const char* Item)
+    {
+        List()->ParameterPopupMenuPopup();
+        QAction* action = List()->MenuItem(Item);
+        ASSERT_TRUE(action && action->isEnabled()) << Item;
+        action->trigger();
+        QApplication::processEvents();
+    }
+    QPushButton* ListButton(QPushButton* Button) const
+    {
+        return Button && Button->isVisible() && Button->isEnabled() ? Button : nullptr;
+    }
+
+    // The edit entered in the row's value dialog and written with the page's "Send": the device's state after
+    // it and the questions asked on the way; False when no value dialog came up.
+    bool EnterAndSend(int Number, const TEdit& Edit, TSimState& After, QStringList& Asked, QStringList& Faults)
+    {
+        ChooseFromPopup("DeSelectAll1");
+        Dialogs.Asked.clear();
+        if (!EnterInRow(Number, Edit)) {
+            Faults << QStringLiteral("Enter brought up no value dialog");
+            return false;
+        }
+        if (!TParameters_Frame::RowTicked(RowOf(Number)))
+            Faults << QStringLiteral("the edited row is not ticked for the write");
+        if (QPushButton* send = ListButton(List()->ParameterekKuldesGomb()))
+            Click(send);
+        else
+            Faults << QStringLiteral("\"Send\" is disabled after the edit");
+        Asked = Dialogs.Asked;
+        After = SimState();
+        return true;
+    }
+    // The page's "Get" for the ticked rows; the questions it asked.
+    QStringList Get(QStringList& Faults)
+    {
+        Dialogs.Asked.clear();
+        if (QPushButton* get = Open() ? ListButton(List()->ParameterekLekerGomb()) : nullptr)
+            Click(get);
+        else
+            Faults << QStringLiteral("\"Get\" is disabled after the write");
+        return Dialogs.Asked;
+    }
+
+    // One row: a new value entered, written with the page's "Send", read back with its "Get", and what the
+    // device holds compared.
+    void SweepRow(int Number)
+    {
+        TRowSwept swept{Number, RowOf(Number)->text(0), Round, {}};
+        const TSimState before = SimState();
+        const QString own = ParameterKey(Number);
+        TEdit edit;
+        QString why;
+        NewRowValue(Number, Round, false, edit, why);
+        TSimState after;
+        QStringList asked;
+        if (!EnterAndSend(Number, edit, after, asked, swept.Faults)) {
+            SweptRows.push_back(swept);
+            return;
+        }
+        // A number beyond the device's own range (the list knows none), which the device refuses, is tried the
+        // other way once the row holds the device's value again.
+        if (RefusedAsOutOfRange(asked) && Changes(before, after).empty()) {
+            Get(swept.Faults);
+            if (NewRowValue(Number, Round, true, edit, why)
+                && !EnterAndSend(Number, edit, after, asked, swept.Faults)) {
+                SweptRows.push_back(swept);
+                return;
+            }
+        }
+        const QString status = Open() && RowOf(Number) ? RowOf(Number)->text(3) : QString();
+        asked << Get(swept.Faults);
+        for (const QString& question : asked)
+            swept.Faults << QStringLiteral("asked: ")
+                                + QString(question).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        const std::vector<TChange> byRead = Changes(after, SimState());
+        if (!byRead.empty())
+            swept.Faults << QStringLiteral("reading it back changed the device: ") + Describe(byRead);
+
+        const std::vector<TChange> changes = Changes(before, after);
+        const TChange* mine = nullptr;
+        std::vector<TChange> others;
+        for (const TChange& change : changes)
+            if (change.Name == own)
+                mine = &change;
+            else if (!RepresentationOnly(change))
+                others.push_back(change);
+        if (!mine)
+            swept.Faults << QStringLiteral("%1 did not change (status \"%2\")").arg(own, status);
+        if (!others.empty())
+            swept.Faults << QStringLiteral("changed besides %1: %2").arg(own, Describe(others));
+        // The typed value in the row's unit, and the row showing the device's value after the read.
+        const QTreeWidgetItem* row = Open() ? RowOf(Number) : nullptr;
+        TField field;
+        field.Kind = fkNumber;
+        field.Unit = row ? row->text(2) : QString();
+        if (mine && !Holds(mine->After, field, edit, why))
+            swept.Faults << why;
+        const auto held = before.count(own) ? SimState()[own] : TSimStateValue{};
+        double shown = 0;
+        if (!row)
+            swept.Faults << QStringLiteral("the row is gone after the read");
+        else if (!TryStrToFloat(QString(row->text(1)).remove(UserFormatSettings().ThousandSeparator), shown))
+            swept.Faults << QStringLiteral("the row shows \"%1\", no number").arg(row->text(1));
+        else {
+            TEdit device = edit;
+            device.Number = shown;
+            if (!held.Text.isEmpty() && !Holds(held, field, device, why))
+                swept.Faults << QStringLiteral("the row shows %1 %2 after the read, the device holds %3")
+                                    .arg(row->text(1), field.Unit, Describe(held));
+        }
+        if (Open() && SendButton())
+            swept.Faults << QStringLiteral("the window's \"Send\" is enabled after the read: an edit is left unsent");
+        if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
+            std::cout << GetParam().Name << " | " << swept.Caption.toStdString() << " [" << field.Unit.toStdString()
+                      << "] " << edit.Keys.toStdString() << " | " << Describe(changes).toStdString() << " | "
+                      << swept.Faults.join(" / ").toStdString() << std::endl;
+        SweptRows.push_back(swept);
+    }
+
+    // The rows of the list in their order, by parameter number (a read rebuilds the rows).
+    std::vector<int> RowNumbers()
+    {
+        std::vector<int> numbers;
+        TParameters_Frame* list = List();
+        for (int i = 0; list && i < list->RowCount(); ++i)
+            numbers.push_back(list->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt());
+        return numbers;
+    }
+
+    // Every row of the list, those not swept yet; false when the window closed on the way.
+    bool SweepList()
+    {
+        if (!ShowList())
+            return false;
+        // The parameters the list has no row for at the user's level.
+        TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        for (int i = 0; i < items->Count(); ++i)
+            if (items->GetItem(i)->Used() && !items->GetItem(i)->IsVisibleMe(List()->UserSecurityLevel()))
+                LeftOutRows[QStringLiteral("no row at the user's level")].insert(
+                    items->GetItem(i)->ParameterNumberID());
+        for (int number : RowNumbers()) {
+            if (!Open() || !List())
+                return false;
+            if (DoneRows.count(number))
+                continue;
+            DoneRows.insert(number);
+            const QString why = LeftOutWhy(number, Round);
+            if (!why.isEmpty())
+                LeftOutRows[why].insert(number);
+            else
+                SweepRow(number);
+        }
+        return Open();
+    }
+
+    std::set<int> DoneRows;
+    std::map<QString, std::set<int>> LeftOutRows;
+    std::vector<TRowSwept> SweptRows;
+};
+
+} // namespace
+
+TEST_P(ParameterListSweepE2ETest, EveryRowReachesTheDeviceAsTypedAndNothingElse)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const char* locales[] = {"C", "de_DE"};
+    QStringList faults;
+    for (Round = 0; Round < 2; ++Round) {
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
+        DoneRows.clear();
+        LeftOutRows.clear();
+        bool complete = false;
+        for (int opening = 0; opening < 4 && !complete; ++opening)
+            InWindow([&] { complete = SweepList(); });
+        EXPECT_TRUE(complete) << locales[Round];
+        std::size_t swept = 0;
+        for (const TRowSwept& row : SweptRows)
+            if (row.Round == Round)
+                ++swept;
+        std::cout << "[sweep] " << GetParam().Name << " parameter list, " << locales[Round] << ": " << swept
+                  << " rows swept" << std::endl;
+        for (const auto& [why, numbers] : LeftOutRows) {
+            QStringList names;
+            for (int number : numbers)
+                names << QStringLiteral("P%1").arg(number);
+            std::cout << "[sweep]   left out " << numbers.size() << ", " << why.toStdString() << ": "
+                      << names.join(' ').toStdString() << std::endl;
+        }
+    }
+    std::cout << "[sweep] " << GetParam().Name << " parameter list: " << clock.elapsed() << " ms" << std::endl;
+    const QString family = RowKey(GetParam().Name, 0).chopped(1);
+    for (const auto& [key, why] : RowsLeftOut())
+        if (key.startsWith(family)) {
+            EXPECT_TRUE(LeftOutRows[why].count(key.mid(family.size()).toInt()))
+                << "listed, not met in the list: " << key.toStdString();
+        }
+    for (const TRowSwept& row : SweptRows)
+        for (const QString& fault : row.Faults)
+            faults << QStringLiteral("\"%1\" (pass %2): %3").arg(row.Caption).arg(row.Round + 1).arg(fault);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    EXPECT_FALSE(SweptRows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ParameterListSweepE2ETest,
+                         ::testing::Values(TFamily{"ln330", "ln330", 0x000331}, TFamily{"lp330", "lp330", 0x000332},
+                                           TFamily{"y310", "y310", 0x000310}, TFamily{"y320", "y320", 0x000320},
+                                           TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
 
 } // namespace BoundFieldSweepE2ETestFile

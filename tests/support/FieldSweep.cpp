@@ -410,6 +410,29 @@ int ParameterNumberOf(const QString& Caption)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(double)>& Fits,
+               std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why)
+{
+    // A step that shows in every digit the field has, so that a digit lost on the way shows too.
+    double step = Decimals >= 3 ? 0.125 : Decimals == 2 ? 0.25 : Decimals == 1 ? 0.5 : 1;
+    step *= Down ? -(Round + 1) : Round + 1;
+    const double scale = std::pow(10.0, Decimals);
+    const double current = std::round(Current * scale) / scale;
+    double value = current + step;
+    if (!Fits(value))
+        value = current - step;
+    if (!Fits(value) && Middle)
+        value = std::round(*Middle * scale) / scale;
+    if (!Fits(value) || value == current) {
+        Why = QStringLiteral("no other value within its limits");
+        return false;
+    }
+    Edit.Number = value;
+    Edit.Decimals = Decimals;
+    Edit.Keys = NumberKeys(value, Decimals, Hex);
+    return true;
+}
+
 bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why)
 {
     Edit = {};
@@ -421,29 +444,10 @@ bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& W
     switch (Field.Kind) {
     case fkNumber: {
         const TNumberField info = NumberFieldOf(w);
-        // A step that shows in every digit the field has, so that a digit lost on the way shows too.
-        double step = info.Whole           ? 1
-                      : info.Decimals >= 3 ? 0.125
-                      : info.Decimals == 2 ? 0.25
-                      : info.Decimals == 1 ? 0.5
-                                           : 1;
-        step *= Down ? -(Round + 1) : Round + 1;
         const auto fits = [&](double V) { return (!info.Min || V >= *info.Min) && (!info.Max || V <= *info.Max); };
-        const double scale = std::pow(10.0, info.Decimals);
-        const double current = std::round(info.Value * scale) / scale;
-        double value = current + step;
-        if (!fits(value))
-            value = current - step;
-        if (!fits(value) && info.Min && info.Max)
-            value = std::round((*info.Min + *info.Max) / 2 * scale) / scale;
-        if (!fits(value) || value == current) {
-            Why = QStringLiteral("no other value within its limits");
-            return false;
-        }
-        Edit.Number = value;
-        Edit.Decimals = info.Decimals;
-        Edit.Keys = NumberKeys(value, info.Decimals, info.Hex);
-        return true;
+        return NewNumber(info.Value, info.Whole ? 0 : info.Decimals, info.Hex, fits,
+                         info.Min && info.Max ? std::optional<double>((*info.Min + *info.Max) / 2) : std::nullopt,
+                         Round, Down, Edit, Why);
     }
     case fkText: {
         const auto* line = static_cast<QLineEdit*>(w);

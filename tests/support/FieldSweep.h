@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -58,6 +60,10 @@ struct TEdit
 // it from one pass to the next, and a number goes down instead of up with Down. False, with the reason, when
 // the field has no other value.
 bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why);
+// A number near Current with Decimals digits after the separator that Fits allows, varied by Round and Down as
+// NewValue varies a number field's; Middle, where there is one, when neither step fits.
+bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(double)>& Fits,
+               std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why);
 // Enters the value as the user does: the field's text selected and typed over and Enter pressed, the item
 // chosen with the arrow keys, or the box ticked with the space bar; then the focus leaves the field.
 void Enter(const TField& Field, const TEdit& Edit);
