@@ -19,6 +19,7 @@
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "progwindows/parameters_frameU.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
@@ -785,9 +786,35 @@ protected:
         return list && list->isVisible();
     }
 
+    // The service user's level, raised as the user does: Ctrl+Shift+F10 in the Advanced view and the service
+    // password typed. The program's own password is none of the test's business: the dialog is given a known one.
+    bool RaiseToService()
+    {
+        Dialogs.AnswerModal([](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TUserSecurityLevelUnlockForm*>(Form);
+            EXPECT_NE(dialog, nullptr) << Form->ClassName().toStdString();
+            if (!dialog)
+                return mrCancel;
+            TUserLevelDigests digests = dialog->Digests();
+            digests.ServiceEntry = UserLevelDigest(QStringLiteral("serv777"));
+            digests.ServiceNumber = UserLevelDigest(QStringLiteral("777"));
+            dialog->SetDigests(digests);
+            QTest::keyClicks(dialog->PasswordEdit(), QStringLiteral("serv777"));
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::keyClick(Window, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0) << "no password dialog";
+        return Open() && List() && List()->UserSecurityLevel() >= UserLevelService;
+    }
+
     // Why the row is not swept, or empty: what the list and the row tell the user.
     QString LeftOutWhy(int Number, int Round)
     {
+        if (Round == ServiceRound && UserRows.count(Number))
+            return QStringLiteral("swept at the user's level");
         const TParameterItem* item = Parameter(Number);
         const QTreeWidgetItem* row = RowOf(Number);
         if (!item || !row)
@@ -803,7 +830,7 @@ protected:
         if (item->ValueType() == t_pvalue_string)
             return QStringLiteral("a text, which the value dialog cannot enter");
         // The number format only matters where the value has a decimal separator.
-        if (Round > 0 && Decimals(item) == 0)
+        if (Round == 1 && Decimals(item) == 0)
             return QStringLiteral("a whole number: typed alike in every number format");
         TEdit edit;
         QString why;
@@ -837,6 +864,16 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           QPoint(view->header()->sectionViewportPosition(1) + 4, cell.center().y()));
         EXPECT_EQ(List()->SelectedRow(), row) << "P" << Number;
+        // The service user confirms a calibration parameter's change first.
+        if (Parameter(Number)->ParamGroup() == pt_Calibrate
+            && List()->UserSecurityLevel() >= TParameters_Frame::ServiceUserLevel)
+            Dialogs.AnswerModal([](TCustomForm* Form) {
+                auto* yes = Form->findChild<QPushButton*>(QStringLiteral("YesGomb"));
+                EXPECT_NE(yes, nullptr) << Form->ClassName().toStdString();
+                if (yes)
+                    QTest::mouseClick(yes, Qt::LeftButton);
+                return mrNone;
+            });
         bool shown = false;
         Dialogs.AnswerModal([&](TCustomForm* Form) {
             shown = true;
@@ -994,14 +1031,13 @@ protected:
     // Every row of the list, those not swept yet; false when the window closed on the way.
     bool SweepList()
     {
-        if (!ShowList())
+        if (!ShowList() || (Round == ServiceRound && !RaiseToService()))
             return false;
         // The parameters the list has no row for at the user's level.
         TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
         for (int i = 0; i < items->Count(); ++i)
             if (items->GetItem(i)->Used() && !items->GetItem(i)->IsVisibleMe(List()->UserSecurityLevel()))
-                LeftOutRows[QStringLiteral("no row at the user's level")].insert(
-                    items->GetItem(i)->ParameterNumberID());
+                LeftOutRows[QStringLiteral("no row at this user level")].insert(items->GetItem(i)->ParameterNumberID());
         for (int number : RowNumbers()) {
             if (!Open() || !List())
                 return false;
@@ -1017,6 +1053,9 @@ protected:
         return Open();
     }
 
+    // The last pass, at the service user's level, sweeps the rows the user's level does not.
+    static constexpr int ServiceRound = 2;
+    std::set<int> UserRows;
     std::set<int> DoneRows;
     std::map<QString, std::set<int>> LeftOutRows;
     std::vector<TRowSwept> SweptRows;
@@ -1028,9 +1067,9 @@ TEST_P(ParameterListSweepE2ETest, EveryRowReachesTheDeviceAsTypedAndNothingElse)
 {
     QElapsedTimer clock;
     clock.start();
-    const char* locales[] = {"C", "de_DE"};
+    const char* locales[] = {"C", "de_DE", "C"};
     QStringList faults;
-    for (Round = 0; Round < 2; ++Round) {
+    for (Round = 0; Round <= ServiceRound; ++Round) {
         const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
         DoneRows.clear();
         LeftOutRows.clear();
@@ -1040,10 +1079,13 @@ TEST_P(ParameterListSweepE2ETest, EveryRowReachesTheDeviceAsTypedAndNothingElse)
         EXPECT_TRUE(complete) << locales[Round];
         std::size_t swept = 0;
         for (const TRowSwept& row : SweptRows)
-            if (row.Round == Round)
+            if (row.Round == Round) {
                 ++swept;
-        std::cout << "[sweep] " << GetParam().Name << " parameter list, " << locales[Round] << ": " << swept
-                  << " rows swept" << std::endl;
+                UserRows.insert(row.Number);
+            }
+        std::cout << "[sweep] " << GetParam().Name << " parameter list, "
+                  << (Round == ServiceRound ? "service user" : locales[Round]) << ": " << swept << " rows swept"
+                  << std::endl;
         for (const auto& [why, numbers] : LeftOutRows) {
             QStringList names;
             for (int number : numbers)
