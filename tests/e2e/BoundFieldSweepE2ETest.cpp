@@ -854,8 +854,8 @@ protected:
     }
 
     // The row selected with a click on its value, Enter pressed, the keys typed over the dialog's value and
-    // "OK" pressed. False when no value dialog came up.
-    bool EnterInRow(int Number, const TEdit& Edit)
+    // "OK" pressed. False when no value dialog came up; what was wrong on the way in Faults.
+    bool EnterInRow(int Number, const TEdit& Edit, QStringList& Faults)
     {
         QTreeWidget* view = List()->ParameterListView();
         QTreeWidgetItem* row = RowOf(Number);
@@ -883,6 +883,12 @@ protected:
                 return mrCancel;
             TField value;
             value.Widget = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            // It opens on the value the row shows.
+            const double given = NumberShown(value), held = double(Parameter(Number)->Value());
+            if (std::abs(given - held) > 0.5 * std::pow(10.0, -Decimals(Parameter(Number))) + 1e-6 * std::abs(held))
+                Faults << QStringLiteral("the value dialog opens on %1, the row shows %2")
+                              .arg(given)
+                              .arg(RowOf(Number)->text(1));
             FieldSweep::Enter(value, Edit);
             if (dialog->isVisible())
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
@@ -917,7 +923,7 @@ protected:
     {
         ChooseFromPopup("DeSelectAll1");
         Dialogs.Asked.clear();
-        if (!EnterInRow(Number, Edit)) {
+        if (!EnterInRow(Number, Edit, Faults)) {
             Faults << QStringLiteral("Enter brought up no value dialog");
             return false;
         }
@@ -942,6 +948,26 @@ protected:
         return Dialogs.Asked;
     }
 
+    // The row shows the number the device holds, in the row's unit.
+    void ExpectRowShowsDevice(int Number, const TSimState& Device, const QString& When, QStringList& Faults)
+    {
+        const QTreeWidgetItem* row = Open() ? RowOf(Number) : nullptr;
+        const auto held = Device.find(ParameterKey(Number));
+        TField field;
+        field.Unit = row ? row->text(2) : QString();
+        TEdit shown;
+        shown.Decimals = Decimals(Parameter(Number));
+        QString why;
+        if (!row)
+            Faults << When + QStringLiteral(": the row is gone");
+        else if (!TryStrToFloat(QString(row->text(1)).remove(UserFormatSettings().ThousandSeparator), shown.Number))
+            Faults << When + QStringLiteral(": the row shows \"%1\", no number").arg(row->text(1));
+        else if (held != Device.end() && !Holds(held->second, field, shown, why))
+            Faults << When
+                          + QStringLiteral(": the row shows %1 %2, the device holds %3")
+                                .arg(row->text(1), field.Unit, Describe(held->second));
+    }
+
     // One row: a new value entered, written with the page's "Send", read back with its "Get", and what the
     // device holds compared.
     void SweepRow(int Number)
@@ -951,6 +977,7 @@ protected:
         const QString own = ParameterKey(Number);
         TEdit edit;
         QString why;
+        ExpectRowShowsDevice(Number, before, QStringLiteral("before the edit"), swept.Faults);
         NewRowValue(Number, Round, false, edit, why);
         TSimState after;
         QStringList asked;
@@ -996,19 +1023,7 @@ protected:
         field.Unit = row ? row->text(2) : QString();
         if (mine && !Holds(mine->After, field, edit, why))
             swept.Faults << why;
-        const auto held = before.count(own) ? SimState()[own] : TSimStateValue{};
-        double shown = 0;
-        if (!row)
-            swept.Faults << QStringLiteral("the row is gone after the read");
-        else if (!TryStrToFloat(QString(row->text(1)).remove(UserFormatSettings().ThousandSeparator), shown))
-            swept.Faults << QStringLiteral("the row shows \"%1\", no number").arg(row->text(1));
-        else {
-            TEdit device = edit;
-            device.Number = shown;
-            if (!held.Text.isEmpty() && !Holds(held, field, device, why))
-                swept.Faults << QStringLiteral("the row shows %1 %2 after the read, the device holds %3")
-                                    .arg(row->text(1), field.Unit, Describe(held));
-        }
+        ExpectRowShowsDevice(Number, SimState(), QStringLiteral("after the read"), swept.Faults);
         if (Open() && SendButton())
             swept.Faults << QStringLiteral("the window's \"Send\" is enabled after the read: an edit is left unsent");
         if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
@@ -1033,6 +1048,14 @@ protected:
     {
         if (!ShowList() || (Round == ServiceRound && !RaiseToService()))
             return false;
+        // The rows the service level brings up (calibration and service parameters) show the list's own values
+        // until they are read: "Refresh" reads the normal and the info parameters only. The user reads them all.
+        if (Round == ServiceRound) {
+            QStringList faults;
+            ChooseFromPopup("SelectAll1");
+            Get(faults);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        }
         // The parameters the list has no row for at the user's level.
         TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
         for (int i = 0; i < items->Count(); ++i)
