@@ -717,8 +717,10 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
 // opens its value dialog, a new value within the parameter's limits is typed there and confirmed, and the
 // page's "Send" writes the ticked row into the device; its "Get" reads it back. The device must then hold the
 // typed value in the row's unit, nothing else on it may have changed, and the row must show what the device
-// holds. The rows are taken from the page itself, so that a parameter added later is swept too; the rows left
-// out are counted by their reason.
+// holds, before the edit and after the read. The rows are taken from the page itself, so that a parameter added
+// later is swept too; the rows left out are counted by their reason. Numbers are typed under the C locale, those
+// with decimals once more under the German one, and a last pass at the service user's level sweeps the rows that
+// only that level can edit.
 
 namespace {
 
@@ -778,11 +780,12 @@ protected:
             Click(switchButton);
         TParameters_Frame* list = List();
         QTreeWidget* tree = Open() ? Window->NavigationTree() : nullptr;
-        for (QTreeWidgetItemIterator node(tree); tree && list && *node && !list->isVisible(); ++node) {
-            tree->setCurrentItem(*node);
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
-        }
+        if (tree && list)
+            for (QTreeWidgetItemIterator node(tree); *node && !list->isVisible(); ++node) {
+                tree->setCurrentItem(*node);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+            }
         return list && list->isVisible();
     }
 
