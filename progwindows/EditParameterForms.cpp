@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 void PrepareSpinEdit(TMySpinEdit* Edit, TValueType Type)
@@ -243,6 +245,14 @@ void TParameterEditForm::SetParameterIsIntNum(bool Value)
     FParamIsInt = Value;
     ui->EditHexadecimalModeCheckBox->setVisible(Value);
     EditHexadecimalModeCheckBoxClick();
+}
+
+void TParameterEditForm::SetParameterDecimals(Byte Value)
+{
+    TMySpinEdit* edit = ui->ParameterValueSpinEdit;
+    const Extended value = edit->Value();
+    edit->SetDecimal(std::max<Byte>(Value, 3));
+    edit->SetValue(value);
 }
 
 void TParameterEditForm::EditHexadecimalModeCheckBoxClick()

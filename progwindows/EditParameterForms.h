@@ -70,6 +70,9 @@ public:
     void SetParameterDim(const QString& Value);
     bool ParameterIsIntNum() const { return FParamIsInt; }
     void SetParameterIsIntNum(bool Value);
+    // The digits a floating value takes after the decimal separator: 3 unless set higher, so that a parameter of
+    // more digits gets the digits it shows instead of having them rounded away.
+    void SetParameterDecimals(Byte Value);
 
     // "Ok": modal result OK when the entered value differs from the value given, Yes when it is the same.
     void ParameterEditBitBtn_OKClick();

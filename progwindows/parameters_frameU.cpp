@@ -826,6 +826,9 @@ void TParameters_Frame::EditParameter()
     }
     TOwnedPtr<TParameterEditForm> form(Create<TParameterEditForm>(Owner()));
     form->SetParameterIsIntNum(item->ValueType() == t_pvalue_integer);
+    // A number typed with the digits the row shows reaches the parameter whole.
+    if (item->ValueType() != t_pvalue_integer)
+        form->SetParameterDecimals(item->ValueDecimalNum());
     Single shown = 0;
     if (!TryStrToFloat(row->text(1), shown))
         shown = item->Value();

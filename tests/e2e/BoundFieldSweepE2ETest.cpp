@@ -841,10 +841,10 @@ protected:
             return why;
         return {};
     }
-    // The digits the value dialog takes after the decimal separator, as many as the row shows.
+    // The digits after the decimal separator, as many as the row shows.
     static int Decimals(const TParameterItem* Item)
     {
-        return Item->ValueType() == t_pvalue_integer ? 0 : std::min<int>(Item->ValueDecimalNum(), 3);
+        return Item->ValueType() == t_pvalue_integer ? 0 : Item->ValueDecimalNum();
     }
     bool NewRowValue(int Number, int Round, bool Down, TEdit& Edit, QString& Why)
     {

@@ -414,7 +414,7 @@ bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(
                std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why)
 {
     // A step that shows in every digit the field has, so that a digit lost on the way shows too.
-    double step = Decimals >= 3 ? 0.125 : Decimals == 2 ? 0.25 : Decimals == 1 ? 0.5 : 1;
+    double step = Decimals >= 4 ? 0.0625 : Decimals == 3 ? 0.125 : Decimals == 2 ? 0.25 : Decimals == 1 ? 0.5 : 1;
     step *= Down ? -(Round + 1) : Round + 1;
     const double scale = std::pow(10.0, Decimals);
     const double current = std::round(Current * scale) / scale;
