@@ -718,9 +718,9 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
 // page's "Send" writes the ticked row into the device; its "Get" reads it back. The device must then hold the
 // typed value in the row's unit, nothing else on it may have changed, and the row must show what the device
 // holds, before the edit and after the read. The rows are taken from the page itself, so that a parameter added
-// later is swept too; the rows left out are counted by their reason. Numbers are typed under the C locale, those
-// with decimals once more under the German one, and a last pass at the service user's level sweeps the rows that
-// only that level can edit.
+// later is swept too; the rows left out are counted by their reason. Numbers are typed under the C locale, then
+// once more under the German one (whole numbers in hexadecimal), and a last pass at the service user's level
+// sweeps the rows that only that level can edit.
 
 namespace {
 
@@ -832,9 +832,6 @@ protected:
             return QStringLiteral("editable at a higher user level only (service)");
         if (item->ValueType() == t_pvalue_string)
             return QStringLiteral("a text, which the value dialog cannot enter");
-        // The number format only matters where the value has a decimal separator.
-        if (Round == 1 && Decimals(item) == 0)
-            return QStringLiteral("a whole number: typed alike in every number format");
         TEdit edit;
         QString why;
         if (!NewRowValue(Number, Round, false, edit, why))
@@ -846,6 +843,9 @@ protected:
     {
         return Item->ValueType() == t_pvalue_integer ? 0 : Item->ValueDecimalNum();
     }
+    // A whole number is typed in hexadecimal in the second pass, with the dialog's "Hexadecimal" ticked: the
+    // number format of the first pass does not change its keys.
+    bool Hex(const TParameterItem* Item) const { return Round == 1 && Item->ValueType() == t_pvalue_integer; }
     bool NewRowValue(int Number, int Round, bool Down, TEdit& Edit, QString& Why)
     {
         const TParameterItem* item = Parameter(Number);
@@ -853,7 +853,7 @@ protected:
         std::optional<double> middle;
         if (item->MinValueCheck() && item->MaxValueCheck())
             middle = (double(item->MinValue()) + double(item->MaxValue())) / 2;
-        return NewNumber(double(item->Value()), Decimals(item), false, fits, middle, Round, Down, Edit, Why);
+        return NewNumber(double(item->Value()), Decimals(item), Hex(item), fits, middle, Round, Down, Edit, Why);
     }
 
     // The row selected with a click on its value, Enter pressed, the keys typed over the dialog's value and
@@ -892,6 +892,14 @@ protected:
                 Faults << QStringLiteral("the value dialog opens on %1, the row shows %2")
                               .arg(given)
                               .arg(RowOf(Number)->text(1));
+            if (Hex(Parameter(Number))) {
+                auto* hex = dialog->findChild<QCheckBox*>(QStringLiteral("EditHexadecimalModeCheckBox"));
+                EXPECT_TRUE(hex && hex->isVisible()) << "no \"Hexadecimal\" for an integer";
+                if (hex) {
+                    hex->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(hex, Qt::Key_Space);
+                }
+            }
             FieldSweep::Enter(value, Edit);
             if (dialog->isVisible())
                 QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
