@@ -168,6 +168,33 @@ TEST(ParameterEditFormTest, HexadecimalToggleKeepsTheValue)
     EXPECT_EQ(edit->Value(), 255);
 }
 
+// The entry takes as many decimals as the parameter shows, and never fewer than its own three: a typed digit
+// beyond them would be rounded away without a word.
+TEST(ParameterEditFormTest, TypedDecimalsReachTheValueAsTheParameterShowsThem)
+{
+    struct Case
+    {
+        int decimals; // -1: not set
+        const char* keys;
+        float value;
+    } cases[] = {{-1, "1.125", 1.125F}, {1, "1.125", 1.125F}, {4, "53.1875", 53.1875F}, {4, "0.0625", 0.0625F}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto form = CreateOwned<TParameterEditForm>(nullptr);
+        form->SetParameterIsIntNum(false);
+        if (c.decimals >= 0)
+            form->SetParameterDecimals(static_cast<Byte>(c.decimals));
+        form->SetParameterValue(2);
+        TMySpinEdit* edit = Child<TMySpinEdit>(form.get(), "ParameterValueSpinEdit");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.keys));
+        form->ParameterEditBitBtn_OKClick();
+        EXPECT_EQ(form->ModalResult(), mrOk);
+        EXPECT_FLOAT_EQ(form->ParameterValue(), c.value);
+    }
+}
+
 TEST(ParameterValueDialogsTest, EscapeCancelsEveryDialogAndEnterAnswersNoInTheConfirmation)
 {
     TScriptedDialogs dialogs;
