@@ -10,8 +10,10 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/QelTM450DeviceWindows.h"
 #include "shell/NodeNetworkSettings.h"
+#include "shell/addNetworkForms.h"
 #include "shell/Tarox2MainForms.h"
 #include "support/FakeBluetoothDevices.h"
+#include "support/ScriptedDialogs.h"
 #include "transport/ui/ComLog.h"
 #include "trends/ui/GenericDeviceWindows.h"
 
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,4 +87,23 @@ inline QStringList LogMessages(const TLogForm* Log)
     for (int i = 0; i < Log->Log().Count(); ++i)
         rows << Log->Log().Row(i).Message;
     return rows;
+}
+
+// Answers the next "Add network" dialog as the user does: once the port list has been refreshed, Port is chosen
+// and OK clicked. Wait waits for a condition the way the test's fixture does.
+inline void AnswerAddNetworkWithPort(TScriptedDialogs& Dialogs, TTarox2_MainForm* Window, const QString& Port,
+                                     const std::function<bool(const std::function<bool()>&)>& Wait)
+{
+    Dialogs.AnswerModal([Window, Port, Wait](TCustomForm* form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(Wait([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle
+                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
 }

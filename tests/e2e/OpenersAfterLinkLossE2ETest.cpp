@@ -236,18 +236,8 @@ protected:
         // A request left unanswered is still waited for when the port goes.
         Window->DefaultNetworkSettings()->SetCycleTime(1500);
         Window->show();
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
-            EXPECT_TRUE(WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle
-                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            }));
-            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Link));
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
+        AnswerAddNetworkWithPort(Dialogs, Window.get(), Link,
+                                 [this](const std::function<bool()>& Condition) { return WaitFor(Condition); });
         ASSERT_TRUE(Window->AddNetwork());
         Node = Window->GetNodeItem(0)->FNodeForm;
         Net = Node->HartNetwork();

@@ -2,6 +2,7 @@
 // program as the user runs it (main window, a network on the simulator's pseudo-terminal, the device's
 // programming window opened from the node window), the cut made at a known request, and what the user is left
 // with checked: the progress window closed, the window usable, the parameters that were not written named.
+#include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevGeneric.h"
@@ -118,18 +119,8 @@ protected:
         defaults->SetGapTime(20);
         defaults->SetChangedSettings(false);
         Window->show();
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
-            EXPECT_TRUE(WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle
-                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            }));
-            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
+        AnswerAddNetworkWithPort(Dialogs, Window.get(), Port,
+                                 [this](const std::function<bool()>& Condition) { return WaitFor(Condition); });
         ASSERT_TRUE(Window->AddNetwork());
         Node = Window->GetNodeItem(0)->FNodeForm;
         Net = Node->HartNetwork();

@@ -34,6 +34,7 @@
 #include "shell/NodeNetworkSettings.h"
 #include "shell/NodeokList.h"
 #include "shell/Tarox2MainForms.h"
+#include "MainWindowE2ESupport.h"
 #include "shell/addNetworkForms.h"
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
@@ -132,18 +133,8 @@ protected:
         defaults->SetGapTime(20);
         defaults->SetChangedSettings(false);
         Window->show();
-        Dialogs.AnswerModal([this](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
-            EXPECT_TRUE(WaitFor([&] {
-                return dialog->RefreshModeState() == tSRefM_Idle
-                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-            }));
-            dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
+        AnswerAddNetworkWithPort(Dialogs, Window.get(), Port,
+                                 [this](const std::function<bool()>& Condition) { return WaitFor(Condition); });
         ASSERT_TRUE(Window->AddNetwork());
         Node()->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
         A("Action_DeviceDetecting")->trigger();
