@@ -53,6 +53,7 @@ void THART_QelTM450::Init()
     FStatusHistoryField.fill(0);
     FMeasureStatusHistoryField.fill(0);
     ffUnitsCode_Hossz = 49;
+    FDeviceLengthUnitKnown = false;
     ffUnitsCode_Terfogat = 43;
     FServicePassword = QelMakerCodes::TM450ServicePassword;
     FServicePasswordOK = true;
@@ -308,28 +309,50 @@ bool THART_QelTM450::VolumeUnitReverse(Byte aCode, Integer aSystemNow, Integer& 
     }
 }
 
-double THART_QelTM450::MMToLengthUnit(double aValue)
+namespace {
+
+// Millimetres in one unit of a length unit code; a code that is no length unit (or the optional unit without a
+// factor) leaves millimetres.
+double MillimetresPer(Byte aCode, Single aOptionalFactor)
 {
-    switch (ffUnitsCode_Hossz) {
-    case 44: return aValue / 304.8;
-    case 45: return aValue / 1000.0;
-    case 47: return aValue / 25.4;
-    case 48: return aValue / 10.0;
-    case 240: return aValue / double(P(4));
-    default: return aValue;
-    }
+    const double mm = THART_QelTM450::MillimetresPerLengthUnit(aCode, aOptionalFactor);
+    return mm > 0 ? mm : 1.0;
 }
 
-double THART_QelTM450::LengthUnitToMM(double aValue)
+} // namespace
+
+Byte THART_QelTM450::ListLengthUnitCode() const
 {
-    switch (ffUnitsCode_Hossz) {
-    case 44: return aValue * 304.8;
-    case 45: return aValue * 1000.0;
-    case 47: return aValue * 25.4;
-    case 48: return aValue * 10.0;
-    case 240: return aValue * double(P(4));
-    default: return aValue;
-    }
+    if (!Params())
+        return ffUnitsCode_Hossz;
+    const Byte code = LengthUnitCodeOf(Digit(0), Digit(1));
+    return MillimetresPerLengthUnit(code, P(4)) > 0 ? code : ffUnitsCode_Hossz;
+}
+
+double THART_QelTM450::MMToLengthUnit(double aValue) const
+{
+    return aValue / MillimetresPer(ListLengthUnitCode(), P(4));
+}
+
+double THART_QelTM450::LengthUnitToMM(double aValue) const
+{
+    return aValue * MillimetresPer(ListLengthUnitCode(), P(4));
+}
+
+double THART_QelTM450::DeviceLengthToList(double aValue) const
+{
+    const Byte list = ListLengthUnitCode();
+    if (!FDeviceLengthUnitKnown || list == ffUnitsCode_Hossz)
+        return aValue;
+    return aValue * MillimetresPer(ffUnitsCode_Hossz, P(4)) / MillimetresPer(list, P(4));
+}
+
+double THART_QelTM450::ListLengthToDevice(double aValue) const
+{
+    const Byte list = ListLengthUnitCode();
+    if (!FDeviceLengthUnitKnown || list == ffUnitsCode_Hossz)
+        return aValue;
+    return aValue * MillimetresPer(list, P(4)) / MillimetresPer(ffUnitsCode_Hossz, P(4));
 }
 
 QString THART_QelTM450::GetDim(Byte dimcode)
@@ -584,8 +607,8 @@ bool THART_QelTM450::WrParamPairs(Byte itemNum)
     Put8bit(itemNum);
     switch (itemNum) {
     case 0:
-        PutFloat(P(5));
-        PutFloat(P(7));
+        PutFloat(Single(ListLengthToDevice(P(5))));
+        PutFloat(Single(ListLengthToDevice(P(7))));
         break;
     case 1: {
         const QString text = PStr(3);
@@ -595,8 +618,8 @@ bool THART_QelTM450::WrParamPairs(Byte itemNum)
         break;
     }
     case 2:
-        PutFloat(P(6));
-        PutFloat(P(8));
+        PutFloat(Single(ListLengthToDevice(P(6))));
+        PutFloat(Single(ListLengthToDevice(P(8))));
         break;
     case 3:
         PutFloat(P(9));
@@ -679,7 +702,8 @@ bool THART_QelTM450::InputDistance()
 {
     if (!BeginTM450Command(151))
         return false;
-    PutFloat(P(24));
+    // Typed in the unit its field names, searched for in millimetres.
+    PutFloat(Single(LengthUnitToMM(P(24))));
     return EndLongSlaveFrame();
 }
 
@@ -923,6 +947,7 @@ bool THART_QelTM450::Process_RDTRANSMITTERVARINFO()
     Integer digit = 0;
     if (code == 1 || code == 2) {
         ffUnitsCode_Hossz = unit;
+        FDeviceLengthUnitKnown = true;
         SetP(80, unit);
         if (LengthUnitReverse(unit, system, digit)) {
             SetP(0, Single(system));
@@ -1027,21 +1052,21 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             return false;
         switch (d[0]) {
         case 0:
-            SetP(5, SwapFloat(d + 1));
-            SetP(7, SwapFloat(d + 5));
+            SetP(5, Single(DeviceLengthToList(SwapFloat(d + 1))));
+            SetP(7, Single(DeviceLengthToList(SwapFloat(d + 5))));
             break;
         case 1:
             SetPStr(3, TextOf(d + 1, 4));
             SetP(4, SwapFloat(d + 5));
             break;
         case 2:
-            SetP(6, SwapFloat(d + 1));
-            SetP(8, SwapFloat(d + 5));
+            SetP(6, Single(DeviceLengthToList(SwapFloat(d + 1))));
+            SetP(8, Single(DeviceLengthToList(SwapFloat(d + 5))));
             break;
         case 3:
             SetP(9, SwapFloat(d + 1));
             SetP(10, Single(MMToLengthUnit(SwapFloat(d + 5))));
-            SetPUnit(10, ffUnitsCode_Hossz);
+            SetPUnit(10, ListLengthUnitCode());
             break;
         default: break;
         }
@@ -1087,7 +1112,7 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
         if (!need(4))
             return false;
         SetP(24, Single(MMToLengthUnit(SwapFloat(d))));
-        SetPUnit(24, ffUnitsCode_Hossz);
+        SetPUnit(24, ListLengthUnitCode());
         break;
     case 156:
         if (!need(12))
@@ -1196,7 +1221,7 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
         if (d[0] == 1 || d[0] == 2)
             FNewProbeLength = SwapFloat(d + 1);
         if (d[0] == 2)
-            SetP(7, SwapFloat(d + 1));
+            SetP(7, Single(DeviceLengthToList(SwapFloat(d + 1))));
         break;
     case 175:
         if (!need(1) || (d[0] == 1 && !need(5)))
@@ -1254,8 +1279,11 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
         if (d[0] == 0) {
             if (!need(15))
                 return false;
-            osc->SetLengthUnitCode(ffUnitsCode_Hossz);
-            osc->SetLengthUnit(GetDim(ffUnitsCode_Hossz));
+            // The picture is drawn in the unit of the list's lengths that go with it (threshold distance, probe
+            // length).
+            const Byte unit = ListLengthUnitCode();
+            osc->SetLengthUnitCode(unit);
+            osc->SetLengthUnit(GetDim(unit));
             osc->SetLengthUnitFactor(P(4));
             osc->SetForcedGainValue(d[1]);
             osc->SetStepInBetweenPoints(SwapFloat(d + 2));

@@ -204,9 +204,18 @@ public:
     static bool LengthUnitReverse(Byte aCode, Integer& aSystem, Integer& aDigit);
     // aSystemNow decides code 41 (gallons) between the two systems that know it.
     static bool VolumeUnitReverse(Byte aCode, Integer aSystemNow, Integer& aSystem, Integer& aDigit);
-    // Millimetres to and from the current length unit.
-    double MMToLengthUnit(double aValue);
-    double LengthUnitToMM(double aValue);
+    // The length unit the parameter list's lengths are in: the one its settings name (calculation system, length
+    // unit, optional factor), which is the device's once read and the user's while a new one waits to be sent;
+    // the device's when the list names none.
+    Byte ListLengthUnitCode() const;
+    // Millimetres (the threshold and the input distance travel so) to and from the list's length unit.
+    double MMToLengthUnit(double aValue) const;
+    double LengthUnitToMM(double aValue) const;
+    // A length in the unit the device hands its lengths over in (the customer pairs, the found probe length)
+    // into the list's unit, and back: the same number while the two are one unit, or while the device's is not
+    // known yet.
+    double DeviceLengthToList(double aValue) const;
+    double ListLengthToDevice(double aValue) const;
 
     // ---------------------------------------------------------------------------------------------------
     // Request builders: true when a request was built.
@@ -362,6 +371,8 @@ private:
     bool FDeviceCalUzemModOn = false;
     TParameterHolder* FParamTable = nullptr;
     Byte ffUnitsCode_Hossz = 49;
+    // ffUnitsCode_Hossz is the device's, reported (command 54) or written (command 53), not the guess of Init.
+    bool FDeviceLengthUnitKnown = false;
     Byte ffUnitsCode_Terfogat = 43;
     std::array<TTM450TransmitterVariableInfo, 4> FTransmitterVariablesInfo{};
     Word FServicePassword = 0;

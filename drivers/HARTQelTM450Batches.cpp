@@ -376,6 +376,7 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
         add({3, 4}, [this] { return WrParamPairs(1); });
     if (Marked(1)) {
         ffUnitsCode_Hossz = LengthUnitCodeOf(Digit(0), Digit(1));
+        FDeviceLengthUnitKnown = true;
         add({}, [this] { return WrTransmitterVarUnits_Level(); });
         add({0, 1}, [this] { return WrTransmitterVarUnits_Distance(); });
     }
@@ -480,6 +481,7 @@ void THART_QelTM450::AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, By
         if (!length || !volume)
             return bcc_EndBatch;
         ffUnitsCode_Hossz = LengthUnitCodeOf(Digit(0), Digit(1));
+        FDeviceLengthUnitKnown = true;
         ffUnitsCode_Terfogat = VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat);
         return bcc_PassThis;
     });

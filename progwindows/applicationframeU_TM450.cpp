@@ -227,9 +227,16 @@ void TApplication_Frame_TM450::VolumeUnit_ComboboxChange()
     DoChangeParamValue(2, 0, Single(index));
 }
 
+bool TApplication_Frame_TM450::OptionalUnitOn() const
+{
+    // Switched on or off here; a window disabled around the frame while it reads the device (when the optional
+    // unit's name comes in) leaves it on.
+    return !FOptionalName->testAttribute(Qt::WA_ForceDisabled);
+}
+
 void TApplication_Frame_TM450::OptionalUnitName_EditChange()
 {
-    if (!FOptionalName->isEnabled())
+    if (!OptionalUnitOn())
         return;
     SetMertekegyseg(FOptionalName->text());
     DoChangeEngineeringUnit(-1);
@@ -238,7 +245,7 @@ void TApplication_Frame_TM450::OptionalUnitName_EditChange()
 
 void TApplication_Frame_TM450::OptionalUnitFact_SpinEditChange()
 {
-    if (!FOptionalFactor->isEnabled())
+    if (!OptionalUnitOn())
         return;
     DoChangeParamValue(4, 0, Single(FOptionalFactor->Value()));
 }

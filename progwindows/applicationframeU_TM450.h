@@ -64,6 +64,8 @@ public:
     TChange_EventTerfogatMertekegyseg OnVolUnitChange;
 
 private:
+    // The optional unit's name and factor are switched on ("Optional Unit" chosen).
+    bool OptionalUnitOn() const;
     // Refills the volume-unit list; with Report the selected unit goes out as parameter 2.
     void RefreshVolumeUnitItems(bool Report);
     void DoVolUnitChange();

@@ -255,13 +255,21 @@ Byte TSimTM450Device::Sample(int Block, int Index) const
 
 void TSimTM450Device::ProcessMoved()
 {
-    // The process moves the level and the distance in metres; the device reports them in its length unit.
-    // The level echo is found where the level is: its distance from the reference.
-    if (const TSimHartVariable* distance = Variable(1))
-        FSettings[10] = Single(distance->Value * 1000.0);
-    for (Byte code : {Byte(0), Byte(1)})
-        if (TSimHartVariable* variable = Variable(code); variable && variable->Unit == FLengthUnit)
-            variable->Value = FromMillimetres(Single(variable->Value * 1000.0));
+    // The process hands the level and the distance over in the variables' units, the optional unit excepted:
+    // its size is the device's own setting, so the process leaves metres there, which the device brings into
+    // it. The level echo is found where the level is: its distance from the reference, in millimetres.
+    constexpr Byte OptionalUnit = 240;
+    for (Byte code : {Byte(0), Byte(1)}) {
+        TSimHartVariable* variable = Variable(code);
+        if (!variable)
+            continue;
+        const bool inMetres = variable->Unit == OptionalUnit;
+        const double mm = variable->Value * (inMetres ? 1000.0 : MillimetresPerUnit(variable->Unit));
+        if (inMetres)
+            variable->Value = Single(mm / MillimetresPerUnit(variable->Unit));
+        if (code == 1)
+            FSettings[10] = Single(mm);
+    }
 }
 
 bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)

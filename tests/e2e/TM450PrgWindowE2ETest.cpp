@@ -660,7 +660,8 @@ TEST_F(TM450PrgWindowE2ETest, AnInputDistanceTypedGoesWithSearchAndLeavesNothing
     ASSERT_NE(window, nullptr);
     ShowPage(QStringLiteral("Measurement optimalization"));
     TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
-    TypeInto(distance, QStringLiteral("2500"));
+    // Metres, as the field's unit says; the device takes millimetres.
+    TypeInto(distance, QStringLiteral("2.5"));
     Leave(distance);
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());

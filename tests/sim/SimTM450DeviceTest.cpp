@@ -1,6 +1,8 @@
 // The simulated TM450: its own commands in their wire layout, answered without maker words; the service
-// password; the volume table limits; the oscilloscope blocks.
+// password; the volume table limits; the oscilloscope blocks; a moving level in every length unit.
 #include "sim/SimTM450Device.h"
+#include "sim/SimClock.h"
+#include "sim/SimHartFamilies.h"
 
 #include "HartTestFrames.h"
 
@@ -134,6 +136,39 @@ TEST(TSimTM450Device, ANewLengthUnitKeepsEveryLengthTheDeviceReports)
     ASSERT_EQ(Ask(device, 53, Hex("022d")).ResponseCode, 0);
     EXPECT_FLOAT_EQ(SingleAt(Ask(device, 15).Data, 3), 4);
     EXPECT_FLOAT_EQ(SingleAt(Ask(device, 3).Data, 5), SingleAt(before.Data, 5));
+}
+
+// While a process moves the level, the device measures the same tank in every length unit: the level and
+// the distance it reports (command 3) are the plant's in that unit, and the threshold distance (the level
+// echo, in millimetres) is that distance, inside the 6 m tank.
+TEST(TSimTM450Device, AMovingLevelIsTheSameTankInEveryLengthUnit)
+{
+    const struct
+    {
+        Byte Code;
+        double Millimetres; // in one unit
+    } units[] = {{45, 1000}, {48, 10}, {49, 1}, {47, 25.4}, {44, 304.8}, {240, 100}};
+    for (const auto& u : units) {
+        SCOPED_TRACE(int(u.Code));
+        TSimTM450Device device;
+        TSimManualClock clock;
+        device.SetSetting(4, Single(u.Millimetres)); // the optional unit's factor
+        ASSERT_EQ(Ask(device, 53, QByteArray("\x01", 1) + char(u.Code)).ResponseCode, 0);
+        SetSimMovingLevel(device, &clock);
+        for (qint64 ms : {30'000, 95'000, 170'000}) {
+            clock.Set(ms);
+            const TSimTankState tank = SimTankAt(ms, device.Identity().DeviceId);
+            const TAnswer three = Ask(device, 3);
+            ASSERT_EQ(three.ResponseCode, 0);
+            EXPECT_EQ(U8(three.Data, 4), u.Code);
+            EXPECT_NEAR(SingleAt(three.Data, 5) * u.Millimetres, tank.Level * 1000.0, 0.01) << ms;
+            EXPECT_NEAR(SingleAt(three.Data, 10) * u.Millimetres, tank.Distance * 1000.0, 0.01) << ms;
+            EXPECT_NEAR(device.Setting(10), tank.Distance * 1000.0, 0.01) << ms;
+            EXPECT_GT(device.Setting(10), 0) << ms;
+            EXPECT_LT(device.Setting(10), device.Setting(5)) << ms;
+            EXPECT_FLOAT_EQ(SingleAt(Ask(device, 134, Hex("03")).Data, 5), device.Setting(10)) << ms;
+        }
+    }
 }
 
 TEST(TSimTM450Device, VariablesOneToFourCarryTheLengthAndVolumeUnits)

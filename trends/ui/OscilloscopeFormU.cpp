@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -787,8 +788,12 @@ void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
 {
     if (!FOscData)
         return;
-    if (!KeepZoom)
+    // A zoom kept over a refresh is a stretch of the probe in the unit it was made in; in another unit its
+    // numbers would name another stretch, so a picture in a new unit starts unzoomed.
+    const double mmPerUnit = FOscData->MillimetresPerLengthUnit();
+    if (!KeepZoom || mmPerUnit != FDrawnMillimetresPerUnit)
         FChart->UndoZoom();
+    FDrawnMillimetresPerUnit = mmPerUnit;
     for (int i = 0; i < FChart->SeriesCount(); ++i)
         FChart->Series(i)->Clear();
     FOscDataLastXPoint = 0;
@@ -813,7 +818,6 @@ void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
     // The offset of measure is a factory setting in millimetres, as the device keeps every length; the
     // distance between two samples is in the length unit, and so is the picture. The probe length is a
     // customer setting, which the device hands over in its length unit already.
-    const double mmPerUnit = FOscData->MillimetresPerLengthUnit();
     const auto inUnit = [mmPerUnit](double Mm) { return mmPerUnit > 0 ? Mm / mmPerUnit : Mm; };
     const double d = FDistance2Point;
     const int n = OscXOffsetCount(inUnit(other.OffsetOfMeasure_P45), pulses.RefPozInWindow, d);
@@ -847,7 +851,9 @@ void TOscilloscopeForm::DrawThresholdCurve()
     TThresholdCurveInput in;
     in.XMin = echo->MinX();
     in.XMax = echo->MaxX();
-    in.Increment = FChart->BottomAxis()->Increment();
+    // In the axis' steps, but no finer than the curve can hold over the whole picture (a few metres in steps of
+    // a thousandth of an inch would not fit).
+    in.Increment = std::max(FChart->BottomAxis()->Increment(), (in.XMax - in.XMin) / (MaxThresholdCurvePoints / 2));
     in.ThresholdValue = FThresholdValue;
     in.ThresholdStep = FThresholLepcsoPont;
     in.LevelKnown = FOscData->PulseInfo().LevelPozInWin != 255 && FOscData->LevelAmplitude() != 0;

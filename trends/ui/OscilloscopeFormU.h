@@ -213,4 +213,6 @@ private:
     bool FAutomaticRefresh = false;
     // The read under way is the window's own: its picture keeps the zoom.
     bool FKeepZoomAtRedraw = false;
+    // Millimetres in one unit of the picture drawn last (0: none drawn yet).
+    double FDrawnMillimetresPerUnit = 0;
 };
