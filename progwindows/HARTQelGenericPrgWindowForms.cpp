@@ -1272,25 +1272,24 @@ void THARTQelGenericPrgWForm::SaveSettingsToFile()
 {
     QString name;
     FParameters_Frm->ShowSaveDialogAndGetSaveFileName(name);
-    TParameterHolder* list = ParameterHolder();
-    if (name.isEmpty() || !list)
+    if (name.isEmpty() || !ParameterHolder())
         return;
-    TParameterItems* items = list->Parameters();
-    items->ClearAll_DownloadUploadCheckedState();
+    // The file takes the settings; what the next "Send" writes stays as it was: only the edits not yet sent.
     if (Action_SaveAllParameters()->isChecked()) {
+        std::vector<const TParameterItem*> shown;
         for (int i = 0; i < FParameters_Frm->RowCount(); ++i)
-            if (auto* item = static_cast<TParameterItem*>(
+            if (const auto* item = static_cast<const TParameterItem*>(
                     FParameters_Frm->Row(i)->data(0, TParameters_Frame::rrItem).value<void*>()))
-                item->SetCheckedForDownloadUpload(true);
+                shown.push_back(item);
+        FParameters_Frm->SaveParamToFileExecute(name, [&shown](const TParameterItem* Item) {
+            return std::find(shown.begin(), shown.end(), Item) != shown.end();
+        });
     } else {
-        for (int i = 0; i < items->Count(); ++i) {
-            TParameterItem* item = items->GetItem(i);
-            if (item->Used() && !item->ReadOnlyParameter()
-                && (item->ParamGroup() == pt_Normal || item->ParamGroup() == pt_Info))
-                item->SetCheckedForDownloadUpload(true);
-        }
+        FParameters_Frm->SaveParamToFileExecute(name, [](const TParameterItem* Item) {
+            return Item->Used() && !Item->ReadOnlyParameter()
+                   && (Item->ParamGroup() == pt_Normal || Item->ParamGroup() == pt_Info);
+        });
     }
-    FParameters_Frm->SaveParamToFileExecute(name);
 }
 
 void THARTQelGenericPrgWForm::LoadSettingsFromFile()
