@@ -207,9 +207,17 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     // latest action: no outcome of an earlier one stays on show.
     frame->LoadParameterersFromFileGombOnClick = [this](TObject*) {
         ClearOutcome();
+        TSettingsFileLoadEdits edits(ParameterHolder());
         const QPointer<THARTQelGenericPrgWForm> alive(this);
-        if (FParameters_Frm->LoadParamFromFileExecute() && alive)
+        const bool loaded = FParameters_Frm->LoadParamFromFileExecute();
+        if (!alive)
+            return;
+        if (loaded) {
+            edits.Settle(ValuesReadFromDevice());
             ParametersLoadedFromFile();
+        } else {
+            edits.RestoreTransferMarks();
+        }
     };
     frame->SaveParamterersToFileGombOnClick = [this](TObject*) {
         ClearOutcome();
@@ -1299,9 +1307,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     auto* device = network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
     if (!device || !ParameterHolder())
         return;
-    // The editor takes the device's list over and clears its transfer marks: the edits the user has not
-    // sent yet keep theirs, whatever the file brings.
-    const std::vector<Integer> marked = ParametersMarkedForTransfer();
+    // The editor takes the device's list over: what the file leaves to be sent is settled against the list as
+    // the window holds it now.
+    TSettingsFileLoadEdits edits(ParameterHolder());
     const QPointer<THARTQelGenericPrgWForm> alive(this);
     BeginLoadFileUpdate();
     Integer result = 0;
@@ -1312,10 +1320,12 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     }
     if (!alive)
         return;
-    RestoreTransferMarks(marked, false);
     if (result == 1) {
+        edits.Settle(ValuesReadFromDevice());
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
+    } else {
+        edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
 }
@@ -1326,7 +1336,10 @@ void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
     UpdateBasicModeFields();
     if (!(BasicAdvancedMode() && ProfileModeOn()))
         UpdateAdvancedModeFields();
-    FParameterItemChanged = true;
-    MarkSettingsChanged();
-    MarkCheckedParametersForTransfer();
+    // The file's values that differ from the device's wait to be sent; a file that brought none leaves
+    // nothing new to send.
+    if (!UnsentParameterEdits().empty()) {
+        FParameterItemChanged = true;
+        MarkSettingsChanged();
+    }
 }

@@ -1,7 +1,8 @@
 // A settings file in the programming window of each of the maker's families, end to end against the simulated
 // device: "Save to file..." changes nothing of what the next "Send" writes, whether the user edits a field after
-// the save or before it. In every case "Send" writes exactly the one parameter meant (the device's whole state
-// shows it) and its outcome line names that one alone.
+// the save or before it, and "Load from file..." leaves to be sent only what the file holds otherwise than the
+// window did. In every case "Send" writes exactly the one parameter meant (the device's whole state shows it) and
+// its outcome line names that one alone.
 #include "MainWindowE2ESupport.h"
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
@@ -211,6 +212,13 @@ protected:
         ASSERT_TRUE(QFile::exists(File));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
+    void LoadFrom(const QString& File)
+    {
+        Dialogs.AnswerFile(File);
+        Click(Window->LoadDeviceSettingsFromFileGomb());
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
     // "Send", confirmed: exactly the family's parameter reaches the device, which holds Value in it then, and the
     // outcome line names that parameter alone.
     void SendWritesOnlyTheParameter(double Value)
@@ -310,6 +318,29 @@ TEST_P(SettingsFileSendE2ETest, AnEditSavedToAFileStillGoesOutAlone)
         ASSERT_TRUE(edited.count(GetParam().Param));
         EXPECT_FLOAT_EQ(edited.at(GetParam().Param).toFloat(), WindowValue());
         EXPECT_NE(edited.at(GetParam().Param), before.at(GetParam().Param));
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+    });
+}
+
+// A file that differs from the device in one parameter: loaded, it leaves that one to be sent and nothing else.
+// And a file that holds an edit not yet sent, loaded back, leaves that edit to be sent, alone.
+TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
+{
+    const double original = SimValue();
+    ASSERT_NE(original, GetParam().InDevice);
+    InWindow([&] {
+        SaveTo(File("original.par"));
+        // The device takes the number: the saved file now differs from it in that parameter alone.
+        TypeTheNumber();
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+        LoadFrom(File("original.par"));
+        EXPECT_TRUE(Window->IsSettingsChanged());
+        SendWritesOnlyTheParameter(original);
+
+        // An edit saved before it was sent comes back from its file as the one edit to send.
+        TypeTheNumber();
+        SaveTo(File("edited.par"));
+        LoadFrom(File("edited.par"));
         SendWritesOnlyTheParameter(GetParam().InDevice);
     });
 }
