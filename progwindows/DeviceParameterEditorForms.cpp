@@ -998,13 +998,21 @@ void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode, const QStrin
     }
 }
 
-bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList)
+bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList,
+                                                      const std::function<bool(const TParameterItem*)>& aSelected)
 {
     if (!aList)
         return false;
-    const TParameterItems* items = aList->Parameters();
-    if (items->GetParamCheckedNum() <= 0 && items->GetDownloadUploadCheckedNum() <= 0)
+    TParameterItems* items = aList->Parameters();
+    if (aSelected) {
+        bool any = false;
+        for (int i = 0; i < items->Count() && !any; ++i)
+            any = items->GetItem(i)->Used() && aSelected(items->GetItem(i));
+        if (!any)
+            return false;
+    } else if (items->GetParamCheckedNum() <= 0 && items->GetDownloadUploadCheckedNum() <= 0) {
         return false;
+    }
     QString name = FSaveFilename;
     if (name.isEmpty()) {
         name = ShowSaveDialogAndGetSaveFileName();
@@ -1014,8 +1022,29 @@ bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList)
     TParameterSaveAndLoader* loader = FParameterSaveAndLoader;
     TParameterHolder* remembered = loader->SaveLoadParameterHolder();
     loader->SetSaveLoadParameterHolder(aList);
+    // A choice of the file's own goes through the transfer marks, which the loader writes by; they also say
+    // what a write to the device takes, so they are lent for the writing alone and are back as they were
+    // before anything else can run.
+    std::vector<bool> marks;
+    TParamSaveLoadSettingsClass* settings = loader->SaveAndLoadSettings();
+    const TParamSLSSet mode = settings->SavedModeSettings();
+    if (aSelected) {
+        marks.reserve(size_t(items->Count()));
+        for (int i = 0; i < items->Count(); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            marks.push_back(item->CheckedForDownloadUpload());
+            item->SetCheckedForDownloadUpload(aSelected(item));
+        }
+        settings->SetSavedModeSettings(SL_DownloadUploadSelected_param);
+    }
     const QPointer<TDeviceParameterEditorForm> alive(this);
     const Integer saved = loader->SaveToFile(name, FSaveFileOverWrite);
+    if (aSelected) {
+        for (int i = 0; i < items->Count() && size_t(i) < marks.size(); ++i)
+            items->GetItem(i)->SetCheckedForDownloadUpload(marks[size_t(i)]);
+        if (alive)
+            settings->SetSavedModeSettings(mode);
+    }
     if (!alive)
         return false;
     // The count alone does not tell the user which file failed, nor why.
@@ -1041,11 +1070,13 @@ Integer TDeviceParameterEditorForm::SaveToFile(const QString& aFileName)
 {
     FQuickMode = true;
     FAnyError = false;
-    FParameterHolder->Parameters()->CheckedAllNotReadOnlyByGroups(QuickSaveGroups);
     FSaveFilename = aFileName;
     FSaveFileOverWrite = true;
     const QPointer<TDeviceParameterEditorForm> alive(this);
-    const bool saved = SaveParametersToFile(FParameterHolder);
+    // The file takes the writable settings; the list's ticks (the edits a window has not sent yet) stay.
+    const bool saved = SaveParametersToFile(FParameterHolder, [](const TParameterItem* Item) {
+        return Item->Used() && !Item->ReadOnlyParameter() && (QuickSaveGroups & ParamGroupBit(Item->ParamGroup())) != 0;
+    });
     if (alive)
         FQuickMode = false;
     return saved ? 1 : 0;

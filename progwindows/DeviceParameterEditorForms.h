@@ -30,6 +30,7 @@ class TDeviceIdentData;
 class TMyBaseComboBox;
 class TOpenDialog;
 class TParameterHolder;
+class TParameterItem;
 class TParameterList_Frame;
 class TParameterSaveAndLoader;
 class TSaveDialog;
@@ -79,9 +80,9 @@ public:
     virtual Integer LoadFromFile(bool aDownloadModeOn, const QString& aFileName);
     // The file the last load read (also one the user chose in the load dialog); empty before any.
     const QString& LastLoadedFileName() const { return FLastLoadedFileName; }
-    // Quick save: ticks every used, writable parameter of the normal and information classes and saves
-    // them (asking for the file when the name is empty, an existing file overwritten). 1 when something
-    // was saved, else 0.
+    // Quick save: saves every used, writable parameter of the normal and information classes (asking for the
+    // file when the name is empty, an existing file overwritten), without ticking or marking any. 1 when
+    // something was saved, else 0.
     virtual Integer SaveToFile(const QString& aFileName);
 
     // ---- properties
@@ -158,9 +159,10 @@ protected:
     // Loads a file into the form (the preset name, or the open dialog's); true when values were taken into
     // the form's list.
     bool LoadParametersFromFile();
-    // Saves the ticked parameters of the list (the preset name, or the save dialog's); true when at least
-    // one was saved.
-    bool SaveParametersToFile(TParameterHolder* aList);
+    // Saves the ticked parameters of the list, or those aSelected picks (the preset name, or the save dialog's);
+    // true when at least one was saved. A save changes nothing of the list: neither its ticks nor its marks.
+    bool SaveParametersToFile(TParameterHolder* aList,
+                              const std::function<bool(const TParameterItem*)>& aSelected = {});
     void SetLoadFileName(const QString& Value) { FLoadFilename = Value; }
     void SetQuickMode(bool Value) { FQuickMode = Value; }
 

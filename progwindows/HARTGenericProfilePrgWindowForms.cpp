@@ -1,6 +1,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
 #include "drivers/DevGeneric.h"
+#include "parameters/parametercontener.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
@@ -31,7 +32,88 @@ void FollowActionVisible(QAction* Action, QWidget* Control)
                      [Action, Control] { Control->setVisible(Action->isVisible()); });
 }
 
+bool SameValue(const TParameterItem* A, const TParameterItem* B)
+{
+    if (A->ValueType() == t_pvalue_string || B->ValueType() == t_pvalue_string)
+        return A->ValueType() == B->ValueType() && A->ValueInStr() == B->ValueInStr();
+    return A->ValueBits() == B->ValueBits() || A->Value() == B->Value();
+}
+
+// The value the device confirmed last (a text parameter keeps none).
+bool IsLastAcceptedValue(const TParameterItem* Now, const TParameterItem* Before)
+{
+    return Now->ValueType() != t_pvalue_string && Before->ValueType() != t_pvalue_string
+           && Now->Value() == Before->LastOkValue();
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// A settings file's load
+
+TSettingsFileLoadEdits::TSettingsFileLoadEdits(TParameterHolder* aList) : FList(aList)
+{
+    if (!aList)
+        return;
+    FBefore = Create<TParameterHolder>(nullptr);
+    FBefore->SetParameters(aList->Parameters());
+}
+
+TSettingsFileLoadEdits::~TSettingsFileLoadEdits()
+{
+    Free(FBefore);
+}
+
+std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
+{
+    std::vector<Integer> edits;
+    if (!FList || !FBefore)
+        return edits;
+    TParameterItems* items = FList->Parameters();
+    const TParameterItems* before = FBefore->Parameters();
+    // One report of the whole change at the end: the views take the list as it stands once it is settled.
+    items->BeginUpdate();
+    for (int i = 0; i < items->Count() && i < before->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        TParameterItem* was = before->GetItem(i);
+        if (item->ParameterNumberID() != was->ParameterNumberID())
+            continue;
+        // A load clears every tick of the list and ticks what it took from the file.
+        const bool fromFile = item->Checked();
+        const bool setting = was->Used() && !was->ReadOnlyParameter() && was->ParamGroup() != pt_Info;
+        if (!fromFile || !setting || SameValue(item, was)) {
+            const bool valueBack = !SameValue(item, was);
+            item->Assign(was);
+            // Whoever follows the parameter learns of the value it is back at.
+            if (valueBack) {
+                item->BeginUpdate();
+                item->EndUpdate();
+            }
+            continue;
+        }
+        const bool edit = !(aDeviceValuesKnown && IsLastAcceptedValue(item, was));
+        item->SetValueChanged(edit);
+        item->SetCheckedForDownloadUpload(edit);
+        item->SetChecked(edit);
+        if (edit)
+            edits.push_back(item->ParameterNumberID());
+    }
+    items->EndUpdate();
+    return edits;
+}
+
+void TSettingsFileLoadEdits::RestoreTransferMarks()
+{
+    if (!FList || !FBefore)
+        return;
+    TParameterItems* items = FList->Parameters();
+    const TParameterItems* before = FBefore->Parameters();
+    for (int i = 0; i < items->Count() && i < before->Count(); ++i)
+        if (items->GetItem(i)->ParameterNumberID() == before->GetItem(i)->ParameterNumberID())
+            items->GetItem(i)->SetCheckedForDownloadUpload(before->GetItem(i)->CheckedForDownloadUpload());
+}
+
+// ---------------------------------------------------------------------------------------------------------
 
 THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
                                                          QWidget* Parent)

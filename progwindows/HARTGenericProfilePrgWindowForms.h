@@ -10,6 +10,33 @@
 class QAction;
 class QCheckBox;
 class QToolButton;
+class TParameterHolder;
+
+// What a settings file leaves to be sent once it is loaded into the device's parameter list. Made before the
+// load, it keeps the list as the window held it; after a load that took values, Settle goes through the list:
+// - a parameter the file did not bring, or brought with the value the window held, stays as it was (an edit not
+//   yet sent stays one, and nothing else becomes one);
+// - a read-only or information parameter is no setting of the user's: it keeps the window's value;
+// - a value that is the device's own is no edit: it is not marked to be sent;
+// - any other value of the file is an edit not yet sent: ticked and marked for the next "Send".
+class TSettingsFileLoadEdits
+{
+public:
+    explicit TSettingsFileLoadEdits(TParameterHolder* aList);
+    ~TSettingsFileLoadEdits();
+    TSettingsFileLoadEdits(const TSettingsFileLoadEdits&) = delete;
+    TSettingsFileLoadEdits& operator=(const TSettingsFileLoadEdits&) = delete;
+
+    // aDeviceValuesKnown: the values the list last accepted are the device's (its settings were read), so that
+    // a file value equal to one of them is no edit. The numbers of the parameters the file made edits of.
+    std::vector<Integer> Settle(bool aDeviceValuesKnown);
+    // A load that took nothing: every transfer mark as it was before (taking the list over clears them).
+    void RestoreTransferMarks();
+
+private:
+    TParameterHolder* FList = nullptr;
+    TParameterHolder* FBefore = nullptr;
+};
 
 class THARTGenericProfilePrgWForm : public THARTGenericPrgWForm
 {

@@ -207,9 +207,17 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     // latest action: no outcome of an earlier one stays on show.
     frame->LoadParameterersFromFileGombOnClick = [this](TObject*) {
         ClearOutcome();
+        TSettingsFileLoadEdits edits(ParameterHolder());
         const QPointer<THARTQelGenericPrgWForm> alive(this);
-        if (FParameters_Frm->LoadParamFromFileExecute() && alive)
+        const bool loaded = FParameters_Frm->LoadParamFromFileExecute();
+        if (!alive)
+            return;
+        if (loaded) {
+            edits.Settle(ValuesReadFromDevice());
             ParametersLoadedFromFile();
+        } else {
+            edits.RestoreTransferMarks();
+        }
     };
     frame->SaveParamterersToFileGombOnClick = [this](TObject*) {
         ClearOutcome();
@@ -1272,25 +1280,24 @@ void THARTQelGenericPrgWForm::SaveSettingsToFile()
 {
     QString name;
     FParameters_Frm->ShowSaveDialogAndGetSaveFileName(name);
-    TParameterHolder* list = ParameterHolder();
-    if (name.isEmpty() || !list)
+    if (name.isEmpty() || !ParameterHolder())
         return;
-    TParameterItems* items = list->Parameters();
-    items->ClearAll_DownloadUploadCheckedState();
+    // The file takes the settings; what the next "Send" writes stays as it was: only the edits not yet sent.
     if (Action_SaveAllParameters()->isChecked()) {
+        std::vector<const TParameterItem*> shown;
         for (int i = 0; i < FParameters_Frm->RowCount(); ++i)
-            if (auto* item = static_cast<TParameterItem*>(
+            if (const auto* item = static_cast<const TParameterItem*>(
                     FParameters_Frm->Row(i)->data(0, TParameters_Frame::rrItem).value<void*>()))
-                item->SetCheckedForDownloadUpload(true);
+                shown.push_back(item);
+        FParameters_Frm->SaveParamToFileExecute(name, [&shown](const TParameterItem* Item) {
+            return std::find(shown.begin(), shown.end(), Item) != shown.end();
+        });
     } else {
-        for (int i = 0; i < items->Count(); ++i) {
-            TParameterItem* item = items->GetItem(i);
-            if (item->Used() && !item->ReadOnlyParameter()
-                && (item->ParamGroup() == pt_Normal || item->ParamGroup() == pt_Info))
-                item->SetCheckedForDownloadUpload(true);
-        }
+        FParameters_Frm->SaveParamToFileExecute(name, [](const TParameterItem* Item) {
+            return Item->Used() && !Item->ReadOnlyParameter()
+                   && (Item->ParamGroup() == pt_Normal || Item->ParamGroup() == pt_Info);
+        });
     }
-    FParameters_Frm->SaveParamToFileExecute(name);
 }
 
 void THARTQelGenericPrgWForm::LoadSettingsFromFile()
@@ -1300,9 +1307,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     auto* device = network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
     if (!device || !ParameterHolder())
         return;
-    // The editor takes the device's list over and clears its transfer marks: the edits the user has not
-    // sent yet keep theirs, whatever the file brings.
-    const std::vector<Integer> marked = ParametersMarkedForTransfer();
+    // The editor takes the device's list over: what the file leaves to be sent is settled against the list as
+    // the window holds it now.
+    TSettingsFileLoadEdits edits(ParameterHolder());
     const QPointer<THARTQelGenericPrgWForm> alive(this);
     BeginLoadFileUpdate();
     Integer result = 0;
@@ -1313,10 +1320,12 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     }
     if (!alive)
         return;
-    RestoreTransferMarks(marked, false);
     if (result == 1) {
+        edits.Settle(ValuesReadFromDevice());
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
+    } else {
+        edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
 }
@@ -1327,7 +1336,10 @@ void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
     UpdateBasicModeFields();
     if (!(BasicAdvancedMode() && ProfileModeOn()))
         UpdateAdvancedModeFields();
-    FParameterItemChanged = true;
-    MarkSettingsChanged();
-    MarkCheckedParametersForTransfer();
+    // The file's values that differ from the device's wait to be sent; a file that brought none leaves
+    // nothing new to send.
+    if (!UnsentParameterEdits().empty()) {
+        FParameterItemChanged = true;
+        MarkSettingsChanged();
+    }
 }

@@ -93,8 +93,8 @@ public:
     THART_QelGeneric* QelDriver() const;
     // Every used, ticked parameter gets the download/upload mark.
     void MarkCheckedParametersForTransfer();
-    // Values loaded from a file into the parameter list are unsent settings: the pages show them, they are
-    // marked for the next write and the window's close asks about them.
+    // Values loaded from a file into the parameter list (settled by TSettingsFileLoadEdits): the pages show
+    // them, and those that wait to be sent make the window's change, which the close asks about.
     void ParametersLoadedFromFile();
     // The marked parameters' values into the driver's table, checked there; the driver's other marks cleared.
     void CopyMarkedParametersToDriver();

@@ -1089,29 +1089,52 @@ void THARTQelTM450PrgWForm::SaveSettingsToFile()
 
 void THARTQelTM450PrgWForm::LoadSettingsFromFile()
 {
+    SetLastDevSettingsLoadFromFileIsOk(false);
     TDev_HartGeneric* device = WindowDevice();
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();
     if (!device || !driver || !items)
         return;
-    const int pairsBefore = driver->VMT_Table() ? driver->VMT_Table()->TableSize() : 0;
-    TOwnedPtr<TDevQelTM450ParameterEditorForm> editor = CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
-    editor->SetExitOnApply(true);
+    // The table as the window holds it: a file that brings the same pairs leaves nothing of it to send.
+    const auto tablePairs = [driver] {
+        std::vector<std::pair<Single, Single>> pairs;
+        if (TVMTHolder* table = driver->VMT_Table())
+            for (int i = 0; i < table->TableSize(); ++i)
+                pairs.emplace_back(table->Items(i)->InputValue(), table->Items(i)->OutputValue());
+        return pairs;
+    };
+    const std::vector<std::pair<Single, Single>> pairsBefore = tablePairs();
+    // What the file leaves to be sent is settled against the list as the window holds it now.
+    TSettingsFileLoadEdits edits(ParameterHolder());
     const QPointer<THARTQelTM450PrgWForm> alive(this);
-    const Integer loaded = editor->LoadFromFile(false, QString());
-    if (!alive || loaded != 1)
+    Integer loaded = 0;
+    {
+        TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+            CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
+        editor->SetExitOnApply(true);
+        loaded = editor->LoadFromFile(false, QString());
+    }
+    if (!alive)
         return;
+    if (loaded != 1) {
+        edits.RestoreTransferMarks();
+        return;
+    }
+    SetLastDevSettingsLoadFromFileIsOk(true);
+    const bool settingEdits = !edits.Settle(ValuesReadFromDevice()).empty();
     UpdateBasicModeFields();
-    if (P(21) > 0) {
+    const std::vector<std::pair<Single, Single>> pairsAfter = tablePairs();
+    const bool tableEdit = P(21) > 0 && pairsAfter != pairsBefore;
+    if (tableEdit) {
         if (TParameterItem* table = items->GetItemByPID(TableChangedParameter)) {
             table->SetValueChanged(true);
             table->SetChecked(true);
         }
     }
-    const int pairsAfter = driver->VMT_Table() ? driver->VMT_Table()->TableSize() : 0;
     // A file that emptied a table the device holds: the next write asks whether to delete it.
-    FVMT_Torolni_FileLoad = pairsBefore > 0 && pairsAfter == 0;
-    MarkSettingsChanged();
+    FVMT_Torolni_FileLoad = !pairsBefore.empty() && pairsAfter.empty();
+    if (settingEdits || tableEdit || FVMT_Torolni_FileLoad)
+        MarkSettingsChanged();
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

@@ -157,18 +157,18 @@ Integer TDevQelTM450ParameterEditorForm::SaveToFile(const QString& aFileName)
             k += 2;
         }
     }
-    items->CheckAllDwnlUplNotReadOnlyByGroups(ParamGroupBit(pt_Normal) | ParamGroupBit(pt_Info)
-                                              | ParamGroupBit(pt_Hidden));
-    TParamSaveLoadSettingsClass* settings = ParameterSaveAndLoader()->SaveAndLoadSettings();
-    settings->SetSavedModeSettings(SL_DownloadUploadSelected_param);
     FSaveFilename = aFileName;
     FSaveFileOverWrite = true;
     const QPointer<TDevQelTM450ParameterEditorForm> alive(this);
-    const bool saved = SaveParametersToFile(list);
+    // The file takes the writable settings and the table; the list's ticks and marks (what a window sends
+    // next) stay as they were.
+    constexpr TParamItemBesorolasTypes SavedGroups =
+        ParamGroupBit(pt_Normal) | ParamGroupBit(pt_Info) | ParamGroupBit(pt_Hidden);
+    const bool saved = SaveParametersToFile(list, [](const TParameterItem* Item) {
+        return Item->Used() && !Item->ReadOnlyParameter() && (SavedGroups & ParamGroupBit(Item->ParamGroup())) != 0;
+    });
     if (!alive)
         return 0;
-    settings->SetSavedModeSettings(SL_Checked_param);
-    items->ClearAll_DownloadUploadCheckedState();
     releaseTable(true);
     SetQuickMode(false);
     // A save that failed or was cancelled is no saved file.

@@ -901,33 +901,52 @@ void TParameters_Frame::SaveParamterersToFileGombClick()
     ShowSaveDialogAndGetSaveFileName(name);
     if (name.isEmpty())
         return;
-    TParameterItems* items = FParameterHolder->Parameters();
-    items->ClearAll_DownloadUploadCheckedState();
+    std::vector<const TParameterItem*> ticked;
     for (QTreeWidgetItem* row : FRows)
         if (RowTicked(row))
-            if (TParameterItem* item = ParameterOfRow(row))
-                item->SetCheckedForDownloadUpload(true);
-    SaveParamToFileExecute(name);
+            if (const TParameterItem* item = ParameterOfRow(row))
+                ticked.push_back(item);
+    SaveParamToFileExecute(name, [&ticked](const TParameterItem* Item) {
+        return std::find(ticked.begin(), ticked.end(), Item) != ticked.end();
+    });
 }
 
-void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName)
+void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName,
+                                               const std::function<bool(const TParameterItem*)>& aSelected)
 {
-    if (aFileName.isEmpty() || !FParameterHolder || !FParameterSaveAndLoader)
+    if (aFileName.isEmpty() || !FParameterHolder || !FParameterSaveAndLoader || !aSelected)
         return;
-    if (FParameterHolder->Parameters()->GetDownloadUploadCheckedNum() > 0) {
+    // The loader writes the parameters that carry the transfer mark, which also says what the next "Send"
+    // writes: the file's choice borrows the marks for the writing alone, and every mark is back as it was
+    // before anything else can run (the message below included).
+    TParameterItems* items = FParameterHolder->Parameters();
+    std::vector<bool> marks;
+    marks.reserve(size_t(items->Count()));
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        marks.push_back(item->CheckedForDownloadUpload());
+        item->SetCheckedForDownloadUpload(aSelected(item));
+    }
+    const bool anySelected = items->GetDownloadUploadCheckedNum() > 0;
+    Integer saved = 0;
+    if (anySelected) {
         FParameterSaveAndLoader->SetSaveLoadParameterHolder(FParameterHolder);
         // The name comes from the dialog, which has asked before an existing file is overwritten.
-        const Integer saved = FParameterSaveAndLoader->SaveToFile(aFileName, true);
-        // The count alone does not tell the user which file failed, nor why.
-        if (FParameterSaveAndLoader->LastErrorCodeATSave() != SLE_NoError)
-            MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
-                           + FParameterSaveAndLoader->LastSaveFailureLine(aFileName),
-                       mtError, TMsgDlgButtons{mbOK});
-        else
-            MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
-                       TMsgDlgButtons{mbOK});
+        saved = FParameterSaveAndLoader->SaveToFile(aFileName, true);
+        FParameterSaveAndLoader->SetSaveLoadParameterHolder(nullptr);
     }
-    FParameterSaveAndLoader->SetSaveLoadParameterHolder(nullptr);
+    for (int i = 0; i < items->Count() && size_t(i) < marks.size(); ++i)
+        items->GetItem(i)->SetCheckedForDownloadUpload(marks[size_t(i)]);
+    if (!anySelected)
+        return;
+    // The count alone does not tell the user which file failed, nor why.
+    if (FParameterSaveAndLoader->LastErrorCodeATSave() != SLE_NoError)
+        MessageDlg(Format(tr("Error while save parameters! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
+                       + FParameterSaveAndLoader->LastSaveFailureLine(aFileName),
+                   mtError, TMsgDlgButtons{mbOK});
+    else
+        MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
+                   TMsgDlgButtons{mbOK});
 }
 
 bool TParameters_Frame::LoadParamFromFileExecute()

@@ -8,6 +8,7 @@
 // A ticked row is the user's choice for the next transfer; a parameter's Checked mark is a pending edit that
 // has not reached the device. Editing a value sets both; unticking a row drops the mark; "Send" takes the
 // ticked rows together with every pending edit.
+// A file save changes none of them: it writes what it was asked for and leaves the marks as they were.
 #pragma once
 
 #include "platform/ui/Forms.h"
@@ -116,8 +117,9 @@ public:
     // Runs the save dialog until a name is chosen (asking before an existing file is named); empty when
     // cancelled.
     void ShowSaveDialogAndGetSaveFileName(QString& FileName);
-    // Saves the parameters marked for transfer to the file and tells the user the outcome.
-    void SaveParamToFileExecute(const QString& aFileName);
+    // Saves the parameters aSelected picks to the file and tells the user the outcome. The choice is the file's
+    // alone: the transfer marks, which say what the next "Send" writes, are the same afterwards.
+    void SaveParamToFileExecute(const QString& aFileName, const std::function<bool(const TParameterItem*)>& aSelected);
     // Runs the open dialog and loads the chosen file into the list; true when values were taken.
     bool LoadParamFromFileExecute();
 

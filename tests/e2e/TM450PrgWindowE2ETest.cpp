@@ -443,10 +443,11 @@ TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
     window->SaveSettingsToFile();
     ASSERT_TRUE(QFile::exists(file));
 
-    // The file's values come back into the pages as changes to send.
+    // The file's values come back into the pages as changes to send, where they differ from what the window
+    // takes as the device's (here the choice, as though it had been sent).
     Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 6);
     window->ClearSettingsChanged();
-    Param(13)->SetChecked(false);
+    Param(13)->ValueChangeOKAndClearCheckedState();
     Dialogs.AnswerFile(file);
     window->LoadSettingsFromFile();
     EXPECT_EQ(Param(13)->Value(), 2);

@@ -135,9 +135,17 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveLoadsBackIntoAnotherDeviceWithoutSho
     EXPECT_EQ(saver->SaveToFile(file), 1);
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
     EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done! (Saved num: "));
-    // Every writable parameter of the normal and information classes was taken, nothing read-only.
-    EXPECT_TRUE(P(3)->Checked());
-    EXPECT_FALSE(P(70)->Checked());
+    // Every writable parameter of the normal and information classes was taken, nothing read-only; and the
+    // save ticked or marked nothing of the device's list.
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains(R"(ID="3")")) << text.toStdString();
+    EXPECT_FALSE(text.contains(R"(ID="70")"));
+    for (int i = 0; i < Device->DeviceParameterHolder()->Parameters()->Count(); ++i) {
+        const TParameterItem* item = Device->DeviceParameterHolder()->Parameters()->GetItem(i);
+        EXPECT_FALSE(item->Checked() || item->CheckedForDownloadUpload()) << item->ParameterNumberID();
+    }
 
     TOwnedPtr<TDev_HartQelLN330> other = MakeDevice();
     P(other.get(), 13)->SetValue(2);

@@ -577,6 +577,8 @@ TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
     // file is overwritten only on Yes, and the question names it.
     dialogs.Clear();
     Tick(3);
+    // What the next "Send" writes (P02 here) is no choice of the file's, and stays as it is.
+    Param(2)->SetCheckedForDownloadUpload(true);
     WriteRaw(Path("p.txt"), "old");
     dialogs.AnswerFile(Path("p"), 2);
     dialogs.AnswerMessage(mrCancel);
@@ -589,7 +591,7 @@ TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
               (QStringList{question, question, "The parameters saved successfully done! (Saved num: 02)"}));
     EXPECT_EQ(dialogs.Shown()[1].Buttons, (TMsgDlgButtons{mbYes, mbCancel}));
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
-    EXPECT_EQ(Marked(), (QList<int>{1, 3}));
+    EXPECT_EQ(Marked(), QList<int>{2});
     const QByteArray text = ReadAll(Path("p.txt"));
     EXPECT_TRUE(text.contains("P01_VALUE=")) << text.toStdString();
     EXPECT_TRUE(text.contains("P03_VALUE=5"));

@@ -1,0 +1,350 @@
+// A settings file in the programming window of each of the maker's families, end to end against the simulated
+// device: "Save to file..." changes nothing of what the next "Send" writes, whether the user edits a field after
+// the save or before it, and "Load from file..." leaves to be sent only what the file holds otherwise than the
+// window did. In every case "Send" writes exactly the one parameter meant (the device's whole state shows it) and
+// its outcome line names that one alone.
+#include "MainWindowE2ESupport.h"
+#include "MakerDeviceFactory.h"
+#include "NetworkE2ESupport.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY310PrgWForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/Y320ConfigFrames.h"
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_Lx330.h"
+#include "progwindows/measureoptimalizeframeU_Y310.h"
+#include "progwindows/parameters_frameU.h"
+#include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItem>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+
+namespace SettingsFileSendE2ETestFile {
+
+namespace {
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+// A family's window and a number field on one of its Basic pages: the user types Typed into it, which the device
+// holds as InDevice (of parameter Param) once sent.
+struct TFamilyCase
+{
+    const char* Family; // the simulator's name of it
+    Cardinal DeviceId;
+    std::function<QWidget*(THARTGenericPrgWForm*)> NumberField;
+    const char* Typed;
+    Byte Param;
+    double InDevice;
+};
+
+void PrintTo(const TFamilyCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamilyCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// The sound velocity at 20 °C (P31) of the Lx330 families.
+QWidget* Lx330SoundVelocity(THARTGenericPrgWForm* Window)
+{
+    return static_cast<THARTQelLx330PrgWForm*>(Window)->MeasureOptimalizeFrm()->SoundVelocityAt20C_SpinEdit();
+}
+
+// The damping (P20) of the Y320 families, a field bound to their second parameter model.
+QWidget* Y320Damping(THARTGenericPrgWForm* Window)
+{
+    auto* frame = static_cast<TQelY320FamilyPrgWForm*>(Window)->MeasureOptimalizeFrm();
+    auto* damping = dynamic_cast<TMyPHSpinEditForDTM*>(frame->ControlOf(20, 0));
+    return damping ? damping->ValueSpinEdit() : nullptr;
+}
+
+std::vector<TFamilyCase> Families()
+{
+    return {
+        {"ln330", 0x000331, Lx330SoundVelocity, "333.5", 31, 333.5},
+        {"lp330", 0x000332, Lx330SoundVelocity, "333.5", 31, 333.5},
+        {"y310", 0x000310,
+         [](THARTGenericPrgWForm* Window) -> QWidget* {
+             return static_cast<THARTQelY310PrgWForm*>(Window)->MeasureOptimalizeFrm()->Damping_SpinEdit();
+         },
+         "7", 20, 7},
+        // The dead zone in metres, which the device keeps in millimetres.
+        {"tm450", 0x000450,
+         [](THARTGenericPrgWForm* Window) -> QWidget* {
+             return static_cast<THARTQelTM450PrgWForm*>(Window)
+                 ->MeasureConfigFrame()
+                 ->MinimalisMeresiTavolsagSpinEdit();
+         },
+         "0.15", 6, 150},
+        {"y320", 0x000320, Y320Damping, "9", 20, 9},
+        {"yk320", 0x000321, Y320Damping, "9", 20, 9},
+    };
+}
+
+// The names whose values differ between two states of a device (or that only one of them has).
+QStringList ChangedNames(const TSimState& Before, const TSimState& After)
+{
+    QStringList names;
+    for (const auto& [name, value] : Before) {
+        const auto other = After.find(name);
+        if (other == After.end() || !(other->second == value))
+            names << name;
+    }
+    for (const auto& [name, value] : After)
+        if (!Before.count(name))
+            names << name;
+    return names;
+}
+
+// The parameters a parameter file holds: number and value text.
+std::map<int, QString> FileParameters(const QString& File)
+{
+    std::map<int, QString> parameters;
+    QFile file(File);
+    if (!file.open(QIODevice::ReadOnly))
+        return parameters;
+    const QRegularExpression item(QStringLiteral(R"re(<Item\s[^>]*\bID="(\d+)"[^>]*\bValue="([^"]*)")re"));
+    for (const QRegularExpressionMatch& match : item.globalMatch(QString::fromUtf8(file.readAll())))
+        parameters[match.captured(1).toInt()] = match.captured(2);
+    return parameters;
+}
+
+std::vector<int> Numbers(const std::map<int, QString>& Parameters)
+{
+    std::vector<int> numbers;
+    for (const auto& [number, value] : Parameters)
+        numbers.push_back(number);
+    return numbers;
+}
+
+class SettingsFileSendE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamilyCase>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        Sim = AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Net->Factory = CreateMakerFamilyDevice;
+        DetectTheFamilyDevice();
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The device object shows its programming window modally, as the program does; Steps run in it once its read
+    // at show is over.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            Window = dynamic_cast<THARTGenericProfilePrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            return mrOk;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+    }
+    void Click(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ShowPageOf(Button);
+        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    // The user types the family's number into its field; the window holds it as an edit to send.
+    void TypeTheNumber()
+    {
+        QWidget* field = GetParam().NumberField(Window);
+        ASSERT_NE(field, nullptr);
+        ShowPageOf(field);
+        TypeOver(field, QString::fromLatin1(GetParam().Typed));
+        ASSERT_TRUE(Window->IsSettingsChanged());
+    }
+    // "Save to file..." into File, whose success is told.
+    void SaveTo(const QString& File)
+    {
+        Dialogs.AnswerFile(File, 1);
+        Dialogs.AnswerMessage(mrOk);
+        Click(Window->SaveDeviceSettingsToFileGomb());
+        ASSERT_TRUE(QFile::exists(File));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+    void LoadFrom(const QString& File)
+    {
+        Dialogs.AnswerFile(File);
+        Click(Window->LoadDeviceSettingsFromFileGomb());
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+    // "Send", confirmed: exactly the family's parameter reaches the device, which holds Value in it then, and the
+    // outcome line names that parameter alone.
+    void SendWritesOnlyTheParameter(double Value)
+    {
+        const TSimState before = SimState();
+        Dialogs.AnswerMessage(mrYes);
+        Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb")));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_EQ(ChangedNames(before, SimState()), QStringList{StateName()});
+        EXPECT_DOUBLE_EQ(SimValue(), Value);
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The settings were written into the device: parameter P%1.")
+                      .arg(GetParam().Param, 2, 10, QLatin1Char('0')));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    }
+
+    TSimState SimState()
+    {
+        TSimState state;
+        WithSims([&] { state = Sim->State(); });
+        return state;
+    }
+    // The window's value of the family's parameter (in the unit the window keeps it in).
+    float WindowValue()
+    {
+        const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(GetParam().Param);
+        return item ? item->Value() : -1;
+    }
+    QString StateName() const { return QStringLiteral("P%1").arg(GetParam().Param, 3, 10, QLatin1Char('0')); }
+    double SimValue()
+    {
+        double value = 0;
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                value = tm450->Setting(GetParam().Param);
+            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                value = qel->ParameterValue(GetParam().Param);
+        });
+        return value;
+    }
+    QString File(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
+
+    TSimHartDevice* Sim = nullptr;
+    THARTGenericProfilePrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+// Saved first, then one field edited: "Send" writes that field's parameter and nothing the file took.
+TEST_P(SettingsFileSendE2ETest, AnEditAfterASaveIsAllThatSendWrites)
+{
+    InWindow([&] {
+        SaveTo(File("settings.par"));
+        TypeTheNumber();
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+    });
+    EXPECT_EQ(Dialogs.MessageTexts().value(1), SendQuestion);
+}
+
+// "Save all parameters" puts every parameter the "Parameters" page lists into the file, and still none of them
+// into the next "Send".
+TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
+{
+    InWindow([&] {
+        QCheckBox* all = Window->SaveAllParametersCheckBox();
+        ASSERT_NE(all, nullptr);
+        if (!all->isVisible())
+            GTEST_SKIP() << "the window offers no such choice";
+        QTest::mouseClick(all, Qt::LeftButton);
+        ASSERT_TRUE(all->isChecked());
+        SaveTo(File("all.par"));
+        std::vector<int> listed;
+        if (auto* qel = dynamic_cast<THARTQelGenericPrgWForm*>(Window))
+            for (int i = 0; i < qel->Parameters_Frm()->RowCount(); ++i)
+                listed.push_back(qel->Parameters_Frm()->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(Numbers(FileParameters(File("all.par"))), listed);
+        TypeTheNumber();
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+    });
+}
+
+// Edited first, then saved: the file holds the edit among the same parameters as a file saved before it, and the
+// edit still goes out with "Send", alone.
+TEST_P(SettingsFileSendE2ETest, AnEditSavedToAFileStillGoesOutAlone)
+{
+    InWindow([&] {
+        SaveTo(File("before.par"));
+        TypeTheNumber();
+        SaveTo(File("edited.par"));
+        const std::map<int, QString> before = FileParameters(File("before.par"));
+        const std::map<int, QString> edited = FileParameters(File("edited.par"));
+        EXPECT_GT(edited.size(), 1u);
+        EXPECT_EQ(Numbers(edited), Numbers(before));
+        ASSERT_TRUE(edited.count(GetParam().Param));
+        EXPECT_FLOAT_EQ(edited.at(GetParam().Param).toFloat(), WindowValue());
+        EXPECT_NE(edited.at(GetParam().Param), before.at(GetParam().Param));
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+    });
+}
+
+// A file that differs from the device in one parameter: loaded, it leaves that one to be sent and nothing else.
+// And a file that holds an edit not yet sent, loaded back, leaves that edit to be sent, alone.
+TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
+{
+    const double original = SimValue();
+    ASSERT_NE(original, GetParam().InDevice);
+    InWindow([&] {
+        SaveTo(File("original.par"));
+        // The device takes the number: the saved file now differs from it in that parameter alone.
+        TypeTheNumber();
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+        LoadFrom(File("original.par"));
+        EXPECT_TRUE(Window->IsSettingsChanged());
+        SendWritesOnlyTheParameter(original);
+
+        // An edit saved before it was sent comes back from its file as the one edit to send.
+        TypeTheNumber();
+        SaveTo(File("edited.par"));
+        LoadFrom(File("edited.par"));
+        SendWritesOnlyTheParameter(GetParam().InDevice);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SettingsFileSendE2ETest, ::testing::ValuesIn(Families()), FamilyName);
+
+} // namespace SettingsFileSendE2ETestFile
