@@ -13,6 +13,7 @@
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "parameters/ParameterHolderV3.h"
+#include "parameters/parametercontener.h"
 #include "progwindows/EditParameterForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/parameters_frameU.h"
