@@ -20,6 +20,18 @@ namespace {
 // Pulse amplitudes travel as a byte of 1/102.4 V.
 constexpr double PulseAmplitudeStep = 0.009765625;
 
+// The list's lengths: tank height, dead zone, probe length, detection delay, threshold distance, input distance.
+constexpr Integer TM450LengthParameters[] = {5, 6, 7, 8, 10, 24};
+// The values assigned to 4 mA and 20 mA, in the unit of the current output's quantity.
+constexpr Integer TM450CurrentOutputValueParameters[] = {16, 17};
+constexpr Integer TM450CurrentOutputModeParameter = 11;
+// The current output's volume quantities (volume, ullage volume).
+constexpr Integer TM450FirstVolumeMode = 3;
+constexpr Integer TM450LastVolumeMode = 4;
+
+// The change mark of the volume table.
+constexpr int TableChangedParameter = 99;
+
 } // namespace
 
 THART_QelTM450::~THART_QelTM450() = default;
@@ -126,9 +138,59 @@ Integer THART_QelTM450::Digit(int aNum) const
 
 void THART_QelTM450::SetP(int aNum, Single aValue)
 {
+    // An answer leaves an unsent edit where it is.
+    if (FChangeHeld && KeepsUnsentEdit(aNum))
+        return;
     // What the device holds, also beyond the list's limits (which test what the user gives).
     if (TParameterItems* params = Params())
         params->SetPDeviceValue(Word(aNum), aValue);
+}
+
+bool THART_QelTM450::KeepsUnsentEdit(int aNum) const
+{
+    const TParameterItems* params = Params();
+    if (!FKeepUnsentEdits || !params)
+        return false;
+    const auto unsent = [params](int Number) {
+        const TParameterItem* item = params->GetItemByPID(Number);
+        return item && item->Checked() && !item->CheckedForDownloadUpload();
+    };
+    if (unsent(aNum))
+        return true;
+    // A new length unit not yet sent: the pages show every length in it already.
+    if (!LengthUnitUnsent())
+        return false;
+    return std::find(std::begin(TM450LengthParameters), std::end(TM450LengthParameters), aNum)
+               != std::end(TM450LengthParameters)
+           || (std::find(std::begin(TM450CurrentOutputValueParameters), std::end(TM450CurrentOutputValueParameters),
+                         aNum)
+                   != std::end(TM450CurrentOutputValueParameters)
+               && (Digit(TM450CurrentOutputModeParameter) < TM450FirstVolumeMode
+                   || Digit(TM450CurrentOutputModeParameter) > TM450LastVolumeMode));
+}
+
+bool THART_QelTM450::LengthUnitUnsent() const
+{
+    const TParameterItems* params = Params();
+    if (!FKeepUnsentEdits || !params)
+        return false;
+    // The calculation system, the length unit and the optional unit's factor make the length unit.
+    for (int number : {0, 1, 4})
+        if (const TParameterItem* item = params->GetItemByPID(number);
+            item && item->Checked() && !item->CheckedForDownloadUpload())
+            return true;
+    return false;
+}
+
+bool THART_QelTM450::KeepsUnsentTable() const
+{
+    // A table read the user asked for (its change mark marked) replaces the table; otherwise an edited table
+    // stays, and so do its levels, which are lengths, under a new length unit not yet sent.
+    const TParameterItems* params = Params();
+    const TParameterItem* mark = params ? params->GetItemByPID(TableChangedParameter) : nullptr;
+    if (!FKeepUnsentEdits || !mark || mark->CheckedForDownloadUpload())
+        return false;
+    return mark->Checked() || LengthUnitUnsent();
 }
 
 void THART_QelTM450::TakePollingAddressFromIdentity()
@@ -138,6 +200,8 @@ void THART_QelTM450::TakePollingAddressFromIdentity()
 
 void THART_QelTM450::SetPStr(int aNum, const QString& aText)
 {
+    if (FChangeHeld && KeepsUnsentEdit(aNum))
+        return;
     if (TParameterItems* params = Params())
         params->SetPStrValue(Word(aNum), aText);
 }
@@ -169,7 +233,7 @@ void THART_QelTM450::SetPUnit(int aNum, Byte aCode)
 {
     const TParameterItems* params = Params();
     TParameterItem* item = params ? params->GetItemByPID(aNum) : nullptr;
-    if (!item)
+    if (!item || (FChangeHeld && KeepsUnsentEdit(aNum)))
         return;
     item->SetValueUnitDimCode(aCode);
     item->SetValueUnitDim(GetDim(aCode));
@@ -371,19 +435,6 @@ QString THART_QelTM450::GetVolumeUnit()
 {
     return GetDim(VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat));
 }
-
-namespace {
-
-// The list's lengths: tank height, dead zone, probe length, detection delay, threshold distance, input distance.
-constexpr Integer TM450LengthParameters[] = {5, 6, 7, 8, 10, 24};
-// The values assigned to 4 mA and 20 mA, in the unit of the current output's quantity.
-constexpr Integer TM450CurrentOutputValueParameters[] = {16, 17};
-constexpr Integer TM450CurrentOutputModeParameter = 11;
-// The current output's volume quantities (volume, ullage volume).
-constexpr Integer TM450FirstVolumeMode = 3;
-constexpr Integer TM450LastVolumeMode = 4;
-
-} // namespace
 
 double THART_QelTM450::MillimetresPerLengthUnit(Byte aCode, Single aOptionalFactor)
 {
@@ -1082,7 +1133,9 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
     case 141: {
         if (!need(9))
             return false;
-        TVMTItem* point = FVMTTable->GetItem(d[0]);
+        // A point read while the user's table waits to be sent leaves the table; the table's write (141) is
+        // the table.
+        TVMTItem* point = aCmd == 140 && KeepsUnsentTable() ? nullptr : FVMTTable->GetItem(d[0]);
         if (point) {
             FVMTTable->SetValidState(true);
             point->BeginUpdate();
@@ -1100,7 +1153,8 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
     case 143:
         if (!need(1))
             return false;
-        DecodeVolumeTableSize(d[0]);
+        if (aCmd == 143 || !KeepsUnsentTable())
+            DecodeVolumeTableSize(d[0]);
         break;
     case 148:
         if (!need(5))

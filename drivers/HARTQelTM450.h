@@ -149,6 +149,19 @@ public:
     Word GetServicePassword() const { return FServicePassword; }
     bool ServicePasswordIsCorrect() const { return FServicePasswordOK; }
 
+    // While on (the programming window turns it on for as long as it shows the list), the device's answers
+    // leave the user's unsent edits in the list: a parameter ticked and not marked for the transfer that runs
+    // (only a write that carries it, or a read the user asked for it, replaces it); while a new length unit is
+    // ticked and not marked, the lengths the pages show in it; while the table's change mark (P99) is, the
+    // table. Off, every answer goes into the list as it comes.
+    void SetKeepUnsentEdits(bool aValue) { FKeepUnsentEdits = aValue; }
+    bool KeepUnsentEdits() const { return FKeepUnsentEdits; }
+    // An answer is being decoded into the list.
+    bool DecodingAnswer() const { return FChangeHeld; }
+    // Whether an answer now leaves parameter aNum as it is, and the volume table.
+    bool KeepsUnsentEdit(int aNum) const;
+    bool KeepsUnsentTable() const;
+
     // P19 takes the polling address of the identity. The device's answers to commands 0, 6 and 11 set it as
     // well, but a device found by a scan answered command 0 to the scanner, not to this driver.
     void TakePollingAddressFromIdentity();
@@ -314,6 +327,8 @@ public:
     bool ParameterWriteRunning() const { return FParameterWrite.Running(); }
     bool ParameterWritePlans(int Number) const;
     bool ParameterWrittenSoFar(int Number) const { return FParameterWrite.Running() && FParameterWrite.Confirmed(Number); }
+    // The parameters the running write plans and the device has not confirmed so far, in their planned order.
+    std::vector<int> ParametersNotWrittenSoFar() const;
     void AddBatchTo_NewVolUnitBatch(Integer vunit);
     void AddBatchTo_ChangeVolAndDistUnitBatch(Byte aDistUnitCode, Byte aVolUnitCode, bool aAfterChangeReadAllSettings);
     void AddBatchTo_OscDataReadBatch();
@@ -347,6 +362,8 @@ protected:
 
 private:
     TParameterItems* Params() const;
+    // A new length unit (calculation system, length unit, optional factor) is an unsent edit.
+    bool LengthUnitUnsent() const;
     Single P(int aNum) const;
     bool HasP(int aNum) const;
     Integer Digit(int aNum) const;
@@ -402,4 +419,5 @@ private:
     // While an answer is decoded the change event waits (FChangeHeld) and is remembered (FChangePending).
     bool FChangeHeld = false;
     bool FChangePending = false;
+    bool FKeepUnsentEdits = false;
 };

@@ -703,6 +703,16 @@ QString THART_QelTM450::GetWrongParameterValuesErrorMessagesStr(Integer ErrorCod
     return text + QStringLiteral("\r\n") + tr("Please check the value!");
 }
 
+std::vector<int> THART_QelTM450::ParametersNotWrittenSoFar() const
+{
+    std::vector<int> missing;
+    if (FParameterWrite.Running())
+        for (int number : FParameterWrite.Planned())
+            if (!FParameterWrite.Confirmed(number))
+                missing.push_back(number);
+    return missing;
+}
+
 bool THART_QelTM450::ParameterWritePlans(int Number) const
 {
     const std::vector<int>& planned = FParameterWrite.Planned();

@@ -313,7 +313,12 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     });
 }
 
-THARTQelTM450PrgWForm::~THARTQelTM450PrgWForm() = default;
+THARTQelTM450PrgWForm::~THARTQelTM450PrgWForm()
+{
+    // What BeforeDestruction did not get to (a plain delete).
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->SetKeepUnsentEdits(false);
+}
 
 void THARTQelTM450PrgWForm::RetranslateTexts()
 {
@@ -352,6 +357,17 @@ void THARTQelTM450PrgWForm::AfterConstruction()
     if (TParameterItems* items = Items())
         items->AllValuesChangedOKAndClearCheckedState();
     ClearSettingsChanged();
+    // What the user edits stays as typed until a write carries it or a read the user asked for replaces it,
+    // whatever else the device is asked meanwhile.
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->SetKeepUnsentEdits(true);
+}
+
+void THARTQelTM450PrgWForm::BeforeDestruction()
+{
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->SetKeepUnsentEdits(false);
+    THARTGenericProfilePrgWForm::BeforeDestruction();
 }
 
 void THARTQelTM450PrgWForm::UseCustomerMeasureModeTable()
@@ -859,10 +875,9 @@ bool THARTQelTM450PrgWForm::ConfirmWriteAccess()
     const TModalResult answer = password->ShowModal();
     if (!alive || answer != mrOk)
         return false;
-    driver->SetPassword(password->PasswordStr());
-    driver->PrepareSetResetPasswordBatch();
-    if (TBaseHARTNetwork* network = Network())
-        network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    auto unlock = std::make_shared<TProtectionOutcome>();
+    unlock->Aim = pa_Unprotect;
+    StartPasswordBatch(password->PasswordStr(), unlock);
     // The write itself waits for the user's next "Send".
     return false;
 }
@@ -973,13 +988,17 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
             ++marked;
         }
     }
-    if (FVMT_Torolni_FileLoad && !tableClear && !AskEmptiedTable(tableClear))
+    // The marks name what the write replaces in the list: none stays behind a write that does not start.
+    if (FVMT_Torolni_FileLoad && !tableClear && !AskEmptiedTable(tableClear)) {
+        items->ClearAll_DownloadUploadCheckedState();
         return false;
+    }
     if (tableClear)
         driver->AddBatchTo_VMTClearBatch();
     if (marked > 0) {
         QString wrong;
         if (driver->CheckParameterValuesIsWrong(wrong)) {
+            items->ClearAll_DownloadUploadCheckedState();
             MessageDlg(wrong, mtWarning, {mbOK});
             RefuseOutcome(wrong.simplified());
             return false;
@@ -993,6 +1012,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         AddVMTWriteSteps(false);
     }
     if (driver->IsBatchListEmpty()) {
+        items->ClearAll_DownloadUploadCheckedState();
         RefuseOutcome(tr("There was nothing to write."));
         return false;
     }
@@ -1006,11 +1026,13 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
 {
     THARTGenericProfilePrgWForm::DescribeWrite(Parts);
     QStringList names;
+    THART_QelTM450* driver = TM450Driver();
     if (const TParameterItems* items = Items())
         for (int i = 0; i < items->Count(); ++i)
-            // The table's change mark is no setting of its own: the table is named instead.
-            if (const TParameterItem* item = items->GetItem(i); item->CheckedForDownloadUpload()
-                                                                && item->ParameterNumberID() != TableChangedParameter)
+            // Only what a request of the write carries: the table's change mark is no setting of its own (the
+            // table is named instead), and a parameter the device has no write for is not written.
+            if (const TParameterItem* item = items->GetItem(i);
+                item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID()))
                 names << item->GetDisplayName();
     AddParametersPart(Parts, names);
     if (FWriteClearsTable)
@@ -1019,14 +1041,15 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
         Parts.push_back([] { return tr("linearisation table"); });
 }
 
-void THARTQelTM450PrgWForm::ReadAllSettings()
+bool THARTQelTM450PrgWForm::ReadAllSettings()
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
     if (!driver || !network)
-        return;
+        return false;
     driver->PrepareAllSettingRDBatch();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
+    return network->OneDeviceCmdInProgress() && network->GetSystemStatus() == sys_stat_ReadSettings;
 }
 
 void THARTQelTM450PrgWForm::RefreshAllSettings()
@@ -1037,18 +1060,86 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
                       mtConfirmation, mbYesNo, 0, mbNo)
                != mrYes)
         return;
-    ReadAllSettings();
+    // The user gave the edits up for the device's values: the read replaces each of them (marked as read) and
+    // ends them. Should it not start, they stay as they are.
+    TParameterItems* items = Items();
+    if (items)
+        for (int i = 0; i < items->Count(); ++i)
+            if (TParameterItem* item = items->GetItem(i); item->Checked())
+                item->SetCheckedForDownloadUpload(true);
+    FReadDropsEdits = true;
+    if (!ReadAllSettings()) {
+        FReadDropsEdits = false;
+        if (items)
+            items->ClearAll_DownloadUploadCheckedState();
+    }
 }
 
-void THARTQelTM450PrgWForm::RunOneCommand(std::function<bool()> Command, TSystemStatus Status)
+std::vector<THARTQelTM450PrgWForm::TUnsentEdit> THARTQelTM450PrgWForm::TakeUnsentEdits() const
+{
+    std::vector<TUnsentEdit> edits;
+    THART_QelTM450* driver = TM450Driver();
+    const TParameterItems* items = Items();
+    if (!driver || !items)
+        return edits;
+    for (int i = 0; i < items->Count(); ++i) {
+        const TParameterItem* item = items->GetItem(i);
+        if (item->Checked() || driver->KeepsUnsentEdit(item->ParameterNumberID()))
+            edits.push_back({item->ParameterNumberID(), item->Value(), item->ValueInStr(), item->Checked(),
+                             item->ValueChanged()});
+    }
+    return edits;
+}
+
+void THARTQelTM450PrgWForm::PutBackUnsentEdits(const std::vector<TUnsentEdit>& Edits, TVMTHolder* Table)
+{
+    THART_QelTM450* driver = TM450Driver();
+    TParameterItems* items = Items();
+    if (!driver || !items)
+        return;
+    std::set<int> edited;
+    items->BeginUpdate();
+    for (const TUnsentEdit& edit : Edits) {
+        TParameterItem* item = items->GetItemByPID(edit.Number);
+        if (!item)
+            continue;
+        edited.insert(edit.Number);
+        if (item->ValueType() == t_pvalue_string)
+            item->SetValueInStr(edit.Text);
+        else if (item->ValueType() == t_pvalue_string4)
+            item->SetValueInStr(edit.Text);
+        else
+            item->TakeDeviceValue(edit.Value);
+        item->SetChecked(edit.Checked);
+        item->SetValueChanged(edit.ValueChanged);
+    }
+    // Whatever else the other window left is the device's.
+    for (int i = 0; i < items->Count(); ++i)
+        if (TParameterItem* item = items->GetItem(i); !edited.count(item->ParameterNumberID()) && item->Checked())
+            item->ValueChangeOKAndClearCheckedState();
+    items->ClearAll_DownloadUploadCheckedState();
+    items->EndUpdate();
+    if (Table && driver->VMT_Table())
+        driver->VMT_Table()->Assign(Table);
+    UpdateBasicModeFields();
+}
+
+void THARTQelTM450PrgWForm::RunOneCommand(std::function<bool()> Command, TSystemStatus Status,
+                                          std::initializer_list<int> Carries)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
-    if (!driver || !network)
+    TParameterItems* items = Items();
+    if (!driver || !network || !items)
         return;
     driver->ClearBatchList();
     driver->AddBatchListItem(std::move(Command));
+    items->ClearAll_DownloadUploadCheckedState();
+    for (int number : Carries)
+        items->SetPDwlUplCheckedState(Word(number), true);
     network->StartSingleBatchCommandList(DevIndex(), Status);
+    if (!network->OneDeviceCmdInProgress())
+        items->ClearAll_DownloadUploadCheckedState();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1069,7 +1160,7 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     if (TParameterItems* items = Items())
         items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
     // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits stay ticked.
-    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD);
+    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
 }
 
 TDev_HartGeneric* THARTQelTM450PrgWForm::WindowDevice() const
@@ -1181,7 +1272,13 @@ void THARTQelTM450PrgWForm::VMTGetButtonClick(bool OnlySelected)
         driver->PrepareVMTReadOnlySelectedBatch();
     else
         driver->PrepareVMTReadBatch();
+    // The user asked for the device's table: it replaces the one on the page, edited or not.
+    TParameterItems* items = Items();
+    if (items)
+        items->SetPDwlUplCheckedState(TableChangedParameter, true);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
+    if (items && !network->OneDeviceCmdInProgress())
+        items->ClearAll_DownloadUploadCheckedState();
 }
 
 void THARTQelTM450PrgWForm::AddVMTWriteSteps(bool OnlySelected)
@@ -1237,36 +1334,81 @@ void THARTQelTM450PrgWForm::VMTDelAllButtonClick(bool& DelEnabled)
     DelEnabled = true;
 }
 
-void THARTQelTM450PrgWForm::SetUserPasswordGombClick()
+void THARTQelTM450PrgWForm::StartPasswordBatch(const QString& Password, std::shared_ptr<TProtectionOutcome> Outcome)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
     if (!driver || !network)
         return;
-    TOwnedPtr<TSetDeviceSecurityPSW> password = CreateOwned<TSetDeviceSecurityPSW>(this, false);
-    const QPointer<THARTQelTM450PrgWForm> alive(this);
-    const TModalResult answer = password->ShowModal();
-    if (!alive || answer != mrOk)
-        return;
-    driver->SetPassword(password->PasswordStr());
+    driver->SetPassword(Password);
     driver->PrepareSetResetPasswordBatch();
+    // The device sets or clears its protection by the password it gets; its status read (command 15) after
+    // the password tells which it did.
+    FProtection = std::move(Outcome);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    if (!network->OneDeviceCmdInProgress())
+        FProtection.reset();
+}
+
+bool THARTQelTM450PrgWForm::ProtectionAsAsked() const
+{
+    THART_QelTM450* driver = TM450Driver();
+    return !FProtection || (driver && driver->DeviceIsWriteProtected() == (FProtection->Aim == pa_Protect));
+}
+
+void THARTQelTM450PrgWForm::ChangeWriteProtection(TProtectionAim Aim)
+{
+    THART_QelTM450* driver = TM450Driver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network)
+        return;
+    const bool protect = Aim == pa_Protect;
+    // What the batch ended with, kept for the texts (made again at a language switch).
+    auto outcome = std::make_shared<TProtectionOutcome>();
+    outcome->Aim = Aim;
+    RunWithOutcome(
+        [protect] {
+            return protect ? tr("The device is write protected now.") : tr("The device's write protection is cleared.");
+        },
+        [protect, outcome] {
+            if (outcome->Refused)
+                return protect ? tr("The write protection was not set: the device is not write protected.")
+                               : tr("The write protection was not cleared: the device is still write protected.");
+            return protect ? tr("The write protection was not set.") : tr("The write protection was not cleared.");
+        },
+        [this, protect, outcome] {
+            // Setting it takes a new password typed twice; clearing it the device's password.
+            QString password;
+            TModalResult answer = mrCancel;
+            const QPointer<THARTQelTM450PrgWForm> alive(this);
+            if (protect) {
+                TOwnedPtr<TSetDeviceSecurityPSW> form = CreateOwned<TSetDeviceSecurityPSW>(this, false);
+                answer = form->ShowModal();
+                password = form->PasswordStr();
+            } else {
+                TOwnedPtr<TOpenDevicePasswordForm> form = CreateOwned<TOpenDevicePasswordForm>(this, false);
+                answer = form->ShowModal();
+                password = form->PasswordStr();
+            }
+            if (!alive)
+                return false;
+            if (answer != mrOk) {
+                RefuseOutcome(tr("No password was given."));
+                return false;
+            }
+            StartPasswordBatch(password, outcome);
+            return FProtection != nullptr;
+        });
+}
+
+void THARTQelTM450PrgWForm::SetUserPasswordGombClick()
+{
+    ChangeWriteProtection(pa_Protect);
 }
 
 void THARTQelTM450PrgWForm::ClearUserPasswordGombClick()
 {
-    THART_QelTM450* driver = TM450Driver();
-    TBaseHARTNetwork* network = Network();
-    if (!driver || !network)
-        return;
-    TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(this, false);
-    const QPointer<THARTQelTM450PrgWForm> alive(this);
-    const TModalResult answer = password->ShowModal();
-    if (!alive || answer != mrOk)
-        return;
-    driver->SetPassword(password->PasswordStr());
-    driver->PrepareSetResetPasswordBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    ChangeWriteProtection(pa_Unprotect);
 }
 
 void THARTQelTM450PrgWForm::OperatingModeModifyGombClick()
@@ -1349,7 +1491,8 @@ void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
         return;
     if (TParameterItems* items = Items())
         items->SetPValue(78, Single(FProbeLengthSpin->Value()));
-    RunOneCommand([driver] { return driver->SaveNewProbeLengthFromResults(); }, sys_stat_OneCMD);
+    // The probe length saved is the device's probe length from then on, an edit of it or not.
+    RunOneCommand([driver] { return driver->SaveNewProbeLengthFromResults(); }, sys_stat_OneCMD, {7, 78});
     FProbeLengthSpin->setEnabled(false);
     FProbeLengthSaveGomb->setEnabled(false);
 }
@@ -1382,6 +1525,15 @@ void THARTQelTM450PrgWForm::ModifyServiceSettingsGombClick()
     TDev_HartGeneric* device = WindowDevice();
     if (!device || !TM450Driver())
         return;
+    // The service window works on the same list and shows the device's values: the unsent edits leave the list
+    // while it is open and come back when it closes, to be sent with the next "Send".
+    THART_QelTM450* driver = TM450Driver();
+    const std::vector<TUnsentEdit> edits = TakeUnsentEdits();
+    TOwnedPtr<TVMTHolder> table;
+    if (driver->KeepsUnsentTable() && driver->VMT_Table()) {
+        table = CreateOwned<TVMTHolder>(nullptr);
+        table->Assign(driver->VMT_Table());
+    }
     TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(this, device);
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     service->ShowModal();
@@ -1389,10 +1541,17 @@ void THARTQelTM450PrgWForm::ModifyServiceSettingsGombClick()
         return;
     const bool changed = service->AnySettingsChanged();
     service.reset();
+    PutBackUnsentEdits(edits, table.get());
+    // "Send" is on again for them (the other window's clearing of the marks had it off).
+    if (IsSettingsChanged())
+        MarkSettingsChanged();
+    else
+        RefreshSettingsChangedState();
     if (!changed)
         return;
     UpdateDeviceAllFields();
-    RefreshAllSettings();
+    // The settings the service window changed are read; the edits stay.
+    ReadAllSettings();
 }
 
 void THARTQelTM450PrgWForm::ShowOscilloscopeWindowGombClick()
@@ -1461,7 +1620,7 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
     if (TParameterItems* items = Items())
         items->SetPValue(9, Single(FOscilloscopeDiagram->ThresholdSpinValue()));
     FOsciloFormThresholModifyVolt = true;
-    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD);
+    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1492,7 +1651,7 @@ bool THARTQelTM450PrgWForm::AnswerIsClean() const
            && driver->HARTErrorStr() == QLatin1String("OK!");
 }
 
-void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TRetryErrorMode&)
+void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TRetryErrorMode& RetryReSendMode)
 {
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();
@@ -1503,6 +1662,13 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
             item->ValueChangeOKAndClearCheckedState();
     };
     switch (driver->CmdReceived()) {
+    case 15:
+        // After a password: a device that did not take the write protection asked for ends the batch as failed.
+        if (FProtection && !ProtectionAsAsked()) {
+            FProtection->Refused = true;
+            RetryReSendMode = rt_errMode_immediately_end_process;
+        }
+        break;
     case 6:
         // The device is at the address written: it stays in the identity (not put back at the batch's end),
         // and the pages show it.
@@ -1554,7 +1720,12 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
             FProbeLengthSpin->setEnabled(true);
             FProbeLengthSaveGomb->setEnabled(true);
             break;
-        case 2: FMeasureConfigFrm->SetProbeLength(P(7)); break;
+        case 2:
+            // The probe length saved is the device's.
+            accept(7);
+            FMeasureConfigFrm->SetProbeLength(P(7));
+            RefreshSettingsChangedState();
+            break;
         default: break;
         }
         break;
@@ -1573,7 +1744,10 @@ void THARTQelTM450PrgWForm::NetworkDeviceErrorPrgCalWF(Byte, TSystemStatus, TRet
     case 137:
         if (response == 9) {
             MessageDlg(tr("The device is read only!\r\nFailed to unlock the write protection!"), mtWarning, {mbOK});
-            RetryReSendMode = rt_errMode_End;
+            // The device refused the password: the batch failed, its outcome names why.
+            if (FProtection)
+                FProtection->Refused = true;
+            RetryReSendMode = rt_errMode_EndError;
         } else {
             RetryReSendMode = rt_errModeEndErrorAndShowErr;
         }
@@ -1607,11 +1781,24 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     const bool firstDownload = FirstSettingsDownloadATFormShow();
     const bool reset = FResetParameters;
     const bool oscilloscopeThreshold = FOsciloFormThresholModifyVolt;
+    const bool dropRead = std::exchange(FReadDropsEdits, false);
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
     FOsciloFormThresholModifyVolt = false;
+    // The marks named what this batch replaces in the list; the next answers, whoever asks for them, leave
+    // every unsent edit where it is.
+    struct TMarksEnd
+    {
+        TParameterItems* Items;
+        ~TMarksEnd()
+        {
+            if (Items)
+                Items->ClearAll_DownloadUploadCheckedState();
+        }
+    } marksEnd{items};
     // A write takes as the device's only what it brought there (read before the write's record ends): an edit
-    // it did not carry (a password, a reset) stays marked to go out with the next "Send".
+    // it did not carry (a password, a reset), or that the device did not confirm, stays marked to go out with
+    // the next "Send".
     THART_QelTM450* driver = TM450Driver();
     std::set<int> written;
     std::set<int> carried;
@@ -1624,9 +1811,6 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             if (driver->ParameterWrittenSoFar(number))
                 written.insert(number);
         }
-    // What is still to send stays marked: parameters keep their ticks until written, the identity fields
-    // their flags until the device confirmed them.
-    RefreshSettingsChangedState();
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         // A read in the background takes the focus from nobody.
@@ -1639,9 +1823,18 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
     OutcomeNotWritten(EndWrite(TM450Driver(), network, items, ProgressEnd_EndError));
+    if (FProtection)
+        FProtection->Refused = FProtection->Refused || (!ProgressEnd_EndError && !ProtectionAsAsked());
+    FProtection.reset();
     if (!items || !network)
         return;
     const TSystemStatus status = network->GetSystemStatus();
+    // What a write that ended early got into the device is the device's all the same.
+    if (parameterWrite && ProgressEnd_EndError)
+        TakeWrittenAsTheDevices(parameterWrite, carried, written, false);
+    // What is still to send stays marked: parameters keep their ticks until written, the identity fields
+    // their flags until the device confirmed them.
+    RefreshSettingsChangedState();
     if (ProgressEnd_EndError) {
         if (firstDownload && status == sys_stat_ReadSettings) {
             // The values shown are the ones the program held before: the window says so until a read succeeds.
@@ -1666,14 +1859,25 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         if (items->GetParamCheckedNum() == 0)
             ClearSettingsChanged();
         break;
+    case sys_stat_GETVMT:
+        // The table read is the device's table: no change of it waits to be sent.
+        ParameterTransferred(TableChangedParameter);
+        RefreshSettingsChangedState();
+        break;
     case sys_stat_SendParams:
         TakeWrittenAsTheDevices(parameterWrite, carried, written);
         RefreshSettingsChangedState();
         break;
     case sys_stat_ReadSettings:
-        items->AllValuesChangedOKAndClearCheckedState();
-        ClearSettingsChanged();
         SetValuesReadFromDevice(true);
+        if (firstDownload || dropRead) {
+            items->AllValuesChangedOKAndClearCheckedState();
+            ClearSettingsChanged();
+        } else {
+            // A read the user did not give the edits up for: what it brought is the device's, the edits stay.
+            TakeWrittenAsTheDevices(false, {}, {});
+            RefreshSettingsChangedState();
+        }
         if (firstDownload)
             UpdateBasicModeFields();
         break;
@@ -1688,7 +1892,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 }
 
 void THARTQelTM450PrgWForm::TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried,
-                                                    const std::set<int>& Written)
+                                                    const std::set<int>& Written, bool Completed)
 {
     TParameterItems* items = Items();
     if (!items)
@@ -1697,9 +1901,10 @@ void THARTQelTM450PrgWForm::TakeWrittenAsTheDevices(bool ParameterWrite, const s
         TParameterItem* item = items->GetItem(i);
         const int number = item->ParameterNumberID();
         // Not an edit, or one the write took: a parameter it carried and the device confirmed, or one marked for
-        // it that goes with the write in another way (the table, its size).
+        // it that goes with a write that went through in another way (the table, its size).
         if (!item->Checked()
-            || (ParameterWrite && item->CheckedForDownloadUpload() && (Written.count(number) || !Carried.count(number))))
+            || (ParameterWrite && item->CheckedForDownloadUpload()
+                && (Written.count(number) || (Completed && !Carried.count(number)))))
             item->ValueChangeOKAndClearCheckedState();
     }
 }
@@ -1708,7 +1913,27 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
                                                          Byte akt_bacth_index)
 {
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
-    EndWrite(TM450Driver(), Network(), Items(), true);
+    // What a cancelled write got into the device is the device's; what it did not stays to be sent.
+    THART_QelTM450* driver = TM450Driver();
+    TParameterItems* items = Items();
+    if (driver && items && driver->ParameterWriteRunning()) {
+        std::set<int> carried;
+        std::set<int> written;
+        for (int i = 0; i < items->Count(); ++i) {
+            const int number = items->GetItem(i)->ParameterNumberID();
+            if (driver->ParameterWritePlans(number))
+                carried.insert(number);
+            if (driver->ParameterWrittenSoFar(number))
+                written.insert(number);
+        }
+        TakeWrittenAsTheDevices(true, carried, written, false);
+    }
+    EndWrite(driver, Network(), items, true);
+    if (items)
+        items->ClearAll_DownloadUploadCheckedState();
+    FReadDropsEdits = false;
+    FProtection.reset();
+    RefreshSettingsChangedState();
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
     const bool firstDownload = FirstSettingsDownloadATFormShow();

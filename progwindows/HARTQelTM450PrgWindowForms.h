@@ -4,7 +4,10 @@
 // (and the application frame for the calculation system and length unit) reads the start information when
 // it is shown, writes the ticked settings with the TM450 driver's batch
 // (a write-protected device gets no write: the unlock question comes instead), and takes the answers its
-// device object routes to it by command (ITM450ProgWindowUpdates).
+// device object routes to it by command (ITM450ProgWindowUpdates). A setting the user edited stays as edited,
+// and marked to be sent, through everything that does not write it (the write protection, a reset and the read
+// after it, the service window, a command of the Special page); only a write that carries it, or a read the
+// user gave it up for, replaces it. "Send" names as written only what the device confirmed.
 //
 // The oscilloscope window is the window's own, made on the first "Oscilloscope": its "Refresh" reads the
 // oscilloscope picture into the driver's holder, which it draws, and its threshold "Save" writes the threshold
@@ -17,8 +20,10 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -38,6 +43,7 @@ class TMySpinEdit;
 class TOutputsFrame_TM450;
 class TParameterItems;
 class TTimerProgressForm;
+class TVMTHolder;
 class TVMTList_Frame_TM450;
 enum TThreholdGombType : int;
 
@@ -50,6 +56,8 @@ public:
     ~THARTQelTM450PrgWForm() override;
 
     void AfterConstruction() override;
+    // The driver gives the device's answers into the list as they come again.
+    void BeforeDestruction() override;
 
     // ---- the window layers' operations
     void ReadDeviceSettingsAtShow() override;
@@ -93,20 +101,35 @@ public:
     void UpdateWriteProtectionFields();
     // False for a write-protected device, after the unlock question (and the password) was offered.
     bool ConfirmWriteAccess();
-    // The driver's all-settings read.
-    void ReadAllSettings();
+    // The driver's all-settings read; the unsent edits stay. False when it did not start.
+    bool ReadAllSettings();
     // The all-settings read the user asks for: it replaces every setting the window shows, so unsent changes
     // are dropped only when the user says so.
     void RefreshAllSettings();
+    // The unsent edits, which every answer leaves where they are: the parameters the driver keeps (their values,
+    // texts and marks) and the table while it is kept. The service window, which works on the same list, takes
+    // them out of it while it is open; they come back when it closes.
+    struct TUnsentEdit
+    {
+        int Number = 0;
+        Single Value = 0;
+        QString Text;
+        bool Checked = false;
+        bool ValueChanged = false;
+    };
+    std::vector<TUnsentEdit> TakeUnsentEdits() const;
+    void PutBackUnsentEdits(const std::vector<TUnsentEdit>& Edits, TVMTHolder* Table);
     // The largest 20 mA value: the tank height, or in the volume modes the last table output when higher.
     Single MaxValueFor20mA() const;
 
     // The Basic/Advanced switch: filling the pages on the way counts as no change.
     void SwitchBasicAdvancedMode();
-    // At the end of a write: the parameters it brought into the device (Written of those it Carried, and those
-    // marked for it that it carries otherwise) and every one not edited are the device's; an edit it did not
-    // carry stays ticked. A write of no parameter (ParameterWrite false) takes no edit.
-    void TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried, const std::set<int>& Written);
+    // At the end of a write: the parameters it brought into the device (Written of those it Carried, and, when
+    // it Completed, those marked for it that it carries otherwise) and every one not edited are the device's; an
+    // edit it did not carry, or that the device did not confirm, stays ticked. A write of no parameter
+    // (ParameterWrite false) takes no edit.
+    void TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried, const std::set<int>& Written,
+                                 bool Completed = true);
 
     // ---- the Special page's commands
     // The linearisation page: an edit of the table, its Get and Send (all pairs or the selected ones), and
@@ -165,6 +188,16 @@ protected:
     void RetranslateTexts() override;
 
 private:
+    // The write protection a password batch is for, and what it ended with: the outcome line's text
+    // is made from it (again at a language switch).
+    enum TProtectionAim { pa_None, pa_Protect, pa_Unprotect };
+    struct TProtectionOutcome
+    {
+        TProtectionAim Aim = pa_None;
+        // The device refused the password, or answered without taking the state asked for.
+        bool Refused = false;
+    };
+
     THART_QelTM450* TM450Driver() const;
     // The device object of the window's device, through the network.
     TDev_HartGeneric* WindowDevice() const;
@@ -175,8 +208,17 @@ private:
     void Refresh20mAMax();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);
-    // One command of the driver as a batch of its own.
-    void RunOneCommand(std::function<bool()> Command, TSystemStatus Status);
+    // One command of the driver as a batch of its own. The parameters Carries are what the command writes:
+    // its answer replaces them, edits or not, while every other unsent edit stays.
+    void RunOneCommand(std::function<bool()> Command, TSystemStatus Status, std::initializer_list<int> Carries = {});
+    // Sends Password with the set/reset password batch, for the write protection Outcome asks for; Outcome then
+    // records how it ended.
+    void StartPasswordBatch(const QString& Password, std::shared_ptr<TProtectionOutcome> Outcome);
+    // The device reports the write protection the running password batch asks for (true when none runs).
+    bool ProtectionAsAsked() const;
+    // "Set write protect" and "Clear write protect": the password dialog, then the batch; the outcome line tells
+    // the write protection the device reports after it.
+    void ChangeWriteProtection(TProtectionAim Aim);
     void ProbeLengthSearchStarted();
     bool AnswerIsClean() const;
     Integer GeneratorMode() const;
@@ -238,6 +280,10 @@ private:
     bool FWriteClearsTable = false;
     bool FOperatingModeUnlocked = false;
     bool FOsciloFormThresholModifyVolt = false;
+    // The running read replaces the edits the user gave up for it.
+    bool FReadDropsEdits = false;
+    // The running password batch's.
+    std::shared_ptr<TProtectionOutcome> FProtection;
     TTranslatedTexts FTM450Texts{"THARTQelTM450PrgWForm"};
 };
 

@@ -12,6 +12,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/ParametersNotWritten.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
@@ -46,6 +47,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 using namespace FrameLayout;
@@ -129,7 +131,10 @@ TTM450ServiceSettingsModifyForm::TTM450ServiceSettingsModifyForm(TComponent* AOw
     SetCaption(tr("Device Service Parameters and Settings..."));
     FParamHolderForParamValueChanged = Create<TParameterHolder>(nullptr);
     FParameterHolderEventLink = Create<TParameterHolderEventLinks>(nullptr);
-    FParameterHolderEventLink->OnItemChanged = [this](TObject*, int, TParameterItem*) { UpdateApplyGombState(); };
+    FParameterHolderEventLink->OnItemChanged = [this](TObject*, int, TParameterItem* Item) {
+        ValueChanged(Item);
+        UpdateApplyGombState();
+    };
     TavolsagCalErtekekTarolo = Create<TCalTableHolder_V3>(this);
     FValueConverter = Create<TQelHARTValueConverter>(this);
 
@@ -824,6 +829,7 @@ void TTM450ServiceSettingsModifyForm::BeforeDeviceChange()
     if (FOscilloForm)
         FOscilloForm->SetParameterHolder(nullptr);
     if (THART_QelTM450* driver = TM450Driver()) {
+        driver->SetKeepUnsentEdits(FKeptUnsentEditsBefore);
         driver->SetDeviceCalUzemMod(false);
         driver->OnStatusHistroyChanged = nullptr;
         driver->OnMeasureStatusHistoryChanged = nullptr;
@@ -841,6 +847,9 @@ void TTM450ServiceSettingsModifyForm::AfterDeviceChange()
     if (TParameterItems* items = Items())
         items->RegisterLink(FParameterHolderEventLink);
     if (THART_QelTM450* driver = TM450Driver()) {
+        // A value the user gave and has not applied stays as given, whatever else is read meanwhile.
+        FKeptUnsentEditsBefore = driver->KeepUnsentEdits();
+        driver->SetKeepUnsentEdits(true);
         driver->SetDeviceCalUzemMod(true);
         driver->OnStatusHistroyChanged = [this](TObject*) { FillStatusHistory(); };
         driver->OnMeasureStatusHistoryChanged = [this](TObject*) { FillMeasureStatusHistory(); };
@@ -1204,6 +1213,7 @@ void TTM450ServiceSettingsModifyForm::DeviceErrorPrgCalWF(TObject*, Byte, TSyste
     case 137:
         if (response == 9) {
             MessageDlg(tr("The device is read only!\r\nFailed to unlock the write protection!"), mtWarning, {mbOK});
+            FPasswordRefused = true;
             RetryReSendMode = rt_errMode_End;
         } else {
             RetryReSendMode = rt_errModeEndErrorAndShowErr;
@@ -1258,9 +1268,14 @@ void TTM450ServiceSettingsModifyForm::AcceptMarked()
 void TTM450ServiceSettingsModifyForm::OneDeviceCMDEnd(TObject* Sender, bool ProgressEnd_EndError)
 {
     TBaseCalWin::OneDeviceCMDEnd(Sender, ProgressEnd_EndError);
-    // The driver's record of a write ends with the write: a later end must not find it.
-    TakeParametersNotWritten(TM450Driver());
     TParameterItems* items = Items();
+    EndOfWrite(ProgressEnd_EndError);
+    EndOfPasswordBatch(ProgressEnd_EndError);
+    // The values the device's answers brought are its own: only the user's stay changed.
+    if (items)
+        for (int number : std::exchange(FDecoded, {}))
+            if (TParameterItem* item = items->GetItemByPID(number); item && !item->Checked())
+                item->ValueChangeOK();
     if (ProgressEnd_EndError && FReadFirst && FExitOnNotSuccessFirstRead) {
         FAllSettingsRW = FChangeDevSettingsToCalMeresProgress = FChangeDeviceUnitsProgress = false;
         CloseAfterFailedFirstRead();
@@ -1302,6 +1317,9 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDEnd(TObject* Sender, bool Prog
     }
     FOsciloFormThresholModifyVolt = false;
     FAllSettingsRW = FChangeDevSettingsToCalMeresProgress = FChangeDeviceUnitsProgress = false;
+    // The marks named what this batch replaced; the next answers leave every edit where it is.
+    if (items)
+        items->ClearAll_DownloadUploadCheckedState();
     UpdateApplyGombState();
 }
 
@@ -1309,7 +1327,14 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDEndCancel(TObject* Sender, Byt
                                                            Byte dev_batch_count_num, Byte akt_bacth_index)
 {
     TBaseCalWin::OneDeviceCMDEndCancel(Sender, Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
-    TakeParametersNotWritten(TM450Driver());
+    EndOfWrite(true);
+    FPasswordAim = pa_None;
+    if (TParameterItems* items = Items()) {
+        items->ClearAll_DownloadUploadCheckedState();
+        for (int number : std::exchange(FDecoded, {}))
+            if (TParameterItem* item = items->GetItemByPID(number); item && !item->Checked())
+                item->ValueChangeOK();
+    }
     FAllSettingsRW = FChangeDevSettingsToCalMeresProgress = FChangeDeviceUnitsProgress = false;
     if (FReadFirst && FExitOnNotSuccessFirstRead) {
         CloseAfterFailedFirstRead();
@@ -1454,7 +1479,11 @@ void TTM450ServiceSettingsModifyForm::SendPasswordOf()
         return;
     driver->SetPassword(password->PasswordStr());
     driver->PrepareSetResetPasswordBatch();
+    FPasswordAim = std::is_same_v<TPasswordForm, TSetDeviceSecurityPSW> ? pa_Protect : pa_Unprotect;
+    FPasswordRefused = false;
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    if (!HARTNetwork()->OneDeviceCmdInProgress())
+        FPasswordAim = pa_None;
 }
 
 void TTM450ServiceSettingsModifyForm::SetWriteProtectClick()
@@ -1465,6 +1494,69 @@ void TTM450ServiceSettingsModifyForm::SetWriteProtectClick()
 void TTM450ServiceSettingsModifyForm::ClearWriteProtectClick()
 {
     SendPasswordOf<TOpenDevicePasswordForm>();
+}
+
+void TTM450ServiceSettingsModifyForm::EndOfPasswordBatch(bool EndError)
+{
+    const TPasswordAim aim = std::exchange(FPasswordAim, pa_None);
+    THART_QelTM450* driver = TM450Driver();
+    if (aim == pa_None || !driver)
+        return;
+    UpdateWriteProtectionFields();
+    // A refused password and a failed batch have had their message; a device that answered without taking the
+    // protection asked for is told here.
+    if (EndError || FPasswordRefused || driver->DeviceIsWriteProtected() == (aim == pa_Protect))
+        return;
+    MessageDlg(aim == pa_Protect ? tr("The write protection was not set: the device is not write protected.")
+                                 : tr("The write protection was not cleared: the device is still write protected."),
+               mtWarning, {mbOK});
+}
+
+void TTM450ServiceSettingsModifyForm::ValueChanged(TParameterItem* Item)
+{
+    TBaseHARTNetwork* network = HARTNetwork();
+    THART_QelTM450* driver = TM450Driver();
+    if (!Item || !Item->ValueChanged() || !network || !driver)
+        return;
+    // A value that changes while an answer is decoded, or a batch runs, is the device's; the end of the batch
+    // takes it as such.
+    if (driver->DecodingAnswer() || network->OneDeviceCmdInProgress()) {
+        FDecoded.insert(Item->ParameterNumberID());
+        return;
+    }
+    // Otherwise it is the user's (typed, calculated, loaded): ticked, it stays as given through what the device
+    // is asked meanwhile, until a write carries it or a read of it replaces it.
+    if (!FReadFirst && !FSystemInitProgress && !Item->Checked())
+        Item->SetChecked(true);
+}
+
+void TTM450ServiceSettingsModifyForm::EndOfWrite(bool EndError)
+{
+    THART_QelTM450* driver = TM450Driver();
+    TParameterItems* items = Items();
+    if (!driver)
+        return;
+    // A write that stopped early: what the device confirmed is its own, the rest stays to be written and is
+    // named (a lost port has its own message).
+    if (EndError && items && driver->ParameterWriteRunning()) {
+        QStringList names;
+        for (int i = 0; i < items->Count(); ++i) {
+            TParameterItem* item = items->GetItem(i);
+            if (driver->ParameterWrittenSoFar(item->ParameterNumberID()))
+                item->ValueChangeOKAndClearCheckedState();
+        }
+        for (int number : driver->ParametersNotWrittenSoFar()) {
+            items->SetPStatus(Word(number), QCoreApplication::translate("ParametersNotWritten", "Not written!"));
+            names << Format(QStringLiteral("P%0.2d"), {number});
+        }
+        if (!names.isEmpty() && !PortLostUnder(HARTNetwork()))
+            MessageDlg(QCoreApplication::translate("ParametersNotWritten", "The write was not completed!\r\nThe "
+                                                                           "following parameters were not written: %1")
+                           .arg(names.join(QStringLiteral(", "))),
+                       mtError, {mbOK});
+    }
+    // The driver's record of a write ends with the write: a later end must not find it.
+    TakeParametersNotWritten(driver);
 }
 
 void TTM450ServiceSettingsModifyForm::MasterResetClick()

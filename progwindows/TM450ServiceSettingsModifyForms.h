@@ -8,7 +8,8 @@
 // the master reset, the loop-current test, the measure test, and the whole configuration on five sub-pages
 // with its files (parameter files through the TM450 editor, and the older PC program's ".krf" files, read
 // only). Every value control is bound to the device's parameter list; a page reads or writes its own group of
-// parameters by marking them for the driver's read or write batch.
+// parameters by marking them for the driver's read or write batch. A value the user gives stays as given
+// through whatever else the window asks the device, until a write carries it or a read of it replaces it.
 #pragma once
 
 #include "drivers/DevGeneric.h"
@@ -19,6 +20,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -43,6 +45,7 @@ class TMyStaticText;
 class TOscilloscopeForm;
 class TParameterHolder;
 class TParameterHolderEventLinks;
+class TParameterItem;
 class TParameterItems;
 class TQelHARTValueConverter;
 class TStabilizingWaitForm;
@@ -240,6 +243,11 @@ private:
     // Takes a number still being typed in any field before a write; false when a field refused its number.
     bool TypedValuesTaken();
     bool RefuseWriteProtected();
+    // A value of the list changed: while the device is asked it is an answer's, otherwise the user's edit.
+    void ValueChanged(TParameterItem* Item);
+    // The end of a batch that wrote parameters, and of one that sent a password.
+    void EndOfWrite(bool EndError);
+    void EndOfPasswordBatch(bool EndError);
     void RunOneCommand(std::function<bool()> aCommand, TSystemStatus aStatus);
     void SendOneCommand(std::function<bool()> aCommand);
     void TakeSnapshot();
@@ -296,6 +304,14 @@ private:
     Integer FLoadingFileLastError = 0;
     QString FLoadFailureLine;
     Cardinal FBeallasiIdo = 45;
+    // The driver's keeping of unsent edits before this window took the device.
+    bool FKeptUnsentEditsBefore = false;
+    // The parameters the device's answers changed during the running batch.
+    std::set<int> FDecoded;
+    // The write protection the running password batch asks for, and whether the device refused the password.
+    enum TPasswordAim { pa_None, pa_Protect, pa_Unprotect };
+    TPasswordAim FPasswordAim = pa_None;
+    bool FPasswordRefused = false;
 
     // Controls.
     QTabWidget* FPages = nullptr;

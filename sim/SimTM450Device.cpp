@@ -272,9 +272,31 @@ void TSimTM450Device::ProcessMoved()
     }
 }
 
+bool TSimTM450Device::ChangesSettings(Word Number, const QByteArray& Data)
+{
+    switch (Number) {
+    case 133:
+    case 135:
+    case 141:
+    case 143:
+    case 151:
+    case 161:
+    case 163:
+    case 165:
+    case 171: return true;
+    // Transaction 2 saves the probe length found.
+    case 174: return !Data.isEmpty() && At(Data, 0) == 2;
+    default: return false;
+    }
+}
+
 bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
 {
     QByteArray& out = Result.Data;
+    if (WriteProtected() && ChangesSettings(Number, Data)) {
+        Result.ResponseCode = rcWriteProtected;
+        return true;
+    }
     switch (Number) {
     case 53: {
         if (Short(Data, 2, Result))
@@ -361,7 +383,16 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         if (At(Data, 0) != 0) {
             if (Short(Data, 10, Result))
                 return true;
-            FCustomerPassword = TextFrom(Data.mid(1, 9));
+            const QString given = TextFrom(Data.mid(1, 9));
+            if (!WriteProtected()) {
+                FCustomerPassword = given;
+                SetWriteProtected(true);
+            } else if (given == FCustomerPassword) {
+                SetWriteProtected(false);
+            } else {
+                Result.ResponseCode = rcWrongPassword;
+                return true;
+            }
             Changed();
         }
         out = FixedText(FCustomerPassword, 9);

@@ -26,6 +26,12 @@
 // volts.
 // The service commands (161, 163, 165, 171, 175, 179, 180, 182) need the service password, which command 159
 // can change for the session; a wrong one is refused with response code 16.
+//
+// The customer password (137) is the write protection: a device that is not protected takes the password it is
+// sent and is write protected from then on; a protected one is open again when it is sent that same password,
+// and refuses any other with response code 9. While it is protected it refuses, with response code 7, every
+// command that would change what it keeps (its own settings, table, identification numbers, the input distance,
+// the probe length it saves, a reset) as well as the universal writes.
 #pragma once
 
 #include "sim/SimHartDevice.h"
@@ -58,6 +64,8 @@ public:
     void SetVolumeUnit(Byte Value) { FVolumeUnit = Value; }
     QString OptionalUnit() const { return FOptionalUnit; }
     QString CustomerPassword() const { return FCustomerPassword; }
+    void SetCustomerPassword(const QString& Value) { FCustomerPassword = Value; }
+    static constexpr Byte rcWrongPassword = 9;
     // The identification texts: 0 French and 1 German commission numbers, 2 version, 4 nomenclature,
     // 5 checksum.
     std::array<QString, 6>& Identification() { return FIdentification; }
@@ -89,6 +97,8 @@ protected:
     void AddState(TSimState& State) const override;
 
 private:
+    // A command that would change what the device keeps, which a write-protected device refuses.
+    static bool ChangesSettings(Word Number, const QByteArray& Data);
     // The pulse bytes of the picture: 5/512 V a step.
     static Byte PulseByte(double Volts);
     // Millimetres in the length unit the device reports, and back.

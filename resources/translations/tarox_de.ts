@@ -8167,6 +8167,34 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
         <source>linearisation table</source>
         <translation>Linearisierungstabelle</translation>
     </message>
+    <message>
+        <source>The device is write protected now.</source>
+        <translation>Das Gerät ist jetzt schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s write protection is cleared.</source>
+        <translation>Der Schreibschutz des Geräts ist aufgehoben.</translation>
+    </message>
+    <message>
+        <source>The write protection was not set: the device is not write protected.</source>
+        <translation>Der Schreibschutz wurde nicht gesetzt: Das Gerät ist nicht schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The write protection was not cleared: the device is still write protected.</source>
+        <translation>Der Schreibschutz wurde nicht aufgehoben: Das Gerät ist weiterhin schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The write protection was not set.</source>
+        <translation>Der Schreibschutz wurde nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>The write protection was not cleared.</source>
+        <translation>Der Schreibschutz wurde nicht aufgehoben.</translation>
+    </message>
+    <message>
+        <source>No password was given.</source>
+        <translation>Es wurde kein Passwort eingegeben.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -15665,6 +15693,14 @@ Erneut versuchen?</translation>
     <message>
         <source>The file &quot;%1&quot;: the device&apos;s volume table did not take its %2 table points.</source>
         <translation>Die Datei &quot;%1&quot;: Die Volumentabelle des Geräts hat ihre %2 Tabellenpunkte nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The write protection was not set: the device is not write protected.</source>
+        <translation>Der Schreibschutz wurde nicht gesetzt: Das Gerät ist nicht schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The write protection was not cleared: the device is still write protected.</source>
+        <translation>Der Schreibschutz wurde nicht aufgehoben: Das Gerät ist weiterhin schreibgeschützt.</translation>
     </message>
 </context>
 <context>

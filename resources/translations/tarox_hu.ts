@@ -8167,6 +8167,34 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
         <source>linearisation table</source>
         <translation>linearizálási táblázat</translation>
     </message>
+    <message>
+        <source>The device is write protected now.</source>
+        <translation>A készülék most írásvédett.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s write protection is cleared.</source>
+        <translation>A készülék írásvédelme törölve.</translation>
+    </message>
+    <message>
+        <source>The write protection was not set: the device is not write protected.</source>
+        <translation>Az írásvédelem nem lett beállítva: a készülék nem írásvédett.</translation>
+    </message>
+    <message>
+        <source>The write protection was not cleared: the device is still write protected.</source>
+        <translation>Az írásvédelem nem lett törölve: a készülék továbbra is írásvédett.</translation>
+    </message>
+    <message>
+        <source>The write protection was not set.</source>
+        <translation>Az írásvédelem nem lett beállítva.</translation>
+    </message>
+    <message>
+        <source>The write protection was not cleared.</source>
+        <translation>Az írásvédelem nem lett törölve.</translation>
+    </message>
+    <message>
+        <source>No password was given.</source>
+        <translation>Nem lett megadva jelszó.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -15665,6 +15693,14 @@ Retry?</source>
     <message>
         <source>The file &quot;%1&quot;: the device&apos;s volume table did not take its %2 table points.</source>
         <translation>A(z) &quot;%1&quot; fájl: a készülék térfogattáblázata nem vette át a fájl %2 táblázatpontját.</translation>
+    </message>
+    <message>
+        <source>The write protection was not set: the device is not write protected.</source>
+        <translation>Az írásvédelem nem lett beállítva: a készülék nem írásvédett.</translation>
+    </message>
+    <message>
+        <source>The write protection was not cleared: the device is still write protected.</source>
+        <translation>Az írásvédelem nem lett törölve: a készülék továbbra is írásvédett.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,57 @@ TEST_F(TM450DriverTest, GenericAnswersAreCopiedIntoTheList)
     EXPECT_EQ(P(18), 3);
 }
 
+// While the window keeps the user's edits, an answer leaves a ticked parameter as it is, unless the running
+// transfer is marked for it (a write that carries it, a read the user asked for it); a new length unit ticked
+// keeps every length the pages show in it. Kept or not, untouched parameters take the answer.
+TEST_F(TM450DriverTest, AnswersLeaveTheEditsTheUserHasNotSent)
+{
+    const struct
+    {
+        const char* Name;
+        bool Keep;
+        std::vector<int> Ticked, Marked;
+        std::vector<int> Kept; // of 5, 7 (pair 0) and 16, 17, 18 (command 15)
+    } cases[] = {
+        {"nothing edited", true, {}, {}, {}},
+        {"damping edited", true, {18}, {}, {18}},
+        {"damping edited, not kept", false, {18}, {}, {}},
+        {"damping edited and carried", true, {18}, {18}, {}},
+        {"tank height and range edited", true, {5, 17}, {}, {5, 17}},
+        {"a new length unit", true, {1}, {}, {5, 7, 16, 17}},
+        {"a new length unit carried", true, {1}, {1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Params()->UnCheckedAll();
+        Params()->ClearAll_DownloadUploadCheckedState();
+        // The device's output mode is the level: the 4 and 20 mA points are lengths.
+        Set(11, 1);
+        for (int number : {5, 7, 16, 17, 18})
+            Set(number, 1);
+        for (int number : c.Ticked)
+            Params()->SetPCheckedState(Word(number), true);
+        for (int number : c.Marked)
+            Mark(number);
+        Dev->SetKeepUnsentEdits(c.Keep);
+        ASSERT_TRUE(Dev->RdPVOutputInfo());
+        TakeFrame(Dev);
+        ASSERT_EQ(
+            FeedAnswer(Dev, 15, TBytes{0, 0, 49} + FloatBytes(4000) + FloatBytes(100) + FloatBytes(3) + TBytes{0, 69}),
+            cerr_OK);
+        ASSERT_TRUE(Dev->RdParamPairs(0));
+        TakeFrame(Dev);
+        ASSERT_EQ(FeedAnswer(Dev, 134, TBytes{0} + FloatBytes(5000) + FloatBytes(4500)), cerr_OK);
+        const std::map<int, float> device = {{5, 5000}, {7, 4500}, {16, 100}, {17, 4000}, {18, 3}};
+        for (const auto& [number, value] : device) {
+            const bool kept = std::find(c.Kept.begin(), c.Kept.end(), number) != c.Kept.end();
+            EXPECT_FLOAT_EQ(P(number), kept ? 1 : value) << "P" << number;
+            EXPECT_EQ(Dev->KeepsUnsentEdit(number), kept) << "P" << number;
+        }
+    }
+    Dev->SetKeepUnsentEdits(false);
+}
+
 TEST_F(TM450DriverTest, OscilloscopeHeaderAndBlocks)
 {
     ASSERT_TRUE(Dev->RdTransmitterVarInfo(1));

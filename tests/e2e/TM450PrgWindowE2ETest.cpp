@@ -997,9 +997,9 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
     }
 }
 
-// The writes of no parameter (a password set or cleared, the unlock a Send offers, a reset without "Auto
+// The writes of no parameter (a password set and cleared, the unlock a Send offers, a reset without "Auto
 // refresh On") take nothing the user edited as the device's: the edit stays marked, "Send" stays on, and the
-// next Send writes it into the device.
+// next Send writes it into the device. The device's customer password is its write protection.
 TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
 {
     const QString unlock =
@@ -1032,10 +1032,15 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
         std::function<void(THARTQelTM450PrgWForm*)> Run;
     };
     const TWrite writes[] = {
-        {"Set write protect", false,
+        // Setting it protects the device; clearing it with the same password opens it again.
+        {"Set write protect, Clear write protect", false,
          [&](THARTQelTM450PrgWForm* W) {
              answerPassword(true);
              W->SetUserPasswordGomb()->click();
+             EXPECT_TRUE(WaitIdle());
+             EXPECT_EQ(W->WriteProtectStatusText()->text(), "Active");
+             answerPassword(false);
+             W->ClearUserPasswordGomb()->click();
          }},
         {"Clear write protect", true,
          [&](THARTQelTM450PrgWForm* W) {
@@ -1066,12 +1071,7 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
         WithSims([&] {
             Sim->SetSetting(13, 2);
             Sim->SetWriteProtected(write.Protected);
-            // The device takes its password as the unlock.
-            Sim->OnCommand = [this](Word Command, const QByteArray&, TSimHartResult&) {
-                if (Command == 137)
-                    Sim->SetWriteProtected(false);
-                return false;
-            };
+            Sim->SetCustomerPassword(QStringLiteral("RUEERUREU"));
         });
         Dialogs.Clear();
         THARTQelTM450PrgWForm* window = Open();
@@ -1096,7 +1096,6 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
         WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
         EXPECT_FALSE(window->IsSettingsChanged());
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
-        WithSims([&] { Sim->OnCommand = nullptr; });
         Free(Window);
         Window = nullptr;
     }

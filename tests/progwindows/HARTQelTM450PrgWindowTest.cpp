@@ -111,7 +111,8 @@ TEST_F(HARTQelTM450PrgWindowTest, ErrorAnswersOfTheTM450Commands)
         QString Message;
     };
     const std::vector<TCase> cases = {
-        {"wrong password", [&] { return Driver()->SetResetPassword_TransN1(); }, 137, 9, rt_errMode_End,
+        // The device refused the password: the batch ends as failed.
+        {"wrong password", [&] { return Driver()->SetResetPassword_TransN1(); }, 137, 9, rt_errMode_EndError,
          "The device is read only!\r\nFailed to unlock the write protection!"},
         {"password, other code", [&] { return Driver()->SetResetPassword_TransN1(); }, 137, 5,
          rt_errModeEndErrorAndShowErr, ""},

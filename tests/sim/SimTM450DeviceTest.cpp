@@ -218,4 +218,69 @@ TEST(TSimTM450Device, VolumeTableAndOscilloscopeLimits)
     EXPECT_EQ(Ask(device, 176, Hex("000500")).ResponseCode, TSimHartDevice::rcInvalidSelection);
 }
 
+TEST(TSimTM450Device, TheCustomerPasswordIsTheWriteProtection)
+{
+    // The password set protects the device; only that password opens it again.
+    const QByteArray set = Hex("01") + QByteArray("ERUUREERU");
+    const QByteArray other = Hex("01") + QByteArray("RRRRRRRRR");
+    TSimTM450Device device;
+    const struct
+    {
+        const char* Step;
+        QByteArray Request;
+        int Response;
+        bool Protected;
+    } steps[] = {
+        {"set", set, 0, true},
+        {"another password", other, TSimTM450Device::rcWrongPassword, true},
+        {"the same password", set, 0, false},
+        {"set another", other, 0, true},
+        {"the first password", set, TSimTM450Device::rcWrongPassword, true},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(Ask(device, 137, step.Request).ResponseCode, step.Response) << step.Step;
+        EXPECT_EQ(device.WriteProtected(), step.Protected) << step.Step;
+        // Command 15 reports the protection (its write-protect code).
+        EXPECT_EQ(U8(Ask(device, 15).Data, 15), step.Protected ? 1 : 0) << step.Step;
+    }
+    EXPECT_EQ(device.CustomerPassword(), "RRRRRRRRR");
+    // Reading the password changes nothing.
+    EXPECT_EQ(Ask(device, 137, Hex("00")).ResponseCode, 0);
+    EXPECT_TRUE(device.WriteProtected());
+}
+
+TEST(TSimTM450Device, AProtectedDeviceRefusesWhatWouldChangeItsSettings)
+{
+    TSimTM450Device device;
+    device.SetWriteProtected(true);
+    const TSimState before = device.State();
+    const struct
+    {
+        int Command;
+        QByteArray Request;
+    } writes[] = {
+        {133, Hex("020103")},
+        {135, Hex("00") + SingleBytes(5) + SingleBytes(4)},
+        {141, Hex("00") + SingleBytes(1) + SingleBytes(2)},
+        {143, Hex("00")},
+        {151, SingleBytes(1000)},
+        {161, Service(Hex("03") + Hex("000001"))},
+        {163, Service(Hex("010203"))},
+        {165, Service(Hex("02") + SingleBytes(270) + SingleBytes(160))},
+        {171, Service(Hex("00"))},
+        {174, Hex("02") + SingleBytes(4)},
+        {34, SingleBytes(9)},
+        {53, Hex("0130")},
+    };
+    for (const auto& write : writes)
+        EXPECT_EQ(Ask(device, write.Command, write.Request).ResponseCode, TSimHartDevice::rcWriteProtected)
+            << write.Command;
+    EXPECT_EQ(device.State(), before);
+    EXPECT_EQ(device.LastReset(), -1);
+    // Reads go on.
+    for (int command : {132, 15})
+        EXPECT_EQ(Ask(device, command).ResponseCode, 0) << command;
+    EXPECT_EQ(Ask(device, 134, Hex("00")).ResponseCode, 0);
+}
+
 } // namespace SimTM450DeviceTestFile

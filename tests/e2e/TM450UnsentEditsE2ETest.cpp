@@ -1,0 +1,495 @@
+// The TM450's programming window, opened as the device list opens it, against a simulated TM450 whose customer
+// password is its write protection: a setting typed and not sent stays as typed through everything that does not
+// write it (the write protection set and cleared, a parameter reset and the read after it, the service window),
+// and the next "Send" writes it; "Send" names as written only what the device took, and a write the device
+// refuses in part leaves the rest marked to be sent; setting and clearing the write protection tell what the
+// device then reports, and a protected device gets no write.
+#include "NetworkE2ESupport.h"
+
+#include "controls/MySpinEdit.h"
+#include "drivers/DevQelTM450.h"
+#include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelTM450.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/QelGenericDeviceWindows.h"
+#include "progwindows/SetSecurityPSWForms.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "sim/SimTM450Device.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace TM450UnsentEditsE2ETestFile {
+
+namespace {
+
+const QString Confirm =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString Unlock =
+    QStringLiteral("The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
+const QString Password = QStringLiteral("ERUUREERU");
+const QString DampingWritten = QStringLiteral("The settings were written into the device: parameter P18.");
+
+class TM450UnsentEditsE2ETest : public TNetworkE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        TNetworkE2ETest::SetUp();
+        RegisterQelGenericDeviceWindows();
+        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
+        ASSERT_NE(Sim, nullptr);
+        // The damping the device holds (command 15 reads it) and its tank height.
+        WithSims([&] {
+            Sim->Output().Damping = 3;
+            Sim->SetSetting(5, 6000);
+        });
+        Start();
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (device.DevTypeID == 236)
+                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
+            return nullptr;
+        };
+        Com->SetWaitTimeout(400);
+        Net->Detect(1);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+    }
+    void TearDown() override
+    {
+        TNetworkE2ETest::TearDown();
+        for (const char* name :
+             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
+            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+    }
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
+
+    // The device list's "Device settings": the window comes up modally, reads the device, and Work runs in it;
+    // the window is then closed without a question.
+    void InTheWindow(const std::function<void(THARTQelTM450PrgWForm*)>& Work)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            shown = true;
+            Window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
+            EXPECT_NE(Window, nullptr);
+            if (!Window)
+                return mrCancel;
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Work(Window);
+            return mrOk;
+        });
+        Device()->ShowDevProgWin();
+        Window = nullptr;
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+    // A click on the node of the navigation tree that carries Caption, in the Basic view (the settings' pages) or
+    // the Advanced one (the Special page), switched to as the user switches.
+    void ShowPage(const QString& Caption, bool Basic = true)
+    {
+        if (Window->BasicAdvancedMode() != Basic) {
+            Window->ProfileModeSwitchButton()->click();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(Window->BasicAdvancedMode(), Basic);
+        QTreeWidget* tree = Window->NavigationTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << Caption.toStdString();
+        tree->setCurrentItem(found.front());
+        QApplication::processEvents();
+    }
+    TMySpinEdit* DampingField() { return Window->MeasureOptimalizeFrame()->Damping_SpinEdit(); }
+    TMySpinEdit* TankHeightField() { return Window->MeasureConfigFrame()->TankHeight_SpinEdit(); }
+    // The user types the damping on its page.
+    void TypeDamping(const QString& Keys)
+    {
+        ShowPage(QStringLiteral("Measurement optimalization"));
+        TypeOver(DampingField(), Keys);
+    }
+    void TypeTankHeight(const QString& Keys)
+    {
+        ShowPage(QStringLiteral("Measurement configuration"));
+        TypeOver(TankHeightField(), Keys);
+    }
+    QPushButton* SendButton() { return Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")); }
+    void Send()
+    {
+        SendButton()->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    QString Outcome() { return Window->OutcomeLine()->text(); }
+    // The next password dialog is answered by typing: the new password twice when the protection is set, the
+    // device's password when it is cleared (also when a "Send" offers to clear it).
+    void AnswerPassword(const QString& Typed)
+    {
+        Dialogs.AnswerModal([Typed](TCustomForm* Shown) {
+            if (auto* setting = dynamic_cast<TSetDeviceSecurityPSW*>(Shown)) {
+                QTest::keyClicks(setting->PasswordEdit1(), Typed);
+                QTest::keyClicks(setting->PasswordEdit2(), Typed);
+                setting->OkGomb()->click();
+                return setting->ModalResult();
+            }
+            auto* clearing = dynamic_cast<TOpenDevicePasswordForm*>(Shown);
+            EXPECT_NE(clearing, nullptr);
+            if (!clearing)
+                return mrCancel;
+            QTest::keyClicks(clearing->PasswordEdit(), Typed);
+            clearing->OkGomb()->click();
+            return clearing->ModalResult();
+        });
+    }
+    void SetWriteProtection(const QString& Typed)
+    {
+        ShowPage(QStringLiteral("Special"), false);
+        AnswerPassword(Typed);
+        Window->SetUserPasswordGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    void ClearWriteProtection(const QString& Typed)
+    {
+        ShowPage(QStringLiteral("Special"), false);
+        AnswerPassword(Typed);
+        Window->ClearUserPasswordGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+    }
+    Single DeviceDamping()
+    {
+        Single damping = 0;
+        WithSims([&] { damping = Sim->Output().Damping; });
+        return damping;
+    }
+
+    TSimTM450Device* Sim = nullptr;
+    THARTQelTM450PrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+// The damping typed and not sent, then the write protection set: the field keeps the damping typed, "Send"
+// stays on and offers to clear the protection first (which writes nothing), and the Send after that writes
+// the damping typed; the outcome names the damping only once the device holds it.
+TEST_F(TM450UnsentEditsE2ETest, ADampingTypedOutlivesTheWriteProtectionAndIsWrittenByTheNextSend)
+{
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        EXPECT_EQ(DampingField()->Value(), 3);
+        TypeDamping(QStringLiteral("7"));
+        EXPECT_TRUE(Param(18)->Checked());
+
+        SetWriteProtection(Password);
+        EXPECT_EQ(W->WriteProtectStatusText()->text(), "Active");
+        EXPECT_EQ(Outcome(), "The device is write protected now.");
+        EXPECT_EQ(DampingField()->Value(), 7) << "the field keeps the damping typed";
+        EXPECT_TRUE(Param(18)->Checked());
+        EXPECT_TRUE(SendButton()->isEnabled());
+        EXPECT_EQ(DeviceDamping(), 3);
+
+        // The protected device: "Send" clears the protection and writes nothing yet.
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrYes);
+        AnswerPassword(Password);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{Confirm, Unlock}));
+        EXPECT_EQ(Outcome(), "The settings were not written into the device. The device is write protected.");
+        EXPECT_EQ(W->WriteProtectStatusText()->text(), "Not Active");
+        EXPECT_EQ(DeviceDamping(), 3);
+        EXPECT_EQ(DampingField()->Value(), 7);
+        EXPECT_TRUE(Param(18)->Checked());
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+        EXPECT_EQ(DeviceDamping(), 7);
+        EXPECT_EQ(Outcome(), DampingWritten);
+        EXPECT_FALSE(Param(18)->Checked());
+        EXPECT_FALSE(SendButton()->isEnabled());
+
+        // "Refresh" reads what the device holds: nothing to drop, so no question.
+        Dialogs.Clear();
+        W->DownloadDeviceSettingsFromDeviceGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+        EXPECT_EQ(DampingField()->Value(), 7);
+    });
+}
+
+// Setting typed on two pages, the device refusing one of them: the outcome names the one it refused as not
+// written and says no more was written; the one it took is its own (no longer to be sent), the refused one
+// stays typed, marked and named, and the next Send writes only it.
+TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake)
+{
+    // The device refuses any damping: "too large".
+    WithSims([&] {
+        Sim->OnCommand = [](Word Command, const QByteArray&, TSimHartResult& Result) {
+            if (Command != 34)
+                return false;
+            Result.ResponseCode = TSimHartDevice::rcTooLarge;
+            return true;
+        };
+    });
+    InTheWindow([&](THARTQelTM450PrgWForm*) {
+        TypeTankHeight(QStringLiteral("5.5"));
+        TypeDamping(QStringLiteral("7"));
+        ASSERT_TRUE(Param(5)->Checked() && Param(18)->Checked());
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);    // the write's confirmation
+        Dialogs.AnswerMessage(mrCancel); // the device's refusal: no retry
+        Dialogs.AnswerMessage(mrOk);     // what was not written
+        Send();
+        const QStringList texts = Dialogs.MessageTexts();
+        ASSERT_EQ(texts.size(), 3) << texts.join('\n').toStdString();
+        EXPECT_TRUE(texts[1].startsWith("Error: ")) << texts[1].toStdString();
+        EXPECT_EQ(texts[2], "The write was not completed!\r\nThe following parameters were not written: P18");
+        EXPECT_TRUE(Outcome().startsWith("The settings were not written into the device.")) << Outcome().toStdString();
+        EXPECT_TRUE(Outcome().endsWith("Not written: P18.")) << Outcome().toStdString();
+        EXPECT_FALSE(Outcome().contains("Damping time")) << Outcome().toStdString();
+        WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 5500); });
+        EXPECT_EQ(DeviceDamping(), 3);
+        EXPECT_FALSE(Param(5)->Checked()) << "the tank height is the device's";
+        EXPECT_TRUE(Param(18)->Checked());
+        EXPECT_EQ(Param(18)->Status(), "Not written!");
+        EXPECT_EQ(DampingField()->Value(), 7);
+        EXPECT_TRUE(SendButton()->isEnabled());
+
+        // The device takes a damping again: the next Send writes what is left, the damping alone.
+        WithSims([&] { Sim->OnCommand = nullptr; });
+        ClearCommandLogs();
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), Word(34)), sent.end());
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(135)), sent.end()) << "the tank height was written before";
+        EXPECT_EQ(DeviceDamping(), 7);
+        EXPECT_EQ(Outcome(), DampingWritten);
+    });
+}
+
+// "Set write protect" and "Clear write protect" tell what the device then reports, in the outcome line and the
+// status; a password the device refuses is told as well, and a protected device gets no write from "Send".
+TEST_F(TM450UnsentEditsE2ETest, TheWriteProtectionButtonsTellWhatTheDeviceReports)
+{
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        EXPECT_EQ(W->WriteProtectStatusText()->text(), "Not Active");
+        const struct
+        {
+            const char* Name;
+            bool Set;
+            QString Typed; // empty: the dialog is cancelled
+            const char* Status;
+            const char* Outcome;
+            QStringList Messages;
+        } steps[] = {
+            {"set, cancelled", true, QString(), "Not Active", "The write protection was not set. No password was given.",
+             {}},
+            {"set", true, Password, "Active", "The device is write protected now.", {}},
+            {"clear, another password", false, QStringLiteral("RRRRRRRRR"), "Active",
+             "The write protection was not cleared: the device is still write protected.",
+             {"The device is read only!\r\nFailed to unlock the write protection!"}},
+            {"clear", false, Password, "Not Active", "The device's write protection is cleared.", {}},
+            {"set again", true, Password, "Active", "The device is write protected now.", {}},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.Name);
+            Dialogs.Clear();
+            ShowPage(QStringLiteral("Special"), false);
+            if (step.Typed.isEmpty())
+                Dialogs.AnswerModal(mrCancel);
+            else
+                AnswerPassword(step.Typed);
+            for (int i = 0; i < step.Messages.size(); ++i)
+                Dialogs.AnswerMessage(mrOk);
+            (step.Set ? W->SetUserPasswordGomb() : W->ClearUserPasswordGomb())->click();
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_EQ(W->WriteProtectStatusText()->text(), step.Status);
+            EXPECT_EQ(Outcome(), step.Outcome);
+            EXPECT_EQ(Dialogs.MessageTexts(), step.Messages);
+            bool protectedNow = false;
+            WithSims([&] { protectedNow = Sim->WriteProtected(); });
+            EXPECT_EQ(protectedNow, QString::fromLatin1(step.Status) == "Active");
+        }
+
+        // Protected: a damping typed and sent is refused and told, and stays to be sent.
+        TypeDamping(QStringLiteral("7"));
+        ClearCommandLogs();
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrNo);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{Confirm, Unlock}));
+        EXPECT_EQ(Outcome(), "The settings were not written into the device. The device is write protected.");
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_EQ(DeviceDamping(), 3);
+        EXPECT_TRUE(Param(18)->Checked());
+        EXPECT_TRUE(SendButton()->isEnabled());
+    });
+}
+
+// What the window does besides "Send" and the reads the user gives edits up for leaves a tank height and a
+// damping typed as they are; the next Send writes both.
+TEST_F(TM450UnsentEditsE2ETest, EditsOutliveEveryActionThatDoesNotWriteThem)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(THARTQelTM450PrgWForm*)> Run;
+    } actions[] = {
+        {"Set write protect, Clear write protect",
+         [this](THARTQelTM450PrgWForm*) {
+             SetWriteProtection(Password);
+             ClearWriteProtection(Password);
+         }},
+        // The reset reads every setting again ("Auto refresh On").
+        {"Reset Selected Device Parameters",
+         [this](THARTQelTM450PrgWForm* W) {
+             ShowPage(QStringLiteral("Special"), false);
+             ASSERT_TRUE(W->AutoRefreshCheckBox()->isChecked());
+             W->ResetUserParametersCheckBox()->setChecked(true);
+             Dialogs.AnswerMessage(mrYes);
+             W->findChild<QPushButton*>(QStringLiteral("ResetSelectedParametersGomb"))->click();
+             EXPECT_TRUE(WaitIdle());
+             EXPECT_TRUE(WaitIdle());
+         }},
+        // The service window reads every setting when it opens and shows the device's values.
+        {"Modify Service Settings",
+         [this](THARTQelTM450PrgWForm* W) {
+             W->SetUserSecurityLevel(127);
+             ShowPage(QStringLiteral("Special"), false);
+             Dialogs.AnswerModal([this](TCustomForm* Shown) {
+                 auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Shown);
+                 EXPECT_NE(service, nullptr);
+                 if (!service)
+                     return mrCancel;
+                 EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
+                 EXPECT_TRUE(
+                     WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+                 EXPECT_FLOAT_EQ(Param(18)->Value(), 3);
+                 EXPECT_FLOAT_EQ(Param(5)->Value(), 6);
+                 return mrCancel;
+             });
+             W->ServiceSettingsGroupBox()->findChild<QPushButton*>()->click();
+             EXPECT_TRUE(WaitIdle());
+         }},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.Name);
+        WithSims([&] {
+            Sim->Output().Damping = 3;
+            Sim->SetSetting(5, 6000);
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            TypeDamping(QStringLiteral("7"));
+            TypeTankHeight(QStringLiteral("5.5"));
+            ClearCommandLogs();
+            action.Run(W);
+            QApplication::processEvents();
+            EXPECT_FALSE(CommandsOf(Sim).empty()) << "the action reached the device";
+            EXPECT_NE(DeviceDamping(), 7);
+            EXPECT_EQ(DampingField()->Value(), 7);
+            EXPECT_FLOAT_EQ(TankHeightField()->Value(), 5.5);
+            EXPECT_TRUE(Param(18)->Checked());
+            EXPECT_TRUE(Param(5)->Checked());
+            EXPECT_TRUE(SendButton()->isEnabled());
+
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(mrYes);
+            Send();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+            EXPECT_EQ(DeviceDamping(), 7);
+            WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 5500); });
+            EXPECT_EQ(Outcome(), "The settings were written into the device: parameters P05, P18.");
+            EXPECT_FALSE(W->IsSettingsChanged());
+        });
+    }
+}
+
+// In the service window the same: a damping typed on its configuration page stays as typed through the write
+// protection set and cleared there (each followed by a read of the output settings), which the page's status
+// shows, and its Apply writes it.
+TEST_F(TM450UnsentEditsE2ETest, TheServiceWindowKeepsADampingTypedThroughItsWriteProtectionButtons)
+{
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        W->SetUserSecurityLevel(127);
+        ShowPage(QStringLiteral("Special"), false);
+        Dialogs.AnswerModal([this](TCustomForm* Shown) {
+            auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Shown);
+            EXPECT_NE(service, nullptr);
+            if (!service)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
+            EXPECT_TRUE(
+                WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+            const auto show = [service](const QString& Name) {
+                QTabWidget* pages = service->PageControl();
+                for (int i = 0; i < pages->count(); ++i)
+                    if (pages->widget(i)->objectName() == Name)
+                        pages->setCurrentIndex(i);
+                QApplication::processEvents();
+            };
+            show(QStringLiteral("DownloadUploadTabSheet"));
+            auto* damping = service->findChild<QDoubleSpinBox*>(QStringLiteral("P18SpinEdit"));
+            EXPECT_NE(damping, nullptr);
+            if (!damping)
+                return mrCancel;
+            TypeOver(damping, QStringLiteral("9"));
+            EXPECT_FLOAT_EQ(Param(18)->Value(), 9);
+
+            show(QStringLiteral("OtherTabSheet"));
+            AnswerPassword(Password);
+            service->SetWriteProtectGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(service->WriteProtectStateLabel()->text(), "Active");
+            AnswerPassword(Password);
+            service->ClearWriteProtectGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(service->WriteProtectStateLabel()->text(), "Not Active");
+            EXPECT_EQ(DeviceDamping(), 3);
+            EXPECT_FLOAT_EQ(Param(18)->Value(), 9) << "the damping typed";
+            EXPECT_DOUBLE_EQ(damping->value(), 9);
+            EXPECT_TRUE(service->ApplyGombEnabled());
+
+            Dialogs.AnswerMessage(mrYes);
+            service->ApplyGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(DeviceDamping(), 9);
+            EXPECT_FALSE(service->ApplyGombEnabled());
+            return mrCancel;
+        });
+        W->ServiceSettingsGroupBox()->findChild<QPushButton*>()->click();
+        EXPECT_TRUE(WaitIdle());
+        // The programming window reads what the service window changed.
+        EXPECT_EQ(DampingField()->Value(), 9);
+        EXPECT_FALSE(W->IsSettingsChanged());
+    });
+}
+
+} // namespace TM450UnsentEditsE2ETestFile
