@@ -338,8 +338,8 @@ TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
     EXPECT_FALSE(Editing());
     TRequest request = LastRequest();
     ASSERT_EQ(request.Cmd, 18);
-    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")));
-    EXPECT_EQ(request.Data.mid(6, 12), StrToPackedASCII(QStringLiteral("DESC").leftJustified(16)));
+    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")).Bytes);
+    EXPECT_EQ(request.Data.mid(6, 12), StrToPackedASCII(QStringLiteral("DESC").leftJustified(16)).Bytes);
     // The row waits for the device.
     EXPECT_EQ(Form->CellText(0, nlc_Tag), "TAG1");
     Answer(0, 18, request.Data);
@@ -350,14 +350,14 @@ TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
     Type(0, nlc_Descriptor, QStringLiteral("LEVEL 2"));
     request = LastRequest();
     ASSERT_EQ(request.Cmd, 18);
-    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")));
+    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")).Bytes);
     Answer(0, 18, request.Data);
     EXPECT_EQ(Form->CellText(0, nlc_Descriptor), "LEVEL 2");
 
     Type(0, nlc_Message, QStringLiteral("HELLO"));
     request = LastRequest();
     ASSERT_EQ(request.Cmd, 17);
-    EXPECT_EQ(request.Data, StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32)));
+    EXPECT_EQ(request.Data, StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32)).Bytes);
     Answer(0, 17, request.Data);
     EXPECT_EQ(Form->CellText(0, nlc_Message), "HELLO");
     EXPECT_TRUE(Dialogs.Shown().empty());
