@@ -275,6 +275,8 @@ TEST_F(NodeListFormEditTest, AWrongAddressIsRefusedAndTheEditorStays)
 TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
 {
     Start({{1, 0x101}});
+    const QString SetTaken = QStringLiteral(" It takes the letters A to Z (small letters become capitals), the digits, "
+                                            "the space and the signs !\"#$%&'()*+,-./:;<=>?@[\\]^_");
     struct TCase
     {
         Integer Column;
@@ -285,9 +287,16 @@ TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
         {nlc_Tag, "ABCDEFGHI", "Too long, max length is: 8"},
         {nlc_Descriptor, QString(17, 'D'), "Too long, max length is: 16"},
         {nlc_Message, QString(33, 'M'), "Too long, max length is: 32"},
-        {nlc_Tag, "A~B", "Error! Incorrect syntax for Tag fields!"},
-        {nlc_Descriptor, "LEVEL{1}", "Error! Incorrect syntax for Descriptor fields!"},
-        {nlc_Message, QString::fromUtf8("TANK \xc3\xa9"), "Error! Incorrect syntax for Message fields!"},
+        // The warning names the characters the device cannot hold.
+        {nlc_Tag, "A~B",
+         "Error! Incorrect syntax for Tag fields!\r\nThe device cannot hold the character \"~\"." + SetTaken},
+        {nlc_Descriptor, "LEVEL{1}",
+         "Error! Incorrect syntax for Descriptor fields!\r\nThe device cannot hold the characters \"{\", \"}\"."
+             + SetTaken},
+        {nlc_Message, QString::fromUtf8("TANK \xc3\xa9"),
+         QString::fromUtf8("Error! Incorrect syntax for Message fields!\r\nThe device cannot hold the character "
+                           "\"\xc3\xa9\".")
+             + SetTaken},
     };
     for (const TCase& c : cases) {
         Dialogs.Clear();
