@@ -1247,17 +1247,29 @@ void THARTGenericPrgWForm::RestoreIdentityTextsUnlessConfirmed()
 
 bool THARTGenericPrgWForm::RefusePackedText(QLineEdit* Edit)
 {
-    const QString refusal = PackedTextRefusal(Edit);
-    if (refusal.isEmpty())
+    return RefuseTypedText(Edit, PackedTextRefusal(Edit));
+}
+
+bool THARTGenericPrgWForm::RefuseLongTag()
+{
+    // Only a device that has a long tag is given one.
+    THART_Generic* driver = Driver();
+    return driver && driver->IsHARTRev7OrLater()
+           && RefuseTypedText(ui->DeviceLongTagEdit, Latin1TextRefusal(ui->DeviceLongTagEdit));
+}
+
+bool THARTGenericPrgWForm::RefuseTypedText(QLineEdit* Edit, const QString& Refusal)
+{
+    if (Refusal.isEmpty())
         return false;
-    RefuseOutcome(refusal);
+    RefuseOutcome(Refusal);
     // The field the user typed into: the one of that name that shows (the Basic identity page has its own).
     QLineEdit* typed = Edit;
     for (QLineEdit* candidate : findChildren<QLineEdit*>(Edit->objectName()))
         if (candidate->isVisible() && candidate->text() == Edit->text())
             typed = candidate;
     QPointer<QLineEdit> field(typed);
-    MessageDlg(refusal, mtError, {mbOK});
+    MessageDlg(Refusal, mtError, {mbOK});
     if (field && field->isVisible() && field->isEnabled()) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
@@ -1280,7 +1292,7 @@ void THARTGenericPrgWForm::WriteTagAndDescriptor()
 void THARTGenericPrgWForm::WriteLongTag()
 {
     THART_Generic* driver = Driver();
-    if (!driver->IsHARTRev7OrLater())
+    if (!driver->IsHARTRev7OrLater() || RefuseLongTag())
         return;
     SetLongTagForWrite(ui->DeviceLongTagEdit->text());
     if (driver->WriteLongTag())
@@ -1319,7 +1331,8 @@ bool THARTGenericPrgWForm::PrepareWrite()
     // A text the device cannot hold is refused before anything is asked or written.
     const bool tagDescDate = FChangedDevSettingsArray[pwf_Tag] || FChangedDevSettingsArray[pwf_Descriptor]
                              || FChangedDevSettingsArray[pwf_Date];
-    if ((tagDescDate && (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit)))
+    if ((tagDescDate
+         && (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit) || RefuseLongTag()))
         || (FChangedDevSettingsArray[pwf_Message] && RefusePackedText(ui->MessageEdit)))
         return false;
     if (MessageDlg(

@@ -334,6 +334,9 @@ private:
     // refused before anything is written: a message names the field and the characters, and the field the
     // user typed it into (on whichever page shows it) gets the focus. True when it was refused.
     bool RefusePackedText(QLineEdit* Edit);
+    // The long tag likewise, with a character beyond ISO 8859-1 (Latin-1), for a device that has one.
+    bool RefuseLongTag();
+    bool RefuseTypedText(QLineEdit* Edit, const QString& Refusal);
     // The identity texts go into the driver for their write; what it held before is remembered until the
     // device confirms them (commands 18, 22, 17), and put back when the write ends without that, so that the
     // identity, and every list and title that shows it, keeps what the device holds.

@@ -51,3 +51,31 @@ QString PackedTextRefusal(const QLineEdit* Edit)
 {
     return Edit ? PackedTextRefusal(FieldCaption(Edit), Edit->text()) : QString();
 }
+
+QString Latin1TextRefusal(const QLineEdit* Edit)
+{
+    if (!Edit)
+        return QString();
+    const QString text = Edit->text();
+    QStringList named;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
+        if (!pair && text.at(i).unicode() != 0 && text.at(i).unicode() <= 0xFF)
+            continue;
+        if (const QString name = NamedCharacter(character); !named.contains(name))
+            named << name;
+    }
+    if (named.isEmpty())
+        return QString();
+    const QString reason =
+        named.size() == 1 ? QCoreApplication::translate("PackedTextFields", "The device cannot hold the character %1.")
+                                .arg(named.front())
+                          : QCoreApplication::translate("PackedTextFields", "The device cannot hold the characters %1.")
+                                .arg(named.join(QStringLiteral(", ")));
+    return FieldMessage(
+        FieldCaption(Edit),
+        reason + QLatin1Char(' ')
+            + QCoreApplication::translate("PackedTextFields", "It takes the characters of ISO 8859-1 (Latin-1)."));
+}

@@ -103,6 +103,10 @@ Overwrite?</source>
         <source>It takes the letters A to Z (small letters become capitals), the digits, the space and the signs !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</source>
         <translation>Erlaubt sind die Buchstaben A bis Z (Kleinbuchstaben werden zu Großbuchstaben), die Ziffern, das Leerzeichen und die Zeichen !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</translation>
     </message>
+    <message>
+        <source>It takes the characters of ISO 8859-1 (Latin-1).</source>
+        <translation>Erlaubt sind die Zeichen von ISO 8859-1 (Latin-1).</translation>
+    </message>
 </context>
 <context>
     <name>ParameterTexts</name>

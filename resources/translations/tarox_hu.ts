@@ -103,6 +103,10 @@ Felülírja?</translation>
         <source>It takes the letters A to Z (small letters become capitals), the digits, the space and the signs !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</source>
         <translation>Megengedett: az A–Z betűk (a kisbetűkből nagybetű lesz), a számjegyek, a szóköz és a következő jelek: !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</translation>
     </message>
+    <message>
+        <source>It takes the characters of ISO 8859-1 (Latin-1).</source>
+        <translation>Megengedettek az ISO 8859-1 (Latin-1) karakterei.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterTexts</name>

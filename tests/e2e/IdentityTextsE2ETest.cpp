@@ -451,6 +451,46 @@ TEST_F(IdentityTextsE2ETest, TheNodeWindowsCellRefusesACharacterTheDeviceCannotH
     }
 }
 
+// The long tag is kept one Latin-1 byte a character: a character beyond that set is refused by name (it was
+// written as "?"), and one of the set is written as typed.
+TEST_F(IdentityTextsE2ETest, ALongTagCharacterBeyondLatin1IsRefusedByName)
+{
+    Start({"y320"});
+    QString first;
+    Host.WithModelLocked([&] { first = Sim(0)->Identity().LongTag; });
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        ShowMode(form, false);
+        QLineEdit* field = nullptr;
+        auto* frame = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>(QStringLiteral("DeviceLongTagEdit")))
+            if (!frame || !frame->isAncestorOf(edit))
+                field = edit;
+        auto* write = form->findChild<QPushButton*>(QStringLiteral("WriteDevLongTagGomb"));
+        if (!field || !write) {
+            ADD_FAILURE() << "no long tag field";
+            return mrOk;
+        }
+        ClearSimCommands(0);
+        TypeText(field, QStringLiteral("Tank 5 \u20AC"));
+        Dialogs.AnswerMessage(mrOk);
+        ClickAndWait(write);
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Long Tag: The device cannot hold the character \"\u20AC\". It takes "
+                                             "the characters of ISO 8859-1 (Latin-1).")});
+        EXPECT_FALSE(SimWasAsked(0, 22));
+        QString held;
+        Host.WithModelLocked([&] { held = Sim(0)->Identity().LongTag; });
+        EXPECT_EQ(held, first);
+
+        TypeText(field, QStringLiteral("Tank \u00E9"));
+        ClickAndWait(write);
+        Host.WithModelLocked([&] { held = Sim(0)->Identity().LongTag; });
+        EXPECT_EQ(held, QStringLiteral("Tank \u00E9"));
+        EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+        return mrOk;
+    });
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Every place that names the device follows what the device holds
 
@@ -470,10 +510,10 @@ void PrintTo(const TFollowCase& Case, std::ostream* Out)
 class ShownTextsE2ETest : public IdentityTextsE2ETest, public ::testing::WithParamInterface<TFollowCase>
 {};
 
-// The device's measuring window shows its tag in its title. From the programming window's Basic identity page a
-// new text is sent: once the device confirms it, its row, the network list and the title show it, while the
-// window is still open. A second text, sent to a device that refuses to write it, changes none of them, neither
-// while the window is open nor after it closed.
+// The device's measuring and trend windows show its tag in their titles. From the programming window's Basic
+// identity page a new text is sent: once the device confirms it, its row, the network list and the titles show
+// it, while the window is still open. A second text, sent to a device that refuses to write it, changes none of
+// them, neither while the window is open nor after it closed.
 TEST_P(ShownTextsE2ETest, TheDevicesConfirmedTextShowsEverywhereAndARefusedOneNowhere)
 {
     const TFollowCase& c = GetParam();
@@ -484,18 +524,25 @@ TEST_P(ShownTextsE2ETest, TheDevicesConfirmedTextShowsEverywhereAndARefusedOneNo
     ASSERT_EQ(node->CellText(0, Column(c.Field)), first);
     ASSERT_EQ(ListCaption(0), "1 [" + FirstTag + "]");
 
-    // Ticked and polled: the measuring window shows, its title names the tag; polling stops, the window stays.
+    // Ticked and polled: the measuring window shows, and the trend window from the row's menu; their titles
+    // name the tag. Polling stops, the windows stay.
     Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
     A("Action_PollingStartStop")->trigger();
     ASSERT_TRUE(WaitFor([&] {
         auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
         return Net()->GetPollingStateIsProgress() && meas && meas->isVisible();
     }));
+    node->SelectRow(0);
+    node->PopupMenuOpening();
+    ASSERT_TRUE(A("Action_TrendWindowOn")->isEnabled());
+    A("Action_TrendWindowOn")->trigger();
     A("Action_PollingStartStop")->trigger();
     ASSERT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
     auto* meas = dynamic_cast<QWidget*>(device->DeviceMeasWin());
-    ASSERT_NE(meas, nullptr);
+    auto* trend = dynamic_cast<QWidget*>(device->DeviceTrendWin());
+    ASSERT_TRUE(meas && trend);
     ASSERT_TRUE(meas->windowTitle().endsWith(" " + FirstTag)) << meas->windowTitle().toStdString();
+    ASSERT_TRUE(trend->windowTitle().endsWith(" - " + FirstTag + ")")) << trend->windowTitle().toStdString();
 
     const QString confirmed = QStringLiteral("NEW-TXT");
     // What each place shows of the field, named for the failure's message.
@@ -506,6 +553,7 @@ TEST_P(ShownTextsE2ETest, TheDevicesConfirmedTextShowsEverywhereAndARefusedOneNo
         const QString tag = c.Field == fTag ? Expected : FirstTag;
         EXPECT_EQ(ListCaption(0), "1 [" + tag + "]");
         EXPECT_TRUE(meas->windowTitle().endsWith(" " + tag)) << meas->windowTitle().toStdString();
+        EXPECT_TRUE(trend->windowTitle().endsWith(" - " + tag + ")")) << trend->windowTitle().toStdString();
     };
     WithProgrammingWindow(0, [&](TCustomForm* form) {
         ShowMode(form, true);
