@@ -219,6 +219,28 @@ void TDev_HartGeneric::AutoUpdateFields()
         UpdateDevMeasWinFields();
     if (FUpdateFieldsOption.Contains(uAutoUpdateTrendWinFields))
         UpdateDevTrendWinFields();
+    IdentityTextsAnswered();
+}
+
+void TDev_HartGeneric::IdentityTextsAnswered()
+{
+    if (!FDeviceHARTEngine)
+        return;
+    const Word command = FDeviceHARTEngine->CmdReceived();
+    if (command != 12 && command != 13 && command != 17 && command != 18)
+        return;
+    // The captions name the device by its tag, which only the answers to 13 and 18 carry.
+    if (command == 13 || command == 18) {
+        if (FMeasWindow)
+            FMeasWindow->DeviceIdentityChanged();
+        if (FTrendWindow)
+            FTrendWindow->DeviceIdentityChanged();
+        if (FMarkersWindow)
+            FMarkersWindow->DeviceIdentityChanged();
+        if (FEchoMapWindow && dynamic_cast<TBaseHARTNetwork*>(Owner()))
+            SetEchoMapWinCaption();
+    }
+    ForwardEvent(OnIdentityTextsAnswered);
 }
 
 void TDev_HartGeneric::UpdateDevStatusWinFields()

@@ -75,6 +75,8 @@ public:
     virtual void GetDeviceStatusWinOn() = 0;
     // The polling state of the device as the network reports it (the node window forwards it).
     virtual void RefreshPollingState(TPollingState PState) {}
+    // The device answered with its tag and descriptor: the caption and the fields that show them follow.
+    virtual void DeviceIdentityChanged() {}
 };
 
 class IDevTrendWindow : public IDevWindow
@@ -90,6 +92,8 @@ public:
     virtual TTrendWinCloseSettings CloseSettings() const { return twcs_WinCloseHide; }
     // "Node [..] Device: (...)": the text that names the window's device.
     virtual QString GetMyConnectedIDInStr() const { return QString(); }
+    // The device answered with its tag and descriptor: the caption and the fields that show them follow.
+    virtual void DeviceIdentityChanged() {}
 
     // Asked before the window closes; the handler may change how it closes.
     TTrendWindowCloseQweryEvent OnTrendWinCloseQwery;
@@ -116,6 +120,8 @@ public:
 class IDevMarkersWindow : public IDevWindow
 {
 public:
+    // The device answered with its tag: the caption that names it follows.
+    virtual void DeviceIdentityChanged() {}
     TNotifyEvent OnWinClosed;
 };
 
@@ -262,6 +268,10 @@ public:
     // Translates the parameter names and descriptions after a change of language, and the caption this
     // object gives its echo-map window.
     void RefreshResourceStringValues();
+    // Raised after every answer that carries the device's tag, descriptor and date or its message (commands
+    // 12, 13, 17, 18), read or written, once the driver holds them: the lists that show them follow. Only
+    // what the device answered raises it, never a text put into the driver for a write still to go.
+    TDeviceWinNotifyEvent OnIdentityTextsAnswered;
 
     // ---- what a device family may change
     virtual void UpdateDevStatusWinFields();
@@ -313,6 +323,9 @@ protected:
 
     // The handler of the driver's change event.
     void AutoUpdateFields();
+    // An answer that carries the identity texts: the windows' captions that name the device follow, and
+    // OnIdentityTextsAnswered is raised.
+    void IdentityTextsAnswered();
     void NetworkSystemStateChanged(Integer SystemStatus);
     void LoadParameterList();
     void TranslateParameterNames();

@@ -19,6 +19,11 @@ QString FitText(const QString& aText, int aLength, QChar aPad)
     return aText.left(aLength).leftJustified(aLength, aPad);
 }
 
+void PutPacked(THART_Generic& aDevice, const TPackedASCII& aPacked)
+{
+    aDevice.PutNByte(reinterpret_cast<const Byte*>(aPacked.Bytes.constData()), int(aPacked.Bytes.size()));
+}
+
 QString WithoutTrailing(QString aText, QChar aChar)
 {
     int end = aText.size();
@@ -134,12 +139,13 @@ bool THART_Generic::ReadDeviceVariablesWithStatus(Byte aRequestByteCount, Byte a
 
 bool THART_Generic::RdUniqueIDWithTAG(const QString& tag_str)
 {
-    if (tag_str.isEmpty())
+    // A tag with a character packed ASCII cannot hold names no device: nothing is built.
+    const TPackedASCII packed = StrToPackedASCII(FitText(tag_str, 8, QLatin1Char(' ')));
+    if (tag_str.isEmpty() || !packed.Ok())
         return false;
     FLaddress.Clear();
     BeginShortSlaveFrame(FDeviceIdentificationData->ShortAddress(), 11);
-    const QByteArray packed = StrToPackedASCII(FitText(tag_str, 8, QLatin1Char(' ')));
-    PutNByte(reinterpret_cast<const Byte*>(packed.constData()), int(packed.size()));
+    PutPacked(*this, packed);
     return EndShortSlaveFrame();
 }
 
@@ -170,21 +176,24 @@ bool THART_Generic::RdFinallAssNum()
 
 bool THART_Generic::WrMessage()
 {
-    if (!BeginLongCommand(17))
+    // A message with a character packed ASCII cannot hold is not written as some other text.
+    const TPackedASCII packed = StrToPackedASCII(FitText(FDeviceIdentificationData->Messages(), 32, QLatin1Char(' ')));
+    if (!packed.Ok() || !BeginLongCommand(17))
         return false;
-    const QByteArray packed = StrToPackedASCII(FitText(FDeviceIdentificationData->Messages(), 32, QLatin1Char(' ')));
-    PutNByte(reinterpret_cast<const Byte*>(packed.constData()), int(packed.size()));
+    PutPacked(*this, packed);
     return EndLongSlaveFrame();
 }
 
 bool THART_Generic::WrTagDescDate()
 {
-    if (!BeginLongCommand(18))
+    // A tag or descriptor with a character packed ASCII cannot hold is not written as some other text.
+    const TPackedASCII tag = StrToPackedASCII(FitText(FDeviceIdentificationData->Tag(), 8, QLatin1Char(' ')));
+    const TPackedASCII descriptor =
+        StrToPackedASCII(FitText(FDeviceIdentificationData->Descriptor(), 16, QLatin1Char(' ')));
+    if (!tag.Ok() || !descriptor.Ok() || !BeginLongCommand(18))
         return false;
-    const QByteArray packed =
-        StrToPackedASCII(FitText(FDeviceIdentificationData->Tag(), 8, QLatin1Char(' ')))
-        + StrToPackedASCII(FitText(FDeviceIdentificationData->Descriptor(), 16, QLatin1Char(' ')));
-    PutNByte(reinterpret_cast<const Byte*>(packed.constData()), int(packed.size()));
+    PutPacked(*this, tag);
+    PutPacked(*this, descriptor);
     Byte day = 0, month = 0, year = 0;
     const TDateTime date = FDeviceIdentificationData->Date();
     if (std::isfinite(date)) {

@@ -21,26 +21,65 @@ QString HARTFrameErrorStr(THART_FRAMERROR aError)
 
 // ---------------------------------------------------------------------------------------------------------
 
-void StrToPackedASCII4(const QString& aStr, Byte* aOut)
+namespace {
+
+// The 6-bit code of a character of the set (a small letter as its capital); -1 for any other character.
+int PackedASCIICode(QChar aChar)
 {
-    const QString text = (aStr + QStringLiteral("    ")).left(4).toUpper();
+    ushort c = aChar.unicode();
+    if (c >= 'a' && c <= 'z')
+        c = ushort(c - 'a' + 'A');
+    return c >= 0x20 && c <= 0x5F ? int(c & 0x3F) : -1;
+}
+
+} // namespace
+
+bool StrToPackedASCII4(const QString& aStr, Byte* aOut)
+{
+    const QString text = (aStr.left(4) + QStringLiteral("    ")).left(4);
     Byte c[4];
-    for (int i = 0; i < 4; ++i)
-        c[i] = Byte(text.at(i).unicode() & 0x3F);
+    for (int i = 0; i < 4; ++i) {
+        const int code = PackedASCIICode(text.at(i));
+        if (code < 0)
+            return false;
+        c[i] = Byte(code);
+    }
     aOut[0] = Byte((c[0] << 2) | (c[1] >> 4));
     aOut[1] = Byte((c[1] << 4) | (c[2] >> 2));
     aOut[2] = Byte((c[2] << 6) | c[3]);
+    return true;
 }
 
-QByteArray StrToPackedASCII(const QString& aStr)
+TPackedASCII StrToPackedASCII(const QString& aStr)
 {
-    QByteArray result;
+    TPackedASCII result;
+    result.Refused = PackedASCIIRefusedChars(aStr);
+    if (!result.Ok())
+        return result;
     for (int i = 0; i < aStr.size(); i += 4) {
         Byte group[3];
-        StrToPackedASCII4(aStr.mid(i, 4), group);
-        result.append(reinterpret_cast<const char*>(group), 3);
+        // Every character was found in the set above.
+        if (!StrToPackedASCII4(aStr.mid(i, 4), group))
+            return {};
+        result.Bytes.append(reinterpret_cast<const char*>(group), 3);
     }
     return result;
+}
+
+QStringList PackedASCIIRefusedChars(const QString& aStr)
+{
+    QStringList refused;
+    for (qsizetype i = 0; i < aStr.size(); ++i) {
+        if (PackedASCIICode(aStr.at(i)) >= 0)
+            continue;
+        const bool pair = aStr.at(i).isHighSurrogate() && i + 1 < aStr.size() && aStr.at(i + 1).isLowSurrogate();
+        const QString character = aStr.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        if (!refused.contains(character))
+            refused << character;
+    }
+    return refused;
 }
 
 QString PackedASCII3ToStr(const Byte* aIn)
@@ -70,9 +109,7 @@ QString PackedASCIIToStr(const Byte* aIn, int aCount)
 
 bool IsValidPackedASCIIStr(const QString& aStr)
 {
-    const QString upper = aStr.toUpper();
-    return std::all_of(upper.cbegin(), upper.cend(),
-                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x5F; });
+    return std::all_of(aStr.cbegin(), aStr.cend(), [](QChar c) { return PackedASCIICode(c) >= 0; });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // Room of one frame in either direction. A finished request stays within 255 bytes; the rest is headroom.
@@ -181,18 +182,32 @@ struct THART_RdTransmitterVarInfo
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// HART packed ASCII: 6-bit characters, four in three bytes. The set is the 64 characters 0x20 to 0x5F; a
-// text is upper-cased before packing and characters outside the set keep only their low 6 bits.
+// HART packed ASCII: 6-bit characters, four in three bytes. The set is the 64 characters 0x20 to 0x5F (space,
+// digits, capitals and the signs between them). A small letter a to z is packed as its capital, as the
+// protocol does; every other character outside the set is refused, never packed as whichever character its
+// low 6 bits happen to name.
 
-// Packs the first 4 characters (a shorter text is padded with spaces) into aOut[0..2].
-void StrToPackedASCII4(const QString& aStr, Byte* aOut);
+// A text packed, or the characters that kept it from being packed.
+struct TPackedASCII
+{
+    QByteArray Bytes;    // 3 bytes for each started group of 4 characters; empty when anything was refused
+    QStringList Refused; // the characters the set cannot hold, each once, in the order the text first has them
+    bool Ok() const { return Refused.isEmpty(); }
+};
+
+// Packs the first 4 characters (a shorter text is padded with spaces) into aOut[0..2]; false, with aOut
+// untouched, when one of them is outside the set.
+[[nodiscard]] bool StrToPackedASCII4(const QString& aStr, Byte* aOut);
 // Packs the whole text, 4 characters into each 3 bytes; the last group is padded with spaces.
-QByteArray StrToPackedASCII(const QString& aStr);
+[[nodiscard]] TPackedASCII StrToPackedASCII(const QString& aStr);
+// The characters of the text that the set cannot hold, each once, in the order the text first has them; a
+// character beyond the basic plane is one entry of its two UTF-16 halves.
+QStringList PackedASCIIRefusedChars(const QString& aStr);
 // Unpacks 3 bytes into 4 characters.
 QString PackedASCII3ToStr(const Byte* aIn);
 // Unpacks the complete 3-byte groups among the first aCount bytes.
 QString PackedASCIIToStr(const Byte* aIn, int aCount);
-// Every character of the upper-cased text is in the packed-ASCII set; true for an empty text.
+// Every character of the text can be packed; true for an empty text.
 bool IsValidPackedASCIIStr(const QString& aStr);
 
 // The symbol of a HART unit code ("m", "degC", ...); empty for a code without one.

@@ -8,6 +8,7 @@
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/PackedTextFields.h"
 #include "progwindows/ParametersNotWritten.h"
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
@@ -208,9 +209,13 @@ void THARTGenericPrgWForm::ConnectControls()
             SendOneCmd();
     });
     button(ui->WriteMessageGomb, [this](THART_Generic* D) {
-        D->SetMessage(ui->MessageEdit->text());
+        if (RefusePackedText(ui->MessageEdit))
+            return;
+        SetMessageForWrite(ui->MessageEdit->text());
         if (D->WrMessage())
             SendOneCmd();
+        else
+            RestoreIdentityTextsUnlessConfirmed();
     });
     button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
         if (D->IsHARTRev7OrLater() && D->ReadLongTag())
@@ -1048,11 +1053,20 @@ bool THARTGenericPrgWForm::WriteWithOutcome()
         },
         [] { return tr("The settings were not written into the device."); },
         [this, parts, &started] {
-            if (!PrepareWrite())
+            if (!PrepareWrite()) {
+                // What the write would have put into the identity stays the device's.
+                RestoreShortAddressUnlessConfirmed();
+                RestoreIdentityTextsUnlessConfirmed();
                 return false;
+            }
             DescribeWrite(*parts);
             StartWrite();
             started = true;
+            TBaseHARTNetwork* network = Network();
+            if (!network || !network->OneDeviceCmdInProgress()) {
+                RestoreShortAddressUnlessConfirmed();
+                RestoreIdentityTextsUnlessConfirmed();
+            }
             return true;
         });
     return started;
@@ -1175,6 +1189,8 @@ void THARTGenericPrgWForm::TagDescriptorDateConfirmed()
 void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
 {
     THART_Generic* driver = Driver();
+    if (!FTagDescDateBeforeWrite)
+        FTagDescDateBeforeWrite = TTagDescDate{driver->Tag(), driver->Descriptor(), driver->Date()};
     driver->SetTag(ui->TagEdit->text());
     driver->SetDescriptor(ui->DesctriptorEdit->text());
     const QDate date = ui->DateTimePicker->date();
@@ -1182,22 +1198,107 @@ void THARTGenericPrgWForm::PutIdentityFieldsIntoDriver()
         driver->SetDate(QDateTimeToDateTime(date.startOfDay()));
 }
 
+void THARTGenericPrgWForm::SetMessageForWrite(const QString& aText)
+{
+    THART_Generic* driver = Driver();
+    if (!FMessageBeforeWrite)
+        FMessageBeforeWrite = driver->Message();
+    driver->SetMessage(aText);
+}
+
+void THARTGenericPrgWForm::SetLongTagForWrite(const QString& aText)
+{
+    TDeviceIdentData* ident = Driver()->DeviceIdentData();
+    if (!FLongTagBeforeWrite)
+        FLongTagBeforeWrite = ident->LongTag();
+    ident->SetLongTag(aText);
+}
+
+void THARTGenericPrgWForm::IdentityTextsConfirmedByAnswer()
+{
+    // The answer carries the texts as the device now holds them, and the driver has taken them.
+    THART_Generic* driver = Driver();
+    if (!driver || !LastAnswerWrittenOk())
+        return;
+    switch (driver->CmdReceived()) {
+    case 17: FMessageBeforeWrite.reset(); break;
+    case 18: FTagDescDateBeforeWrite.reset(); break;
+    case 22: FLongTagBeforeWrite.reset(); break;
+    default: break;
+    }
+}
+
+void THARTGenericPrgWForm::RestoreIdentityTextsUnlessConfirmed()
+{
+    THART_Generic* driver = Driver();
+    if (driver && FTagDescDateBeforeWrite) {
+        driver->SetTag(FTagDescDateBeforeWrite->Tag);
+        driver->SetDescriptor(FTagDescDateBeforeWrite->Descriptor);
+        driver->SetDate(FTagDescDateBeforeWrite->Date);
+    }
+    if (driver && FLongTagBeforeWrite)
+        driver->DeviceIdentData()->SetLongTag(*FLongTagBeforeWrite);
+    if (driver && FMessageBeforeWrite)
+        driver->SetMessage(*FMessageBeforeWrite);
+    FTagDescDateBeforeWrite.reset();
+    FLongTagBeforeWrite.reset();
+    FMessageBeforeWrite.reset();
+}
+
+bool THARTGenericPrgWForm::RefusePackedText(QLineEdit* Edit)
+{
+    return RefuseTypedText(Edit, PackedTextRefusal(Edit));
+}
+
+bool THARTGenericPrgWForm::RefuseLongTag()
+{
+    // Only a device that has a long tag is given one.
+    THART_Generic* driver = Driver();
+    return driver && driver->IsHARTRev7OrLater()
+           && RefuseTypedText(ui->DeviceLongTagEdit, Latin1TextRefusal(ui->DeviceLongTagEdit));
+}
+
+bool THARTGenericPrgWForm::RefuseTypedText(QLineEdit* Edit, const QString& Refusal)
+{
+    if (Refusal.isEmpty())
+        return false;
+    RefuseOutcome(Refusal);
+    // The field the user typed into: the one of that name that shows (the Basic identity page has its own).
+    QLineEdit* typed = Edit;
+    for (QLineEdit* candidate : findChildren<QLineEdit*>(Edit->objectName()))
+        if (candidate->isVisible() && candidate->text() == Edit->text())
+            typed = candidate;
+    QPointer<QLineEdit> field(typed);
+    MessageDlg(Refusal, mtError, {mbOK});
+    if (field && field->isVisible() && field->isEnabled()) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+    return true;
+}
+
 void THARTGenericPrgWForm::WriteTagAndDescriptor()
 {
     THART_Generic* driver = Driver();
+    if (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit))
+        return;
     PutIdentityFieldsIntoDriver();
     if (driver->WrTagDescDate())
         SendOneCmd();
+    else
+        RestoreIdentityTextsUnlessConfirmed();
 }
 
 void THARTGenericPrgWForm::WriteLongTag()
 {
     THART_Generic* driver = Driver();
-    if (!driver->IsHARTRev7OrLater())
+    if (!driver->IsHARTRev7OrLater() || RefuseLongTag())
         return;
-    driver->DeviceIdentData()->SetLongTag(ui->DeviceLongTagEdit->text());
+    SetLongTagForWrite(ui->DeviceLongTagEdit->text());
     if (driver->WriteLongTag())
         SendOneCmd();
+    else
+        RestoreIdentityTextsUnlessConfirmed();
 }
 
 void THARTGenericPrgWForm::MentesGombClick()
@@ -1227,6 +1328,13 @@ bool THARTGenericPrgWForm::PrepareWrite()
     THART_Generic* driver = Driver();
     if (!driver)
         return false;
+    // A text the device cannot hold is refused before anything is asked or written.
+    const bool tagDescDate = FChangedDevSettingsArray[pwf_Tag] || FChangedDevSettingsArray[pwf_Descriptor]
+                             || FChangedDevSettingsArray[pwf_Date];
+    if ((tagDescDate
+         && (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit) || RefuseLongTag()))
+        || (FChangedDevSettingsArray[pwf_Message] && RefusePackedText(ui->MessageEdit)))
+        return false;
     if (MessageDlg(
             tr("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!"),
             mtWarning, mbYesNo)
@@ -1248,15 +1356,14 @@ bool THARTGenericPrgWForm::PrepareWrite()
         driver->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
         driver->AddBatchTo_WrFinnalAssNBatch();
     }
-    if (FChangedDevSettingsArray[pwf_Tag] || FChangedDevSettingsArray[pwf_Descriptor]
-        || FChangedDevSettingsArray[pwf_Date]) {
+    if (tagDescDate) {
         PutIdentityFieldsIntoDriver();
-        driver->DeviceIdentData()->SetLongTag(ui->DeviceLongTagEdit->text());
+        SetLongTagForWrite(ui->DeviceLongTagEdit->text());
         driver->AddBatchTo_WrTagDescDateBatch();
         driver->AddBatchTo_IfNeedWrLongTagBatch();
     }
     if (FChangedDevSettingsArray[pwf_Message]) {
-        driver->SetMessage(ui->MessageEdit->text());
+        SetMessageForWrite(ui->MessageEdit->text());
         driver->AddBatchTo_WrMessageBatch();
     }
     return true;
@@ -1284,6 +1391,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
             FStatusPanels[psp_PortMessage]->setText(tr("%1 Opened.").arg(engine->Port()));
     }
     network->OnDeviceChangedPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
+        IdentityTextsConfirmedByAnswer();
         NetworkDeviceChangedPrgCalWF(Index, Status, Mode);
     };
     network->OnDeviceErrorPrgCalWF = [this](TObject*, Byte Index, TSystemStatus Status, TRetryErrorMode& Mode) {
@@ -1485,6 +1593,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FDeviceHozzaferesFormKiKellTenniMajd = false;
     CloseProgressWindow();
     RestoreShortAddressUnlessConfirmed();
+    RestoreIdentityTextsUnlessConfirmed();
     if (!FCloseAfterWrite)
         return;
     // A failed write keeps the window with what was not written.
@@ -1509,6 +1618,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd,
     FCloseAfterWrite = false;
     CloseProgressWindow();
     RestoreShortAddressUnlessConfirmed();
+    RestoreIdentityTextsUnlessConfirmed();
 }
 
 void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,

@@ -19,9 +19,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -328,6 +330,20 @@ private:
     void WriteTagAndDescriptor();
     void WriteLongTag();
     void PutIdentityFieldsIntoDriver();
+    // A text the device keeps in packed ASCII (tag, descriptor, message) with a character it cannot hold is
+    // refused before anything is written: a message names the field and the characters, and the field the
+    // user typed it into (on whichever page shows it) gets the focus. True when it was refused.
+    bool RefusePackedText(QLineEdit* Edit);
+    // The long tag likewise, with a character beyond ISO 8859-1 (Latin-1), for a device that has one.
+    bool RefuseLongTag();
+    bool RefuseTypedText(QLineEdit* Edit, const QString& Refusal);
+    // The identity texts go into the driver for their write; what it held before is remembered until the
+    // device confirms them (commands 18, 22, 17), and put back when the write ends without that, so that the
+    // identity, and every list and title that shows it, keeps what the device holds.
+    void SetMessageForWrite(const QString& aText);
+    void SetLongTagForWrite(const QString& aText);
+    void IdentityTextsConfirmedByAnswer();
+    void RestoreIdentityTextsUnlessConfirmed();
     // The identity takes a new polling address before command 6 goes out; the old one is remembered until
     // the device confirms, and put back when it refuses or stays silent.
     void SetShortAddressForWrite(Byte aAddress);
@@ -374,6 +390,15 @@ private:
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
     bool FCloseAfterWrite = false;
     int FShortAddressBeforeWrite = -1;
+    struct TTagDescDate
+    {
+        QString Tag;
+        QString Descriptor;
+        TDateTime Date = 0;
+    };
+    std::optional<TTagDescDate> FTagDescDateBeforeWrite;
+    std::optional<QString> FLongTagBeforeWrite;
+    std::optional<QString> FMessageBeforeWrite;
 
     QLabel* FOutcomeLine = nullptr;
     // The action whose end is awaited, and the reason its last error gave.

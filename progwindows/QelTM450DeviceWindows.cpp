@@ -375,6 +375,7 @@ public:
     void CloseWindow() override { Close(); }
     bool IsShowing() const override { return isVisible(); }
     void FreeWindow() override { ::Free(this); }
+    void DeviceIdentityChanged() override { UpdateCaption(); }
 };
 
 } // namespace

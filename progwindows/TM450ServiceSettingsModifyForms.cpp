@@ -14,6 +14,7 @@
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/ParametersNotWritten.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/PackedTextFields.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "service/CalTableContainer3.h"
@@ -66,6 +67,25 @@ constexpr Single DefaultMechanicsSpeed = 1;
 
 const QString ReadOnlyWarning =
     QT_TRANSLATE_NOOP("TTM450ServiceSettingsModifyForm", "The device is read only!\r\nRemove the write protection and try again!");
+
+// A tag, descriptor or message the device cannot hold is refused by name before anything is asked or sent;
+// the field gets the focus. True when one was refused.
+bool PackedTextRefused(std::initializer_list<QLineEdit*> Edits)
+{
+    for (QLineEdit* edit : Edits) {
+        const QString refusal = PackedTextRefusal(edit);
+        if (refusal.isEmpty())
+            continue;
+        QPointer<QLineEdit> field(edit);
+        MessageDlg(refusal, mtError, {mbOK});
+        if (field && field->isVisible() && field->isEnabled()) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+        }
+        return true;
+    }
+    return false;
+}
 
 QLabel* UnitLabelOf(QWidget* Parent, const QString& Text = QStringLiteral("mm"))
 {
@@ -1072,11 +1092,35 @@ void TTM450ServiceSettingsModifyForm::RefreshGombClick()
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadCalData);
 }
 
+void TTM450ServiceSettingsModifyForm::RememberIdentityForWrite()
+{
+    THART_QelTM450* driver = TM450Driver();
+    if (driver && !FIdentityBeforeWrite)
+        FIdentityBeforeWrite =
+            TIdentityBeforeWrite{driver->Tag(), driver->Descriptor(), driver->Date(), driver->Message()};
+}
+
+void TTM450ServiceSettingsModifyForm::RestoreIdentityUnlessConfirmed()
+{
+    const std::optional<TIdentityBeforeWrite> before = std::exchange(FIdentityBeforeWrite, std::nullopt);
+    THART_QelTM450* driver = TM450Driver();
+    if (!before || !driver)
+        return;
+    if (before->TagDescDateUnconfirmed) {
+        driver->SetTag(before->Tag);
+        driver->SetDescriptor(before->Descriptor);
+        driver->SetDate(before->Date);
+    }
+    if (before->MessageUnconfirmed)
+        driver->SetMessage(before->Message);
+}
+
 void TTM450ServiceSettingsModifyForm::CopyEditsToDriver()
 {
     THART_QelTM450* driver = TM450Driver();
     if (!driver)
         return;
+    RememberIdentityForWrite();
     driver->SetTag(FTag->text());
     driver->SetDescriptor(FDescriptor->text());
     driver->SetMessage(FMessage->text());
@@ -1086,6 +1130,7 @@ void TTM450ServiceSettingsModifyForm::CopyEditsToDriver()
 
 void TTM450ServiceSettingsModifyForm::SetDeviceDateToday()
 {
+    RememberIdentityForWrite();
     const TDateTime today = DateOf(Now());
     Word y = 0, m = 0, d = 0;
     DecodeDate(today, y, m, d);
@@ -1096,7 +1141,7 @@ void TTM450ServiceSettingsModifyForm::SetDeviceDateToday()
 
 void TTM450ServiceSettingsModifyForm::ApplyGombClick()
 {
-    if (!TypedValuesTaken())
+    if (!TypedValuesTaken() || PackedTextRefused({FTag, FDescriptor, FMessage}))
         return;
     UpdateApplyGombState();
     if (!ApplyGombEnabled() || !Ready())
@@ -1170,6 +1215,11 @@ void TTM450ServiceSettingsModifyForm::DeviceChangedPrgCalWF(TObject*, Byte, TSys
     const bool clean =
         driver->LastFrameErrorStr() == QLatin1String("OK") && driver->HARTErrorStr() == QLatin1String("OK!");
     const Byte response = driver->LastResponseCodes().ResponsesCMD;
+    // The device holds what it answered with: nothing of it is put back at the batch's end.
+    if (FIdentityBeforeWrite && driver->CmdReceived() == 18)
+        FIdentityBeforeWrite->TagDescDateUnconfirmed = false;
+    if (FIdentityBeforeWrite && driver->CmdReceived() == 17)
+        FIdentityBeforeWrite->MessageUnconfirmed = false;
     switch (driver->CmdReceived()) {
     case 12:
     case 13:
@@ -1268,6 +1318,7 @@ void TTM450ServiceSettingsModifyForm::AcceptMarked()
 void TTM450ServiceSettingsModifyForm::OneDeviceCMDEnd(TObject* Sender, bool ProgressEnd_EndError)
 {
     TBaseCalWin::OneDeviceCMDEnd(Sender, ProgressEnd_EndError);
+    RestoreIdentityUnlessConfirmed();
     TParameterItems* items = Items();
     EndOfWrite(ProgressEnd_EndError);
     EndOfPasswordBatch(ProgressEnd_EndError);
@@ -1327,6 +1378,7 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDEndCancel(TObject* Sender, Byt
                                                            Byte dev_batch_count_num, Byte akt_bacth_index)
 {
     TBaseCalWin::OneDeviceCMDEndCancel(Sender, Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    RestoreIdentityUnlessConfirmed();
     EndOfWrite(true);
     FPasswordAim = pa_None;
     if (TParameterItems* items = Items()) {
@@ -2178,7 +2230,7 @@ void TTM450ServiceSettingsModifyForm::ConfigurationRefresh()
 
 void TTM450ServiceSettingsModifyForm::ConfigurationApply()
 {
-    if (!TypedValuesTaken() || !Ready() || RefuseWriteProtected())
+    if (!TypedValuesTaken() || PackedTextRefused({FTag, FDescriptor, FMessage}) || !Ready() || RefuseWriteProtected())
         return;
     using namespace TM450ServiceGroups;
     THART_QelTM450* driver = TM450Driver();

@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -255,6 +256,11 @@ private:
     void CloseAfterFailedFirstRead();
     void CopyEditsToDriver();
     void SetDeviceDateToday();
+    // The tag, descriptor, date and message go into the driver for their write; what it held is remembered
+    // until the device confirms them (commands 18 and 17) and put back when the batch ends without that, so
+    // that the lists and titles that show them keep what the device holds.
+    void RememberIdentityForWrite();
+    void RestoreIdentityUnlessConfirmed();
     double DistanceInMM(double aValue) const;
     double MMToSelected(double aValue) const;
     Byte ServiceLengthUnitCode() const;
@@ -291,6 +297,16 @@ private:
     bool FAutoStopCalMeresWhenBeallasOk = true;
     bool FCalCalcLefutott = false;
     bool FCalCalcValuesCalculatedButNotDownloaded = false;
+    struct TIdentityBeforeWrite
+    {
+        QString Tag;
+        QString Descriptor;
+        TDateTime Date = 0;
+        QString Message;
+        bool TagDescDateUnconfirmed = true;
+        bool MessageUnconfirmed = true;
+    };
+    std::optional<TIdentityBeforeWrite> FIdentityBeforeWrite;
     bool FChangeDeviceUnitsProgress = false;
     bool FDistCalOn = false;
     bool FDistCalProgress = false;

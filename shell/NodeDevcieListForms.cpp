@@ -15,6 +15,7 @@
 #include "platform/TypedNumbers.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/PackedTextFields.h"
 #include "progwindows/ParametersNotWritten.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "shell/HARTNetwork.h"
@@ -742,6 +743,15 @@ void TNodeListForm::AddFoundDevices(Integer Count)
         else
             Log(tr("Add Device to list and create device object: ") + text + QStringLiteral(" --> ") + InvalidDevIDText,
                 LogClass_Warning);
+        // The device's answers with its texts reach its row also while a device window holds the engine's
+        // events.
+        if (TDev_HartGeneric* object = DeviceObject(i))
+            object->OnIdentityTextsAnswered = [this](TObject* Sender, Integer, Integer) {
+                auto* answered = dynamic_cast<TDev_HartGeneric*>(Sender);
+                const Integer index = answered ? IndexOfDriver(answered->DeviceHARTEngine()) : -1;
+                if (index >= 0)
+                    RefreshIdentityCells(index, answered->DeviceHARTEngine()->CmdReceived());
+            };
         if (OnAddDeviceToNode)
             OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
     }
@@ -811,11 +821,11 @@ void TNodeListForm::RefreshDeviceRow(Integer DevIndex)
     const TDevice dev = driver->GetDeviceIDData();
     FSettingRows = true;
     item->setText(nlc_Address, QString::number(dev.Saddress));
-    item->setText(nlc_Tag, driver->Tag());
     item->setText(nlc_Descriptor, driver->Descriptor());
     item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, driver->Date()));
     item->setText(nlc_Message, driver->Message());
     FSettingRows = false;
+    SetTagCell(DevIndex, driver->Tag());
     SetDeviceIDCell(DevIndex, dev.DevID);
     RefreshCountersAndStatus(DevIndex, driver);
 }
@@ -830,19 +840,12 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
     const Word command = Device->CmdReceived();
     switch (command) {
     case 6: item->setText(nlc_Address, QString::number(Device->GetDeviceIDData().Saddress)); break;
-    case 12:
-    case 17: item->setText(nlc_Message, Device->Message()); break;
-    case 13:
-    case 18:
-        item->setText(nlc_Tag, Device->Tag());
-        item->setText(nlc_Descriptor, Device->Descriptor());
-        item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, Device->Date()));
-        break;
     case 131:
     case 132: RefreshMakerParameterItem(index, Device, false); break;
     default: break;
     }
     FSettingRows = false;
+    RefreshIdentityCells(index, command);
     if (FEditWrite.DevIndex == index) {
         const Word written = FEditWrite.Column == nlc_Address ? 6 : FEditWrite.Column == nlc_Message ? 17 : 18;
         if (command == written)
@@ -851,6 +854,40 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
     if (command == 6)
         ReevaluateAddressConflicts(FEditedRow);
     RefreshCountersAndStatus(index, Device);
+}
+
+void TNodeListForm::RefreshIdentityCells(Integer DevIndex, Word Command)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    THART_Generic* driver = Driver(DevIndex);
+    if (!item || !driver)
+        return;
+    FSettingRows = true;
+    switch (Command) {
+    case 12:
+    case 17: item->setText(nlc_Message, driver->Message()); break;
+    case 13:
+    case 18:
+        item->setText(nlc_Descriptor, driver->Descriptor());
+        item->setText(nlc_Date, FormatDateTime(UserFormatSettings().ShortDateFormat, driver->Date()));
+        break;
+    default: break;
+    }
+    FSettingRows = false;
+    if (Command == 13 || Command == 18)
+        SetTagCell(DevIndex, driver->Tag());
+}
+
+void TNodeListForm::SetTagCell(Integer DevIndex, const QString& Tag)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    if (!item || item->text(nlc_Tag) == Tag)
+        return;
+    FSettingRows = true;
+    item->setText(nlc_Tag, Tag);
+    FSettingRows = false;
+    if (OnDeviceTagChanged)
+        OnDeviceTagChanged(this, FMyFormID, DevIndex, Tag);
 }
 
 void TNodeListForm::DeviceFrameError(THART_Generic* Device)
@@ -2102,8 +2139,8 @@ void TNodeListForm::CommitEditedText(const QString& Text, Integer Limit, const Q
     QString warning;
     if (Text.size() > Limit)
         warning = Format(tr("Too long, max length is: %d"), {Limit});
-    else if (!IsValidPackedASCIIStr(Text))
-        warning = SyntaxError;
+    else if (const QString reason = PackedTextRefusalReason(Text); !reason.isEmpty())
+        warning = SyntaxError + QStringLiteral("\r\n") + reason;
     if (warning.isEmpty()) {
         WriteEditedField(Text);
         return;

@@ -126,6 +126,8 @@ using TAddDeviceToNodeEvent =
 using TDeviceDetectEndEvent = std::function<void(TObject* Sender, Integer Node_ID, Integer NewDevNum)>;
 using TDeviceMeasWinChangeCheckedStateEvent =
     std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID, bool new_mwinstate)>;
+using TDeviceTagChangedEvent =
+    std::function<void(TObject* Sender, Integer Node_ID, Integer Dev_ID, const QString& DeviceName)>;
 
 class TNodeListForm : public TForm
 {
@@ -291,6 +293,8 @@ public:
     TAddDeviceToNodeEvent OnAddDeviceToNode;
     TDeviceDetectEndEvent OnDeviceDetectEnd;
     TDeviceMeasWinChangeCheckedStateEvent OnDeviceMeasWinChangeCheckedState;
+    // A row's "Tag" took another text, the tag the device answered with: the network list names the device by it.
+    TDeviceTagChangedEvent OnDeviceTagChanged;
 
     // The polling time-limit countdown of the system limit, given by whoever binds the engine's polling events.
     void PollingGlobalMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
@@ -378,6 +382,10 @@ private:
     void ErrorByDeviceDetect(Integer Count, const QString& ErrorMsg, bool process_end);
     void FinishDetection(Integer Count);
     void DeviceChanged(THART_Generic* Device);
+    // The cells of the identity texts an answer of the command carries (12 and 17 the message; 13 and 18 the
+    // tag, descriptor and date) take them from the driver.
+    void RefreshIdentityCells(Integer DevIndex, Word Command);
+    void SetTagCell(Integer DevIndex, const QString& Tag);
     void DeviceFrameError(THART_Generic* Device);
     // The device object's copy of the maker parameter the last 131/132 answer was about.
     void RefreshMakerParameterItem(Integer DevIndex, THART_Generic* Device, bool FrameError);

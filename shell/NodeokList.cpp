@@ -570,6 +570,17 @@ void TNodeokListForm::UpdateDeviceCheckedState(Integer Node_ID, Integer Dev_ID, 
     RefreshNodeTreeItem(*entry);
 }
 
+void TNodeokListForm::UpdateDeviceName(Integer Node_ID, Integer Dev_ID, const QString& DeviceName)
+{
+    TVirtualListForListAndTreeViewItem* entry = DeviceEntry(Node_ID, Dev_ID);
+    if (!entry || entry->dev.DeviceName == DeviceName)
+        return;
+    entry->dev.DeviceName = DeviceName;
+    entry->dev.DevCaption = DeviceCaption(Dev_ID, DeviceName);
+    entry->item_caption_id = entry->dev.DevCaption;
+    RefreshNodeTreeItem(*entry);
+}
+
 void TNodeokListForm::CountNodes()
 {
     Level1_ItemNum = 0;

@@ -109,6 +109,9 @@ public:
     bool DelDeviceByNode(Integer Node_ID, Integer Dev_ID);
     bool DelAllDeviceByNode(Integer Node_ID);
     void UpdateDeviceCheckedState(Integer Node_ID, Integer Dev_ID, bool new_ch_state);
+    // When the device is listed and its name differs: stores the new name (the device's tag), rebuilds its
+    // caption and refreshes its tree node.
+    void UpdateDeviceName(Integer Node_ID, Integer Dev_ID, const QString& DeviceName);
 
     // The model: entry 0 is the root.
     const std::vector<TVirtualListForListAndTreeViewItem>& Items() const { return FVirtualItemsLista; }

@@ -1376,6 +1376,9 @@ void TTarox2_MainForm::BindNodeWindowEvents(TNodeListForm* Form)
     Form->OnDeviceMeasWinChangeCheckedState = [this](TObject*, Integer NodeID, Integer DevIndex, bool State) {
         FNodeokListForm->UpdateDeviceCheckedState(NodeID, DevIndex, State);
     };
+    Form->OnDeviceTagChanged = [this](TObject*, Integer NodeID, Integer DevIndex, const QString& Tag) {
+        FNodeokListForm->UpdateDeviceName(NodeID, DevIndex, Tag);
+    };
 }
 
 void TTarox2_MainForm::BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network)

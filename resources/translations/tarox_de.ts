@@ -90,6 +90,25 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>PackedTextFields</name>
+    <message>
+        <source>The device cannot hold the character %1.</source>
+        <translation>Das Gerät kann das Zeichen %1 nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The device cannot hold the characters %1.</source>
+        <translation>Das Gerät kann die Zeichen %1 nicht speichern.</translation>
+    </message>
+    <message>
+        <source>It takes the letters A to Z (small letters become capitals), the digits, the space and the signs !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</source>
+        <translation>Erlaubt sind die Buchstaben A bis Z (Kleinbuchstaben werden zu Großbuchstaben), die Ziffern, das Leerzeichen und die Zeichen !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</translation>
+    </message>
+    <message>
+        <source>It takes the characters of ISO 8859-1 (Latin-1).</source>
+        <translation>Erlaubt sind die Zeichen von ISO 8859-1 (Latin-1).</translation>
+    </message>
+</context>
+<context>
     <name>ParameterTexts</name>
     <message>
         <source>DevQelGeneric_ParameterList.P04_Name</source>

@@ -90,6 +90,25 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>PackedTextFields</name>
+    <message>
+        <source>The device cannot hold the character %1.</source>
+        <translation>A készülék nem tudja tárolni ezt a karaktert: %1.</translation>
+    </message>
+    <message>
+        <source>The device cannot hold the characters %1.</source>
+        <translation>A készülék nem tudja tárolni ezeket a karaktereket: %1.</translation>
+    </message>
+    <message>
+        <source>It takes the letters A to Z (small letters become capitals), the digits, the space and the signs !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</source>
+        <translation>Megengedett: az A–Z betűk (a kisbetűkből nagybetű lesz), a számjegyek, a szóköz és a következő jelek: !&quot;#$%&amp;&apos;()*+,-./:;&lt;=&gt;?@[\]^_</translation>
+    </message>
+    <message>
+        <source>It takes the characters of ISO 8859-1 (Latin-1).</source>
+        <translation>Megengedettek az ISO 8859-1 (Latin-1) karakterei.</translation>
+    </message>
+</context>
+<context>
     <name>ParameterTexts</name>
     <message>
         <source>DevQelGeneric_ParameterList.P04_Name</source>

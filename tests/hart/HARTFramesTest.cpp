@@ -428,7 +428,7 @@ TEST_F(HARTAnswerTest, AnAnswerToAnotherRequestIsNeverTakenForThisOnesResponse)
 
     // A late answer, then this request's answer in the same bytes: the second is taken.
     const QByteArray texts =
-        StrToPackedASCII(QStringLiteral("TANK 1  ")) + StrToPackedASCII(QStringLiteral("LEVEL           "));
+        StrToPackedASCII(QStringLiteral("TANK 1  ")).Bytes + StrToPackedASCII(QStringLiteral("LEVEL           ")).Bytes;
     ASSERT_TRUE(Dev->RdTagDescDate());
     const TBytes both = LongAnswer(Dev->Laddress(), 12, TBytes(24, 0))
                         + LongAnswer(Dev->Laddress(), 13, TBytes(texts.begin(), texts.end()) + TBytes{24, 12, 123});
@@ -568,30 +568,92 @@ TEST(HARTConversionTest, ByteOrderAndFloats)
 
 TEST(HARTPackedASCIITest, PackAndUnpack)
 {
-    const QByteArray abcd = StrToPackedASCII(QStringLiteral("ABCD"));
+    const QByteArray abcd = StrToPackedASCII(QStringLiteral("ABCD")).Bytes;
     EXPECT_EQ(abcd, QByteArray::fromHex("0420C4"));
     const TBytes bytes = {0x04, 0x20, 0xC4};
     EXPECT_EQ(PackedASCII3ToStr(bytes.data()), "ABCD");
-    EXPECT_EQ(StrToPackedASCII(QStringLiteral("ab")), StrToPackedASCII(QStringLiteral("AB  ")));
+    EXPECT_EQ(StrToPackedASCII(QStringLiteral("ab")).Bytes, StrToPackedASCII(QStringLiteral("AB  ")).Bytes);
 
     // Every character of the set survives a round trip; five characters take two groups.
     QString all;
     for (ushort c = 0x20; c <= 0x5F; ++c)
         all.append(QChar(c));
-    const QByteArray packed = StrToPackedASCII(all);
+    const QByteArray packed = StrToPackedASCII(all).Bytes;
     EXPECT_EQ(packed.size(), 48);
     EXPECT_EQ(PackedASCIIToStr(reinterpret_cast<const Byte*>(packed.constData()), int(packed.size())), all);
-    EXPECT_EQ(StrToPackedASCII(QStringLiteral("TAG01")).size(), 6);
+    EXPECT_EQ(StrToPackedASCII(QStringLiteral("TAG01")).Bytes.size(), 6);
+    EXPECT_TRUE(StrToPackedASCII(QString()).Ok());
     // An incomplete group at the end is not read.
     EXPECT_EQ(PackedASCIIToStr(bytes.data(), 2), "");
 
     Byte four[3];
-    StrToPackedASCII4(QStringLiteral("A"), four);
+    ASSERT_TRUE(StrToPackedASCII4(QStringLiteral("A"), four));
     EXPECT_EQ(PackedASCII3ToStr(four), "A   ");
 
     EXPECT_TRUE(IsValidPackedASCIIStr(QStringLiteral("tag-01?")));
     EXPECT_TRUE(IsValidPackedASCIIStr(QString()));
     EXPECT_FALSE(IsValidPackedASCIIStr(QStringLiteral("a~b")));
+}
+
+// The characters at the edges of the set, one by one in a text: each is packed as the character the device
+// gives back, or refused by name with nothing packed, never packed as whichever character its low 6 bits name.
+TEST(HARTPackedASCIITest, ACharacterOutsideTheSetIsRefusedNotPackedAsAnother)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Char;
+        QString Packed; // what the device gives back; empty: refused
+    };
+    const TCase cases[] = {
+        {"space", QStringLiteral(" "), QStringLiteral(" ")},
+        {"commercial at", QStringLiteral("@"), QStringLiteral("@")},
+        {"capital Z", QStringLiteral("Z"), QStringLiteral("Z")},
+        {"underscore", QStringLiteral("_"), QStringLiteral("_")},
+        {"question mark", QStringLiteral("?"), QStringLiteral("?")},
+        {"small a", QStringLiteral("a"), QStringLiteral("A")},
+        {"small z", QStringLiteral("z"), QStringLiteral("Z")},
+        {"grave accent", QStringLiteral("`"), QString()},
+        {"opening brace", QStringLiteral("{"), QString()},
+        {"tilde", QStringLiteral("~"), QString()},
+        {"delete", QString(QChar(0x7F)), QString()},
+        {"tab", QStringLiteral("\t"), QString()},
+        {"e acute", QStringLiteral("\u00E9"), QString()},
+        {"sharp s, whose capital is two letters", QStringLiteral("\u00DF"), QString()},
+        {"dotless i, whose capital is I", QStringLiteral("\u0131"), QString()},
+        {"euro sign", QStringLiteral("\u20AC"), QString()},
+        {"a character beyond the basic plane", QString::fromUcs4(U"\U0001F600"), QString()},
+        {"a lone surrogate half", QString(QChar(0xD83D)), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString text = QStringLiteral("T") + c.Char + QStringLiteral("G");
+        const TPackedASCII packed = StrToPackedASCII(text);
+        Byte four[3] = {0xA5, 0xA5, 0xA5};
+        const bool fourPacked = StrToPackedASCII4(text, four);
+        if (c.Packed.isEmpty()) {
+            EXPECT_FALSE(packed.Ok());
+            EXPECT_TRUE(packed.Bytes.isEmpty());
+            EXPECT_EQ(packed.Refused, QStringList{c.Char});
+            EXPECT_EQ(PackedASCIIRefusedChars(text), QStringList{c.Char});
+            EXPECT_FALSE(IsValidPackedASCIIStr(text));
+            EXPECT_FALSE(fourPacked);
+            EXPECT_EQ(TBytes(four, four + 3), (TBytes{0xA5, 0xA5, 0xA5}));
+            continue;
+        }
+        ASSERT_TRUE(packed.Ok());
+        EXPECT_TRUE(IsValidPackedASCIIStr(text));
+        EXPECT_TRUE(fourPacked);
+        EXPECT_EQ(PackedASCIIToStr(reinterpret_cast<const Byte*>(packed.Bytes.constData()), int(packed.Bytes.size())),
+                  QStringLiteral("T") + c.Packed + QStringLiteral("G "));
+    }
+
+    // Each refused character is named once, in the order the text first has it.
+    const QString text =
+        QStringLiteral("tag~\u00E9\u20AC~") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("\u00E9");
+    EXPECT_EQ(StrToPackedASCII(text).Refused,
+              (QStringList{QStringLiteral("~"), QStringLiteral("\u00E9"), QStringLiteral("\u20AC"),
+                           QString::fromUcs4(U"\U0001F600")}));
 }
 
 TEST(HARTUnitSymbolTest, SymbolsOfUnitCodes)

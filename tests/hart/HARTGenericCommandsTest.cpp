@@ -262,7 +262,7 @@ TEST_F(HARTDecoderTest, TagDescriptorDateAndMessage)
 {
     Identify(5);
     const QByteArray tagDesc =
-        StrToPackedASCII(QStringLiteral("TANK 1  ")) + StrToPackedASCII(QStringLiteral("LEVEL           "));
+        StrToPackedASCII(QStringLiteral("TANK 1  ")).Bytes + StrToPackedASCII(QStringLiteral("LEVEL           ")).Bytes;
     TBytes data(tagDesc.begin(), tagDesc.end());
     ASSERT_EQ(AnswerLong([&] { return Dev->RdTagDescDate(); }, data + TBytes{24, 12, 123}), cerr_OK);
     EXPECT_EQ(Dev->Tag(), "TANK 1");
@@ -272,7 +272,7 @@ TEST_F(HARTDecoderTest, TagDescriptorDateAndMessage)
     ASSERT_EQ(AnswerLong([&] { return Dev->RdTagDescDate(); }, data + TBytes{31, 2, 100}), cerr_OK);
     EXPECT_EQ(Dev->Date(), EncodeDate(1900, 1, 1));
 
-    const QByteArray message = StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32));
+    const QByteArray message = StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32)).Bytes;
     ASSERT_EQ(AnswerLong([&] { return Dev->RdMessage(); }, TBytes(message.begin(), message.end())), cerr_OK);
     EXPECT_EQ(Dev->Message(), "HELLO");
 }
@@ -311,6 +311,49 @@ TEST_F(HARTBuilderTest, WriteRequestsCarryTheIdentityTexts)
     ASSERT_TRUE(Dev->WrFinallAssNum());
     frame = Taken();
     EXPECT_EQ(TBytes(frame.begin() + 13, frame.end() - 1), (TBytes{0x12, 0x34, 0x56}));
+}
+
+// A text with a character packed ASCII cannot hold builds no request (the last one is not sent again either),
+// and the long address the device is reached by stays.
+TEST_F(HARTBuilderTest, ATextPackedASCIICannotHoldBuildsNoRequest)
+{
+    Identify(5);
+    const std::array<Byte, 5> address = Dev->Laddress().LAddressBytes;
+    struct TCase
+    {
+        const char* Name;
+        std::function<bool()> Build;
+    };
+    const TCase cases[] = {
+        {"tag",
+         [&] {
+             Dev->SetTag(QStringLiteral("tag~"));
+             return Dev->WrTagDescDate();
+         }},
+        {"descriptor",
+         [&] {
+             Dev->SetDescriptor(QStringLiteral("caf\u00E9"));
+             return Dev->WrTagDescDate();
+         }},
+        {"message",
+         [&] {
+             Dev->SetMessage(QStringLiteral("20 \u20AC"));
+             return Dev->WrMessage();
+         }},
+        {"tag searched for", [&] { return Dev->RdUniqueIDWithTAG(QStringLiteral("T`")); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dev->SetTag(QStringLiteral("TAG"));
+        Dev->SetDescriptor(QStringLiteral("DESC"));
+        Dev->SetMessage(QStringLiteral("MSG"));
+        ASSERT_TRUE(Dev->RdMessage());
+        Taken();
+        EXPECT_FALSE(c.Build());
+        EXPECT_FALSE(Dev->OutgoingFrameReady());
+        EXPECT_TRUE(Taken().empty());
+        EXPECT_EQ(Dev->Laddress().LAddressBytes, address);
+    }
 }
 
 TEST_F(HARTBuilderTest, PollingAddressAndLoopCurrentMode)

@@ -275,6 +275,8 @@ TEST_F(NodeListFormEditTest, AWrongAddressIsRefusedAndTheEditorStays)
 TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
 {
     Start({{1, 0x101}});
+    const QString SetTaken = QStringLiteral(" It takes the letters A to Z (small letters become capitals), the digits, "
+                                            "the space and the signs !\"#$%&'()*+,-./:;<=>?@[\\]^_");
     struct TCase
     {
         Integer Column;
@@ -285,9 +287,16 @@ TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
         {nlc_Tag, "ABCDEFGHI", "Too long, max length is: 8"},
         {nlc_Descriptor, QString(17, 'D'), "Too long, max length is: 16"},
         {nlc_Message, QString(33, 'M'), "Too long, max length is: 32"},
-        {nlc_Tag, "A~B", "Error! Incorrect syntax for Tag fields!"},
-        {nlc_Descriptor, "LEVEL{1}", "Error! Incorrect syntax for Descriptor fields!"},
-        {nlc_Message, QString::fromUtf8("TANK \xc3\xa9"), "Error! Incorrect syntax for Message fields!"},
+        // The warning names the characters the device cannot hold.
+        {nlc_Tag, "A~B",
+         "Error! Incorrect syntax for Tag fields!\r\nThe device cannot hold the character \"~\"." + SetTaken},
+        {nlc_Descriptor, "LEVEL{1}",
+         "Error! Incorrect syntax for Descriptor fields!\r\nThe device cannot hold the characters \"{\", \"}\"."
+             + SetTaken},
+        {nlc_Message, QString::fromUtf8("TANK \xc3\xa9"),
+         QString::fromUtf8("Error! Incorrect syntax for Message fields!\r\nThe device cannot hold the character "
+                           "\"\xc3\xa9\".")
+             + SetTaken},
     };
     for (const TCase& c : cases) {
         Dialogs.Clear();
@@ -338,8 +347,8 @@ TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
     EXPECT_FALSE(Editing());
     TRequest request = LastRequest();
     ASSERT_EQ(request.Cmd, 18);
-    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")));
-    EXPECT_EQ(request.Data.mid(6, 12), StrToPackedASCII(QStringLiteral("DESC").leftJustified(16)));
+    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")).Bytes);
+    EXPECT_EQ(request.Data.mid(6, 12), StrToPackedASCII(QStringLiteral("DESC").leftJustified(16)).Bytes);
     // The row waits for the device.
     EXPECT_EQ(Form->CellText(0, nlc_Tag), "TAG1");
     Answer(0, 18, request.Data);
@@ -350,14 +359,14 @@ TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
     Type(0, nlc_Descriptor, QStringLiteral("LEVEL 2"));
     request = LastRequest();
     ASSERT_EQ(request.Cmd, 18);
-    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")));
+    EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")).Bytes);
     Answer(0, 18, request.Data);
     EXPECT_EQ(Form->CellText(0, nlc_Descriptor), "LEVEL 2");
 
     Type(0, nlc_Message, QStringLiteral("HELLO"));
     request = LastRequest();
     ASSERT_EQ(request.Cmd, 17);
-    EXPECT_EQ(request.Data, StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32)));
+    EXPECT_EQ(request.Data, StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32)).Bytes);
     Answer(0, 17, request.Data);
     EXPECT_EQ(Form->CellText(0, nlc_Message), "HELLO");
     EXPECT_TRUE(Dialogs.Shown().empty());

@@ -217,6 +217,7 @@ public:
     void UpdateMeasValues(bool State) override;
     bool IsTrendEmpty() const override;
     QString GetMyConnectedIDInStr() const override { return MyConnectedIDInStr(); }
+    void DeviceIdentityChanged() override { RefreshCaptionAndDeviceInfo(); }
 
     // ---- TTrendSeriesSource
     int SeriesCount() const override;

@@ -88,6 +88,7 @@ public:
     void CloseWindow() override { Close(); }
     bool IsShowing() const override { return isVisible(); }
     void FreeWindow() override;
+    void DeviceIdentityChanged() override { RefreshMeasWindowCaption(); }
 
 protected:
     void DoShow() override;
