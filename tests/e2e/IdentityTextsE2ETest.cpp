@@ -670,12 +670,16 @@ TEST_F(ServiceWindowTextsE2ETest, TheConfigurationPagesTagIsRefusedOrWrittenAsTh
     EXPECT_EQ(SimTag(), FirstTag);
     EXPECT_EQ(Driver()->Tag(), FirstTag);
 
+    // The refused write is told, and so are the page's settings it did not get to.
     WithSims([&] { RefuseTextWrites(Sim); });
     TypeText(tag, QStringLiteral("REFUSED"));
     Dialogs.AnswerMessage(mrCancel);
+    Dialogs.AnswerMessage(mrOk);
     QTest::mouseClick(apply, Qt::LeftButton);
     ASSERT_TRUE(WaitIdle());
-    ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 3) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(Dialogs.MessageTexts().last().contains(QLatin1String("were not written")))
+        << Dialogs.MessageTexts().last().toStdString();
     EXPECT_EQ(SimTag(), FirstTag);
     EXPECT_EQ(Driver()->Tag(), FirstTag);
 
@@ -685,7 +689,7 @@ TEST_F(ServiceWindowTextsE2ETest, TheConfigurationPagesTagIsRefusedOrWrittenAsTh
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(SimTag(), "NEW-1");
     EXPECT_EQ(Driver()->Tag(), "NEW-1");
-    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
 }
 
 } // namespace
