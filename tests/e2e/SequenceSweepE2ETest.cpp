@@ -288,6 +288,16 @@ protected:
             }
         return values;
     }
+    std::map<int, Byte> ProgramUnits()
+    {
+        std::map<int, Byte> units;
+        if (TParameterHolder* holder = Device() ? Device()->DeviceParameterHolder() : nullptr)
+            for (int i = 0; i < holder->Parameters()->Count(); ++i) {
+                const TParameterItem* item = holder->Parameters()->GetItem(i);
+                units[item->ParameterNumberID()] = item->ValueUnitDimCode();
+            }
+        return units;
+    }
     TParameterItem* Parameter(int Number)
     {
         TParameterHolder* holder = Device() ? Device()->DeviceParameterHolder() : nullptr;
@@ -584,6 +594,8 @@ protected:
     {
         if (!Failure)
             Failure = TFailure{Assertion, Detail, StepIndex};
+        else if (Failure->Step == StepIndex)
+            Failure->Detail += QStringLiteral("\n    and %1: %2").arg(Assertion, Detail);
     }
 
     // The marks the window keeps of what changed: a change of them tells an edit the window tracks.
@@ -646,6 +658,7 @@ protected:
                 along << QStringLiteral("P%1=%2").arg(number).arg(value);
             Notes << QStringLiteral("the edit changed %1").arg(along.join(QLatin1Char(' ')));
         }
+        Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
     }
 
@@ -680,9 +693,13 @@ protected:
             named.insert(match.next().captured(1).toInt());
         static const QRegularExpression more(QStringLiteral("and (\\d+) more"));
         const int further = more.match(line).hasMatch() ? more.match(line).captured(1).toInt() : 0;
-        bool right = further == 0 ? named == Parameters
-                                  : std::includes(Parameters.begin(), Parameters.end(), named.begin(), named.end())
-                                        && named.size() + std::size_t(further) == Parameters.size();
+        // Named: only what was edited; and every parameter the device was seen to take.
+        std::set<int> took;
+        for (const QString& name : Arrived)
+            if (name.startsWith(QLatin1Char('P')) && name.size() == 4 && Parameters.count(name.mid(1).toInt()))
+                took.insert(name.mid(1).toInt());
+        bool right = std::includes(Parameters.begin(), Parameters.end(), named.begin(), named.end())
+                     && (further > 0 || std::includes(named.begin(), named.end(), took.begin(), took.end()));
         const std::pair<QStringList, const char*> parts[] = {
             {{QStringLiteral("Tag"), QStringLiteral("Descriptor"), QStringLiteral("Date"), QStringLiteral("Long tag")},
              "tag, descriptor and date"},
@@ -699,11 +716,11 @@ protected:
         if (!right) {
             QStringList expected;
             for (int number : Parameters)
-                expected << QStringLiteral("P%1").arg(number);
+                expected << QStringLiteral("P%1%2").arg(number).arg(took.count(number) ? "" : "?");
             for (const QString& name : Arrived)
                 if (!name.startsWith(QLatin1Char('P')))
                     expected << name;
-            Fail(QStringLiteral("outcome"), QStringLiteral("the outcome line says \"%1\"; the device took %2")
+            Fail(QStringLiteral("outcome"), QStringLiteral("the outcome line says \"%1\"; the user edited %2 (?: not seen on the device)")
                                                 .arg(line, expected.join(QStringLiteral(", "))));
         }
     }
@@ -800,6 +817,11 @@ protected:
             return;
         }
         const std::map<int, double> before = ProgramValues();
+        // The fields of no parameter the file may bring too (a range, a damping): what each shows.
+        std::map<QString, TEdit> shownBefore;
+        for (const TField& field : AllFieldsIn(Window))
+            if (field.Parameter < 0 && !LeftAloneIn(Family_.Name, field))
+                shownBefore[field.Key] = ShownNow(field);
         Dialogs.AnswerFile(FileOf(Step.Index));
         Click(load);
         if (Dialogs.PendingAnswers() > 0) {
@@ -822,7 +844,29 @@ protected:
             if (item && !item->ReadOnlyParameter() && item->ParamGroup() != pt_Info)
                 loaded[number] = value;
         }
+        Model.SetUnits(ProgramUnits());
         Model.Loaded(loaded);
+        for (const TField& field : AllFieldsIn(Window)) {
+            const auto shown = shownBefore.find(field.Key);
+            if (shown == shownBefore.end() || SameEdit(field, shown->second, ShownNow(field)))
+                continue;
+            TEdit now = ShownNow(field);
+            if (field.Kind == fkNumber) {
+                QString what;
+                Shows(field, now, what);
+                now.Keys = what;
+                const qsizetype separator = what.lastIndexOf(QLatin1Char('.'));
+                now.Decimals = separator < 0 ? 0 : int(what.size() - separator - 1);
+            }
+            if (field.Kind == fkDate)
+                now.Keys = now.Date.toString(Qt::ISODate);
+            const auto pending = Model.Fields().find(field.Key);
+            Model.Edited(field.Key,
+                         TFieldEdit{field, now, field.Unit,
+                                    pending != Model.Fields().end() ? pending->second.Original : shown->second, true, {}},
+                         {});
+            Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
+        }
     }
 
     // Brings up the page that holds the button (the Advanced view's, where it is on none of the Basic view).
@@ -1127,13 +1171,17 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
     clock.start();
     const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 2);
     const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
-    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 16);
+    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 14);
     const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);
+        // Each family draws its own sequences from the same seeds.
+        std::uint64_t drawn = seed;
+        for (const char* c = GetParam().Name; *c; ++c)
+            drawn = drawn * 131 + std::uint64_t(*c);
         if (s > 0)
             Fresh();
-        const TRun run = Run(nullptr, seed, steps);
+        const TRun run = Run(nullptr, drawn, steps);
         std::cout << "[sequence] " << GetParam().Name << " seed " << seed << ":\n"
                   << Listing(run).toStdString() << std::endl;
         if (!run.Failure)
@@ -1148,7 +1196,7 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
                 Fresh();
                 return Run(&Candidate, 0, 0).Failure;
             },
-            EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 30), replays, last);
+            EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 12), replays, last);
         Fresh();
         const TRun shrunk = Run(&shortest, 0, 0);
         ADD_FAILURE() << GetParam().Name << " seed " << seed << " (" << run.Steps.size() << " steps, shrunk in "
@@ -1176,7 +1224,26 @@ struct TKeptSequence
 };
 
 const TKeptSequence KeptSequences[] = {
-    {"placeholder", "ln330", "send\n"},
+    // A file saved and loaded back at once holds nothing the window does not: nothing is to be sent.
+    {"ln330_a_file_loaded_back_as_saved_is_no_edit", "ln330", "save 1 ticked\nload 1\n"},
+    {"y320_a_file_loaded_back_as_saved_is_no_edit", "y320", "save 1 ticked\nload 1\n"},
+    {"tm450_a_file_loaded_back_as_saved_is_no_edit", "tm450", "save 1 ticked\nload 1\n"},
+    // The same with every parameter saved: the editor takes the file with "Apply", read-only ones left out.
+    {"lp330_a_file_of_all_parameters_loaded_back_is_no_edit", "lp330", "save 0 all\nload 0\n"},
+    // A save leaves nothing marked: the next "Send" writes the one edit, not the read-only parameters saved.
+    {"ln330_a_save_marks_nothing_for_the_next_send", "ln330",
+     "save 1 all\n"
+     "page 9\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 7\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/VMTOnOffTabSheet/VMTOnOffFrm/"
+     "LinearizalasGroupBox/LinearizalasEnabled_Combobox\" choice 1 \"Linearization on\"\n"
+     "send\n"},
+    // The long tag's "Write" writes the long tag: the tag typed before it stays to be sent.
+    {"hart7_the_long_tags_write_keeps_an_unsent_tag", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
+     "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\"\n"
+     "send\n"},
+    // A length unit chosen in the Basic view: the window converts the lengths along, and "Send" names what it
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)

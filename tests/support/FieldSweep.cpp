@@ -681,6 +681,28 @@ std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page)
     return found;
 }
 
+std::vector<TField> AllFieldsIn(QWidget* Root)
+{
+    std::vector<TField> fields;
+    for (QWidget* w : Root->findChildren<QWidget*>()) {
+        if (w->window() != Root->window() || InsideAnotherControl(w))
+            continue;
+        TField field;
+        bool editable = false;
+        if (!KindOf(w, field.Kind, editable) || !editable)
+            continue;
+        field.Widget = w;
+        field.Key = KeyOf(w);
+        field.Caption = CaptionOf(w);
+        field.Unit = field.Kind == fkNumber ? UnitOf(w) : QString();
+        field.Parameter = BoundParameterOf(w);
+        if (field.Parameter < 0)
+            field.Parameter = ParameterNumberOf(field.Caption);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
 QString UnitShownBy(const QWidget* Widget)
 {
     return Widget ? UnitOf(Widget) : QString();

@@ -342,6 +342,18 @@ std::optional<double> NumberIn(const TSimStateValue& Value)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
+bool TModel::Took(const TSimStateValue& Device, int Number, double Value) const
+{
+    const auto unit = FUnits.find(Number);
+    if (unit != FUnits.end() && unit->second != 0 && Device.Unit != 0 && unit->second != Device.Unit) {
+        const TSimStateValue window{QString::number(Value, 'g', 9), unit->second};
+        if (SameValue(window, Device))
+            return true;
+    }
+    const std::optional<double> held = NumberIn(Device);
+    return held && Near(*held, Value);
+}
+
 void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<int, double>& Parameters)
 {
     TFieldEdit edit = Edit;
@@ -362,8 +374,7 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
     for (const auto& [number, value] : Parameters) {
         // A value put back to what the device holds is no edit any more.
         const auto held = Device_.find(ParameterKey(number));
-        const std::optional<double> device = held != Device_.end() ? NumberIn(held->second) : std::nullopt;
-        if (device && Near(*device, value))
+        if (held != Device_.end() && Took(held->second, number, value))
             FParameters.erase(number);
         else
             FParameters[number] = value;
@@ -380,7 +391,12 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
 void TModel::Loaded(const std::map<int, double>& Parameters)
 {
     for (const auto& [number, value] : Parameters) {
-        FParameters[number] = value;
+        // A value the device holds already is no edit.
+        const auto held = Device_.find(ParameterKey(number));
+        if (held != Device_.end() && Took(held->second, number, value))
+            FParameters.erase(number);
+        else
+            FParameters[number] = value;
         // A field's edit of a parameter the file brought shows the file's value now.
         for (auto edit = FFields.begin(); edit != FFields.end();)
             if (edit->second.Parameters.count(number))
@@ -448,21 +464,29 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
     // The edits that arrived, and the changes of each edit whose place on the device is not known yet.
     std::set<QString> arrivedFields;
     std::map<QString, QStringList> unknownChanges;
+    const auto changed = [&](const QString& Name) {
+        return std::any_of(changes.begin(), changes.end(), [&](const TChange& Change) { return Change.Name == Name; });
+    };
     for (const TChange& change : changes) {
         if (Other.contains(change.Name))
+            continue;
+        // A HART 5 device takes its loop current mode from its polling address: 0 drives the current.
+        if (change.Name == QLatin1String("Loop current mode") && changed(QStringLiteral("Polling address")))
             continue;
         bool accounted = false;
         if (change.Name.startsWith(QLatin1Char('P')) && FParameters.count(change.Name.mid(1).toInt())
             && ParameterKey(change.Name.mid(1).toInt()) == change.Name) {
             const int number = change.Name.mid(1).toInt();
-            const std::optional<double> held = NumberIn(change.After);
-            if (!held || !Near(*held, FParameters.at(number)))
+            if (!Took(change.After, number, FParameters.at(number)))
                 faults << QStringLiteral("%1: the window held %2, the device took %3")
                               .arg(change.Name)
                               .arg(FParameters.at(number), 0, 'g', 9)
                               .arg(FieldSweep::Describe(change.After));
             accounted = true;
             Arrived.insert(change.Name);
+            for (const auto& [key, edit] : FFields)
+                if (edit.Parameters.count(number))
+                    arrivedFields.insert(key);
         }
         for (const auto& [key, edit] : FFields) {
             const QStringList owners = OwnersOf(key, edit.Field);
@@ -473,12 +497,34 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                 Arrived.insert(change.Name);
                 if (!Holds(change.After, edit.Field, edit.Edit, why))
                     faults << QStringLiteral("\"%1\": %2").arg(edit.Field.Caption, why);
-            } else if (owners.isEmpty() && !accounted && IdentityName(change.Name)
+            } else if (owners.isEmpty() && !accounted
+                       && (IdentityName(change.Name) || !FParameters.count(change.Name.mid(1).toInt()))
                        && Holds(change.After, edit.Field, edit.Edit, why)) {
                 accounted = true;
                 arrivedFields.insert(key);
                 unknownChanges[key] << change.Name;
                 Arrived.insert(change.Name);
+            }
+        }
+        // A value the device keeps under a name of its own, not as the parameter: the parameter whose unsent
+        // value it took (learnt, or found by the value).
+        if (!accounted && IdentityName(change.Name)) {
+            for (const auto& [number, value] : FParameters) {
+                const auto learned = FParameterNames.find(number);
+                const bool named = learned != FParameterNames.end() && learned->second == change.Name;
+                if (named || (learned == FParameterNames.end() && Took(change.After, number, value)
+                              && !After.count(ParameterKey(number)))) {
+                    if (named && !Took(change.After, number, value))
+                        faults << QStringLiteral("%1: the window held P%2 = %3, the device took %4")
+                                      .arg(change.Name)
+                                      .arg(number)
+                                      .arg(value, 0, 'g', 9)
+                                      .arg(FieldSweep::Describe(change.After));
+                    FParameterNames[number] = change.Name;
+                    accounted = true;
+                    Arrived.insert(change.Name);
+                    break;
+                }
             }
         }
         if (!accounted)
@@ -487,7 +533,8 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
     }
     // Every edit carried arrived as edited (or the device held it already).
     for (const auto& [key, edit] : FFields) {
-        if (!carried(key, edit) || arrivedFields.count(key))
+        // An edit of parameters arrives with them; they are checked below.
+        if (!carried(key, edit) || arrivedFields.count(key) || (BySend && !edit.Parameters.empty()))
             continue;
         bool held = false;
         for (const QString& owner : OwnersOf(key, edit.Field)) {
@@ -506,8 +553,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
             const auto held = After.find(ParameterKey(number));
             if (held == After.end())
                 continue;
-            const std::optional<double> device = NumberIn(held->second);
-            if (!device || !Near(*device, value))
+            if (!Took(held->second, number, value))
                 faults << QStringLiteral("P%1: the window held %2, the device holds %3")
                               .arg(number)
                               .arg(value, 0, 'g', 9)

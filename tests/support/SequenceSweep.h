@@ -111,6 +111,8 @@ public:
     // A load from a file changed these parameters in the window (their values in it now): they are edits to send,
     // those that only a field's edit held before among them.
     void Loaded(const std::map<int, double>& Parameters);
+    // The units the window keeps its parameters in (HART codes; 0: none), by number.
+    void SetUnits(const std::map<int, Byte>& Units) { FUnits = Units; }
     // Every unsent edit dropped: the window shows the device's values again.
     void Dropped();
 
@@ -140,6 +142,11 @@ private:
     std::map<QString, TFieldEdit> FFields;
     std::map<int, double> FParameters;
     std::map<QString, QStringList> FLearned;
+    // The device's own names of parameters it does not keep as "Pnnn".
+    std::map<int, QString> FParameterNames;
+    std::map<int, Byte> FUnits;
+    // Whether the device's value is the window's value of the parameter (in the parameter's unit).
+    bool Took(const TSimStateValue& Device, int Number, double Value) const;
 };
 
 // The device's name of a program parameter ("P005").
