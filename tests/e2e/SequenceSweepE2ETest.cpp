@@ -1169,9 +1169,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
 {
     QElapsedTimer clock;
     clock.start();
-    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 2);
+    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 3);
     const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
-    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 14);
+    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 18);
     const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);

@@ -474,7 +474,9 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
         if (change.Name == QLatin1String("Loop current mode") && changed(QStringLiteral("Polling address")))
             continue;
         bool accounted = false;
-        if (change.Name.startsWith(QLatin1Char('P')) && FParameters.count(change.Name.mid(1).toInt())
+        // "Send" writes the window's parameters; a field's own write button writes the field, which may be a
+        // value the device keeps as a parameter.
+        if (BySend && change.Name.startsWith(QLatin1Char('P')) && FParameters.count(change.Name.mid(1).toInt())
             && ParameterKey(change.Name.mid(1).toInt()) == change.Name) {
             const int number = change.Name.mid(1).toInt();
             if (!Took(change.After, number, FParameters.at(number)))
@@ -491,6 +493,10 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
         for (const auto& [key, edit] : FFields) {
             const QStringList owners = OwnersOf(key, edit.Field);
             QString why;
+            // A field's write may reach the value another unsent edit is of: that edit stays unsent.
+            if (owners.contains(change.Name) && !carried(key, edit) && !BySend
+                && !Holds(change.After, edit.Field, edit.Edit, why))
+                continue;
             if (owners.contains(change.Name)) {
                 accounted = true;
                 arrivedFields.insert(key);
@@ -498,7 +504,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                 if (!Holds(change.After, edit.Field, edit.Edit, why))
                     faults << QStringLiteral("\"%1\": %2").arg(edit.Field.Caption, why);
             } else if (owners.isEmpty() && !accounted
-                       && (IdentityName(change.Name) || !FParameters.count(change.Name.mid(1).toInt()))
+                       && (IdentityName(change.Name) || !BySend || !FParameters.count(change.Name.mid(1).toInt()))
                        && Holds(change.After, edit.Field, edit.Edit, why)) {
                 accounted = true;
                 arrivedFields.insert(key);
