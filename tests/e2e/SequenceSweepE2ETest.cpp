@@ -1281,6 +1281,8 @@ TEST_P(KeptSequencesE2ETest, ReplaysWithoutAFault)
     }
     const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     const TRun run = Run(&steps, 0, 0);
+    if (qEnvironmentVariableIsSet("TAROX_SEQUENCE_REPORT"))
+        std::cout << Listing(run).toStdString() << std::endl;
     EXPECT_FALSE(run.Failure) << Describe(*run.Failure).toStdString() << "\n" << Listing(run).toStdString();
 }
 
