@@ -117,6 +117,14 @@ const std::map<QString, QString>& LeftAlone()
     return list;
 }
 
+// The items of a list the sequences leave alone: a unit of the user's own factor, in which the device's lengths
+// are no length the model could compare.
+const QStringList& ItemsLeftAlone()
+{
+    static const QStringList items{QStringLiteral("Optional Unit")};
+    return items;
+}
+
 bool LeftAloneIn(const char* Family, const TField& Field)
 {
     const QString family = QString::fromLatin1(Family) + QLatin1Char(':');
@@ -483,7 +491,8 @@ protected:
                 const auto* combo = static_cast<QComboBox*>(field.Widget.data());
                 std::vector<int> others;
                 for (int i = 0; i < combo->count(); ++i)
-                    if (i != combo->currentIndex() && i != original.Index)
+                    if (i != combo->currentIndex() && i != original.Index
+                        && !ItemsLeftAlone().contains(combo->itemText(i)))
                         others.push_back(i);
                 if (others.empty())
                     continue;
@@ -643,7 +652,12 @@ protected:
         for (const auto& [number, value] : ProgramValues())
             if (!before.count(number) || before.at(number) != value)
                 changed[number] = value;
-        const bool tracked = Marks() != marksBefore || !changed.empty()
+        // The same field in the other view (the Basic identity page's tag and the Advanced one's) shares the
+        // window's mark, which an edit of the other has set already.
+        bool sameInOtherView = false;
+        for (const auto& [key, other] : Model.Fields())
+            sameInOtherView = sameInOtherView || (other.BySend && other.Field.Caption == field.Caption);
+        const bool tracked = Marks() != marksBefore || !changed.empty() || sameInOtherView
                              || (pending != Model.Fields().end() && pending->second.BySend);
         if (!tracked) {
             // A field "Send" does not carry: its own write button writes it, the next step.
@@ -762,24 +776,35 @@ protected:
         }
     }
 
+    // "Refresh" reads the device's parameters over the window's: it asks first where an unsent edit of them
+    // would go (Yes drops them, No keeps them). An edit of a field it does not read (an identity field of a
+    // window whose "Refresh" reads parameters only) stays as typed, asked about or not.
     void DoRefresh(const TStep& Step)
     {
         QAbstractButton* refresh = RefreshButton();
         if (!refresh)
             return;
-        const bool any = Model.Any();
+        const bool parameters = !Model.Parameters().empty();
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
         Click(refresh);
-        if (any != Dialogs.RefreshAsked)
+        if (parameters && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
-                 any ? QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe()
-                     : QStringLiteral("\"Refresh\" asked, with no unsent edit"));
-        if (!any || Step.Yes) {
-            Model.Dropped();
-            if (Open())
-                CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""));
+                 QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
+        if (!Model.Any() && Dialogs.RefreshAsked)
+            Fail(QStringLiteral("refresh question"), QStringLiteral("\"Refresh\" asked, with no unsent edit"));
+        if (Dialogs.RefreshAsked && !Step.Yes)
+            return;
+        // What the read brought: the parameters, and the fields that show the device's value again.
+        std::vector<QString> read;
+        for (const auto& [key, edit] : Model.Fields()) {
+            QString what;
+            if (!edit.Parameters.empty() || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
+                read.push_back(key);
         }
+        Model.Dropped(read);
+        if (Open())
+            CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""));
     }
 
     QString FileOf(int Index) const { return Dir.filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
@@ -1224,6 +1249,13 @@ struct TKeptSequence
 };
 
 const TKeptSequence KeptSequences[] = {
+    // A save leaves nothing marked: the next "Send" writes the one edit.
+    {"ln330_a_save_of_the_ticked_parameters_marks_nothing_for_the_next_send", "ln330",
+     "save 0 ticked\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/"
+     "CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.125\" 5.125 3\n"
+     "send\n"},
     // A file saved and loaded back at once holds nothing the window does not: nothing is to be sent.
     {"ln330_a_file_loaded_back_as_saved_is_no_edit", "ln330", "save 1 ticked\nload 1\n"},
     {"y320_a_file_loaded_back_as_saved_is_no_edit", "y320", "save 1 ticked\nload 1\n"},

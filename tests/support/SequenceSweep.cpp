@@ -412,6 +412,13 @@ void TModel::Dropped()
     FParameters.clear();
 }
 
+void TModel::Dropped(const std::vector<QString>& Fields)
+{
+    FParameters.clear();
+    for (const QString& key : Fields)
+        FFields.erase(key);
+}
+
 bool TModel::AnyBySend() const
 {
     if (!FParameters.empty())
@@ -490,7 +497,17 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                 if (edit.Parameters.count(number))
                     arrivedFields.insert(key);
         }
-        for (const auto& [key, edit] : FFields) {
+        // The edits the write carries first: an edit it does not carry takes a change only where none of them
+        // does (the tag's write takes the descriptor along).
+        std::vector<std::pair<QString, const TFieldEdit*>> ordered;
+        for (const auto& [key, edit] : FFields)
+            if (carried(key, edit))
+                ordered.emplace_back(key, &edit);
+        for (const auto& [key, edit] : FFields)
+            if (!carried(key, edit))
+                ordered.emplace_back(key, &edit);
+        for (const auto& [key, pointer] : ordered) {
+            const TFieldEdit& edit = *pointer;
             const QStringList owners = OwnersOf(key, edit.Field);
             QString why;
             // A field's write may reach the value another unsent edit is of: that edit stays unsent.

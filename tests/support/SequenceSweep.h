@@ -115,6 +115,8 @@ public:
     void SetUnits(const std::map<int, Byte>& Units) { FUnits = Units; }
     // Every unsent edit dropped: the window shows the device's values again.
     void Dropped();
+    // The unsent edits of the parameters and of these fields dropped: a read brought the device's values.
+    void Dropped(const std::vector<QString>& Fields);
 
     const std::map<QString, TFieldEdit>& Fields() const { return FFields; }
     const std::map<int, double>& Parameters() const { return FParameters; }
