@@ -807,7 +807,7 @@ protected:
             CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""));
     }
 
-    QString FileOf(int Index) const { return Dir.filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
+    QString FileOf(int Index) const { return Dir->filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
 
     void DoSave(const TStep& Step)
     {
@@ -886,10 +886,10 @@ protected:
             if (field.Kind == fkDate)
                 now.Keys = now.Date.toString(Qt::ISODate);
             const auto pending = Model.Fields().find(field.Key);
-            Model.Edited(field.Key,
-                         TFieldEdit{field, now, field.Unit,
-                                    pending != Model.Fields().end() ? pending->second.Original : shown->second, true, {}},
-                         {});
+            TFieldEdit edit{field, now, field.Unit,
+                            pending != Model.Fields().end() ? pending->second.Original : shown->second, true, {}};
+            edit.FromFile = true;
+            Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
     }
@@ -1092,6 +1092,7 @@ protected:
         TRun run;
         Model = {};
         Saved.clear();
+        Dir = std::make_unique<QTemporaryDir>();
         WriteNext.clear();
         Failure.reset();
         Notes.clear();
@@ -1164,7 +1165,8 @@ protected:
     QPointer<TCustomForm> Form_;
     THARTGenericPrgWForm* Window = nullptr;
     TSequenceDialogs Dialogs;
-    QTemporaryDir Dir;
+    // The files of the running sequence: a folder of its own, so that a replay meets none of another's.
+    std::unique_ptr<QTemporaryDir> Dir;
     TModel Model;
     std::map<int, std::map<int, double>> Saved;
     QString WriteNext;
@@ -1194,9 +1196,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
 {
     QElapsedTimer clock;
     clock.start();
-    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 3);
+    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 4);
     const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
-    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 18);
+    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 24);
     const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);

@@ -424,7 +424,7 @@ bool TModel::AnyBySend() const
     if (!FParameters.empty())
         return true;
     for (const auto& [key, edit] : FFields)
-        if (edit.BySend)
+        if (edit.BySend && !edit.FromFile)
             return true;
     return false;
 }
@@ -557,7 +557,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
     // Every edit carried arrived as edited (or the device held it already).
     for (const auto& [key, edit] : FFields) {
         // An edit of parameters arrives with them; they are checked below.
-        if (!carried(key, edit) || arrivedFields.count(key) || (BySend && !edit.Parameters.empty()))
+        if (!carried(key, edit) || arrivedFields.count(key) || (BySend && !edit.Parameters.empty()) || edit.FromFile)
             continue;
         bool held = false;
         for (const QString& owner : OwnersOf(key, edit.Field)) {

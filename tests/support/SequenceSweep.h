@@ -95,6 +95,9 @@ struct TFieldEdit
     FieldSweep::TEdit Original; // what the field showed before its first edit
     bool BySend = true;       // "Send" carries it (else the field's own write button)
     std::set<int> Parameters; // the window's parameters the edit changed
+    // Brought by a file into a field of no known parameter: the device may hold that value already, so it need
+    // not change, but a change to it is no fault.
+    bool FromFile = false;
 };
 
 // What the user has edited and not sent, and what the device holds.
