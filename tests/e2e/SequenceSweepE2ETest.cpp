@@ -8,7 +8,8 @@
 // sent and show them, and a write must name in its outcome line what the device took. A failing sequence is
 // shrunk to the shortest that fails the same way and printed with its seed and steps; the sequences that found a
 // fault are kept below and replayed one by one. More seeds by hand: TAROX_SEQUENCE_SEEDS (how many),
-// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence).
+// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_SHRINKS (the replays
+// a shrink may take); TAROX_SEQUENCE_REPORT prints a kept sequence's steps as it replays.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -176,7 +177,7 @@ public:
     TModalResult ShowModal(TCustomForm* Form) override
     {
         if (PendingAnswers() == 0) {
-            if (auto* set = dynamic_cast<TSetDeviceSecurityPSW*>(Form)) {
+            if (dynamic_cast<TSetDeviceSecurityPSW*>(Form)) {
                 const QString password = NewPassword;
                 AnswerModal([password](TCustomForm* Shown) {
                     auto* dialog = static_cast<TSetDeviceSecurityPSW*>(Shown);
@@ -186,7 +187,6 @@ public:
                     return mrNone;
                 });
                 Log << QStringLiteral("(new password typed: %1)").arg(password);
-                (void)set;
             } else if (dynamic_cast<TDeviceParameterEditorForm*>(Form)) {
                 // A file whose check found parameters it cannot take (a read-only one saved with "Save all
                 // parameters") is shown for the user to choose: "Apply" takes the others.
@@ -456,8 +456,6 @@ protected:
     bool DrawEdit(TRandom& Random, TStep& Step)
     {
         std::vector<TField> fields = Editable();
-        if (qEnvironmentVariableIsSet("TAROX_SEQUENCE_DEBUG"))
-            std::cout << "[sequence] " << fields.size() << " fields to edit" << std::endl;
         std::vector<int> weights;
         for (const TField& field : fields)
             weights.push_back(UnitChoice(field) ? 8 : 1);
@@ -688,15 +686,53 @@ protected:
             return;
         }
         Click(write);
+        const TSimState after = SimState();
         std::set<QString> arrived;
-        for (const QString& fault : Model.Written(SimState(), false, Step.Key, {}, arrived))
+        // A device that cannot hold the number typed takes the nearest value it can and says so: the field then
+        // shows what it took, and the edit is over.
+        if (OutcomeText().contains(QLatin1String("nearest value"))) {
+            QStringList took;
+            for (const TChange& change : Changes(Model.Device(), after))
+                took << change.Name;
+            for (const QString& fault : Model.Written(after, false, Step.Key, took, arrived, true))
+                Fail(QStringLiteral("write"), fault);
+            Model.Dropped({Step.Key}, false);
+            return;
+        }
+        for (const QString& fault : Model.Written(after, false, Step.Key, {}, arrived, OutcomeFailed()))
             Fail(QStringLiteral("write"), fault);
     }
 
     // The outcome line of a write names what the device took: the parameters and the identity fields.
-    void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived)
+    QString OutcomeText() const
     {
-        const QString line = Window && Window->OutcomeLine() ? Window->OutcomeLine()->text() : QString();
+        return Window && Window->OutcomeLine() ? Window->OutcomeLine()->text() : QString();
+    }
+    // The outcome line tells that the write failed.
+    bool OutcomeFailed() const
+    {
+        const QString line = OutcomeText();
+        return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "));
+    }
+    void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived, bool Failed)
+    {
+        const QString line = OutcomeText();
+        if (Failed) {
+            // A write refused names what it left out: only what was edited.
+            static const QRegularExpression left(QStringLiteral("Not written: ([^.]*)"));
+            static const QRegularExpression parameter(QStringLiteral("\\bP(\\d+)\\b"));
+            QStringList foreign;
+            for (auto match = parameter.globalMatch(left.match(line).captured(1)); match.hasNext();) {
+                const int number = match.next().captured(1).toInt();
+                if (!Parameters.count(number))
+                    foreign << QStringLiteral("P%1").arg(number);
+            }
+            if (!foreign.isEmpty())
+                Fail(QStringLiteral("outcome"), QStringLiteral("the write carried parameters the user did not edit (%1): "
+                                                               "the outcome line says \"%2\"")
+                                                    .arg(foreign.join(QStringLiteral(", ")), line));
+            return;
+        }
         if (!line.startsWith(QLatin1String("The settings were written into the device"))) {
             Fail(QStringLiteral("outcome"), QStringLiteral("the outcome line says \"%1\"").arg(line));
             return;
@@ -714,17 +750,22 @@ protected:
                 took.insert(name.mid(1).toInt());
         bool right = std::includes(Parameters.begin(), Parameters.end(), named.begin(), named.end())
                      && (further > 0 || std::includes(named.begin(), named.end(), took.begin(), took.end()));
+        // The identity fields: by the device's name of the value, or by the caption of the field that took it.
         const std::pair<QStringList, const char*> parts[] = {
             {{QStringLiteral("Tag"), QStringLiteral("Descriptor"), QStringLiteral("Date"), QStringLiteral("Long tag")},
              "tag, descriptor and date"},
             {{QStringLiteral("Message")}, "message"},
-            {{QStringLiteral("Polling address")}, "polling address"},
+            {{QStringLiteral("Polling address"), QStringLiteral("Short Address")}, "polling address"},
             {{QStringLiteral("Final assembly number")}, "final assembly number"},
         };
         for (const auto& [names, text] : parts) {
             bool took = false;
             for (const QString& name : names)
-                took = took || Arrived.count(name);
+                for (const QString& arrived : Arrived)
+                    took = took || arrived == name
+                           || (arrived.startsWith(QLatin1String("field:"))
+                               && arrived.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name),
+                                                                      QRegularExpression::CaseInsensitiveOption)));
             right = right && took == line.contains(QLatin1String(text));
         }
         if (!right) {
@@ -733,7 +774,7 @@ protected:
                 expected << QStringLiteral("P%1%2").arg(number).arg(took.count(number) ? "" : "?");
             for (const QString& name : Arrived)
                 if (!name.startsWith(QLatin1Char('P')))
-                    expected << name;
+                    expected << QString(name).remove(QStringLiteral("field:"));
             Fail(QStringLiteral("outcome"), QStringLiteral("the outcome line says \"%1\"; the user edited %2 (?: not seen on the device)")
                                                 .arg(line, expected.join(QStringLiteral(", "))));
         }
@@ -749,11 +790,12 @@ protected:
         Click(send);
         if (!any)
             return;
+        const bool failed = OutcomeFailed();
         std::set<QString> arrived;
-        for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived))
+        for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
             Fail(QStringLiteral("send"), fault);
         if (Open())
-            CheckOutcome(parameters, arrived);
+            CheckOutcome(parameters, arrived, failed);
     }
 
     // Every field shown with a value of the device and no edit shows what the device holds.
@@ -952,15 +994,19 @@ protected:
             Fail(QStringLiteral("close question"),
                  any ? QStringLiteral("the window closed without asking about the unsent edits: ") + Model.Describe()
                      : QStringLiteral("closing asked, with no unsent edit"));
+        // A write that failed keeps the window open with what it did not write.
+        const bool failed = any && Step.Yes && OutcomeFailed();
         if (any && Step.Yes) {
             std::set<QString> arrived;
-            for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived))
+            for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
         } else {
             Model.Dropped();
         }
-        if (!Closing)
+        if (!Closing && !failed)
             Fail(QStringLiteral("close"), QStringLiteral("the window stays open"));
+        if (Closing && failed)
+            Fail(QStringLiteral("close"), QStringLiteral("the window closed though its write failed"));
     }
 
     void Do(const TStep& Step)
@@ -1019,7 +1065,7 @@ protected:
         if (!differs.isEmpty())
             Fail(QStringLiteral("device"), QStringLiteral("the device holds what the user did not send: ")
                                                + differs.join(QStringLiteral("; ")));
-        if (Step.Kind == akReopen || !Open())
+        if ((Step.Kind == akReopen && Closing) || !Open())
             return;
         if (THARTQelGenericPrgWForm* maker = Maker()) {
             const std::set<Integer> marked = maker->UnsentParameterEdits();
@@ -1123,7 +1169,7 @@ protected:
                     if (Model.Any())
                         note << QStringLiteral("unsent: ") + Model.Describe();
                     run.Notes << note.join(QStringLiteral("; "));
-                    if (step.Kind == akReopen) {
+                    if (step.Kind == akReopen && Closing) {
                         closedByStep = true;
                         break;
                     }

@@ -412,9 +412,10 @@ void TModel::Dropped()
     FParameters.clear();
 }
 
-void TModel::Dropped(const std::vector<QString>& Fields)
+void TModel::Dropped(const std::vector<QString>& Fields, bool Parameters)
 {
-    FParameters.clear();
+    if (Parameters)
+        FParameters.clear();
     for (const QString& key : Fields)
         FFields.erase(key);
 }
@@ -456,7 +457,7 @@ QString TModel::Describe() const
 }
 
 QStringList TModel::Written(const TSimState& After, bool BySend, const QString& WriteKey, const QStringList& Other,
-                            std::set<QString>& Arrived)
+                            std::set<QString>& Arrived, bool Failed)
 {
     QStringList faults;
     Arrived.clear();
@@ -520,7 +521,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                 Arrived.insert(change.Name);
                 if (!Holds(change.After, edit.Field, edit.Edit, why))
                     faults << QStringLiteral("\"%1\": %2").arg(edit.Field.Caption, why);
-            } else if (owners.isEmpty() && !accounted
+            } else if (owners.isEmpty() && (!accounted || unknownChanges.count(key) == 0)
                        && (IdentityName(change.Name) || !BySend || !FParameters.count(change.Name.mid(1).toInt()))
                        && Holds(change.After, edit.Field, edit.Edit, why)) {
                 accounted = true;
@@ -557,7 +558,8 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
     // Every edit carried arrived as edited (or the device held it already).
     for (const auto& [key, edit] : FFields) {
         // An edit of parameters arrives with them; they are checked below.
-        if (!carried(key, edit) || arrivedFields.count(key) || (BySend && !edit.Parameters.empty()) || edit.FromFile)
+        if (!carried(key, edit) || arrivedFields.count(key) || (BySend && !edit.Parameters.empty()) || edit.FromFile
+            || Failed)
             continue;
         bool held = false;
         for (const QString& owner : OwnersOf(key, edit.Field)) {
@@ -571,7 +573,14 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                           .arg(edit.Field.Caption, key.section(QLatin1Char('/'), -1),
                                edit.Edit.Keys.isEmpty() ? edit.Edit.Text : edit.Edit.Keys);
     }
-    if (BySend)
+    std::set<int> parametersArrived;
+    for (const QString& name : Arrived)
+        if (!IdentityName(name))
+            parametersArrived.insert(name.mid(1).toInt());
+    for (const auto& [number, name] : FParameterNames)
+        if (Arrived.count(name))
+            parametersArrived.insert(number);
+    if (BySend && !Failed)
         for (const auto& [number, value] : FParameters) {
             const auto held = After.find(ParameterKey(number));
             if (held == After.end())
@@ -587,13 +596,25 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
         FLearned[unknownChanges.begin()->first] = unknownChanges.begin()->second;
 
     // What arrived is no unsent edit any more.
-    for (auto edit = FFields.begin(); edit != FFields.end();)
-        if (carried(edit->first, edit->second) || arrivedFields.count(edit->first))
+    for (const QString& key : arrivedFields)
+        if (FFields.count(key))
+            Arrived.insert(QStringLiteral("field:") + FFields.at(key).Field.Caption);
+    for (auto edit = FFields.begin(); edit != FFields.end();) {
+        bool parametersLeft = false;
+        for (int number : edit->second.Parameters)
+            parametersLeft = parametersLeft || (FParameters.count(number) && !parametersArrived.count(number));
+        const bool gone = Failed ? arrivedFields.count(edit->first) && !parametersLeft
+                                 : carried(edit->first, edit->second) || arrivedFields.count(edit->first);
+        if (gone)
             edit = FFields.erase(edit);
         else
             ++edit;
-    if (BySend)
+    }
+    if (BySend && !Failed)
         FParameters.clear();
+    else if (BySend)
+        for (int number : parametersArrived)
+            FParameters.erase(number);
     Device_ = After;
     return faults;
 }

@@ -118,8 +118,9 @@ public:
     void SetUnits(const std::map<int, Byte>& Units) { FUnits = Units; }
     // Every unsent edit dropped: the window shows the device's values again.
     void Dropped();
-    // The unsent edits of the parameters and of these fields dropped: a read brought the device's values.
-    void Dropped(const std::vector<QString>& Fields);
+    // The unsent edits of these fields dropped, and of the parameters with Parameters: a read brought the
+    // device's values.
+    void Dropped(const std::vector<QString>& Fields, bool Parameters = true);
 
     const std::map<QString, TFieldEdit>& Fields() const { return FFields; }
     const std::map<int, double>& Parameters() const { return FParameters; }
@@ -132,9 +133,11 @@ public:
     // WriteKey: the write button of that field (its edit must arrive); Other: names a write that carries no edit
     // may change (a password). Every change must be an edit's (its parameter's or field's value), every edit
     // carried must have arrived as edited. The edits that arrived are no longer unsent; the faults found, each
-    // a line. Arrived tells the parameters and identity names whose edits arrived.
+    // a line. Arrived tells the device names that took an edit, and "field:" with the caption of each field whose
+    // edit arrived.
+    // Failed: the window told that the write failed; what did not arrive then stays unsent, no fault.
     QStringList Written(const TSimState& After, bool BySend, const QString& WriteKey, const QStringList& Other,
-                        std::set<QString>& Arrived);
+                        std::set<QString>& Arrived, bool Failed = false);
     // The device must hold what the model says; the differences.
     QStringList DeviceDiffers(const TSimState& Now) const;
 
