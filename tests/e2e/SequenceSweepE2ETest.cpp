@@ -1318,6 +1318,12 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/VMTOnOffTabSheet/VMTOnOffFrm/"
      "LinearizalasGroupBox/LinearizalasEnabled_Combobox\" choice 1 \"Linearization on\"\n"
      "send\n"},
+    // "Refresh" answered Yes with an identity field edited: the field shows the device's value again, or the edit
+    // stays marked to be sent; it does not show the typed number that "Send" no longer writes.
+    {"tm450_a_refresh_leaves_no_typed_number_unmarked", "tm450",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"3\" 3 0\n"
+     "refresh yes\n"},
     // The long tag's "Write" writes the long tag: the tag typed before it stays to be sent.
     {"hart7_the_long_tags_write_keeps_an_unsent_tag", "hart7",
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
