@@ -167,7 +167,11 @@ void THARTGenericPrgWForm::ConnectControls()
     const auto onEdit = [this](TPrgWinIdentityField Field) { return [this, Field] { MarkFieldChanged(Field); }; };
     connect(ui->PollingAddress, &QSpinBox::valueChanged, this, onEdit(pwf_PollingAddress));
     connect(ui->DeviceFinalAssemblyNumberSPE, &QSpinBox::valueChanged, this, onEdit(pwf_FinalAssemblyNumber));
-    connect(ui->TagEdit, &QLineEdit::textChanged, this, onEdit(pwf_Tag));
+    connect(ui->TagEdit, &QLineEdit::textChanged, this, [this] {
+        if (!FDevSettingsChangedDisabled)
+            FTagEditUnsent = true;
+        MarkFieldChanged(pwf_Tag);
+    });
     connect(ui->DeviceLongTagEdit, &QLineEdit::textChanged, this, [this] {
         if (!FDevSettingsChangedDisabled)
             FLongTagEditUnsent = true;
@@ -669,6 +673,7 @@ void THARTGenericPrgWForm::UpdateDeviceAllFields()
 {
     // Every field shows the device's value again, the long tag too.
     FLongTagEditUnsent = false;
+    FTagEditUnsent = false;
     UpdateDeviceStatusPanelFromHART_ErrANDStat();
     UpdateAddressingFields();
     UpdateTagAndDateFields();
@@ -709,25 +714,38 @@ void THARTGenericPrgWForm::UpdateTagAndDateFields()
     // or write): only the long tag's own read or write, or a refresh of every field, replaces it.
     const Word command = driver->CmdReceived();
     const bool keepLongTag = FLongTagEditUnsent && (command == 13 || command == 18);
+    // In the same way the tag, descriptor and date edited and not sent outlive an answer about the long tag
+    // alone (its read or write).
+    const bool longTagAnswer = command == 20 || command == 22;
+    const bool keepTag = FTagEditUnsent && longTagAnswer;
+    const bool keepDescriptor = FieldChanged(pwf_Descriptor) && longTagAnswer;
+    const bool keepDate = FieldChanged(pwf_Date) && longTagAnswer;
     {
         TFillGuard guard(this);
-        ui->TagEdit->setText(driver->Tag());
-        ui->DesctriptorEdit->setText(driver->Descriptor());
+        if (!keepTag)
+            ui->TagEdit->setText(driver->Tag());
+        if (!keepDescriptor)
+            ui->DesctriptorEdit->setText(driver->Descriptor());
         // A date the picker cannot take leaves it as it stands.
         const QDate date = DateTimeToQDateTime(driver->Date()).date();
-        if (date.isValid() && date >= ui->DateTimePicker->minimumDate() && date <= ui->DateTimePicker->maximumDate())
+        if (!keepDate && date.isValid() && date >= ui->DateTimePicker->minimumDate()
+            && date <= ui->DateTimePicker->maximumDate())
             ui->DateTimePicker->setDate(date);
         const bool longTag = driver->IsHARTRev7OrLater();
         ui->DeviceLongTagGroupBox->setVisible(longTag);
         if (longTag && !keepLongTag)
             ui->DeviceLongTagEdit->setText(driver->DeviceIdentData()->LongTag());
     }
-    if (!keepLongTag) {
-        ClearFieldChanged(pwf_Tag);
+    if (!keepLongTag)
         FLongTagEditUnsent = false;
-    }
-    ClearFieldChanged(pwf_Descriptor);
-    ClearFieldChanged(pwf_Date);
+    if (!keepTag)
+        FTagEditUnsent = false;
+    if (!keepLongTag && !keepTag)
+        ClearFieldChanged(pwf_Tag);
+    if (!keepDescriptor)
+        ClearFieldChanged(pwf_Descriptor);
+    if (!keepDate)
+        ClearFieldChanged(pwf_Date);
     RefreshSettingsChangedState();
 }
 
@@ -1180,6 +1198,7 @@ void THARTGenericPrgWForm::PollingAddressConfirmed()
 
 void THARTGenericPrgWForm::TagDescriptorDateConfirmed()
 {
+    FTagEditUnsent = false;
     if (!FLongTagEditUnsent)
         ClearFieldChanged(pwf_Tag);
     ClearFieldChanged(pwf_Descriptor);

@@ -374,6 +374,8 @@ private:
     bool FChangedDevSettingsArray[pwf_Count] = {};
     // The user edited the long tag and it has not been written or read since.
     bool FLongTagEditUnsent = false;
+    // The same for the tag, whose change flag the long tag shares.
+    bool FTagEditUnsent = false;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;

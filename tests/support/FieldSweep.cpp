@@ -681,6 +681,101 @@ std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page)
     return found;
 }
 
+std::vector<TField> AllFieldsIn(QWidget* Root)
+{
+    std::vector<TField> fields;
+    for (QWidget* w : Root->findChildren<QWidget*>()) {
+        if (w->window() != Root->window() || InsideAnotherControl(w))
+            continue;
+        TField field;
+        bool editable = false;
+        if (!KindOf(w, field.Kind, editable) || !editable)
+            continue;
+        field.Widget = w;
+        field.Key = KeyOf(w);
+        field.Caption = CaptionOf(w);
+        field.Unit = field.Kind == fkNumber ? UnitOf(w) : QString();
+        field.Parameter = BoundParameterOf(w);
+        if (field.Parameter < 0)
+            field.Parameter = ParameterNumberOf(field.Caption);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+QString UnitShownBy(const QWidget* Widget)
+{
+    return Widget ? UnitOf(Widget) : QString();
+}
+
+namespace {
+
+// The digits after the decimal separator in a number as a field shows it.
+int DecimalsIn(const QString& Shown)
+{
+    const QString text = Shown.trimmed();
+    const qsizetype separator = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
+    if (separator < 0)
+        return 0;
+    int digits = 0;
+    for (qsizetype i = separator + 1; i < text.size() && text[i].isDigit(); ++i)
+        ++digits;
+    return digits;
+}
+
+} // namespace
+
+bool ShowsInUnit(const TField& Field, const TEdit& Edit, const QString& EditUnit, QString& What)
+{
+    if (Field.Kind != fkNumber || !Field.Widget)
+        return Shows(Field, Edit, What);
+    const QString unit = UnitOf(Field.Widget);
+    const double from = MillimetresPer(EditUnit), to = MillimetresPer(unit);
+    if (from == 0 || to == 0 || from == to)
+        return Shows(Field, Edit, What);
+    Shows(Field, Edit, What);
+    const double shown = NumberFieldOf(Field.Widget).Value;
+    const double expected = Edit.Number * from / to;
+    // The edit's own rounding, carried into the new unit, and the rounding of the digits shown now.
+    const double tolerance = 0.5 * std::pow(10.0, -Edit.Decimals) * from / to
+                             + 0.5 * std::pow(10.0, -DecimalsIn(What)) + 1e-6 * std::abs(expected);
+    What += QLatin1Char(' ') + unit;
+    return std::abs(shown - expected) <= tolerance * 1.001;
+}
+
+bool ShowsHeld(const TField& Field, const TSimStateValue& Value, QString& What)
+{
+    if (!Field.Widget) {
+        What = QStringLiteral("the field is gone");
+        return false;
+    }
+    TEdit shown;
+    switch (Field.Kind) {
+    case fkNumber: {
+        shown.Number = NumberFieldOf(Field.Widget).Value;
+        Shows(Field, shown, What);
+        shown.Decimals = DecimalsIn(What);
+        shown.Keys = What;
+        TField field = Field;
+        field.Unit = UnitOf(Field.Widget);
+        QString why;
+        return Holds(Value, field, shown, why);
+    }
+    case fkText:
+        What = static_cast<QLineEdit*>(Field.Widget.data())->text();
+        return What.trimmed() == Value.Text.trimmed();
+    case fkDate: {
+        shown.Date = static_cast<QDateTimeEdit*>(Field.Widget.data())->date();
+        What = shown.Date.toString(Qt::ISODate);
+        QString why;
+        return Holds(Value, Field, shown, why);
+    }
+    case fkChoice:
+    case fkTick: Shows(Field, shown, What); return true;
+    }
+    return false;
+}
+
 TModalResult TSweepDialogs::MessageDlg(const TMessageDlgRequest& Request)
 {
     if (PendingAnswers() > 0)

@@ -100,6 +100,18 @@ QAbstractButton* WriteButtonOf(const QWidget* Field);
 // The reading buttons ("Read...") shown and enabled on the page.
 std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page);
 
+// Every field of Root's window in Root that a user could edit, shown or on a page not shown now.
+std::vector<TField> AllFieldsIn(QWidget* Root);
+// The unit the field shows beside it or in it now; empty without.
+QString UnitShownBy(const QWidget* Widget);
+// Whether the field shows the edit made when it showed EditUnit: a length typed in one unit and shown now in
+// another is the same length (within the digits the field shows). What it shows instead in What.
+bool ShowsInUnit(const TField& Field, const TEdit& Edit, const QString& EditUnit, QString& What);
+// Whether the field shows the device's value: a number in the field's unit (a length the device holds in another
+// length unit converted) within the digits the field shows, a text or a date as the device holds it. Choices and
+// ticks say nothing here. What it shows in What.
+bool ShowsHeld(const TField& Field, const TSimStateValue& Value, QString& What);
+
 // The dialogs of a sweep: every message box without a scripted answer is answered Yes (OK where it has no Yes)
 // and kept in Asked, so that the sweep can tell which field asked what.
 class TSweepDialogs : public TScriptedDialogs

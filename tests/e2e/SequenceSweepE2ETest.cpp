@@ -1,0 +1,1377 @@
+// Sequences of the programming windows' own actions, swept: each family's window is opened on its simulated
+// device as the program opens it, and a seeded random sequence of what a user does in it runs there: fields
+// edited (numbers, texts, dates, drop-down lists, check boxes, unit choices among them, found in the window as the
+// field sweep finds them), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
+// the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
+// opened again. A model follows what the device must hold and which edits the user has not sent yet; after
+// every step the simulated device must hold what the model says, the window must mark exactly the edits not
+// sent and show them, and a write must name in its outcome line what the device took. A failing sequence is
+// shrunk to the shortest that fails the same way and printed with its seed and steps; the sequences that found a
+// fault are kept below and replayed one by one. More seeds by hand: TAROX_SEQUENCE_SEEDS (how many),
+// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_SHRINKS (the replays
+// a shrink may take); TAROX_SEQUENCE_REPORT prints a kept sequence's steps as it replays.
+#include "MakerDeviceFactory.h"
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevWindowFactory.h"
+#include "parameters/parametercontener.h"
+#include "platform/UserLocale.h"
+#include "progwindows/DeviceParameterEditorForms.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/SetSecurityPSWForms.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
+#include "support/FieldSweep.h"
+#include "support/QStringPrinter.h"
+#include "support/SequenceSweep.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace SequenceSweepE2ETestFile {
+
+namespace {
+
+using namespace FieldSweep;
+using namespace SequenceSweep;
+
+struct TFamily
+{
+    const char* Name;
+    const char* SimFamily;
+    Cardinal DeviceId;
+};
+
+const TFamily Families[] = {
+    {"hart5", "hart5", 0x00A001}, {"hart7", "hart7", 0x00A002}, {"ln330", "ln330", 0x000331},
+    {"lp330", "lp330", 0x000332}, {"y310", "y310", 0x000310},   {"tm450", "tm450", 0x000451},
+    {"y320", "y320", 0x000320},   {"yk320", "yk320", 0x000321},
+};
+
+void PrintTo(const TFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Name;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
+{
+    return Info.param.Name;
+}
+
+// The fields the sequences leave alone, by object name (or caption), with the reason; "family:" in front for one
+// family's window.
+const std::map<QString, QString>& LeftAlone()
+{
+    static const QString notOfTheDevice = QStringLiteral("a setting of the window, nothing of the device");
+    static const QString own = QStringLiteral("written by an action of its own, which a sequence does not take");
+    static const std::map<QString, QString> list{
+        {QStringLiteral("DeviceID"), QStringLiteral("the device id is written at the service level only")},
+        {QStringLiteral("SaveAllParametersCheckBox"), QStringLiteral("the save step ticks it as drawn")},
+        {QStringLiteral("AutoRefreshCheckBox"), notOfTheDevice},
+        {QStringLiteral("AutoRefreshTimeValueSPE"), notOfTheDevice},
+        {QStringLiteral("AutoRefreshTimeValue_SpinEdit"), notOfTheDevice},
+        {QStringLiteral("OnlyEchoListCheckBox"), notOfTheDevice},
+        {QStringLiteral("SaveFullDiagnosticCheckBox"), notOfTheDevice},
+        {QStringLiteral("TrimDACZeroSPE"), QStringLiteral("trims the loop current against a current measured outside")},
+        {QStringLiteral("TrimDACSpanSPE"), QStringLiteral("trims the loop current against a current measured outside")},
+        {QStringLiteral("FixCurrentSPE"), QStringLiteral("fixes the loop current: the device stops measuring")},
+        {QStringLiteral("OperatingMode_ComboBox"), QStringLiteral("the family has one operating mode")},
+        {QStringLiteral("SimulationModeComboBox"), own},
+        {QStringLiteral("SimCycleTimeValueSPE"), own},
+        {QStringLiteral("SimLowerValueSPE"), own},
+        {QStringLiteral("SimUpperValueSPE"), own},
+        {QStringLiteral("SimOverAllTimeValueSPE"), own},
+        {QStringLiteral("tm450:InputDistance_SpinEdit"), own},
+        {QStringLiteral("tm450:Reset All User Parameters"), own},
+        {QStringLiteral("tm450:Auto refresh On"), own},
+        {QStringLiteral("tm450:ThresholdDistance_SpinEdit"), own},
+        {QStringLiteral("tm450:PulseAmplitude_SpinEdit"), own},
+        {QStringLiteral("tm450:PulseGain_SpinEdit"), own},
+        {QStringLiteral("tm450:ThresholdAmplitude_SpinEdit"), own},
+        {QStringLiteral("tm450:ProbeType_ComboBox"), QStringLiteral("written at the service level only")},
+        {QStringLiteral("tm450:ProbeLengthAutoCalc_SpinEdit"), QStringLiteral("written at the service level only")},
+    };
+    return list;
+}
+
+// The items of a list the sequences leave alone: a unit of the user's own factor, in which the device's lengths
+// are no length the model could compare.
+const QStringList& ItemsLeftAlone()
+{
+    static const QStringList items{QStringLiteral("Optional Unit")};
+    return items;
+}
+
+bool LeftAloneIn(const char* Family, const TField& Field)
+{
+    const QString family = QString::fromLatin1(Family) + QLatin1Char(':');
+    const QString name = Field.Key.section(QLatin1Char('/'), -1);
+    for (const auto& [entry, reason] : LeftAlone()) {
+        QString plain = entry;
+        if (entry.contains(QLatin1Char(':'))) {
+            if (!entry.startsWith(family))
+                continue;
+            plain = entry.mid(family.size());
+        }
+        if (plain == name || plain == Field.Caption
+            || (plain.contains(QLatin1Char('/')) && Field.Key.endsWith(QLatin1Char('/') + plain)))
+            return true;
+    }
+    return false;
+}
+
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString CloseQuestion =
+    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+
+// The names of the device a password write may change.
+const QStringList PasswordNames{QStringLiteral("Password"), QStringLiteral("Customer password"),
+                                QStringLiteral("Write protected")};
+
+// The dialogs of the sequences: the close and the refresh question answered as the step drew, the password
+// dialogs answered by typing, any other message box Yes (OK) and kept.
+class TSequenceDialogs : public TSweepDialogs
+{
+public:
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override
+    {
+        if (PendingAnswers() > 0)
+            return TSweepDialogs::MessageDlg(Request);
+        Log << Request.Msg;
+        if (Request.Msg == CloseQuestion) {
+            CloseAsked = true;
+            return CloseAnswer;
+        }
+        if (Request.Msg.contains(QLatin1String("not sent to the device"))
+            && Request.Msg.contains(QLatin1String("Read"))) {
+            RefreshAsked = true;
+            return RefreshAnswer;
+        }
+        return TSweepDialogs::MessageDlg(Request);
+    }
+    TModalResult ShowModal(TCustomForm* Form) override
+    {
+        if (PendingAnswers() == 0) {
+            if (dynamic_cast<TSetDeviceSecurityPSW*>(Form)) {
+                const QString password = NewPassword;
+                AnswerModal([password](TCustomForm* Shown) {
+                    auto* dialog = static_cast<TSetDeviceSecurityPSW*>(Shown);
+                    QTest::keyClicks(dialog->PasswordEdit1(), password);
+                    QTest::keyClicks(dialog->PasswordEdit2(), password);
+                    QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+                    return mrNone;
+                });
+                Log << QStringLiteral("(new password typed: %1)").arg(password);
+            } else if (dynamic_cast<TDeviceParameterEditorForm*>(Form)) {
+                // A file whose check found parameters it cannot take (a read-only one saved with "Save all
+                // parameters") is shown for the user to choose: "Apply" takes the others.
+                AnswerModal([](TCustomForm* Shown) {
+                    QPushButton* apply = static_cast<TDeviceParameterEditorForm*>(Shown)->ApplyAllGomb();
+                    if (!apply->isVisible() || !apply->isEnabled())
+                        return mrCancel;
+                    QTest::mouseClick(apply, Qt::LeftButton);
+                    return mrNone;
+                });
+                Log << QStringLiteral("(\"Apply\" in the parameter editor)");
+            } else if (dynamic_cast<TOpenDevicePasswordForm*>(Form)) {
+                const QString password = CurrentPassword;
+                AnswerModal([password](TCustomForm* Shown) {
+                    auto* dialog = static_cast<TOpenDevicePasswordForm*>(Shown);
+                    QTest::keyClicks(dialog->PasswordEdit(), password);
+                    QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+                    return mrNone;
+                });
+                Log << QStringLiteral("(device password typed: %1)").arg(password);
+            }
+        }
+        return TSweepDialogs::ShowModal(Form);
+    }
+
+    TModalResult CloseAnswer = mrNo;
+    TModalResult RefreshAnswer = mrNo;
+    bool CloseAsked = false;
+    bool RefreshAsked = false;
+    QString NewPassword;
+    QString CurrentPassword;
+    QStringList Log;
+};
+
+// One sequence run: its steps, what each asked, and how it failed.
+struct TRun
+{
+    std::vector<TStep> Steps;
+    QStringList Notes; // a line per step: what it asked and what stays unsent after it
+    std::optional<TFailure> Failure;
+};
+
+class SequenceSweepE2ETest : public TFamilyNetworkE2ETest
+{
+protected:
+    void StartFamily(const TFamily& Family)
+    {
+        Family_ = Family;
+        TFamilyNetworkE2ETest::SetUp();
+        RegisterGenericDevicePrgWindow();
+        Sim = AddDevice(QString::fromLatin1(Family.SimFamily), 1, Family.DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        Start();
+        Connect();
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+    }
+    void Connect()
+    {
+        if (!Generic())
+            Net->Factory = CreateMakerFamilyDevice;
+        DetectTheFamilyDevice();
+    }
+    // A fresh device and a fresh network: a sequence starts where every other starts.
+    void Fresh()
+    {
+        Net.reset();
+        WithSims([&] {
+            Line.Detach(Sim);
+            Sims.clear();
+            Sims.push_back(CreateSimHartDevice(QString::fromLatin1(Family_.SimFamily), 1, Family_.DeviceId));
+            Sim = Sims.back().get();
+            Line.Attach(Sim);
+        });
+        Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
+        Net->SetComEngine(Com.get());
+        Net->SetOnlyFirstDetect(false);
+        Connect();
+        Dialogs.Clear();
+    }
+
+    bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
+    bool TM450() const { return QLatin1String(Family_.Name) == QLatin1String("tm450"); }
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    bool Open() const { return Form_ && Form_->isVisible(); }
+    THARTGenericProfilePrgWForm* Profile() const { return dynamic_cast<THARTGenericProfilePrgWForm*>(Window); }
+    THARTQelGenericPrgWForm* Maker() const { return dynamic_cast<THARTQelGenericPrgWForm*>(Window); }
+
+    TSimState SimState()
+    {
+        TSimState state;
+        WithSims([&] { state = Sim->State(); });
+        return state;
+    }
+    // The window's parameters: each one's value, by number.
+    std::map<int, double> ProgramValues()
+    {
+        std::map<int, double> values;
+        if (TParameterHolder* holder = Device() ? Device()->DeviceParameterHolder() : nullptr)
+            for (int i = 0; i < holder->Parameters()->Count(); ++i) {
+                const TParameterItem* item = holder->Parameters()->GetItem(i);
+                if (item->Used())
+                    values[item->ParameterNumberID()] = double(item->Value());
+            }
+        return values;
+    }
+    std::map<int, Byte> ProgramUnits()
+    {
+        std::map<int, Byte> units;
+        if (TParameterHolder* holder = Device() ? Device()->DeviceParameterHolder() : nullptr)
+            for (int i = 0; i < holder->Parameters()->Count(); ++i) {
+                const TParameterItem* item = holder->Parameters()->GetItem(i);
+                units[item->ParameterNumberID()] = item->ValueUnitDimCode();
+            }
+        return units;
+    }
+    TParameterItem* Parameter(int Number)
+    {
+        TParameterHolder* holder = Device() ? Device()->DeviceParameterHolder() : nullptr;
+        return holder ? holder->Parameters()->GetItemByPID(Number) : nullptr;
+    }
+
+    // A button a user can press now.
+    static QAbstractButton* Pressable(QAbstractButton* Button)
+    {
+        return Button && Button->isVisible() && Button->isEnabled() ? Button : nullptr;
+    }
+    QAbstractButton* SendButton() const
+    {
+        return Window ? Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")) : nullptr;
+    }
+    QAbstractButton* RefreshButton() const
+    {
+        return Profile() ? Pressable(Profile()->DownloadDeviceSettingsFromDeviceGomb()) : nullptr;
+    }
+    QAbstractButton* SaveButton() const
+    {
+        return Profile() ? Pressable(Profile()->SaveDeviceSettingsToFileGomb()) : nullptr;
+    }
+    QAbstractButton* LoadButton() const
+    {
+        return Profile() ? Pressable(Profile()->LoadDeviceSettingsFromFileGomb()) : nullptr;
+    }
+    QAbstractButton* ViewSwitch() const
+    {
+        return Profile() ? Pressable(Profile()->ProfileModeSwitchButton()) : nullptr;
+    }
+    // The buttons that set and clear the device password, where the window has them.
+    QAbstractButton* PasswordButton(bool Set) const
+    {
+        if (auto* tm450 = dynamic_cast<THARTQelTM450PrgWForm*>(Window))
+            return Set ? tm450->SetUserPasswordGomb() : tm450->ClearUserPasswordGomb();
+        if (Maker())
+            return Window->findChild<QPushButton*>(Set ? QStringLiteral("SpecialSecurityChangePasswordGomb")
+                                                       : QStringLiteral("SpecialSecurityClearPasswordGomb"));
+        return nullptr;
+    }
+    bool Click(QAbstractButton* Button)
+    {
+        QTest::mouseClick(Button, Qt::LeftButton);
+        const bool idle = WaitIdle();
+        QApplication::processEvents();
+        return idle;
+    }
+    QTreeWidgetItem* Node(int Index) const
+    {
+        QTreeWidget* tree = Window ? Window->NavigationTree() : nullptr;
+        int at = 0;
+        QTreeWidgetItem* found = nullptr;
+        std::function<void(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* Item) {
+            if (at++ == Index)
+                found = Item;
+            for (int c = 0; c < Item->childCount() && !found; ++c)
+                find(Item->child(c));
+        };
+        for (int t = 0; tree && t < tree->topLevelItemCount() && !found; ++t)
+            find(tree->topLevelItem(t));
+        return found;
+    }
+    int NodeCount() const
+    {
+        int count = 0;
+        while (Node(count))
+            ++count;
+        return count;
+    }
+    bool ShowNode(int Index)
+    {
+        QTreeWidgetItem* node = Node(Index);
+        if (!node)
+            return false;
+        Window->NavigationTree()->setCurrentItem(node);
+        const bool idle = WaitIdle();
+        QApplication::processEvents();
+        return idle;
+    }
+    // The tab controls shown now with a tab to choose.
+    std::vector<QTabWidget*> TabControls() const
+    {
+        std::vector<QTabWidget*> found;
+        for (QTabWidget* tabs : Window->findChildren<QTabWidget*>())
+            if (tabs->isVisible() && tabs->tabBar()->isVisible() && tabs->count() > 1
+                && tabs != Window->PageControl())
+                found.push_back(tabs);
+        return found;
+    }
+
+    // The fields a sequence may edit now.
+    std::vector<TField> Editable()
+    {
+        std::vector<TField> fields;
+        for (const TField& field : FieldsIn(Window))
+            if (!LeftAloneIn(Family_.Name, field))
+                fields.push_back(field);
+        return fields;
+    }
+    // What the field shows now, as an edit.
+    static TEdit ShownNow(const TField& Field)
+    {
+        TEdit shown;
+        QString what;
+        switch (Field.Kind) {
+        case fkNumber: shown.Number = NumberShown(Field); break;
+        case fkText: shown.Text = static_cast<QLineEdit*>(Field.Widget.data())->text(); break;
+        case fkDate: shown.Date = static_cast<QDateTimeEdit*>(Field.Widget.data())->date(); break;
+        case fkChoice:
+            shown.Index = static_cast<QComboBox*>(Field.Widget.data())->currentIndex();
+            shown.Text = static_cast<QComboBox*>(Field.Widget.data())->currentText();
+            break;
+        case fkTick: shown.Checked = static_cast<QCheckBox*>(Field.Widget.data())->isChecked(); break;
+        }
+        return shown;
+    }
+    static bool SameEdit(const TField& Field, const TEdit& A, const TEdit& B)
+    {
+        switch (Field.Kind) {
+        case fkNumber: return std::abs(A.Number - B.Number) < 1e-9;
+        case fkText: return A.Text.trimmed() == B.Text.trimmed();
+        case fkDate: return A.Date == B.Date;
+        case fkChoice: return A.Index == B.Index;
+        case fkTick: return A.Checked == B.Checked;
+        }
+        return false;
+    }
+    // A unit choice: a list whose caption or items tell units.
+    static bool UnitChoice(const TField& Field)
+    {
+        if (Field.Kind != fkChoice)
+            return false;
+        if (Field.Caption.contains(QLatin1String("unit"), Qt::CaseInsensitive)
+            || Field.Key.contains(QLatin1String("Unit"), Qt::CaseInsensitive)
+            || Field.Key.contains(QLatin1String("Dim"), Qt::CaseInsensitive))
+            return true;
+        const auto* combo = static_cast<QComboBox*>(Field.Widget.data());
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i) == QLatin1String("ft") || combo->itemText(i) == QLatin1String("feet")
+                || combo->itemText(i).contains(QLatin1String("Imperial")))
+                return true;
+        return false;
+    }
+
+    // ---- drawing a step
+
+    bool DrawEdit(TRandom& Random, TStep& Step)
+    {
+        std::vector<TField> fields = Editable();
+        std::vector<int> weights;
+        for (const TField& field : fields)
+            weights.push_back(UnitChoice(field) ? 8 : 1);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const int drawn = Random.Weighted(weights);
+            if (drawn < 0)
+                return false;
+            const TField& field = fields[drawn];
+            weights[drawn] = 0;
+            const auto pending = Model.Fields().find(field.Key);
+            const TEdit original = pending != Model.Fields().end() ? pending->second.Original : ShownNow(field);
+            TEdit edit;
+            QString why;
+            switch (field.Kind) {
+            case fkNumber:
+            case fkDate:
+                if (!NewValue(field, Random.Below(4), Random.Chance(40), edit, why))
+                    continue;
+                break;
+            case fkText: {
+                const auto* line = static_cast<QLineEdit*>(field.Widget.data());
+                const int length = std::min(line->maxLength(), 3 + Random.Below(6));
+                static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+                QString text;
+                for (int i = 0; i < length; ++i)
+                    text += letters[Random.Below(int(letters.size()))];
+                edit.Text = edit.Keys = text;
+                break;
+            }
+            case fkChoice: {
+                const auto* combo = static_cast<QComboBox*>(field.Widget.data());
+                std::vector<int> others;
+                for (int i = 0; i < combo->count(); ++i)
+                    if (i != combo->currentIndex() && i != original.Index
+                        && !ItemsLeftAlone().contains(combo->itemText(i)))
+                        others.push_back(i);
+                if (others.empty())
+                    continue;
+                edit.Index = others[Random.Below(int(others.size()))];
+                edit.Text = combo->itemText(edit.Index);
+                break;
+            }
+            case fkTick:
+                // Ticked back is no edit.
+                if (pending != Model.Fields().end())
+                    continue;
+                edit.Checked = !static_cast<QCheckBox*>(field.Widget.data())->isChecked();
+                break;
+            }
+            if (SameEdit(field, edit, original) || SameEdit(field, edit, ShownNow(field)))
+                continue;
+            Step.Kind = akEdit;
+            Step.Key = field.Key;
+            Step.Field = field.Kind;
+            Step.Edit = edit;
+            return true;
+        }
+        return false;
+    }
+    void Draw(TRandom& Random, TStep& Step)
+    {
+        Step = {};
+        if (!WriteNext.isEmpty()) {
+            Step.Kind = akWrite;
+            Step.Key = WriteNext;
+            WriteNext.clear();
+            return;
+        }
+        const bool passwords = PasswordButton(true) != nullptr;
+        const std::vector<int> weights{
+            40,                                           // edit
+            SendButton() && SendButton()->isVisible() ? 12 : 0, // send
+            RefreshButton() ? 8 : 0,                      // refresh
+            SaveButton() ? 5 : 0,                         // save
+            LoadButton() && !Saved.empty() ? 6 : 0,       // load
+            ViewSwitch() ? 5 : 0,                         // view
+            NodeCount() > 1 ? 12 : 0,                     // page
+            TabControls().empty() ? 0 : 6,                // tab
+            passwords ? 3 : 0,                            // set password
+            passwords ? 2 : 0,                            // clear password
+            4,                                            // reopen
+        };
+        for (;;) {
+            switch (Random.Weighted(weights)) {
+            case 0:
+                if (DrawEdit(Random, Step))
+                    return;
+                break;
+            case 1: Step.Kind = akSend; return;
+            case 2:
+                Step.Kind = akRefresh;
+                Step.Yes = Random.Chance(50);
+                return;
+            case 3:
+                Step.Kind = akSave;
+                Step.Index = Random.Below(2);
+                Step.Yes = Random.Chance(50);
+                return;
+            case 4: {
+                Step.Kind = akLoad;
+                auto file = Saved.begin();
+                std::advance(file, Random.Below(int(Saved.size())));
+                Step.Index = file->first;
+                return;
+            }
+            case 5: Step.Kind = akView; return;
+            case 6:
+                Step.Kind = akPage;
+                Step.Index = Random.Below(NodeCount());
+                return;
+            case 7: {
+                const std::vector<QTabWidget*> tabs = TabControls();
+                QTabWidget* chosen = tabs[Random.Below(int(tabs.size()))];
+                Step.Kind = akTab;
+                Step.Key = KeyOf(chosen);
+                Step.Index = Random.Below(chosen->count());
+                return;
+            }
+            case 8: {
+                Step.Kind = akSetPassword;
+                static const QString letters = QStringLiteral("ERU");
+                if (TM450()) {
+                    for (int i = 0; i < 9; ++i)
+                        Step.Value += letters[Random.Below(3)];
+                } else {
+                    Step.Value = QStringLiteral("%1").arg(1 + Random.Below(9998), 4, 10, QLatin1Char('0'));
+                }
+                return;
+            }
+            case 9: Step.Kind = akClearPassword; return;
+            case 10:
+                Step.Kind = akReopen;
+                Step.Yes = Random.Chance(50);
+                return;
+            default: Step.Kind = akSend; return;
+            }
+        }
+    }
+
+    // ---- the steps
+
+    void Fail(const QString& Assertion, const QString& Detail)
+    {
+        if (!Failure)
+            Failure = TFailure{Assertion, Detail, StepIndex};
+        else if (Failure->Step == StepIndex)
+            Failure->Detail += QStringLiteral("\n    and %1: %2").arg(Assertion, Detail);
+    }
+
+    // The marks the window keeps of what changed: a change of them tells an edit the window tracks.
+    QString Marks()
+    {
+        QStringList marks;
+        for (int field = 0; field < pwf_Count; ++field)
+            marks << (Window->FieldChanged(TPrgWinIdentityField(field)) ? QStringLiteral("1") : QStringLiteral("0"));
+        marks << (Window->IsSettingsChanged() ? QStringLiteral("changed") : QStringLiteral("-"));
+        if (THARTQelGenericPrgWForm* maker = Maker())
+            for (Integer number : maker->UnsentParameterEdits())
+                marks << QString::number(number);
+        if (TParameterHolder* holder = Device()->DeviceParameterHolder())
+            for (int i = 0; i < holder->Parameters()->Count(); ++i)
+                if (holder->Parameters()->GetItem(i)->CheckedForDownloadUpload())
+                    marks << QStringLiteral("m%1").arg(holder->Parameters()->GetItem(i)->ParameterNumberID());
+        return marks.join(QLatin1Char(' '));
+    }
+
+    void DoEdit(const TStep& Step)
+    {
+        TField field;
+        for (const TField& candidate : FieldsIn(Window))
+            if (candidate.Key == Step.Key)
+                field = candidate;
+        if (!field.Widget) {
+            Fail(QStringLiteral("field"), QStringLiteral("the step's field is not there to edit: ") + Step.Key);
+            return;
+        }
+        if (field.Kind != Step.Field) {
+            Fail(QStringLiteral("field"), QStringLiteral("the step's field is of another kind now: ") + Step.Key);
+            return;
+        }
+        const auto pending = Model.Fields().find(field.Key);
+        TFieldEdit edit{field, Step.Edit, field.Unit,
+                        pending != Model.Fields().end() ? pending->second.Original : ShownNow(field), true, {}};
+        const QString marksBefore = Marks();
+        const std::map<int, double> before = ProgramValues();
+        Enter(field, Step.Edit);
+        WaitIdle();
+        QApplication::processEvents();
+        if (!Open())
+            return;
+        std::map<int, double> changed;
+        for (const auto& [number, value] : ProgramValues())
+            if (!before.count(number) || before.at(number) != value)
+                changed[number] = value;
+        // The same field in the other view (the Basic identity page's tag and the Advanced one's) shares the
+        // window's mark, which an edit of the other has set already.
+        bool sameInOtherView = false;
+        for (const auto& [key, other] : Model.Fields())
+            sameInOtherView = sameInOtherView || (other.BySend && other.Field.Caption == field.Caption);
+        const bool tracked = Marks() != marksBefore || !changed.empty() || sameInOtherView
+                             || (pending != Model.Fields().end() && pending->second.BySend);
+        if (!tracked) {
+            // A field "Send" does not carry: its own write button writes it, the next step.
+            if (!WriteButtonOf(field.Widget))
+                return;
+            edit.BySend = false;
+            WriteNext = field.Key;
+        }
+        if (changed.size() > 1) {
+            QStringList along;
+            for (const auto& [number, value] : changed)
+                along << QStringLiteral("P%1=%2").arg(number).arg(value);
+            Notes << QStringLiteral("the edit changed %1").arg(along.join(QLatin1Char(' ')));
+        }
+        Model.SetUnits(ProgramUnits());
+        Model.Edited(field.Key, edit, changed);
+    }
+
+    void DoWrite(const TStep& Step)
+    {
+        TField field;
+        for (const TField& candidate : FieldsIn(Window))
+            if (candidate.Key == Step.Key)
+                field = candidate;
+        QAbstractButton* write = field.Widget ? WriteButtonOf(field.Widget) : nullptr;
+        if (!write) {
+            Fail(QStringLiteral("field"), QStringLiteral("the step's field or its write button is not there: ") + Step.Key);
+            return;
+        }
+        Click(write);
+        const TSimState after = SimState();
+        std::set<QString> arrived;
+        // A device that cannot hold the number typed takes the nearest value it can and says so: the field then
+        // shows what it took, and the edit is over.
+        if (OutcomeText().contains(QLatin1String("nearest value"))) {
+            QStringList took;
+            for (const TChange& change : Changes(Model.Device(), after))
+                took << change.Name;
+            for (const QString& fault : Model.Written(after, false, Step.Key, took, arrived, true))
+                Fail(QStringLiteral("write"), fault);
+            Model.Dropped({Step.Key}, false);
+            return;
+        }
+        for (const QString& fault : Model.Written(after, false, Step.Key, {}, arrived, OutcomeFailed()))
+            Fail(QStringLiteral("write"), fault);
+    }
+
+    // The outcome line of a write names what the device took: the parameters and the identity fields.
+    QString OutcomeText() const
+    {
+        return Window && Window->OutcomeLine() ? Window->OutcomeLine()->text() : QString();
+    }
+    // The outcome line tells that the write failed.
+    bool OutcomeFailed() const
+    {
+        const QString line = OutcomeText();
+        return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "));
+    }
+    void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived, bool Failed)
+    {
+        const QString line = OutcomeText();
+        if (Failed) {
+            // A write refused names what it left out: only what was edited.
+            static const QRegularExpression left(QStringLiteral("Not written: ([^.]*)"));
+            static const QRegularExpression parameter(QStringLiteral("\\bP(\\d+)\\b"));
+            QStringList foreign;
+            for (auto match = parameter.globalMatch(left.match(line).captured(1)); match.hasNext();) {
+                const int number = match.next().captured(1).toInt();
+                if (!Parameters.count(number))
+                    foreign << QStringLiteral("P%1").arg(number);
+            }
+            if (!foreign.isEmpty())
+                Fail(QStringLiteral("outcome"), QStringLiteral("the write carried parameters the user did not edit (%1): "
+                                                               "the outcome line says \"%2\"")
+                                                    .arg(foreign.join(QStringLiteral(", ")), line));
+            return;
+        }
+        if (!line.startsWith(QLatin1String("The settings were written into the device"))) {
+            Fail(QStringLiteral("outcome"), QStringLiteral("the outcome line says \"%1\"").arg(line));
+            return;
+        }
+        std::set<int> named;
+        static const QRegularExpression parameter(QStringLiteral("\\bP(\\d+)\\b"));
+        for (auto match = parameter.globalMatch(line); match.hasNext();)
+            named.insert(match.next().captured(1).toInt());
+        static const QRegularExpression more(QStringLiteral("and (\\d+) more"));
+        const int further = more.match(line).hasMatch() ? more.match(line).captured(1).toInt() : 0;
+        // Named: only what was edited; and every parameter the device was seen to take.
+        std::set<int> took;
+        for (const QString& name : Arrived)
+            if (name.startsWith(QLatin1Char('P')) && name.size() == 4 && Parameters.count(name.mid(1).toInt()))
+                took.insert(name.mid(1).toInt());
+        bool right = std::includes(Parameters.begin(), Parameters.end(), named.begin(), named.end())
+                     && (further > 0 || std::includes(named.begin(), named.end(), took.begin(), took.end()));
+        // The identity fields: by the device's name of the value, or by the caption of the field that took it.
+        const std::pair<QStringList, const char*> parts[] = {
+            {{QStringLiteral("Tag"), QStringLiteral("Descriptor"), QStringLiteral("Date"), QStringLiteral("Long tag")},
+             "tag, descriptor and date"},
+            {{QStringLiteral("Message")}, "message"},
+            {{QStringLiteral("Polling address"), QStringLiteral("Short Address")}, "polling address"},
+            {{QStringLiteral("Final assembly number")}, "final assembly number"},
+        };
+        for (const auto& [names, text] : parts) {
+            bool took = false;
+            for (const QString& name : names)
+                for (const QString& arrived : Arrived)
+                    took = took || arrived == name
+                           || (arrived.startsWith(QLatin1String("field:"))
+                               && arrived.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name),
+                                                                      QRegularExpression::CaseInsensitiveOption)));
+            right = right && took == line.contains(QLatin1String(text));
+        }
+        if (!right) {
+            QStringList expected;
+            for (int number : Parameters)
+                expected << QStringLiteral("P%1%2").arg(number).arg(took.count(number) ? "" : "?");
+            for (const QString& name : Arrived)
+                if (!name.startsWith(QLatin1Char('P')))
+                    expected << QString(name).remove(QStringLiteral("field:"));
+            Fail(QStringLiteral("outcome"), QStringLiteral("the outcome line says \"%1\"; the user edited %2 (?: not seen on the device)")
+                                                .arg(line, expected.join(QStringLiteral(", "))));
+        }
+    }
+
+    void DoSend()
+    {
+        QAbstractButton* send = Pressable(SendButton());
+        if (!send)
+            return;
+        const bool any = Model.AnyBySend();
+        const std::set<int> parameters = Model.PendingParameters();
+        Click(send);
+        if (!any)
+            return;
+        const bool failed = OutcomeFailed();
+        std::set<QString> arrived;
+        for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
+            Fail(QStringLiteral("send"), fault);
+        if (Open())
+            CheckOutcome(parameters, arrived, failed);
+    }
+
+    // Every field shown with a value of the device and no edit shows what the device holds.
+    void CheckFieldsShowTheDevice(const QString& When)
+    {
+        const TSimState device = SimState();
+        for (const TField& field : FieldsIn(Window)) {
+            if (Model.Fields().count(field.Key) || LeftAloneIn(Family_.Name, field))
+                continue;
+            if (field.Parameter >= 0 && Model.Parameters().count(field.Parameter))
+                continue;
+            for (const QString& owner : Model.OwnersOf(field.Key, field)) {
+                const auto held = device.find(owner);
+                QString what;
+                if (held != device.end() && !ShowsHeld(field, held->second, what))
+                    Fail(QStringLiteral("shown"), QStringLiteral("%1: \"%2\" (%3) shows %4, the device holds %5")
+                                                      .arg(When, field.Caption, field.Key.section(QLatin1Char('/'), -1),
+                                                           what, FieldSweep::Describe(held->second)));
+            }
+        }
+    }
+
+    // "Refresh" reads the device's parameters over the window's: it asks first where an unsent edit of them
+    // would go (Yes drops them, No keeps them). An edit of a field it does not read (an identity field of a
+    // window whose "Refresh" reads parameters only) stays as typed, asked about or not.
+    void DoRefresh(const TStep& Step)
+    {
+        QAbstractButton* refresh = RefreshButton();
+        if (!refresh)
+            return;
+        const bool parameters = !Model.Parameters().empty();
+        Dialogs.RefreshAsked = false;
+        Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
+        Click(refresh);
+        if (parameters && !Dialogs.RefreshAsked)
+            Fail(QStringLiteral("refresh question"),
+                 QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
+        if (!Model.Any() && Dialogs.RefreshAsked)
+            Fail(QStringLiteral("refresh question"), QStringLiteral("\"Refresh\" asked, with no unsent edit"));
+        if (Dialogs.RefreshAsked && !Step.Yes)
+            return;
+        // What the read brought: the parameters, and the fields that show the device's value again.
+        std::vector<QString> read;
+        for (const auto& [key, edit] : Model.Fields()) {
+            QString what;
+            if (!edit.Parameters.empty() || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
+                read.push_back(key);
+        }
+        Model.Dropped(read);
+        if (Open())
+            CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""));
+    }
+
+    QString FileOf(int Index) const { return Dir->filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
+
+    void DoSave(const TStep& Step)
+    {
+        QAbstractButton* save = SaveButton();
+        if (!save)
+            return;
+        if (QCheckBox* all = Profile()->SaveAllParametersCheckBox(); all && all->isVisible() && all->isEnabled()
+                                                                    && all->isChecked() != Step.Yes) {
+            all->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(all, Qt::Key_Space);
+        }
+        Dialogs.AnswerFile(FileOf(Step.Index));
+        Click(save);
+        if (Dialogs.PendingAnswers() > 0) {
+            Fail(QStringLiteral("save"), QStringLiteral("\"Save to file...\" asked for no file"));
+            Dialogs.Clear();
+            return;
+        }
+        if (!QFile::exists(FileOf(Step.Index)))
+            Fail(QStringLiteral("save"), QStringLiteral("no file saved"));
+        Saved[Step.Index] = ProgramValues();
+    }
+
+    void DoLoad(const TStep& Step)
+    {
+        QAbstractButton* load = LoadButton();
+        if (!load)
+            return;
+        const auto saved = Saved.find(Step.Index);
+        if (saved == Saved.end()) {
+            Fail(QStringLiteral("field"), QStringLiteral("no file was saved as %1 before the load").arg(Step.Index));
+            return;
+        }
+        const std::map<int, double> before = ProgramValues();
+        // The fields of no parameter the file may bring too (a range, a damping): what each shows.
+        std::map<QString, TEdit> shownBefore;
+        for (const TField& field : AllFieldsIn(Window))
+            if (field.Parameter < 0 && !LeftAloneIn(Family_.Name, field))
+                shownBefore[field.Key] = ShownNow(field);
+        Dialogs.AnswerFile(FileOf(Step.Index));
+        Click(load);
+        if (Dialogs.PendingAnswers() > 0) {
+            Fail(QStringLiteral("load"), QStringLiteral("\"Load from file...\" asked for no file"));
+            Dialogs.Clear();
+            return;
+        }
+        std::map<int, double> loaded;
+        for (const auto& [number, value] : ProgramValues()) {
+            if (before.count(number) && before.at(number) == value)
+                continue;
+            const auto inFile = saved->second.find(number);
+            if (inFile == saved->second.end() || std::abs(inFile->second - value) > 1e-6 * std::max(1.0, std::abs(value)))
+                Fail(QStringLiteral("load"), QStringLiteral("the load put P%1 = %2, which the file does not hold (%3)")
+                                                 .arg(number)
+                                                 .arg(value)
+                                                 .arg(inFile == saved->second.end() ? QStringLiteral("none")
+                                                                                    : QString::number(inFile->second)));
+            const TParameterItem* item = Parameter(number);
+            if (item && !item->ReadOnlyParameter() && item->ParamGroup() != pt_Info)
+                loaded[number] = value;
+        }
+        Model.SetUnits(ProgramUnits());
+        Model.Loaded(loaded);
+        for (const TField& field : AllFieldsIn(Window)) {
+            const auto shown = shownBefore.find(field.Key);
+            if (shown == shownBefore.end() || SameEdit(field, shown->second, ShownNow(field)))
+                continue;
+            TEdit now = ShownNow(field);
+            if (field.Kind == fkNumber) {
+                QString what;
+                Shows(field, now, what);
+                now.Keys = what;
+                const qsizetype separator = what.lastIndexOf(QLatin1Char('.'));
+                now.Decimals = separator < 0 ? 0 : int(what.size() - separator - 1);
+            }
+            if (field.Kind == fkDate)
+                now.Keys = now.Date.toString(Qt::ISODate);
+            const auto pending = Model.Fields().find(field.Key);
+            TFieldEdit edit{field, now, field.Unit,
+                            pending != Model.Fields().end() ? pending->second.Original : shown->second, true, {}};
+            edit.FromFile = true;
+            Model.Edited(field.Key, edit, {});
+            Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
+        }
+    }
+
+    // Brings up the page that holds the button (the Advanced view's, where it is on none of the Basic view).
+    bool ShowPageOfButton(QAbstractButton* Button)
+    {
+        if (!Button)
+            return false;
+        if (!Button->isVisible() && ViewSwitch() && ViewSwitch()->text() == QLatin1String("Advanced"))
+            Click(ViewSwitch());
+        for (int i = 0; i < NodeCount() && !Button->isVisible() && Open(); ++i)
+            ShowNode(i);
+        return Open() && Button->isVisible();
+    }
+
+    void DoPassword(const TStep& Step)
+    {
+        QAbstractButton* button = PasswordButton(Step.Kind == akSetPassword);
+        if (!ShowPageOfButton(button) || !button->isEnabled())
+            return;
+        // No password to clear: the user knows none to type.
+        if (Step.Kind == akClearPassword && Dialogs.CurrentPassword.isEmpty())
+            return;
+        if (Step.Kind == akSetPassword)
+            Dialogs.NewPassword = Step.Value;
+        Click(button);
+        std::set<QString> arrived;
+        for (const QString& fault : Model.Written(SimState(), false, {}, PasswordNames, arrived))
+            Fail(QStringLiteral("password"), fault);
+        LearnPassword();
+    }
+    // The password the device has now, which the user types when a write asks for it.
+    void LearnPassword()
+    {
+        WithSims([&] {
+            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                Dialogs.CurrentPassword =
+                    qel->Password() ? QStringLiteral("%1").arg(qel->Password(), 4, 10, QLatin1Char('0')) : QString();
+            else if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                Dialogs.CurrentPassword = tm450->CustomerPassword().trimmed();
+        });
+    }
+
+    // Closed with the close question answered as drawn, as the window's modal loop asks it when the user closes
+    // the window; the runner opens the window again.
+    void DoClose(const TStep& Step)
+    {
+        const bool any = Model.AnyBySend();
+        Dialogs.CloseAsked = false;
+        Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
+        const bool closes = Form_->CloseQuery();
+        // Yes writes first; the window closes once the write has ended well.
+        WaitIdle();
+        QApplication::processEvents();
+        WaitIdle();
+        QApplication::processEvents();
+        Closing = closes || (Form_ && Form_->ModalResult() != mrNone);
+        if (any != Dialogs.CloseAsked)
+            Fail(QStringLiteral("close question"),
+                 any ? QStringLiteral("the window closed without asking about the unsent edits: ") + Model.Describe()
+                     : QStringLiteral("closing asked, with no unsent edit"));
+        // A write that failed keeps the window open with what it did not write.
+        const bool failed = any && Step.Yes && OutcomeFailed();
+        if (any && Step.Yes) {
+            std::set<QString> arrived;
+            for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
+                Fail(QStringLiteral("send"), fault);
+        } else {
+            Model.Dropped();
+        }
+        if (!Closing && !failed)
+            Fail(QStringLiteral("close"), QStringLiteral("the window stays open"));
+        if (Closing && failed)
+            Fail(QStringLiteral("close"), QStringLiteral("the window closed though its write failed"));
+    }
+
+    void Do(const TStep& Step)
+    {
+        Dialogs.Log.clear();
+        Dialogs.Asked.clear();
+        switch (Step.Kind) {
+        case akEdit: DoEdit(Step); break;
+        case akWrite: DoWrite(Step); break;
+        case akSend: DoSend(); break;
+        case akRefresh: DoRefresh(Step); break;
+        case akSave: DoSave(Step); break;
+        case akLoad: DoLoad(Step); break;
+        case akView:
+            if (QAbstractButton* view = ViewSwitch())
+                Click(view);
+            break;
+        case akPage:
+            if (!ShowNode(Step.Index))
+                Fail(QStringLiteral("field"), QStringLiteral("no node %1 in the navigation tree").arg(Step.Index));
+            break;
+        case akTab: {
+            QTabWidget* tabs = nullptr;
+            for (QTabWidget* candidate : TabControls())
+                if (KeyOf(candidate) == Step.Key)
+                    tabs = candidate;
+            if (!tabs || Step.Index >= tabs->count()) {
+                Fail(QStringLiteral("field"), QStringLiteral("the step's tab is not there: ") + Step.Key);
+                break;
+            }
+            tabs->setCurrentIndex(Step.Index);
+            WaitIdle();
+            QApplication::processEvents();
+            break;
+        }
+        case akSetPassword:
+        case akClearPassword: DoPassword(Step); break;
+        case akReopen: DoClose(Step); break;
+        }
+    }
+
+    // After every step: the device holds what the model says, the window marks and shows what is unsent.
+    void Check(const TStep& Step)
+    {
+        if (!Dialogs.Unexpected().isEmpty()) {
+            Fail(QStringLiteral("dialog"), Dialogs.Unexpected().join(QStringLiteral("; ")));
+            Dialogs.Clear();
+        }
+        for (const QString& typed : Dialogs.Log)
+            if (typed.startsWith(QLatin1Char('(')))
+                Notes << typed.mid(1).chopped(1);
+        for (const QString& question : Dialogs.Asked)
+            if (question != SendQuestion && !question.startsWith(QLatin1String("The parameters saved successfully")))
+                Notes << QStringLiteral("asked: ") + QString(question).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        const QStringList differs = Model.DeviceDiffers(SimState());
+        if (!differs.isEmpty())
+            Fail(QStringLiteral("device"), QStringLiteral("the device holds what the user did not send: ")
+                                               + differs.join(QStringLiteral("; ")));
+        if ((Step.Kind == akReopen && Closing) || !Open())
+            return;
+        if (THARTQelGenericPrgWForm* maker = Maker()) {
+            const std::set<Integer> marked = maker->UnsentParameterEdits();
+            const std::set<int> expected = Model.PendingParameters();
+            if (std::set<int>(marked.begin(), marked.end()) != expected) {
+                QStringList a, b;
+                for (int n : marked)
+                    a << QStringLiteral("P%1").arg(n);
+                for (int n : expected)
+                    b << QStringLiteral("P%1").arg(n);
+                Fail(QStringLiteral("unsent marks"), QStringLiteral("the window marks %1 unsent, the user edited %2")
+                                                         .arg(a.isEmpty() ? QStringLiteral("none") : a.join(' '),
+                                                              b.isEmpty() ? QStringLiteral("none") : b.join(' ')));
+            }
+        }
+        if (QAbstractButton* send = SendButton(); send && send->isVisible() && send->isEnabled() != Model.AnyBySend())
+            Fail(QStringLiteral("send enabled"),
+                 send->isEnabled() ? QStringLiteral("\"Send\" is enabled with no unsent edit")
+                                   : QStringLiteral("\"Send\" is disabled with unsent edits: ") + Model.Describe());
+        for (const auto& [key, edit] : Model.Fields()) {
+            QString what;
+            if (edit.Field.Widget && !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
+                Fail(QStringLiteral("shows edit"), QStringLiteral("\"%1\" (%2) shows %3, edited to %4 %5")
+                                                       .arg(edit.Field.Caption, key.section(QLatin1Char('/'), -1), what,
+                                                            edit.Edit.Keys.isEmpty() ? edit.Edit.Text : edit.Edit.Keys,
+                                                            edit.Unit));
+        }
+    }
+
+    // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
+    void InWindow(const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            Form_ = Form;
+            Window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            if (!Window) {
+                Fail(QStringLiteral("window"), QStringLiteral("no programming window: ") + Form->ClassName());
+                return mrCancel;
+            }
+            Window->resize(1000, 720);
+            WaitIdle();
+            QApplication::processEvents();
+            Closing = false;
+            Steps();
+            return Open() && !Closing ? mrOk : mrNone;
+        });
+        Device()->ShowDevProgWin();
+        if (!shown)
+            Fail(QStringLiteral("window"), QStringLiteral("the window did not open"));
+        Window = nullptr;
+    }
+    // A window that reads nothing as it opens is read page by page, as the user does.
+    void ReadPages()
+    {
+        if (RefreshButton() || Profile())
+            return;
+        for (int i = 0; i < NodeCount() && Open(); ++i) {
+            ShowNode(i);
+            for (QAbstractButton* read : ReadButtonsOn(Window->PageControl()->currentWidget()))
+                Click(read);
+        }
+        ShowNode(std::min(1, NodeCount() - 1));
+    }
+
+    // Runs a sequence from a fresh window: the given steps, or Count steps drawn from Seed.
+    TRun Run(const std::vector<TStep>* Given, std::uint64_t Seed, int Count)
+    {
+        TRun run;
+        Model = {};
+        Saved.clear();
+        Dir = std::make_unique<QTemporaryDir>();
+        WriteNext.clear();
+        Failure.reset();
+        Notes.clear();
+        Dialogs.Clear();
+        LearnPassword();
+        Model.Start(SimState());
+        TRandom random(Seed);
+        const int total = Given ? int(Given->size()) : Count;
+        StepIndex = -1;
+        for (int opening = 0; StepIndex + 1 < total && !Failure && opening <= total; ++opening) {
+            bool closedByStep = false;
+            InWindow([&] {
+                ReadPages();
+                if (StepIndex >= 0)
+                    CheckFieldsShowTheDevice(QStringLiteral("opened again"));
+                while (!Failure && Open() && StepIndex + 1 < total) {
+                    TStep step;
+                    if (Given)
+                        step = (*Given)[StepIndex + 1];
+                    else
+                        Draw(random, step);
+                    ++StepIndex;
+                    run.Steps.push_back(step);
+                    Notes.clear();
+                    Do(step);
+                    Check(step);
+                    QStringList note = Notes;
+                    if (Model.Any())
+                        note << QStringLiteral("unsent: ") + Model.Describe();
+                    run.Notes << note.join(QStringLiteral("; "));
+                    if (step.Kind == akReopen && Closing) {
+                        closedByStep = true;
+                        break;
+                    }
+                }
+            });
+            if (!closedByStep && !Failure && StepIndex + 1 < total)
+                Fail(QStringLiteral("close"), QStringLiteral("the window closed by itself"));
+        }
+        run.Failure = Failure;
+        return run;
+    }
+
+    static QString Listing(const TRun& Run)
+    {
+        QStringList lines;
+        for (std::size_t i = 0; i < Run.Steps.size(); ++i)
+            lines << QStringLiteral("%1. %2%3")
+                         .arg(i + 1, 3)
+                         .arg(Text(Run.Steps[i]))
+                         .arg(i < std::size_t(Run.Notes.size()) && !Run.Notes[int(i)].isEmpty()
+                                  ? QStringLiteral("   [") + Run.Notes[int(i)] + QLatin1Char(']')
+                                  : QString());
+        return lines.join(QLatin1Char('\n'));
+    }
+    // The steps as a kept sequence's text.
+    static QString Kept(const std::vector<TStep>& Steps)
+    {
+        QStringList lines;
+        for (const TStep& step : Steps) {
+            QString line = Text(step);
+            line.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            lines << QStringLiteral("         \"%1\\n\"").arg(line);
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    TFamily Family_{};
+    TSimHartDevice* Sim = nullptr;
+    QPointer<TCustomForm> Form_;
+    THARTGenericPrgWForm* Window = nullptr;
+    TSequenceDialogs Dialogs;
+    // The files of the running sequence: a folder of its own, so that a replay meets none of another's.
+    std::unique_ptr<QTemporaryDir> Dir;
+    TModel Model;
+    std::map<int, std::map<int, double>> Saved;
+    QString WriteNext;
+    std::optional<TFailure> Failure;
+    QStringList Notes;
+    int StepIndex = -1;
+    // The step closed the window: the script lets its modal loop end.
+    bool Closing = false;
+};
+
+int EnvironmentNumber(const char* Name, int Default)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(Name, &ok);
+    return ok ? value : Default;
+}
+
+class RandomSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override { StartFamily(GetParam()); }
+};
+
+} // namespace
+
+TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhatIsUnsent)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 4);
+    const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
+    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 24);
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    for (int s = 0; s < seeds; ++s) {
+        const std::uint64_t seed = std::uint64_t(first + s);
+        // Each family draws its own sequences from the same seeds.
+        std::uint64_t drawn = seed;
+        for (const char* c = GetParam().Name; *c; ++c)
+            drawn = drawn * 131 + std::uint64_t(*c);
+        if (s > 0)
+            Fresh();
+        const TRun run = Run(nullptr, drawn, steps);
+        std::cout << "[sequence] " << GetParam().Name << " seed " << seed << ":\n"
+                  << Listing(run).toStdString() << std::endl;
+        if (!run.Failure)
+            continue;
+        std::cout << "[sequence] " << GetParam().Name << " seed " << seed << " fails "
+                  << Describe(*run.Failure).toStdString() << "; shrinking" << std::endl;
+        int replays = 0;
+        TFailure last;
+        const std::vector<TStep> shortest = Shrink(
+            run.Steps, *run.Failure,
+            [&](const std::vector<TStep>& Candidate) {
+                Fresh();
+                return Run(&Candidate, 0, 0).Failure;
+            },
+            EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 12), replays, last);
+        Fresh();
+        const TRun shrunk = Run(&shortest, 0, 0);
+        ADD_FAILURE() << GetParam().Name << " seed " << seed << " (" << run.Steps.size() << " steps, shrunk in "
+                      << replays << " replays to " << shortest.size() << "): "
+                      << Describe(shrunk.Failure ? *shrunk.Failure : last).toStdString() << "\n"
+                      << Listing(shrunk).toStdString() << "\nTo keep it:\n"
+                      << Kept(shortest).toStdString();
+    }
+    std::cout << "[sequence] " << GetParam().Name << ": " << seeds << " sequences of " << steps << " steps, "
+              << clock.elapsed() << " ms" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RandomSequencesE2ETest, ::testing::ValuesIn(Families), FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The sequences that found a fault, kept: each replayed from a fresh device and window as a case of its own.
+
+namespace {
+
+struct TKeptSequence
+{
+    const char* Name;
+    const char* Family;
+    const char* Steps; // a step a line, as the sweep prints them
+};
+
+const TKeptSequence KeptSequences[] = {
+    // A save leaves nothing marked: the next "Send" writes the one edit.
+    {"ln330_a_save_of_the_ticked_parameters_marks_nothing_for_the_next_send", "ln330",
+     "save 0 ticked\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/"
+     "CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.125\" 5.125 3\n"
+     "send\n"},
+    // A file saved and loaded back at once holds nothing the window does not: nothing is to be sent.
+    {"ln330_a_file_loaded_back_as_saved_is_no_edit", "ln330", "save 1 ticked\nload 1\n"},
+    {"y320_a_file_loaded_back_as_saved_is_no_edit", "y320", "save 1 ticked\nload 1\n"},
+    {"tm450_a_file_loaded_back_as_saved_is_no_edit", "tm450", "save 1 ticked\nload 1\n"},
+    // The same with every parameter saved: the editor takes the file with "Apply", read-only ones left out.
+    {"lp330_a_file_of_all_parameters_loaded_back_is_no_edit", "lp330", "save 0 all\nload 0\n"},
+    // A save leaves nothing marked: the next "Send" writes the one edit, not the read-only parameters saved.
+    {"ln330_a_save_marks_nothing_for_the_next_send", "ln330",
+     "save 1 all\n"
+     "page 9\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 7\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/VMTOnOffTabSheet/VMTOnOffFrm/"
+     "LinearizalasGroupBox/LinearizalasEnabled_Combobox\" choice 1 \"Linearization on\"\n"
+     "send\n"},
+    // "Refresh" answered Yes with an identity field edited: the field shows the device's value again, or the edit
+    // stays marked to be sent; it does not show the typed number that "Send" no longer writes.
+    {"tm450_a_refresh_leaves_no_typed_number_unmarked", "tm450",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"3\" 3 0\n"
+     "refresh yes\n"},
+    // The long tag's "Write" writes the long tag: the tag typed before it stays to be sent.
+    {"hart7_the_long_tags_write_keeps_an_unsent_tag", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
+     "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\"\n"
+     "send\n"},
+    // A length unit chosen in the Basic view: the window converts the lengths along, and "Send" names what it
+};
+
+void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
+{
+    *Out << Kept.Name;
+}
+
+std::string KeptName(const ::testing::TestParamInfo<TKeptSequence>& Info)
+{
+    return Info.param.Name;
+}
+
+class KeptSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TKeptSequence>
+{
+protected:
+    void SetUp() override
+    {
+        for (const TFamily& family : Families)
+            if (QLatin1String(family.Name) == QLatin1String(GetParam().Family))
+                StartFamily(family);
+        ASSERT_NE(Sim, nullptr) << GetParam().Family;
+    }
+};
+
+} // namespace
+
+TEST_P(KeptSequencesE2ETest, ReplaysWithoutAFault)
+{
+    std::vector<TStep> steps;
+    for (const QString& line : QString::fromUtf8(GetParam().Steps).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        TStep step;
+        QString why;
+        ASSERT_TRUE(Parse(line, step, why)) << line.toStdString() << ": " << why.toStdString();
+        steps.push_back(step);
+    }
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    const TRun run = Run(&steps, 0, 0);
+    if (qEnvironmentVariableIsSet("TAROX_SEQUENCE_REPORT"))
+        std::cout << Listing(run).toStdString() << std::endl;
+    EXPECT_FALSE(run.Failure) << Describe(*run.Failure).toStdString() << "\n" << Listing(run).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, KeptSequencesE2ETest, ::testing::ValuesIn(KeptSequences), KeptName);
+
+} // namespace SequenceSweepE2ETestFile

@@ -1,0 +1,165 @@
+// The sequence sweep of a window, shared by the family windows: a seeded random sequence of the window's own
+// actions (edits of its fields, "Send", "Refresh", settings files, views, pages, passwords, closing and opening
+// again) is run against a model of what the simulated device holds and of the edits the user has not sent yet.
+// Here: the steps and their text, the random source, the model, and the shrinking of a failing sequence to the
+// shortest that still fails the same way.
+#pragma once
+
+#include "support/FieldSweep.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace SequenceSweep {
+
+enum TActionKind {
+    akEdit,          // a field edited: typed, chosen or ticked
+    akWrite,         // the write button beside a field
+    akSend,          // the window's "Send"
+    akRefresh,       // the window's "Refresh"; Yes answers its question
+    akSave,          // "Save to file..." into file Index; Yes: "Save all parameters" ticked
+    akLoad,          // "Load from file..." of the file saved as Index
+    akView,          // the Basic/Advanced switch
+    akPage,          // node Index of the navigation tree
+    akTab,           // tab Index of the tab control Key
+    akSetPassword,   // a device password set: Value typed into the dialog
+    akClearPassword, // the device password cleared
+    akReopen,        // the window closed (Yes or No to its question) and opened again
+};
+
+struct TStep
+{
+    TActionKind Kind = akSend;
+    QString Key;                // the field or the tab control
+    FieldSweep::TFieldKind Field = FieldSweep::fkNumber;
+    FieldSweep::TEdit Edit;     // the edit of a field
+    QString Value;              // a password
+    int Index = -1;             // node, tab, file
+    bool Yes = true;            // the answer drawn, or "Save all parameters"
+};
+
+// One line of text per step, which Parse reads back: 'edit <key> number "2.75" 2', 'send', 'refresh yes', ...
+QString Text(const TStep& Step);
+bool Parse(const QString& Line, TStep& Step, QString& Why);
+// The steps numbered, one a line.
+QString Text(const std::vector<TStep>& Steps);
+
+// A random source whose numbers depend on the seed alone (not on the library's distributions).
+class TRandom
+{
+public:
+    explicit TRandom(std::uint64_t Seed) : FState(Seed) {}
+    std::uint64_t Next();
+    // 0 .. Count - 1.
+    int Below(int Count) { return Count > 0 ? int(Next() % std::uint64_t(Count)) : 0; }
+    bool Chance(int Percent) { return Below(100) < Percent; }
+    // An index drawn by weight; -1 when every weight is 0.
+    int Weighted(const std::vector<int>& Weights);
+
+private:
+    std::uint64_t FState;
+};
+
+// How a run of steps failed: the assertion (a short name that tells one kind of fault from another), what was
+// seen, and the step after which it was seen (-1 at the start).
+struct TFailure
+{
+    QString Assertion;
+    QString Detail;
+    int Step = -1;
+};
+QString Describe(const TFailure& Failure);
+
+// The shortest sequence found that fails with the same assertion: chunks removed first (halves, quarters, ...),
+// then single steps; a removal is kept only when the replay (from a fresh device and window) fails with the same
+// assertion. At most MaxReplays replays; Replays tells how many ran. The steps after the failing one are cut.
+using TReplay = std::function<std::optional<TFailure>(const std::vector<TStep>& Steps)>;
+std::vector<TStep> Shrink(const std::vector<TStep>& Steps, const TFailure& Failure, const TReplay& Replay,
+                          int MaxReplays, int& Replays, TFailure& Last);
+
+// ---- the model
+
+// An edit of a field the device has not taken yet.
+struct TFieldEdit
+{
+    FieldSweep::TField Field; // as it was when edited (its widget may be gone since)
+    FieldSweep::TEdit Edit;
+    QString Unit;             // the unit the field showed then
+    FieldSweep::TEdit Original; // what the field showed before its first edit
+    bool BySend = true;       // "Send" carries it (else the field's own write button)
+    std::set<int> Parameters; // the window's parameters the edit changed
+    // Brought by a file into a field of no known parameter: the device may hold that value already, so it need
+    // not change, but a change to it is no fault.
+    bool FromFile = false;
+};
+
+// What the user has edited and not sent, and what the device holds.
+class TModel
+{
+public:
+    // The device as read: the state of the simulated device at the start.
+    void Start(const TSimState& Device) { Device_ = Device; }
+    const TSimState& Device() const { return Device_; }
+
+    // A field edited; Parameters: the window's parameters the edit changed (the field's own and those the window
+    // changed along), with their values in the window now.
+    void Edited(const QString& Key, const TFieldEdit& Edit, const std::map<int, double>& Parameters);
+    // A load from a file changed these parameters in the window (their values in it now): they are edits to send,
+    // those that only a field's edit held before among them.
+    void Loaded(const std::map<int, double>& Parameters);
+    // The units the window keeps its parameters in (HART codes; 0: none), by number.
+    void SetUnits(const std::map<int, Byte>& Units) { FUnits = Units; }
+    // Every unsent edit dropped: the window shows the device's values again.
+    void Dropped();
+    // The unsent edits of these fields dropped, and of the parameters with Parameters: a read brought the
+    // device's values.
+    void Dropped(const std::vector<QString>& Fields, bool Parameters = true);
+
+    const std::map<QString, TFieldEdit>& Fields() const { return FFields; }
+    const std::map<int, double>& Parameters() const { return FParameters; }
+    bool AnyBySend() const;
+    bool Any() const { return !FFields.empty() || !FParameters.empty(); }
+    // The device names the field's value is known to be in: its parameter, or what a write of it alone changed.
+    QStringList OwnersOf(const QString& Key, const FieldSweep::TField& Field) const;
+
+    // A write reached the device, which holds After now. BySend: "Send" (every edit it carries must arrive);
+    // WriteKey: the write button of that field (its edit must arrive); Other: names a write that carries no edit
+    // may change (a password). Every change must be an edit's (its parameter's or field's value), every edit
+    // carried must have arrived as edited. The edits that arrived are no longer unsent; the faults found, each
+    // a line. Arrived tells the device names that took an edit, and "field:" with the caption of each field whose
+    // edit arrived.
+    // Failed: the window told that the write failed; what did not arrive then stays unsent, no fault.
+    QStringList Written(const TSimState& After, bool BySend, const QString& WriteKey, const QStringList& Other,
+                        std::set<QString>& Arrived, bool Failed = false);
+    // The device must hold what the model says; the differences.
+    QStringList DeviceDiffers(const TSimState& Now) const;
+
+    // The parameters of the window with unsent edits.
+    std::set<int> PendingParameters() const;
+    QString Describe() const;
+
+private:
+    TSimState Device_;
+    std::map<QString, TFieldEdit> FFields;
+    std::map<int, double> FParameters;
+    std::map<QString, QStringList> FLearned;
+    // The device's own names of parameters it does not keep as "Pnnn".
+    std::map<int, QString> FParameterNames;
+    std::map<int, Byte> FUnits;
+    // Whether the device's value is the window's value of the parameter (in the parameter's unit).
+    bool Took(const TSimStateValue& Device, int Number, double Value) const;
+};
+
+// The device's name of a program parameter ("P005").
+QString ParameterKey(int Number);
+// A number as the device state holds it.
+std::optional<double> NumberIn(const TSimStateValue& Value);
+
+} // namespace SequenceSweep
