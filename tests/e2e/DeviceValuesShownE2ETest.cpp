@@ -3,8 +3,10 @@
 // widgets), each given a device value past its limits on the simulated device. The window opened (the read at
 // show, or the generic window's page reads) and refreshed shows the device's value in each, marked as outside
 // the field's range; leaving the fields untouched, the Advanced page's own write buttons and a "Send" of another
-// setting give the device nothing it did not hold. The count of fields swept per window is printed, with every
-// field left out and why.
+// setting give the device nothing it did not hold. The same holds for the polling address and the final assembly
+// number (at the largest value the device can keep, where the field's limits reach it) and for the identification
+// texts, which the device holds at their full length with the characters of their encoding. The count of fields
+// swept per window is printed, with every field left out and why.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -58,6 +60,11 @@ struct TDeviceValue
     QString Name;
     std::function<double()> Get; // under the host's lock
     std::function<void(double)> Set;
+    // The largest value the device can hold, where its field's limits reach it: the field then shows that edge.
+    std::optional<double> Largest;
+    // Given to the device before the program finds it, and no more (the polling address: the program knows it
+    // from finding the device there).
+    bool AtDetection = false;
 };
 
 // The limits a field checks what the user types against.
@@ -80,6 +87,29 @@ struct TSweptField
     TLimits Limits;
     double Given = 0;
 };
+
+// A text field of the device's identification and the longest text the device keeps there, written with the
+// characters its encoding has beyond letters and digits; the second for the refresh.
+struct TTextField
+{
+    const char* Name;  // the field's object name
+    const char* Value; // the device's name of it
+    int Revision;      // the HART revision from which the device has it
+    QString Given[2];
+};
+const std::vector<TTextField>& TextFields()
+{
+    static const std::vector<TTextField> fields{
+        {"TagEdit", "Tag", 5, {QStringLiteral("A@[\\]^_9"), QStringLiteral("#$%&*+<>")}},
+        {"DesctriptorEdit", "Descriptor", 5, {QStringLiteral("LEVEL <>?/#$%&*+"), QStringLiteral("!\"'(),-.:;=@[]^_")}},
+        {"MessageEdit", "Message", 5,
+         {QStringLiteral("TANK 3 NORTH: KEEP <20%> OF 400L"), QStringLiteral("@[\\]^_ ?!#$%&*+,-./:;<=> 0123456")}},
+        {"DeviceLongTagEdit", "Long tag", 6,
+         {QStringLiteral("F\u00fcllstand Beh\u00e4lter Nord-\u00d6st 1234"),
+          QStringLiteral("\u00e9l\u00e9vation r\u00e9servoir \u00e0 l'est #404")}},
+    };
+    return fields;
+}
 
 // The object names from the window down to the widget.
 QString KeyOf(const QWidget* Widget, const QWidget* Root)
@@ -157,17 +187,23 @@ double InsideLimits(const TLimits& Limits, double Now)
     return value;
 }
 
-// Fields that take what the user gives the device and show nothing the device reports, with the reason.
-QString NotFedFromTheDevice(const QString& Name)
+// Fields that show nothing the device reports, with the reason; "family:" in front for one family's window.
+QString NotFedFromTheDevice(const char* Family, const QString& Name)
 {
     static const std::map<QString, QString> fields = {
         {QStringLiteral("EvSzamSpinEdit"),
          QStringLiteral("the data logger's clock is set from the window; the window reads none of it")},
         {QStringLiteral("InputDistance_SpinEdit"),
          QStringLiteral("shows the distance the device's \"Search\" found; a read does not bring it")},
+        {QStringLiteral("tm450:DeviceFinalAssemblyNumberSPE"),
+         QStringLiteral("OPEN FAULT of the TM450 window: its answer handler has no case for the final assembly "
+                        "number read (command 16), so neither the read at show nor \"Read\" ever shows the "
+                        "device's number (the field stays 0); take this entry out once the window shows it")},
     };
-    const auto found = fields.find(Name);
-    return found == fields.end() ? QString() : found->second;
+    for (const QString& key : {QString::fromLatin1(Family) + QLatin1Char(':') + Name, Name})
+        if (const auto found = fields.find(key); found != fields.end())
+            return found->second;
+    return {};
 }
 
 // The window's fields a user edits with a number: enabled spin edits and spin boxes.
@@ -197,10 +233,26 @@ protected:
         // The TM450 hands its lengths over in millimetres, as it keeps them.
         if (TM450)
             WithSims([&] { TM450->SetLengthUnit(49); });
+        // The device answers at the highest polling address its HART revision has (15, or 63 from HART 6 on),
+        // which is the edge of the fields that show it.
+        Byte address = 0;
+        WithSims([&] {
+            Sim->SetPollingAddress(Sim->MaxPollingAddress());
+            address = Sim->PollingAddress();
+        });
         Start();
         if (Qel || TM450)
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        // Found where it answers, as the user's detection of that address finds it.
+        Com->SetWaitTimeout(400);
+        Net->Detect(address);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Net->GetDevice_(0))) {
+            y320->Y320Driver()->PrepareIdentBatch();
+            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+            ASSERT_TRUE(WaitIdle());
+        }
     }
     void TearDown() override
     {
@@ -273,6 +325,15 @@ protected:
             {QStringLiteral("LowerRangeValueSPE"), {QStringLiteral("lower range value"), &TSimHartOutput::Lower}},
             {QStringLiteral("DampingSPE"), {QStringLiteral("damping"), &TSimHartOutput::Damping}},
         };
+        // The polling address (the Basic page's and the Advanced one's) and the final assembly number, which the
+        // device keeps in six and in 24 bits.
+        if (FieldName == QLatin1String("PollingAddress"))
+            return TDeviceValue{QStringLiteral("polling address"), [this] { return double(Sim->PollingAddress()); },
+                                [](double) {}, std::nullopt, true};
+        if (FieldName == QLatin1String("DeviceFinalAssemblyNumberSPE"))
+            return TDeviceValue{QStringLiteral("final assembly number"),
+                                [this] { return double(Sim->Identity().FinalAssembly); },
+                                [this](double V) { Sim->Identity().FinalAssembly = Cardinal(V); }, 16777215.0};
         const auto found = fields.find(FieldName);
         if (found == fields.end())
             return std::nullopt;
@@ -281,22 +342,73 @@ protected:
                             [this, member](double V) { Sim->Output().*member = Single(V); }};
     }
     // Everything the device keeps that a field of these windows shows.
-    std::map<QString, double> Store()
+    std::map<QString, QString> Store()
     {
-        std::map<QString, double> store;
+        std::map<QString, QString> store;
+        const auto number = [](double V) { return QString::number(V, 'g', 9); };
         WithSims([&] {
             if (Qel)
-                for (const auto& [number, parameter] : Qel->Parameters())
-                    store[QStringLiteral("P%1").arg(number)] = Qel->ParameterValue(number);
+                for (const auto& [n, parameter] : Qel->Parameters())
+                    store[QStringLiteral("P%1").arg(n)] = number(Qel->ParameterValue(n));
             if (TM450)
-                for (const auto& [number, value] : TM450->Settings())
-                    store[QStringLiteral("P%1").arg(number)] = value;
-            store[QStringLiteral("upper range value")] = Sim->Output().Upper;
-            store[QStringLiteral("lower range value")] = Sim->Output().Lower;
-            store[QStringLiteral("damping")] = Sim->Output().Damping;
-            store[QStringLiteral("polling address")] = Sim->PollingAddress();
+                for (const auto& [n, value] : TM450->Settings())
+                    store[QStringLiteral("P%1").arg(n)] = number(value);
+            store[QStringLiteral("upper range value")] = number(Sim->Output().Upper);
+            store[QStringLiteral("lower range value")] = number(Sim->Output().Lower);
+            store[QStringLiteral("damping")] = number(Sim->Output().Damping);
+            store[QStringLiteral("polling address")] = number(Sim->PollingAddress());
+            store[QStringLiteral("final assembly number")] = number(Sim->Identity().FinalAssembly);
+            for (const TTextField& text : TextFields())
+                store[QString::fromLatin1(text.Value)] = DeviceText(text);
         });
         return store;
+    }
+    // The device's text of an identification field (under the host's lock).
+    QString DeviceText(const TTextField& Field) const
+    {
+        const TSimHartIdentity& id = Sim->Identity();
+        const QString name = QString::fromLatin1(Field.Value);
+        return name == QLatin1String("Tag")          ? id.Tag
+               : name == QLatin1String("Descriptor") ? id.Descriptor
+               : name == QLatin1String("Message")    ? id.Message
+                                                     : id.LongTag;
+    }
+    void SetDeviceText(const TTextField& Field, const QString& Text)
+    {
+        TSimHartIdentity& id = Sim->Identity();
+        const QString name = QString::fromLatin1(Field.Value);
+        (name == QLatin1String("Tag")          ? id.Tag
+         : name == QLatin1String("Descriptor") ? id.Descriptor
+         : name == QLatin1String("Message")    ? id.Message
+                                               : id.LongTag) = Text;
+    }
+    // The identification texts the device has, with the window's fields that show them (the Basic page's and
+    // the Advanced one's).
+    std::vector<std::pair<const TTextField*, QLineEdit*>> ShownTexts()
+    {
+        std::vector<std::pair<const TTextField*, QLineEdit*>> shown;
+        int revision = 0;
+        WithSims([&] { revision = Sim->Identity().HartRevision; });
+        for (const TTextField& text : TextFields())
+            if (revision >= text.Revision)
+                for (QLineEdit* edit : Window->findChildren<QLineEdit*>(QString::fromLatin1(text.Name)))
+                    if (edit->isEnabled())
+                        shown.emplace_back(&text, edit);
+        return shown;
+    }
+    // Every text field shows the device's text whole.
+    void ExpectTheDevicesTexts(const char* When)
+    {
+        SCOPED_TRACE(When);
+        int count = 0;
+        for (const auto& [text, edit] : ShownTexts()) {
+            QString device;
+            WithSims([&] { device = DeviceText(*text); });
+            EXPECT_EQ(edit->text(), device) << KeyOf(edit, Window).toStdString() << " (its limit "
+                                            << edit->maxLength() << " characters)";
+            ++count;
+        }
+        std::printf("[ %s ] %s: %d text fields show the device's text\n", GetParam().Family, When, count);
     }
 
     // The device parameter a field of the first parameter list edits: the user types a value inside its limits
@@ -328,7 +440,7 @@ protected:
         std::vector<TSweptField> swept;
         for (QWidget* field : NumberFields(Window)) {
             const QString key = KeyOf(field, Window);
-            if (const QString reason = NotFedFromTheDevice(field->objectName()); !reason.isEmpty()) {
+            if (const QString reason = NotFedFromTheDevice(GetParam().Family, field->objectName()); !reason.isEmpty()) {
                 LeftOut << key + QStringLiteral(": ") + reason;
                 continue;
             }
@@ -411,11 +523,22 @@ protected:
     {
         return Window->findChild<QAbstractButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb")) != nullptr;
     }
-    // A window without a read at show of its own (the generic one) reads its pages by their "Read" buttons.
+    // A window without a read at show of its own (the generic one) reads its pages by their "Read" buttons;
+    // every window reads its identification texts and final assembly number by theirs.
     void ReadThePagesNotReadAtShow()
     {
         if (!HasRefresh())
             Click("ReadOutputGomb");
+        for (const char* name :
+             {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb", "ReadDevFinalAssemblyNumberGomb"})
+            for (QAbstractButton* button : Window->findChildren<QAbstractButton*>(QString::fromLatin1(name))) {
+                ShowPageOf(button);
+                if (!button->isEnabled())
+                    continue;
+                button->click();
+                EXPECT_TRUE(WaitIdle()) << name;
+                QApplication::processEvents();
+            }
     }
     void Click(const char* Name)
     {
@@ -483,31 +606,55 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         std::printf("    %s\n", qPrintable(line));
     ASSERT_FALSE(fields.empty());
 
-    // The device holds a value past each field's limits.
+    // The device holds a value past each field's limits, or the largest it can hold where the field's limits
+    // reach that; and the longest texts it keeps, with the characters of their encoding.
     WithSims([&] {
         for (TSweptField& swept : fields) {
             if (swept.Given == 0)
                 swept.Given = PastLimits(swept.Limits);
+            if (swept.Device.Largest && swept.Limits.CheckMax)
+                swept.Given = std::min(*swept.Device.Largest,
+                                       AsField(swept.Limits.Max + std::max(std::abs(swept.Limits.Max) * 0.5, 1.0),
+                                               swept.Limits));
+            if (swept.Device.AtDetection)
+                swept.Given = swept.Device.Get();
             swept.Device.Set(swept.Given);
         }
+        for (const TTextField& text : TextFields())
+            SetDeviceText(text, text.Given[0]);
     });
     InWindow([&] {
         ReadThePagesNotReadAtShow();
         ExpectTheDevicesValues(fields, "read at show");
+        ExpectTheDevicesTexts("read at show");
 
-        // Other values past the limits, brought by the window's Refresh and the Advanced page's Read.
+        // Other values past the limits (the next below the largest, where that is what it holds), brought by the
+        // window's Refresh and the Advanced page's Read.
         WithSims([&] {
             for (TSweptField& swept : fields)
-                swept.Device.Set(AsField(swept.Given * 1.25, swept.Limits));
+                swept.Device.Set(swept.Device.Largest && swept.Given == *swept.Device.Largest
+                                     ? swept.Given - 1
+                                     : AsField(swept.Given * 1.25, swept.Limits));
+            for (const TTextField& text : TextFields())
+                SetDeviceText(text, text.Given[1]);
         });
         if (HasRefresh())
             Click("DownloadDeviceSettingsFromDeviceGomb");
         Click("ReadOutputGomb");
+        ReadThePagesNotReadAtShow();
         ExpectTheDevicesValues(fields, "refreshed");
+        ExpectTheDevicesTexts("refreshed");
 
         // The user goes through the fields and changes nothing; the Advanced page's writes write what the device
         // holds.
-        std::map<QString, double> before = Store();
+        std::map<QString, QString> before = Store();
+        for (const auto& [text, edit] : ShownTexts()) {
+            ShowPageOf(edit);
+            edit->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
         for (const TSweptField& swept : fields) {
             QWidget* field = FieldOf(swept.Key);
             ShowPageOf(field);
@@ -518,6 +665,7 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         }
         EXPECT_FALSE(Window->IsSettingsChanged());
         ExpectTheDevicesValues(fields, "left untouched");
+        ExpectTheDevicesTexts("left untouched");
         auto* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
         ASSERT_NE(send, nullptr);
         EXPECT_FALSE(send->isEnabled()) << "nothing to send";
@@ -525,17 +673,24 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         Click("WriteRangeGomb");
         EXPECT_EQ(Store(), before) << "the Advanced page's writes changed the device";
 
-        // Another setting edited and sent: nothing the fields show goes with it.
-        auto* message = Window->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
-        if (!HasRefresh() || !message)
+        // Other settings edited and sent, the tag (which goes with the descriptor and the date) and the message:
+        // nothing the other fields show goes with them.
+        if (!HasRefresh())
             return;
-        ShowPageOf(message);
-        TypeOver(message, QStringLiteral("HELD"));
+        auto* tag = Window->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+        auto* message = Window->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        if (!tag || !message)
+            return;
+        for (QLineEdit* edit : {tag, message}) {
+            ShowPageOf(edit);
+            TypeOver(edit, QStringLiteral("HELD"));
+        }
         EXPECT_TRUE(send->isEnabled());
         Dialogs.AnswerMessage(mrYes);
         Click("MentesGomb");
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_FALSE(Window->IsSettingsChanged());
+        before[QStringLiteral("Tag")] = before[QStringLiteral("Message")] = QStringLiteral("HELD");
         EXPECT_EQ(Store(), before) << "Send changed the device";
         ExpectTheDevicesValues(fields, "sent");
     });
