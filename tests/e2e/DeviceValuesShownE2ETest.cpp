@@ -19,9 +19,11 @@
 #include "sim/SimQelDevice.h"
 #include "sim/SimTM450Device.h"
 #include "support/QStringPrinter.h"
+#include "support/FieldSweep.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -37,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace DeviceValuesShownE2ETestFile {
 
@@ -86,6 +89,58 @@ struct TSweptField
     TDeviceValue Device;
     TLimits Limits;
     double Given = 0;
+};
+
+// A swept choice: the window's drop-down list, the device parameter and the place in it of the code it shows,
+// and the code outside its list that the device is given.
+struct TSweptChoice
+{
+    QString Key;
+    int Parameter = -1;
+    FieldSweep::TCodePlace Place;
+    double Given = 0;
+    TDeviceValue Device;
+};
+
+// A value with the code at a place replaced.
+double WithCodeAt(double Value, const FieldSweep::TCodePlace& Place, double Code)
+{
+    const long long whole = std::llround(std::trunc(Value));
+    if (Place.Bit >= 0)
+        return double(Code != 0 ? whole | (1LL << Place.Bit) : whole & ~(1LL << Place.Bit));
+    if (Place.Low == 0 && Place.Digits <= 0)
+        return Code;
+    long long low = 1;
+    for (int i = 0; i < Place.Low; ++i)
+        low *= 10;
+    long long high = low;
+    for (int i = 0; Place.Digits > 0 && i < Place.Digits; ++i)
+        high *= 10;
+    const long long below = whole % low;
+    const long long above = Place.Digits > 0 ? whole / high * high : 0;
+    return double(above + std::llround(Code) * low + below);
+}
+
+// The largest code a place can hold: 9 for a digit, 99 for two; a whole value or the digits from one up any.
+double LargestAt(const FieldSweep::TCodePlace& Place)
+{
+    return Place.Bit >= 0 ? 1 : Place.Digits == 1 ? 9 : Place.Digits == 2 ? 99 : 250;
+}
+
+// The dialogs of the test: while the choices are tried to find where each goes, a question is answered with
+// its cancel or no and kept for the report; otherwise as scripted.
+class THeldValueDialogs : public TScriptedDialogs
+{
+public:
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override
+    {
+        if (!Trying || PendingAnswers() > 0)
+            return TScriptedDialogs::MessageDlg(Request);
+        Asked << Request.Msg;
+        return Request.Buttons.Contains(mbNo) ? mrNo : mrCancel;
+    }
+    bool Trying = false;
+    QStringList Asked;
 };
 
 // A text field of the device's identification and the longest text the device keeps there, written with the
@@ -433,6 +488,141 @@ protected:
         return std::nullopt;
     }
 
+    // The window's drop-down lists of device settings: each list a user can open.
+    std::vector<QComboBox*> ChoiceFields()
+    {
+        std::vector<QComboBox*> fields;
+        for (QComboBox* combo : Window->findChildren<QComboBox*>())
+            if (combo->isEnabled() && combo->count() > 1 && !NotFedFromTheDevice(GetParam().Family, combo->objectName()).contains(QLatin1String("window")))
+                fields.push_back(combo);
+        return fields;
+    }
+    QComboBox* ChoiceOf(const QString& Key)
+    {
+        for (QComboBox* combo : Window->findChildren<QComboBox*>())
+            if (KeyOf(combo, Window) == Key)
+                return combo;
+        return nullptr;
+    }
+    // An item of the second model whose value-name list (and with it its value) follows the item's value; empty
+    // for none.
+    static QString FollowerOf(const TBaseParamItem* Item)
+    {
+        auto* items = dynamic_cast<TParameterItemsPHV3*>(Item->Collection());
+        for (int i = 0; items && i < items->Count(); ++i) {
+            TBaseParamItemDependenceSettings* settings = items->GetItem(i)->DependenceSettings();
+            for (TBaseDependenceSettings* dependence :
+                 {static_cast<TBaseDependenceSettings*>(settings ? settings->ValueNameTableDependenceSettings() : nullptr),
+                  static_cast<TBaseDependenceSettings*>(settings ? settings->ValueNameTableSecondaryDependenceSettings()
+                                                                 : nullptr)})
+                if (dependence && dependence->IsActive() && dependence->DependenceParamItem() == Item)
+                    return QStringLiteral("\"%1\" (P%2)")
+                        .arg(items->GetItem(i)->Caption())
+                        .arg(items->GetItem(i)->ParameterNumberID());
+        }
+        return {};
+    }
+    // Where a list keeps its code on the device: the parameter and the segment its binding names; for a list of
+    // the first parameter list's frames, the parameter and the digits that choosing another item changes in
+    // the window (the user chooses it with the arrow keys and leaves the list).
+    std::optional<TSweptChoice> FindChoice(QComboBox* Combo, QStringList& LeftOut)
+    {
+        const QString key = KeyOf(Combo, Window);
+        FieldSweep::TField field;
+        field.Widget = Combo;
+        field.Kind = FieldSweep::fkChoice;
+        TSweptChoice choice{key};
+        std::set<double> codes;
+        QString why;
+        for (int i = 0; i < Combo->count(); ++i)
+            if (const std::optional<double> code = FieldSweep::ChoiceCode(field, i, why))
+                codes.insert(*code);
+        if (const TBaseParamItem* item = FieldSweep::BoundItemOf(Combo)) {
+            choice.Parameter = item->ParameterNumberID();
+            choice.Place = *FieldSweep::BoundPlace(Combo);
+            if (const QString follower = FollowerOf(item); !follower.isEmpty()) {
+                LeftOut << key
+                               + QStringLiteral(": %1 takes its value-name list and first allowed value from it, "
+                                                "which a read of a code outside the list resets in the window "
+                                                "(an open fault, reported)")
+                                     .arg(follower);
+                return std::nullopt;
+            }
+        } else {
+            TParameterItems* items = Items();
+            if (!items) {
+                LeftOut << key + QStringLiteral(": no parameter list");
+                return std::nullopt;
+            }
+            std::map<int, std::pair<bool, double>> before;
+            for (int i = 0; i < items->Count(); ++i)
+                before[items->GetItem(i)->ParameterNumberID()] = {items->GetItem(i)->Checked(),
+                                                                  double(items->GetItem(i)->Value())};
+            FieldSweep::TEdit edit;
+            edit.Index = Combo->currentIndex() + 1 < Combo->count() ? Combo->currentIndex() + 1 : 0;
+            edit.Text = Combo->itemText(edit.Index);
+            ShowPageOf(Combo);
+            Dialogs.Trying = true;
+            FieldSweep::Enter(field, edit);
+            Dialogs.Trying = false;
+            for (int i = 0; i < items->Count() && choice.Parameter < 0; ++i) {
+                TParameterItem* item = items->GetItem(i);
+                const auto& [checked, value] = before[item->ParameterNumberID()];
+                if (!item->Checked() || checked || double(item->Value()) == value)
+                    continue;
+                const TSimStateValue was{QString::number(value, 'g', 12)}, now{QString::number(double(item->Value()), 'g', 12)};
+                if (FieldSweep::HoldsChosen(&was, now, field, edit, why, &choice.Place))
+                    choice.Parameter = item->ParameterNumberID();
+            }
+            if (choice.Parameter < 0) {
+                LeftOut << key + QStringLiteral(": keeps no device setting (choosing another item changes none)");
+                return std::nullopt;
+            }
+        }
+        const std::optional<TDeviceValue> device = ParameterValue(choice.Parameter);
+        if (!device) {
+            LeftOut << key + QStringLiteral(": the device keeps no parameter %1").arg(choice.Parameter);
+            return std::nullopt;
+        }
+        choice.Device = *device;
+        for (double code = LargestAt(choice.Place); code >= 0; --code)
+            if (!codes.count(code)) {
+                choice.Given = code;
+                return choice;
+            }
+        LeftOut << key + QStringLiteral(": every code its place holds is in its list");
+        return std::nullopt;
+    }
+    std::vector<TSweptChoice> FindChoices(QStringList& LeftOut)
+    {
+        std::vector<TSweptChoice> found;
+        std::vector<QPointer<QComboBox>> combos;
+        for (QComboBox* combo : ChoiceFields())
+            combos.emplace_back(combo);
+        for (const QPointer<QComboBox>& combo : combos)
+            if (combo && combo->isEnabled())
+                if (std::optional<TSweptChoice> choice = FindChoice(combo, LeftOut))
+                    found.push_back(*choice);
+        return found;
+    }
+    // Every swept list shows its device code as unknown: no item, where the device holds a code none stands for.
+    void ExpectTheChoicesUnknown(const std::vector<TSweptChoice>& Choices, const char* When)
+    {
+        SCOPED_TRACE(When);
+        for (const TSweptChoice& choice : Choices) {
+            QComboBox* combo = ChoiceOf(choice.Key);
+            ASSERT_NE(combo, nullptr) << choice.Key.toStdString();
+            double device = 0;
+            WithSims([&] { device = choice.Device.Get(); });
+            EXPECT_EQ(combo->currentIndex(), -1)
+                << choice.Key.toStdString() << " shows \"" << combo->currentText().toStdString()
+                << "\", the device holds the code " << choice.Given << " (P" << choice.Parameter << " = " << device
+                << ", " << choice.Place.Describe().toStdString() << "), which no item of the list stands for";
+        }
+        std::printf("[ %s ] %s: %d lists show a code outside them as unknown\n", GetParam().Family, When,
+                    int(Choices.size()));
+    }
+
     // The fields of the window that show a device value and have limits, with where the device keeps each; a
     // field found but not swept is named in LeftOut with the reason.
     std::vector<TSweptField> FindFields(QStringList& LeftOut)
@@ -580,7 +770,7 @@ protected:
     TSimQelDevice* Qel = nullptr;
     TSimTM450Device* TM450 = nullptr;
     THARTGenericPrgWForm* Window = nullptr;
-    TScriptedDialogs Dialogs;
+    THeldValueDialogs Dialogs;
 };
 
 } // namespace
@@ -589,9 +779,11 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
 {
     // The fields, found in a window opened on the device as it is: where the device keeps what each shows.
     std::vector<TSweptField> fields;
+    std::vector<TSweptChoice> choices;
     QStringList leftOut;
     InWindow([&] {
         fields = FindFields(leftOut);
+        choices = FindChoices(leftOut);
         // The values typed to find them go unsent.
         if (TParameterItems* items = Items())
             items->AllValuesChangedOKAndClearCheckedState();
@@ -601,7 +793,10 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
     });
     ASSERT_FALSE(fields.empty());
 
-    std::printf("[ %s ] %d fields swept, %d left out:\n", GetParam().Family, int(fields.size()), int(leftOut.size()));
+    std::printf("[ %s ] %d fields and %d lists swept, %d left out:\n", GetParam().Family, int(fields.size()),
+                int(choices.size()), int(leftOut.size()));
+    for (const QString& question : Dialogs.Asked)
+        std::printf("    asked while a list was tried: %s\n", qPrintable(QString(question).replace("\r\n", " ")));
     for (const QString& line : leftOut)
         std::printf("    %s\n", qPrintable(line));
     ASSERT_FALSE(fields.empty());
@@ -622,11 +817,14 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         }
         for (const TTextField& text : TextFields())
             SetDeviceText(text, text.Given[0]);
+        for (TSweptChoice& choice : choices)
+            choice.Device.Set(WithCodeAt(choice.Device.Get(), choice.Place, choice.Given));
     });
     InWindow([&] {
         ReadThePagesNotReadAtShow();
         ExpectTheDevicesValues(fields, "read at show");
         ExpectTheDevicesTexts("read at show");
+        ExpectTheChoicesUnknown(choices, "read at show");
 
         // Other values past the limits (the next below the largest, where that is what it holds), brought by the
         // window's Refresh and the Advanced page's Read.
@@ -644,6 +842,7 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         ReadThePagesNotReadAtShow();
         ExpectTheDevicesValues(fields, "refreshed");
         ExpectTheDevicesTexts("refreshed");
+        ExpectTheChoicesUnknown(choices, "refreshed");
 
         // The user goes through the fields and changes nothing; the Advanced page's writes write what the device
         // holds.
@@ -653,6 +852,14 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
             edit->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        for (const TSweptChoice& choice : choices) {
+            QComboBox* combo = ChoiceOf(choice.Key);
+            ShowPageOf(combo);
+            combo->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(combo, Qt::Key_Tab);
             QApplication::processEvents();
         }
         for (const TSweptField& swept : fields) {
@@ -666,6 +873,7 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         EXPECT_FALSE(Window->IsSettingsChanged());
         ExpectTheDevicesValues(fields, "left untouched");
         ExpectTheDevicesTexts("left untouched");
+        ExpectTheChoicesUnknown(choices, "left untouched");
         auto* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
         ASSERT_NE(send, nullptr);
         EXPECT_FALSE(send->isEnabled()) << "nothing to send";
@@ -693,6 +901,7 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         before[QStringLiteral("Tag")] = before[QStringLiteral("Message")] = QStringLiteral("HELD");
         EXPECT_EQ(Store(), before) << "Send changed the device";
         ExpectTheDevicesValues(fields, "sent");
+        ExpectTheChoicesUnknown(choices, "sent");
     });
 }
 
