@@ -5,8 +5,9 @@
 // the field's range; leaving the fields untouched, the Advanced page's own write buttons and a "Send" of another
 // setting give the device nothing it did not hold. The same holds for the polling address and the final assembly
 // number (at the largest value the device can keep, where the field's limits reach it) and for the identification
-// texts, which the device holds at their full length with the characters of their encoding. The count of fields
-// swept per window is printed, with every field left out and why.
+// texts, which the device holds at their full length with the characters of their encoding, and for the
+// drop-down lists, whose device code is one none of their items stands for: such a list shows no item. The count
+// of fields and lists swept per window is printed, with every one left out and why.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
