@@ -232,10 +232,10 @@ std::map<int, QString> ModelDependents(const TBaseParamItem* Item)
                 if (dependence && dependence->IsActive() && reached.count(dependence->DependenceParamItem())) {
                     reached.insert(item);
                     grew = true;
-                    dependents.emplace(item->ParameterNumberID(),
-                                       QStringLiteral("%1 takes its %2 from %3 (the device's parameter model)")
-                                           .arg(ItemName(item), QString::fromLatin1(what),
-                                                ItemName(dependence->DependenceParamItem())));
+                    QString& why = dependents[item->ParameterNumberID()];
+                    why += QStringLiteral("%1%2 takes its %3 from %4 (the device's parameter model)")
+                               .arg(why.isEmpty() ? QString() : QStringLiteral("; "), ItemName(item),
+                                    QString::fromLatin1(what), ItemName(dependence->DependenceParamItem()));
                     break;
                 }
         }
