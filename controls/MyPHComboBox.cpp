@@ -120,6 +120,29 @@ void TPHCustomComboBox::ShowValue(TBaseParamItem* aItem)
         break;
     case pvt_String: SetCaptionValue(aItem->ValueInStr()); break;
     }
+    // A value that no line stands for (a code the device holds beyond the list) shows as no line: the line shown
+    // before would tell the user a value the item does not hold.
+    if (currentIndex() >= 0 && !LineStandsFor(currentIndex(), aItem))
+        SetItemIndex(-1);
+}
+
+bool TPHCustomComboBox::LineStandsFor(int Index, TBaseParamItem* aItem) const
+{
+    const QString multi = CaptionValueMultiValueSeparator();
+    const QString line = ItemValue(Index);
+    const QStringList values = multi.isEmpty() ? QStringList{line} : line.split(multi, Qt::KeepEmptyParts);
+    if (aItem->ParameterType() == pvt_String)
+        return values.contains(aItem->ValueInStr());
+    double value = 0;
+    aItem->ReadValueAsDouble(value);
+    if (aItem->ParameterType() != pvt_Float)
+        value = static_cast<double>(static_cast<Integer>(value));
+    for (const QString& text : values) {
+        Extended number = 0;
+        if (TryStrToFloat(text, number, FormatSettings()) && static_cast<double>(number) == value)
+            return true;
+    }
+    return false;
 }
 
 void TPHCustomComboBox::WriteToParamItem()

@@ -38,6 +38,8 @@ public:
 
 protected:
     void ShowValue(TBaseParamItem* aItem);
+    // Whether the line's code (or one of its codes) is the item's value.
+    bool LineStandsFor(int Index, TBaseParamItem* aItem) const;
     // Whether the current user may change the item, when the settings and the holder ask for it.
     bool UserMayWrite(TBaseParamItem* aItem) const;
     void Change() override;

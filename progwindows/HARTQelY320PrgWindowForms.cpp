@@ -1080,7 +1080,7 @@ void TQelY320FamilyPrgWForm::NHValueConverterManufacturerSpecificValueConvert(TO
         {
             Word From, To;
             double Factor;
-        } pairs[] = {{120, 120, 1}, {243, 243, 1}, {120, 243, 1 / (0.0254 * 12)}, {243, 120, 1 / (0.0032808 * 1000)}};
+        } pairs[] = {{120, 120, 1}, {243, 243, 1}, {120, 243, 1 / (0.0254 * 12)}, {243, 120, 0.0254 * 12}};
         for (const auto& pair : pairs) {
             if (pair.From == aOValueUnitCode && pair.To == aNewUnitCode) {
                 aNewConvertedValue = aOValue * pair.Factor;

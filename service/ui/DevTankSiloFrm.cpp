@@ -5,6 +5,7 @@
 #include "controls/MySpinEdit.h"
 #include "foundation/BaseEventLink.h"
 #include "parameters/ParameterHolderV3.h"
+#include "platform/SysUtils.h"
 #include "platform/ui/BitmapResources.h"
 #include "service/ui/TableModeCheckBox.h"
 
@@ -171,6 +172,28 @@ void TDevTankSiloFrame::WriteParam(int aIndex, double aValue)
         item->WriteValueAsDouble(aValue);
 }
 
+namespace {
+
+// Shows the line of the code, or no line where none stands for it: the line shown before would tell the user a
+// shape the device does not hold.
+void ShowCode(TMyBaseComboBox* Combo, double Code)
+{
+    Combo->SetCaptionValueInFloat(Code);
+    const int index = Combo->ItemIndex();
+    if (index < 0)
+        return;
+    const QString multi = Combo->CaptionValueMultiValueSeparator();
+    const QString line = Combo->ItemValue(index);
+    for (const QString& text : multi.isEmpty() ? QStringList{line} : line.split(multi, Qt::KeepEmptyParts)) {
+        Extended number = 0;
+        if (TryStrToFloat(text, number, Combo->FormatSettings()) && static_cast<double>(number) == Code)
+            return;
+    }
+    Combo->SetItemIndex(-1);
+}
+
+} // namespace
+
 void TDevTankSiloFrame::RefreshFromParameters()
 {
     FRefreshing = true;
@@ -178,9 +201,9 @@ void TDevTankSiloFrame::RefreshFromParameters()
     const Integer shape = FShape->CaptionValueInInteger();
     const Integer bottom = FBottom->CaptionValueInInteger();
     if (FBound[bShape].Item && FBound[bShape].Item->ReadValueAsDouble(value))
-        FShape->SetCaptionValueInFloat(value);
+        ShowCode(FShape, value);
     if (FBound[bBottom].Item && FBound[bBottom].Item->ReadValueAsDouble(value))
-        FBottom->SetCaptionValueInFloat(value);
+        ShowCode(FBottom, value);
     for (int i = 0; i < 5; ++i)
         if (FBound[size_t(bFirstDimension + i)].Item
             && FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value))

@@ -4,13 +4,17 @@
 // check boxes; found in the window, so that a field added later is swept too) gets a new value with key
 // events, which the window's "Send" (or the field's own write button) writes and "Refresh" (or the page's read
 // buttons) reads back. The simulated device must then hold what was typed, in the field's unit, and nothing
-// else on it may have changed; the field must show it after the read. Number fields and dates are typed once
-// under the C locale and once more under the German one. The few fields that cannot be swept stand in the list
-// below with their reasons; the count of fields swept per window and page is printed.
+// else on it may have changed but what the device's parameter model (or, for the frames of the first parameter
+// list, the window) names as set along with it; a choice must reach the device as the code of the item chosen,
+// a tick as its "on" or "off" value. After the read the field shows what the device holds, and so does every
+// other field of the page. Every field is swept once under the C locale and once more under the German one.
+// The few fields that cannot be swept stand in the list below with their reasons; the count of fields swept per
+// window and page and per pass and kind is printed, with every change excused as a named dependent and why.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
+#include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
 #include "platform/UserLocale.h"
 #include "controls/MySpinEdit.h"
@@ -154,8 +158,90 @@ struct TSwept
     QString View;
     QString Page;
     int Round = 0;
+    TFieldKind Kind = fkNumber;
     QStringList Faults;
 };
+
+const char* KindName(TFieldKind Kind)
+{
+    switch (Kind) {
+    case fkNumber: return "numbers";
+    case fkText: return "texts";
+    case fkDate: return "dates";
+    case fkChoice: return "choices";
+    case fkTick: return "ticks";
+    }
+    return "?";
+}
+
+// What an edit of a field of the first parameter list's frames sets besides its own value, as the window
+// documents it, by the field's object name: the device parameters with why, and the fields that show them.
+struct TWindowDependents
+{
+    std::map<int, QString> Parameters;
+    QStringList Fields;
+};
+const std::map<QString, TWindowDependents>& WindowDependents()
+{
+    static const std::map<QString, TWindowDependents> list{
+        {QStringLiteral("MeasurementMode_ComboBox"),
+         {{{2, QStringLiteral("each measurement mode has engineering units of its own (the window's table of modes "
+                              "and units): the unit chosen for the new mode goes out with it")}},
+          {QStringLiteral("MeasurementUnit_Combobox")}}},
+    };
+    return list;
+}
+
+// The letter of the segment a second-model item stands for, or nothing for a whole parameter.
+QString SegmentLetter(const TBaseParamItem* Item)
+{
+    const TParamSegmentedType segment = Item->ParameterSegmentedType();
+    return segment >= pst_SegmentedA && segment <= pst_SegmentedD
+               ? QStringLiteral(" ") + QChar(u'A' + (int(segment) - int(pst_SegmentedA)))
+               : QString();
+}
+QString ItemName(const TBaseParamItem* Item)
+{
+    return QStringLiteral("\"%1\" (P%2%3)").arg(Item->Caption()).arg(Item->ParameterNumberID()).arg(SegmentLetter(Item));
+}
+
+// What an edit of a field bound to the second parameter model sets besides its own value, as the device's
+// parameter model names it: the items whose value-name list (and with it the first value it allows) or whose
+// value follow the field's item, and those that follow them in turn; by device parameter, with why.
+std::map<int, QString> ModelDependents(const TBaseParamItem* Item)
+{
+    std::map<int, QString> dependents;
+    auto* items = Item ? dynamic_cast<TParameterItemsPHV3*>(Item->Collection()) : nullptr;
+    if (!items)
+        return dependents;
+    std::set<const TBaseParamItem*> reached{Item};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int i = 0; i < items->Count(); ++i) {
+            TBaseParamItem* item = items->GetItem(i);
+            TBaseParamItemDependenceSettings* settings = item ? item->DependenceSettings() : nullptr;
+            if (!settings || reached.count(item))
+                continue;
+            const std::pair<TBaseDependenceSettings*, const char*> kinds[] = {
+                {settings->ValueNameTableDependenceSettings(), "value-name list, and with it its first allowed value,"},
+                {settings->ValueNameTableSecondaryDependenceSettings(),
+                 "value-name group, and with it its first allowed value,"},
+                {settings->ValueGetDependenceSettings(), "value"},
+            };
+            for (const auto& [dependence, what] : kinds)
+                if (dependence && dependence->IsActive() && reached.count(dependence->DependenceParamItem())) {
+                    reached.insert(item);
+                    grew = true;
+                    QString& why = dependents[item->ParameterNumberID()];
+                    why += QStringLiteral("%1%2 takes its %3 from %4 (the device's parameter model)")
+                               .arg(why.isEmpty() ? QString() : QStringLiteral("; "), ItemName(item),
+                                    QString::fromLatin1(what), ItemName(dependence->DependenceParamItem()));
+                    break;
+                }
+        }
+    }
+    return dependents;
+}
 
 QString ObjectNameOf(const QString& Key)
 {
@@ -327,13 +413,85 @@ protected:
         return Dialogs.Asked;
     }
 
-    // A code the window changed along with a choice (the units of the calculation system chosen): a parameter
-    // without a unit, which the window changed in the same edit. A number in a unit is a quantity, which a
-    // choice never changes along.
-    static bool DependentCode(const TField& Field, const TWritten& Written, const TChange& Change)
+    // The parameters an edit of the field may change besides its own, with why: those the device's parameter
+    // model names for a bound field, those the window documents for the field otherwise.
+    static std::map<QString, QString> NamedDependents(const TField& Field)
     {
-        return (Field.Kind == fkChoice || Field.Kind == fkTick) && Change.Name.startsWith(QLatin1Char('P'))
-               && Written.Edited.count(Change.Name.mid(1).toInt()) && Change.Before.Unit == 0 && Change.After.Unit == 0;
+        std::map<QString, QString> named;
+        if (const TBaseParamItem* item = BoundItemOf(Field.Widget)) {
+            for (const auto& [number, why] : ModelDependents(item))
+                named[ParameterKey(number)] = why;
+        } else if (const auto found = WindowDependents().find(ObjectNameOf(Field.Key));
+                   found != WindowDependents().end()) {
+            for (const auto& [number, why] : found->second.Parameters)
+                named[ParameterKey(number)] = why;
+        }
+        return named;
+    }
+
+    // Every field shown in the window now, editable or locked, by key.
+    std::map<QString, TField> ShownFields()
+    {
+        std::map<QString, TField> shown;
+        if (!Open())
+            return shown;
+        for (bool editable : {true, false})
+            for (const TField& field : FieldsIn(Window, editable))
+                shown.emplace(field.Key, field);
+        return shown;
+    }
+    // Where the device keeps what a field shows: the parameter it is bound to or its caption names, or what its
+    // own edit changed on the device (learnt when it was swept); empty when not known yet.
+    QString DeviceKeyOf(const TField& Field, const TSimState& State) const
+    {
+        if (const auto learnt = Learnt.find(Field.Key); learnt != Learnt.end())
+            return learnt->second.Name;
+        if (Field.Parameter >= 0 && State.count(ParameterKey(Field.Parameter)))
+            return ParameterKey(Field.Parameter);
+        return {};
+    }
+    // The fields of the page other than the one edited, after the read: each field a user can edit shows what
+    // the device holds, where it is known where the device keeps it; any other shows what it showed before the
+    // edit, unless the edit changed more than its own value (a dependent, a unit), which such a field may show.
+    void ExpectOtherFieldsShowTheDevice(const TField& Edited, const std::map<QString, QString>& Before,
+                                        bool ChangedMore, QStringList& Faults)
+    {
+        const TSimState state = SimState();
+        for (const auto& [key, field] : ShownFields()) {
+            const auto before = Before.find(key);
+            const auto* combo = qobject_cast<const QComboBox*>(field.Widget.data());
+            // A list without items has nothing to show; a field that the window documents as showing what the
+            // edit sets along may show something else.
+            const auto dependents = WindowDependents().find(ObjectNameOf(Edited.Key));
+            if (key == Edited.Key || before == Before.end() || Listed(key) || (combo && combo->count() == 0)
+                || (dependents != WindowDependents().end()
+                    && dependents->second.Fields.contains(ObjectNameOf(key))))
+                continue;
+            // A locked field may keep what it shows for when it is enabled again (a delay while its tick is off).
+            const bool showsDevice = EditableNow(field.Widget);
+            const QString deviceKey = showsDevice ? DeviceKeyOf(field, state) : QString();
+            const auto held = deviceKey.isEmpty() ? state.end() : state.find(deviceKey);
+            TEdit shown;
+            QString why;
+            if (held != state.end()) {
+                if (!ShownEdit(field, shown)) {
+                    Faults << QStringLiteral("\"%1\" shows nothing after the read, the device holds %2 %3")
+                                  .arg(field.Caption, deviceKey, Describe(held->second));
+                    continue;
+                }
+                const auto learnt = Learnt.find(key);
+                const bool holds = (field.Kind == fkChoice || field.Kind == fkTick) && learnt != Learnt.end()
+                                           && learnt->second.Place
+                                       ? HoldsChosenAt(held->second, field, shown, *learnt->second.Place, why)
+                                       : Holds(held->second, field, shown, why);
+                if (!holds)
+                    Faults << QStringLiteral("\"%1\" shows %2 after the read, the device's %3: %4")
+                                  .arg(field.Caption, ShownText(field), deviceKey, why);
+            } else if (!ChangedMore && ShownText(field) != before->second) {
+                Faults << QStringLiteral("\"%1\" showed %2 before the edit, %3 after the read")
+                              .arg(field.Caption, before->second, ShownText(field));
+            }
+        }
     }
 
     // What the window's outcome line tells now.
@@ -344,11 +502,14 @@ protected:
     }
 
     // One field: a new value entered (Given, or one the sweep chooses), written, read back, and what the device
-    // holds compared.
+    // holds compared, with the field and with every other field of the page.
     void SweepField(const TField& Field, QWidget* Page, const TEdit* Given = nullptr)
     {
-        TSwept swept{Field.Key, Field.Caption, View, PageName, Round, {}};
+        TSwept swept{Field.Key, Field.Caption, View, PageName, Round, Field.Kind, {}};
         const TSimState before = SimState();
+        std::map<QString, QString> shownBefore;
+        for (const auto& [key, field] : ShownFields())
+            shownBefore[key] = ShownText(field);
         TEdit edit;
         QString why;
         if (Given)
@@ -386,18 +547,30 @@ protected:
 
         // The field's own value on the device: the parameter it is bound to or its caption names, or the one
         // parameter the edit changed in the window; a field of no parameter changes one value. Nothing else may
-        // change; a value that only went into another unit with the unit chosen is the same value.
+        // change but what the device's parameter model or the window names as set along with it; a value that
+        // only went into another unit with the unit chosen is the same value.
         QString own;
         if (Field.Parameter >= 0 && before.count(ParameterKey(Field.Parameter)))
             own = ParameterKey(Field.Parameter);
         else if (written.Edited.size() == 1 && before.count(ParameterKey(*written.Edited.begin())))
             own = ParameterKey(*written.Edited.begin());
+        const std::map<QString, QString> named = NamedDependents(Field);
         const TChange* mine = nullptr;
         std::vector<TChange> others;
+        bool changedMore = false;
         for (const TChange& change : changes) {
-            if (own.isEmpty() ? !mine : change.Name == own)
+            if (own.isEmpty() ? !mine : change.Name == own) {
                 mine = &change;
-            else if (!RepresentationOnly(change) && !DependentCode(Field, written, change))
+                continue;
+            }
+            changedMore = true;
+            if (RepresentationOnly(change))
+                continue;
+            if (const auto excused = named.find(change.Name); excused != named.end())
+                Excused.insert(QStringLiteral("%1 \"%2\" (%3): %4 %5 -> %6, as %7")
+                                   .arg(View, Field.Caption, PageName, change.Name, Describe(change.Before),
+                                        Describe(change.After), excused->second));
+            else
                 others.push_back(change);
         }
         if (!mine && written.Written && !toldNearest)
@@ -407,7 +580,7 @@ protected:
             swept.Faults << QStringLiteral("changed besides %1: %2")
                                 .arg(mine ? mine->Name : QStringLiteral("its own value"), Describe(others));
         // The value itself: what was typed, in the field's unit (or, told so, the nearest value the device
-        // can hold, which the field shows after the read); a choice or a tick: what the window holds.
+        // can hold, which the field shows after the read); the code of the item chosen; the tick's value.
         TEdit held = edit;
         if (toldNearest && Open()) {
             held.Number = NumberShown(Field);
@@ -415,8 +588,25 @@ protected:
                 swept.Faults << QStringLiteral("told that the device took the nearest value, yet it shows the typed ")
                                     + edit.Keys;
         }
-        if (mine && !Holds(mine->After, Field, held, why))
-            swept.Faults << why;
+        if (mine && (Field.Kind == fkChoice || Field.Kind == fkTick)) {
+            // Where an earlier edit showed the field keeps its code (its digit, when the edit changes more than
+            // one digit of the parameter), else where this edit shows it.
+            const auto learnt = Learnt.find(Field.Key);
+            TCodePlace place;
+            if (learnt != Learnt.end() && learnt->second.Name == mine->Name && learnt->second.Place) {
+                if (!HoldsChosenAt(mine->After, Field, held, *learnt->second.Place, why))
+                    swept.Faults << why;
+            } else if (HoldsChosen(&mine->Before, mine->After, Field, held, why, &place)) {
+                Learnt[Field.Key] = {mine->Name, place};
+            } else {
+                swept.Faults << why;
+            }
+        } else if (mine) {
+            if (Holds(mine->After, Field, held, why))
+                Learnt[Field.Key] = {mine->Name, std::nullopt};
+            else
+                swept.Faults << why;
+        }
         if (mine && (Field.Kind == fkChoice || Field.Kind == fkTick) && mine->Name == own) {
             const double device = mine->After.Text.toDouble();
             const int number = own.mid(1).toInt();
@@ -430,6 +620,7 @@ protected:
         if (Open() && !Shows(Field, held, shown))
             swept.Faults << QStringLiteral("shows %1 after the read, typed %2")
                                 .arg(shown, edit.Keys.isEmpty() ? edit.Text : edit.Keys);
+        ExpectOtherFieldsShowTheDevice(Field, shownBefore, changedMore, swept.Faults);
         if (Open() && SendButton())
             swept.Faults << QStringLiteral("\"Send\" is enabled after the read: an edit is left unsent");
         if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
@@ -463,8 +654,6 @@ protected:
                 Seen.insert(field.Key);
                 Captions[field.Key] = field.Caption;
                 if (Done.count(field.Key) || Listed(field.Key))
-                    continue;
-                if (Round > 0 && field.Kind != fkNumber && field.Kind != fkDate)
                     continue;
                 next = &field;
                 break;
@@ -641,6 +830,15 @@ protected:
     std::set<QString> Tried;
     std::map<QString, QString> Captions;
     std::vector<TSwept> Swept;
+    // Where the device keeps what each swept field shows, learnt from its edit.
+    struct TLearnt
+    {
+        QString Name;
+        std::optional<TCodePlace> Place;
+    };
+    std::map<QString, TLearnt> Learnt;
+    // The changes besides a field's own that the device's parameter model or the window named, with why.
+    std::set<QString> Excused;
     QString View;
     QString PageName;
     int Round = 0;
@@ -662,11 +860,13 @@ TEST_P(BoundFieldSweepE2ETest, EveryFieldReachesTheDeviceAsTypedAndNothingElse)
         EXPECT_TRUE(complete) << locales[Round];
     }
 
-    // The count per window and page, for the report.
+    // The count per window and page, and per pass and kind, for the report.
     std::map<QString, std::map<QString, std::set<QString>>> perPage;
+    std::map<int, std::map<TFieldKind, int>> perKind;
     QStringList faults;
     for (const TSwept& swept : Swept) {
         perPage[swept.View][swept.Page].insert(swept.Key);
+        ++perKind[swept.Round][swept.Kind];
         for (const QString& fault : swept.Faults)
             faults << QStringLiteral("%1 %2 \"%3\" (%4, pass %5): %6")
                           .arg(swept.View, swept.Page, swept.Caption, ObjectNameOf(swept.Key))
@@ -685,6 +885,14 @@ TEST_P(BoundFieldSweepE2ETest, EveryFieldReachesTheDeviceAsTypedAndNothingElse)
         for (const auto& [page, keys] : pages)
             std::cout << "[sweep]   " << page.toStdString() << ": " << keys.size() << std::endl;
     }
+    for (const auto& [round, kinds] : perKind) {
+        std::cout << "[sweep] " << GetParam().Name << " pass " << round + 1 << " (" << locales[round] << "):";
+        for (const auto& [kind, count] : kinds)
+            std::cout << " " << count << " " << KindName(kind);
+        std::cout << std::endl;
+    }
+    for (const QString& excused : Excused)
+        std::cout << "[sweep] " << GetParam().Name << " excused: " << excused.toStdString() << std::endl;
     // Every field seen but never swept is listed with its reason, and every listed field was seen.
     QStringList unlisted;
     for (const QString& key : Seen)

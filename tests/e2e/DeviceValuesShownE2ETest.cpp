@@ -3,8 +3,11 @@
 // widgets), each given a device value past its limits on the simulated device. The window opened (the read at
 // show, or the generic window's page reads) and refreshed shows the device's value in each, marked as outside
 // the field's range; leaving the fields untouched, the Advanced page's own write buttons and a "Send" of another
-// setting give the device nothing it did not hold. The count of fields swept per window is printed, with every
-// field left out and why.
+// setting give the device nothing it did not hold. The same holds for the polling address and the final assembly
+// number (at the largest value the device can keep, where the field's limits reach it) and for the identification
+// texts, which the device holds at their full length with the characters of their encoding, and for the
+// drop-down lists, whose device code is one none of their items stands for: such a list shows no item. The count
+// of fields and lists swept per window is printed, with every one left out and why.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -17,9 +20,11 @@
 #include "sim/SimQelDevice.h"
 #include "sim/SimTM450Device.h"
 #include "support/QStringPrinter.h"
+#include "support/FieldSweep.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -35,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace DeviceValuesShownE2ETestFile {
 
@@ -58,6 +64,11 @@ struct TDeviceValue
     QString Name;
     std::function<double()> Get; // under the host's lock
     std::function<void(double)> Set;
+    // The largest value the device can hold, where its field's limits reach it: the field then shows that edge.
+    std::optional<double> Largest;
+    // Given to the device before the program finds it, and no more (the polling address: the program knows it
+    // from finding the device there).
+    bool AtDetection = false;
 };
 
 // The limits a field checks what the user types against.
@@ -80,6 +91,81 @@ struct TSweptField
     TLimits Limits;
     double Given = 0;
 };
+
+// A swept choice: the window's drop-down list, the device parameter and the place in it of the code it shows,
+// and the code outside its list that the device is given.
+struct TSweptChoice
+{
+    QString Key;
+    int Parameter = -1;
+    FieldSweep::TCodePlace Place;
+    double Given = 0;
+    TDeviceValue Device;
+};
+
+// A value with the code at a place replaced.
+double WithCodeAt(double Value, const FieldSweep::TCodePlace& Place, double Code)
+{
+    const long long whole = std::llround(std::trunc(Value));
+    if (Place.Bit >= 0)
+        return double(Code != 0 ? whole | (1LL << Place.Bit) : whole & ~(1LL << Place.Bit));
+    if (Place.Low == 0 && Place.Digits <= 0)
+        return Code;
+    long long low = 1;
+    for (int i = 0; i < Place.Low; ++i)
+        low *= 10;
+    long long high = low;
+    for (int i = 0; Place.Digits > 0 && i < Place.Digits; ++i)
+        high *= 10;
+    const long long below = whole % low;
+    const long long above = Place.Digits > 0 ? whole / high * high : 0;
+    return double(above + std::llround(Code) * low + below);
+}
+
+// The largest code a place can hold: 9 for a digit, 99 for two; a whole value or the digits from one up any.
+double LargestAt(const FieldSweep::TCodePlace& Place)
+{
+    return Place.Bit >= 0 ? 1 : Place.Digits == 1 ? 9 : Place.Digits == 2 ? 99 : 250;
+}
+
+// The dialogs of the test: while the choices are tried to find where each goes, a question is answered with
+// its cancel or no and kept for the report; otherwise as scripted.
+class THeldValueDialogs : public TScriptedDialogs
+{
+public:
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override
+    {
+        if (!Trying || PendingAnswers() > 0)
+            return TScriptedDialogs::MessageDlg(Request);
+        Asked << Request.Msg;
+        return Request.Buttons.Contains(mbNo) ? mrNo : mrCancel;
+    }
+    bool Trying = false;
+    QStringList Asked;
+};
+
+// A text field of the device's identification and the longest text the device keeps there, written with the
+// characters its encoding has beyond letters and digits; the second for the refresh.
+struct TTextField
+{
+    const char* Name;  // the field's object name
+    const char* Value; // the device's name of it
+    int Revision;      // the HART revision from which the device has it
+    QString Given[2];
+};
+const std::vector<TTextField>& TextFields()
+{
+    static const std::vector<TTextField> fields{
+        {"TagEdit", "Tag", 5, {QStringLiteral("A@[\\]^_9"), QStringLiteral("#$%&*+<>")}},
+        {"DesctriptorEdit", "Descriptor", 5, {QStringLiteral("LEVEL <>?/#$%&*+"), QStringLiteral("!\"'(),-.:;=@[]^_")}},
+        {"MessageEdit", "Message", 5,
+         {QStringLiteral("TANK 3 NORTH: KEEP <20%> OF 400L"), QStringLiteral("@[\\]^_ ?!#$%&*+,-./:;<=> 0123456")}},
+        {"DeviceLongTagEdit", "Long tag", 6,
+         {QStringLiteral("F\u00fcllstand Beh\u00e4lter Nord-\u00d6st 1234"),
+          QStringLiteral("\u00e9l\u00e9vation r\u00e9servoir \u00e0 l'est #404")}},
+    };
+    return fields;
+}
 
 // The object names from the window down to the widget.
 QString KeyOf(const QWidget* Widget, const QWidget* Root)
@@ -157,17 +243,23 @@ double InsideLimits(const TLimits& Limits, double Now)
     return value;
 }
 
-// Fields that take what the user gives the device and show nothing the device reports, with the reason.
-QString NotFedFromTheDevice(const QString& Name)
+// Fields that show nothing the device reports, with the reason; "family:" in front for one family's window.
+QString NotFedFromTheDevice(const char* Family, const QString& Name)
 {
     static const std::map<QString, QString> fields = {
         {QStringLiteral("EvSzamSpinEdit"),
          QStringLiteral("the data logger's clock is set from the window; the window reads none of it")},
         {QStringLiteral("InputDistance_SpinEdit"),
          QStringLiteral("shows the distance the device's \"Search\" found; a read does not bring it")},
+        {QStringLiteral("tm450:DeviceFinalAssemblyNumberSPE"),
+         QStringLiteral("OPEN FAULT of the TM450 window: its answer handler has no case for the final assembly "
+                        "number read (command 16), so neither the read at show nor \"Read\" ever shows the "
+                        "device's number (the field stays 0); take this entry out once the window shows it")},
     };
-    const auto found = fields.find(Name);
-    return found == fields.end() ? QString() : found->second;
+    for (const QString& key : {QString::fromLatin1(Family) + QLatin1Char(':') + Name, Name})
+        if (const auto found = fields.find(key); found != fields.end())
+            return found->second;
+    return {};
 }
 
 // The window's fields a user edits with a number: enabled spin edits and spin boxes.
@@ -197,10 +289,26 @@ protected:
         // The TM450 hands its lengths over in millimetres, as it keeps them.
         if (TM450)
             WithSims([&] { TM450->SetLengthUnit(49); });
+        // The device answers at the highest polling address its HART revision has (15, or 63 from HART 6 on),
+        // which is the edge of the fields that show it.
+        Byte address = 0;
+        WithSims([&] {
+            Sim->SetPollingAddress(Sim->MaxPollingAddress());
+            address = Sim->PollingAddress();
+        });
         Start();
         if (Qel || TM450)
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        // Found where it answers, as the user's detection of that address finds it.
+        Com->SetWaitTimeout(400);
+        Net->Detect(address);
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        if (auto* y320 = dynamic_cast<TDev_HARTQelY320*>(Net->GetDevice_(0))) {
+            y320->Y320Driver()->PrepareIdentBatch();
+            Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
+            ASSERT_TRUE(WaitIdle());
+        }
     }
     void TearDown() override
     {
@@ -273,6 +381,15 @@ protected:
             {QStringLiteral("LowerRangeValueSPE"), {QStringLiteral("lower range value"), &TSimHartOutput::Lower}},
             {QStringLiteral("DampingSPE"), {QStringLiteral("damping"), &TSimHartOutput::Damping}},
         };
+        // The polling address (the Basic page's and the Advanced one's) and the final assembly number, which the
+        // device keeps in six and in 24 bits.
+        if (FieldName == QLatin1String("PollingAddress"))
+            return TDeviceValue{QStringLiteral("polling address"), [this] { return double(Sim->PollingAddress()); },
+                                [](double) {}, std::nullopt, true};
+        if (FieldName == QLatin1String("DeviceFinalAssemblyNumberSPE"))
+            return TDeviceValue{QStringLiteral("final assembly number"),
+                                [this] { return double(Sim->Identity().FinalAssembly); },
+                                [this](double V) { Sim->Identity().FinalAssembly = Cardinal(V); }, 16777215.0};
         const auto found = fields.find(FieldName);
         if (found == fields.end())
             return std::nullopt;
@@ -281,22 +398,73 @@ protected:
                             [this, member](double V) { Sim->Output().*member = Single(V); }};
     }
     // Everything the device keeps that a field of these windows shows.
-    std::map<QString, double> Store()
+    std::map<QString, QString> Store()
     {
-        std::map<QString, double> store;
+        std::map<QString, QString> store;
+        const auto number = [](double V) { return QString::number(V, 'g', 9); };
         WithSims([&] {
             if (Qel)
-                for (const auto& [number, parameter] : Qel->Parameters())
-                    store[QStringLiteral("P%1").arg(number)] = Qel->ParameterValue(number);
+                for (const auto& [n, parameter] : Qel->Parameters())
+                    store[QStringLiteral("P%1").arg(n)] = number(Qel->ParameterValue(n));
             if (TM450)
-                for (const auto& [number, value] : TM450->Settings())
-                    store[QStringLiteral("P%1").arg(number)] = value;
-            store[QStringLiteral("upper range value")] = Sim->Output().Upper;
-            store[QStringLiteral("lower range value")] = Sim->Output().Lower;
-            store[QStringLiteral("damping")] = Sim->Output().Damping;
-            store[QStringLiteral("polling address")] = Sim->PollingAddress();
+                for (const auto& [n, value] : TM450->Settings())
+                    store[QStringLiteral("P%1").arg(n)] = number(value);
+            store[QStringLiteral("upper range value")] = number(Sim->Output().Upper);
+            store[QStringLiteral("lower range value")] = number(Sim->Output().Lower);
+            store[QStringLiteral("damping")] = number(Sim->Output().Damping);
+            store[QStringLiteral("polling address")] = number(Sim->PollingAddress());
+            store[QStringLiteral("final assembly number")] = number(Sim->Identity().FinalAssembly);
+            for (const TTextField& text : TextFields())
+                store[QString::fromLatin1(text.Value)] = DeviceText(text);
         });
         return store;
+    }
+    // The device's text of an identification field (under the host's lock).
+    QString DeviceText(const TTextField& Field) const
+    {
+        const TSimHartIdentity& id = Sim->Identity();
+        const QString name = QString::fromLatin1(Field.Value);
+        return name == QLatin1String("Tag")          ? id.Tag
+               : name == QLatin1String("Descriptor") ? id.Descriptor
+               : name == QLatin1String("Message")    ? id.Message
+                                                     : id.LongTag;
+    }
+    void SetDeviceText(const TTextField& Field, const QString& Text)
+    {
+        TSimHartIdentity& id = Sim->Identity();
+        const QString name = QString::fromLatin1(Field.Value);
+        (name == QLatin1String("Tag")          ? id.Tag
+         : name == QLatin1String("Descriptor") ? id.Descriptor
+         : name == QLatin1String("Message")    ? id.Message
+                                               : id.LongTag) = Text;
+    }
+    // The identification texts the device has, with the window's fields that show them (the Basic page's and
+    // the Advanced one's).
+    std::vector<std::pair<const TTextField*, QLineEdit*>> ShownTexts()
+    {
+        std::vector<std::pair<const TTextField*, QLineEdit*>> shown;
+        int revision = 0;
+        WithSims([&] { revision = Sim->Identity().HartRevision; });
+        for (const TTextField& text : TextFields())
+            if (revision >= text.Revision)
+                for (QLineEdit* edit : Window->findChildren<QLineEdit*>(QString::fromLatin1(text.Name)))
+                    if (edit->isEnabled())
+                        shown.emplace_back(&text, edit);
+        return shown;
+    }
+    // Every text field shows the device's text whole.
+    void ExpectTheDevicesTexts(const char* When)
+    {
+        SCOPED_TRACE(When);
+        int count = 0;
+        for (const auto& [text, edit] : ShownTexts()) {
+            QString device;
+            WithSims([&] { device = DeviceText(*text); });
+            EXPECT_EQ(edit->text(), device) << KeyOf(edit, Window).toStdString() << " (its limit "
+                                            << edit->maxLength() << " characters)";
+            ++count;
+        }
+        std::printf("[ %s ] %s: %d text fields show the device's text\n", GetParam().Family, When, count);
     }
 
     // The device parameter a field of the first parameter list edits: the user types a value inside its limits
@@ -321,6 +489,141 @@ protected:
         return std::nullopt;
     }
 
+    // The window's drop-down lists of device settings: each list a user can open.
+    std::vector<QComboBox*> ChoiceFields()
+    {
+        std::vector<QComboBox*> fields;
+        for (QComboBox* combo : Window->findChildren<QComboBox*>())
+            if (combo->isEnabled() && combo->count() > 1 && !NotFedFromTheDevice(GetParam().Family, combo->objectName()).contains(QLatin1String("window")))
+                fields.push_back(combo);
+        return fields;
+    }
+    QComboBox* ChoiceOf(const QString& Key)
+    {
+        for (QComboBox* combo : Window->findChildren<QComboBox*>())
+            if (KeyOf(combo, Window) == Key)
+                return combo;
+        return nullptr;
+    }
+    // An item of the second model whose value-name list (and with it its value) follows the item's value; empty
+    // for none.
+    static QString FollowerOf(const TBaseParamItem* Item)
+    {
+        auto* items = dynamic_cast<TParameterItemsPHV3*>(Item->Collection());
+        for (int i = 0; items && i < items->Count(); ++i) {
+            TBaseParamItemDependenceSettings* settings = items->GetItem(i)->DependenceSettings();
+            for (TBaseDependenceSettings* dependence :
+                 {static_cast<TBaseDependenceSettings*>(settings ? settings->ValueNameTableDependenceSettings() : nullptr),
+                  static_cast<TBaseDependenceSettings*>(settings ? settings->ValueNameTableSecondaryDependenceSettings()
+                                                                 : nullptr)})
+                if (dependence && dependence->IsActive() && dependence->DependenceParamItem() == Item)
+                    return QStringLiteral("\"%1\" (P%2)")
+                        .arg(items->GetItem(i)->Caption())
+                        .arg(items->GetItem(i)->ParameterNumberID());
+        }
+        return {};
+    }
+    // Where a list keeps its code on the device: the parameter and the segment its binding names; for a list of
+    // the first parameter list's frames, the parameter and the digits that choosing another item changes in
+    // the window (the user chooses it with the arrow keys and leaves the list).
+    std::optional<TSweptChoice> FindChoice(QComboBox* Combo, QStringList& LeftOut)
+    {
+        const QString key = KeyOf(Combo, Window);
+        FieldSweep::TField field;
+        field.Widget = Combo;
+        field.Kind = FieldSweep::fkChoice;
+        TSweptChoice choice{key};
+        std::set<double> codes;
+        QString why;
+        for (int i = 0; i < Combo->count(); ++i)
+            if (const std::optional<double> code = FieldSweep::ChoiceCode(field, i, why))
+                codes.insert(*code);
+        if (const TBaseParamItem* item = FieldSweep::BoundItemOf(Combo)) {
+            choice.Parameter = item->ParameterNumberID();
+            choice.Place = *FieldSweep::BoundPlace(Combo);
+            if (const QString follower = FollowerOf(item); !follower.isEmpty()) {
+                LeftOut << key
+                               + QStringLiteral(": %1 takes its value-name list and first allowed value from it, "
+                                                "which a read of a code outside the list resets in the window "
+                                                "(an open fault, reported)")
+                                     .arg(follower);
+                return std::nullopt;
+            }
+        } else {
+            TParameterItems* items = Items();
+            if (!items) {
+                LeftOut << key + QStringLiteral(": no parameter list");
+                return std::nullopt;
+            }
+            std::map<int, std::pair<bool, double>> before;
+            for (int i = 0; i < items->Count(); ++i)
+                before[items->GetItem(i)->ParameterNumberID()] = {items->GetItem(i)->Checked(),
+                                                                  double(items->GetItem(i)->Value())};
+            FieldSweep::TEdit edit;
+            edit.Index = Combo->currentIndex() + 1 < Combo->count() ? Combo->currentIndex() + 1 : 0;
+            edit.Text = Combo->itemText(edit.Index);
+            ShowPageOf(Combo);
+            Dialogs.Trying = true;
+            FieldSweep::Enter(field, edit);
+            Dialogs.Trying = false;
+            for (int i = 0; i < items->Count() && choice.Parameter < 0; ++i) {
+                TParameterItem* item = items->GetItem(i);
+                const auto& [checked, value] = before[item->ParameterNumberID()];
+                if (!item->Checked() || checked || double(item->Value()) == value)
+                    continue;
+                const TSimStateValue was{QString::number(value, 'g', 12)}, now{QString::number(double(item->Value()), 'g', 12)};
+                if (FieldSweep::HoldsChosen(&was, now, field, edit, why, &choice.Place))
+                    choice.Parameter = item->ParameterNumberID();
+            }
+            if (choice.Parameter < 0) {
+                LeftOut << key + QStringLiteral(": keeps no device setting (choosing another item changes none)");
+                return std::nullopt;
+            }
+        }
+        const std::optional<TDeviceValue> device = ParameterValue(choice.Parameter);
+        if (!device) {
+            LeftOut << key + QStringLiteral(": the device keeps no parameter %1").arg(choice.Parameter);
+            return std::nullopt;
+        }
+        choice.Device = *device;
+        for (double code = LargestAt(choice.Place); code >= 0; --code)
+            if (!codes.count(code)) {
+                choice.Given = code;
+                return choice;
+            }
+        LeftOut << key + QStringLiteral(": every code its place holds is in its list");
+        return std::nullopt;
+    }
+    std::vector<TSweptChoice> FindChoices(QStringList& LeftOut)
+    {
+        std::vector<TSweptChoice> found;
+        std::vector<QPointer<QComboBox>> combos;
+        for (QComboBox* combo : ChoiceFields())
+            combos.emplace_back(combo);
+        for (const QPointer<QComboBox>& combo : combos)
+            if (combo && combo->isEnabled())
+                if (std::optional<TSweptChoice> choice = FindChoice(combo, LeftOut))
+                    found.push_back(*choice);
+        return found;
+    }
+    // Every swept list shows its device code as unknown: no item, where the device holds a code none stands for.
+    void ExpectTheChoicesUnknown(const std::vector<TSweptChoice>& Choices, const char* When)
+    {
+        SCOPED_TRACE(When);
+        for (const TSweptChoice& choice : Choices) {
+            QComboBox* combo = ChoiceOf(choice.Key);
+            ASSERT_NE(combo, nullptr) << choice.Key.toStdString();
+            double device = 0;
+            WithSims([&] { device = choice.Device.Get(); });
+            EXPECT_EQ(combo->currentIndex(), -1)
+                << choice.Key.toStdString() << " shows \"" << combo->currentText().toStdString()
+                << "\", the device holds the code " << choice.Given << " (P" << choice.Parameter << " = " << device
+                << ", " << choice.Place.Describe().toStdString() << "), which no item of the list stands for";
+        }
+        std::printf("[ %s ] %s: %d lists show a code outside them as unknown\n", GetParam().Family, When,
+                    int(Choices.size()));
+    }
+
     // The fields of the window that show a device value and have limits, with where the device keeps each; a
     // field found but not swept is named in LeftOut with the reason.
     std::vector<TSweptField> FindFields(QStringList& LeftOut)
@@ -328,7 +631,7 @@ protected:
         std::vector<TSweptField> swept;
         for (QWidget* field : NumberFields(Window)) {
             const QString key = KeyOf(field, Window);
-            if (const QString reason = NotFedFromTheDevice(field->objectName()); !reason.isEmpty()) {
+            if (const QString reason = NotFedFromTheDevice(GetParam().Family, field->objectName()); !reason.isEmpty()) {
                 LeftOut << key + QStringLiteral(": ") + reason;
                 continue;
             }
@@ -411,11 +714,22 @@ protected:
     {
         return Window->findChild<QAbstractButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb")) != nullptr;
     }
-    // A window without a read at show of its own (the generic one) reads its pages by their "Read" buttons.
+    // A window without a read at show of its own (the generic one) reads its pages by their "Read" buttons;
+    // every window reads its identification texts and final assembly number by theirs.
     void ReadThePagesNotReadAtShow()
     {
         if (!HasRefresh())
             Click("ReadOutputGomb");
+        for (const char* name :
+             {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb", "ReadDevFinalAssemblyNumberGomb"})
+            for (QAbstractButton* button : Window->findChildren<QAbstractButton*>(QString::fromLatin1(name))) {
+                ShowPageOf(button);
+                if (!button->isEnabled())
+                    continue;
+                button->click();
+                EXPECT_TRUE(WaitIdle()) << name;
+                QApplication::processEvents();
+            }
     }
     void Click(const char* Name)
     {
@@ -457,7 +771,7 @@ protected:
     TSimQelDevice* Qel = nullptr;
     TSimTM450Device* TM450 = nullptr;
     THARTGenericPrgWForm* Window = nullptr;
-    TScriptedDialogs Dialogs;
+    THeldValueDialogs Dialogs;
 };
 
 } // namespace
@@ -466,9 +780,11 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
 {
     // The fields, found in a window opened on the device as it is: where the device keeps what each shows.
     std::vector<TSweptField> fields;
+    std::vector<TSweptChoice> choices;
     QStringList leftOut;
     InWindow([&] {
         fields = FindFields(leftOut);
+        choices = FindChoices(leftOut);
         // The values typed to find them go unsent.
         if (TParameterItems* items = Items())
             items->AllValuesChangedOKAndClearCheckedState();
@@ -478,36 +794,75 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
     });
     ASSERT_FALSE(fields.empty());
 
-    std::printf("[ %s ] %d fields swept, %d left out:\n", GetParam().Family, int(fields.size()), int(leftOut.size()));
+    std::printf("[ %s ] %d fields and %d lists swept, %d left out:\n", GetParam().Family, int(fields.size()),
+                int(choices.size()), int(leftOut.size()));
+    for (const QString& question : Dialogs.Asked)
+        std::printf("    asked while a list was tried: %s\n", qPrintable(QString(question).replace("\r\n", " ")));
     for (const QString& line : leftOut)
         std::printf("    %s\n", qPrintable(line));
     ASSERT_FALSE(fields.empty());
 
-    // The device holds a value past each field's limits.
+    // The device holds a value past each field's limits, or the largest it can hold where the field's limits
+    // reach that; and the longest texts it keeps, with the characters of their encoding.
     WithSims([&] {
         for (TSweptField& swept : fields) {
             if (swept.Given == 0)
                 swept.Given = PastLimits(swept.Limits);
+            if (swept.Device.Largest && swept.Limits.CheckMax)
+                swept.Given = std::min(*swept.Device.Largest,
+                                       AsField(swept.Limits.Max + std::max(std::abs(swept.Limits.Max) * 0.5, 1.0),
+                                               swept.Limits));
+            if (swept.Device.AtDetection)
+                swept.Given = swept.Device.Get();
             swept.Device.Set(swept.Given);
         }
+        for (const TTextField& text : TextFields())
+            SetDeviceText(text, text.Given[0]);
+        for (TSweptChoice& choice : choices)
+            choice.Device.Set(WithCodeAt(choice.Device.Get(), choice.Place, choice.Given));
     });
     InWindow([&] {
         ReadThePagesNotReadAtShow();
         ExpectTheDevicesValues(fields, "read at show");
+        ExpectTheDevicesTexts("read at show");
+        ExpectTheChoicesUnknown(choices, "read at show");
 
-        // Other values past the limits, brought by the window's Refresh and the Advanced page's Read.
+        // Other values past the limits (the next below the largest, where that is what it holds), brought by the
+        // window's Refresh and the Advanced page's Read.
         WithSims([&] {
             for (TSweptField& swept : fields)
-                swept.Device.Set(AsField(swept.Given * 1.25, swept.Limits));
+                swept.Device.Set(swept.Device.Largest && swept.Given == *swept.Device.Largest
+                                     ? swept.Given - 1
+                                     : AsField(swept.Given * 1.25, swept.Limits));
+            for (const TTextField& text : TextFields())
+                SetDeviceText(text, text.Given[1]);
         });
         if (HasRefresh())
             Click("DownloadDeviceSettingsFromDeviceGomb");
         Click("ReadOutputGomb");
+        ReadThePagesNotReadAtShow();
         ExpectTheDevicesValues(fields, "refreshed");
+        ExpectTheDevicesTexts("refreshed");
+        ExpectTheChoicesUnknown(choices, "refreshed");
 
         // The user goes through the fields and changes nothing; the Advanced page's writes write what the device
         // holds.
-        std::map<QString, double> before = Store();
+        std::map<QString, QString> before = Store();
+        for (const auto& [text, edit] : ShownTexts()) {
+            ShowPageOf(edit);
+            edit->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        for (const TSweptChoice& choice : choices) {
+            QComboBox* combo = ChoiceOf(choice.Key);
+            ShowPageOf(combo);
+            combo->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(combo, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
         for (const TSweptField& swept : fields) {
             QWidget* field = FieldOf(swept.Key);
             ShowPageOf(field);
@@ -518,6 +873,8 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         }
         EXPECT_FALSE(Window->IsSettingsChanged());
         ExpectTheDevicesValues(fields, "left untouched");
+        ExpectTheDevicesTexts("left untouched");
+        ExpectTheChoicesUnknown(choices, "left untouched");
         auto* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
         ASSERT_NE(send, nullptr);
         EXPECT_FALSE(send->isEnabled()) << "nothing to send";
@@ -525,19 +882,27 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         Click("WriteRangeGomb");
         EXPECT_EQ(Store(), before) << "the Advanced page's writes changed the device";
 
-        // Another setting edited and sent: nothing the fields show goes with it.
-        auto* message = Window->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
-        if (!HasRefresh() || !message)
+        // Other settings edited and sent, the tag (which goes with the descriptor and the date) and the message:
+        // nothing the other fields show goes with them.
+        if (!HasRefresh())
             return;
-        ShowPageOf(message);
-        TypeOver(message, QStringLiteral("HELD"));
+        auto* tag = Window->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+        auto* message = Window->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        if (!tag || !message)
+            return;
+        for (QLineEdit* edit : {tag, message}) {
+            ShowPageOf(edit);
+            TypeOver(edit, QStringLiteral("HELD"));
+        }
         EXPECT_TRUE(send->isEnabled());
         Dialogs.AnswerMessage(mrYes);
         Click("MentesGomb");
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_FALSE(Window->IsSettingsChanged());
+        before[QStringLiteral("Tag")] = before[QStringLiteral("Message")] = QStringLiteral("HELD");
         EXPECT_EQ(Store(), before) << "Send changed the device";
         ExpectTheDevicesValues(fields, "sent");
+        ExpectTheChoicesUnknown(choices, "sent");
     });
 }
 

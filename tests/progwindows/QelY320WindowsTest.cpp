@@ -327,6 +327,10 @@ TEST(Y320PrgWindowTest, TheMakersUnitsConvertThroughLitresAndGallons)
     double feet = 0;
     ASSERT_TRUE(converter->ConvertValueByUnitCode(1.0, 120, 243, feet));
     EXPECT_NEAR(feet, 1 / (0.0254 * 12), 1e-6);
+    // And back by the same foot: a speed switched to feet per hour and back is the speed it was.
+    double metres = 0;
+    ASSERT_TRUE(converter->ConvertValueByUnitCode(feet, 243, 120, metres));
+    EXPECT_NEAR(metres, 1.0, 1e-12);
 }
 
 TEST(Y320PrgWindowTest, TheRelayBoxFollowsTheHardwareCode)

@@ -5,6 +5,8 @@
 #include "controls/MyErrorMasksCheckBox.h"
 #include "controls/MyPHCheckBox.h"
 #include "controls/MySpinEdit.h"
+#include "controls/CheckOnOffSettings.h"
+#include "parameters/ValueNameLists.h"
 #include "parameters/ParameterHolderV3.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Controls.h"
@@ -26,7 +28,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace FieldSweep {
 
@@ -162,20 +166,13 @@ QString CaptionOf(const QWidget* Widget)
     return FieldCaption(Widget);
 }
 
-// The parameter of the second model a control is bound to (directly, or as the value control of a row).
+// The parameter of the second model a control is bound to (directly, or as the value control of a row), or the
+// error mask a bit's box shows.
 int BoundParameterOf(const QWidget* Widget)
 {
-    const TBaseParamItem* item = nullptr;
-    if (const auto* row = dynamic_cast<const TMyBaseControlWithPHForDTM*>(Widget->parentWidget()))
-        item = row->ParameterItem();
-    else if (const auto* combo = dynamic_cast<const TPHCustomComboBox*>(Widget))
-        item = combo->ParameterItem();
-    else if (const auto* spin = dynamic_cast<const TMyPHSpinEditCustom*>(Widget))
-        item = spin->ParameterItem();
-    else if (const auto* box = dynamic_cast<const TMyPHCheckBoxCustom*>(Widget))
-        item = box->ParameterItem();
-    else if (const auto* bit = dynamic_cast<const TMyErrorMasksCheckBoxCustom*>(Widget))
+    if (const auto* bit = dynamic_cast<const TMyErrorMasksCheckBoxCustom*>(Widget))
         return bit->DevErrorMasksHolder() ? bit->DevErrorMasksHolder()->ErrorMasksParamID() : -1;
+    const TBaseParamItem* item = BoundItemOf(Widget);
     return item ? item->ParameterNumberID() : -1;
 }
 
@@ -313,6 +310,21 @@ bool Writing(const QAbstractButton* Button)
 }
 
 } // namespace
+
+const TBaseParamItem* BoundItemOf(const QWidget* Widget)
+{
+    if (!Widget)
+        return nullptr;
+    if (const auto* row = dynamic_cast<const TMyBaseControlWithPHForDTM*>(Widget->parentWidget()))
+        return row->ParameterItem();
+    if (const auto* combo = dynamic_cast<const TPHCustomComboBox*>(Widget))
+        return combo->ParameterItem();
+    if (const auto* spin = dynamic_cast<const TMyPHSpinEditCustom*>(Widget))
+        return spin->ParameterItem();
+    if (const auto* box = dynamic_cast<const TMyPHCheckBoxCustom*>(Widget))
+        return box->ParameterItem();
+    return nullptr;
+}
 
 QString KeyOf(const QWidget* Widget)
 {
@@ -472,7 +484,9 @@ bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& W
     case fkChoice: {
         const auto* combo = static_cast<QComboBox*>(w);
         const int current = combo->currentIndex();
-        Edit.Index = current + 1 < combo->count() ? current + 1 : current - 1;
+        // Up the list, and the other way in every other pass.
+        const bool up = (Round % 2 == 0) != Down;
+        Edit.Index = up ? (current + 1 < combo->count() ? current + 1 : current - 1) : (current > 0 ? current - 1 : current + 1);
         Edit.Text = combo->itemText(Edit.Index);
         return true;
     }
@@ -583,6 +597,23 @@ bool RepresentationOnly(const TChange& Change)
            && before.Quantity == after.Quantity;
 }
 
+namespace {
+
+// A length in a device's own unit (code 240, whose size in millimetres the device keeps in its parameter 4) in
+// millimetres; the value as it is otherwise.
+TSimStateValue InMillimetres(const TSimStateValue& Value, const TSimState& State)
+{
+    const auto factor = State.find(QStringLiteral("P004"));
+    bool ok = false;
+    const double number = Value.Text.toDouble(&ok);
+    if (Value.Unit != 240 || !ok || factor == State.end() || !State.count(QStringLiteral("Optional unit")))
+        return Value;
+    const double size = factor->second.Text.toDouble() != 0 ? factor->second.Text.toDouble() : 1.0;
+    return {QString::number(number * size, 'g', 9), 49};
+}
+
+} // namespace
+
 std::vector<TChange> Changes(const TSimState& Before, const TSimState& After)
 {
     std::vector<TChange> changes;
@@ -590,7 +621,8 @@ std::vector<TChange> Changes(const TSimState& Before, const TSimState& After)
         const auto after = After.find(name);
         if (after == After.end())
             changes.push_back({name, value, {QStringLiteral("(none)")}});
-        else if (!SameValue(value, after->second))
+        else if (!SameValue(value, after->second)
+                 && !SameValue(InMillimetres(value, Before), InMillimetres(after->second, After)))
             changes.push_back({name, value, after->second});
     }
     for (const auto& [name, value] : After)
@@ -640,8 +672,296 @@ bool Holds(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, 
         return false;
     }
     case fkChoice:
-    case fkTick: return true;
+    case fkTick: return HoldsChosen(nullptr, Value, Field, Edit, Why);
     }
+    return false;
+}
+
+bool ShownEdit(const TField& Field, TEdit& Edit)
+{
+    Edit = {};
+    QWidget* w = Field.Widget;
+    if (!w)
+        return false;
+    switch (Field.Kind) {
+    case fkNumber: {
+        const TNumberField info = NumberFieldOf(w);
+        Edit.Number = info.Value;
+        Edit.Decimals = info.Whole ? 0 : info.Decimals;
+        Edit.Keys = NumberKeys(info.Value, Edit.Decimals, info.Hex);
+        return true;
+    }
+    case fkText: Edit.Text = Edit.Keys = static_cast<QLineEdit*>(w)->text(); return true;
+    case fkDate: Edit.Date = static_cast<QDateTimeEdit*>(w)->date(); return Edit.Date.isValid();
+    case fkChoice: {
+        const auto* combo = static_cast<QComboBox*>(w);
+        Edit.Index = combo->currentIndex();
+        Edit.Text = combo->currentText();
+        return Edit.Index >= 0;
+    }
+    case fkTick: Edit.Checked = static_cast<QCheckBox*>(w)->isChecked(); return true;
+    }
+    return false;
+}
+
+QString ShownText(const TField& Field)
+{
+    QWidget* w = Field.Widget;
+    if (!w)
+        return QStringLiteral("(gone)");
+    switch (Field.Kind) {
+    case fkNumber:
+        if (const auto* spin = dynamic_cast<const TMyBaseSpinEdit*>(w))
+            return spin->Text();
+        return static_cast<QAbstractSpinBox*>(w)->text();
+    case fkText: return static_cast<QLineEdit*>(w)->text();
+    case fkDate: return static_cast<QDateTimeEdit*>(w)->date().toString(Qt::ISODate);
+    case fkChoice: {
+        const auto* combo = static_cast<QComboBox*>(w);
+        return combo->currentIndex() < 0 ? QStringLiteral("(no item)") : combo->currentText();
+    }
+    case fkTick: return static_cast<QCheckBox*>(w)->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    }
+    return {};
+}
+
+QString TCodePlace::Describe() const
+{
+    if (Bit >= 0)
+        return QStringLiteral("bit %1").arg(Bit);
+    if (Low == 0 && Digits <= 0)
+        return QStringLiteral("the whole value");
+    if (Digits <= 0)
+        return QStringLiteral("digits from %1 up").arg(Low + 1);
+    return Digits == 1 ? QStringLiteral("digit %1").arg(Low + 1)
+                       : QStringLiteral("digits %1 to %2").arg(Low + 1).arg(Low + Digits);
+}
+
+std::optional<TCodePlace> BoundPlace(const QWidget* Widget)
+{
+    if (const auto* bit = dynamic_cast<const TMyErrorMasksCheckBoxCustom*>(Widget)) {
+        const int id = bit->CEMHSettings() ? bit->CEMHSettings()->BitID() : -1;
+        return id < 0 ? std::nullopt : std::optional<TCodePlace>(TCodePlace{0, 0, id});
+    }
+    const TBaseParamItem* item = BoundItemOf(Widget);
+    if (!item)
+        return std::nullopt;
+    // The device's digit-coded parameters: one decimal digit a segment, or two for the low segment of the
+    // paired forms; the highest segment takes the digits above the others.
+    const TRealParamItem* device = item->MyRealParamItem();
+    const TRParamType type = device ? device->ParameterType() : item->RealParamTypeValue();
+    const TParamSegmentedType segment = item->ParameterSegmentedType();
+    if (segment < pst_SegmentedA || segment > pst_SegmentedD || type < ptype_Segmented)
+        return TCodePlace{};
+    const int digit = int(segment) - int(pst_SegmentedA);
+    switch (type) {
+    case ptype_Segmented: return TCodePlace{digit, digit == 3 ? 0 : 1};
+    case ptype_Segmented_DC_BA: return digit < 2 ? TCodePlace{0, 2} : TCodePlace{2, 0};
+    case ptype_Segmented_D_C_BA: return digit < 2 ? TCodePlace{0, 2} : digit == 2 ? TCodePlace{2, 1} : TCodePlace{3, 0};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> ChoiceCode(const TField& Field, int Index, QString& Why)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(Field.Widget.data());
+    if (!combo || Index < 0 || Index >= combo->count()) {
+        Why = QStringLiteral("no item %1 in the list").arg(Index);
+        return std::nullopt;
+    }
+    const auto* bound = dynamic_cast<const TMyBaseCustomComboBox*>(combo);
+    const TBaseParamItem* item = BoundItemOf(combo);
+    TValueNameList* list = item ? item->SelectedValueNameList() : nullptr;
+    if (!bound || !list || list->Count() == 0)
+        return double(Index);
+    // The entry of the item's value-name list whose caption the line shows ("Caption=1;2": the first code).
+    const QString line = combo->itemText(Index);
+    const qsizetype separator = bound->CaptionValueMode() ? line.lastIndexOf(bound->CaptionValueSeparator()) : -1;
+    const QString caption = (separator < 0 ? line : line.left(separator)).trimmed();
+    for (int i = 0; list && i < list->Count(); ++i) {
+        const TValueNameListItem* entry = list->Items(i);
+        if (entry->ShownCaption().trimmed() == caption || entry->Caption().trimmed() == caption)
+            return entry->Value();
+    }
+    Why = QStringLiteral("no entry \"%1\" in the value-name list of P%2").arg(caption).arg(item->ParameterNumberID());
+    return std::nullopt;
+}
+
+std::optional<double> CodeAt(const TSimStateValue& Value, const TCodePlace& Place)
+{
+    bool ok = false;
+    const double number = Value.Text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const long long whole = std::llround(std::trunc(number));
+    if (Place.Bit >= 0)
+        return double((quint64(whole) >> Place.Bit) & 1u);
+    if (Place.Low == 0 && Place.Digits <= 0)
+        return number;
+    long long rest = std::llabs(whole);
+    for (int i = 0; i < Place.Low; ++i)
+        rest /= 10;
+    if (Place.Digits > 0) {
+        long long size = 1;
+        for (int i = 0; i < Place.Digits; ++i)
+            size *= 10;
+        rest %= size;
+    }
+    return double(rest);
+}
+
+namespace {
+
+// The decimal places a field without a bound place may keep its code in: the whole value, one digit, two
+// digits, or the digits from one up; with the value before, only those where a digit changed.
+std::vector<TCodePlace> CandidatePlaces(const TSimStateValue* Before, const TSimStateValue& After)
+{
+    // The narrowest first: a code found in one digit is that digit's, not the whole value's.
+    std::vector<TCodePlace> places;
+    for (int digits : {1, 2, 0})
+        for (int low = 0; low < 6; ++low)
+            if (low > 0 || digits > 0)
+                places.push_back(TCodePlace{low, digits});
+    places.push_back(TCodePlace{});
+    if (!Before)
+        return places;
+    std::vector<TCodePlace> changed;
+    for (const TCodePlace& place : places) {
+        bool differs = false;
+        for (int low = place.Low; !differs && low < (place.Digits > 0 ? place.Low + place.Digits : 12); ++low)
+            differs = CodeAt(*Before, TCodePlace{low, 1}) != CodeAt(After, TCodePlace{low, 1});
+        if (differs)
+            changed.push_back(place);
+    }
+    return changed;
+}
+
+} // namespace
+
+namespace {
+
+// What the edit means for a value at a place: a choice its item's code, a tick its on or off value.
+struct TChosen
+{
+    std::optional<double> Code;
+    const TMyPHCheckBoxCustom* Box = nullptr;
+    bool Checked = false;
+    QString Wanted;
+    bool Matches(const TSimStateValue& Value, const TCodePlace& At) const
+    {
+        const std::optional<double> held = CodeAt(Value, At);
+        if (!held)
+            return false;
+        if (Code)
+            return std::abs(*held - *Code) < 1e-6;
+        if (Box)
+            return (Checked ? Box->ParameterCheckedValueSettings() : Box->ParameterUnCheckedValueSettings())
+                ->IsValueInLimit(*held);
+        return (*held != 0) == Checked;
+    }
+};
+
+bool ChosenOf(const TField& Field, const TEdit& Edit, TChosen& Chosen, QString& Why)
+{
+    Chosen = {};
+    Chosen.Checked = Edit.Checked;
+    if (Field.Kind == fkChoice) {
+        Chosen.Code = ChoiceCode(Field, Edit.Index, Why);
+        if (!Chosen.Code)
+            return false;
+        Chosen.Wanted = QStringLiteral("the code %1 of \"%2\"").arg(*Chosen.Code).arg(Edit.Text);
+        return true;
+    }
+    const auto* box = dynamic_cast<const TMyPHCheckBoxCustom*>(Field.Widget.data());
+    if (box && BoundItemOf(box))
+        Chosen.Box = box;
+    Chosen.Wanted = Edit.Checked ? QStringLiteral("its \"on\" value") : QStringLiteral("its \"off\" value");
+    return true;
+}
+
+QString HeldAt(const TSimStateValue& Value, const TCodePlace& At)
+{
+    const std::optional<double> held = CodeAt(Value, At);
+    return QStringLiteral("%1 at %2 of %3")
+        .arg(held ? QString::number(*held) : QStringLiteral("no number"), At.Describe(), Describe(Value));
+}
+
+} // namespace
+
+bool NamesUnit(const QString& Text, Byte Code)
+{
+    static const std::map<Byte, QStringList> names{
+        {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
+        {43, {"m3"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
+        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3"}},
+    };
+    const QString text = Text.trimmed();
+    if (const auto found = names.find(Code); found != names.end() && found->second.contains(text, Qt::CaseInsensitive))
+        return true;
+    // A system of units: the metric one's, the imperial one's, or the user's own unit.
+    static const std::set<Byte> metric{41, 43, 45, 48, 49}, imperial{40, 42, 44, 46, 47, 112};
+    if (text.startsWith(QLatin1String("Metric"), Qt::CaseInsensitive))
+        return metric.count(Code) > 0;
+    if (text.startsWith(QLatin1String("Imperial"), Qt::CaseInsensitive))
+        return imperial.count(Code) > 0;
+    return Code == 240 && text.contains(QLatin1String("ptional"));
+}
+
+namespace {
+
+// A choice the device keeps as a unit code (True): Named when the item names the unit, or the system of units it
+// belongs to.
+bool HoldsUnit(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, bool& Named, QString& Why)
+{
+    if (Field.Kind != fkChoice || Value.Unit == 0 || Value.Text != QString::number(Value.Unit))
+        return false;
+    Named = NamesUnit(Edit.Text, Value.Unit);
+    if (!Named)
+        Why = QStringLiteral("chose \"%1\", the device holds the unit %2").arg(Edit.Text, Describe(Value));
+    return true;
+}
+
+} // namespace
+
+bool HoldsChosenAt(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, const TCodePlace& At,
+                   QString& Why)
+{
+    bool named = false;
+    if (HoldsUnit(Value, Field, Edit, named, Why))
+        return named;
+    TChosen chosen;
+    if (!ChosenOf(Field, Edit, chosen, Why))
+        return false;
+    if (chosen.Matches(Value, At))
+        return true;
+    Why = QStringLiteral("%1, the device holds %2").arg(chosen.Wanted, HeldAt(Value, At));
+    return false;
+}
+
+bool HoldsChosen(const TSimStateValue* Before, const TSimStateValue& After, const TField& Field, const TEdit& Edit,
+                 QString& Why, TCodePlace* Place)
+{
+    if (const std::optional<TCodePlace> bound = Field.Widget ? BoundPlace(Field.Widget) : std::nullopt) {
+        if (Place)
+            *Place = *bound;
+        return HoldsChosenAt(After, Field, Edit, *bound, Why);
+    }
+    bool named = false;
+    if (HoldsUnit(After, Field, Edit, named, Why))
+        return named;
+    TChosen chosen;
+    if (!ChosenOf(Field, Edit, chosen, Why))
+        return false;
+    for (const TCodePlace& place : CandidatePlaces(Before, After))
+        if (chosen.Matches(After, place)) {
+            if (Place)
+                *Place = place;
+            return true;
+        }
+    Why = QStringLiteral("%1, the device holds %2%3")
+              .arg(chosen.Wanted, Describe(After),
+                   Before ? QStringLiteral(" (before: %1), not at a place the edit changed").arg(Describe(*Before))
+                          : QString());
     return false;
 }
 

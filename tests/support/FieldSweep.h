@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QWidget;
+class TBaseParamItem;
 
 namespace FieldSweep {
 
@@ -71,6 +72,45 @@ void Enter(const TField& Field, const TEdit& Edit);
 double NumberShown(const TField& Field);
 // Whether the field shows the value; what it shows instead in What.
 bool Shows(const TField& Field, const TEdit& Edit, QString& What);
+// What the field shows now as an edit (its number, text, date, chosen item or tick), so that it can be compared
+// with what the device holds as an edit is; false for a field that shows nothing (no item chosen, gone).
+bool ShownEdit(const TField& Field, TEdit& Edit);
+// What the field shows, as a text for the report and for comparing two moments.
+QString ShownText(const TField& Field);
+
+// The item of the second parameter model a field is bound to (directly, or as the value control of a row).
+const TBaseParamItem* BoundItemOf(const QWidget* Widget);
+
+// Where a choice's or a tick's code sits in the device's value: the whole value, Digits decimal digits from the
+// Low-th (0: the units), or one bit.
+struct TCodePlace
+{
+    int Low = 0;
+    int Digits = 0; // 0: the whole value
+    int Bit = -1;   // >= 0: this bit of the whole value
+    QString Describe() const;
+    friend bool operator==(const TCodePlace&, const TCodePlace&) = default;
+};
+// The place of a field's code that the field's binding names: the segment of the device parameter that the bound
+// item stands for, the bit of an error mask; none for a field that reports its item's index or its tick to the
+// window, whose place shows in what changed on the device.
+std::optional<TCodePlace> BoundPlace(const QWidget* Widget);
+// The code a choice's item stands for: for a list built from the bound item's value-name list the value of the
+// entry that the item's caption names, otherwise the item's index (what the window reports for the choice).
+std::optional<double> ChoiceCode(const TField& Field, int Index, QString& Why);
+// The code at a place of a device value; none for a value that is no number.
+std::optional<double> CodeAt(const TSimStateValue& Value, const TCodePlace& Place);
+// Whether the device holds the choice or the tick of the edit: the chosen item's code, or the tick's on or off
+// value (a bound box's value tests, a mask's bit, else anything but 0 for on and 0 for off), at the field's place.
+// A field without a bound place has its place found among the decimal digits that the edit changed (Before is
+// the device's value before it; without it any place will do); the place found goes to Place.
+bool HoldsChosen(const TSimStateValue* Before, const TSimStateValue& After, const TField& Field, const TEdit& Edit,
+                 QString& Why, TCodePlace* Place = nullptr);
+// Whether the text of a chosen item names the unit of a HART unit code, or a system of units it belongs to.
+bool NamesUnit(const QString& Text, Byte Code);
+// The same at a place known already.
+bool HoldsChosenAt(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, const TCodePlace& At,
+                   QString& Why);
 
 struct TChange
 {
@@ -90,7 +130,7 @@ bool RepresentationOnly(const TChange& Change);
 std::vector<TChange> Changes(const TSimState& Before, const TSimState& After);
 QString Describe(const std::vector<TChange>& Changes);
 // Whether the device's value is the edit, in the field's unit (a length the device holds in another length
-// unit is converted); Why tells the difference. Choices and ticks say nothing here.
+// unit is converted); Why tells the difference. A choice or a tick: HoldsChosen without the value before.
 bool Holds(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, QString& Why);
 
 // The button that writes the field into the device when the window's own "Send" does not: a writing button
