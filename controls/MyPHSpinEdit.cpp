@@ -1,7 +1,11 @@
 #include "controls/MyPHSpinEdit.h"
 
+#include "parameters/ParamLimitItem.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
 #include <utility>
 
 using namespace ParameterHolderV3;
@@ -195,11 +199,30 @@ void TMyPHSpinEditCustom::KeyPress(QChar& Key)
     TMyCustomSpinEdit::KeyPress(Key);
 }
 
+QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
+{
+    TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;
+    if (!FBinding || !FBinding->ParameterHolder() || !item || item->ParameterType() == pvt_String
+        || !item->DisabledWrongValueAssigment())
+        return QString();
+    const double number = item->ParameterType() == pvt_Float ? double(Value) : double(std::trunc(Value));
+    if (item->NewValueIsPossibleAssignIn(number))
+        return QString();
+    const auto* limits = dynamic_cast<const TNumTypeMaxMinLimitItem*>(item->MaxMinValueLimit1());
+    if (!limits || !limits->LimitCheckOn())
+        return FieldMessage(FieldCaption(this), QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
+    return FieldMessage(FieldCaption(this), LimitsText(limits->MinValueCheckOn(), limits->MinValueInFloat(),
+                                                       limits->MaxValueCheckOn(), limits->MaxValueInFloat(),
+                                                       FormatSettings()));
+}
+
 void TMyPHSpinEditCustom::TypedValueRefused()
 {
     const TBaseParamItem* item = FBinding->ParameterItem();
     if (item && item->ParameterType() != pvt_String && FBinding->WritesImmediately())
         WriteTextToItem(FloatToStr(GetValue(), FormatSettings()));
+    // The item's refresh gave the field its valid font back; the refused text stays marked.
+    ApplyMarks(true);
 }
 
 void TMyPHSpinEditCustom::MouseEnter(QWidget* Control)

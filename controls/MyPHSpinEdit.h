@@ -44,6 +44,9 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void KeyPress(QChar& Key) override;
+    // A typed number the item refuses (beyond its own limits) is refused when it would be taken, naming the field
+    // and the limits; the item, which may have taken every keystroke on the way, gets back the value it held.
+    QString ValueRefusal(Extended Value) const override;
     void MouseEnter(QWidget* Control) override;
     void MouseLeave(QWidget* Control) override;
     void Loaded() override;

@@ -6,8 +6,9 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
-TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal)
-    : FField(Field), FRefusal(std::move(Refusal))
+TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal,
+                                     std::function<void()> MarkRefused)
+    : FField(Field), FRefusal(std::move(Refusal)), FMarkRefused(std::move(MarkRefused))
 {
 }
 
@@ -59,8 +60,12 @@ void TTypedLimitsGuard::Refuse()
     FRefusalPending = false;
     const QPointer<QAbstractSpinBox> field = FField;
     MessageDlg(FRefusal(), mtError, {mbOK});
-    // The user corrects the text where it stands.
-    if (field && field->isVisible() && field->isEnabled()) {
+    if (!field)
+        return;
+    // The user corrects the text where it stands, marked as refused meanwhile.
+    if (FMarkRefused)
+        FMarkRefused();
+    if (field->isVisible() && field->isEnabled()) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
     }

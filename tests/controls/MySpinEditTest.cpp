@@ -124,13 +124,26 @@ TEST_F(MySpinEditTest, WithoutLimitsEveryValueIsTakenAndKeysWheelAndButtonsStepB
                       QPoint(edit->Button()->width() - 2, edit->Button()->height() - 2));
     EXPECT_EQ(edit->Value(), 5);
 
-    // Letters are refused with a beep.
+    // Letters stay as typed, so that the rest never becomes another number, and the text is refused whole.
+    TScriptedDialogs dialogs;
     log.clear();
     edit->setCursorPosition(1);
     QTest::keyClicks(edit, QStringLiteral("xE"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("5"));
-    EXPECT_EQ(edit->Beeps, 2);
+    EXPECT_EQ(edit->Text(), QStringLiteral("5xE"));
+    EXPECT_EQ(edit->Beeps, 0);
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"5xE\" is not a number."});
+    EXPECT_EQ(edit->Text(), QStringLiteral("5xE")) << "left for the user to correct";
+    EXPECT_TRUE(edit->ShowsRefusedText());
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red)) << "marked as refused";
+    EXPECT_EQ(edit->Value(), 5);
     EXPECT_TRUE(log.isEmpty());
+    // Corrected, the mark goes.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_FALSE(edit->ShowsRefusedText());
+    EXPECT_NE(edit->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 TEST_F(MySpinEditTest, LimitsSwitchTheirChecksAndHoldStepsAndValuesSetByCode)
@@ -228,6 +241,7 @@ TEST_F(MySpinEditTest, TypedNumbersStayAsTypedAndAreTakenOrRefusedOnEnterAndOnLe
         } else {
             EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 50 and 25000"});
             EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "never cut to the limits";
+            EXPECT_TRUE(edit->ShowsRefusedText()) << "marked, never taken for the value held";
             EXPECT_EQ(edit->Value(), before);
             EXPECT_TRUE(edit->hasFocus()) << "the user corrects it in the field";
             EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.Keys));
@@ -273,11 +287,21 @@ TEST_F(MySpinEditTest, FloatFieldsTakeEitherSeparatorAsTypedAndShowTheirOwnOnceT
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "taken, in the field's own form";
 
-    // A second decimal separator only moves the caret behind the first.
-    edit->setCursorPosition(1);
-    QTest::keyClicks(edit, QStringLiteral(","));
-    EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
-    EXPECT_EQ(edit->cursorPosition(), 2);
+    // A second decimal separator is typed as any other key, and the text refused whole: never another number.
+    {
+        TScriptedDialogs dialogs;
+        edit->setCursorPosition(1);
+        QTest::keyClicks(edit, QStringLiteral(","));
+        EXPECT_EQ(edit->Text(), QStringLiteral("7,,250"));
+        dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"7,,250\" is not a number."});
+        EXPECT_EQ(edit->Text(), QStringLiteral("7,,250"));
+        EXPECT_DOUBLE_EQ(double(edit->Value()), 7.25);
+        Type(QStringLiteral("7,25"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
+    }
 
     // The caret jumps over the separator instead of deleting it.
     edit->setCursorPosition(1);
@@ -298,7 +322,7 @@ TEST_F(MySpinEditTest, FloatFieldsTakeEitherSeparatorAsTypedAndShowTheirOwnOnceT
 }
 
 // A typed text that is no number, or reads as two numbers a thousand times apart, is refused when the field
-// would take it, with the field's caption and the text; the field keeps its value and the user the text.
+// would take it, with the field's caption and the text; the field keeps its value and the user the text, marked.
 TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
 {
     TScriptedDialogs dialogs;
@@ -319,6 +343,11 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
         {"1,2,3", "Distance: \"1,2,3\" is not a number."},
         {"-", "Distance: \"-\" is not a number."},
         {"", "Distance: Please type a number."},
+        {"12a", "Distance: \"12a\" is not a number."},
+        {"a12", "Distance: \"a12\" is not a number."},
+        {"--5", "Distance: \"--5\" is not a number."},
+        {"99999999", "Distance: \"99999999\" has more digits than the field can keep: it would be kept as "
+                     "100000000.000."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Keys);
@@ -332,6 +361,7 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
         EXPECT_EQ(dialogs.MessageTexts(), QStringList{QString::fromLatin1(c.Message)});
         EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "left for the user to correct";
         EXPECT_TRUE(edit->TypedValuePending());
+        EXPECT_TRUE(edit->ShowsRefusedText());
         EXPECT_DOUBLE_EQ(double(edit->Value()), 2.5);
         EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
     }
@@ -343,6 +373,16 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
     dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(edit->CheckTypedValue());
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Distance: \"0,75\" is not a whole number."});
+    EXPECT_EQ(edit->Value(), 7);
+    // An exponent is no key to drop: "1e400" is refused whole as beyond the whole numbers, never taken as 1400.
+    dialogs.Clear();
+    Type(QStringLiteral("1e400"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("1e400"));
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(edit->CheckTypedValue());
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Distance: \"1e400\" is too large a number. Value must be between "
+                                                  "-2147483648 and 2147483647"});
+    EXPECT_EQ(edit->Text(), QStringLiteral("1e400"));
     EXPECT_EQ(edit->Value(), 7);
     // Its own thousand separator groups: under "." decimals, "1,234" is one thousand two hundred and thirty-four.
     Type(QStringLiteral("1,234"));
@@ -361,8 +401,17 @@ TEST_F(MySpinEditTest, HexadecimalValuesAndTypeSwitches)
     EXPECT_EQ(edit->Value(), -1) << "a negative value reads back";
     Type(QStringLiteral("1a"));
     EXPECT_EQ(edit->TextValue(), 26);
+    // A letter beyond the hexadecimal digits stays as typed, and the text is refused whole.
     QTest::keyClicks(edit, QStringLiteral("g"));
-    EXPECT_EQ(edit->Beeps, 1);
+    EXPECT_EQ(edit->Text(), QStringLiteral("1ag"));
+    EXPECT_EQ(edit->Beeps, 0);
+    {
+        TScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(edit->CheckTypedValue());
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"1ag\" is not a number."});
+        EXPECT_EQ(edit->Value(), -1);
+    }
 
     struct Case
     {
@@ -656,10 +705,16 @@ TEST_F(MyRangeSpinBoxTest, SteppingAndValuesSetByCodeStayWithinTheLimits)
     spin->setValue(100);
     EXPECT_EQ(spin->value(), 63);
     EXPECT_FALSE(spin->TypedValueOutOfRange());
-    // Letters are still refused key by key.
+    // Letters stay as typed, never dropped into another number, and the text is refused whole, marked.
     Type(QStringLiteral("1x"));
-    EXPECT_EQ(spin->text(), QStringLiteral("1"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1x"));
     EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"1x\" is not a number."});
+    EXPECT_EQ(spin->text(), QStringLiteral("1x"));
+    EXPECT_TRUE(spin->ShowsRefusedText());
+    EXPECT_EQ(spin->value(), 63);
 }
 
 // The device's value shown as it holds it, also beyond the field's limits: marked, never cut, never refused

@@ -37,6 +37,7 @@ namespace {
 using namespace FamilyWindowE2E;
 
 const QString TimeoutLimits = QStringLiteral("Timeout time: Value must be between 1 and 5000");
+const QString NotATimeout = QStringLiteral("Timeout time: \"abc-5\" is not a number.");
 
 // The main window on the simulator's pseudo-terminal, its networks added through the add-network dialog.
 class NetworkSettingsE2ETest : public TLanguageSwitchFixture
@@ -83,8 +84,9 @@ protected:
 
 } // namespace
 
-// "abc-5" typed into the time-out of a new network: the letters never reach the field, "-5" is beyond its
-// limits and refused, and OK creates no network, however often it is clicked.
+// "abc-5" typed into the time-out of a new network: the letters stay as typed (never dropped into "-5"), the
+// text is refused whole, and OK creates no network, however often it is clicked; "-5" is beyond its limits and
+// refused the same way.
 TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
 {
     Dialogs.AnswerModal([this](TCustomForm* Form) {
@@ -94,15 +96,16 @@ TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
             return mrCancel;
         ChooseThePort(dialog);
         const Integer timeout = dialog->AktNetworkSettings()->CycleTime();
-        ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), TimeoutLimits);
-        EXPECT_EQ(dialog->TimeoutTimeEdit()->text(), QStringLiteral("-5"));
+        ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), NotATimeout);
+        EXPECT_EQ(dialog->TimeoutTimeEdit()->text(), QStringLiteral("abc-5"));
+        ExpectTimeoutRefused(dialog, QStringLiteral("-5"), TimeoutLimits);
         EXPECT_EQ(dialog->AktNetworkSettings()->CycleTime(), timeout);
         dialog->CancelGomb()->click();
         return mrNone;
     });
     EXPECT_FALSE(Window->AddNetwork());
     EXPECT_EQ(Window->NodeNums(), 0);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList(2, TimeoutLimits));
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{NotATimeout, NotATimeout, TimeoutLimits, TimeoutLimits}));
 }
 
 // A network's "Node Settings": 0 typed as its time-out is refused with the field's limits instead of being

@@ -14,7 +14,9 @@
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "parameters/ParameterHolderV3.h"
 #include "progwindows/EditParameterForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/parameters_frameU.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "service/VMTContainer.h"
@@ -69,8 +71,8 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         Sim->Parameters()[5].Minimum = -1e6;
         Sim->Parameters()[5].Maximum = 1e6;
     });
-    // What each text means, whatever the locale: the one reading it allows. Letters never reach the field (they
-    // are refused key by key), so nothing is sent.
+    // What each text means, whatever the locale: the one reading it allows. Letters stay as typed and the text is
+    // refused whole, so nothing is sent.
     struct TRow
     {
         const char* Keys;
@@ -89,11 +91,15 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         for (const TRow& row : rows) {
             SCOPED_TRACE(row.Keys);
             Dialogs.Clear();
-            const QString before = field->Text();
             TypeInto(field, QString::fromLatin1(row.Keys));
             if (!row.Sent) {
-                EXPECT_EQ(field->Text(), before) << "the letters were refused as they were typed";
-                EXPECT_FALSE(field->TypedValuePending());
+                Dialogs.AnswerMessage(mrOk);
+                QTest::keyClick(field, Qt::Key_Return);
+                EXPECT_EQ(Dialogs.MessageTexts(),
+                          QStringList{QStringLiteral("Minimum (P5): \"%1\" is not a number.").arg(row.Keys)});
+                EXPECT_EQ(field->Text(), QString::fromLatin1(row.Keys)) << "left for the user to correct";
+                EXPECT_TRUE(field->ShowsRefusedText());
+                EXPECT_DOUBLE_EQ(field->Value(), onDevice);
                 EXPECT_FALSE(send->isEnabled()) << "nothing to send";
                 EXPECT_DOUBLE_EQ(SimValue(5), onDevice);
                 continue;
@@ -230,6 +236,177 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
     });
     EXPECT_DOUBLE_EQ(SimValue(5), 2);
     EXPECT_DOUBLE_EQ(SimValue(4), 8);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts no field can take, typed into the LN330's whole-number "Simulation cycle time (P85)" (0 to 999 s) and its
+// "Level elevation rate (filling speed)" (P26, kept by the device in a single-precision float with three decimals,
+// no limit in the program), on the field and on the parameter list's row through the value dialog. Every key
+// stays as typed ("1e400" never becomes 1400), the text is refused naming the field and stays marked for the user
+// to correct, and the simulated device holds nothing new: neither the simulation started with the value held
+// before nor a value cut to what the float keeps.
+
+const char* const TextsNoFieldTakes[] = {"1e400", "12a", "a12", "1,2,3", "--5", "99999999", ""};
+
+class LN330RefusedTextsE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override { StartFamily("ln330", 0x000331); }
+};
+
+TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldShowsTheHeldValue)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] {
+        Sim->SetParameterValue(84, 0);
+        Sim->SetParameterValue(85, 60);
+    });
+    InWindow([&] {
+        auto* frame = Window->findChild<TSzimulaciosSettingsFrame*>();
+        ASSERT_NE(frame, nullptr);
+        auto* cycle = Child<TMySpinEdit>("SimCycleTimeValueSPE");
+        auto* on = Child<QPushButton>("SimulationModeOnGomb");
+        ASSERT_TRUE(cycle && on);
+        // The simulation panel is the super user's.
+        Window->SetUserSecurityLevel(51);
+        ShowPageOf(cycle);
+        ASSERT_TRUE(cycle->isVisible()) << "the simulation panel is shown";
+        frame->SetSimMode(1);
+        frame->SetSimCycleTime(60);
+        ASSERT_TRUE(cycle->isEnabled());
+        QStringList texts;
+        for (const char* keys : TextsNoFieldTakes)
+            texts << QString::fromLatin1(keys);
+        texts << QStringLiteral("1000") << QStringLiteral("-1");
+        for (const bool byEnter : {true, false}) {
+            for (const QString& typed : texts) {
+                SCOPED_TRACE((byEnter ? "Enter, then the button: \"" : "straight to the button: \"")
+                             + typed.toStdString() + "\"");
+                Dialogs.Clear();
+                TypeInto(cycle, typed);
+                if (typed.isEmpty())
+                    QTest::keyClick(cycle, Qt::Key_Delete);
+                EXPECT_EQ(cycle->Text(), typed) << "every key stays as typed";
+                Dialogs.AnswerMessage(mrOk);
+                if (byEnter) {
+                    QTest::keyClick(cycle, Qt::Key_Return);
+                    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+                    EXPECT_TRUE(cycle->ShowsRefusedText());
+                    Dialogs.AnswerMessage(mrOk);
+                }
+                // The user starts the simulation anyway: nothing starts while the field holds a refused text.
+                Click(on);
+                ASSERT_EQ(Dialogs.MessageTexts().size(), byEnter ? 2 : 1)
+                    << Dialogs.MessageTexts().join('\n').toStdString();
+                for (const QString& told : Dialogs.MessageTexts())
+                    EXPECT_TRUE(told.startsWith(QStringLiteral("Simulation cycle time (P85): "))) << told.toStdString();
+                EXPECT_EQ(cycle->Text(), typed) << "left for the user to correct";
+                EXPECT_TRUE(cycle->ShowsRefusedText()) << "marked, never taken for the value held";
+                EXPECT_EQ(frame->SimCycleTime(), 60);
+                EXPECT_DOUBLE_EQ(SimValue(84), 0) << "no simulation started";
+                EXPECT_DOUBLE_EQ(SimValue(85), 60);
+                EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+            }
+        }
+        // A whole number beyond the 32-bit range says the field's limits.
+        Dialogs.Clear();
+        TypeInto(cycle, QStringLiteral("1e400"));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(cycle, Qt::Key_Return);
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Simulation cycle time (P85): \"1e400\" is too large a number. Value must "
+                                             "be between 0 and 999")});
+        // A cycle time the field takes starts the simulation with it.
+        Dialogs.Clear();
+        TypeInto(cycle, QStringLiteral("120"));
+        Click(on);
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(SimValue(85), 120);
+        EXPECT_DOUBLE_EQ(SimValue(84), 1);
+        Click(Child<QPushButton>("SimulationModeOffGomb"));
+    });
+}
+
+TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheFieldAndOnTheListsRow)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] { Sim->SetParameterValue(26, 2); });
+    InWindow([&] {
+        auto* speed = Child<TMySpinEdit>("LevelElevationRate_SpinEdit");
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(speed && send);
+        ShowPageOf(speed);
+        ASSERT_DOUBLE_EQ(speed->Value(), 2);
+        QStringList texts;
+        for (const char* keys : TextsNoFieldTakes)
+            texts << QString::fromLatin1(keys);
+        texts << QStringLiteral("1e39") << QStringLiteral("16777217");
+        for (const QString& typed : texts) {
+            SCOPED_TRACE(typed.toStdString());
+            Dialogs.Clear();
+            TypeInto(speed, typed);
+            if (typed.isEmpty())
+                QTest::keyClick(speed, Qt::Key_Delete);
+            EXPECT_EQ(speed->Text(), typed) << "every key stays as typed";
+            Dialogs.AnswerMessage(mrOk);
+            QTest::keyClick(speed, Qt::Key_Return);
+            ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+            EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Level elevation rate (filling speed): ")))
+                << Dialogs.MessageTexts()[0].toStdString();
+            EXPECT_EQ(speed->Text(), typed) << "left for the user to correct";
+            EXPECT_TRUE(speed->ShowsRefusedText());
+            EXPECT_DOUBLE_EQ(speed->Value(), 2);
+            EXPECT_FALSE(send->isEnabled()) << "nothing to send";
+        }
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Level elevation rate (filling speed): \"16777217\" has more digits than "
+                                             "the field can keep: it would be kept as 16777216.000.")});
+
+        // The parameter list's row of P26, Enter, the value typed into the dialog and "Ok".
+        Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+        TParameters_Frame* list = Window->Parameters_Frm();
+        ASSERT_NE(list, nullptr);
+        ShowPageOf(list);
+        TParameterItem* p26 = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(26);
+        QTreeWidgetItem* row = list->RowOf(p26);
+        ASSERT_NE(row, nullptr);
+        const QString shown = row->text(1);
+        QTreeWidget* view = list->ParameterListView();
+        view->clearSelection();
+        view->setCurrentItem(row);
+        row->setSelected(true);
+        QStringList refusals;
+        QString afterRefusal;
+        Dialogs.Clear();
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            auto* dialog = dynamic_cast<TParameterEditForm*>(Shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            auto* value = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            TypeInto(value, QStringLiteral("99999999"));
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            refusals = Dialogs.MessageTexts();
+            afterRefusal = value->Text();
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the user to correct the value";
+            return mrCancel;
+        });
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals[0].endsWith(QStringLiteral(": \"99999999\" has more digits than the field can keep: it "
+                                                        "would be kept as 100000000.000.")))
+            << refusals[0].toStdString();
+        EXPECT_TRUE(refusals[0].contains(QStringLiteral("filling speed"))) << "the field is named";
+        EXPECT_EQ(afterRefusal, QStringLiteral("99999999")) << "left in the dialog for the user to correct";
+        EXPECT_FLOAT_EQ(p26->Value(), 2);
+        EXPECT_EQ(row->text(1), shown);
+        EXPECT_FALSE(p26->Checked());
+    });
+    EXPECT_DOUBLE_EQ(SimValue(26), 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -372,6 +549,54 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
         Free(Window);
         Window = nullptr;
     }
+}
+
+// The Y320's filling speed (P26, a single-precision float of three decimals, no upper limit), bound to the
+// parameter and handed on key by key: a number the device's float would keep as another is refused naming the field,
+// the parameter gets back the value it held (not the first seven nines it took on the way), and "Send" writes
+// nothing new into the device.
+TEST_F(Y320TypedNumberE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedAndNothingNewIsSent)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] { Sim->SetParameterValue(26, 2000); });
+    TQelY320FamilyPrgWForm* window = OpenY320();
+    ASSERT_NE(window, nullptr);
+    auto* bound = window->findChild<TMyPHSpinEditForDTM*>(QStringLiteral("LevelElevationRateSPE"));
+    ASSERT_NE(bound, nullptr);
+    TMyBaseSpinEdit* field = bound->ValueSpinEdit();
+    auto* send = Child<QPushButton>("MentesGomb");
+    ASSERT_TRUE(field && send);
+    ShowPageOf(field);
+    const auto parameter = [&] {
+        double value = 0;
+        bound->ParameterItem()->ReadValueAsDouble(value);
+        return value;
+    };
+    ASSERT_DOUBLE_EQ(parameter(), 2000);
+    for (const char* keys : {"99999999", "1e400", "12a", "--5"}) {
+        SCOPED_TRACE(keys);
+        Dialogs.Clear();
+        TypeInto(field, QString::fromLatin1(keys));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Level elevation rate (filling speed): ")))
+            << Dialogs.MessageTexts()[0].toStdString();
+        EXPECT_EQ(field->Text(), QString::fromLatin1(keys)) << "left for the user to correct";
+        EXPECT_TRUE(field->ShowsRefusedText());
+        EXPECT_DOUBLE_EQ(field->Value(), 2000);
+        EXPECT_DOUBLE_EQ(parameter(), 2000) << "nothing of the text stays in the parameter";
+    }
+    // The user gives up and types the old speed again; whatever the window then sends, the device keeps it.
+    Dialogs.Clear();
+    TypeInto(field, QStringLiteral("2000"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    if (send->isEnabled()) {
+        Dialogs.AnswerMessage(mrYes);
+        Click(send);
+    }
+    EXPECT_DOUBLE_EQ(SimValue(26), 2000);
 }
 
 // The threshold point editor takes the typed distance as meant; one it cannot read keeps the dialog open.
