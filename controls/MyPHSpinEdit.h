@@ -1,7 +1,8 @@
 // The spin edit bound to one item of the second parameter model. It shows the item's value with the item's
 // decimals and, while it has no focus, the item's unit after the number; what the user types or spins is
 // written back into the item, and a value the item refuses is not taken (message 3011 and the not-valid
-// font report it). The item's own limits take the place of the spin edit's limits.
+// font report it; a typed one is refused when it would be taken, naming the field and the item's limits). The
+// item's own limits take the place of the spin edit's limits.
 #pragma once
 
 #include "controls/MySpinEdit.h"
