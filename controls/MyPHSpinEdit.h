@@ -8,6 +8,8 @@
 #include "controls/MySpinEdit.h"
 #include "controls/ParamItemBinding.h"
 
+#include <optional>
+
 class TMyPHSpinEditCustom : public TMyCustomSpinEdit
 {
 public:
@@ -51,17 +53,21 @@ protected:
     void MouseEnter(QWidget* Control) override;
     void MouseLeave(QWidget* Control) override;
     void Loaded() override;
-    // A typed text the field refused: the item, which takes every keystroke where the settings say so, gets the
-    // value the field held back, so that no part of a refused text stays in it.
-    void TypedValueRefused();
+    // After a refusal the item's value shows again, and the item, which takes every keystroke where the settings
+    // say so, holds again the value it held before the first one, so that no part of a refused text stays in it.
+    void ShowHeldValueAgain() override;
 
     TParamItemBinding* FBinding = nullptr;
     Byte FOwnDecimals = 0;
 
 private:
     void WriteTextToItem(const QString& aText);
+    void RememberItemValue();
+    // The item holds again the value remembered before the first keystroke of the refused text.
+    void GiveItemBackItsValue();
 
     bool FWritingTypedText = false;
+    std::optional<double> FItemValueBeforeTyping;
 };
 
 class TMyPHSpinEdit : public TMyPHSpinEditCustom

@@ -705,34 +705,22 @@ void TMyBaseSpinEdit::UpdateHeldMark()
     if (beyond == FHeldBeyondLimits)
         return;
     FHeldBeyondLimits = beyond;
-    ApplyMarks();
-}
-
-void TMyBaseSpinEdit::ApplyMarks(bool Force)
-{
-    const bool marked = FHeldBeyondLimits || FRefusedMarked;
-    if (marked == FMarked && !(Force && marked))
-        return;
     QPalette colours = palette();
-    if (marked) {
-        if (!FMarked)
-            FColorBeforeMark = colours.color(QPalette::Text);
+    if (beyond) {
+        FColorBeforeMark = colours.color(QPalette::Text);
         colours.setColor(QPalette::Text, QColor(Qt::red));
     } else {
         colours.setColor(QPalette::Text, FColorBeforeMark);
     }
-    FMarked = marked;
     setPalette(colours);
 }
 
 bool TMyBaseSpinEdit::event(QEvent* Event)
 {
-    if (Event->type() == QEvent::ToolTip && (FHeldBeyondLimits || FRefusedMarked)) {
-        // The mark's hint: why the text is refused, or the field's range.
-        const QString mark = FRefusedMarked ? TypedValueRefusal() : BeyondLimitsHint();
+    if (Event->type() == QEvent::ToolTip && FHeldBeyondLimits) {
         const QString own = toolTip();
         QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
-                           own.isEmpty() ? mark : own + QLatin1Char('\n') + mark, this);
+                           own.isEmpty() ? BeyondLimitsHint() : own + QLatin1Char('\n') + BeyondLimitsHint(), this);
         return true;
     }
     return TMyCustomMaskEditEx::event(Event);
@@ -955,21 +943,32 @@ void TMyBaseSpinEdit::RefuseTypedValue()
     MessageDlg(TypedValueRefusal(), mtError, {mbOK});
     if (!self)
         return;
-    // The user corrects the text where it stands; marked meanwhile, it is never taken for the value held.
-    if (self->FTypedPending)
-        self->MarkRefusedText(true);
+    // Nothing of the refused text is taken, and none of it stays on show as if the field held it: the field shows
+    // the value it holds, selected, so that the user types the correction straight over it.
+    self->ShowHeldValueAgain();
     if (self->isVisible() && self->isEnabled()) {
         self->setFocus(Qt::OtherFocusReason);
         self->selectAll();
     }
 }
 
-void TMyBaseSpinEdit::MarkRefusedText(bool Value)
+void TMyBaseSpinEdit::ShowHeldValueAgain()
 {
-    if (Value == FRefusedMarked)
+    if (!FTypedPending)
         return;
-    FRefusedMarked = Value;
-    ApplyMarks();
+    FTypedPending = false;
+    FHeldValue = FTypedOverHeld;
+    const bool changing = FChanging;
+    FChanging = true;
+    try {
+        WriteValueText(FOldValue);
+    } catch (...) {
+        FChanging = changing;
+        throw;
+    }
+    FChanging = changing;
+    setModified(false);
+    UpdateHeldMark();
 }
 
 bool TMyBaseSpinEdit::CheckTypedValue()
@@ -1081,7 +1080,7 @@ QString TMyBaseSpinEdit::CleanNumberText(const QString& S) const
 
 void TMyBaseSpinEdit::ApplyEditFormat()
 {
-    // A typed text stays as typed (one refused too, for the user to correct).
+    // A typed text stays as typed until it is taken or refused.
     if (FValueType != vtFloat || FDisplayFormat.isEmpty() || !FFocused || FTypedPending)
         return;
     QString pattern = QStringLiteral("0");
@@ -1161,15 +1160,15 @@ void TMyBaseSpinEdit::Change()
 {
     const bool userEdit = FUserEdit;
     FUserEdit = false;
-    // Any new text ends the mark of a refused one: the user corrects it, or a value replaces it.
-    MarkRefusedText(false);
     if (FChanging || ControlDestroying())
         return;
     const QString oldText = text();
     FChanging = true;
     FIsNegative = !oldText.isEmpty() && GetText().startsWith(u'-');
     const int caret = cursorPosition();
-    // The user's typing replaces a held value.
+    // The user's typing replaces a held value (shown again when the typed text is refused).
+    if (userEdit && !FTypedPending)
+        FTypedOverHeld = FHeldValue;
     if (userEdit && FHeldValue) {
         FHeldValue = false;
         UpdateHeldMark();
@@ -1573,12 +1572,10 @@ TFormatSettings FieldNumberFormat(const QWidget* Field)
 
 template <class QtSpinBox>
 TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
-    : QtSpinBox(Parent), FLimits(this, [this] { return TypedValueRefusal(); }, [this] { MarkRefusedText(true); })
+    : QtSpinBox(Parent), FLimits(this, [this] { return TypedValueRefusal(); }, [this] { ShowHeldValueAgain(); })
 {
     // The value follows the text when it is taken, not key by key.
     this->setKeyboardTracking(false);
-    // Any new text ends the mark of a refused one.
-    QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { MarkRefusedText(false); });
     // A value the user typed (or Qt's own setters gave) ends a held one: the range goes back to the limits.
     QObject::connect(this, &QtSpinBox::valueChanged, this, [this] {
         if (FSettingHeld)
@@ -1650,23 +1647,13 @@ void TTypedNumberSpinBox<QtSpinBox>::UpdateHeldMark()
     if (beyond == FHeldBeyondLimits)
         return;
     FHeldBeyondLimits = beyond;
-    ApplyMarks();
-}
-
-template <class QtSpinBox>
-void TTypedNumberSpinBox<QtSpinBox>::ApplyMarks()
-{
-    const bool marked = FHeldBeyondLimits || FRefusedMarked;
-    if (marked == FMarked)
-        return;
     QPalette colours = this->palette();
-    if (marked) {
+    if (beyond) {
         FColorBeforeMark = colours.color(QPalette::Text);
         colours.setColor(QPalette::Text, QColor(Qt::red));
     } else {
         colours.setColor(QPalette::Text, FColorBeforeMark);
     }
-    FMarked = marked;
     this->setPalette(colours);
 }
 
@@ -1680,12 +1667,10 @@ QString TTypedNumberSpinBox<QtSpinBox>::BeyondLimitsHint() const
 template <class QtSpinBox>
 bool TTypedNumberSpinBox<QtSpinBox>::event(QEvent* Event)
 {
-    if (Event->type() == QEvent::ToolTip && (FHeldBeyondLimits || FRefusedMarked)) {
-        // The mark's hint: why the text is refused, or the field's range.
-        const QString mark = FRefusedMarked ? TypedValueRefusal() : BeyondLimitsHint();
+    if (Event->type() == QEvent::ToolTip && FHeldBeyondLimits) {
         const QString own = this->toolTip();
         QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(),
-                           own.isEmpty() ? mark : own + QLatin1Char('\n') + mark, this);
+                           own.isEmpty() ? BeyondLimitsHint() : own + QLatin1Char('\n') + BeyondLimitsHint(), this);
         return true;
     }
     return QtSpinBox::event(Event);
@@ -1738,12 +1723,13 @@ TTypedNumberRules TTypedNumberSpinBox<QtSpinBox>::Rules() const
 }
 
 template <class QtSpinBox>
-void TTypedNumberSpinBox<QtSpinBox>::MarkRefusedText(bool Value)
+void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValueAgain()
 {
-    if (Value == FRefusedMarked)
-        return;
-    FRefusedMarked = Value;
-    ApplyMarks();
+    // Qt's value never took the typed text (it follows the text only when it is taken): setting it again writes
+    // the field's text anew from it, unmodified, and changes nothing, so nothing is reported and a held value
+    // stays held (and marked, beyond the limits).
+    this->setValue(this->value());
+    this->lineEdit()->setModified(false);
 }
 
 template <class QtSpinBox>

@@ -229,9 +229,10 @@ enum TMySpinButtonKind { mysbkStandard, mysbkDiagonal, mysbkClassic };
 // users. A typed text is read by the shared reader of typed numbers; one that is no number, could be read two
 // ways, lies outside the checked limits or beyond what the value's type keeps is refused when it would be
 // taken: the user is told why, with the field's caption ("Minimum (P5): "abc" is not a number."; "Value must be
-// between 50 and 25000"), the text stays selected in the field for the user to correct, marked as refused (in
-// red, its hint the refusal) so that it is never taken for the value the field holds, and every use of the field
-// (CheckTypedValue, TakeTypedNumbers) refuses it again until it is corrected; Value keeps what the field held.
+// between 50 and 25000"), and then the field shows again the value it holds (nothing of the refused text taken),
+// with the focus in it and its whole text selected, so that the user types the correction straight over it; what
+// the field shows is always what it holds. The action that used the field (CheckTypedValue, TakeTypedNumbers)
+// does not go on.
 // Keys are not filtered into another number: a letter, an exponent in a field of whole numbers or a second
 // separator stays in the text as typed, and the text is read whole (and refused) when it is taken, as a pasted
 // text is. Stepping (buttons, arrow keys, wheel) stays within the limits; a value set by code (SetValue) is shown
@@ -258,13 +259,11 @@ public:
     bool ShowsValueBeyondLimits() const { return FHeldBeyondLimits; }
     // The hint of that mark: the field's range.
     QString BeyondLimitsHint() const;
-    // The field shows a typed text it refused, marked, until the user corrects it or a value replaces it.
-    bool ShowsRefusedText() const { return FRefusedMarked; }
 
     // Typed text that has not been taken yet.
     bool TypedValuePending() const { return FTypedPending; }
-    // Takes the typed text as Enter does and answers true; a number outside the limits is refused instead
-    // (the limits message, the text selected, the focus in the field) and the answer is false.
+    // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
+    // message, then the value held shown again, selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();
     // "Value must be between %0:g and %1:g" with the field's limits ("at least" or "at most" with one limit).
     QString LimitsText() const;
@@ -370,9 +369,9 @@ protected:
     QString CleanNumberText(const QString& S) const;
     // The text change under way comes from the user (typing, pasting, undo).
     bool UserEditing() const { return FUserEdit; }
-    // Puts the field's marks (a held value beyond the limits, a refused text) into its text colour again, after
-    // something else set the colour.
-    void ApplyMarks(bool Force = false);
+    // After a refusal was answered: the typed text goes and the field shows the value it holds again, as it showed
+    // it before the user typed (a held value beyond the limits marked again).
+    virtual void ShowHeldValueAgain();
 
     void Change() override;
     void DoEnter() override;
@@ -411,8 +410,6 @@ private:
     // text left as typed, when the limits refuse it.
     bool TakeTypedValue();
     void RefuseTypedValue();
-    // Marks the typed text as refused, or takes the mark off.
-    void MarkRefusedText(bool Value);
     // OnChange when the text's number differs from the value last reported.
     void ReportValueIfChanged();
     // Marks a held value beyond the limits, or takes the mark off.
@@ -449,10 +446,9 @@ private:
     // replaced.
     bool FHeldValue = false;
     bool FHeldBeyondLimits = false;
-    // The text is a typed one the field refused; the colour shows a mark.
-    bool FRefusedMarked = false;
-    bool FMarked = false;
     QColor FColorBeforeMark;
+    // The typed text replaced a held value: a refusal shows it again as held.
+    bool FTypedOverHeld = false;
 
 protected:
     // The rules the reader of typed numbers reads the field's texts with: whole numbers for integers, the
@@ -497,12 +493,12 @@ public:
 // read, so "0,75" would be 75. Here the text stays as typed and is refused when the field would take it
 // (Enter, leaving the field, or CheckTypedValue before the value is used) when it is no number (or no whole one
 // in a field of whole numbers), could be read two ways, or lies outside the limits: the user is told why, with
-// the field's caption ("Timeout time: Value must be between 1 and 5000"), the text stays selected in the field,
-// marked as refused (in red, its hint the refusal), and the value keeps what it held. No key is dropped as typed:
-// a letter stays in the text and the text is refused whole. Typed text becomes the value only when it is taken, never key by key, so
-// the first digits of a longer number never reach the value's users. Stepping and values set by code with
-// setValue stay within the limits as in Qt's field; a value held elsewhere (the device's) is shown with
-// ShowHeldValue, as it is.
+// the field's caption ("Timeout time: Value must be between 1 and 5000"), and then the field shows again the value
+// it holds, with the focus in it and its whole text selected for the user to type the correction over. No key is
+// dropped as typed: a letter stays in the text and the text is refused whole. Typed text becomes the value only
+// when it is taken, never key by key, so the first digits of a longer number never reach the value's users.
+// Stepping and values set by code with setValue stay within the limits as in Qt's field; a value held elsewhere
+// (the device's) is shown with ShowHeldValue, as it is.
 template <class QtSpinBox>
 class TTypedNumberSpinBox : public QtSpinBox
 {
@@ -526,15 +522,13 @@ public:
     bool ShowsValueBeyondLimits() const { return FHeldBeyondLimits; }
     // The hint of that mark: the field's range.
     QString BeyondLimitsHint() const;
-    // The field shows a typed text it refused, marked, until the user corrects it or a value replaces it.
-    bool ShowsRefusedText() const { return FRefusedMarked; }
 
     // The text is a number outside the limits: typed and not taken.
     bool TypedValueOutOfRange() const;
     // The message that refuses the text, naming the field; empty when the field may take it.
     QString TypedValueRefusal() const;
     // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
-    // message, the text selected, the focus in the field) and the answer is false.
+    // message, then the value held shown again, selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();
     // "Value must be between %0:g and %1:g" with the field's limits and caption.
     QString LimitsText() const;
@@ -560,9 +554,8 @@ private:
     void NarrowToFieldLimits();
     void UpdateHeldMark();
     bool OutsideFieldLimits(Extended Value) const { return Value < FieldMinimum() || Value > FieldMaximum(); }
-    // Marks the refused text, or takes the mark off.
-    void MarkRefusedText(bool Value);
-    void ApplyMarks();
+    // After a refusal: the typed text goes, the value held (Qt's value, which never took it) shows again.
+    void ShowHeldValueAgain();
 
     TTypedLimitsGuard FLimits;
     // Qt's range is wider than the field's limits, for a held value beyond them; the range it was widened to tells
@@ -576,8 +569,6 @@ private:
     bool FHeld = false;
     bool FSettingHeld = false;
     bool FHeldBeyondLimits = false;
-    bool FRefusedMarked = false;
-    bool FMarked = false;
     QColor FColorBeforeMark;
     bool FKeptInSingle = false;
 };

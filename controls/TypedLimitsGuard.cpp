@@ -7,8 +7,8 @@
 #include <QMetaObject>
 
 TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal,
-                                     std::function<void()> MarkRefused)
-    : FField(Field), FRefusal(std::move(Refusal)), FMarkRefused(std::move(MarkRefused))
+                                     std::function<void()> ShowHeldAgain)
+    : FField(Field), FRefusal(std::move(Refusal)), FShowHeldAgain(std::move(ShowHeldAgain))
 {
 }
 
@@ -62,9 +62,10 @@ void TTypedLimitsGuard::Refuse()
     MessageDlg(FRefusal(), mtError, {mbOK});
     if (!field)
         return;
-    // The user corrects the text where it stands, marked as refused meanwhile.
-    if (FMarkRefused)
-        FMarkRefused();
+    // Nothing of the refused text is taken or left on show: the field shows the value it holds, selected, so that
+    // the user types the correction straight over it.
+    if (FShowHeldAgain)
+        FShowHeldAgain();
     if (field->isVisible() && field->isEnabled()) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();

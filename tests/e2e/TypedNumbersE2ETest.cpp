@@ -88,6 +88,8 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         ShowPageOf(field);
         ASSERT_DOUBLE_EQ(field->Value(), 2);
         double onDevice = 2;
+        // The value as the field shows it while the user edits it.
+        const auto held = [](double Value) { return FloatToStrF(Value, ffFixed, 15, 3, UserFormatSettings()); };
         for (const TRow& row : rows) {
             SCOPED_TRACE(row.Keys);
             Dialogs.Clear();
@@ -97,8 +99,8 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
                 QTest::keyClick(field, Qt::Key_Return);
                 EXPECT_EQ(Dialogs.MessageTexts(),
                           QStringList{QStringLiteral("Minimum (P5): \"%1\" is not a number.").arg(row.Keys)});
-                EXPECT_EQ(field->Text(), QString::fromLatin1(row.Keys)) << "left for the user to correct";
-                EXPECT_TRUE(field->ShowsRefusedText());
+                EXPECT_EQ(field->Text(), held(onDevice)) << "the value held shown again";
+                EXPECT_EQ(field->selectedText(), held(onDevice)) << "for the correction to be typed over it";
                 EXPECT_DOUBLE_EQ(field->Value(), onDevice);
                 EXPECT_FALSE(send->isEnabled()) << "nothing to send";
                 EXPECT_DOUBLE_EQ(SimValue(5), onDevice);
@@ -111,7 +113,7 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
             EXPECT_DOUBLE_EQ(field->Value(), *row.Sent);
             // Once taken, it shows in the user's own format.
-            EXPECT_EQ(field->Text(), FloatToStrF(*row.Sent, ffFixed, 15, 3, UserFormatSettings()));
+            EXPECT_EQ(field->Text(), held(*row.Sent));
             EXPECT_TRUE(field->Text().contains(decimal));
             EXPECT_DOUBLE_EQ(SimValue(5), *row.Sent);
             onDevice = *row.Sent;
@@ -129,8 +131,9 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
                                              "Please type it without thousand separators, with \"%2\" as the decimal "
                                              "separator.")
                                   .arg(unclear, QString(decimal))});
-        EXPECT_EQ(field->Text(), unclear) << "left for the user to correct";
+        EXPECT_EQ(field->Text(), held(onDevice)) << "the value held shown again";
         EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->selectedText(), held(onDevice));
         EXPECT_DOUBLE_EQ(field->Value(), onDevice);
         EXPECT_FALSE(send->isEnabled()) << "nothing to send";
 
@@ -143,11 +146,13 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         Dialogs.AnswerMessage(mrOk);
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Minimum (P5): \"abc\" is not a number.")});
+        EXPECT_EQ(field->Text(), held(onDevice));
         EXPECT_DOUBLE_EQ(field->Value(), onDevice);
+        EXPECT_DOUBLE_EQ(SimValue(5), onDevice);
 
-        // Corrected, it goes.
+        // The correction typed straight over the selected value goes.
         Dialogs.Clear();
-        TypeInto(field, QStringLiteral("3") + decimal + QStringLiteral("5"));
+        QTest::keyClicks(field, QStringLiteral("3") + decimal + QStringLiteral("5"));
         QTest::keyClick(field, Qt::Key_Return);
         Dialogs.AnswerMessage(mrYes);
         Click(send);
@@ -188,6 +193,7 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_EQ(Dialogs.MessageTexts(),
                       QStringList{QStringLiteral("Minimum (P5): \"%1\" is too large a number.").arg(keys)});
+            EXPECT_EQ(field->Text(), QStringLiteral("2.000")) << "the value held shown again, never infinity";
             EXPECT_DOUBLE_EQ(field->Value(), 2);
             EXPECT_FLOAT_EQ(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(5)->Value(), 2);
             EXPECT_FALSE(send->isEnabled()) << "nothing to send";
@@ -216,6 +222,8 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
             if (!dialog)
                 return mrCancel;
             auto* value = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            value->setFocus();
+            const QString held = value->Text();
             TypeInto(value, QStringLiteral("1e39"));
             Dialogs.AnswerMessage(mrOk);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
@@ -223,6 +231,7 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
             QApplication::processEvents();
             refusals = Dialogs.MessageTexts();
             EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the user to correct the value";
+            EXPECT_EQ(value->Text(), held) << "the value held shown again";
             return mrCancel;
         });
         view->setFocus();
@@ -242,9 +251,9 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
 // Texts no field can take, typed into the LN330's whole-number "Simulation cycle time (P85)" (0 to 999 s) and its
 // "Level elevation rate (filling speed)" (P26, kept by the device in a single-precision float with three decimals,
 // no limit in the program), on the field and on the parameter list's row through the value dialog. Every key
-// stays as typed ("1e400" never becomes 1400), the text is refused naming the field and stays marked for the user
-// to correct, and the simulated device holds nothing new: neither the simulation started with the value held
-// before nor a value cut to what the float keeps.
+// stays as typed ("1e400" never becomes 1400), the text is refused naming the field, the field then shows the
+// value it holds again, selected for the user to type over, and the simulated device holds nothing new: neither
+// the simulation started by the refused text's use nor a value cut to what the float keeps.
 
 const char* const TextsNoFieldTakes[] = {"1e400", "12a", "a12", "1,2,3", "--5", "99999999", ""};
 
@@ -288,20 +297,18 @@ TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldS
                     QTest::keyClick(cycle, Qt::Key_Delete);
                 EXPECT_EQ(cycle->Text(), typed) << "every key stays as typed";
                 Dialogs.AnswerMessage(mrOk);
-                if (byEnter) {
+                // Enter, or the simulation started straight with the text typed: the start takes it first, and
+                // after its refusal goes no further.
+                if (byEnter)
                     QTest::keyClick(cycle, Qt::Key_Return);
-                    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
-                    EXPECT_TRUE(cycle->ShowsRefusedText());
-                    Dialogs.AnswerMessage(mrOk);
-                }
-                // The user starts the simulation anyway: nothing starts while the field holds a refused text.
-                Click(on);
-                ASSERT_EQ(Dialogs.MessageTexts().size(), byEnter ? 2 : 1)
-                    << Dialogs.MessageTexts().join('\n').toStdString();
-                for (const QString& told : Dialogs.MessageTexts())
-                    EXPECT_TRUE(told.startsWith(QStringLiteral("Simulation cycle time (P85): "))) << told.toStdString();
-                EXPECT_EQ(cycle->Text(), typed) << "left for the user to correct";
-                EXPECT_TRUE(cycle->ShowsRefusedText()) << "marked, never taken for the value held";
+                else
+                    Click(on);
+                ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+                EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Simulation cycle time (P85): ")))
+                    << Dialogs.MessageTexts()[0].toStdString();
+                EXPECT_EQ(cycle->Text(), QStringLiteral("60")) << "the value held shown again";
+                EXPECT_TRUE(cycle->hasFocus());
+                EXPECT_EQ(cycle->selectedText(), QStringLiteral("60")) << "for the correction to be typed over it";
                 EXPECT_EQ(frame->SimCycleTime(), 60);
                 EXPECT_DOUBLE_EQ(SimValue(84), 0) << "no simulation started";
                 EXPECT_DOUBLE_EQ(SimValue(85), 60);
@@ -316,9 +323,9 @@ TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldS
         EXPECT_EQ(Dialogs.MessageTexts(),
                   QStringList{QStringLiteral("Simulation cycle time (P85): \"1e400\" is too large a number. Value must "
                                              "be between 0 and 999")});
-        // A cycle time the field takes starts the simulation with it.
+        // A cycle time typed straight over the value shown again starts the simulation with it.
         Dialogs.Clear();
-        TypeInto(cycle, QStringLiteral("120"));
+        QTest::keyClicks(cycle, QStringLiteral("120"));
         Click(on);
         EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
         EXPECT_DOUBLE_EQ(SimValue(85), 120);
@@ -353,8 +360,8 @@ TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheF
             ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
             EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Level elevation rate (filling speed): ")))
                 << Dialogs.MessageTexts()[0].toStdString();
-            EXPECT_EQ(speed->Text(), typed) << "left for the user to correct";
-            EXPECT_TRUE(speed->ShowsRefusedText());
+            EXPECT_EQ(speed->Text(), QStringLiteral("2.000")) << "the value held shown again";
+            EXPECT_EQ(speed->selectedText(), QStringLiteral("2.000"));
             EXPECT_DOUBLE_EQ(speed->Value(), 2);
             EXPECT_FALSE(send->isEnabled()) << "nothing to send";
         }
@@ -376,6 +383,7 @@ TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheF
         view->setCurrentItem(row);
         row->setSelected(true);
         QStringList refusals;
+        QString held;
         QString afterRefusal;
         Dialogs.Clear();
         Dialogs.AnswerModal([&](TCustomForm* Shown) {
@@ -384,6 +392,8 @@ TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheF
             if (!dialog)
                 return mrCancel;
             auto* value = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            value->setFocus();
+            held = value->Text();
             TypeInto(value, QStringLiteral("99999999"));
             Dialogs.AnswerMessage(mrOk);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
@@ -401,7 +411,8 @@ TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheF
                                                         "would be kept as 100000000.000.")))
             << refusals[0].toStdString();
         EXPECT_TRUE(refusals[0].contains(QStringLiteral("filling speed"))) << "the field is named";
-        EXPECT_EQ(afterRefusal, QStringLiteral("99999999")) << "left in the dialog for the user to correct";
+        EXPECT_FALSE(held.isEmpty());
+        EXPECT_EQ(afterRefusal, held) << "the dialog's field shows the value held again";
         EXPECT_FLOAT_EQ(p26->Value(), 2);
         EXPECT_EQ(row->text(1), shown);
         EXPECT_FALSE(p26->Checked());
@@ -464,6 +475,7 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
 
     TypeInto(field, QStringLiteral("14,75"));
     QTest::keyClick(field, Qt::Key_Return);
+    const QString held = field->Text();
     Dialogs.AnswerMessage(mrYes);
     Click(send);
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75) << "the comma was not dropped (1475) nor the digits after it";
@@ -477,7 +489,8 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
     EXPECT_TRUE(Dialogs.MessageTexts()[0].contains(QStringLiteral("\"1,250\" can be read as two numbers")))
         << Dialogs.MessageTexts()[0].toStdString();
-    EXPECT_EQ(field->Text(), QStringLiteral("1,250"));
+    EXPECT_EQ(field->Text(), held) << "the value held shown again";
+    EXPECT_EQ(field->selectedText(), held);
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
 
@@ -491,7 +504,9 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
     EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(QStringLiteral("\"1e400\" is too large a number.")))
         << Dialogs.MessageTexts()[0].toStdString();
+    EXPECT_EQ(field->Text(), held);
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
+    EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
 }
 
 // A whole number typed with the user's thousand separator into a bound field of whole numbers that hands on
@@ -573,6 +588,10 @@ TEST_F(Y320TypedNumberE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedAndNothi
         return value;
     };
     ASSERT_DOUBLE_EQ(parameter(), 2000);
+    field->window()->activateWindow();
+    field->setFocus();
+    QApplication::processEvents();
+    const QString held = field->Text();
     for (const char* keys : {"99999999", "1e400", "12a", "--5"}) {
         SCOPED_TRACE(keys);
         Dialogs.Clear();
@@ -582,8 +601,8 @@ TEST_F(Y320TypedNumberE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedAndNothi
         ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
         EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Level elevation rate (filling speed): ")))
             << Dialogs.MessageTexts()[0].toStdString();
-        EXPECT_EQ(field->Text(), QString::fromLatin1(keys)) << "left for the user to correct";
-        EXPECT_TRUE(field->ShowsRefusedText());
+        EXPECT_EQ(field->Text(), held) << "the value held shown again";
+        EXPECT_EQ(field->selectedText(), held) << "for the correction to be typed over it";
         EXPECT_DOUBLE_EQ(field->Value(), 2000);
         EXPECT_DOUBLE_EQ(parameter(), 2000) << "nothing of the text stays in the parameter";
     }

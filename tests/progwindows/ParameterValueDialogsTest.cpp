@@ -200,7 +200,8 @@ TEST(ParameterEditFormTest, TypedDecimalsReachTheValueAsTheParameterShowsThem)
 
 // Both value dialogs, a whole and a floating parameter of limits 0 to 50, typed texts that no parameter of them
 // can take: each is refused naming the parameter (with its limits where it lies beyond them), the dialog stays open
-// with the text marked for the user to correct, and the parameter, or the dialog's result, keeps its value.
+// with the field showing again the value it holds, selected for the user to type the correction over, and the
+// parameter, or the dialog's result, keeps its value.
 TEST(ParameterValueDialogsTest, ATypedTextTheParameterCannotTakeIsRefusedAndTheFieldShowsTheHeldValue)
 {
     TScriptedDialogs dialogs;
@@ -263,6 +264,7 @@ TEST(ParameterValueDialogsTest, ATypedTextTheParameterCannotTakeIsRefusedAndTheF
                 SCOPED_TRACE(std::string(dialog.Name) + (single ? ", float: " : ", whole: ") + text.Keys);
                 dialog.Field->setFocus();
                 QApplication::processEvents();
+                const QString shown = dialog.Field->Text();
                 dialog.Field->selectAll();
                 QTest::keyClicks(dialog.Field, QString::fromLatin1(text.Keys));
                 if (!*text.Keys)
@@ -276,8 +278,9 @@ TEST(ParameterValueDialogsTest, ATypedTextTheParameterCannotTakeIsRefusedAndTheF
                     << "names the parameter: " << dialogs.MessageTexts()[0].toStdString();
                 EXPECT_TRUE(dialogs.MessageTexts()[0].endsWith(QStringLiteral(": ") + QString::fromLatin1(text.Refusal)))
                     << dialogs.MessageTexts()[0].toStdString();
-                EXPECT_EQ(dialog.Field->Text(), QString::fromLatin1(text.Keys)) << "left for the user to correct";
-                EXPECT_TRUE(dialog.Field->ShowsRefusedText());
+                EXPECT_EQ(dialog.Field->Text(), shown) << "the value held shown again";
+                EXPECT_TRUE(dialog.Field->hasFocus());
+                EXPECT_EQ(dialog.Field->selectedText(), shown) << "for the correction to be typed over it";
                 EXPECT_EQ(dialog.Field->Value(), 20);
                 EXPECT_EQ(item->Value(), 20);
                 EXPECT_FLOAT_EQ(entry->ParameterValue(), 20);
