@@ -1,7 +1,11 @@
 #include "controls/MyPHSpinEdit.h"
 
+#include "parameters/ParamLimitItem.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
+
+#include <cmath>
 #include <utility>
 
 using namespace ParameterHolderV3;
@@ -151,6 +155,9 @@ void TMyPHSpinEditCustom::Change()
 {
     if (ControlDestroying())
         return;
+    // Where the item takes every keystroke, the value it held before the first one is what a refusal gives back.
+    if (!FChanging && UserEditing() && !TypedValuePending())
+        RememberItemValue();
     if (!FChanging && FBinding->WritesImmediately())
         WriteToParamItem();
     TMyCustomSpinEdit::Change();
@@ -170,9 +177,11 @@ void TMyPHSpinEditCustom::DoExit()
 {
     TMyCustomSpinEdit::DoExit();
     FBinding->FocusLeft();
-    // A refused text stays for the user to correct, while the refusal tells why: neither written nor replaced.
+    // A text the field refuses is told once the focus change has ended, and the field then shows the item's value
+    // again; the item, which may have taken its keystrokes, gets back the value it held at once, before anything
+    // that took the focus uses it.
     if (TypedValuePending()) {
-        TypedValueRefused();
+        GiveItemBackItsValue();
         return;
     }
     if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
@@ -185,9 +194,7 @@ void TMyPHSpinEditCustom::KeyPress(QChar& Key)
     if (Key == QChar(0x0D)) {
         // Enter takes the typed text here: the spin edit base never sees this key. A refused text is not
         // written.
-        if (!CheckTypedValue())
-            TypedValueRefused();
-        else if (FBinding->CPHSettings() && !FBinding->WritesImmediately())
+        if (CheckTypedValue() && FBinding->CPHSettings() && !FBinding->WritesImmediately())
             WriteToParamItem();
         // Enter never reaches the form as a dialog key.
         Key = QChar();
@@ -195,11 +202,67 @@ void TMyPHSpinEditCustom::KeyPress(QChar& Key)
     TMyCustomSpinEdit::KeyPress(Key);
 }
 
-void TMyPHSpinEditCustom::TypedValueRefused()
+QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
 {
-    const TBaseParamItem* item = FBinding->ParameterItem();
-    if (item && item->ParameterType() != pvt_String && FBinding->WritesImmediately())
-        WriteTextToItem(FloatToStr(GetValue(), FormatSettings()));
+    TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;
+    if (!FBinding || !FBinding->ParameterHolder() || !item || item->ParameterType() == pvt_String
+        || !item->DisabledWrongValueAssigment())
+        return QString();
+    const double number = item->ParameterType() == pvt_Float ? double(Value) : double(std::trunc(Value));
+    if (item->NewValueIsPossibleAssignIn(number))
+        return QString();
+    const auto* limits = dynamic_cast<const TNumTypeMaxMinLimitItem*>(item->MaxMinValueLimit1());
+    if (!limits || !limits->LimitCheckOn())
+        return FieldMessage(FieldCaption(this), QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
+    return FieldMessage(FieldCaption(this), LimitsText(limits->MinValueCheckOn(), limits->MinValueInFloat(),
+                                                       limits->MaxValueCheckOn(), limits->MaxValueInFloat(),
+                                                       FormatSettings()));
+}
+
+void TMyPHSpinEditCustom::RememberItemValue()
+{
+    TBaseParamItem* item = FBinding->ParameterItem();
+    double value = 0;
+    FItemValueBeforeTyping.reset();
+    if (item && item->ParameterType() != pvt_String && item->ReadValueAsDouble(value))
+        FItemValueBeforeTyping = value;
+}
+
+void TMyPHSpinEditCustom::GiveItemBackItsValue()
+{
+    const std::optional<double> before = std::exchange(FItemValueBeforeTyping, std::nullopt);
+    TBaseParamItem* item = FBinding->ParameterItem();
+    double now = 0;
+    if (!before || !item || item->ParameterType() == pvt_String || !item->ReadValueAsDouble(now) || now == *before)
+        return;
+    // The very value it held, not the field's rounding of it; also one beyond the item's limits (the device's),
+    // which the item's check would refuse from the user. The item's refresh leaves a typed text waiting for its
+    // refusal as it stands.
+    const bool checked = item->DisabledWrongValueAssigment();
+    const bool writingTyped = std::exchange(FWritingTypedText, TypedValuePending());
+    auto restore = [&] {
+        item->SetDisabledWrongValueAssigment(checked);
+        FWritingTypedText = writingTyped;
+    };
+    item->SetDisabledWrongValueAssigment(false);
+    try {
+        item->WriteValueAsDouble(*before);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TMyPHSpinEditCustom::ShowHeldValueAgain()
+{
+    if (!TypedValuePending())
+        return;
+    GiveItemBackItsValue();
+    TMyCustomSpinEdit::ShowHeldValueAgain();
+    // The item's value in the field's form, with the item's own font (a keystroke it refused marked the field
+    // not valid).
+    RefreshFromParamItem();
 }
 
 void TMyPHSpinEditCustom::MouseEnter(QWidget* Control)

@@ -1,11 +1,14 @@
 // The spin edit bound to one item of the second parameter model. It shows the item's value with the item's
 // decimals and, while it has no focus, the item's unit after the number; what the user types or spins is
 // written back into the item, and a value the item refuses is not taken (message 3011 and the not-valid
-// font report it). The item's own limits take the place of the spin edit's limits.
+// font report it; a typed one is refused when it would be taken, naming the field and the item's limits). The
+// item's own limits take the place of the spin edit's limits.
 #pragma once
 
 #include "controls/MySpinEdit.h"
 #include "controls/ParamItemBinding.h"
+
+#include <optional>
 
 class TMyPHSpinEditCustom : public TMyCustomSpinEdit
 {
@@ -44,20 +47,27 @@ protected:
     void DoEnter() override;
     void DoExit() override;
     void KeyPress(QChar& Key) override;
+    // A typed number the item refuses (beyond its own limits) is refused when it would be taken, naming the field
+    // and the limits; the item, which may have taken every keystroke on the way, gets back the value it held.
+    QString ValueRefusal(Extended Value) const override;
     void MouseEnter(QWidget* Control) override;
     void MouseLeave(QWidget* Control) override;
     void Loaded() override;
-    // A typed text the field refused: the item, which takes every keystroke where the settings say so, gets the
-    // value the field held back, so that no part of a refused text stays in it.
-    void TypedValueRefused();
+    // After a refusal the item's value shows again, and the item, which takes every keystroke where the settings
+    // say so, holds again the value it held before the first one, so that no part of a refused text stays in it.
+    void ShowHeldValueAgain() override;
 
     TParamItemBinding* FBinding = nullptr;
     Byte FOwnDecimals = 0;
 
 private:
     void WriteTextToItem(const QString& aText);
+    void RememberItemValue();
+    // The item holds again the value remembered before the first keystroke of the refused text.
+    void GiveItemBackItsValue();
 
     bool FWritingTypedText = false;
+    std::optional<double> FItemValueBeforeTyping;
 };
 
 class TMyPHSpinEdit : public TMyPHSpinEditCustom

@@ -614,7 +614,7 @@ Extended TMyBaseSpinEdit::GetValue() const
         return TextValue();
     // Typed and not yet taken: the number shown when the field would take it, else the value it held.
     Extended typed = 0;
-    return ReadTextValue(typed) && !OutsideLimits(typed) ? typed : FOldValue;
+    return ReadTextValue(typed) && !OutsideLimits(typed) && ValueRefusal(typed).isEmpty() ? typed : FOldValue;
 }
 
 Extended TMyBaseSpinEdit::TextValue() const
@@ -635,9 +635,33 @@ bool TMyBaseSpinEdit::ReadTextValue(Extended& Value) const
 QString TMyBaseSpinEdit::TypedValueRefusal() const
 {
     Extended value = 0;
-    if (const TTypedNumberError error = ReadNumber(value); error != tne_None)
-        return TypedNumberRefusal(error, FieldCaption(this), GetText().trimmed(), FFormatSettings);
-    return OutsideLimits(value) ? FieldMessage(FieldCaption(this), LimitsText()) : QString();
+    const TTypedNumberError error = ReadNumber(value);
+    if (error == tne_None)
+        return OutsideLimits(value) ? FieldMessage(FieldCaption(this), LimitsText()) : ValueRefusal(value);
+    if (error == tne_NotKept) {
+        // A number beyond the limits says the limits rather than the digits the float keeps.
+        FKeptUnchecked = true;
+        Extended number = 0;
+        const bool beyond = ReadNumber(number) == tne_None && OutsideLimits(number);
+        FKeptUnchecked = false;
+        if (beyond)
+            return FieldMessage(FieldCaption(this), LimitsText());
+    }
+    const QString text = GetText().trimmed();
+    const bool whole = FValueType != vtFloat;
+    if (error != tne_OutOfRange && error != tne_Negative)
+        return TypedNumberRefusal(error, FieldCaption(this), text, FFormatSettings, TypedRules(whole, FThousands));
+    // A float field without limits: the float's own range says nothing the refusal does not.
+    if (!whole && !FCheckMinValue && !FCheckMaxValue && !FTypeRangeSet)
+        return TypedNumberRefusal(error, FieldCaption(this), text, FFormatSettings);
+    // Beyond what the value's type holds: the numbers the field takes, within its limits and that type.
+    const TTypedNumberRules type = TypedRules(whole, FThousands);
+    const Extended lowest = FCheckMinValue ? std::max(FMinValue, type.Lowest) : type.Lowest;
+    const Extended highest = FCheckMaxValue ? std::min(FMaxValue, type.Highest) : type.Highest;
+    return FieldMessage(FieldCaption(this),
+                        TypedNumberRefusal(error, QString(), text, FFormatSettings) + QLatin1Char(' ')
+                            + Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                                     {lowest, highest}, FFormatSettings));
 }
 
 void TMyBaseSpinEdit::SetValueWithinLimits(Extended NewValue)
@@ -754,7 +778,14 @@ TTypedNumberRules TMyBaseSpinEdit::TypedRules(bool WholeNumber, bool ThousandsSh
         rules.Lowest = std::max(rules.Lowest, FTypeLowest);
         rules.Highest = std::min(rules.Highest, FTypeHighest);
     }
+    if (KeptInSingle() && !FKeptUnchecked)
+        rules.KeptInSingleDecimals = WholeNumber ? 0 : FDecimal;
     return rules;
+}
+
+bool TMyBaseSpinEdit::KeptInSingle() const
+{
+    return FKeptInSingle < 0 ? FValueType == vtFloat : FKeptInSingle == 1;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -847,8 +878,22 @@ Extended TMyBaseSpinEdit::CheckValue(bool RaiseError, Extended NewValue) const
 
 QString TMyBaseSpinEdit::LimitsText() const
 {
-    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
-                  {FMinValue, FMaxValue}, FFormatSettings);
+    return LimitsText(FCheckMinValue, FMinValue, FCheckMaxValue, FMaxValue, FFormatSettings);
+}
+
+QString TMyBaseSpinEdit::LimitsText(bool CheckMin, Extended Min, bool CheckMax, Extended Max, const TFormatSettings& FS)
+{
+    // A limit that is not checked is not said: a field of no upper limit takes more than its MaxValue.
+    if (CheckMin && !CheckMax)
+        return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be at least %0:g")), {Min}, FS);
+    if (CheckMax && !CheckMin)
+        return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be at most %0:g")), {Max}, FS);
+    return Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")), {Min, Max}, FS);
+}
+
+QString TMyBaseSpinEdit::ValueRefusal(Extended) const
+{
+    return QString();
 }
 
 bool TMyBaseSpinEdit::OutsideLimits(Extended Value) const
@@ -875,7 +920,7 @@ bool TMyBaseSpinEdit::TakeTypedValue()
     // Neither a text that reads as no number (nor as two) nor one beyond the limits is ever taken as some other
     // number.
     Extended value = 0;
-    if (ReadNumber(value) != tne_None || OutsideLimits(value))
+    if (ReadNumber(value) != tne_None || OutsideLimits(value) || !ValueRefusal(value).isEmpty())
         return false;
     FTypedPending = false;
     FRefusalPending = false;
@@ -896,11 +941,34 @@ void TMyBaseSpinEdit::RefuseTypedValue()
     FRefusalPending = false;
     QPointer<TMyBaseSpinEdit> self(this);
     MessageDlg(TypedValueRefusal(), mtError, {mbOK});
-    // The user corrects the text where it stands.
-    if (self && self->isVisible() && self->isEnabled()) {
+    if (!self)
+        return;
+    // Nothing of the refused text is taken, and none of it stays on show as if the field held it: the field shows
+    // the value it holds, selected, so that the user types the correction straight over it.
+    self->ShowHeldValueAgain();
+    if (self->isVisible() && self->isEnabled()) {
         self->setFocus(Qt::OtherFocusReason);
         self->selectAll();
     }
+}
+
+void TMyBaseSpinEdit::ShowHeldValueAgain()
+{
+    if (!FTypedPending)
+        return;
+    FTypedPending = false;
+    FHeldValue = FTypedOverHeld;
+    const bool changing = FChanging;
+    FChanging = true;
+    try {
+        WriteValueText(FOldValue);
+    } catch (...) {
+        FChanging = changing;
+        throw;
+    }
+    FChanging = changing;
+    setModified(false);
+    UpdateHeldMark();
 }
 
 bool TMyBaseSpinEdit::CheckTypedValue()
@@ -1012,7 +1080,8 @@ QString TMyBaseSpinEdit::CleanNumberText(const QString& S) const
 
 void TMyBaseSpinEdit::ApplyEditFormat()
 {
-    if (FValueType != vtFloat || FDisplayFormat.isEmpty() || !FFocused)
+    // A typed text stays as typed until it is taken or refused.
+    if (FValueType != vtFloat || FDisplayFormat.isEmpty() || !FFocused || FTypedPending)
         return;
     QString pattern = QStringLiteral("0");
     if (FDecimal > 0)
@@ -1097,7 +1166,9 @@ void TMyBaseSpinEdit::Change()
     FChanging = true;
     FIsNegative = !oldText.isEmpty() && GetText().startsWith(u'-');
     const int caret = cursorPosition();
-    // The user's typing replaces a held value.
+    // The user's typing replaces a held value (shown again when the typed text is refused).
+    if (userEdit && !FTypedPending)
+        FTypedOverHeld = FHeldValue;
     if (userEdit && FHeldValue) {
         FHeldValue = false;
         UpdateHeldMark();
@@ -1144,20 +1215,10 @@ bool TMyBaseSpinEdit::IsAcceptedChar(QChar Key) const
 {
     if (Key.unicode() < 0x20)
         return FEditorEnabled || Key != QChar(0x08);
-    if (!FEditorEnabled)
-        return false;
-    if (Key == u'+' || Key == u'-' || (Key >= u'0' && Key <= u'9'))
-        return true;
-    if (FValueType == vtHex)
-        return (Key >= u'A' && Key <= u'F') || (Key >= u'a' && Key <= u'f');
-    // Either separator, and the blanks and the user's own thousand separator that group thousands: the reader
-    // of typed numbers tells which is meant, or refuses the text, when it is taken. A separator dropped here
-    // would silently make another number ("0,75" would be 75).
-    const QChar t = FFormatSettings.ThousandSeparator;
-    if (Key == u'.' || Key == u',' || Key == FFormatSettings.DecimalSeparator || Key == t || Key == u' '
-        || Key == QChar(0x00A0) || Key == QChar(0x202F))
-        return true;
-    return FValueType == vtFloat && (Key == u'E' || Key == u'e') && !text().toUpper().contains(u'E');
+    // Every key the user types stays in the text: the text is read whole when it is taken, and one that is no
+    // number of the field's kind is refused then, naming the field. A key dropped here would silently make
+    // another number of the rest ("1e400" would be 1400 in a field of whole numbers, "0,75" would be 75).
+    return FEditorEnabled;
 }
 
 void TMyBaseSpinEdit::KeyDown(int& Key, TShiftState Shift)
@@ -1191,22 +1252,8 @@ void TMyBaseSpinEdit::KeyDown(int& Key, TShiftState Shift)
 
 void TMyBaseSpinEdit::KeyPress(QChar& Key)
 {
-    const QChar d = FFormatSettings.DecimalSeparator;
-    // A second decimal separator only moves the caret behind the first, while the text holds no other
-    // separator (with another one it may be the decimal separator after groups of thousands); typed over a
-    // selection it replaces the selection.
-    if (Key == d && FValueType == vtFloat && !hasSelectedText()) {
-        const QString current = text();
-        const qsizetype existing = current.indexOf(d);
-        const bool otherSeparator = std::any_of(current.begin(), current.end(), [d](QChar c) {
-            return c != d && (c == u'.' || c == u',' || c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F));
-        });
-        if (existing >= 0 && !otherSeparator) {
-            setCursorPosition(static_cast<int>(existing) + 1);
-            Key = QChar();
-            return;
-        }
-    }
+    // A second decimal separator is typed as any other key: "1,2,3" is refused when it is taken, never read as
+    // another number.
     if (!IsAcceptedChar(Key)) {
         Key = QChar();
         ErrorBeep();
@@ -1462,6 +1509,9 @@ TTypedNumberError TMyCustomSpinEdit::ReadNumberText(const QString& Text, Extende
         Integer value = 0;
         if (!TryStrToInt(QLatin1Char('$') + Text.trimmed(), value))
             return tne_NotANumber;
+        // A single-precision float keeps whole numbers exactly up to 2^24.
+        if (KeptInSingle() && Extended(static_cast<Single>(value)) != Extended(value))
+            return tne_NotKept;
         Value = value;
         return tne_None;
     }
@@ -1505,22 +1555,6 @@ void TMyCustomSpinEdit::WriteValueText(Extended Value)
 // ---------------------------------------------------------------------------------------------------------
 namespace {
 
-// Whether a text the user is typing into a number field may still become a number: its characters are those
-// of numbers (digits, signs, the separators and blanks, and with Exponent the exponent's letter). Other keys
-// are refused as they are typed.
-bool MayBecomeTypedNumber(const QString& Text, const TFormatSettings& fs, bool Exponent)
-{
-    for (const QChar c : Text) {
-        const bool numberCharacter = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == QChar(0x2212)
-                                     || c == u'.' || c == u',' || c == fs.DecimalSeparator || c == fs.ThousandSeparator
-                                     || c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F)
-                                     || (Exponent && (c == u'e' || c == u'E'));
-        if (!numberCharacter)
-            return false;
-    }
-    return true;
-}
-
 // The separators a field of Qt's spin box shows its value with (its locale's, the user's unless a test says
 // otherwise), for reading what is typed into it as the text it shows reads.
 TFormatSettings FieldNumberFormat(const QWidget* Field)
@@ -1538,7 +1572,7 @@ TFormatSettings FieldNumberFormat(const QWidget* Field)
 
 template <class QtSpinBox>
 TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
-    : QtSpinBox(Parent), FLimits(this, [this] { return TypedValueRefusal(); })
+    : QtSpinBox(Parent), FLimits(this, [this] { return TypedValueRefusal(); }, [this] { ShowHeldValueAgain(); })
 {
     // The value follows the text when it is taken, not key by key.
     this->setKeyboardTracking(false);
@@ -1675,12 +1709,35 @@ bool TTypedNumberSpinBox<QtSpinBox>::CheckTypedValue()
 }
 
 template <class QtSpinBox>
-TTypedNumberError TTypedNumberSpinBox<QtSpinBox>::NumberOf(const QString& Text, Extended& Number) const
+TTypedNumberRules TTypedNumberSpinBox<QtSpinBox>::Rules() const
 {
     constexpr bool whole = std::is_same_v<QtSpinBox, QSpinBox>;
+    TTypedNumberRules rules{whole, false};
+    if (FKeptInSingle) {
+        if constexpr (whole)
+            rules.KeptInSingleDecimals = 0;
+        else
+            rules.KeptInSingleDecimals = this->decimals();
+    }
+    return rules;
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValueAgain()
+{
+    // Qt's value never took the typed text (it follows the text only when it is taken): setting it again writes
+    // the field's text anew from it, unmodified, and changes nothing, so nothing is reported and a held value
+    // stays held (and marked, beyond the limits).
+    this->setValue(this->value());
+    this->lineEdit()->setModified(false);
+}
+
+template <class QtSpinBox>
+TTypedNumberError TTypedNumberSpinBox<QtSpinBox>::NumberOf(const QString& Text, Extended& Number) const
+{
     Extended value = 0;
     const TTypedNumberError error = ReadTypedNumber(TypedNumberText(Text, this->prefix(), this->suffix()), value,
-                                                    FieldNumberFormat(this), TTypedNumberRules{whole, false});
+                                                    FieldNumberFormat(this), Rules());
     if (error != tne_None)
         return error;
     if (!std::isfinite(double(value)))
@@ -1707,9 +1764,16 @@ QString TTypedNumberSpinBox<QtSpinBox>::TypedValueRefusal() const
     if (!this->lineEdit()->isModified())
         return QString();
     Extended number = 0;
-    if (const TTypedNumberError error = NumberOf(text, number); error != tne_None)
-        return TypedNumberRefusal(error, FieldCaption(this), TypedNumberText(text, this->prefix(), this->suffix()),
-                                  FieldNumberFormat(this));
+    const QString typed = TypedNumberText(text, this->prefix(), this->suffix());
+    const TTypedNumberError error = NumberOf(text, number);
+    if (error == tne_OutOfRange || error == tne_Negative)
+        // Beyond what any number of the field holds: the field's limits.
+        return FieldMessage(FieldCaption(this),
+                            TypedNumberRefusal(error, QString(), typed, FieldNumberFormat(this)) + QLatin1Char(' ')
+                                + Format(SpinText(QT_TRANSLATE_NOOP("TMySpinEdit", "Value must be between %0:g and %1:g")),
+                                         {Extended(FieldMinimum()), Extended(FieldMaximum())}));
+    if (error != tne_None)
+        return TypedNumberRefusal(error, FieldCaption(this), typed, FieldNumberFormat(this), Rules());
     return OutsideFieldLimits(number) ? LimitsText() : QString();
 }
 
@@ -1726,12 +1790,9 @@ QValidator::State TTypedNumberSpinBox<QtSpinBox>::validate(QString& Input, int& 
             return QValidator::Intermediate;
         return QValidator::Acceptable;
     }
-    // A text on its way to a number stays as typed, to be read (or refused) when it is taken.
-    constexpr bool exponent = !std::is_same_v<QtSpinBox, QSpinBox>;
-    return MayBecomeTypedNumber(TypedNumberText(Input, this->prefix(), this->suffix()), FieldNumberFormat(this),
-                                exponent)
-               ? QValidator::Intermediate
-               : QValidator::Invalid;
+    // Any other text stays as typed, to be read whole (and refused, naming the field) when it is taken: a key
+    // dropped here would silently make another number of the rest.
+    return QValidator::Intermediate;
 }
 
 template <class QtSpinBox>

@@ -227,10 +227,16 @@ enum TMySpinButtonKind { mysbkStandard, mysbkDiagonal, mysbkClassic };
 // Enter or when the focus leaves the field (or CheckTypedValue before the value is used), and then shows in the
 // field's form. Only then OnChange reports it, so the first digits of a longer number never reach the value's
 // users. A typed text is read by the shared reader of typed numbers; one that is no number, could be read two
-// ways, or lies outside the checked limits is refused when it would be taken: the user is told why, with the
-// field's caption ("Minimum (P5): "abc" is not a number."; "Value must be between 50 and 25000"), the text
-// stays selected in the field and Value keeps what the field held. Stepping (buttons, arrow keys, wheel) stays
-// within the limits; a value set by code (SetValue) is shown as it is, marked when beyond them.
+// ways, lies outside the checked limits or beyond what the value's type keeps is refused when it would be
+// taken: the user is told why, with the field's caption ("Minimum (P5): "abc" is not a number."; "Value must be
+// between 50 and 25000"), and then the field shows again the value it holds (nothing of the refused text taken),
+// with the focus in it and its whole text selected, so that the user types the correction straight over it; what
+// the field shows is always what it holds. The action that used the field (CheckTypedValue, TakeTypedNumbers)
+// does not go on.
+// Keys are not filtered into another number: a letter, an exponent in a field of whole numbers or a second
+// separator stays in the text as typed, and the text is read whole (and refused) when it is taken, as a pasted
+// text is. Stepping (buttons, arrow keys, wheel) stays within the limits; a value set by code (SetValue) is shown
+// as it is, marked when beyond them.
 class TMyBaseSpinEdit : public TMyCustomMaskEditEx
 {
 public:
@@ -256,11 +262,13 @@ public:
 
     // Typed text that has not been taken yet.
     bool TypedValuePending() const { return FTypedPending; }
-    // Takes the typed text as Enter does and answers true; a number outside the limits is refused instead
-    // (the limits message, the text selected, the focus in the field) and the answer is false.
+    // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
+    // message, then the value held shown again, selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();
-    // "Value must be between %0:g and %1:g" with the field's limits.
+    // "Value must be between %0:g and %1:g" with the field's limits ("at least" or "at most" with one limit).
     QString LimitsText() const;
+    // The same text for any limits, a limit not checked left unsaid.
+    static QString LimitsText(bool CheckMin, Extended Min, bool CheckMax, Extended Max, const TFormatSettings& FS);
     // Value truncated toward zero (within the 32-bit range).
     Integer AsInteger() const;
     void SetAsInteger(Integer Value) { SetValue(Value); }
@@ -314,6 +322,12 @@ public:
     // numbers; SetTypeRange narrows it (a byte: 0 to 255), ResetTypeRange goes back to the default.
     void SetTypeRange(Extended Lowest, Extended Highest);
     void ResetTypeRange() { FTypeRangeSet = false; }
+    // The value is kept in a single-precision float: a typed number the float would keep as another number at the
+    // digits the field shows (99999999 as 100000000) is refused. By default floats are, whole numbers are not (a
+    // 32-bit integer keeps them); ResetKeptInSingle goes back to that.
+    void SetKeptInSingle(bool Value) { FKeptInSingle = Value ? 1 : 0; }
+    void ResetKeptInSingle() { FKeptInSingle = -1; }
+    bool KeptInSingle() const;
 
     // The limits applied: MinValue or MaxValue in place of a value beyond a checked limit.
     virtual Extended CheckValue(Extended NewValue) const;
@@ -346,12 +360,18 @@ protected:
     QString TypedValueRefusal() const;
     // Shows Value in the field's form, as it is: no limit applies here.
     virtual void WriteValueText(Extended Value) = 0;
+    // The message that refuses a typed number within the field's limits that its owner cannot take (a bound
+    // parameter's own limits), naming the field; empty when it can.
+    virtual QString ValueRefusal(Extended Value) const;
     // Rewrites a float with display format as plain digits while the control has the focus.
     virtual void ApplyEditFormat();
     // The text reduced to signs, digits and separators (a display format's unit texts dropped).
     QString CleanNumberText(const QString& S) const;
     // The text change under way comes from the user (typing, pasting, undo).
     bool UserEditing() const { return FUserEdit; }
+    // After a refusal was answered: the typed text goes and the field shows the value it holds again, as it showed
+    // it before the user typed (a held value beyond the limits marked again).
+    virtual void ShowHeldValueAgain();
 
     void Change() override;
     void DoEnter() override;
@@ -427,6 +447,8 @@ private:
     bool FHeldValue = false;
     bool FHeldBeyondLimits = false;
     QColor FColorBeforeMark;
+    // The typed text replaced a held value: a refusal shows it again as held.
+    bool FTypedOverHeld = false;
 
 protected:
     // The rules the reader of typed numbers reads the field's texts with: whole numbers for integers, the
@@ -437,6 +459,9 @@ private:
     bool FTypeRangeSet = false;
     Extended FTypeLowest = 0;
     Extended FTypeHighest = 0;
+    int FKeptInSingle = -1;
+    // The texts are read without the float's check of the digits kept (a refusal tells the limits first).
+    mutable bool FKeptUnchecked = false;
 };
 
 // The value kept as the text.
@@ -468,11 +493,12 @@ public:
 // read, so "0,75" would be 75. Here the text stays as typed and is refused when the field would take it
 // (Enter, leaving the field, or CheckTypedValue before the value is used) when it is no number (or no whole one
 // in a field of whole numbers), could be read two ways, or lies outside the limits: the user is told why, with
-// the field's caption ("Timeout time: Value must be between 1 and 5000"), the text stays selected in the field
-// and the value keeps what it held. Typed text becomes the value only when it is taken, never key by key, so
-// the first digits of a longer number never reach the value's users. Stepping and values set by code with
-// setValue stay within the limits as in Qt's field; a value held elsewhere (the device's) is shown with
-// ShowHeldValue, as it is.
+// the field's caption ("Timeout time: Value must be between 1 and 5000"), and then the field shows again the value
+// it holds, with the focus in it and its whole text selected for the user to type the correction over. No key is
+// dropped as typed: a letter stays in the text and the text is refused whole. Typed text becomes the value only
+// when it is taken, never key by key, so the first digits of a longer number never reach the value's users.
+// Stepping and values set by code with setValue stay within the limits as in Qt's field; a value held elsewhere
+// (the device's) is shown with ShowHeldValue, as it is.
 template <class QtSpinBox>
 class TTypedNumberSpinBox : public QtSpinBox
 {
@@ -502,10 +528,13 @@ public:
     // The message that refuses the text, naming the field; empty when the field may take it.
     QString TypedValueRefusal() const;
     // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
-    // message, the text selected, the focus in the field) and the answer is false.
+    // message, then the value held shown again, selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();
     // "Value must be between %0:g and %1:g" with the field's limits and caption.
     QString LimitsText() const;
+    // The value is kept in a single-precision float (a device's): a typed number the float would keep as another
+    // number at the field's decimals is refused. Off by default.
+    void SetKeptInSingle(bool Value) { FKeptInSingle = Value; }
 
 protected:
     QValidator::State validate(QString& Input, int& Pos) const override;
@@ -515,6 +544,8 @@ protected:
     bool event(QEvent* Event) override;
     // The number of a text of the field (prefix and suffix taken off).
     TTypedNumberError NumberOf(const QString& Text, Extended& Number) const;
+    // The rules the field's texts are read with.
+    TTypedNumberRules Rules() const;
 
 private:
     // Qt's range is the one widened for a held value (not set since by Qt's own setters).
@@ -523,6 +554,8 @@ private:
     void NarrowToFieldLimits();
     void UpdateHeldMark();
     bool OutsideFieldLimits(Extended Value) const { return Value < FieldMinimum() || Value > FieldMaximum(); }
+    // After a refusal: the typed text goes, the value held (Qt's value, which never took it) shows again.
+    void ShowHeldValueAgain();
 
     TTypedLimitsGuard FLimits;
     // Qt's range is wider than the field's limits, for a held value beyond them; the range it was widened to tells
@@ -537,6 +570,7 @@ private:
     bool FSettingHeld = false;
     bool FHeldBeyondLimits = false;
     QColor FColorBeforeMark;
+    bool FKeptInSingle = false;
 };
 
 extern template class TTypedNumberSpinBox<QSpinBox>;

@@ -184,6 +184,8 @@ TMySpinEditJedi::TMySpinEditJedi(TComponent* AOwner, QWidget* Parent)
     : TParamListBoundControl<TMyDoubleSpinBox>(AOwner, Parent)
 {
     setRange(-1e9, 1e9);
+    // The parameter keeps a single-precision float: a typed number it would keep as another is refused.
+    SetKeptInSingle(true);
     QObject::connect(this, &QDoubleSpinBox::valueChanged, this, [this](double) { Change(); });
 }
 

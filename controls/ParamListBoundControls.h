@@ -102,8 +102,8 @@ private:
 // that goes past a limit, so 1600 typed into a field of 150 to 1500 would silently stay 160), and it reaches the
 // parameter only when it is taken, on Enter or when the focus leaves the field (or CheckTypedValue before the
 // value is used), never digit by digit. A typed text that is no number, could be read two ways, or lies outside
-// the limits is refused when it would be taken: the user is told why, the text stays selected in the field and
-// nothing is written. Stepping stays within the limits and writes at once.
+// the limits is refused when it would be taken: the user is told why, nothing is written, and the field shows the
+// parameter's value again, selected for the user to type over. Stepping stays within the limits and writes at once.
 class TMySpinEditJedi : public TParamListBoundControl<TMyDoubleSpinBox>
 {
 public:

@@ -6,8 +6,9 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
-TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal)
-    : FField(Field), FRefusal(std::move(Refusal))
+TTypedLimitsGuard::TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal,
+                                     std::function<void()> ShowHeldAgain)
+    : FField(Field), FRefusal(std::move(Refusal)), FShowHeldAgain(std::move(ShowHeldAgain))
 {
 }
 
@@ -59,8 +60,13 @@ void TTypedLimitsGuard::Refuse()
     FRefusalPending = false;
     const QPointer<QAbstractSpinBox> field = FField;
     MessageDlg(FRefusal(), mtError, {mbOK});
-    // The user corrects the text where it stands.
-    if (field && field->isVisible() && field->isEnabled()) {
+    if (!field)
+        return;
+    // Nothing of the refused text is taken or left on show: the field shows the value it holds, selected, so that
+    // the user types the correction straight over it.
+    if (FShowHeldAgain)
+        FShowHeldAgain();
+    if (field->isVisible() && field->isEnabled()) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
     }

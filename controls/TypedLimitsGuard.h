@@ -1,6 +1,7 @@
 // What a number field does with a typed text it cannot take (no number, one that could be read two ways, or a
 // number past its limits): the text stays as typed, Enter or leaving the field refuses it once with a message
-// that names the field, and the user is put back in the field with the text selected.
+// that names the field, and then the field shows the value it holds again and the user is put back in the field
+// with that text selected.
 #pragma once
 
 #include <QPointer>
@@ -13,8 +14,9 @@ class QKeyEvent;
 class TTypedLimitsGuard
 {
 public:
-    // Refusal is the message that refuses the field's text, empty when the field may take it.
-    TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal);
+    // Refusal is the message that refuses the field's text, empty when the field may take it; ShowHeldAgain puts
+    // the value the field holds back in place of the refused text once the user was told.
+    TTypedLimitsGuard(QAbstractSpinBox* Field, std::function<QString()> Refusal, std::function<void()> ShowHeldAgain);
 
     // Enter on a text the field cannot take: refused, and the key taken (the dialog's default button would take
     // the field as it was). False: the field handles the key itself.
@@ -31,6 +33,7 @@ private:
 
     QPointer<QAbstractSpinBox> FField;
     std::function<QString()> FRefusal;
+    std::function<void()> FShowHeldAgain;
     // A refusal waits for the focus change that started it to end.
     bool FRefusalPending = false;
 };

@@ -15,6 +15,9 @@ TVMTItemEdit::TVMTItemEdit(TComponent* AOwner) : TForm(AOwner), ui(std::make_uni
     SetPosition(poMainFormCenter);
     SetKeyPreview(true);
     SetCancelButton(ui->CancelGomb);
+    // The pair is kept in single-precision floats, as the device keeps it.
+    ui->SourceSpinEdit->SetKeptInSingle(true);
+    ui->OutputSpinEdit->SetKeptInSingle(true);
     connect(ui->OkGomb, &QPushButton::clicked, this, [this] { OkGombClick(); });
     connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });
     OnKeyDown = [this](TObject*, int& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };

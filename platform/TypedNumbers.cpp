@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <cmath>
@@ -64,6 +65,26 @@ bool WholeDigits(QStringView Part, QChar Grouping, std::string& Digits)
         group = 0;
     }
     return first || group == 3;
+}
+
+// A number's digits as a field of that many decimals writes them, at most 15 significant ones: the number scaled
+// to its last digit shown, and rounded.
+long double ShownDigits(long double Number, int Scale)
+{
+    return std::round(Number * std::pow(10.0L, Scale));
+}
+
+// Whether a single-precision float keeps the number as a field of that many decimals shows it: the float of the
+// number shown reads back as the same digits.
+bool KeptInSingle(long double Number, int Decimals)
+{
+    if (Number == 0)
+        return true;
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(Number))));
+    const int scale = std::min(Decimals, 14 - magnitude);
+    const long double shown = ShownDigits(Number, scale);
+    const auto kept = static_cast<Single>(shown / std::pow(10.0L, scale));
+    return std::isfinite(kept) && ShownDigits(kept, scale) == shown;
 }
 
 } // namespace
@@ -221,6 +242,8 @@ TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, const TF
         return Rules.Lowest >= 0 ? tne_Negative : tne_OutOfRange;
     if (parsed > Rules.Highest)
         return tne_OutOfRange;
+    if (Rules.KeptInSingleDecimals >= 0 && !KeptInSingle(parsed, Rules.KeptInSingleDecimals))
+        return tne_NotKept;
     Value = static_cast<Extended>(parsed);
     return tne_None;
 }
@@ -270,8 +293,29 @@ QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const 
         message = QCoreApplication::translate("TypedNumbers", "\"%1\" is negative; the field takes no negative numbers.")
                       .arg(Text);
         break;
+    case tne_NotKept:
+        message = QCoreApplication::translate("TypedNumbers", "\"%1\" has more digits than the field can keep.").arg(Text);
+        break;
     }
     return FieldMessage(Field, message);
+}
+
+QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text,
+                           const TFormatSettings& FS, const TTypedNumberRules& Rules)
+{
+    if (Error != tne_NotKept || Rules.KeptInSingleDecimals < 0)
+        return TypedNumberRefusal(Error, Field, Text, FS);
+    // The number the field would keep instead, in the field's own form.
+    TTypedNumberRules unchecked = Rules;
+    unchecked.KeptInSingleDecimals = -1;
+    Extended typed = 0;
+    if (ReadTypedNumber(Text, typed, FS, unchecked) != tne_None)
+        return TypedNumberRefusal(Error, Field, Text, FS);
+    const auto kept = static_cast<Single>(typed);
+    return FieldMessage(Field, QCoreApplication::translate("TypedNumbers",
+                                                           "\"%1\" has more digits than the field can keep: it would "
+                                                           "be kept as %2.")
+                                   .arg(Text, FloatToStrF(kept, ffFixed, 15, Rules.KeptInSingleDecimals, FS)));
 }
 
 QString FieldMessage(const QString& Field, const QString& Message)

@@ -25,6 +25,7 @@ enum TTypedNumberError {
     tne_NotWhole,   // a whole number was asked for
     tne_OutOfRange, // beyond what the number's type holds
     tne_Negative,   // below zero, where the number's type holds no negative numbers
+    tne_NotKept,    // more digits than the number's type keeps: it would be kept as another number
 };
 
 struct TTypedNumberRules
@@ -38,6 +39,10 @@ struct TTypedNumberRules
     // a Lowest of 0), never taken as infinity or cut to the type. By default a double's range.
     Extended Lowest = -static_cast<Extended>(std::numeric_limits<double>::max());
     Extended Highest = static_cast<Extended>(std::numeric_limits<double>::max());
+    // The number is kept in a single-precision float and shown with this many decimals: a number the float would
+    // keep as another one at those decimals (99999999 is kept as 100000000) is refused (tne_NotKept), never
+    // taken to be cut. Negative: not checked.
+    int KeptInSingleDecimals = -1;
 
     // The ranges of the types typed numbers go into: a single-precision float (every number a device keeps), a
     // 32-bit integer and a byte.
@@ -58,6 +63,9 @@ TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, TTypedNu
 QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text,
                            const TFormatSettings& FS);
 QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text);
+// The same for a text read with Rules: a number not kept tells the number the field would keep instead.
+QString TypedNumberRefusal(TTypedNumberError Error, const QString& Field, const QString& Text,
+                           const TFormatSettings& FS, const TTypedNumberRules& Rules);
 
 // A message about a field: "Field: Message", or the message alone when the field has no caption.
 QString FieldMessage(const QString& Field, const QString& Message);

@@ -17,9 +17,23 @@ namespace {
 void PrepareSpinEdit(TMySpinEdit* Edit, TValueType Type)
 {
     Edit->SetAlignment(taRightJustify);
-    // The editor gets no limits: the item judges the value on "Ok" and warns, where the editor would
-    // silently crop it to the limit.
     Edit->SetValueType(Type);
+    // A parameter keeps its value in a single-precision float, also a whole one: a number it would keep as
+    // another is refused.
+    Edit->SetKeptInSingle(true);
+}
+
+// The item's checked limits on the editor: a typed number beyond them is refused naming the field and the
+// limits, never cut to them; the value the item holds is shown as it is. A limit not checked is none (a non-zero
+// limit would switch its check on).
+void ApplyItemLimits(TMySpinEdit* Edit, const TParameterItem* Item)
+{
+    const bool checkMin = Item && Item->MinValueCheck();
+    const bool checkMax = Item && Item->MaxValueCheck();
+    Edit->SetMinValue(checkMin ? Item->MinValue() : 0);
+    Edit->SetMaxValue(checkMax ? Item->MaxValue() : 0);
+    Edit->SetCheckMinValue(checkMin);
+    Edit->SetCheckMaxValue(checkMax);
 }
 
 } // namespace
@@ -95,6 +109,7 @@ void TEditParameterForm::LoadItem()
         edit->setProperty("FieldCaption",
                           item->Name().isEmpty() ? item->NumStr() : item->NumStr() + QLatin1Char(' ') + item->Name());
         edit->SetDecimal(item->ValueDecimalNum());
+        ApplyItemLimits(edit, item);
         edit->SetValue(item->Value());
         break;
     }
@@ -123,7 +138,11 @@ bool TEditParameterForm::OkGombClick()
             return false;
         const auto value = static_cast<Single>(edit->Value());
         if (!FParamItem->ThisValueIsPossibleAssignIn(value)) {
-            MessageDlg(tr("The entered parameter value is not correct!"), mtWarning, {mbOK}, 0);
+            // The value shown came from the item beyond its limits and was not typed over: the limits say why.
+            MessageDlg(FieldMessage(FieldCaption(edit),
+                                    tr("The entered parameter value is not correct!") + QLatin1Char(' ')
+                                        + edit->LimitsText()),
+                       mtWarning, {mbOK}, 0);
             return false;
         }
         if (value != FParamItem->Value()) {
@@ -253,6 +272,11 @@ void TParameterEditForm::SetParameterDecimals(Byte Value)
     const Extended value = edit->Value();
     edit->SetDecimal(std::max<Byte>(Value, 3));
     edit->SetValue(value);
+}
+
+void TParameterEditForm::SetParameterLimits(const TParameterItem* Item)
+{
+    ApplyItemLimits(ui->ParameterValueSpinEdit, Item);
 }
 
 void TParameterEditForm::EditHexadecimalModeCheckBoxClick()

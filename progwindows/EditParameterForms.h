@@ -73,6 +73,9 @@ public:
     // The digits a floating value takes after the decimal separator: 3 unless set higher, so that a parameter of
     // more digits gets the digits it shows instead of having them rounded away.
     void SetParameterDecimals(Byte Value);
+    // The limits of the parameter the result goes into: a typed value beyond them is refused in the dialog, naming
+    // the parameter and the limits, and the dialog stays open for the user to correct it.
+    void SetParameterLimits(const TParameterItem* Item);
 
     // "Ok": modal result OK when the entered value differs from the value given, Yes when it is the same.
     void ParameterEditBitBtn_OKClick();

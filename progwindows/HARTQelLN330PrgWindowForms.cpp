@@ -461,6 +461,9 @@ void THARTQelLN330PrgWForm::SimulationModeOnGombClick()
         MessageDlg(tr("Select the appropriate simulation mode!"), mtWarning, TMsgDlgButtons{mbOK});
         return;
     }
+    // A typed value the frame refuses starts nothing.
+    if (!FSimFrm->TakeTypedValues())
+        return;
     if (driver
         && driver->PrepareEnterExitSimulationMode(Word(FSimFrm->SimMode()), Word(FSimFrm->SimCycleTime()),
                                                   Single(FSimFrm->SimLowerValue()), Single(FSimFrm->SimUpperValue())))

@@ -1324,6 +1324,9 @@ void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
         MessageDlg(tr("Select the appropriate simulation mode!"), mtWarning, {mbOK});
         return;
     }
+    // A typed value the frame refuses starts nothing.
+    if (!FSimulationFrm->TakeTypedValues())
+        return;
     THART_QelY320* driver = Y320Driver();
     if (driver
         && driver->PrepareEnterExitSimulationMode(Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),

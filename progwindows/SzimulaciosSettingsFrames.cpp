@@ -103,6 +103,11 @@ void TSzimulaciosSettingsFrame::SimulationModeComboBoxChange()
     SetSimMode(FMode->CaptionValueInInteger());
 }
 
+bool TSzimulaciosSettingsFrame::TakeTypedValues()
+{
+    return TakeTypedNumbers(this);
+}
+
 bool TSzimulaciosSettingsFrame::IsSimModeOn() const
 {
     const Integer mode = FMode->CaptionValueInInteger();

@@ -44,6 +44,11 @@ public:
     // value, in the frame's own context.
     void SetModeCaptions(const char* Context, std::vector<const char*> Captions);
 
+    // Takes the text typed into the value fields, as Enter does, before the simulation is started with them:
+    // false, with the first field that cannot take its text refused (its message shown, the field showing its value
+    // again, the user put back in it), when one cannot.
+    bool TakeTypedValues();
+
     // Neither -1 nor 0.
     bool IsSimModeOn() const;
     void SimulationModeComboBoxChange();

@@ -832,6 +832,7 @@ void TParameters_Frame::EditParameter()
     Single shown = 0;
     if (!TryStrToFloat(row->text(1), shown))
         shown = item->Value();
+    form->SetParameterLimits(item);
     form->SetParameterValue(shown);
     form->SetParameterName(row->text(0));
     form->SetParameterDim(row->text(2));

@@ -5541,7 +5541,7 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
         <translation>Die Prüfung der Parameter war erfolgreich!<byte value="xd"/>
-Um die neuen Parameterwerte in das Gerät zu schreiben, klicken Sie auf "In Gerät schreiben"!</translation>
+Um die neuen Parameterwerte in das Gerät zu schreiben, klicken Sie auf &quot;In Gerät schreiben&quot;!</translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
@@ -7613,7 +7613,7 @@ If yes, then click the &quot;Ignore&quot; button. (The table values will be lost
         <translation>Die Linearisierungstabelle (VMT) wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
 Bitte korrigieren Sie sie und versuchen Sie es erneut!<byte value="xd"/>
 Oder soll sie ignoriert und der Vorgang fortgesetzt werden, ohne die Tabelle in das Gerät zu schreiben?<byte value="xd"/>
-Dann klicken Sie auf "Ignorieren". (Die Tabellenwerte gehen verloren!)</translation>
+Dann klicken Sie auf &quot;Ignorieren&quot;. (Die Tabellenwerte gehen verloren!)</translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
@@ -11277,6 +11277,18 @@ Mögliche Werte:</translation>
     <message>
         <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
         <translation>Dieser Wert liegt außerhalb des Bereichs des Feldes, %0:g bis %1:g.</translation>
+    </message>
+    <message>
+        <source>The parameter does not take this value.</source>
+        <translation>Der Parameter nimmt diesen Wert nicht an.</translation>
+    </message>
+    <message>
+        <source>Value must be at least %0:g</source>
+        <translation>Der Wert muss mindestens %0:g sein</translation>
+    </message>
+    <message>
+        <source>Value must be at most %0:g</source>
+        <translation>Der Wert darf höchstens %0:g sein</translation>
     </message>
 </context>
 <context>
@@ -16758,6 +16770,14 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
         <translation>&quot;%1&quot; ist negativ; das Feld nimmt keine negativen Zahlen an.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more digits than the field can keep.</source>
+        <translation>&quot;%1&quot; hat mehr Stellen, als das Feld behalten kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more digits than the field can keep: it would be kept as %2.</source>
+        <translation>&quot;%1&quot; hat mehr Stellen, als das Feld behalten kann: behalten würde %2.</translation>
     </message>
 </context>
 </TS>

@@ -5541,7 +5541,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>The checking parameters are completed successfully!<byte value="xd"/>
 The new parameter values to download the device, please click the &quot;Download&quot; button!</source>
         <translation>A paraméterek ellenőrzése sikeresen befejeződött!<byte value="xd"/>
-Az új paraméterértékek készülékbe írásához kattintson a "Beírás" gombra!</translation>
+Az új paraméterértékek készülékbe írásához kattintson a &quot;Beírás&quot; gombra!</translation>
     </message>
     <message>
         <source>Error checking of the parameters!<byte value="xd"/>
@@ -7613,7 +7613,7 @@ If yes, then click the &quot;Ignore&quot; button. (The table values will be lost
         <translation>A linearizálási táblázat (VMT) módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
 Kérem, javítsa, és próbálja újra!<byte value="xd"/>
 Vagy figyelmen kívül hagyja, és a táblázat készülékbe írása nélkül folytatja?<byte value="xd"/>
-Ha igen, kattintson a "Kihagyás" gombra. (A táblázat értékei elvesznek!)</translation>
+Ha igen, kattintson a &quot;Kihagyás&quot; gombra. (A táblázat értékei elvesznek!)</translation>
     </message>
     <message>
         <source>The linearisation table has changes that were not sent to the device!<byte value="xd"/>
@@ -11277,6 +11277,18 @@ A lehetséges értékek:</translation>
     <message>
         <source>This value lies outside the field&apos;s range, %0:g to %1:g.</source>
         <translation>Ez az érték kívül esik a mező tartományán (%0:g – %1:g).</translation>
+    </message>
+    <message>
+        <source>The parameter does not take this value.</source>
+        <translation>A paraméter nem veheti fel ezt az értéket.</translation>
+    </message>
+    <message>
+        <source>Value must be at least %0:g</source>
+        <translation>Az érték nem lehet kisebb, mint %0:g</translation>
+    </message>
+    <message>
+        <source>Value must be at most %0:g</source>
+        <translation>Az érték nem lehet nagyobb, mint %0:g</translation>
     </message>
 </context>
 <context>
@@ -16758,6 +16770,14 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>&quot;%1&quot; is negative; the field takes no negative numbers.</source>
         <translation>&quot;%1&quot; negatív; a mező nem fogad el negatív számot.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more digits than the field can keep.</source>
+        <translation>&quot;%1&quot; több számjegyből áll, mint amennyit a mező megőrizhet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has more digits than the field can keep: it would be kept as %2.</source>
+        <translation>&quot;%1&quot; több számjegyből áll, mint amennyit a mező megőrizhet: %2 maradna meg belőle.</translation>
     </message>
 </context>
 </TS>

@@ -124,12 +124,21 @@ TEST_F(MySpinEditTest, WithoutLimitsEveryValueIsTakenAndKeysWheelAndButtonsStepB
                       QPoint(edit->Button()->width() - 2, edit->Button()->height() - 2));
     EXPECT_EQ(edit->Value(), 5);
 
-    // Letters are refused with a beep.
+    // Letters stay as typed, so that the rest never becomes another number, and the text is refused whole.
+    TScriptedDialogs dialogs;
     log.clear();
     edit->setCursorPosition(1);
     QTest::keyClicks(edit, QStringLiteral("xE"));
-    EXPECT_EQ(edit->Text(), QStringLiteral("5"));
-    EXPECT_EQ(edit->Beeps, 2);
+    EXPECT_EQ(edit->Text(), QStringLiteral("5xE"));
+    EXPECT_EQ(edit->Beeps, 0);
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"5xE\" is not a number."});
+    EXPECT_EQ(edit->Text(), QStringLiteral("5")) << "the value held shown again";
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("5")) << "for the correction to be typed over it";
+    EXPECT_FALSE(edit->TypedValuePending());
+    EXPECT_NE(edit->palette().color(QPalette::Text), QColor(Qt::red)) << "a value within the limits: no mark";
+    EXPECT_EQ(edit->Value(), 5);
     EXPECT_TRUE(log.isEmpty());
 }
 
@@ -207,6 +216,7 @@ TEST_F(MySpinEditTest, TypedNumbersStayAsTypedAndAreTakenOrRefusedOnEnterAndOnLe
         edit->SetCheckOptions(c.Options);
         Focus(edit);
         const Extended before = edit->Value();
+        const QString shown = edit->Text();
         log.clear();
         dialogs.Clear();
         Type(QString::fromLatin1(c.Keys));
@@ -227,18 +237,18 @@ TEST_F(MySpinEditTest, TypedNumbersStayAsTypedAndAreTakenOrRefusedOnEnterAndOnLe
             EXPECT_EQ(log.first(), QStringLiteral("change %1").arg(QString::fromLatin1(c.Keys)));
         } else {
             EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 50 and 25000"});
-            EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "never cut to the limits";
+            EXPECT_EQ(edit->Text(), shown) << "never cut to the limits: the value held shown again";
             EXPECT_EQ(edit->Value(), before);
             EXPECT_TRUE(edit->hasFocus()) << "the user corrects it in the field";
-            EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.Keys));
+            EXPECT_EQ(edit->selectedText(), shown);
             EXPECT_FALSE(log.contains(QStringLiteral("exit")));
             EXPECT_FALSE(log.join('|').contains(QStringLiteral("change")));
-            // Asked for the value before it is used, the field refuses it once more.
-            dialogs.AnswerMessage(mrOk);
-            EXPECT_FALSE(edit->CheckTypedValue());
-            EXPECT_EQ(dialogs.MessageTexts().size(), 2);
-            // Corrected, it is taken.
-            Type(QStringLiteral("60"));
+            // Asked for the value before it is used, the field holds what it shows: nothing to refuse.
+            EXPECT_TRUE(edit->CheckTypedValue());
+            EXPECT_EQ(dialogs.MessageTexts().size(), 1);
+            EXPECT_EQ(edit->Value(), before);
+            // The correction typed straight over the selected value is taken.
+            QTest::keyClicks(edit, QStringLiteral("60"));
             EXPECT_TRUE(edit->CheckTypedValue());
             EXPECT_EQ(edit->Value(), 60);
         }
@@ -273,11 +283,21 @@ TEST_F(MySpinEditTest, FloatFieldsTakeEitherSeparatorAsTypedAndShowTheirOwnOnceT
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "taken, in the field's own form";
 
-    // A second decimal separator only moves the caret behind the first.
-    edit->setCursorPosition(1);
-    QTest::keyClicks(edit, QStringLiteral(","));
-    EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
-    EXPECT_EQ(edit->cursorPosition(), 2);
+    // A second decimal separator is typed as any other key, and the text refused whole: never another number.
+    {
+        TScriptedDialogs dialogs;
+        edit->setCursorPosition(1);
+        QTest::keyClicks(edit, QStringLiteral(","));
+        EXPECT_EQ(edit->Text(), QStringLiteral("7,,250"));
+        dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"7,,250\" is not a number."});
+        EXPECT_EQ(edit->Text(), QStringLiteral("7,250")) << "the value held shown again";
+        EXPECT_DOUBLE_EQ(double(edit->Value()), 7.25);
+        Type(QStringLiteral("7,25"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->Text(), QStringLiteral("7,250"));
+    }
 
     // The caret jumps over the separator instead of deleting it.
     edit->setCursorPosition(1);
@@ -298,7 +318,7 @@ TEST_F(MySpinEditTest, FloatFieldsTakeEitherSeparatorAsTypedAndShowTheirOwnOnceT
 }
 
 // A typed text that is no number, or reads as two numbers a thousand times apart, is refused when the field
-// would take it, with the field's caption and the text; the field keeps its value and the user the text.
+// would take it, with the field's caption and the text; the field keeps its value and shows it again.
 TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
 {
     TScriptedDialogs dialogs;
@@ -319,6 +339,11 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
         {"1,2,3", "Distance: \"1,2,3\" is not a number."},
         {"-", "Distance: \"-\" is not a number."},
         {"", "Distance: Please type a number."},
+        {"12a", "Distance: \"12a\" is not a number."},
+        {"a12", "Distance: \"a12\" is not a number."},
+        {"--5", "Distance: \"--5\" is not a number."},
+        {"99999999", "Distance: \"99999999\" has more digits than the field can keep: it would be kept as "
+                     "100000000.000."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Keys);
@@ -330,8 +355,8 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
         dialogs.AnswerMessage(mrOk);
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(dialogs.MessageTexts(), QStringList{QString::fromLatin1(c.Message)});
-        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "left for the user to correct";
-        EXPECT_TRUE(edit->TypedValuePending());
+        EXPECT_EQ(edit->Text(), QStringLiteral("2.500")) << "the value held shown again";
+        EXPECT_FALSE(edit->TypedValuePending());
         EXPECT_DOUBLE_EQ(double(edit->Value()), 2.5);
         EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
     }
@@ -343,6 +368,17 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
     dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(edit->CheckTypedValue());
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Distance: \"0,75\" is not a whole number."});
+    EXPECT_EQ(edit->Text(), QStringLiteral("7"));
+    EXPECT_EQ(edit->Value(), 7);
+    // An exponent is no key to drop: "1e400" is refused whole as beyond the whole numbers, never taken as 1400.
+    dialogs.Clear();
+    Type(QStringLiteral("1e400"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("1e400"));
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(edit->CheckTypedValue());
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Distance: \"1e400\" is too large a number. Value must be between "
+                                                  "-2147483648 and 2147483647"});
+    EXPECT_EQ(edit->Text(), QStringLiteral("7"));
     EXPECT_EQ(edit->Value(), 7);
     // Its own thousand separator groups: under "." decimals, "1,234" is one thousand two hundred and thirty-four.
     Type(QStringLiteral("1,234"));
@@ -361,8 +397,17 @@ TEST_F(MySpinEditTest, HexadecimalValuesAndTypeSwitches)
     EXPECT_EQ(edit->Value(), -1) << "a negative value reads back";
     Type(QStringLiteral("1a"));
     EXPECT_EQ(edit->TextValue(), 26);
+    // A letter beyond the hexadecimal digits stays as typed, and the text is refused whole.
     QTest::keyClicks(edit, QStringLiteral("g"));
-    EXPECT_EQ(edit->Beeps, 1);
+    EXPECT_EQ(edit->Text(), QStringLiteral("1ag"));
+    EXPECT_EQ(edit->Beeps, 0);
+    {
+        TScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(edit->CheckTypedValue());
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"1ag\" is not a number."});
+        EXPECT_EQ(edit->Value(), -1);
+    }
 
     struct Case
     {
@@ -581,7 +626,7 @@ struct MyRangeSpinBoxTest : ::testing::Test
 
 } // namespace
 
-TEST_F(MyRangeSpinBoxTest, ATypedValueBeyondTheLimitsIsRefusedOnEnterAndKeptAsTyped)
+TEST_F(MyRangeSpinBoxTest, ATypedValueBeyondTheLimitsIsRefusedOnEnterAndTheValueHeldShowsAgain)
 {
     struct TCase
     {
@@ -607,16 +652,18 @@ TEST_F(MyRangeSpinBoxTest, ATypedValueBeyondTheLimitsIsRefusedOnEnterAndKeptAsTy
         dialogs.AnswerMessage(mrOk);
         QTest::keyClick(spin, Qt::Key_Return);
         EXPECT_EQ(dialogs.MessageTexts().value(dialogs.MessageTexts().size() - 1), QString::fromLatin1(c.Message));
-        EXPECT_EQ(spin->text(), QString::fromLatin1(c.Keys));
+        const QString held = QString::number(c.Min + 1);
+        EXPECT_EQ(spin->text(), held) << "the value held shown again";
         EXPECT_EQ(spin->value(), c.Min + 1) << c.Keys;
         EXPECT_TRUE(log.isEmpty()) << c.Keys << ": " << log.join(", ").toStdString();
         EXPECT_TRUE(spin->hasFocus());
-        EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), QString::fromLatin1(c.Keys));
+        EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), held);
     }
     EXPECT_EQ(dialogs.MessageTexts().size(), 4);
 
-    // Corrected, the text is taken; Enter then goes on to the default button as before.
-    Type(QStringLiteral("1800"));
+    // The correction typed straight over the selected value is taken; Enter then goes on to the default button as
+    // before.
+    QTest::keyClicks(spin, QStringLiteral("1800"));
     EXPECT_TRUE(log.isEmpty()) << "nothing is taken key by key";
     QTest::keyClick(spin, Qt::Key_Return);
     EXPECT_EQ(spin->value(), 1800);
@@ -631,13 +678,20 @@ TEST_F(MyRangeSpinBoxTest, LeavingTheFieldOrAskingForTheValueRefusesItToo)
     QApplication::processEvents();
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 0 and 63"});
     EXPECT_TRUE(spin->hasFocus());
-    EXPECT_EQ(spin->text(), QStringLiteral("64"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1")) << "the value held shown again";
     EXPECT_EQ(spin->value(), 1);
 
     // A user of the value (a Write or OK button) asks first.
+    Type(QStringLiteral("64"));
     dialogs.AnswerMessage(mrOk);
     EXPECT_FALSE(spin->CheckTypedValue());
     EXPECT_EQ(dialogs.MessageTexts().size(), 2);
+    EXPECT_EQ(spin->text(), QStringLiteral("1"));
+    EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), QStringLiteral("1"));
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+    // Asked again, it holds what it shows.
+    EXPECT_TRUE(spin->CheckTypedValue());
     EXPECT_EQ(spin->value(), 1);
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
 
@@ -656,10 +710,15 @@ TEST_F(MyRangeSpinBoxTest, SteppingAndValuesSetByCodeStayWithinTheLimits)
     spin->setValue(100);
     EXPECT_EQ(spin->value(), 63);
     EXPECT_FALSE(spin->TypedValueOutOfRange());
-    // Letters are still refused key by key.
+    // Letters stay as typed, never dropped into another number, and the text is refused whole.
     Type(QStringLiteral("1x"));
-    EXPECT_EQ(spin->text(), QStringLiteral("1"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1x"));
     EXPECT_TRUE(dialogs.MessageTexts().isEmpty());
+    dialogs.AnswerMessage(mrOk);
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"\"1x\" is not a number."});
+    EXPECT_EQ(spin->text(), QStringLiteral("63")) << "the value held shown again";
+    EXPECT_EQ(spin->value(), 63);
 }
 
 // The device's value shown as it holds it, also beyond the field's limits: marked, never cut, never refused
@@ -699,6 +758,8 @@ TEST_F(MyRangeSpinBoxTest, AHeldValueBeyondTheLimitsIsShownMarkedAndTheUsersValu
     QTest::keyClick(spin, Qt::Key_Return);
     EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Value must be between 0 and 15"});
     EXPECT_EQ(spin->value(), 100);
+    EXPECT_EQ(spin->text(), QStringLiteral("100")) << "the held value shown again";
+    EXPECT_EQ(spin->palette().color(QPalette::Text), QColor(Qt::red)) << "marked as before";
     Type(QStringLiteral("12"));
     QTest::keyClick(spin, Qt::Key_Return);
     EXPECT_EQ(spin->value(), 12);

@@ -182,7 +182,8 @@ TEST_F(GenericPrgWindowE2ETest, AWriteProtectedDeviceAndAnAddressInUse)
 }
 
 // 64 typed as the polling address of a device whose addresses end at 63: refused with the field's limits on
-// Enter and on "Write", never taken as the 6 that fits; nothing goes to the device.
+// Enter and on "Write", never taken as the 6 that fits; the field shows the address held again, selected for the
+// correction to be typed over it, and nothing goes to the device.
 TEST_F(GenericPrgWindowE2ETest, AnAddressTypedBeyondTheLimitsIsRefusedNotCut)
 {
     Dialogs.AnswerModal([&](TCustomForm* Form) {
@@ -193,13 +194,15 @@ TEST_F(GenericPrgWindowE2ETest, AnAddressTypedBeyondTheLimitsIsRefusedNotCut)
         EXPECT_EQ(field->text(), "64");
         Dialogs.AnswerMessage(mrOk);
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(field->text(), "64");
+        EXPECT_EQ(field->text(), "1") << "the address held shown again";
+        EXPECT_EQ(field->findChild<QLineEdit*>()->selectedText(), "1");
         EXPECT_EQ(field->value(), 1);
         EXPECT_FALSE(W<QPushButton>(Form, "MentesGomb")->isEnabled());
 
+        QTest::keyClicks(field, QStringLiteral("64"));
         Dialogs.AnswerMessage(mrOk);
         Click(Form, "WritePollingAddressGomb");
-        EXPECT_EQ(field->text(), "64");
+        EXPECT_EQ(field->text(), "1");
         EXPECT_FALSE(W<QPushButton>(Form, "MentesGomb")->isEnabled());
         return mrNo;
     });

@@ -37,6 +37,7 @@ namespace {
 using namespace FamilyWindowE2E;
 
 const QString TimeoutLimits = QStringLiteral("Timeout time: Value must be between 1 and 5000");
+const QString NotATimeout = QStringLiteral("Timeout time: \"abc-5\" is not a number.");
 
 // The main window on the simulator's pseudo-terminal, its networks added through the add-network dialog.
 class NetworkSettingsE2ETest : public TLanguageSwitchFixture
@@ -63,9 +64,13 @@ protected:
         if (Dialog->ComPortBox()->findData(Port) >= 0)
             Dialog->ComPortBox()->setCurrentIndex(Dialog->ComPortBox()->findData(Port));
     }
-    // Types into the time-out and clicks OK: refused, the dialog stays open with the text as typed.
+    // Types into the time-out and clicks OK: refused, the dialog stays open with the field showing the time-out it
+    // holds again, selected for the user to type the correction over.
     void ExpectTimeoutRefused(TAddNetworkForm* Dialog, const QString& Keys, const QString& Message)
     {
+        QLineEdit* line = Dialog->TimeoutTimeEdit()->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        const QString held = line->text();
         TypeInto(Dialog->TimeoutTimeEdit(), Keys);
         Dialogs.AnswerMessage(mrOk);
         QTest::mouseClick(Dialog->OKGomb(), Qt::LeftButton);
@@ -73,18 +78,16 @@ protected:
         EXPECT_EQ(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1), Message);
         EXPECT_TRUE(Dialog->isVisible()) << "the dialog stays for the user to correct the field";
         EXPECT_EQ(Dialog->ModalResult(), mrNone);
-        // A second OK refuses it again.
-        Dialogs.AnswerMessage(mrOk);
-        QTest::mouseClick(Dialog->OKGomb(), Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(Dialog->ModalResult(), mrNone);
+        EXPECT_EQ(line->text(), held) << "the time-out held shown again";
+        EXPECT_EQ(Dialog->focusWidget(), Dialog->TimeoutTimeEdit()) << "the user is put back in the field";
+        EXPECT_EQ(line->selectedText(), held);
     }
 };
 
 } // namespace
 
-// "abc-5" typed into the time-out of a new network: the letters never reach the field, "-5" is beyond its
-// limits and refused, and OK creates no network, however often it is clicked.
+// "abc-5" typed into the time-out of a new network: the letters stay as typed (never dropped into "-5"), the
+// text is refused whole, and OK creates no network; "-5" is beyond its limits and refused the same way.
 TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
 {
     Dialogs.AnswerModal([this](TCustomForm* Form) {
@@ -94,15 +97,15 @@ TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
             return mrCancel;
         ChooseThePort(dialog);
         const Integer timeout = dialog->AktNetworkSettings()->CycleTime();
-        ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), TimeoutLimits);
-        EXPECT_EQ(dialog->TimeoutTimeEdit()->text(), QStringLiteral("-5"));
+        ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), NotATimeout);
+        ExpectTimeoutRefused(dialog, QStringLiteral("-5"), TimeoutLimits);
         EXPECT_EQ(dialog->AktNetworkSettings()->CycleTime(), timeout);
         dialog->CancelGomb()->click();
         return mrNone;
     });
     EXPECT_FALSE(Window->AddNetwork());
     EXPECT_EQ(Window->NodeNums(), 0);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList(2, TimeoutLimits));
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{NotATimeout, TimeoutLimits}));
 }
 
 // A network's "Node Settings": 0 typed as its time-out is refused with the field's limits instead of being
@@ -145,8 +148,8 @@ TEST_F(NetworkSettingsE2ETest, NodeSettingsRefuseATimeoutOfZeroAndTakeOneTypedIn
     });
     node->NodeSettingsShow();
     EXPECT_EQ(node->MyNodeNetworkSettings()->CycleTime(), 1500);
-    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{TimeoutLimits, TimeoutLimits,
-                                                   QStringLiteral("Timeout time: \"1,5\" is not a whole number.")}));
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              (QStringList{TimeoutLimits, QStringLiteral("Timeout time: \"1,5\" is not a whole number.")}));
 }
 
 namespace {
@@ -223,12 +226,14 @@ TEST_F(PairDialogE2ETest, APairTheDialogRefusesIsNeverStored)
         EXPECT_NE(source, nullptr);
         if (!source)
             return mrCancel;
+        const QString held = source->text();
         TypeInto(source, QStringLiteral("-99999999"));
         Dialogs.AnswerMessage(mrOk);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OkGomb")), Qt::LeftButton);
         QApplication::processEvents();
         refused = dialog->isVisible() && dialog->ModalResult() == mrNone;
-        EXPECT_EQ(source->text(), QStringLiteral("-99999999"));
+        EXPECT_EQ(source->text(), held) << "the source held shown again";
+        EXPECT_EQ(source->selectedText(), held);
         dialog->findChild<QPushButton*>(QStringLiteral("CancelGomb"))->click();
         return mrNone;
     });
@@ -317,6 +322,7 @@ TEST_F(Y320IdentityE2ETest, AnErrorMaskBeyondSixteenBitsIsRefused)
         };
         ASSERT_EQ(ticked(), 16);
         const qsizetype mark = Dialogs.MessageTexts().size();
+        const QString held = mask->ValueSpinEdit()->Text();
         Dialogs.AnswerMessage(mrOk);
         TypeInto(field, QStringLiteral("70000"));
         QTest::keyClick(field, Qt::Key_Return);
@@ -324,6 +330,7 @@ TEST_F(Y320IdentityE2ETest, AnErrorMaskBeyondSixteenBitsIsRefused)
         const QStringList told = Dialogs.MessageTexts().mid(mark);
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told.first().contains(QStringLiteral("65535"))) << told.first().toStdString();
+        EXPECT_EQ(mask->ValueSpinEdit()->Text(), held) << "the mask held shown again";
         EXPECT_EQ(ticked(), 16);
         EXPECT_FALSE(send->isEnabled());
 

@@ -614,7 +614,8 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
     EXPECT_TRUE(CommandsOf(Sim).empty());
     WithSims([&] { EXPECT_EQ(Sim->Setting(9), 1000.0f); });
     EXPECT_EQ(Param(9)->Value(), 1000.0f);
-    EXPECT_EQ(threshold->Text(), "30000") << "kept for the user to correct";
+    EXPECT_EQ(threshold->Text(), "1000") << "the threshold held shown again, for the user to type over";
+    EXPECT_EQ(threshold->selectedText(), "1000");
     EXPECT_TRUE(threshold->isEnabled());
     EXPECT_TRUE(threshold->hasFocus());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();

@@ -605,7 +605,8 @@ TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevi
 
 // Epsilon r (0.8 to 99): the user types 25 over the old value. Nothing reaches the setting while the digits are
 // typed (2 is an epsilon r of its own); Enter takes 25. Then 120 stays as typed (not cut to 12) and is refused
-// with the field's limits on Enter and on leaving the field, and the setting keeps 25.
+// with the field's limits on Enter, on leaving the field and on "Apply"; each time the field shows 25 again,
+// selected for the correction to be typed over it, and the setting keeps 25.
 TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastItsLimitsIsRefused)
 {
     Open();
@@ -643,18 +644,23 @@ TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastIt
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Epsilon r: Value must be between 0.8 and 99"});
     EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
-    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("25"))) << line->text().toStdString();
+    EXPECT_EQ(line->selectedText(), line->text());
     EXPECT_TRUE(field->hasFocus());
 
-    // Leaving the field with the number still past the limits: refused once the focus change has ended.
+    // Leaving the field with the number past the limits: refused once the focus change has ended.
+    QTest::keyClicks(field, QStringLiteral("120"));
     Dialogs.AnswerMessage(mrOk);
     QTest::keyClick(field, Qt::Key_Tab);
     EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() == 2; }));
     EXPECT_EQ(Dialogs.MessageTexts().value(1), "Epsilon r: Value must be between 0.8 and 99");
     EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
-    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120")));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("25"))) << line->text().toStdString();
+    EXPECT_EQ(line->selectedText(), line->text());
 
-    // "Apply" with the number still past the limits: refused, and nothing is asked or written.
+    // "Apply" with the number past the limits: refused, and nothing is asked or written.
+    QTest::keyClicks(field, QStringLiteral("120"));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("120"))) << line->text().toStdString();
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrOk);
     QTest::mouseClick(Window->ApplyGomb(), Qt::LeftButton);
@@ -663,6 +669,8 @@ TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastIt
     EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
     EXPECT_FALSE(Dialogs.MessageTexts().contains(ApplyConfirm));
     EXPECT_TRUE(CommandsOf(Sim).empty());
+    EXPECT_FLOAT_EQ(Param(49)->Value(), 25.0f);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("25"))) << line->text().toStdString();
     WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(49), 1.5f); });
 }
 

@@ -15,7 +15,9 @@
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/EditParameterForms.h"
+#include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/parameters_frameU.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "service/VMTContainer.h"
@@ -70,8 +72,8 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         Sim->Parameters()[5].Minimum = -1e6;
         Sim->Parameters()[5].Maximum = 1e6;
     });
-    // What each text means, whatever the locale: the one reading it allows. Letters never reach the field (they
-    // are refused key by key), so nothing is sent.
+    // What each text means, whatever the locale: the one reading it allows. Letters stay as typed and the text is
+    // refused whole, so nothing is sent.
     struct TRow
     {
         const char* Keys;
@@ -87,14 +89,20 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         ShowPageOf(field);
         ASSERT_DOUBLE_EQ(field->Value(), 2);
         double onDevice = 2;
+        // The value as the field shows it while the user edits it.
+        const auto held = [](double Value) { return FloatToStrF(Value, ffFixed, 15, 3, UserFormatSettings()); };
         for (const TRow& row : rows) {
             SCOPED_TRACE(row.Keys);
             Dialogs.Clear();
-            const QString before = field->Text();
             TypeInto(field, QString::fromLatin1(row.Keys));
             if (!row.Sent) {
-                EXPECT_EQ(field->Text(), before) << "the letters were refused as they were typed";
-                EXPECT_FALSE(field->TypedValuePending());
+                Dialogs.AnswerMessage(mrOk);
+                QTest::keyClick(field, Qt::Key_Return);
+                EXPECT_EQ(Dialogs.MessageTexts(),
+                          QStringList{QStringLiteral("Minimum (P5): \"%1\" is not a number.").arg(row.Keys)});
+                EXPECT_EQ(field->Text(), held(onDevice)) << "the value held shown again";
+                EXPECT_EQ(field->selectedText(), held(onDevice)) << "for the correction to be typed over it";
+                EXPECT_DOUBLE_EQ(field->Value(), onDevice);
                 EXPECT_FALSE(send->isEnabled()) << "nothing to send";
                 EXPECT_DOUBLE_EQ(SimValue(5), onDevice);
                 continue;
@@ -106,7 +114,7 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
             EXPECT_DOUBLE_EQ(field->Value(), *row.Sent);
             // Once taken, it shows in the user's own format.
-            EXPECT_EQ(field->Text(), FloatToStrF(*row.Sent, ffFixed, 15, 3, UserFormatSettings()));
+            EXPECT_EQ(field->Text(), held(*row.Sent));
             EXPECT_TRUE(field->Text().contains(decimal));
             EXPECT_DOUBLE_EQ(SimValue(5), *row.Sent);
             onDevice = *row.Sent;
@@ -124,8 +132,9 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
                                              "Please type it without thousand separators, with \"%2\" as the decimal "
                                              "separator.")
                                   .arg(unclear, QString(decimal))});
-        EXPECT_EQ(field->Text(), unclear) << "left for the user to correct";
+        EXPECT_EQ(field->Text(), held(onDevice)) << "the value held shown again";
         EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->selectedText(), held(onDevice));
         EXPECT_DOUBLE_EQ(field->Value(), onDevice);
         EXPECT_FALSE(send->isEnabled()) << "nothing to send";
 
@@ -138,11 +147,13 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         Dialogs.AnswerMessage(mrOk);
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Minimum (P5): \"abc\" is not a number.")});
+        EXPECT_EQ(field->Text(), held(onDevice));
         EXPECT_DOUBLE_EQ(field->Value(), onDevice);
+        EXPECT_DOUBLE_EQ(SimValue(5), onDevice);
 
-        // Corrected, it goes.
+        // The correction typed straight over the selected value goes.
         Dialogs.Clear();
-        TypeInto(field, QStringLiteral("3") + decimal + QStringLiteral("5"));
+        QTest::keyClicks(field, QStringLiteral("3") + decimal + QStringLiteral("5"));
         QTest::keyClick(field, Qt::Key_Return);
         Dialogs.AnswerMessage(mrYes);
         Click(send);
@@ -183,6 +194,7 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_EQ(Dialogs.MessageTexts(),
                       QStringList{QStringLiteral("Minimum (P5): \"%1\" is too large a number.").arg(keys)});
+            EXPECT_EQ(field->Text(), QStringLiteral("2.000")) << "the value held shown again, never infinity";
             EXPECT_DOUBLE_EQ(field->Value(), 2);
             EXPECT_FLOAT_EQ(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(5)->Value(), 2);
             EXPECT_FALSE(send->isEnabled()) << "nothing to send";
@@ -211,6 +223,8 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
             if (!dialog)
                 return mrCancel;
             auto* value = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            value->setFocus();
+            const QString held = value->Text();
             TypeInto(value, QStringLiteral("1e39"));
             Dialogs.AnswerMessage(mrOk);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
@@ -218,6 +232,7 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
             QApplication::processEvents();
             refusals = Dialogs.MessageTexts();
             EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the user to correct the value";
+            EXPECT_EQ(value->Text(), held) << "the value held shown again";
             return mrCancel;
         });
         view->setFocus();
@@ -231,6 +246,179 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
     });
     EXPECT_DOUBLE_EQ(SimValue(5), 2);
     EXPECT_DOUBLE_EQ(SimValue(4), 8);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Texts no field can take, typed into the LN330's whole-number "Simulation cycle time (P85)" (0 to 999 s) and its
+// "Level elevation rate (filling speed)" (P26, kept by the device in a single-precision float with three decimals,
+// no limit in the program), on the field and on the parameter list's row through the value dialog. Every key
+// stays as typed ("1e400" never becomes 1400), the text is refused naming the field, the field then shows the
+// value it holds again, selected for the user to type over, and the simulated device holds nothing new: neither
+// the simulation started by the refused text's use nor a value cut to what the float keeps.
+
+const char* const TextsNoFieldTakes[] = {"1e400", "12a", "a12", "1,2,3", "--5", "99999999", ""};
+
+class LN330RefusedTextsE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override { StartFamily("ln330", 0x000331); }
+};
+
+TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldShowsTheHeldValue)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] {
+        Sim->SetParameterValue(84, 0);
+        Sim->SetParameterValue(85, 60);
+    });
+    InWindow([&] {
+        auto* frame = Window->findChild<TSzimulaciosSettingsFrame*>();
+        ASSERT_NE(frame, nullptr);
+        auto* cycle = Child<TMySpinEdit>("SimCycleTimeValueSPE");
+        auto* on = Child<QPushButton>("SimulationModeOnGomb");
+        ASSERT_TRUE(cycle && on);
+        // The simulation panel is the super user's.
+        Window->SetUserSecurityLevel(51);
+        ShowPageOf(cycle);
+        ASSERT_TRUE(cycle->isVisible()) << "the simulation panel is shown";
+        frame->SetSimMode(1);
+        frame->SetSimCycleTime(60);
+        ASSERT_TRUE(cycle->isEnabled());
+        QStringList texts;
+        for (const char* keys : TextsNoFieldTakes)
+            texts << QString::fromLatin1(keys);
+        texts << QStringLiteral("1000") << QStringLiteral("-1");
+        for (const bool byEnter : {true, false}) {
+            for (const QString& typed : texts) {
+                SCOPED_TRACE((byEnter ? "Enter, then the button: \"" : "straight to the button: \"")
+                             + typed.toStdString() + "\"");
+                Dialogs.Clear();
+                TypeInto(cycle, typed);
+                if (typed.isEmpty())
+                    QTest::keyClick(cycle, Qt::Key_Delete);
+                EXPECT_EQ(cycle->Text(), typed) << "every key stays as typed";
+                Dialogs.AnswerMessage(mrOk);
+                // Enter, or the simulation started straight with the text typed: the start takes it first, and
+                // after its refusal goes no further.
+                if (byEnter)
+                    QTest::keyClick(cycle, Qt::Key_Return);
+                else
+                    Click(on);
+                ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+                EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Simulation cycle time (P85): ")))
+                    << Dialogs.MessageTexts()[0].toStdString();
+                EXPECT_EQ(cycle->Text(), QStringLiteral("60")) << "the value held shown again";
+                EXPECT_TRUE(cycle->hasFocus());
+                EXPECT_EQ(cycle->selectedText(), QStringLiteral("60")) << "for the correction to be typed over it";
+                EXPECT_EQ(frame->SimCycleTime(), 60);
+                EXPECT_DOUBLE_EQ(SimValue(84), 0) << "no simulation started";
+                EXPECT_DOUBLE_EQ(SimValue(85), 60);
+                EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+            }
+        }
+        // A whole number beyond the 32-bit range says the field's limits.
+        Dialogs.Clear();
+        TypeInto(cycle, QStringLiteral("1e400"));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(cycle, Qt::Key_Return);
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Simulation cycle time (P85): \"1e400\" is too large a number. Value must "
+                                             "be between 0 and 999")});
+        // A cycle time typed straight over the value shown again starts the simulation with it.
+        Dialogs.Clear();
+        QTest::keyClicks(cycle, QStringLiteral("120"));
+        Click(on);
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(SimValue(85), 120);
+        EXPECT_DOUBLE_EQ(SimValue(84), 1);
+        Click(Child<QPushButton>("SimulationModeOffGomb"));
+    });
+}
+
+TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheFieldAndOnTheListsRow)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] { Sim->SetParameterValue(26, 2); });
+    InWindow([&] {
+        auto* speed = Child<TMySpinEdit>("LevelElevationRate_SpinEdit");
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(speed && send);
+        ShowPageOf(speed);
+        ASSERT_DOUBLE_EQ(speed->Value(), 2);
+        QStringList texts;
+        for (const char* keys : TextsNoFieldTakes)
+            texts << QString::fromLatin1(keys);
+        texts << QStringLiteral("1e39") << QStringLiteral("16777217");
+        for (const QString& typed : texts) {
+            SCOPED_TRACE(typed.toStdString());
+            Dialogs.Clear();
+            TypeInto(speed, typed);
+            if (typed.isEmpty())
+                QTest::keyClick(speed, Qt::Key_Delete);
+            EXPECT_EQ(speed->Text(), typed) << "every key stays as typed";
+            Dialogs.AnswerMessage(mrOk);
+            QTest::keyClick(speed, Qt::Key_Return);
+            ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+            EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Level elevation rate (filling speed): ")))
+                << Dialogs.MessageTexts()[0].toStdString();
+            EXPECT_EQ(speed->Text(), QStringLiteral("2.000")) << "the value held shown again";
+            EXPECT_EQ(speed->selectedText(), QStringLiteral("2.000"));
+            EXPECT_DOUBLE_EQ(speed->Value(), 2);
+            EXPECT_FALSE(send->isEnabled()) << "nothing to send";
+        }
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Level elevation rate (filling speed): \"16777217\" has more digits than "
+                                             "the field can keep: it would be kept as 16777216.000.")});
+
+        // The parameter list's row of P26, Enter, the value typed into the dialog and "Ok".
+        Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+        TParameters_Frame* list = Window->Parameters_Frm();
+        ASSERT_NE(list, nullptr);
+        ShowPageOf(list);
+        TParameterItem* p26 = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(26);
+        QTreeWidgetItem* row = list->RowOf(p26);
+        ASSERT_NE(row, nullptr);
+        const QString shown = row->text(1);
+        QTreeWidget* view = list->ParameterListView();
+        view->clearSelection();
+        view->setCurrentItem(row);
+        row->setSelected(true);
+        QStringList refusals;
+        QString held;
+        QString afterRefusal;
+        Dialogs.Clear();
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            auto* dialog = dynamic_cast<TParameterEditForm*>(Shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            auto* value = dialog->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            value->setFocus();
+            held = value->Text();
+            TypeInto(value, QStringLiteral("99999999"));
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            refusals = Dialogs.MessageTexts();
+            afterRefusal = value->Text();
+            EXPECT_TRUE(dialog->isVisible()) << "the dialog stays for the user to correct the value";
+            return mrCancel;
+        });
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_TRUE(refusals[0].endsWith(QStringLiteral(": \"99999999\" has more digits than the field can keep: it "
+                                                        "would be kept as 100000000.000.")))
+            << refusals[0].toStdString();
+        EXPECT_TRUE(refusals[0].contains(QStringLiteral("filling speed"))) << "the field is named";
+        EXPECT_FALSE(held.isEmpty());
+        EXPECT_EQ(afterRefusal, held) << "the dialog's field shows the value held again";
+        EXPECT_FLOAT_EQ(p26->Value(), 2);
+        EXPECT_EQ(row->text(1), shown);
+        EXPECT_FALSE(p26->Checked());
+    });
+    EXPECT_DOUBLE_EQ(SimValue(26), 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -288,6 +476,7 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
 
     TypeInto(field, QStringLiteral("14,75"));
     QTest::keyClick(field, Qt::Key_Return);
+    const QString held = field->Text();
     Dialogs.AnswerMessage(mrYes);
     Click(send);
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75) << "the comma was not dropped (1475) nor the digits after it";
@@ -301,7 +490,8 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
     EXPECT_TRUE(Dialogs.MessageTexts()[0].contains(QStringLiteral("\"1,250\" can be read as two numbers")))
         << Dialogs.MessageTexts()[0].toStdString();
-    EXPECT_EQ(field->Text(), QStringLiteral("1,250"));
+    EXPECT_EQ(field->Text(), held) << "the value held shown again";
+    EXPECT_EQ(field->selectedText(), held);
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
 
@@ -315,7 +505,9 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
     EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(QStringLiteral("\"1e400\" is too large a number.")))
         << Dialogs.MessageTexts()[0].toStdString();
+    EXPECT_EQ(field->Text(), held);
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value(), 14.75);
+    EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
 }
 
 // A whole number typed with the user's thousand separator into a bound field of whole numbers that hands on
@@ -373,6 +565,58 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
         Free(Window);
         Window = nullptr;
     }
+}
+
+// The Y320's filling speed (P26, a single-precision float of three decimals, no upper limit), bound to the
+// parameter and handed on key by key: a number the device's float would keep as another is refused naming the field,
+// the parameter gets back the value it held (not the first seven nines it took on the way), and "Send" writes
+// nothing new into the device.
+TEST_F(Y320TypedNumberE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedAndNothingNewIsSent)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    WithSims([&] { Sim->SetParameterValue(26, 2000); });
+    TQelY320FamilyPrgWForm* window = OpenY320();
+    ASSERT_NE(window, nullptr);
+    auto* bound = window->findChild<TMyPHSpinEditForDTM*>(QStringLiteral("LevelElevationRateSPE"));
+    ASSERT_NE(bound, nullptr);
+    TMyBaseSpinEdit* field = bound->ValueSpinEdit();
+    auto* send = Child<QPushButton>("MentesGomb");
+    ASSERT_TRUE(field && send);
+    ShowPageOf(field);
+    const auto parameter = [&] {
+        double value = 0;
+        bound->ParameterItem()->ReadValueAsDouble(value);
+        return value;
+    };
+    ASSERT_DOUBLE_EQ(parameter(), 2000);
+    field->window()->activateWindow();
+    field->setFocus();
+    QApplication::processEvents();
+    const QString held = field->Text();
+    for (const char* keys : {"99999999", "1e400", "12a", "--5"}) {
+        SCOPED_TRACE(keys);
+        Dialogs.Clear();
+        TypeInto(field, QString::fromLatin1(keys));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Level elevation rate (filling speed): ")))
+            << Dialogs.MessageTexts()[0].toStdString();
+        EXPECT_EQ(field->Text(), held) << "the value held shown again";
+        EXPECT_EQ(field->selectedText(), held) << "for the correction to be typed over it";
+        EXPECT_DOUBLE_EQ(field->Value(), 2000);
+        EXPECT_DOUBLE_EQ(parameter(), 2000) << "nothing of the text stays in the parameter";
+    }
+    // The user gives up and types the old speed again; whatever the window then sends, the device keeps it.
+    Dialogs.Clear();
+    TypeInto(field, QStringLiteral("2000"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+    if (send->isEnabled()) {
+        Dialogs.AnswerMessage(mrYes);
+        Click(send);
+    }
+    EXPECT_DOUBLE_EQ(SimValue(26), 2000);
 }
 
 // The threshold point editor takes the typed distance as meant; one it cannot read keeps the dialog open.

@@ -492,7 +492,8 @@ TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
 }
 
 // The fixed output current is one a loop can carry, 3.8 to 20.5 mA: a current beyond it is refused at the
-// field with its limits and nothing goes to the device; one within it is fixed.
+// field with its limits, on Enter or when "Set" would take it, the field shows the current it holds again, and
+// nothing goes to the device; one within it is fixed.
 TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
 {
     Start({"ln330"});
@@ -502,22 +503,31 @@ TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
         if (!window)
             return mrCancel;
         window->ProfileModeSwitchButton()->click();
-        for (const char* typed : {"21", "0.5", "3.7", "20.6"}) {
-            SCOPED_TRACE(typed);
-            // Told at Enter, and again at the click while the text stands refused.
-            const qsizetype mark = Dialogs.MessageTexts().size();
-            Dialogs.AnswerMessage(mrOk);
-            Dialogs.AnswerMessage(mrOk);
-            TypeNumber(SpinOf(form, "FixCurrentSPE"), QString::fromLatin1(typed));
-            QPushButton* set = ButtonOf(form, "SetFixCurrentGomb");
-            QTest::mouseClick(set, Qt::LeftButton);
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
-            const QStringList told = Dialogs.MessageTexts().mid(mark);
-            EXPECT_EQ(told.size(), 2);
-            for (const QString& text : told)
-                EXPECT_TRUE(text.contains("3.8") && text.contains("20.5")) << text.toStdString();
-            Host.WithModelLocked([&] { EXPECT_FALSE(Sim(0)->Output().FixedCurrent.has_value()); });
+        QAbstractSpinBox* field = SpinOf(form, "FixCurrentSPE");
+        QPushButton* set = ButtonOf(form, "SetFixCurrentGomb");
+        ShowPageOf(field);
+        const QString held = field->text();
+        for (const bool byEnter : {true, false}) {
+            for (const char* typed : {"21", "0.5", "3.7", "20.6"}) {
+                SCOPED_TRACE(std::string(byEnter ? "Enter: " : "Set: ") + typed);
+                const qsizetype mark = Dialogs.MessageTexts().size();
+                Dialogs.AnswerMessage(mrOk);
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, QString::fromLatin1(typed));
+                if (byEnter)
+                    QTest::keyClick(field, Qt::Key_Enter);
+                else
+                    QTest::mouseClick(set, Qt::LeftButton);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                const QStringList told = Dialogs.MessageTexts().mid(mark);
+                EXPECT_EQ(told.size(), 1);
+                for (const QString& text : told)
+                    EXPECT_TRUE(text.contains("3.8") && text.contains("20.5")) << text.toStdString();
+                EXPECT_EQ(field->text(), held) << "the current held shown again";
+                Host.WithModelLocked([&] { EXPECT_FALSE(Sim(0)->Output().FixedCurrent.has_value()); });
+            }
         }
         TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("20.5"));
         ClickAndWait(ButtonOf(form, "SetFixCurrentGomb"));

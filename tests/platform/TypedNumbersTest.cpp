@@ -219,6 +219,52 @@ TEST(TypedNumbersTest, TheRefusalNamesTheFieldTheTextAndTheDecimalSeparatorToUse
     EXPECT_TRUE(TypedNumberRefusal(tne_None, QStringLiteral("Source"), QStringLiteral("1"), c).isEmpty());
 }
 
+// A number kept in a single-precision float (every number a device keeps) is refused where the float would keep
+// another number at the digits the field shows, never taken to be stored cut; the refusal tells what the float
+// would keep. What a field writes with its 15 significant digits reads back as kept.
+TEST(TypedNumbersTest, ANumberTheFloatWouldKeepAsAnotherIsRefusedSayingWhatItWouldBe)
+{
+    const TFormatSettings& c = Column(0).Settings;
+    struct TCase
+    {
+        const char* Text;
+        int Decimals;
+        TMeaning Meaning;
+    };
+    const TCase cases[] = {
+        {"99999999", 3, Refused(tne_NotKept)},
+        {"99999999", 0, Refused(tne_NotKept)},
+        {"16777217", 0, Refused(tne_NotKept)},
+        {"16777216", 0, N(16777216)},
+        {"12345678", 0, N(12345678)},
+        {"1234.567", 3, N(1234.567)},
+        {"0.1", 3, N(0.1)},
+        {"-2000.125", 3, N(-2000.125)},
+        {"1234567.891", 3, Refused(tne_NotKept)},
+        {"1234567.891", 0, N(1234567.891)},
+        {"1.00000001504747E30", 3, N(1.00000001504747e30)},
+        {"1E30", 3, Refused(tne_NotKept)},
+        {"1e-50", 3, N(1e-50)},
+        {"0", 3, N(0)},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Text);
+        TTypedNumberRules rules;
+        rules.HoldingSingle();
+        rules.KeptInSingleDecimals = t.Decimals;
+        Extended value = -7;
+        EXPECT_EQ(ReadTypedNumber(QString::fromLatin1(t.Text), value, c, rules), t.Meaning.Error);
+        EXPECT_EQ(double(value), t.Meaning.Number.value_or(-7));
+    }
+    TTypedNumberRules rules;
+    rules.KeptInSingleDecimals = 3;
+    EXPECT_EQ(TypedNumberRefusal(tne_NotKept, QStringLiteral("Filling speed"), QStringLiteral("99999999"), c, rules),
+              QStringLiteral("Filling speed: \"99999999\" has more digits than the field can keep: it would be kept as "
+                             "100000000.000."));
+    EXPECT_EQ(TypedNumberRefusal(tne_NotKept, QString(), QStringLiteral("99999999"), c),
+              QStringLiteral("\"99999999\" has more digits than the field can keep."));
+}
+
 TEST(TypedNumbersTest, AFilesNumberReadsWithEitherDecimalSeparatorWhateverTheReadersLocale)
 {
     struct TCase

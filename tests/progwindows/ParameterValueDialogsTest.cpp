@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 template <typename T>
@@ -77,7 +79,7 @@ TEST_F(EditParameterFormTest, NumberAcceptanceAndStatus)
     } cases[] = {
         {20, true, 20, 9, 0},  // unchanged: closes with OK, status kept
         {30, true, 30, -1, 0}, // changed: written, status cleared
-        {51, false, 20, 9, 1}, // above the checked maximum: warned, stays open, item untouched
+        {51, false, 20, 9, 1}, // above the checked maximum: warned naming it and the limit, stays open, item untouched
     };
     for (const Case& c : cases) {
         TParameterItem* item = AddItem(t_pvalue_integer);
@@ -97,7 +99,8 @@ TEST_F(EditParameterFormTest, NumberAcceptanceAndStatus)
         EXPECT_EQ(item->StatusIndex(), c.statusAfter) << c.entered;
         ASSERT_EQ(dialogs.MessageTexts().size(), c.warnings);
         if (c.warnings) {
-            EXPECT_EQ(dialogs.MessageTexts()[0], "The entered parameter value is not correct!");
+            EXPECT_EQ(dialogs.MessageTexts()[0].toStdString(),
+                      "P12: The entered parameter value is not correct! Value must be at most 50");
         }
     }
 }
@@ -192,6 +195,98 @@ TEST(ParameterEditFormTest, TypedDecimalsReachTheValueAsTheParameterShowsThem)
         form->ParameterEditBitBtn_OKClick();
         EXPECT_EQ(form->ModalResult(), mrOk);
         EXPECT_FLOAT_EQ(form->ParameterValue(), c.value);
+    }
+}
+
+// Both value dialogs, a whole and a floating parameter of limits 0 to 50, typed texts that no parameter of them
+// can take: each is refused naming the parameter (with its limits where it lies beyond them), the dialog stays open
+// with the field showing again the value it holds, selected for the user to type the correction over, and the
+// parameter, or the dialog's result, keeps its value.
+TEST(ParameterValueDialogsTest, ATypedTextTheParameterCannotTakeIsRefusedAndTheFieldShowsTheHeldValue)
+{
+    TScriptedDialogs dialogs;
+    auto items = CreateOwned<TParameterItems>(nullptr);
+    struct TText
+    {
+        const char* Keys;
+        const char* Refusal; // after the parameter's name and ": "
+    };
+    const TText texts[] = {
+        {"1e400", "\"1e400\" is too large a number. Value must be between 0 and 50"},
+        {"12a", "\"12a\" is not a number."},
+        {"a12", "\"a12\" is not a number."},
+        {"1,2,3", "\"1,2,3\" is not a number."},
+        {"--5", "\"--5\" is not a number."},
+        {"99999999", "Value must be between 0 and 50"},
+        {"", "Please type a number."},
+        {"51", "Value must be between 0 and 50"},
+        {"-1", "Value must be between 0 and 50"},
+    };
+    for (const TParamValueType type : {t_pvalue_integer, t_pvalue_single}) {
+        TParameterItem* item = items->AddUsed();
+        item->SetParameterNumberID(12);
+        item->SetValueType(type);
+        item->SetMinValue(0);
+        item->SetMaxValue(50);
+        item->SetMinValueCheck(true);
+        item->SetMaxValueCheck(true);
+        item->SetValue(20);
+        const bool single = type == t_pvalue_single;
+        auto edit = CreateOwned<TEditParameterForm>(nullptr);
+        edit->SetParameterItem(item);
+        auto entry = CreateOwned<TParameterEditForm>(nullptr);
+        entry->SetParameterIsIntNum(!single);
+        entry->SetParameterLimits(item);
+        entry->SetParameterValue(20);
+        entry->SetParameterName(QStringLiteral("P12 Gain"));
+        struct TDialog
+        {
+            const char* Name;
+            TCustomForm* Form;
+            TMySpinEdit* Field;
+            std::function<bool()> Ok;
+        };
+        const TDialog dialogsUnderTest[] = {
+            {"in place", edit.get(),
+             Child<TMySpinEdit>(edit.get(), single ? "ParameterValueSingle_SpinEdit" : "ParameterValueInteger_SpinEdit"),
+             [&] { return edit->OkGombClick(); }},
+            {"detached", entry.get(), Child<TMySpinEdit>(entry.get(), "ParameterValueSpinEdit"),
+             [&] {
+                 entry->SetModalResult(mrNone);
+                 entry->ParameterEditBitBtn_OKClick();
+                 return entry->ModalResult() != mrNone;
+             }},
+        };
+        for (const TDialog& dialog : dialogsUnderTest) {
+            dialog.Form->show();
+            QApplication::processEvents();
+            for (const TText& text : texts) {
+                SCOPED_TRACE(std::string(dialog.Name) + (single ? ", float: " : ", whole: ") + text.Keys);
+                dialog.Field->setFocus();
+                QApplication::processEvents();
+                const QString shown = dialog.Field->Text();
+                dialog.Field->selectAll();
+                QTest::keyClicks(dialog.Field, QString::fromLatin1(text.Keys));
+                if (!*text.Keys)
+                    QTest::keyClick(dialog.Field, Qt::Key_Delete);
+                EXPECT_EQ(dialog.Field->Text(), QString::fromLatin1(text.Keys)) << "every key stays as typed";
+                dialogs.Clear();
+                dialogs.AnswerMessage(mrOk);
+                EXPECT_FALSE(dialog.Ok()) << "the dialog stays open";
+                ASSERT_EQ(dialogs.MessageTexts().size(), 1);
+                EXPECT_TRUE(dialogs.MessageTexts()[0].startsWith(QStringLiteral("P12")))
+                    << "names the parameter: " << dialogs.MessageTexts()[0].toStdString();
+                EXPECT_TRUE(dialogs.MessageTexts()[0].endsWith(QStringLiteral(": ") + QString::fromLatin1(text.Refusal)))
+                    << dialogs.MessageTexts()[0].toStdString();
+                EXPECT_EQ(dialog.Field->Text(), shown) << "the value held shown again";
+                EXPECT_TRUE(dialog.Field->hasFocus());
+                EXPECT_EQ(dialog.Field->selectedText(), shown) << "for the correction to be typed over it";
+                EXPECT_EQ(dialog.Field->Value(), 20);
+                EXPECT_EQ(item->Value(), 20);
+                EXPECT_FLOAT_EQ(entry->ParameterValue(), 20);
+            }
+            dialog.Form->hide();
+        }
     }
 }
 

@@ -476,7 +476,8 @@ TEST_F(AddNetworkFormTest, ABluetoothRefreshWithoutAnAdapterSaysWhy)
 }
 
 // 64 typed as the end address of a scan whose addresses end at 63: refused with the field's limits when the
-// field is left and again at OK, never taken as the 6 that fits; the settings keep their end address.
+// field is left, on Enter and at OK, never taken as the 6 that fits; the field then shows the end address it holds
+// again, and the settings keep it.
 TEST_F(AddNetworkFormTest, AnEndAddressTypedBeyondTheLimitsIsRefusedNotCut)
 {
     Form->SetSpecialDetectModeEnabledAndVisible(true);
@@ -492,19 +493,23 @@ TEST_F(AddNetworkFormTest, AnEndAddressTypedBeyondTheLimitsIsRefusedNotCut)
         f->MaxRetryEdit()->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"End address: Value must be between 0 and 63"});
-        EXPECT_EQ(end->text(), "64");
+        EXPECT_EQ(end->text(), "15") << "the end address held shown again";
+        EXPECT_EQ(end->findChild<QLineEdit*>()->selectedText(), "15");
         EXPECT_EQ(f->AktNetworkSettings()->SDEndAddress(), 15);
 
         // Enter does not reach OK either; OK itself refuses and the dialog stays.
+        QTest::keyClicks(end, QStringLiteral("64"));
         Dialogs.AnswerMessage(mrOk);
         QTest::keyClick(end, Qt::Key_Return);
+        EXPECT_EQ(end->text(), "15");
+        QTest::keyClicks(end, QStringLiteral("64"));
         Dialogs.AnswerMessage(mrOk);
         f->OKGomb()->click();
         EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(Item("ttyS1")->Used());
+        EXPECT_EQ(end->text(), "15");
 
-        QTest::keyClick(end, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(end, QStringLiteral("40"));
         f->OKGomb()->click();
     });
