@@ -287,8 +287,11 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
     InWindow([&] {
         QCheckBox* all = Window->SaveAllParametersCheckBox();
         ASSERT_NE(all, nullptr);
-        if (!all->isVisible())
-            GTEST_SKIP() << "the window offers no such choice";
+        // The TM450 window saves its own choice of parameters and offers none; every other window does.
+        const bool offered = QLatin1String(GetParam().Family) != QLatin1String("tm450");
+        ASSERT_EQ(all->isVisible(), offered);
+        if (!offered)
+            return;
         QTest::mouseClick(all, Qt::LeftButton);
         ASSERT_TRUE(all->isChecked());
         SaveTo(File("all.par"));
