@@ -1226,6 +1226,8 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     FVMT_Torolni_FileLoad = !pairsBefore.empty() && pairsAfter.empty();
     if (settingEdits || tableEdit || FVMT_Torolni_FileLoad)
         MarkSettingsChanged();
+    else
+        RefreshSettingsChangedState();
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

@@ -348,6 +348,36 @@ TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
     });
 }
 
+// An edit not yet sent, then a file whose value of that parameter is the device's: the file takes the edit back.
+// The field shows the device's value again, nothing is left to send, "Send" is disabled and closing the window
+// asks nothing.
+TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend)
+{
+    const double original = SimValue();
+    const TSimState before = SimState();
+    InWindow([&] {
+        SaveTo(File("device.par"));
+        const float held = WindowValue();
+        TypeTheNumber();
+        ASSERT_NE(WindowValue(), held);
+        LoadFrom(File("device.par"));
+        EXPECT_FLOAT_EQ(WindowValue(), held);
+        if (auto* qel = dynamic_cast<THARTQelGenericPrgWForm*>(Window)) {
+            EXPECT_TRUE(qel->UnsentParameterEdits().empty());
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        QAbstractButton* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
+        ASSERT_NE(send, nullptr);
+        EXPECT_FALSE(send->isEnabled());
+        // The window closes without a question.
+        const QStringList told = Dialogs.MessageTexts();
+        Window->close();
+        EXPECT_EQ(Dialogs.MessageTexts(), told);
+    });
+    EXPECT_DOUBLE_EQ(SimValue(), original);
+    EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SettingsFileSendE2ETest, ::testing::ValuesIn(Families()), FamilyName);
 
 } // namespace SettingsFileSendE2ETestFile
