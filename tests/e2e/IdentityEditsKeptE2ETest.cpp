@@ -53,18 +53,19 @@ enum TIdField { idTag, idDescriptor, idDate, idMessage, idAddress, idFinalAssemb
 
 struct TFieldInfo
 {
-    const char* Key;    // the simulated device's name of the value
-    const char* Widget; // the field's name in the windows
+    const char* Key;           // the simulated device's name of the value
+    const char* Widget;        // the field's name in the windows
+    TPrgWinIdentityField Mark; // the window's mark of the field waiting to be sent
 };
 
 const TFieldInfo Fields[] = {
-    {"Tag", "TagEdit"},
-    {"Descriptor", "DesctriptorEdit"},
-    {"Date", "DateTimePicker"},
-    {"Message", "MessageEdit"},
-    {"Polling address", "PollingAddress"},
-    {"Final assembly number", "DeviceFinalAssemblyNumberSPE"},
-    {"Long tag", "DeviceLongTagEdit"},
+    {"Tag", "TagEdit", pwf_Tag},
+    {"Descriptor", "DesctriptorEdit", pwf_Descriptor},
+    {"Date", "DateTimePicker", pwf_Date},
+    {"Message", "MessageEdit", pwf_Message},
+    {"Polling address", "PollingAddress", pwf_PollingAddress},
+    {"Final assembly number", "DeviceFinalAssemblyNumberSPE", pwf_FinalAssemblyNumber},
+    {"Long tag", "DeviceLongTagEdit", pwf_Tag},
 };
 
 const std::set<TIdField> TagGroup{idTag, idDescriptor, idDate};
@@ -625,6 +626,7 @@ TEST_P(IdentityEditsKeptE2ETest, AnEditStaysAsTypedUntilItIsSentOrReadOver)
                 EXPECT_EQ(Shown(f), Typed[f]);
             } else {
                 EXPECT_EQ(Shown(f), Typed[f]) << "the edit stays as typed";
+                EXPECT_TRUE(Window->FieldChanged(Fields[f].Mark)) << "marked to be sent";
                 EXPECT_EQ(SimValue(f), Before[f]) << "and is not written";
             }
         }
