@@ -1602,7 +1602,13 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
      "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\"\n"
      "send\n"},
-    // A length unit chosen in the Basic view: the window converts the lengths along, and "Send" names what it
+    // A tag the device cannot hold refused at the field's "Write": the outcome line tells the refusal, not the
+    // earlier "Send" as written.
+    {"hart7_a_refused_tag_write_is_not_told_as_written", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"f4g6\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"qf~\"\n"
+     "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\"\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
