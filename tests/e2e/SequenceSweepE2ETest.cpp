@@ -1604,6 +1604,14 @@ const TKeptSequence KeptSequences[] = {
      "send\n"},
     // A tag the device cannot hold refused at the field's "Write": the outcome line tells the refusal, not the
     // earlier "Send" as written.
+    // A field's "Write" of one value leaves the other fields' edits unsent, whatever the value rounds to.
+    {"hart5_a_range_write_leaves_the_address_typed_unsent", "hart5",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"DOPL4G\"\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"5\" 5 0\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\" number \"4.875\" 4.875 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\"\n"
+     "send\n"},
     {"hart7_a_refused_tag_write_is_not_told_as_written", "hart7",
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"f4g6\"\n"
      "send\n"

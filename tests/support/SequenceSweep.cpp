@@ -572,7 +572,8 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                     arrivedFields.insert(key);
         }
         // The edits the write carries first: an edit it does not carry takes a change only where none of them
-        // does (the tag's write takes the descriptor along).
+        // does (the tag's write takes the descriptor along), and nothing else took it (a range of 4.875 is no
+        // polling address typed as 5, though that rounds to it).
         std::vector<std::pair<QString, const TFieldEdit*>> ordered;
         for (const auto& [key, edit] : FFields)
             if (carried(key, edit))
@@ -594,7 +595,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                 Arrived.insert(change.Name);
                 if (!HoldsEdit(change.After, edit, why))
                     faults << QStringLiteral("\"%1\": %2").arg(edit.Field.Caption, why);
-            } else if (owners.isEmpty() && (!accounted || unknownChanges.count(key) == 0)
+            } else if (owners.isEmpty() && (!accounted || (carried(key, edit) && unknownChanges.count(key) == 0))
                        && (IdentityName(change.Name) || !BySend || !FParameters.count(change.Name.mid(1).toInt()))
                        && HoldsEdit(change.After, edit, why)) {
                 accounted = true;
