@@ -1,5 +1,6 @@
 // The Y320 window's second parameter model against a simulated Y320, worked as a user works the window: lists
-// whose items follow another list keep what the device holds when the window reads it.
+// whose items follow another list keep what the device holds when the window reads it; the range written from
+// the Advanced page shows in the fields of the parameters that hold it.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -8,6 +9,7 @@
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 
 namespace Y320ModelsE2ETestFile {
@@ -111,6 +113,38 @@ TEST_F(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheRea
         EXPECT_EQ(SimValue(0), p0 + (sent ? 1000 : 0)) << "nothing but the temperature unit changed";
         EXPECT_EQ(SimValue(2), p2);
     }
+}
+
+// The range written from the Advanced page ("Output & PV range", "Write") is what the device keeps as the
+// measured values assigned to 4 and 20 mA (P10 and P11): their fields on the Outputs page show what the device
+// took, and nothing is left to send.
+TEST_F(Y320ModelsE2ETest, TheRangeWrittenShowsInTheFieldsOfItsParameters)
+{
+    InWindow([&] {
+        auto* upper = Child<QDoubleSpinBox>("UpperRangeValueSPE");
+        auto* lower = Child<QDoubleSpinBox>("LowerRangeValueSPE");
+        auto* p11 = Child<TMyPHSpinEditForDTM>("Assignment20mAValue");
+        auto* p10 = Child<TMyPHSpinEditForDTM>("Assignment4mAValue");
+        ASSERT_TRUE(upper && lower && p11 && p10);
+        const double upperBefore = SimValue(11), lowerBefore = SimValue(10);
+        ASSERT_NEAR(p11->ValueSpinEdit()->Value(), upperBefore, 1e-3);
+        ASSERT_NEAR(p10->ValueSpinEdit()->Value(), lowerBefore, 1e-3);
+
+        const double newUpper = upperBefore - 0.5, newLower = lowerBefore + 0.25;
+        ShowPageOf(upper);
+        TypeInto(upper, QString::number(newUpper, 'f', 3).replace('.', QLocale().decimalPoint()));
+        QTest::keyClick(upper, Qt::Key_Tab);
+        TypeInto(lower, QString::number(newLower, 'f', 3).replace('.', QLocale().decimalPoint()));
+        QTest::keyClick(lower, Qt::Key_Tab);
+        Click(Window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb")));
+        EXPECT_NEAR(SimValue(11), newUpper, 1e-4) << "the device took the range";
+        EXPECT_NEAR(SimValue(10), newLower, 1e-4);
+
+        ShowPageOf(p11);
+        EXPECT_NEAR(p11->ValueSpinEdit()->Value(), newUpper, 1e-3) << "P11 shows the upper range the device took";
+        EXPECT_NEAR(p10->ValueSpinEdit()->Value(), newLower, 1e-3) << "P10 shows the lower range the device took";
+        EXPECT_FALSE(Window->IsSettingsChanged()) << "the range written leaves nothing to send";
+    });
 }
 
 } // namespace Y320ModelsE2ETestFile
