@@ -1,6 +1,6 @@
 // The Y320 window's second parameter model against a simulated Y320, worked as a user works the window: lists
 // whose items follow another list keep what the device holds when the window reads it; the range written from
-// the Advanced page shows in the fields of the parameters that hold it.
+// the Advanced page shows in the fields of the parameters that hold it; each value source chosen is sent.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MyBaseControlForDTM.h"
@@ -18,10 +18,16 @@ namespace {
 
 using FamilyWindowE2E::TypeInto;
 
-class Y320ModelsE2ETest : public TFamilyWindowE2ETest
+struct TModel
+{
+    const char* Family;
+    Cardinal DeviceId;
+};
+
+class Y320ModelsE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TModel>
 {
 protected:
-    void SetUp() override { StartFamily("y320", 0x000320); }
+    void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
     TQelY320FamilyPrgWForm* Y320() { return dynamic_cast<TQelY320FamilyPrgWForm*>(Window); }
     TBaseParamItem* Item(Integer Number, TParamDigitSType Digit)
     {
@@ -70,7 +76,7 @@ protected:
 // flow unit its group from the time unit (P2 C). Whatever the device holds there, a code of the lists or one
 // none of them stands for, the read at show takes the device's units as they are; the user changes the
 // temperature unit (the fourth digit of P0) and sends: the device's other digits stay as they were.
-TEST_F(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheReadAndASend)
+TEST_P(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheReadAndASend)
 {
     struct TCase
     {
@@ -118,7 +124,7 @@ TEST_F(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheRea
 // The range written from the Advanced page ("Output & PV range", "Write") is what the device keeps as the
 // measured values assigned to 4 and 20 mA (P10 and P11): their fields on the Outputs page show what the device
 // took, and nothing is left to send.
-TEST_F(Y320ModelsE2ETest, TheRangeWrittenShowsInTheFieldsOfItsParameters)
+TEST_P(Y320ModelsE2ETest, TheRangeWrittenShowsInTheFieldsOfItsParameters)
 {
     InWindow([&] {
         auto* upper = Child<QDoubleSpinBox>("UpperRangeValueSPE");
@@ -146,5 +152,34 @@ TEST_F(Y320ModelsE2ETest, TheRangeWrittenShowsInTheFieldsOfItsParameters)
         EXPECT_FALSE(Window->IsSettingsChanged()) << "the range written leaves nothing to send";
     });
 }
+
+// The sources of the third and fourth device variables (P30 A and P30 C): another choice in either list is
+// marked to send, and the Send writes it and leaves the other source as it was.
+TEST_P(Y320ModelsE2ETest, EachValueSourceChosenIsSent)
+{
+    for (const char* name : {"TVSourceValueSettingsCB", "QVSourceValueSettingsCB"}) {
+        SCOPED_TRACE(name);
+        const bool fourth = std::string(name) == "QVSourceValueSettingsCB";
+        const double before = SimValue(30);
+        double chosen = -1;
+        InWindow([&] {
+            const TParamDigitSType digit = fourth ? pdst_DigitC : pdst_DigitA;
+            const double was = ItemValue(30, digit);
+            ChooseNext(name);
+            chosen = ItemValue(30, digit);
+            EXPECT_NE(chosen, was) << "the list took the choice";
+            EXPECT_TRUE(Window->IsSettingsChanged()) << "the choice is marked to send";
+            Send();
+            EXPECT_FALSE(Window->IsSettingsChanged());
+        });
+        const double other = fourth ? std::fmod(before, 100) : std::floor(before / 100);
+        EXPECT_EQ(SimValue(30), fourth ? chosen * 100 + other : other * 100 + chosen)
+            << "the device holds the source chosen and the other as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Y320ModelsE2ETest,
+                         ::testing::Values(TModel{"y320", 0x000320}, TModel{"yk320", 0x000321}),
+                         [](const ::testing::TestParamInfo<TModel>& Info) { return std::string(Info.param.Family); });
 
 } // namespace Y320ModelsE2ETestFile
