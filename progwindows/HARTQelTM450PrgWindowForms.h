@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -286,6 +287,8 @@ private:
     bool FReadDropsEdits = false;
     // The running password batch's.
     std::shared_ptr<TProtectionOutcome> FProtection;
+    // The damping the device took instead of the one a "Send" wrote (it cannot hold that one), for its outcome.
+    std::shared_ptr<std::optional<Single>> FDampingTaken;
     TTranslatedTexts FTM450Texts{"THARTQelTM450PrgWForm"};
 };
 

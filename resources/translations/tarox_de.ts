@@ -8214,6 +8214,10 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
         <source>No password was given.</source>
         <translation>Es wurde kein Passwort eingegeben.</translation>
     </message>
+    <message>
+        <source>damping %1 s (%2), the nearest the device can hold to the one typed</source>
+        <translation>Dämpfung %1 s (%2), der dem eingegebenen nächste Wert, den das Gerät übernehmen kann</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

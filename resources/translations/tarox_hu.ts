@@ -8214,6 +8214,10 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
         <source>No password was given.</source>
         <translation>Nem lett megadva jelszó.</translation>
     </message>
+    <message>
+        <source>damping %1 s (%2), the nearest the device can hold to the one typed</source>
+        <translation>csillapítás %1 s (%2), a beírthoz legközelebbi érték, amelyet a készülék tárolni tud</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

@@ -18,6 +18,7 @@
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "sim/SimHartWire.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 
@@ -291,6 +292,67 @@ TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake
         EXPECT_EQ(DeviceDamping(), 7);
         EXPECT_EQ(Outcome(), DampingWritten);
     });
+}
+
+// A damping the device cannot hold as typed: it takes the nearest one it can and says so (response code 8). The
+// outcome names what it took, not the damping typed as written; the field shows the device's damping, nothing
+// is left to send, and the tank height sent along is written as usual.
+TEST_F(TM450UnsentEditsE2ETest, ADampingTheDeviceSetsToTheNearestValueIsToldAsTheValueItTook)
+{
+    // The device holds damping steps of five seconds.
+    WithSims([&] {
+        Sim->OnCommand = [this](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 34 || Data.size() < 4)
+                return false;
+            const Single asked = SimHart::GetSingle(Data, 0);
+            const Single taken = Single(5 * std::max(1, int(std::lround(asked / 5))));
+            Sim->Output().Damping = taken;
+            Result.Data.clear();
+            SimHart::PutSingle(Result.Data, taken);
+            Result.ResponseCode = taken == asked ? 0 : TSimHartDevice::rcSetToNearest;
+            return true;
+        };
+    });
+    const struct
+    {
+        const char* Name;
+        const char* Typed;
+        bool TankHeightToo;
+        Single Taken;
+        QString Outcome;
+    } cases[] = {
+        {"damping alone", "7", false, 5,
+         "The settings were written into the device: damping 5 s (P18), the nearest the device can hold to the "
+         "one typed."},
+        {"with the tank height", "9", true, 10,
+         "The settings were written into the device: parameter P05, damping 10 s (P18), the nearest the device can "
+         "hold to the one typed."},
+        {"a damping it holds", "15", true, 15, "The settings were written into the device: parameters P05, P18."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->Output().Damping = 3;
+            Sim->SetSetting(5, 6000);
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            if (c.TankHeightToo)
+                TypeTankHeight(QStringLiteral("5.5"));
+            TypeDamping(QString::fromLatin1(c.Typed));
+            Dialogs.AnswerMessage(mrYes);
+            Send();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+            EXPECT_EQ(DeviceDamping(), c.Taken);
+            WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), c.TankHeightToo ? 5500 : 6000); });
+            EXPECT_EQ(Outcome(), c.Outcome);
+            EXPECT_EQ(DampingField()->Value(), c.Taken) << "the field shows the device's damping";
+            EXPECT_FLOAT_EQ(Param(18)->Value(), c.Taken);
+            EXPECT_FALSE(Param(18)->Checked());
+            EXPECT_FALSE(W->IsSettingsChanged());
+            EXPECT_FALSE(SendButton()->isEnabled());
+        });
+    }
 }
 
 // "Set write protect" and "Clear write protect" tell what the device then reports, in the outcome line and the
