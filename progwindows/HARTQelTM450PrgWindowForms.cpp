@@ -465,6 +465,30 @@ void THARTQelTM450PrgWForm::ApplicationFrameChange(Byte Number, Word Digit, Sing
     const double before = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     ApplyApplicationFrameChange(Number, Digit, Value);
     ShowLengthsInUnitChosen(before);
+    if (Number <= 2)
+        DropUnitsBackAtTheDevices();
+}
+
+void THARTQelTM450PrgWForm::DropUnitsBackAtTheDevices()
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return;
+    // The optional unit is its name and factor as well, which the device's unit code does not tell.
+    constexpr Integer OptionalUnitSystem = 2;
+    const Integer system = Integer(P(0));
+    if (system == OptionalUnitSystem)
+        return;
+    // The codes of the units the device holds, as the last read brought them.
+    const Byte deviceLength = Byte(P(80));
+    const Byte deviceVolume = Byte(P(81));
+    if (THART_QelTM450::LengthUnitCodeOf(system, Integer(P(1))) != deviceLength
+        || THART_QelTM450::VolumeUnitCodeOf(system, Integer(P(2)), deviceVolume) != deviceVolume)
+        return;
+    for (int number : {0, 1, 2})
+        if (TParameterItem* item = items->GetItemByPID(number))
+            item->ValueChangeOKAndClearCheckedState();
+    RefreshSettingsChangedState();
 }
 
 void THARTQelTM450PrgWForm::ShowLengthsInUnitChosen(double MillimetresBefore)

@@ -231,6 +231,9 @@ private:
     // After a change of the length unit the parameter list names (MillimetresBefore in one unit before it): the
     // lengths of the list, the table and the pages in the new unit.
     void ShowLengthsInUnitChosen(double MillimetresBefore);
+    // Units chosen away and back to those the device holds (by the unit codes the last read brought) are no edit:
+    // nothing of them is left to send.
+    void DropUnitsBackAtTheDevices();
     void OutputsFrameChange(Byte Number, Word Digit, Single Value);
     void CalculationSystemChanged(bool Metric);
     void EngineeringUnitChanged(const QString& Unit);

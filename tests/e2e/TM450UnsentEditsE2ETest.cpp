@@ -16,7 +16,9 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "sim/SimHartWire.h"
 #include "sim/SimTM450Device.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -600,6 +603,84 @@ TEST_F(TM450UnsentEditsE2ETest, TheFinalAssemblyNumberShownIsTheDevicesUnlessTyp
         EXPECT_FALSE(SendButton()->isEnabled());
         WithSims([&] { EXPECT_EQ(Sim->Identity().FinalAssembly, 4242u) << "nothing was written"; });
     });
+}
+
+// The units chosen on the Application page: a calculation system brings its first length and volume units,
+// which the page shows and "Send" writes with it; units chosen away and back to the device's own are no edit,
+// and nothing is left to send.
+TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<std::pair<int, int>> Picks; // (calculation system, length unit item); -1: left as it comes
+        const char* Length;
+        const char* Volume;
+        Byte LengthCode;
+        Byte VolumeCode;
+        QString Outcome; // empty: nothing to send
+    } cases[] = {
+        {"imperial", {{1, -1}}, "inch", "ft3", 47, 112,
+         "The settings were written into the device: parameters P00, P01, P02."},
+        {"imperial and back", {{1, -1}, {0, -1}}, "m", "m3", 45, 43, QString()},
+        {"cm and back", {{0, 1}, {0, 0}}, "m", "m3", 45, 43, QString()},
+        {"imperial, ft, and back", {{1, 1}, {0, 0}}, "m", "m3", 45, 43, QString()},
+        {"cm", {{0, 1}}, "cm", "m3", 48, 43, "The settings were written into the device: parameter P01."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->SetLengthUnit(45);
+            Sim->SetVolumeUnit(43);
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            ShowPage(QStringLiteral("Application"));
+            TApplication_Frame_TM450* application = W->ApplicationFrame();
+            const auto pick = [](QComboBox* Box, int Item) {
+                Box->window()->activateWindow();
+                Box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                while (Box->currentIndex() < Item)
+                    QTest::keyClick(Box, Qt::Key_Down);
+                while (Box->currentIndex() > Item)
+                    QTest::keyClick(Box, Qt::Key_Up);
+                QApplication::processEvents();
+            };
+            for (const auto& [system, item] : c.Picks) {
+                pick(application->CalculationSystem_ComboBox(), system);
+                if (item >= 0)
+                    pick(application->EngineeringUnits_ComboBox(), item);
+            }
+            EXPECT_EQ(application->EngineeringUnits_ComboBox()->currentText(), c.Length);
+            EXPECT_EQ(application->VolumeUnit_Combobox()->currentText(), c.Volume);
+            ClearCommandLogs();
+            if (c.Outcome.isEmpty()) {
+                EXPECT_FALSE(W->IsSettingsChanged());
+                EXPECT_FALSE(SendButton()->isEnabled());
+                for (int number : {0, 1, 2})
+                    EXPECT_FALSE(Param(number)->Checked()) << "P" << number;
+                // "Refresh" has nothing to drop: no question.
+                W->DownloadDeviceSettingsFromDeviceGomb()->click();
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+            } else {
+                EXPECT_TRUE(SendButton()->isEnabled());
+                Dialogs.AnswerMessage(mrYes);
+                Send();
+                EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+                EXPECT_EQ(Outcome(), c.Outcome);
+            }
+            const std::vector<Word> sent = CommandsOf(Sim);
+            EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(53)) != sent.end(), !c.Outcome.isEmpty());
+            WithSims([&] {
+                EXPECT_EQ(Sim->LengthUnit(), c.LengthCode);
+                EXPECT_EQ(Sim->VolumeUnit(), c.VolumeCode);
+            });
+            EXPECT_EQ(application->EngineeringUnits_ComboBox()->currentText(), c.Length);
+        });
+    }
 }
 
 } // namespace TM450UnsentEditsE2ETestFile
