@@ -15737,6 +15737,12 @@ Erneut versuchen?</translation>
         <source>The write protection was not cleared: the device is still write protected.</source>
         <translation>Der Schreibschutz wurde nicht aufgehoben: Das Gerät ist weiterhin schreibgeschützt.</translation>
     </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>TTankSiloAlakFrame</name>

@@ -15737,6 +15737,12 @@ Retry?</source>
         <source>The write protection was not cleared: the device is still write protected.</source>
         <translation>Az írásvédelem nem lett törölve: a készülék továbbra is írásvédett.</translation>
     </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>TTankSiloAlakFrame</name>
