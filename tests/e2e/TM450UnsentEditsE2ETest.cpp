@@ -683,4 +683,44 @@ TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
     }
 }
 
+// "Reset All User Parameters" returns the customer settings to the device's defaults: the tank height and the
+// damping sent before read back as the defaults, in the device by each of its commands and in the window after
+// the read the reset brings.
+TEST_F(TM450UnsentEditsE2ETest, AUserParameterResetReadsBackTheDefaultsEverywhere)
+{
+    Single defaultTank = 0;
+    Single defaultDamping = 0;
+    {
+        // What a fresh device holds.
+        TSimTM450Device fresh;
+        defaultTank = fresh.Setting(5);
+        defaultDamping = fresh.Output().Damping;
+    }
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        TypeDamping(QStringLiteral("7"));
+        TypeTankHeight(QStringLiteral("5.5"));
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        ASSERT_EQ(DeviceDamping(), 7);
+        WithSims([&] { ASSERT_FLOAT_EQ(Sim->Setting(5), 5500); });
+
+        ShowPage(QStringLiteral("Special"), false);
+        ASSERT_TRUE(W->AutoRefreshCheckBox()->isChecked());
+        W->ResetUserParametersCheckBox()->setChecked(true);
+        Dialogs.AnswerMessage(mrYes);
+        W->findChild<QPushButton*>(QStringLiteral("ResetSelectedParametersGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(DeviceDamping(), defaultDamping);
+        WithSims([&] {
+            EXPECT_FLOAT_EQ(Sim->Setting(5), defaultTank);
+            EXPECT_EQ(Sim->LastReset(), 0);
+        });
+        EXPECT_EQ(DampingField()->Value(), defaultDamping);
+        EXPECT_FLOAT_EQ(TankHeightField()->Value(), defaultTank / 1000);
+        EXPECT_FALSE(W->IsSettingsChanged());
+    });
+}
+
 } // namespace TM450UnsentEditsE2ETestFile
