@@ -1131,8 +1131,10 @@ bool THARTGenericPrgWForm::WriteWithOutcome()
     RunWithOutcome(
         [parts] {
             QStringList texts;
+            // A part that turned out to say nothing (all it named was told otherwise) is left out.
             for (const TOutcomeText& part : *parts)
-                texts << part();
+                if (const QString text = part(); !text.isEmpty())
+                    texts << text;
             return texts.isEmpty() ? tr("The settings were written into the device.")
                                    : tr("The settings were written into the device: %1.")
                                          .arg(texts.join(QStringLiteral(", ")));

@@ -5,6 +5,7 @@
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/UserLocale.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/BitmapResources.h"
 #include "progwindows/ConfigFrameLayout.h"
@@ -54,6 +55,7 @@ constexpr Integer ModeUllageVolume = 4;
 constexpr Word TableChangedParameter = 99;
 // The distance "Search" looks near for the level pulse (command 151).
 constexpr Byte InputDistanceParameter = 24;
+constexpr int DampingParameter = 18;
 
 QWidget* PageWith(QWidget* Content, const QString& Name)
 {
@@ -463,6 +465,30 @@ void THARTQelTM450PrgWForm::ApplicationFrameChange(Byte Number, Word Digit, Sing
     const double before = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     ApplyApplicationFrameChange(Number, Digit, Value);
     ShowLengthsInUnitChosen(before);
+    if (Number <= 2)
+        DropUnitsBackAtTheDevices();
+}
+
+void THARTQelTM450PrgWForm::DropUnitsBackAtTheDevices()
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return;
+    // The optional unit is its name and factor as well, which the device's unit code does not tell.
+    constexpr Integer OptionalUnitSystem = 2;
+    const Integer system = Integer(P(0));
+    if (system == OptionalUnitSystem)
+        return;
+    // The codes of the units the device holds, as the last read brought them.
+    const Byte deviceLength = Byte(P(80));
+    const Byte deviceVolume = Byte(P(81));
+    if (THART_QelTM450::LengthUnitCodeOf(system, Integer(P(1))) != deviceLength
+        || THART_QelTM450::VolumeUnitCodeOf(system, Integer(P(2)), deviceVolume) != deviceVolume)
+        return;
+    for (int number : {0, 1, 2})
+        if (TParameterItem* item = items->GetItemByPID(number))
+            item->ValueChangeOKAndClearCheckedState();
+    RefreshSettingsChangedState();
 }
 
 void THARTQelTM450PrgWForm::ShowLengthsInUnitChosen(double MillimetresBefore)
@@ -956,6 +982,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     driver->ClearBatchList();
     FWriteCarriesTable = false;
     FWriteClearsTable = false;
+    FDampingTaken = std::make_shared<std::optional<Single>>();
     if (!THARTGenericProfilePrgWForm::PrepareWrite())
         return false;
     if (!ConfirmWriteAccess()) {
@@ -1045,15 +1072,35 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
 {
     THARTGenericProfilePrgWForm::DescribeWrite(Parts);
     QStringList names;
+    QString dampingName;
     THART_QelTM450* driver = TM450Driver();
     if (const TParameterItems* items = Items())
         for (int i = 0; i < items->Count(); ++i)
             // Only what a request of the write carries: the table's change mark is no setting of its own (the
             // table is named instead), and a parameter the device has no write for is not written.
             if (const TParameterItem* item = items->GetItem(i);
-                item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID()))
+                item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID())) {
                 names << item->GetDisplayName();
-    AddParametersPart(Parts, names);
+                if (item->ParameterNumberID() == DampingParameter)
+                    dampingName = item->GetDisplayName();
+            }
+    // A damping the device could not hold as typed is not named as written: the damping it took is told instead.
+    const std::shared_ptr<std::optional<Single>> taken = FDampingTaken;
+    Parts.push_back([names, dampingName, taken] {
+        QStringList written = names;
+        if (taken && taken->has_value())
+            written.removeAll(dampingName);
+        std::vector<TOutcomeText> part;
+        AddParametersPart(part, written);
+        return part.empty() ? QString() : part.front()();
+    });
+    if (taken && !dampingName.isEmpty())
+        Parts.push_back([dampingName, taken] {
+            if (!taken->has_value())
+                return QString();
+            return tr("damping %1 s (%2), the nearest the device can hold to the one typed")
+                .arg(FormatFloat(QStringLiteral("0.###"), **taken, UserFormatSettings()), dampingName);
+        });
     if (FWriteClearsTable)
         Parts.push_back([] { return tr("linearisation table deleted"); });
     if (FWriteCarriesTable)
@@ -1678,6 +1725,14 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
 {
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();
+    // The device could not hold the damping written as it was typed and took the nearest it can (a warning, the
+    // value taken in the answer, which the list holds now): the field shows it, and the write's outcome tells it.
+    if (driver && items && driver->CmdReceived() == 34 && driver->LastResponseCodes().ResponsesCMD == 8) {
+        if (FDampingTaken && driver->ParameterWriteRunning())
+            *FDampingTaken = P(DampingParameter);
+        FMeasureOptimalizeFrm->SetDampingTime(Integer(P(DampingParameter)));
+        return;
+    }
     if (!driver || !items || !AnswerIsClean())
         return;
     const auto accept = [items](int Number) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -230,6 +231,9 @@ private:
     // After a change of the length unit the parameter list names (MillimetresBefore in one unit before it): the
     // lengths of the list, the table and the pages in the new unit.
     void ShowLengthsInUnitChosen(double MillimetresBefore);
+    // Units chosen away and back to those the device holds (by the unit codes the last read brought) are no edit:
+    // nothing of them is left to send.
+    void DropUnitsBackAtTheDevices();
     void OutputsFrameChange(Byte Number, Word Digit, Single Value);
     void CalculationSystemChanged(bool Metric);
     void EngineeringUnitChanged(const QString& Unit);
@@ -286,6 +290,8 @@ private:
     bool FReadDropsEdits = false;
     // The running password batch's.
     std::shared_ptr<TProtectionOutcome> FProtection;
+    // The damping the device took instead of the one a "Send" wrote (it cannot hold that one), for its outcome.
+    std::shared_ptr<std::optional<Single>> FDampingTaken;
     TTranslatedTexts FTM450Texts{"THARTQelTM450PrgWForm"};
 };
 

@@ -203,7 +203,11 @@ TTM450ServiceSettingsModifyForm::TTM450ServiceSettingsModifyForm(TComponent* AOw
     bottom->addWidget(FApply);
     bottom->addWidget(FRefresh);
     connect(FApply, &QPushButton::clicked, this, [this] { ApplyGombClick(); });
-    connect(FRefresh, &QPushButton::clicked, this, [this] { RefreshGombClick(); });
+    connect(FRefresh, &QPushButton::clicked, this, [this] {
+        using namespace TM450ServiceGroups;
+        if (ReadOverEditsAgreed({&Operation, &Calibration, &UserData, &Configuration1, &Configuration2, &Configuration4}))
+            RefreshGombClick();
+    });
 
     FMeasValuesForm = Create<TTM450CalMeasValuesFormForTM450SSModifyFrom>(this);
     FMeasValuesForm->OnBeallasOkAttentionLimitUp = [this](TObject*) { DistCalPointSettled(); };
@@ -461,7 +465,10 @@ void TTM450ServiceSettingsModifyForm::BuildOperationPage()
     auto* refresh = new QPushButton(tr("Refresh"), page);
     auto* apply = new QPushButton(tr("Apply"), page);
     ButtonRow(LayoutOf(page), {refresh, apply});
-    connect(refresh, &QPushButton::clicked, this, [this] { OperationRefresh(); });
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        if (ReadOverEditsAgreed({&TM450ServiceGroups::Operation}))
+            OperationRefresh();
+    });
     connect(apply, &QPushButton::clicked, this, [this] { OperationApply(); });
     LayoutOf(page)->addStretch(1);
 }
@@ -486,7 +493,10 @@ void TTM450ServiceSettingsModifyForm::BuildCalibrationPage()
     apply->setObjectName(QStringLiteral("CalibrationApplyGomb"));
     grid->addWidget(refresh, 5, 1);
     grid->addWidget(apply, 5, 2);
-    connect(refresh, &QPushButton::clicked, this, [this] { CalibrationRefresh(); });
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        if (ReadOverEditsAgreed({&TM450ServiceGroups::Calibration}))
+            CalibrationRefresh();
+    });
     connect(apply, &QPushButton::clicked, this, [this] { CalibrationApply(); });
 
     QGroupBox* dist = Group(LayoutOf(page), QStringLiteral("DistanceCalibrationGroupBox"), tr("Distance calibration"));
@@ -583,7 +593,10 @@ void TTM450ServiceSettingsModifyForm::BuildUserDataPage()
     auto* refresh = new QPushButton(tr("Refresh"), page);
     auto* apply = new QPushButton(tr("Apply"), page);
     ButtonRow(LayoutOf(page), {refresh, apply});
-    connect(refresh, &QPushButton::clicked, this, [this] { UserDataRefresh(); });
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        if (ReadOverEditsAgreed({&TM450ServiceGroups::UserData}))
+            UserDataRefresh();
+    });
     connect(apply, &QPushButton::clicked, this, [this] { UserDataApply(); });
     LayoutOf(page)->addStretch(1);
 }
@@ -813,7 +826,11 @@ void TTM450ServiceSettingsModifyForm::BuildConfigurationPage()
     connect(loadAction, &QAction::triggered, this, [this] { LoadFromFileExecute(); });
     connect(saveAction, &QAction::triggered, this, [this] { SaveToFileExecute(); });
     connect(apply, &QPushButton::clicked, this, [this] { ConfigurationApply(); });
-    connect(refresh, &QPushButton::clicked, this, [this] { ConfigurationRefresh(); });
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        using namespace TM450ServiceGroups;
+        if (ReadOverEditsAgreed({&Configuration1, &Configuration2, &Configuration4, &UserData}))
+            ConfigurationRefresh();
+    });
     connect(FPages, &QTabWidget::currentChanged, this, [this, page](int) {
         if (FPages->currentWidget() == page)
             CopyIdentificationToEdits();
@@ -1012,6 +1029,24 @@ void TTM450ServiceSettingsModifyForm::MarkGroups(std::initializer_list<const std
     for (const std::vector<int>* group : aGroups)
         for (int number : *group)
             items->SetPDwlUplCheckedState(Word(number), true);
+}
+
+bool TTM450ServiceSettingsModifyForm::ReadOverEditsAgreed(std::initializer_list<const std::vector<int>*> aGroups)
+{
+    TParameterItems* items = Items();
+    if (!items)
+        return true;
+    // A value the user gave and did not apply, which the read would replace.
+    bool edited = false;
+    for (const std::vector<int>* group : aGroups)
+        for (int number : *group)
+            if (const TParameterItem* item = items->GetItemByPID(Word(number)); item && item->Used() && item->Checked())
+                edited = true;
+    return !edited
+           || MessageDlg(tr("The settings have changes that were not sent to the device!\r\nRead the device's settings "
+                            "and drop the changes?"),
+                         mtConfirmation, mbYesNo, 0, mbNo)
+                  == mrYes;
 }
 
 bool TTM450ServiceSettingsModifyForm::RefuseWriteProtected()

@@ -104,6 +104,9 @@ public:
     void UpdateApplyGombState();
     bool ApplyGombEnabled() const;
     void RefreshGombClick();
+    // Before a "Refresh" that reads the parameters of these groups: when one of them holds a value the user gave
+    // and did not apply, the user is asked whether to read the device's over it. True: the read may go.
+    bool ReadOverEditsAgreed(std::initializer_list<const std::vector<int>*> aGroups);
     void ApplyGombClick();
     bool FirstReadRunning() const { return FReadFirst; }
     bool FirstReadFailedClose() const { return FFirstReadNotSuccessExitProgress; }

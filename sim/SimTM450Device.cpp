@@ -79,6 +79,37 @@ TSimTM450Device::TSimTM450Device(Cardinal DeviceId)
                  {53, 3.1F},   {54, -3.05F},  {55, 2.5F},  {56, 2.45F}};
     FPoints = {{0.0F, 0.0F}, {3.0F, 15.99F}, {6.0F, 31.98F}};
     FCalculatedProbeLength = 5480.0F;
+    // What the resets of command 171 return to.
+    FDefaults = {FSettings, Output(), FLengthUnit, FVolumeUnit, FOptionalUnit};
+}
+
+void TSimTM450Device::ResetToDefaults(Byte Kind)
+{
+    // The customer parameters (171 with 0): the optional unit, the tank and probe lengths, the dead zone and
+    // detection delay, the threshold, the output mode, error indication and delay, the units and the current
+    // output's range and damping. The factory parameters (171 with 1): the service settings from 40 on.
+    const auto reset = [this](int Number) {
+        if (const auto found = FDefaults.Settings.find(Number); found != FDefaults.Settings.end())
+            FSettings[Number] = found->second;
+    };
+    if (Kind == 0) {
+        // The unit first, with the optional unit's factor still the one the lengths it reports are in: the
+        // measured values and the table's levels are converted into it.
+        SetLengthUnit(FDefaults.LengthUnit);
+        FVolumeUnit = FDefaults.VolumeUnit;
+        FOptionalUnit = FDefaults.OptionalUnit;
+        for (int number = 4; number <= 13; ++number)
+            reset(number);
+        Output().RangeUnit = FDefaults.Output.RangeUnit;
+        Output().Lower = FDefaults.Output.Lower;
+        Output().Upper = FDefaults.Output.Upper;
+        Output().Damping = FDefaults.Output.Damping;
+    } else if (Kind == 1) {
+        for (const auto& [number, value] : FDefaults.Settings)
+            if (number >= 40)
+                FSettings[number] = value;
+    }
+    Changed();
 }
 
 double TSimTM450Device::MillimetresPerUnit(Byte Unit) const
@@ -538,6 +569,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         if (ServiceRefused(Data, 0, Result) || Short(Data, 3, Result))
             return true;
         FLastReset = At(Data, 2);
+        ResetToDefaults(Byte(FLastReset));
         PutByte(out, FLastReset);
         return true;
     case 174: {

@@ -83,7 +83,9 @@ public:
     Byte LastAskedGain() const { return FLastAskedGain; }
     std::array<Byte, 24>& StatusHistory() { return FStatusHistory; }
     std::array<Byte, 24>& MeasureStatusHistory() { return FMeasureStatusHistory; }
-    // The last reset mode of command 171 (-1 before any).
+    // The last reset mode of command 171 (-1 before any). A reset returns its kind of settings to those of a new
+    // device: 0 the customer settings (lengths, threshold, output mode, error indication and delay, the units,
+    // the current output's range and damping), 1 the factory ones (the service settings).
     int LastReset() const { return FLastReset; }
 
     // The distance of an oscilloscope sample (0-based over all blocks) in millimetres.
@@ -128,4 +130,15 @@ private:
     std::array<Byte, 24> FMeasureStatusHistory{};
     int FLastReset = -1;
     Single FCalculatedProbeLength = 0;
+    // The settings a new device holds, to which a reset returns its kind of them.
+    struct TDefaults
+    {
+        std::map<int, Single> Settings;
+        TSimHartOutput Output;
+        Byte LengthUnit = 45;
+        Byte VolumeUnit = 43;
+        QString OptionalUnit;
+    } FDefaults;
+    // Command 171: 0 the customer parameters, 1 the factory ones.
+    void ResetToDefaults(Byte Kind);
 };

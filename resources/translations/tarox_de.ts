@@ -8214,6 +8214,10 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
         <source>No password was given.</source>
         <translation>Es wurde kein Passwort eingegeben.</translation>
     </message>
+    <message>
+        <source>damping %1 s (%2), the nearest the device can hold to the one typed</source>
+        <translation>Dämpfung %1 s (%2), der dem eingegebenen nächste Wert, den das Gerät übernehmen kann</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -15732,6 +15736,12 @@ Erneut versuchen?</translation>
     <message>
         <source>The write protection was not cleared: the device is still write protected.</source>
         <translation>Der Schreibschutz wurde nicht aufgehoben: Das Gerät ist weiterhin schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>

@@ -8214,6 +8214,10 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
         <source>No password was given.</source>
         <translation>Nem lett megadva jelszó.</translation>
     </message>
+    <message>
+        <source>damping %1 s (%2), the nearest the device can hold to the one typed</source>
+        <translation>csillapítás %1 s (%2), a beírthoz legközelebbi érték, amelyet a készülék tárolni tud</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -15732,6 +15736,12 @@ Retry?</source>
     <message>
         <source>The write protection was not cleared: the device is still write protected.</source>
         <translation>Az írásvédelem nem lett törölve: a készülék továbbra is írásvédett.</translation>
+    </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -749,6 +750,82 @@ TEST_F(TM450ServiceWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndT
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(shown.Shows, 1);
     form->Close();
+}
+
+// A number typed on a page and not applied: a "Refresh" that would read over it asks first, as the programming
+// window's does. No keeps the number typed (and nothing is read), Yes reads the device's value in its place; a
+// Refresh that reads nothing typed asks nothing.
+TEST_F(TM450ServiceWindowE2ETest, ARefreshThatWouldDropATypedNumberAsksFirst)
+{
+    const QString question = QStringLiteral(
+        "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the "
+        "changes?");
+    const struct
+    {
+        const char* Name;
+        const char* Page;
+        const char* Field;
+        int Number;
+        const char* Typed;
+        const char* Refresh; // a button of the page, or the window's own
+        Single Device;
+    } cases[] = {
+        {"operation page", "OperationTabSheet", "P46SpinEdit", 46, "900", "OperationTabSheet", 0},
+        {"calibration page", "CalibrationTabSheet", "P48SpinEdit", 48, "1.5", "CalibrationTabSheet", 1.25f},
+        {"configuration page", "DownloadUploadTabSheet", "P18SpinEdit", 18, "9", "DownloadUploadTabSheet", 0},
+        {"the window's Refresh", "DownloadUploadTabSheet", "P18SpinEdit", 18, "9", "", 0},
+    };
+    Open();
+    ASSERT_FALSE(Window->FirstReadFailedClose());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShowPage(QString::fromLatin1(c.Page));
+        EXPECT_TRUE(WaitIdle());
+        QWidget* page = Window->PageControl()->currentWidget();
+        auto* field = page->findChild<QDoubleSpinBox*>(QString::fromLatin1(c.Field));
+        ASSERT_NE(field, nullptr);
+        const Single device = Param(c.Number)->Value();
+        if (c.Device != 0)
+            EXPECT_FLOAT_EQ(device, c.Device);
+        QPushButton* refresh = Window->RefreshGomb();
+        if (*c.Refresh)
+            for (QPushButton* button : page->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Refresh"))
+                    refresh = button;
+        ASSERT_NE(refresh, nullptr);
+
+        // Nothing typed: no question.
+        Dialogs.Clear();
+        refresh->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+
+        TypeOver(field, QString::fromLatin1(c.Typed));
+        const Single typed = QString::fromLatin1(c.Typed).toFloat();
+        EXPECT_FLOAT_EQ(Param(c.Number)->Value(), typed);
+        EXPECT_TRUE(Window->ApplyGombEnabled());
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        refresh->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing read";
+        EXPECT_FLOAT_EQ(Param(c.Number)->Value(), typed);
+        EXPECT_DOUBLE_EQ(field->value(), typed);
+        EXPECT_TRUE(Window->ApplyGombEnabled());
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        refresh->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_FALSE(CommandsOf(Sim).empty());
+        EXPECT_FLOAT_EQ(Param(c.Number)->Value(), device) << "the device's value";
+        EXPECT_FLOAT_EQ(Single(field->value()), device);
+        EXPECT_FALSE(Window->ApplyGombEnabled());
+    }
 }
 
 } // namespace TM450ServiceWindowE2ETestFile

@@ -16,13 +16,17 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "sim/SimHartWire.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -293,6 +297,67 @@ TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake
     });
 }
 
+// A damping the device cannot hold as typed: it takes the nearest one it can and says so (response code 8). The
+// outcome names what it took, not the damping typed as written; the field shows the device's damping, nothing
+// is left to send, and the tank height sent along is written as usual.
+TEST_F(TM450UnsentEditsE2ETest, ADampingTheDeviceSetsToTheNearestValueIsToldAsTheValueItTook)
+{
+    // The device holds damping steps of five seconds.
+    WithSims([&] {
+        Sim->OnCommand = [this](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 34 || Data.size() < 4)
+                return false;
+            const Single asked = SimHart::GetSingle(Data, 0);
+            const Single taken = Single(5 * std::max(1, int(std::lround(asked / 5))));
+            Sim->Output().Damping = taken;
+            Result.Data.clear();
+            SimHart::PutSingle(Result.Data, taken);
+            Result.ResponseCode = taken == asked ? 0 : TSimHartDevice::rcSetToNearest;
+            return true;
+        };
+    });
+    const struct
+    {
+        const char* Name;
+        const char* Typed;
+        bool TankHeightToo;
+        Single Taken;
+        QString Outcome;
+    } cases[] = {
+        {"damping alone", "7", false, 5,
+         "The settings were written into the device: damping 5 s (P18), the nearest the device can hold to the "
+         "one typed."},
+        {"with the tank height", "9", true, 10,
+         "The settings were written into the device: parameter P05, damping 10 s (P18), the nearest the device can "
+         "hold to the one typed."},
+        {"a damping it holds", "15", true, 15, "The settings were written into the device: parameters P05, P18."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->Output().Damping = 3;
+            Sim->SetSetting(5, 6000);
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            if (c.TankHeightToo)
+                TypeTankHeight(QStringLiteral("5.5"));
+            TypeDamping(QString::fromLatin1(c.Typed));
+            Dialogs.AnswerMessage(mrYes);
+            Send();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+            EXPECT_EQ(DeviceDamping(), c.Taken);
+            WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), c.TankHeightToo ? 5500 : 6000); });
+            EXPECT_EQ(Outcome(), c.Outcome);
+            EXPECT_EQ(DampingField()->Value(), c.Taken) << "the field shows the device's damping";
+            EXPECT_FLOAT_EQ(Param(18)->Value(), c.Taken);
+            EXPECT_FALSE(Param(18)->Checked());
+            EXPECT_FALSE(W->IsSettingsChanged());
+            EXPECT_FALSE(SendButton()->isEnabled());
+        });
+    }
+}
+
 // "Set write protect" and "Clear write protect" tell what the device then reports, in the outcome line and the
 // status; a password the device refuses is told as well, and a protected device gets no write from "Send".
 TEST_F(TM450UnsentEditsE2ETest, TheWriteProtectionButtonsTellWhatTheDeviceReports)
@@ -537,6 +602,124 @@ TEST_F(TM450UnsentEditsE2ETest, TheFinalAssemblyNumberShownIsTheDevicesUnlessTyp
         EXPECT_EQ(field->value(), 4242) << "\"Read\" shows the device's number";
         EXPECT_FALSE(SendButton()->isEnabled());
         WithSims([&] { EXPECT_EQ(Sim->Identity().FinalAssembly, 4242u) << "nothing was written"; });
+    });
+}
+
+// The units chosen on the Application page: a calculation system brings its first length and volume units,
+// which the page shows and "Send" writes with it; units chosen away and back to the device's own are no edit,
+// and nothing is left to send.
+TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<std::pair<int, int>> Picks; // (calculation system, length unit item); -1: left as it comes
+        const char* Length;
+        const char* Volume;
+        Byte LengthCode;
+        Byte VolumeCode;
+        QString Outcome; // empty: nothing to send
+    } cases[] = {
+        {"imperial", {{1, -1}}, "inch", "ft3", 47, 112,
+         "The settings were written into the device: parameters P00, P01, P02."},
+        {"imperial and back", {{1, -1}, {0, -1}}, "m", "m3", 45, 43, QString()},
+        {"cm and back", {{0, 1}, {0, 0}}, "m", "m3", 45, 43, QString()},
+        {"imperial, ft, and back", {{1, 1}, {0, 0}}, "m", "m3", 45, 43, QString()},
+        {"cm", {{0, 1}}, "cm", "m3", 48, 43, "The settings were written into the device: parameter P01."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->SetLengthUnit(45);
+            Sim->SetVolumeUnit(43);
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            ShowPage(QStringLiteral("Application"));
+            TApplication_Frame_TM450* application = W->ApplicationFrame();
+            const auto pick = [](QComboBox* Box, int Item) {
+                Box->window()->activateWindow();
+                Box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                while (Box->currentIndex() < Item)
+                    QTest::keyClick(Box, Qt::Key_Down);
+                while (Box->currentIndex() > Item)
+                    QTest::keyClick(Box, Qt::Key_Up);
+                QApplication::processEvents();
+            };
+            for (const auto& [system, item] : c.Picks) {
+                pick(application->CalculationSystem_ComboBox(), system);
+                if (item >= 0)
+                    pick(application->EngineeringUnits_ComboBox(), item);
+            }
+            EXPECT_EQ(application->EngineeringUnits_ComboBox()->currentText(), c.Length);
+            EXPECT_EQ(application->VolumeUnit_Combobox()->currentText(), c.Volume);
+            ClearCommandLogs();
+            if (c.Outcome.isEmpty()) {
+                EXPECT_FALSE(W->IsSettingsChanged());
+                EXPECT_FALSE(SendButton()->isEnabled());
+                for (int number : {0, 1, 2})
+                    EXPECT_FALSE(Param(number)->Checked()) << "P" << number;
+                // "Refresh" has nothing to drop: no question.
+                W->DownloadDeviceSettingsFromDeviceGomb()->click();
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+            } else {
+                EXPECT_TRUE(SendButton()->isEnabled());
+                Dialogs.AnswerMessage(mrYes);
+                Send();
+                EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+                EXPECT_EQ(Outcome(), c.Outcome);
+            }
+            const std::vector<Word> sent = CommandsOf(Sim);
+            EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(53)) != sent.end(), !c.Outcome.isEmpty());
+            WithSims([&] {
+                EXPECT_EQ(Sim->LengthUnit(), c.LengthCode);
+                EXPECT_EQ(Sim->VolumeUnit(), c.VolumeCode);
+            });
+            EXPECT_EQ(application->EngineeringUnits_ComboBox()->currentText(), c.Length);
+        });
+    }
+}
+
+// "Reset All User Parameters" returns the customer settings to the device's defaults: the tank height and the
+// damping sent before read back as the defaults, in the device by each of its commands and in the window after
+// the read the reset brings.
+TEST_F(TM450UnsentEditsE2ETest, AUserParameterResetReadsBackTheDefaultsEverywhere)
+{
+    Single defaultTank = 0;
+    Single defaultDamping = 0;
+    {
+        // What a fresh device holds.
+        TSimTM450Device fresh;
+        defaultTank = fresh.Setting(5);
+        defaultDamping = fresh.Output().Damping;
+    }
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        TypeDamping(QStringLiteral("7"));
+        TypeTankHeight(QStringLiteral("5.5"));
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        ASSERT_EQ(DeviceDamping(), 7);
+        WithSims([&] { ASSERT_FLOAT_EQ(Sim->Setting(5), 5500); });
+
+        ShowPage(QStringLiteral("Special"), false);
+        ASSERT_TRUE(W->AutoRefreshCheckBox()->isChecked());
+        W->ResetUserParametersCheckBox()->setChecked(true);
+        Dialogs.AnswerMessage(mrYes);
+        W->findChild<QPushButton*>(QStringLiteral("ResetSelectedParametersGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(DeviceDamping(), defaultDamping);
+        WithSims([&] {
+            EXPECT_FLOAT_EQ(Sim->Setting(5), defaultTank);
+            EXPECT_EQ(Sim->LastReset(), 0);
+        });
+        EXPECT_EQ(DampingField()->Value(), defaultDamping);
+        EXPECT_FLOAT_EQ(TankHeightField()->Value(), defaultTank / 1000);
+        EXPECT_FALSE(W->IsSettingsChanged());
     });
 }
 
