@@ -65,6 +65,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <ostream>
 #include <tuple>
 #include <memory>
 
@@ -1210,6 +1211,12 @@ struct TKindEntry
     const char* Name;
     std::function<std::unique_ptr<TFileKind>()> Make;
 };
+
+// The kind by its name, in test names and failures.
+void PrintTo(const TKindEntry* aEntry, std::ostream* aStream)
+{
+    *aStream << aEntry->Name;
+}
 
 const std::vector<TKindEntry>& Kinds()
 {
