@@ -539,6 +539,9 @@ TValues ReadOwnThresholdSettings(const QString& aPath)
         doc.find_node([](const pugi::xml_node& n) { return std::string_view(n.name()) == "UserSettingsSet"; });
     EXPECT_TRUE(set) << "no user set";
     const QChar dot = QLatin1Char('.');
+    const pugi::xml_node descriptor =
+        doc.find_node([](const pugi::xml_node& n) { return bool(n.attribute("DistUnitCode")); });
+    values[QStringLiteral("distCode")] = OwnNumber(Attr(descriptor, "DistUnitCode"), dot);
     values[QStringLiteral("user.gain1")] = OwnNumber(Attr(set, "GainMultipliers1"), dot);
     values[QStringLiteral("user.gain3")] = OwnNumber(Attr(set, "GainMultipliers3"), dot);
     values[QStringLiteral("user.widthAbs")] = OwnNumber(Attr(set, "Aut_width_abs"), dot);
@@ -626,6 +629,8 @@ TValues ReadOwnRecording(const QString& aPath)
             return block.find_node([Name](const pugi::xml_node& n) { return std::string_view(n.name()) == Name; });
         };
         values[key + QStringLiteral(".pv")] = OwnNumber(Attr(named("PV"), "Value"), local.Decimal);
+        values[key + QStringLiteral(".pvUnit")] = Attr(named("PV"), "Unit");
+        values[key + QStringLiteral(".pvCode")] = OwnNumber(Attr(named("PV"), "UnitCode"), QLatin1Char('.'));
         values[key + QStringLiteral(".current")] = OwnNumber(Attr(named("Current"), "Value"), local.Decimal);
     }
     return values;

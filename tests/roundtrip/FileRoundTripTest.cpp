@@ -755,7 +755,8 @@ public:
     QString FileName() const override { return QStringLiteral("user.ths"); }
     TExpected Expected() const override
     {
-        return {{QStringLiteral("user.gain1"), 3.125},
+        return {{QStringLiteral("distCode"), 45.0},
+                {QStringLiteral("user.gain1"), 3.125},
                 {QStringLiteral("user.gain3"), -0.5},
                 {QStringLiteral("user.widthAbs"), 7.777},
                 {QStringLiteral("user.main0.dist"), 123.456},
@@ -782,6 +783,7 @@ public:
         store->SetThresholdCurveDescriptorSettings(nullptr);
         const TTHSettingsType* set = descriptor->SettingsSet(tSType_UserSet);
         TValues values;
+        values[QStringLiteral("distCode")] = double(descriptor->DistanceUnitCode());
         values[QStringLiteral("user.gain1")] = set->GainMultipliers1();
         values[QStringLiteral("user.gain3")] = set->GainMultipliers3();
         values[QStringLiteral("user.widthAbs")] = set->Aut_width_abs();
@@ -895,6 +897,8 @@ public:
         return {{QStringLiteral("rec0.time"), WrittenAt(), 0.5 / 86400},
                 {QStringLiteral("rec1.time"), WrittenAt() + 60 / 86400.0, 0.5 / 86400},
                 SingleExpect(QStringLiteral("rec1.pv"), 3.125f),
+                {QStringLiteral("rec1.pvUnit"), QStringLiteral("m³")},
+                {QStringLiteral("rec1.pvCode"), 43.0},
                 SingleExpect(QStringLiteral("rec1.current"), 7.777f)};
     }
 
@@ -908,6 +912,7 @@ public:
             table->AddNewItem(input, output, QString());
         THART_GenericMeasBlock* meas = device.Driver()->MeasBlock();
         meas->SetPV(3.125f);
+        meas->SetPVUnitANDUnitCode(QStringLiteral("m³"), 43);
         meas->SetCurrent(7.777f);
         TScriptedDialogs dialogs;
         auto form = CreateOwned<TRecordingSettingsFormQelTM450>(nullptr, device.Device.get());
@@ -937,6 +942,8 @@ public:
             const TRecordingRecordItem* item = items->GetItem(i);
             values[QStringLiteral("rec%1.time").arg(i)] = item->DateTime();
             values[QStringLiteral("rec%1.pv").arg(i)] = double(item->DataData()->MeasValues()->PV());
+            values[QStringLiteral("rec%1.pvUnit").arg(i)] = item->DataData()->MeasValues()->PVUnit();
+            values[QStringLiteral("rec%1.pvCode").arg(i)] = double(item->DataData()->MeasValues()->PVUnitCode());
             values[QStringLiteral("rec%1.current").arg(i)] = double(item->DataData()->MeasValues()->Current());
             if (!item->ConfigDataIsPresent())
                 continue;
