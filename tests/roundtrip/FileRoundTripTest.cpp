@@ -520,8 +520,9 @@ public:
         TOwnedPtr<TVMT_Frame> frame = Frame(table.get(), ident.get());
         TScriptedDialogs dialogs;
         dialogs.AnswerFile(aPath, FCSV ? 2 : 1);
+        dialogs.AnswerMessage(mrOk);
         frame->SaveToFileClick();
-        ExpectOnly(dialogs, {});
+        ExpectOnly(dialogs, {QStringLiteral("Saved to the file \"%1\".").arg(aPath)});
     }
 
     TValues Load(const QString& aPath) override
