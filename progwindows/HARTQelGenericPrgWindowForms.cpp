@@ -1336,10 +1336,12 @@ void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
     UpdateBasicModeFields();
     if (!(BasicAdvancedMode() && ProfileModeOn()))
         UpdateAdvancedModeFields();
-    // The file's values that differ from the device's wait to be sent; a file that brought none leaves
-    // nothing new to send.
+    // The window's change follows what is left unsent: the file's values that differ from the device's wait to
+    // be sent; a file that took an edit back to the device's value leaves it nothing of the parameters to send.
     if (!UnsentParameterEdits().empty()) {
         FParameterItemChanged = true;
         MarkSettingsChanged();
+    } else {
+        RefreshParameterItemChanged();
     }
 }

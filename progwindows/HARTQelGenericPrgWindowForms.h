@@ -94,7 +94,8 @@ public:
     // Every used, ticked parameter gets the download/upload mark.
     void MarkCheckedParametersForTransfer();
     // Values loaded from a file into the parameter list (settled by TSettingsFileLoadEdits): the pages show
-    // them, and those that wait to be sent make the window's change, which the close asks about.
+    // them, and those that wait to be sent make the window's change, which the close asks about; when none is
+    // left (the file took an edit back), the parameters leave the window nothing to send.
     void ParametersLoadedFromFile();
     // The marked parameters' values into the driver's table, checked there; the driver's other marks cleared.
     void CopyMarkedParametersToDriver();

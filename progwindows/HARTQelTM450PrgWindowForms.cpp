@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -405,6 +406,7 @@ void THARTQelTM450PrgWForm::ReadDeviceSettingsAtShow()
     driver->ClearBatchList();
     if (DownloadSettingATFormShow().Contains(t_dwnl_pr_settings)) {
         driver->PrepareStartInfoBatch();
+        AddFinalAssemblyNumberRead();
         SetFirstSettingsDownloadATFormShow(true);
         network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
     } else if (DownloadSettingATFormShow().Contains(t_dwnl_status)) {
@@ -732,9 +734,26 @@ void THARTQelTM450PrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
     UpdateDeviceStatusPanel();
 }
 
+void THARTQelTM450PrgWForm::AddFinalAssemblyNumberRead()
+{
+    // The settings the window shows include the identity page's final assembly number, which no TM450 command
+    // of the settings read carries.
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->AddBatchListItem([driver] { return driver->RdFinallAssNum(); });
+}
+
 void THARTQelTM450PrgWForm::UpdateAddressingFields()
 {
+    // A final assembly number typed and not sent stays as typed through what shows the device's addressing (an
+    // address written, a reset); the answer to a read of the number that replaces the edit clears its mark first.
+    QSpinBox* number = Form()->DeviceFinalAssemblyNumberSPE;
+    const bool keepTyped = FieldChanged(pwf_FinalAssemblyNumber);
+    const int typed = number->value();
     THARTGenericProfilePrgWForm::UpdateAddressingFields();
+    if (keepTyped && number->value() != typed) {
+        const QSignalBlocker quiet(number);
+        number->setValue(typed);
+    }
     if (THART_Generic* driver = Driver()) {
         const TDeviceIdentData* ident = driver->DeviceIdentData();
         FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
@@ -1048,6 +1067,7 @@ bool THARTQelTM450PrgWForm::ReadAllSettings()
     if (!driver || !network)
         return false;
     driver->PrepareAllSettingRDBatch();
+    AddFinalAssemblyNumberRead();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadSettings);
     return network->OneDeviceCmdInProgress() && network->GetSystemStatus() == sys_stat_ReadSettings;
 }
@@ -1226,6 +1246,8 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     FVMT_Torolni_FileLoad = !pairsBefore.empty() && pairsAfter.empty();
     if (settingEdits || tableEdit || FVMT_Torolni_FileLoad)
         MarkSettingsChanged();
+    else
+        RefreshSettingsChangedState();
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()
@@ -1651,7 +1673,8 @@ bool THARTQelTM450PrgWForm::AnswerIsClean() const
            && driver->HARTErrorStr() == QLatin1String("OK!");
 }
 
-void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TRetryErrorMode& RetryReSendMode)
+void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus SystemState,
+                                                         TRetryErrorMode& RetryReSendMode)
 {
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();
@@ -1677,6 +1700,16 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus, TR
         RefreshSettingsChangedState();
         break;
     // The device confirmed the identity fields written: they are no longer edits to send.
+    case 16:
+        // The device's number replaces one typed when the user asked for it ("Read", or a read the edits were
+        // given up for) and shows wherever nothing was typed; a read that keeps the edits keeps it.
+        if (!FieldChanged(pwf_FinalAssemblyNumber) || FReadDropsEdits || FirstSettingsDownloadATFormShow()
+            || SystemState == sys_stat_OneCMD) {
+            ClearFieldChanged(pwf_FinalAssemblyNumber);
+            UpdateAddressingFields();
+            RefreshSettingsChangedState();
+        }
+        break;
     case 17:
         ClearFieldChanged(pwf_Message);
         RefreshSettingsChangedState();
@@ -1871,6 +1904,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     case sys_stat_ReadSettings:
         SetValuesReadFromDevice(true);
         if (firstDownload || dropRead) {
+            // The identity fields given up with the rest show what the device holds.
+            if (dropRead)
+                GiveUpIdentityEdits();
             items->AllValuesChangedOKAndClearCheckedState();
             ClearSettingsChanged();
         } else {

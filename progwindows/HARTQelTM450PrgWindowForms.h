@@ -221,6 +221,8 @@ private:
     void ChangeWriteProtection(TProtectionAim Aim);
     void ProbeLengthSearchStarted();
     bool AnswerIsClean() const;
+    // The final assembly number's read (command 16) appended to the batch being built.
+    void AddFinalAssemblyNumberRead();
     Integer GeneratorMode() const;
     // Frame edits and the coupling of units and modes between the frames.
     void ApplicationFrameChange(Byte Number, Word Digit, Single Value);

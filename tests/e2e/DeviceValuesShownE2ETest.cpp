@@ -251,10 +251,6 @@ QString NotFedFromTheDevice(const char* Family, const QString& Name)
          QStringLiteral("the data logger's clock is set from the window; the window reads none of it")},
         {QStringLiteral("InputDistance_SpinEdit"),
          QStringLiteral("shows the distance the device's \"Search\" found; a read does not bring it")},
-        {QStringLiteral("tm450:DeviceFinalAssemblyNumberSPE"),
-         QStringLiteral("OPEN FAULT of the TM450 window: its answer handler has no case for the final assembly "
-                        "number read (command 16), so neither the read at show nor \"Read\" ever shows the "
-                        "device's number (the field stays 0); take this entry out once the window shows it")},
     };
     for (const QString& key : {QString::fromLatin1(Family) + QLatin1Char(':') + Name, Name})
         if (const auto found = fields.find(key); found != fields.end())

@@ -287,8 +287,11 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
     InWindow([&] {
         QCheckBox* all = Window->SaveAllParametersCheckBox();
         ASSERT_NE(all, nullptr);
-        if (!all->isVisible())
-            GTEST_SKIP() << "the window offers no such choice";
+        // The TM450 window saves its own choice of parameters and offers none; every other window does.
+        const bool offered = QLatin1String(GetParam().Family) != QLatin1String("tm450");
+        ASSERT_EQ(all->isVisible(), offered);
+        if (!offered)
+            return;
         QTest::mouseClick(all, Qt::LeftButton);
         ASSERT_TRUE(all->isChecked());
         SaveTo(File("all.par"));
@@ -343,6 +346,36 @@ TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
         LoadFrom(File("edited.par"));
         SendWritesOnlyTheParameter(GetParam().InDevice);
     });
+}
+
+// An edit not yet sent, then a file whose value of that parameter is the device's: the file takes the edit back.
+// The field shows the device's value again, nothing is left to send, "Send" is disabled and closing the window
+// asks nothing.
+TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend)
+{
+    const double original = SimValue();
+    const TSimState before = SimState();
+    InWindow([&] {
+        SaveTo(File("device.par"));
+        const float held = WindowValue();
+        TypeTheNumber();
+        ASSERT_NE(WindowValue(), held);
+        LoadFrom(File("device.par"));
+        EXPECT_FLOAT_EQ(WindowValue(), held);
+        if (auto* qel = dynamic_cast<THARTQelGenericPrgWForm*>(Window)) {
+            EXPECT_TRUE(qel->UnsentParameterEdits().empty());
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        QAbstractButton* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
+        ASSERT_NE(send, nullptr);
+        EXPECT_FALSE(send->isEnabled());
+        // The window closes without a question.
+        const QStringList told = Dialogs.MessageTexts();
+        Window->close();
+        EXPECT_EQ(Dialogs.MessageTexts(), told);
+    });
+    EXPECT_DOUBLE_EQ(SimValue(), original);
+    EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SettingsFileSendE2ETest, ::testing::ValuesIn(Families()), FamilyName);

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -489,6 +490,53 @@ TEST_F(TM450UnsentEditsE2ETest, TheServiceWindowKeepsADampingTypedThroughItsWrit
         // The programming window reads what the service window changed.
         EXPECT_EQ(DampingField()->Value(), 9);
         EXPECT_FALSE(W->IsSettingsChanged());
+    });
+}
+
+// The final assembly number the device holds shows from the read at show on; a number typed over it stays as
+// typed (and to be sent) while the user keeps it, and the device's number comes back with every read the user
+// asks for it: "Read" beside the field, and "Refresh" answered Yes.
+TEST_F(TM450UnsentEditsE2ETest, TheFinalAssemblyNumberShownIsTheDevicesUnlessTypedAndKept)
+{
+    const QString question = QStringLiteral(
+        "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the "
+        "changes?");
+    WithSims([&] { Sim->Identity().FinalAssembly = 0xFFFFFF; });
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        ShowPage(QStringLiteral("Device Identification"), false);
+        auto* field = W->findChild<QSpinBox*>(QStringLiteral("DeviceFinalAssemblyNumberSPE"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->value(), 16777215) << "the read at show";
+        EXPECT_FALSE(SendButton()->isEnabled());
+
+        const auto deviceHolds = [this](Cardinal Number) { WithSims([&] { Sim->Identity().FinalAssembly = Number; }); };
+        const auto refresh = [&](TModalResult Answer) {
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(Answer);
+            W->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        };
+        TypeOver(field, QStringLiteral("3"));
+        EXPECT_TRUE(SendButton()->isEnabled());
+        deviceHolds(777);
+        refresh(mrNo);
+        EXPECT_EQ(field->value(), 3) << "kept: nothing read";
+        EXPECT_TRUE(SendButton()->isEnabled());
+        refresh(mrYes);
+        EXPECT_EQ(field->value(), 777) << "the edit dropped for the device's number";
+        EXPECT_FALSE(SendButton()->isEnabled());
+
+        TypeOver(field, QStringLiteral("5"));
+        deviceHolds(4242);
+        Dialogs.Clear();
+        W->findChild<QPushButton*>(QStringLiteral("ReadDevFinalAssemblyNumberGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(field->value(), 4242) << "\"Read\" shows the device's number";
+        EXPECT_FALSE(SendButton()->isEnabled());
+        WithSims([&] { EXPECT_EQ(Sim->Identity().FinalAssembly, 4242u) << "nothing was written"; });
     });
 }
 
