@@ -170,7 +170,14 @@ void TCustomBaseEchoInfoParamListView::OwnerDataFetch(int Row, TListRow& Out) co
     for (int i = 1; i < ColumnCount(); ++i) {
         switch (Columns()[i].Tag) {
         case colValue:
-            Out.SubItems.append(show ? FormatNumber(item->Value()) : FValueVisibility->NotValidValueReplacmentText());
+            if (!show)
+                Out.SubItems.append(FValueVisibility->NotValidValueReplacmentText());
+            else if (item->ValueDecimals() >= 0)
+                Out.SubItems.append(
+                    FormatNumber(QStringLiteral("%0.") + QString::number(item->ValueDecimals()) + QLatin1Char('f'),
+                                 item->Value()));
+            else
+                Out.SubItems.append(FormatNumber(item->Value()));
             break;
         case colUnit: Out.SubItems.append(item->ValueUnit()); break;
         default: Out.SubItems.append(QString()); break;

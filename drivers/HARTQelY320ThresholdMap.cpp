@@ -471,4 +471,9 @@ void THART_QelY320::ReCalcThresholdMap()
     // 17.
     map->DelAllNotVisibleItems();
     map->ClearRefreshFlag();
+
+    // The descriptor's rows tell the points as the curve now holds them, an edit not yet sent included: an echo
+    // data file saved now shows in its rows the values its curve is drawn with.
+    if (desc->Valid())
+        CopyThresholdDescriptorToInfoParams(false);
 }

@@ -147,3 +147,26 @@ QString Y320EchoInfoUnit(Integer aNumber)
     default: return QString();
     }
 }
+
+bool Y320EchoInfoIsWhole(Integer aNumber)
+{
+    namespace F = Y320EchoInfoNamesFile;
+    switch (aNumber) {
+    case 69: // the inner error code
+    case 70: // the number of peaks
+    case 98: // the hardware code
+    case 3000:
+    case 3001:
+    case 3002:
+    case 3020: return true;
+    default: break;
+    }
+    QString name;
+    F::TField field = F::TField::Other;
+    if (aNumber < F::DescriptorFirst || aNumber > F::DescriptorLast || !F::DescriptorRow(aNumber, name, field))
+        return false;
+    // The relative automatic values are whole too; the absolute width is a distance, the multipliers are not.
+    const bool relative = aNumber == F::UserRows.Automatic || aNumber == F::UserRows.Automatic + 1
+                          || aNumber == F::CalRows.Automatic || aNumber == F::CalRows.Automatic + 1;
+    return field != F::TField::Other || relative;
+}

@@ -14,3 +14,6 @@ QString Y320EchoInfoName(Integer aNumber);
 // The unit of a row whose value the device sends without a unit code (A/D values, sample positions); empty
 // for every other row, whose unit comes with its value.
 QString Y320EchoInfoUnit(Integer aNumber);
+// Whether the row holds a whole number (a count, a code, an A/D value, a sample position), which is shown
+// without decimals.
+bool Y320EchoInfoIsWhole(Integer aNumber);

@@ -807,20 +807,25 @@ Integer TEchoInfoStorageHolder::SaveToStream(QIODevice* aStream, bool aDataEncod
 Integer TEchoInfoStorageHolder::SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite,
                                            bool aDataEncode)
 {
+    FLastSaveSystemReason.clear();
     if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite) || Saving())
         return 0;
     // The pieces go to the temporary file as they come; a failure leaves the old file as it was.
     TAtomicFileWriter writer(aFileNameWithPath);
-    if (!writer.Open())
+    if (!writer.Open()) {
+        FLastSaveSystemReason = writer.Reason();
         return 0;
+    }
     Integer written = 0;
     if (!SaveToSink(
             aDataEncode, &written, [&writer](const char* aData, qsizetype aSize) { return writer.Write(aData, aSize); },
             [&writer](qint64 aOffset, const char* aData, qsizetype aSize) {
                 return writer.Overwrite(aOffset, aData, aSize);
             })
-        || !writer.Commit())
+        || !writer.Commit()) {
+        FLastSaveSystemReason = writer.Reason();
         return 0;
+    }
     return written;
 }
 
@@ -1320,20 +1325,25 @@ Integer TEchoInfoStorageHolder::SaveToStreamCSV(QIODevice* aStream)
 
 Integer TEchoInfoStorageHolder::SaveToCSVFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite)
 {
+    FLastSaveSystemReason.clear();
     if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite))
         return 0;
     Integer count = 0;
     const QByteArray bytes = SaveToCSVBytes(&count);
-    return AtomicSaveFile(aFileNameWithPath, bytes) ? count : 0;
+    return AtomicSaveFile(aFileNameWithPath, bytes, nullptr, &FLastSaveSystemReason) ? count : 0;
 }
 
 Integer TEchoInfoStorageHolder::SaveToFileOnlyUserThresholdDescriptorSettings(const QString& aFileNameWithPath,
                                                                               bool aIfFileExitOwerWrite,
                                                                               bool aDataEncode)
 {
+    FLastSaveSystemReason.clear();
     if (!FDescriptor)
         return 0;
-    return FDescriptor->SaveToFile(aFileNameWithPath, SetTypeBit(tSType_UserSet), aIfFileExitOwerWrite, aDataEncode);
+    const Integer written =
+        FDescriptor->SaveToFile(aFileNameWithPath, SetTypeBit(tSType_UserSet), aIfFileExitOwerWrite, aDataEncode);
+    FLastSaveSystemReason = FDescriptor->LastSaveSystemReason();
+    return written;
 }
 
 Integer TEchoInfoStorageHolder::LoadOnlyThresholdDescriptorSettingsValuesFromFile(const QString& aFileNameWithPath,

@@ -145,6 +145,10 @@ public:
     bool Saving() const { return FSave.Level > 0; }
     Integer SaveToStream(QIODevice* aStream, bool aDataEncode);
     Integer SaveToFile(const QString& aFileNameWithPath, bool aIfFileExitOwerWrite, bool aDataEncode);
+    // The system's reason why the last save to a file (the echo data file, its CSV form or the ".ths" file)
+    // could not write it ("No space left on device"); empty after one that wrote it, or one that failed
+    // before the file was tried.
+    const QString& LastSaveSystemReason() const { return FLastSaveSystemReason; }
     Integer LoadFromBytes(const QByteArray& aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
     Integer LoadFromStream(QIODevice* aStream, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
     Integer LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
@@ -250,6 +254,7 @@ private:
     Byte FMDistValueUnitCode = 0;
     bool FLastLoadedCRCIsError = false;
     TFileProblem FLastLoadProblem = TFileProblem::None;
+    QString FLastSaveSystemReason;
     TEInfoSHVersionType FLastLoadedModuleVersion;
     TProgress FSave;
     TProgress FLoad;

@@ -311,6 +311,7 @@ void TEchoMapInfoParamItem::AssignTo(TPersistent* Dest)
         dest->FValueUnitCode = FValueUnitCode;
         dest->FCaption = FCaption;
         dest->FValueValid = FValueValid;
+        dest->FValueDecimals = FValueDecimals;
         dest->FSelectedToDownload = FSelectedToDownload;
         // The copy reads through the same parameter item, with a link of its own so it never dangles.
         dest->SetParamItem(FParamItem);

@@ -78,6 +78,9 @@ public:
     QString ShownCaption() const;
     bool ValueValid() const { return FValueValid; }
     void SetValueValid(bool Value);
+    // The decimals a list shows the value with; -1, the list's own. A count or a code shows whole.
+    int ValueDecimals() const { return FValueDecimals; }
+    void SetValueDecimals(int Value) { StoreAndReport(FValueDecimals, Value); }
     bool ValueChanged() const;
     void SetValueChanged(bool Value);
 
@@ -155,6 +158,7 @@ private:
     QString FValueUnit;
     Byte FValueUnitCode = 0;
     bool FValueValid = false;
+    int FValueDecimals = -1;
     bool FValueChangedFlag = false;
     bool FSelectedToDownload = false;
     Word FSecurityLevel = 0xC0FF;

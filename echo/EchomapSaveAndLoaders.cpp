@@ -181,9 +181,9 @@ QByteArray TEchomapSaveAndLoader::WriteCSVKind(Integer& Written)
         [&](Integer i) {
             const TEchoMapPairItem* item = holder->GetItem(i);
             return QStringList{Format(QStringLiteral("%0.2d"), {i}, fs),
-                               Format(QStringLiteral("%f"), {item->DistValue()}, fs),
+                               SingleToFixedRoundTripText(item->DistValue(), fs.DecimalSeparator),
                                item->DistUnitStr(),
-                               Format(QStringLiteral("%f"), {item->AmplValue()}, fs),
+                               SingleToFixedRoundTripText(item->AmplValue(), fs.DecimalSeparator),
                                item->AmplUnitStr(),
                                Format(QStringLiteral("%d"), {item->IndexSPeak()}, fs)}
                 .join(separator);

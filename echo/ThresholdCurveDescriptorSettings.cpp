@@ -531,12 +531,13 @@ Integer TBaseThresholdCurveDescriptorSettings::SaveToFile(const QString& aFileNa
                                                           TSetTypes aSaveGetSetSettings, bool aIfFileExitOwerWrite,
                                                           bool aDataEncode)
 {
+    FLastSaveSystemReason.clear();
     if (aFileNameWithPath.isEmpty() || (FileExists(aFileNameWithPath) && !aIfFileExitOwerWrite))
         return 0;
     if ((aSaveGetSetSettings & AllSetTypes) == 0)
         aSaveGetSetSettings = AllSetTypes;
     const QByteArray bytes = SaveToBytes(aSaveGetSetSettings, aDataEncode);
-    if (bytes.isEmpty() || !AtomicSaveFile(aFileNameWithPath, bytes)) {
+    if (bytes.isEmpty() || !AtomicSaveFile(aFileNameWithPath, bytes, nullptr, &FLastSaveSystemReason)) {
         FLastSavedItemCount = 0;
         return 0;
     }

@@ -198,6 +198,9 @@ public:
     // stays); an empty set choice writes all four sets.
     Integer SaveToFile(const QString& aFileNameWithPath, TSetTypes aSaveGetSetSettings, bool aIfFileExitOwerWrite,
                        bool aDataEncode);
+    // The system's reason why the last SaveToFile could not write its file; empty when it could, or when it
+    // failed before the file was tried.
+    const QString& LastSaveSystemReason() const { return FLastSaveSystemReason; }
     // Direct mode; 0 for an empty name, a missing or unreadable file, or one larger than a threshold settings
     // file can be; LastLoadProblem tells which.
     Integer LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
@@ -238,6 +241,7 @@ private:
     Integer FLastLoadedItemCount = 0;
     TFileProblem FLastLoadProblem = TFileProblem::None;
     Integer FLastSavedItemCount = 0;
+    QString FLastSaveSystemReason;
 };
 
 // The descriptor the device driver creates.

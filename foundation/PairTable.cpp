@@ -52,6 +52,25 @@ QString SingleToRoundTripText(Single aValue, QChar aDecimalSeparator)
     return text;
 }
 
+QString SingleToFixedRoundTripText(Single aValue, QChar aDecimalSeparator)
+{
+    if (!std::isfinite(aValue))
+        return SingleToRoundTripText(aValue, aDecimalSeparator);
+    // The largest single takes 39 digits before the point.
+    char buffer[128];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, aValue, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) {
+        point = text.size();
+        text += QLatin1Char('.');
+    }
+    while (text.size() - point - 1 < 2)
+        text += QLatin1Char('0');
+    text[point] = aDecimalSeparator;
+    return text;
+}
+
 QString SingleToRoundTripText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack)
 {
     const QString text = SingleToRoundTripText(aValue, aFormat.DecimalSeparator);

@@ -19,6 +19,9 @@ QString PairTableUnitStrByUnitCode(Byte aUnitCode);
 // The fewest digits that read back as the very same single, with the given decimal separator and without
 // grouping; "NAN", "INF" and "-INF" for the others.
 QString SingleToRoundTripText(Single aValue, QChar aDecimalSeparator);
+// The same in fixed notation with at least two decimals ("-0.50", "3.125", "1234.50"): the form of the
+// pair tables' CSV files, whose two-decimal files of old keep reading while a value never loses a digit it needs.
+QString SingleToFixedRoundTripText(Single aValue, QChar aDecimalSeparator);
 // The same with the decimal separator of aFormat; aReadBack is the single the text reads back as in aFormat
 // (aValue when it does not read), so that a checksum covers what a reader of the file gets.
 QString SingleToRoundTripText(Single aValue, const TFormatSettings& aFormat, Single& aReadBack);

@@ -442,7 +442,15 @@ QString TSaveAndLoader::LastLoadFailureLine(const QString& aFileName, const QStr
 
 QString TSaveAndLoader::LastSaveFailureLine(const QString& aFileName) const
 {
+    if (FLastErrorCodeATSave == SLE_FileNotWritten)
+        return FileNotWrittenLine(aFileName, FLastSaveSystemReason);
     return LoadFailureLine(aFileName, FLastErrorCodeATSave, TFileProblem::None);
+}
+
+void TSaveAndLoader::DoSaveNotWritten(const QString& aSystemReason)
+{
+    FLastSaveSystemReason = aSystemReason;
+    DoSaveError(SLE_FileNotWritten);
 }
 
 void TSaveAndLoader::DoSaveProgress(Integer TotalSize, Integer ProgressPoz)
@@ -497,6 +505,7 @@ bool TSaveAndLoader::DoLoadedDevicesMismatch()
 Integer TSaveAndLoader::CheckSaveFile(const QString& aFileName, bool aDataHolderAssigned, bool aOverwrite)
 {
     FLastErrorCodeATSave = SLE_NoError;
+    FLastSaveSystemReason.clear();
     Integer code = SLE_NoError;
     if (aFileName.isEmpty())
         code = SLE_NoFileName;
@@ -642,9 +651,10 @@ Integer TSaveAndLoader::SaveCountErrorCode(Integer aWritten, Integer aSelected)
 
 Integer TSaveAndLoader::SaveXmlDocument(const pugi::xml_document& aDoc, const QString& aFileName)
 {
-    if (XmlSaveToFile(aDoc, aFileName))
+    QString reason;
+    if (XmlSaveToFile(aDoc, aFileName, nullptr, TXmlFormat::Indented, &reason))
         return SLE_NoError;
-    DoSaveError(SLE_FileNotWritten);
+    DoSaveNotWritten(reason);
     return SLE_FileNotWritten;
 }
 
@@ -674,8 +684,9 @@ Integer TSaveAndLoader::SaveSelectedEntries(TDeviceFajlSaveLoadSettings& aSettin
     Integer written = 0;
     const QByteArray bytes = aWrite(written);
     // A writer that could not make the file gives nothing: the old file stays.
-    if (bytes.isEmpty() || !AtomicSaveFile(aTarget, bytes)) {
-        DoSaveError(SLE_FileNotWritten);
+    QString reason;
+    if (bytes.isEmpty() || !AtomicSaveFile(aTarget, bytes, nullptr, &reason)) {
+        DoSaveNotWritten(reason);
         DoSaveComplete(0);
         return 0;
     }
@@ -1115,6 +1126,19 @@ TFileProblem FileProblemOfLoadError(Integer ErrorCode)
     case SLE_CRCMismatch: return TFileProblem::Checksum;
     default: return TFileProblem::None;
     }
+}
+
+QString FileNotWrittenLine(const QString& FileName, const QString& SystemReason)
+{
+    if (SystemReason.isEmpty())
+        return LoadFailureLine(FileName, SLE_FileNotWritten, TFileProblem::None);
+    return QCoreApplication::translate("SaveAndLoaders", "The file \"%1\" could not be written: %2.")
+        .arg(FileName, SystemReason);
+}
+
+QString FileSavedLine(const QString& FileName)
+{
+    return QCoreApplication::translate("SaveAndLoaders", "Saved to the file \"%1\".").arg(FileName);
 }
 
 QString LoadFailureLine(const QString& FileName, Integer ErrorCode, TFileProblem Problem, const QString& KindName)

@@ -83,6 +83,11 @@ TFileProblem FileProblemOfLoadError(Integer ErrorCode);
 // (KindName as FileProblemLine takes it), else by the code's words.
 QString LoadFailureLine(const QString& FileName, Integer ErrorCode, TFileProblem Problem,
                         const QString& KindName = QString());
+// The line that names a file that could not be written and the system's reason ("No space left on device");
+// without a reason, the code's words alone.
+QString FileNotWrittenLine(const QString& FileName, const QString& SystemReason);
+// The line that tells a save went through: the file named.
+QString FileSavedLine(const QString& FileName);
 
 // ---------------------------------------------------------------------------------------------------------
 // Element and attribute names shared by every device file; writers use them by position.
@@ -305,8 +310,11 @@ public:
     TFileProblem LastLoadProblem() const { return FLastLoadProblem; }
     // LoadFailureLine of the last load: aFileName named and what was wrong with it.
     QString LastLoadFailureLine(const QString& aFileName, const QString& aKindName = QString()) const;
-    // The same of the last save: aFileName named and, in the code's words, what went wrong.
+    // The same of the last save: aFileName named and, in the code's words, what went wrong; a file that could
+    // not be written with the system's reason.
     QString LastSaveFailureLine(const QString& aFileName) const;
+    // The system's reason why the last save could not write its file; empty when it could.
+    const QString& LastSaveSystemReason() const { return FLastSaveSystemReason; }
 
     // Makes LoadedDeviceInfo if it is missing, switches its name completions off and clears it.
     void ClearLoadedDeviceInfo();
@@ -439,7 +447,11 @@ protected:
     // element of aDoc, which should be the reader's own copy.
     static bool XmlCRCChecksumMatches(pugi::xml_document& aDoc, const TDevFajlHeaderData& aHeader);
 
+    // The file could not be written: reports -507 with the system's reason.
+    void DoSaveNotWritten(const QString& aSystemReason);
+
     Integer FLastErrorCodeATSave = 0;
+    QString FLastSaveSystemReason;
     Integer FLastErrorCodeATLoad = 0;
     TFileProblem FLastLoadProblem = TFileProblem::None;
     bool FLoadCancelRequested = false;

@@ -75,12 +75,14 @@ void SyncFolder(const QByteArray& folder)
 
 } // namespace
 
-bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error)
+bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error, QString* reason)
 {
     TAtomicFileWriter writer(path);
     const bool ok = writer.Open() && writer.Write(data) && writer.Commit();
     if (error)
         *error = ok ? QString() : writer.ErrorString();
+    if (reason)
+        *reason = ok ? QString() : writer.Reason();
     return ok;
 }
 
@@ -91,9 +93,10 @@ TAtomicFileWriter::~TAtomicFileWriter()
     Rollback();
 }
 
-bool TAtomicFileWriter::Fail(const QString& message)
+bool TAtomicFileWriter::Fail(const QString& message, const QString& reason)
 {
     FError = message;
+    FReason = reason;
     FFailed = true;
     Rollback();
     return false;
@@ -103,10 +106,11 @@ bool TAtomicFileWriter::Open()
 {
     Rollback();
     FError.clear();
+    FReason.clear();
     FFailed = false;
     FInFile = 0;
     if (FFileName.isEmpty())
-        return Fail(QStringLiteral("Cannot save a file without a name"));
+        return Fail(QStringLiteral("Cannot save a file without a name"), ErrnoText(ENOENT));
 
     FTargetName = ResolveTarget(FFileName);
     const QByteArray target = QFile::encodeName(FTargetName);
@@ -114,7 +118,7 @@ bool TAtomicFileWriter::Open()
     {};
     const bool targetExists = ::stat(target.constData(), &targetStat) == 0;
     if (targetExists && S_ISDIR(targetStat.st_mode))
-        return Fail(QStringLiteral("Cannot save \"%1\": it is a folder").arg(FFileName));
+        return Fail(QStringLiteral("Cannot save \"%1\": it is a folder").arg(FFileName), ErrnoText(EISDIR));
 
     const QString folder = ExtractFilePath(FTargetName);
     const QString name = ExtractFileName(FTargetName);
@@ -134,7 +138,8 @@ bool TAtomicFileWriter::Open()
     }
     if (FFd < 0) {
         return Fail(QStringLiteral("Cannot save \"%1\": no temporary file can be made in \"%2\": %3")
-                        .arg(FFileName, folder.isEmpty() ? QStringLiteral(".") : folder, ErrnoText(lastError)));
+                        .arg(FFileName, folder.isEmpty() ? QStringLiteral(".") : folder, ErrnoText(lastError)),
+                    ErrnoText(lastError));
     }
 
     if (targetExists) {
@@ -153,7 +158,7 @@ bool TAtomicFileWriter::FlushBuffer()
         return true;
     int code = 0;
     if (!WriteAll(FFd, FBuffer.constData(), FBuffer.size(), &code))
-        return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)));
+        return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)), ErrnoText(code));
     FInFile += FBuffer.size();
     FBuffer.clear();
     return true;
@@ -164,7 +169,7 @@ bool TAtomicFileWriter::Write(const char* data, qint64 size)
     if (FFailed)
         return false;
     if (FFd < 0)
-        return Fail(QStringLiteral("Cannot write \"%1\": the file is not open").arg(FFileName));
+        return Fail(QStringLiteral("Cannot write \"%1\": the file is not open").arg(FFileName), ErrnoText(EBADF));
     if (size <= 0)
         return true;
     if (FBuffer.size() + size <= WriteBufferSize) {
@@ -179,7 +184,7 @@ bool TAtomicFileWriter::Write(const char* data, qint64 size)
     }
     int code = 0;
     if (!WriteAll(FFd, data, size, &code))
-        return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)));
+        return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)), ErrnoText(code));
     FInFile += size;
     return true;
 }
@@ -189,17 +194,20 @@ bool TAtomicFileWriter::Overwrite(qint64 offset, const char* data, qint64 size)
     if (FFailed)
         return false;
     if (FFd < 0)
-        return Fail(QStringLiteral("Cannot write \"%1\": the file is not open").arg(FFileName));
+        return Fail(QStringLiteral("Cannot write \"%1\": the file is not open").arg(FFileName), ErrnoText(EBADF));
     if (offset < 0 || size < 0 || offset + size > FInFile + FBuffer.size())
-        return Fail(QStringLiteral("Cannot write \"%1\": only bytes written before can be written over").arg(FFileName));
+        return Fail(QStringLiteral("Cannot write \"%1\": only bytes written before can be written over").arg(FFileName),
+                    ErrnoText(EINVAL));
     // The part that reached the file, then the part still in the buffer.
     const qint64 inFile = std::clamp<qint64>(FInFile - offset, 0, size);
     for (qint64 done = 0; done < inFile;) {
         const ssize_t n = ::pwrite(FFd, data + done, static_cast<size_t>(inFile - done), static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(n < 0 ? errno : EIO)));
+        if (n <= 0) {
+            const int code = n < 0 ? errno : EIO;
+            return Fail(QStringLiteral("Cannot write \"%1\": %2").arg(FFileName, ErrnoText(code)), ErrnoText(code));
+        }
         done += n;
     }
     if (size > inFile)
@@ -212,22 +220,24 @@ bool TAtomicFileWriter::Commit()
     if (FFailed)
         return false;
     if (FFd < 0)
-        return Fail(QStringLiteral("Cannot save \"%1\": the file is not open").arg(FFileName));
+        return Fail(QStringLiteral("Cannot save \"%1\": the file is not open").arg(FFileName), ErrnoText(EBADF));
     if (!FlushBuffer())
         return false;
-    if (::fsync(FFd) != 0)
-        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(errno)));
+    if (::fsync(FFd) != 0) {
+        const int code = errno;
+        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)), ErrnoText(code));
+    }
     const int fd = FFd;
     FFd = -1;
     if (::close(fd) != 0) {
         const int code = errno;
-        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)));
+        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)), ErrnoText(code));
     }
     const QByteArray temp = QFile::encodeName(FTempName);
     const QByteArray target = QFile::encodeName(FTargetName);
     if (::rename(temp.constData(), target.constData()) != 0) {
         const int code = errno;
-        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)));
+        return Fail(QStringLiteral("Cannot save \"%1\": %2").arg(FFileName, ErrnoText(code)), ErrnoText(code));
     }
     FTempName.clear();
     FBuffer.clear();

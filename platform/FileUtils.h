@@ -60,9 +60,10 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock = {},
                              const std::function<void()>& beforeRelease = {});
 
-// Writes data to path atomically. On failure returns false, puts a readable reason into *error (when given)
-// and leaves an existing file at path untouched.
-bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error = nullptr);
+// Writes data to path atomically. On failure returns false, puts a readable sentence naming the file and the
+// step that failed into *error and the system's own reason alone ("No space left on device", in the user's
+// language) into *reason (each when given), and leaves an existing file at path untouched.
+bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error = nullptr, QString* reason = nullptr);
 
 // Streams a file atomically: Open, any number of Write calls, then Commit. Nothing is visible at the
 // target before Commit succeeds; a writer destroyed without a successful Commit rolls back (the temporary
@@ -95,15 +96,19 @@ public:
     const QString& TempFileName() const { return FTempName; }
     // The reason of the last failure, empty when none.
     const QString& ErrorString() const { return FError; }
+    // The system's reason of the last failure alone (errno's text), for a message of the program's own that
+    // names the file; empty when none.
+    const QString& Reason() const { return FReason; }
 
 private:
-    bool Fail(const QString& message);
+    bool Fail(const QString& message, const QString& reason);
     bool FlushBuffer();
 
     QString FFileName;
     QString FTargetName; // the file actually replaced (a symbolic link resolved)
     QString FTempName;
     QString FError;
+    QString FReason;
     QByteArray FBuffer;
     qint64 FInFile = 0; // bytes handed to the file, the buffer not counted
     int FFd = -1;

@@ -334,9 +334,10 @@ QString XmlSaveToString(const pugi::xml_document& doc, TXmlFormat format)
     return QString::fromUtf8(XmlSaveToBytes(doc, format));
 }
 
-bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* error, TXmlFormat format)
+bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* error, TXmlFormat format,
+                   QString* reason)
 {
-    return AtomicSaveFile(path, XmlSaveToBytes(doc, format), error);
+    return AtomicSaveFile(path, XmlSaveToBytes(doc, format), error, reason);
 }
 
 QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format, unsigned depth)

@@ -70,9 +70,10 @@ qint64 FindInvalidUtf8(const QByteArray& data, qsizetype from);
 // The whole document with the declaration, as UTF-8 bytes or as text.
 QByteArray XmlSaveToBytes(const pugi::xml_document& doc, TXmlFormat format = TXmlFormat::Indented);
 QString XmlSaveToString(const pugi::xml_document& doc, TXmlFormat format = TXmlFormat::Indented);
-// Saves atomically; on failure the old file is untouched and *error (when given) tells why.
+// Saves atomically; on failure the old file is untouched and *error (when given) tells why, *reason (when
+// given) the system's reason alone (as AtomicSaveFile).
 bool XmlSaveToFile(const pugi::xml_document& doc, const QString& path, QString* error = nullptr,
-                   TXmlFormat format = TXmlFormat::Indented);
+                   TXmlFormat format = TXmlFormat::Indented, QString* reason = nullptr);
 // One node and everything below it, without a declaration (empty for a null node). Indented, the node is
 // printed as it stands depth levels down in a document, so its bytes are those it has in the whole document.
 QByteArray XmlNodeToBytes(pugi::xml_node node, TXmlFormat format = TXmlFormat::Indented, unsigned depth = 0);

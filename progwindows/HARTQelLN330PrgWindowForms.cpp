@@ -224,14 +224,16 @@ void THARTQelLx330PrgWForm::UpdateOutputUnits()
     case 0:
     case 1:
         FOutputsFrm->SetMertekegyseg(ApplicationFrm()->Mertekegyseg());
-        SetVMTInputUnit(ApplicationFrm()->Mertekegyseg(), 0);
+        SetVMTInputUnit(ApplicationFrm()->Mertekegyseg(),
+                        QelEchoMapFamilyUnitCode(ApplicationFrm()->Mertekegyseg()));
         break;
     case 2:
     case 4: FOutputsFrm->SetMertekegyseg(QString()); break;
     case 3:
     case 5:
         FOutputsFrm->SetMertekegyseg(FMeasureConfigFrm->VolumeMassMertekegyseg());
-        SetVMTOutputUnit(FMeasureConfigFrm->VolumeMassMertekegyseg(), 0);
+        SetVMTOutputUnit(FMeasureConfigFrm->VolumeMassMertekegyseg(),
+                         QelEchoMapFamilyUnitCode(FMeasureConfigFrm->VolumeMassMertekegyseg()));
         break;
     default: break;
     }

@@ -111,12 +111,14 @@ void THARTQelY310PrgWForm::UpdateOutputUnits()
     case 0:
     case 1:
         FOutputsFrm->SetMertekegyseg(ApplicationFrm()->Mertekegyseg());
-        SetVMTInputUnit(ApplicationFrm()->Mertekegyseg(), 0);
+        SetVMTInputUnit(ApplicationFrm()->Mertekegyseg(),
+                        QelEchoMapFamilyUnitCode(ApplicationFrm()->Mertekegyseg()));
         break;
     case 2:
     case 3:
         FOutputsFrm->SetMertekegyseg(FMeasureConfigFrm->VolumeMassMertekegyseg());
-        SetVMTOutputUnit(FMeasureConfigFrm->VolumeMassMertekegyseg(), 0);
+        SetVMTOutputUnit(FMeasureConfigFrm->VolumeMassMertekegyseg(),
+                         QelEchoMapFamilyUnitCode(FMeasureConfigFrm->VolumeMassMertekegyseg()));
         break;
     default: break;
     }

@@ -19,6 +19,7 @@
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
+#include "foundation/SaveAndLoaders.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "hart/MSpecUnitCodeTable.h"
 #include "hart/ValueConvert.h"
@@ -1457,8 +1458,14 @@ void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
     Free(dialog);
     if (name.isEmpty() || !store)
         return;
+    // The failure names the file and the system's reason; a save that went through says so, as saving the
+    // parameters does.
     if (store->SaveToFileOnlyUserThresholdDescriptorSettings(name, overwrite, true) <= 0)
-        MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!"), mtWarning, {mbOK});
+        MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!") + QStringLiteral("\r\n")
+                       + FileNotWrittenLine(name, store->LastSaveSystemReason()),
+                   mtWarning, {mbOK});
+    else
+        MessageDlg(FileSavedLine(name), mtInformation, {mbOK});
 }
 
 void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)

@@ -82,3 +82,19 @@ QStringList Y310OperatingModes()
     return {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Normal Mode")),
             Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Demo Mode"))};
 }
+
+Byte QelEchoMapFamilyUnitCode(const QString& aUnit)
+{
+    struct TUnitCode
+    {
+        const char* Unit;
+        Byte Code;
+    };
+    static constexpr TUnitCode Codes[] = {{"m", 45},    {"cm", 48},  {"mm", 49},     {"ft", 44},
+                                          {"inch", 47}, {"m3", 43},  {"ft3", 112},   {"gallon", 40},
+                                          {"lb (pound)", 63}};
+    for (const TUnitCode& unit : Codes)
+        if (aUnit == QLatin1String(unit.Unit))
+            return unit.Code;
+    return 0;
+}

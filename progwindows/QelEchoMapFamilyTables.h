@@ -2,6 +2,7 @@
 // systems with their length units, measuring modes with their units per unit system, operating modes.
 #pragma once
 
+#include "platform/Types.h"
 #include "progwindows/StringHolder.h"
 
 // Lx330: six measuring modes (distance, level, level %, volume, volume %, flow).
@@ -17,3 +18,7 @@ QStringList Lx330OperatingModes();
 TMultiStringHolder Y310CalcSystemTable();
 TMultiStringHolder Y310MeasureModeTable(const QString& MetricLitreText);
 QStringList Y310OperatingModes();
+
+// The HART unit code of a length, volume or mass unit of these tables, told by the table's own symbol (never a
+// translated text); 0 for a unit without a code of its own (a flow per chosen time, tons, litres).
+Byte QelEchoMapFamilyUnitCode(const QString& aUnit);

@@ -249,7 +249,8 @@ QByteArray TVMTSaveAndLoader::WriteCSVKind(Integer& Written)
         table->GetTableSize(), [this](Integer i) { return IsSelectedForSave(i); },
         [&](Integer i) {
             const TVMTItem* item = table->GetItem(i);
-            return Format(QStringLiteral("%f;%f"), {item->InputValue(), item->OutputValue()}, fs);
+            return SingleToFixedRoundTripText(item->InputValue(), fs.DecimalSeparator) + QChar(CSVFieldSeparator)
+                   + SingleToFixedRoundTripText(item->OutputValue(), fs.DecimalSeparator);
         },
         Written);
 }

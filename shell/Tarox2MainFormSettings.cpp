@@ -221,17 +221,63 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 {
     if (Arguments.isEmpty())
         return;
-    if (Arguments.size() == 1
-        && (Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par")))) {
+    if (Arguments.size() == 1 && NamesAFile(Arguments.front())) {
         OpenCommandLineFile(Arguments.front());
         return;
     }
     for (const QString& argument : Arguments) {
-        if (argument == QStringLiteral("DEVID=0"))
+        if (argument == QStringLiteral("DEVID=0")) {
             FDevIDPossibleZeroModeOn = true;
-        else if (argument == QStringLiteral("LOG_FORM_ON"))
+        } else if (argument == QStringLiteral("LOG_FORM_ON")) {
             FVisibleOnMainLogForm = true;
+        } else if (NamesAFile(argument)) {
+            // A file among other words is not opened; without a word the user would wait for it.
+            FUnopenedFiles << argument;
+            FUnopenedFilesToTell << argument;
+            FUnopenedFileLines << Format(tr("The file \"%s\" is not opened: a file is opened only when it is named "
+                                            "alone on the command line."),
+                                         {argument});
+        }
     }
+}
+
+bool TTarox2_MainForm::NamesAFile(const QString& Argument)
+{
+    if (Argument == QStringLiteral("DEVID=0") || Argument == QStringLiteral("LOG_FORM_ON"))
+        return false;
+    // A word with an extension, or a file that is there: a misspelt switch is no file.
+    const QFileInfo info(Argument);
+    return !info.suffix().isEmpty() || info.exists();
+}
+
+QString TTarox2_MainForm::UnopenedFileLine(const QString& File)
+{
+    const QFileInfo info(File);
+    const QString suffix = info.suffix().toLower();
+    if (!info.isFile() || info.size() == 0 || suffix == QStringLiteral("dat")) {
+        const TFileProblem problem = !info.isFile()     ? TFileProblem::Missing
+                                     : info.size() == 0 ? TFileProblem::Empty
+                                                        : TFileProblem::NotThisKind;
+        return FileProblemLine(File, problem,
+                               suffix == QStringLiteral("dat") ? tr("an echo data, recording or markers file")
+                                                               : tr("a file the program opens"));
+    }
+    // The kinds the program writes and reads only where they belong, or writes only.
+    if (suffix == QStringLiteral("map"))
+        return Format(tr("The file \"%s\" is a single-pair echo map: the program writes such files but does not "
+                         "read them."),
+                      {File});
+    if (suffix == QStringLiteral("lin"))
+        return Format(tr("The file \"%s\" is a linearisation table: it is loaded into a device's table in the "
+                         "device's programming window (\"Load VMT list items from file...\")."),
+                      {File});
+    if (suffix == QStringLiteral("ths"))
+        return Format(tr("The file \"%s\" holds threshold settings: they are loaded in a Y320's echo window "
+                         "(\"Load threshold settings from file\")."),
+                      {File});
+    return Format(tr("The file \"%s\" is of no kind the program opens from the command line: it opens echo data, "
+                     "recording and markers files (\".dat\") and parameter files (\".par\")."),
+                  {File});
 }
 
 void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
@@ -256,10 +302,17 @@ void TTarox2_MainForm::OpenCommandLineFile(const QString& File)
         } else {
             FUnopenedFiles << File;
             FUnopenedFilesToTell << File;
+            FUnopenedFileLines << UnopenedFileLine(File);
         }
         return;
     }
-    if (File.contains(QStringLiteral(".par"))) {
+    if (!File.contains(QStringLiteral(".par"))) {
+        FUnopenedFiles << File;
+        FUnopenedFilesToTell << File;
+        FUnopenedFileLines << UnopenedFileLine(File);
+        return;
+    }
+    {
         if (!FDeviceParamViewAndEditForm)
             FDeviceParamViewAndEditForm = Create<TDeviceParameterEditorViewerForm>(this);
         // What the load has to say waits for ShowCommandLineFiles: at the start no window of the program
@@ -288,14 +341,7 @@ void TTarox2_MainForm::ShowCommandLineFiles()
     if (!FUnopenedFilesToTell.isEmpty()) {
         // Each file with what it is not (or why nothing of it could be looked at).
         const QStringList files = std::exchange(FUnopenedFilesToTell, {});
-        QStringList lines;
-        for (const QString& file : files) {
-            const QFileInfo info(file);
-            const TFileProblem problem = !info.isFile()   ? TFileProblem::Missing
-                                         : info.size() == 0 ? TFileProblem::Empty
-                                                            : TFileProblem::NotThisKind;
-            lines << FileProblemLine(file, problem, tr("an echo data, recording or markers file"));
-        }
+        const QStringList lines = std::exchange(FUnopenedFileLines, {});
         MessageDlg(Format(tr("The file can not be opened: %s"), {files.join(QStringLiteral(", "))})
                        + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")),
                    mtWarning, {mbOK});
@@ -310,8 +356,7 @@ void TTarox2_MainForm::OpenArgumentsOfAnotherStart(const QStringList& Arguments)
 {
     // To the front first, so that the viewer opened next is not left behind the window last worked in.
     RestoreRequest();
-    if (Arguments.size() != 1
-        || !(Arguments.front().contains(QStringLiteral(".dat")) || Arguments.front().contains(QStringLiteral(".par"))))
+    if (Arguments.size() != 1 || !NamesAFile(Arguments.front()))
         return;
     const QString file = Arguments.front();
     const QString row = Format(tr("Another start of the program named the file \"%s\": it is opened here."), {file});

@@ -238,6 +238,10 @@ private:
     // ShowCommandLineFiles then shows with what went wrong, if anything.
     void OpenCommandLineFile(const QString& File);
     void ShowCommandLineFiles();
+    // Whether a word of the command line names a file (rather than a switch, or a misspelt one).
+    static bool NamesAFile(const QString& Argument);
+    // Why a file named on the command line is not opened, the file named.
+    static QString UnopenedFileLine(const QString& File);
     // At start: a damaged settings file is set aside and a fresh one written; a file that cannot be written
     // is told now rather than first when the program ends.
     void CheckSettingsFileAtStart();
@@ -337,6 +341,8 @@ private:
     QStringList FUnopenedFiles;
     // Those of them not yet named in a message.
     QStringList FUnopenedFilesToTell;
+    // For each of those, the line that says why it was not opened.
+    QStringList FUnopenedFileLines;
     TTM450RecordingViewerForm* FRecordFileViewer = nullptr;
     // A recording or markers file named on the command line, opened in the record file viewer at the start.
     QString FRecordFileToOpen;

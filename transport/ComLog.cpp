@@ -237,11 +237,13 @@ QByteArray WholeFile(const std::deque<TComLogRow>& Rows)
 
 } // namespace
 
-bool TComLog::SaveComLogToFile(const QString& FileName) const
+bool TComLog::SaveComLogToFile(const QString& FileName, QString* Reason) const
 {
+    if (Reason)
+        Reason->clear();
     if (FRows.empty())
         return false;
-    return AtomicSaveFile(FileName, WholeFile(FRows));
+    return AtomicSaveFile(FileName, WholeFile(FRows), nullptr, Reason);
 }
 
 bool TComLog::AutoAppendFileIsOpen() const

@@ -179,8 +179,8 @@ public:
     QString RowsText(std::vector<int> Indexes) const;
 
     // Writes the header and every row to the file, replacing it atomically; false when the list is empty
-    // or the file cannot be written.
-    bool SaveComLogToFile(const QString& FileName) const;
+    // or the file cannot be written (Reason, when given, then tells the system's reason).
+    bool SaveComLogToFile(const QString& FileName, QString* Reason = nullptr) const;
 
     // ---- automatic appending
     // Opens the file (see OpenAutoAppendFile) and turns the mode on; on failure the name is forgotten and

@@ -330,6 +330,8 @@ void TListMapViewerForm::NameRowsOfTheFamily()
             if (item->ValueUnit().isEmpty())
                 if (const QString unit = Y320EchoInfoUnit(item->ItemNumberID()); !unit.isEmpty())
                     item->SetValueUnit(unit);
+            if (Y320EchoInfoIsWhole(item->ItemNumberID()))
+                item->SetValueDecimals(0);
         }
     }
     FitRightPanelToTheList();

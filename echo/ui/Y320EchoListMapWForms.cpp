@@ -197,7 +197,7 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
         if (written <= 0) {
             // Without a word a failed save would leave the user guessing whether the echo is in the file.
             if (aShowMessages)
-                MessageDlg(LoadFailureLine(name, SLE_FileNotWritten, TFileProblem::None), mtError, {mbOK});
+                MessageDlg(FileNotWrittenLine(name, aStore->LastSaveSystemReason()), mtError, {mbOK});
             return 0;
         }
         if (aShowMessages)
@@ -1153,8 +1153,10 @@ void TY320EchoListMapWForm::SaveThresholdSettingsToFile()
         }
         if (store->SaveToFileOnlyUserThresholdDescriptorSettings(name, overwrite, true) <= 0)
             MessageDlg(tr("Saving the \"threshold\" setting data to a file failed!") + QStringLiteral("\r\n")
-                           + LoadFailureLine(name, SLE_FileNotWritten, TFileProblem::None),
+                           + FileNotWrittenLine(name, store->LastSaveSystemReason()),
                        mtWarning, {mbOK});
+        else
+            MessageDlg(FileSavedLine(name), mtInformation, {mbOK});
         return;
     }
 }

@@ -4038,6 +4038,14 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>The file &quot;%1&quot;: %2.</source>
         <translation>Die Datei &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to the file &quot;%1&quot;.</source>
+        <translation>In die Datei &quot;%1&quot; gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -16014,6 +16022,30 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     <message>
         <source>Error: </source>
         <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is not opened: a file is opened only when it is named alone on the command line.</source>
+        <translation>Die Datei &quot;%s&quot; wird nicht geöffnet: eine Datei wird nur geöffnet, wenn sie allein auf der Befehlszeile genannt wird.</translation>
+    </message>
+    <message>
+        <source>a file the program opens</source>
+        <translation>eine Datei, die das Programm öffnet</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is a single-pair echo map: the program writes such files but does not read them.</source>
+        <translation>Die Datei &quot;%s&quot; ist eine Echokarte aus Einzelpaaren: das Programm speichert solche Dateien, lädt sie aber nicht.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is a linearisation table: it is loaded into a device&apos;s table in the device&apos;s programming window (&quot;Load VMT list items from file...&quot;).</source>
+        <translation>Die Datei &quot;%s&quot; ist eine Linearisierungstabelle: sie wird im Programmierfenster eines Geräts in dessen Tabelle geladen (&quot;VMT-Listeneinträge aus Datei laden...&quot;).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; holds threshold settings: they are loaded in a Y320&apos;s echo window (&quot;Load threshold settings from file&quot;).</source>
+        <translation>Die Datei &quot;%s&quot; enthält Schwelleneinstellungen: sie werden im Echofenster eines Y320 geladen (&quot;Schwelleneinstellungen aus Datei laden&quot;).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is of no kind the program opens from the command line: it opens echo data, recording and markers files (&quot;.dat&quot;) and parameter files (&quot;.par&quot;).</source>
+        <translation>Die Datei &quot;%s&quot; ist von keiner Art, die das Programm von der Befehlszeile öffnet: es öffnet Echodaten-, Aufzeichnungs- und Markierungsdateien (&quot;.dat&quot;) und Parameterdateien (&quot;.par&quot;).</translation>
     </message>
 </context>
 <context>

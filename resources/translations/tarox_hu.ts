@@ -4038,6 +4038,14 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>The file &quot;%1&quot;: %2.</source>
         <translation>A(z) &quot;%1&quot; fájl: %2.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem írható: %2.</translation>
+    </message>
+    <message>
+        <source>Saved to the file &quot;%1&quot;.</source>
+        <translation>Mentve a(z) &quot;%1&quot; fájlba.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -16014,6 +16022,30 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     <message>
         <source>Error: </source>
         <translation>Hiba: </translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is not opened: a file is opened only when it is named alone on the command line.</source>
+        <translation>A(z) &quot;%s&quot; fájl nem nyílik meg: a program csak akkor nyit meg egy fájlt, ha egyedül szerepel a parancssorban.</translation>
+    </message>
+    <message>
+        <source>a file the program opens</source>
+        <translation>a program által megnyitható fájl</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is a single-pair echo map: the program writes such files but does not read them.</source>
+        <translation>A(z) &quot;%s&quot; fájl egy egypáros visszhangtérkép: a program ilyen fájlokat ment, de nem tölt be.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is a linearisation table: it is loaded into a device&apos;s table in the device&apos;s programming window (&quot;Load VMT list items from file...&quot;).</source>
+        <translation>A(z) &quot;%s&quot; fájl egy linearizálási táblázat: a készülék programozóablakában töltődik be a készülék táblázatába (&quot;VMT listaelemek betöltése fájlból...&quot;).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; holds threshold settings: they are loaded in a Y320&apos;s echo window (&quot;Load threshold settings from file&quot;).</source>
+        <translation>A(z) &quot;%s&quot; fájl küszöbbeállításokat tartalmaz: ezek egy Y320 visszhangablakában töltődnek be (&quot;Küszöbbeállítások betöltése fájlból&quot;).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%s&quot; is of no kind the program opens from the command line: it opens echo data, recording and markers files (&quot;.dat&quot;) and parameter files (&quot;.par&quot;).</source>
+        <translation>A(z) &quot;%s&quot; fájl egyik olyan fajtába sem tartozik, amelyet a program a parancssorból megnyit: a program visszhangadat-, felvételi és jelölőfájlokat (&quot;.dat&quot;) és paraméterfájlokat (&quot;.par&quot;) nyit meg.</translation>
     </message>
 </context>
 <context>

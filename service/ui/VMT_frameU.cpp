@@ -759,9 +759,11 @@ void TVMTList_Frame::SaveToFileClick()
         } else {
             FVMTSaveLoaders->SaveToFile(name, false);
         }
-        // Without a word a failed save would look like one that worked.
+        // Without a word a failed save would look like one that worked, and one that worked like one not done.
         if (FVMTSaveLoaders->LastErrorCodeATSave() != SLE_NoError)
             MessageDlg(FVMTSaveLoaders->LastSaveFailureLine(name), mtError, {mbOK});
+        else
+            MessageDlg(FileSavedLine(name), mtInformation, {mbOK});
         break;
     }
     FVMTSaveLoaders->SetSavingVMTHolder(nullptr);

@@ -163,6 +163,41 @@ TEST_F(QelY320ThresholdMapTest, LineInhibitsAndAMaskOverTheLFMap)
     EXPECT_FALSE(Store->ThresholdMapItems->RefreshFlag());
 }
 
+// A point the user moves on the curve, not yet sent, is told by the descriptor's rows as the curve draws it: an
+// echo data file saved then shows one value for the mid point in its rows and on its curve. The calibration
+// set's rows, which no edit touches, stay.
+TEST_F(QelY320ThresholdMapTest, TheDescriptorsRowsFollowAnEditedPoint)
+{
+    Build();
+    ASSERT_EQ(Info(3024)->Value, 800.0);
+    const double calibrationMidPoint = Info(3030)->Value;
+    struct TEdit
+    {
+        const char* Name;
+        std::function<void(TThresholdSettingsItem*)> Edit;
+        Integer Row;
+        double Value;
+    };
+    const TEdit edits[] = {
+        {"A/D value", [](TThresholdSettingsItem* p) { p->SetADCValue(1392); }, 3024, 1392.0},
+        // 14 m is sample 154 of the grid (sample i at (i - 100) x 0.25 + 0.5 m).
+        {"distance", [](TThresholdSettingsItem* p) { p->SetDistValue(14.0); }, 3023, 154.0},
+    };
+    for (const TEdit& e : edits) {
+        SCOPED_TRACE(e.Name);
+        TThresholdSettingsItem* mid = UserMain()->MidPoint();
+        mid->BeginUpdate();
+        e.Edit(mid);
+        mid->SetModified(true);
+        mid->EndUpdate();
+        Dev->ReCalcThresholdMap();
+        EXPECT_EQ(Info(e.Row)->Value, e.Value);
+        EXPECT_EQ(Info(3024)->Value, Point(110000, 701)->AmplValue());
+        EXPECT_EQ(Info(3023)->Value, double(mid->DistCoarse()));
+        EXPECT_EQ(Info(3030)->Value, calibrationMidPoint);
+    }
+}
+
 TEST_F(QelY320ThresholdMapTest, WhatTheDescriptorAndTheSwitchChange)
 {
     struct TCase

@@ -9,6 +9,7 @@
 #include "drivers/HARTQelGeneric.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
+#include "progwindows/ConfigFrameBases.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "service/VMTContainer.h"
 #include "service/ui/VMTEditForms.h"
@@ -17,6 +18,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -258,5 +263,58 @@ TEST_F(VMTFrameE2ETest, ARefusedPointIsNamedWithTheDevicesReason)
     EXPECT_EQ(list->item(2, TVMTList_Frame::colStatus)->text(), "OK!");
     EXPECT_EQ(list->item(3, TVMTList_Frame::colStatus)->text(), "INVALID SELECTION!");
     EXPECT_TRUE(window->VMTItemSettingsChanged());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// The table saved from the LN330's window names the unit of its source values by the HART code of the unit the
+// window shows, right after the window opens and after the user chooses another unit, whatever the locale:
+// metres are 45 (where the window's own unit once left 0 before a "Get"), centimetres 48.
+TEST_F(VMTFrameE2ETest, ASavedTableNamesTheWindowsUnitByItsCode)
+{
+    WithSims([&] {
+        LN->SetParameterValue(47, 1); // linearisation on
+        LN->Linearisation().Pairs = {{1, 10}, {2, 20}};
+    });
+    THARTQelLN330PrgWForm* window = OpenLN330();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    struct TStep
+    {
+        const char* Name;
+        std::function<void()> Do;
+        QString Unit;
+        int Code;
+    };
+    const TStep steps[] = {
+        {"as the window opens", [] {}, QStringLiteral("m"), 45},
+        {"centimetres chosen",
+         [&] {
+             QComboBox* units = window->ApplicationFrm()->EngineeringUnits_ComboBox();
+             ASSERT_EQ(units->currentText(), QStringLiteral("m"));
+             QTest::keyClick(units, Qt::Key_Down);
+             ASSERT_EQ(units->currentText(), QStringLiteral("cm"));
+         },
+         QStringLiteral("cm"), 48},
+    };
+    int n = 0;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Do();
+        const QString file = dir.filePath(QStringLiteral("table%1.lin").arg(++n));
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        window->VMTOnOffFrm()->SaveToFileClick();
+        EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Saved to the file \"%1\".").arg(file));
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(QFile::encodeName(file).constData()));
+        const pugi::xml_node items = doc.child("VMT_Settings_File").child("VMT_Data");
+        int pairs = 0;
+        for (const pugi::xml_node item : items.children("Item")) {
+            ++pairs;
+            EXPECT_EQ(QString::fromUtf8(item.attribute("InputUnit").value()), step.Unit);
+            EXPECT_EQ(item.attribute("InputUnitCode").as_int(-1), step.Code);
+        }
+        EXPECT_EQ(pairs, 2);
+    }
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }

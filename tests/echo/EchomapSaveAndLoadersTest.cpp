@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <vector>
 #include "support/QStringPrinter.h"
 
@@ -159,7 +160,7 @@ TEST_F(EchoMapFileTest, CsvCountsPositionsFromZeroAndKeepsItsSeparators)
     EXPECT_EQ(ReadAll(Path(QStringLiteral("map.CSV"))),
               "Echomap Item Identification Number;Distance Value;Distance Unit;Amplitude Value;Amplitude Unit;"
               "Selected Peak\r\n"
-              "00;1,25;m;0,00;dB;2\r\n02;2,50;m;-21,00;dB;2\r\n03;0,33;m;-31,50;dB;2\r\n");
+              "00;1,25;m;0,00;dB;2\r\n02;2,50;m;-21,00;dB;2\r\n03;0,33333334;m;-31,50;dB;2\r\n");
 
     // With one character for both, the numbers take the other decimal point.
     ASSERT_TRUE(Writer->LocalSettings()->SetDecimalSeparator(QLatin1Char(';')));
@@ -172,6 +173,47 @@ TEST_F(EchoMapFileTest, CsvCountsPositionsFromZeroAndKeepsItsSeparators)
     ASSERT_TRUE(Writer->LocalSettings()->SetDecimalSeparator(QLatin1Char('.')));
     ASSERT_EQ(Save(QStringLiteral("dot.CSV"), false), 4);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("dot.CSV"))).split('\n').at(1), "00.1,25.m.0,00.dB.2\r");
+}
+
+// Every value is written with as many decimals as it takes to read back as the very same single (two at the
+// least, as the form always had): 3.125 written as 3,13 would be another map once read.
+TEST_F(EchoMapFileTest, CsvValuesReadBackAsTheSameSingles)
+{
+    const std::vector<std::pair<Single, Single>> pairs = {
+        {3.125f, 7.777f}, {0.1f, -1.0f / 3.0f}, {12.345678f, 1e-7f}, {65535.25f, -0.5f}, {3.4e38f, 0}};
+    Holder->SetTableSize(int(pairs.size()));
+    for (int i = 0; i < int(pairs.size()); ++i) {
+        TEchoMapPairItem* pair = Holder->GetItem(i);
+        pair->BeginUpdate();
+        pair->SetDistUnit(QStringLiteral("m"), 45);
+        pair->SetDistValue(pairs[size_t(i)].first);
+        pair->SetAmplValue(pairs[size_t(i)].second);
+        pair->EndUpdate();
+    }
+    Settings()->SetSaveModeSettings(sEchoMap_All);
+    for (const QChar separator : {QChar(u','), QChar(u'.')}) {
+        SCOPED_TRACE(QString(separator).toStdString());
+        Writer->LocalSettings()->SetDecimalSeparator(separator);
+        ASSERT_EQ(Writer->LocalSettings()->DecimalSeparator(), separator);
+        ASSERT_EQ(Save(QStringLiteral("exact.CSV"), true), Integer(pairs.size()));
+        const QList<QByteArray> lines = ReadAll(Path(QStringLiteral("exact.CSV"))).split('\n');
+        ASSERT_GT(lines.size(), qsizetype(pairs.size()));
+        for (int i = 0; i < int(pairs.size()); ++i) {
+            const QList<QByteArray> fields = lines.at(i + 1).trimmed().split(';');
+            ASSERT_EQ(fields.size(), 6) << lines.at(i + 1).toStdString();
+            for (const auto& [field, value] : {std::pair{fields.at(1), pairs[size_t(i)].first},
+                                               std::pair{fields.at(3), pairs[size_t(i)].second}}) {
+                QByteArray text = field;
+                text.replace(separator.toLatin1(), '.');
+                // At least two decimals, and no exponent for a reader of plain decimals.
+                EXPECT_GE(text.size() - text.indexOf('.') - 1, 2) << field.toStdString();
+                EXPECT_FALSE(text.contains('e')) << field.toStdString();
+                bool ok = false;
+                EXPECT_EQ(text.toFloat(&ok), value) << field.toStdString();
+                EXPECT_TRUE(ok) << field.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(EchoMapFileTest, NamesDecideTheKind)

@@ -212,6 +212,9 @@ TEST_F(ViewerTest, TheRowsOfAY320FileCarryTheFamilysNames)
             items->GetItem(i)->SetValueValid(true);
         items->FindItemByParamNumberID(77)->SetValue(123456789.25);
         items->FindItemByParamNumberID(3022)->SetValue(1234);
+        items->FindItemByParamNumberID(70)->SetValue(3);
+        items->AddNew(98, pdst_NotSegmented, true, nullptr, QStringLiteral("HW"), 3, 0xC0FF)->SetValue(9300);
+        items->FindItemByParamNumberID(98)->SetValueValid(true);
         store->OnAddExtendedDataToXMLHeader = [](TObject*, pugi::xml_node aNode) {
             SetNodeText(aNode.append_child("DeviceIdentifyInfo").append_child("DevTypeID"), QStringLiteral("38716"));
             return true;
@@ -230,6 +233,11 @@ TEST_F(ViewerTest, TheRowsOfAY320FileCarryTheFamilysNames)
     EXPECT_EQ(rows[3022].Caption, "P3022 - User set: start point, A/D value");
     EXPECT_EQ(rows[3022].Text(2), "ADInc.");
     EXPECT_EQ(rows[4].Caption, "P04 - Zero-level distance");
+    // Counts, codes and A/D values show whole; a measured value keeps the list's decimals.
+    const std::pair<Integer, QString> whole[] = {{70, "3"}, {98, "9300"}, {3022, "1234"}};
+    for (const auto& [number, text] : whole)
+        EXPECT_EQ(rows[number].Text(1), text) << number;
+    EXPECT_EQ(rows[77].Text(1).size(), QStringLiteral("123456789.250").size());
     // Another device's file: the names it carries.
     ASSERT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("other.dat"), QStringLiteral("38669")), false), 1);
     EXPECT_EQ(viewer->EchoInfoStorageHolder()->EchoInfoParameters()->FindItemByParamNumberID(67)->Caption(), "P67");

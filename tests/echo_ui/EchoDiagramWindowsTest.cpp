@@ -11,6 +11,7 @@
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/DateUtils.h"
 #include "platform/ui/Charts.h"
+#include "support/RefusedSave.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "trends/ui/SavingProgressForms.h"
@@ -915,10 +916,14 @@ TEST_F(Y320WindowTest, ThresholdSettingsFilesTakeTheThsExtension)
     QTemporaryDir dir;
     TScriptedDialogs dialogs;
     dialogs.AnswerFile(dir.filePath(QStringLiteral("curve.txt")), 2);
+    dialogs.AnswerMessage(mrOk);
     window->SaveThresholdSettingsToFile();
     const QString ths = dir.filePath(QStringLiteral("curve.ths"));
     ASSERT_TRUE(QFile::exists(ths));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("curve.txt"))));
+    // A save that works says so, as saving the echo data does.
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Saved to the file \"" + ths + "\".");
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtInformation);
 
     // An existing file: Cancel asks for a name again, and a cancelled dialog saves nothing.
     QFile::resize(ths, 2);
@@ -936,14 +941,24 @@ TEST_F(Y320WindowTest, ThresholdSettingsFilesTakeTheThsExtension)
               "Loading the \"threshold\" setting data from a file failed!\r\nThe file \"" + ths
                   + "\" is cut short: it ends before its content does.");
 
-    // A save that fails says which file and why.
-    const QString missing = dir.filePath(QStringLiteral("missing/curve.ths"));
-    dialogs.AnswerFile(missing, 1);
-    dialogs.AnswerMessage(mrOk);
-    window->SaveThresholdSettingsToFile();
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Saving the \"threshold\" setting data to a file failed!\r\nThe file \""
-                                                 + missing + "\": the file could not be written.");
+    // A save that fails says which file and the system's reason.
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        QString target;
+        QString reason;
+        {
+            const TRefusedSave refused(refusal, dir.path(), QStringLiteral("other.ths"));
+            target = refused.Target();
+            reason = refused.Reason();
+            dialogs.AnswerFile(target, 1);
+            dialogs.AnswerMessage(mrOk);
+            window->SaveThresholdSettingsToFile();
+        }
+        EXPECT_EQ(dialogs.MessageTexts().last(), "Saving the \"threshold\" setting data to a file failed!\r\nThe file \""
+                                                     + target + "\" could not be written: " + reason + ".");
+    }
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+    EXPECT_EQ(dialogs.PendingAnswers(), 0);
 }
 
 TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)
@@ -959,13 +974,23 @@ TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)
     dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(window->SaveEchoDataToFile(path, true), 1);
     EXPECT_EQ(dialogs.MessageTexts().last(), "Save successful!");
-    // A save that fails says which file and why; without messages it only answers 0.
+    // A save that fails says which file and the system's reason; without messages it only answers 0.
     const QString missing = dir.filePath(QStringLiteral("missing/tank.dat"));
     EXPECT_EQ(window->SaveEchoDataToFile(missing, false), 0);
-    dialogs.AnswerMessage(mrOk);
-    EXPECT_EQ(window->SaveEchoDataToFile(missing, true), 0);
-    EXPECT_EQ(dialogs.MessageTexts().last(), "The file \"" + missing + "\": the file could not be written.");
-    EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        QString target;
+        QString reason;
+        {
+            const TRefusedSave refused(refusal, dir.path(), QStringLiteral("other.dat"));
+            target = refused.Target();
+            reason = refused.Reason();
+            dialogs.AnswerMessage(mrOk);
+            EXPECT_EQ(window->SaveEchoDataToFile(target, true), 0);
+        }
+        EXPECT_EQ(dialogs.MessageTexts().last(), "The file \"" + target + "\" could not be written: " + reason + ".");
+        EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+    }
 
     EXPECT_EQ(window->LoadEchoDataFromFile(path, false), 1);
     QFile file(path);

@@ -6,6 +6,7 @@
 #include "echo/ui/EchoMapFrameU.h"
 #include "echo/ui/GenEchoMapWinForms.h"
 #include "platform/ui/Charts.h"
+#include "support/RefusedSave.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -152,16 +153,25 @@ TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriti
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     EXPECT_EQ(frame->EchomapSaveAndLoader()->SavingEchomapHolder(), nullptr);
 
-    // A save that fails says which file and why.
-    const QString missing = dir.filePath(QStringLiteral("missing/tank.map"));
-    dialogs.Clear();
-    dialogs.AnswerFile(missing, 1);
-    dialogs.AnswerMessage(mrOk);
-    frame->SaveToFileExecute();
-    EXPECT_EQ(dialogs.MessageTexts(),
-              QStringList{QStringLiteral("The file \"%1\": the file could not be written.").arg(missing)});
-    EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
-    EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+    // A save that fails says which file and the system's reason.
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        dialogs.Clear();
+        QString target;
+        QString reason;
+        {
+            const TRefusedSave refused(refusal, dir.path(), QStringLiteral("other.map"));
+            target = refused.Target();
+            reason = refused.Reason();
+            dialogs.AnswerFile(target, 1);
+            dialogs.AnswerMessage(mrOk);
+            frame->SaveToFileExecute();
+        }
+        EXPECT_EQ(dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("The file \"%1\" could not be written: %2.").arg(target, reason)});
+        EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+    }
 }
 
 TEST_F(EchoMapFrameTest, AMapWhoseReadDidNotCompleteIsNotSaved)

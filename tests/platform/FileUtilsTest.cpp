@@ -1,5 +1,6 @@
 #include "platform/FileUtils.h"
 
+#include "support/RefusedSave.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,40 @@ TEST_F(FileUtilsTest, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile)
     EXPECT_EQ(ReadAll(target), QByteArray("old"));
     EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("settings.ini")});
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// A save the system refuses gives the system's own reason apart from the sentence that names the file, so a
+// message of the program's own can name the file and carry the reason.
+TEST_F(FileUtilsTest, ARefusedSaveGivesTheSystemsReason)
+{
+    const QByteArray bytes(4096, 'x');
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        QString error;
+        QString reason;
+        QString expected;
+        QString target;
+        {
+            const TRefusedSave refused(refusal, FDir.path(), QStringLiteral("settings.ini"));
+            target = refused.Target();
+            expected = refused.Reason();
+            EXPECT_FALSE(AtomicSaveFile(target, bytes, &error, &reason));
+        }
+        EXPECT_EQ(reason, expected);
+        EXPECT_TRUE(error.contains(target)) << error.toStdString();
+        EXPECT_TRUE(error.contains(expected)) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(target));
+
+        // The writer tells the same, and nothing once a save went through.
+        {
+            const TRefusedSave refused(refusal, FDir.path(), QStringLiteral("stream.dat"));
+            TAtomicFileWriter writer(refused.Target());
+            EXPECT_FALSE(writer.Open() && writer.Write(bytes) && writer.Commit());
+            EXPECT_EQ(writer.Reason(), refused.Reason());
+        }
+        ASSERT_TRUE(AtomicSaveFile(Path(QStringLiteral("fine.ini")), bytes, &error, &reason));
+        EXPECT_TRUE(reason.isEmpty());
+    }
 }
 
 TEST_F(FileUtilsTest, WriterShowsNothingUntilCommitAndRollsBackWhenDropped)

@@ -28,6 +28,7 @@
 #include "platform/ui/Messages.h"
 #include "progwindows/H7DevAStatusErrorFrames.h"
 #include "service/ui/VMT_OnOff_frameU_V2.h"
+#include "support/RefusedSave.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -559,8 +560,13 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
     dialogs.AnswerFile(dir.filePath(QStringLiteral("taken.txt")), 2);
     dialogs.AnswerMessage(mrCancel);
     dialogs.AnswerFile(dir.filePath(QStringLiteral("fresh.dat")), 2);
+    dialogs.AnswerMessage(mrOk);
     w.Window->SaveThresholdSettingsToFileGombClick();
     EXPECT_EQ(contents(taken), QByteArray("keep me"));
+    // A save that went through says so, naming the file.
+    EXPECT_EQ(dialogs.MessageTexts().last(),
+              QStringLiteral("Saved to the file \"%1\".").arg(dir.filePath(QStringLiteral("fresh.ths"))));
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtInformation);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("fresh.ths"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("fresh.dat"))));
     ASSERT_GE(dialogs.Shown().size(), 3U);
@@ -573,6 +579,7 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
     dialogs.Clear();
     dialogs.AnswerFile(taken);
     dialogs.AnswerMessage(mrYes);
+    dialogs.AnswerMessage(mrOk);
     w.Window->SaveThresholdSettingsToFileGombClick();
     EXPECT_NE(contents(taken), QByteArray("keep me"));
     EXPECT_EQ(contents(taken), contents(dir.filePath(QStringLiteral("fresh.ths"))));
@@ -604,6 +611,27 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
               QStringList{QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\nThe file \"%1\" is "
                                          "cut short: it ends before its content does.")
                               .arg(taken)});
+
+    // A save the system refuses names the file and the system's reason.
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        dialogs.Clear();
+        QString target;
+        QString reason;
+        {
+            const TRefusedSave refused(refusal, dir.path(), QStringLiteral("other.ths"));
+            target = refused.Target();
+            reason = refused.Reason();
+            dialogs.AnswerFile(target);
+            dialogs.AnswerMessage(mrOk);
+            w.Window->SaveThresholdSettingsToFileGombClick();
+        }
+        EXPECT_EQ(dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Saving the \"threshold\" setting data to a file failed!\r\nThe file \"%1\" "
+                                             "could not be written: %2.")
+                                  .arg(target, reason)});
+        EXPECT_EQ(dialogs.Shown().back().DlgType, mtWarning);
+    }
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 
@@ -626,6 +654,7 @@ TEST(Y320PrgWindowTest, AThresholdFileChangedInsideItsEncodedDataIsRefused)
 
     const QString saved = dir.filePath(QStringLiteral("curve.ths"));
     dialogs.AnswerFile(saved);
+    dialogs.AnswerMessage(mrOk);
     w.Window->SaveThresholdSettingsToFileGombClick();
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

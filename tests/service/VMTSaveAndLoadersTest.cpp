@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
+#include "support/RefusedSave.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,36 @@ TEST_F(VMTFilesTest, NothingToWriteTouchesNoFile)
                                    {0, SLE_DataHolderEmpty}, {0, SLE_NothingSelected}, {0, SLE_NothingSelected}}));
 }
 
+// A file the system does not let be written is named with the system's reason, in each kind.
+TEST_F(VMTFilesTest, AFileThatCannotBeWrittenIsNamedWithTheSystemsReason)
+{
+    Fill({{1, 10}, {2, 20}});
+    for (const QString& name : {QStringLiteral("t.lin"), QStringLiteral("t.XML"), QStringLiteral("t.csv")}) {
+        for (const TRefusal refusal : AllRefusals) {
+            SCOPED_TRACE(name.toStdString() + ", " + RefusalName(refusal));
+            ClearEvents();
+            Integer written = 0;
+            QString target;
+            QString reason;
+            {
+                const TRefusedSave refused(refusal, Dir.path(), name);
+                target = refused.Target();
+                reason = refused.Reason();
+                written = Loader->SaveToFile(target, true);
+            }
+            EXPECT_EQ(written, 0);
+            EXPECT_EQ(SaveErrors, std::vector<Integer>{SLE_FileNotWritten});
+            EXPECT_EQ(Loader->LastSaveSystemReason(), reason);
+            EXPECT_EQ(Loader->LastSaveFailureLine(target),
+                      QStringLiteral("The file \"%1\" could not be written: %2.").arg(target, reason));
+            EXPECT_FALSE(QFile::exists(target));
+        }
+    }
+    // A save that goes through leaves no reason behind.
+    ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("fine.lin")), true), 2);
+    EXPECT_TRUE(Loader->LastSaveSystemReason().isEmpty());
+}
+
 TEST_F(VMTFilesTest, RefusedOrFailingSavesLeaveTheOldFile)
 {
     Fill({{1, 10}, {2, 20}});
@@ -324,7 +355,39 @@ TEST_F(VMTFilesTest, RefusedOrFailingSavesLeaveTheOldFile)
     EXPECT_EQ(Loader->SavingVMTHolder(), nullptr);
 }
 
-TEST_F(VMTFilesTest, CsvUsesTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
+// The CSV writes every value with as many decimals as it takes to read back the very same value (two at the
+// least, as files of this kind always had), in the file's own decimal separator whatever the user's locale.
+TEST_F(VMTFilesTest, CsvValuesReadBackBitForBit)
+{
+    // Both columns rise, as a table's must.
+    const std::vector<std::pair<Single, Single>> pairs = {{-0.5f, 0},           {0.1f, 1e-7f},         {3.125f, 7.777f},
+                                                          {12.345678f, 100.0f / 3.0f}, {1234.5f, 65535.25f}, {99999.99f, 3.4e38f}};
+    Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
+    for (const QChar separator : {QChar(u','), QChar(u'.')}) {
+        SCOPED_TRACE(QString(separator).toStdString());
+        Loader->LocalSettings()->SetDecimalSeparator(separator);
+        ASSERT_EQ(Loader->LocalSettings()->DecimalSeparator(), separator);
+        Fill(pairs);
+        const QString name = separator == u',' ? QStringLiteral("comma.csv") : QStringLiteral("point.csv");
+        ASSERT_EQ(Save(name, false), Integer(pairs.size()));
+        const QByteArray text = ReadAll(Path(name));
+        const QByteArray line = separator == u',' ? "\r\n3,125;7,777\r\n" : "\r\n3.125;7.777\r\n";
+        EXPECT_TRUE(text.contains(line)) << text.toStdString();
+        EXPECT_TRUE(text.contains(separator == u',' ? "\r\n-0,50;0,00\r\n" : "\r\n-0.50;0.00\r\n")) << text.toStdString();
+        // Loaded with the other separator: the CSV does not say which one it has.
+        ASSERT_TRUE(Loader->LocalSettings()->SetDecimalSeparator(separator == u',' ? QChar(u'.') : QChar(u',')));
+        Fill({{9, 9}});
+        ASSERT_EQ(Loader->LoadFromFile(Path(name)), Integer(pairs.size()));
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+        ASSERT_EQ(Table->GetTableSize(), Integer(pairs.size()));
+        for (int i = 0; i < Table->GetTableSize(); ++i) {
+            EXPECT_EQ(Bits(Table->GetItem(i)->InputValue()), Bits(pairs[size_t(i)].first)) << i;
+            EXPECT_EQ(Bits(Table->GetItem(i)->OutputValue()), Bits(pairs[size_t(i)].second)) << i;
+        }
+    }
+}
+
+TEST_F(VMTFilesTest, CsvKeepsAtLeastTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
 {
     Fill({{-3.5f, 20}, {1.25f, 4567}});
     Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));

@@ -12,6 +12,7 @@
 #include "controls/MyBaseComboBox.h"
 #include "controls/MyPHCheckBox.h"
 #include "parameters/ParameterHolderV3.h"
+#include "support/RefusedSave.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -385,29 +386,56 @@ TEST_F(VMTFramesTest, SavingForcesTheExtensionAndAsksBeforeOverwriting)
 {
     QTemporaryDir dir;
     Fill({{1, 10}, {2, 20}});
+    const QString csv = dir.filePath(QStringLiteral("table.csv"));
+    const QString saved = QStringLiteral("Saved to the file \"%1\".").arg(csv);
     Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.txt")), 2);
-    Frame->SaveToFileClick();
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("table.csv"))));
-    // An existing name: Cancel opens the dialog again, Yes overwrites.
-    Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.csv")), 2);
-    Dialogs.AnswerMessage(mrCancel);
-    Dialogs.AnswerFile(dir.filePath(QStringLiteral("table.csv")), 2);
-    Dialogs.AnswerMessage(mrYes);
-    Frame->SaveToFileClick();
-    const QString question =
-        QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(dir.filePath(QStringLiteral("table.csv")));
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList({question, question}));
-
-    // A save that fails says which file and why; one that works says nothing.
-    Dialogs.Clear();
-    const QString missing = dir.filePath(QStringLiteral("missing/table.lin"));
-    Dialogs.AnswerFile(missing, 1);
     Dialogs.AnswerMessage(mrOk);
     Frame->SaveToFileClick();
-    EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{QStringLiteral("The file \"%1\": the file could not be written.").arg(missing)});
-    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
+    EXPECT_TRUE(QFile::exists(csv));
+    // An existing name: Cancel opens the dialog again, Yes overwrites.
+    Dialogs.AnswerFile(csv, 2);
+    Dialogs.AnswerMessage(mrCancel);
+    Dialogs.AnswerFile(csv, 2);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    Frame->SaveToFileClick();
+    const QString question = QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(csv);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList({saved, question, question, saved}));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+// A save that works says so and names the file, as saving parameters does; one the system refuses names the
+// file and the system's reason.
+TEST_F(VMTFramesTest, ASaveTellsWhetherItWroteTheFile)
+{
+    QTemporaryDir dir;
+    Fill({{1, 10}, {2, 20}});
+    const QString lin = dir.filePath(QStringLiteral("table.lin"));
+    Dialogs.AnswerFile(lin, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Frame->SaveToFileClick();
+    ASSERT_TRUE(QFile::exists(lin));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Saved to the file \"%1\".").arg(lin)});
+    EXPECT_EQ(Dialogs.Shown().back().DlgType, mtInformation);
+
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        Dialogs.Clear();
+        QString target;
+        QString reason;
+        {
+            const TRefusedSave refused(refusal, dir.path(), QStringLiteral("other.lin"));
+            target = refused.Target();
+            reason = refused.Reason();
+            Dialogs.AnswerFile(target, 1);
+            Dialogs.AnswerMessage(mrOk);
+            Frame->SaveToFileClick();
+        }
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("The file \"%1\" could not be written: %2.").arg(target, reason)});
+        EXPECT_EQ(Dialogs.Shown().back().DlgType, mtError);
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
 }
 
 TEST(VMTOnOffFramesTest, TheChoiceReportsParameter47AndGatesTheButtons)

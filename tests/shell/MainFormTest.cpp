@@ -447,6 +447,72 @@ TEST_F(MainFormTest, AnEchoDataFileOnTheCommandLineOpensInTheEchoViewer)
                           + "\" is cut short: it ends before its content does."});
 }
 
+// A file named on the command line that the program does not open from there is answered with why not, by
+// its kind, once the window stands; a running window answers one handed over by another start at once.
+TEST_F(MainFormTest, AFileOfAKindNotOpenedFromTheCommandLineIsToldWhyNot)
+{
+    auto write = [this](const QString& aName) {
+        const QString path = Dir.filePath(aName);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<DeviceFileData/>\n");
+        return path;
+    };
+    const QString map = write(QStringLiteral("ln330.map"));
+    const QString lin = write(QStringLiteral("table.lin"));
+    const QString ths = write(QStringLiteral("curve.ths"));
+    const QString csv = write(QStringLiteral("table.CSV"));
+    const QString gone = Dir.filePath(QStringLiteral("gone.map"));
+    const QString dat = Dir.filePath(QStringLiteral("tank.dat"));
+    struct TCase
+    {
+        QStringList Arguments;
+        QString File;
+        QString Line;
+    };
+    const TCase cases[] = {
+        {{map}, map, "The file \"" + map + "\" is a single-pair echo map: the program writes such files but does not read them."},
+        {{lin}, lin,
+         "The file \"" + lin
+             + "\" is a linearisation table: it is loaded into a device's table in the device's programming window "
+               "(\"Load VMT list items from file...\")."},
+        {{ths}, ths,
+         "The file \"" + ths
+             + "\" holds threshold settings: they are loaded in a Y320's echo window (\"Load threshold settings from "
+               "file\")."},
+        {{csv}, csv,
+         "The file \"" + csv
+             + "\" is of no kind the program opens from the command line: it opens echo data, recording and markers "
+               "files (\".dat\") and parameter files (\".par\")."},
+        {{gone}, gone, "The file \"" + gone + "\" does not exist."},
+        {{QStringLiteral("LOG_FORM_ON"), dat}, dat,
+         "The file \"" + dat + "\" is not opened: a file is opened only when it is named alone on the command line."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        Dialogs.Clear();
+        Start(c.Arguments);
+        EXPECT_EQ(Window->UnopenedFiles(), QStringList{c.File});
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "no window of the program stands yet";
+        Dialogs.AnswerMessage(mrOk);
+        Window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The file can not be opened: " + c.File + "\r\n" + c.Line});
+        EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
+        EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
+        EXPECT_EQ(Window->ParameterFileViewer(), nullptr);
+        Window.reset();
+    }
+
+    Dialogs.Clear();
+    Start();
+    Window->show();
+    QCoreApplication::processEvents();
+    Dialogs.AnswerMessage(mrOk);
+    Window->OpenArgumentsOfAnotherStart({map});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The file can not be opened: " + map + "\r\n" + cases[0].Line});
+}
+
 TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
 {
     const QString file = Dir.filePath(QStringLiteral("tank.dat"));

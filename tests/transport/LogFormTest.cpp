@@ -1,4 +1,5 @@
 #include "platform/DateUtils.h"
+#include "support/RefusedSave.h"
 #include "support/TestSupport.h"
 #include "transport/ui/ComLog.h"
 
@@ -221,12 +222,21 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     Form->SaveToFileExecute();
     EXPECT_EQ(ReadAll(existing), QByteArray("keep me"));
 
-    // A save that fails says which file and why, and is not taken as the file to append to.
-    const QString missing = Path("missing/folder/log.txt");
-    Script.FileNames = {missing};
-    Form->SaveToFileExecute();
-    EXPECT_EQ(Script.Errors,
-              QStringList{QStringLiteral("The file \"%1\": the file could not be written.").arg(missing)});
+    // A save that fails says which file and the system's reason, and is not taken as the file to append to.
+    for (const TRefusal refusal : AllRefusals) {
+        SCOPED_TRACE(RefusalName(refusal));
+        Script.Errors.clear();
+        QString target;
+        QString reason;
+        {
+            const TRefusedSave refused(refusal, Dir.path(), QStringLiteral("log.txt"));
+            target = refused.Target();
+            reason = refused.Reason();
+            Script.FileNames = {target};
+            Form->SaveToFileExecute();
+        }
+        EXPECT_EQ(Script.Errors, QStringList{QStringLiteral("The file \"%1\" could not be written: %2.").arg(target, reason)});
+    }
     EXPECT_EQ(Script.Informations, (QStringList{"Save successful."}));
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);
 }

@@ -333,8 +333,9 @@ void TLogForm::SaveToFileExecute()
             break;
     }
     // Without a word a failed save would leave the user guessing whether the log is in the file.
-    if (!FLog->SaveComLogToFile(fileName)) {
-        Dialogs.ShowError(this, LoadFailureLine(fileName, SLE_FileNotWritten, TFileProblem::None));
+    QString reason;
+    if (!FLog->SaveComLogToFile(fileName, &reason)) {
+        Dialogs.ShowError(this, FileNotWrittenLine(fileName, reason));
         return;
     }
     if (!FLog->AutoAppendToFileModeOn())
