@@ -80,7 +80,7 @@ protected:
         Host.Start();
         Engine.reset(Create<TComEngine>());
         Engine->SetComMode(Mode);
-        Engine->SetPort(Host.SlavePath());
+        Engine->SetPort(Host.PortPath());
         Engine->SetLogForm(&Sink);
         Engine->SetWaitTimeout(2000);
         Engine->SetGapTime(100);

@@ -251,7 +251,7 @@ protected:
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
     }
 
     // The main window with only the simulator's port; scans of address 1 alone, no repeats, short times.
@@ -546,7 +546,7 @@ TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
     gateway.AttachHartModel(Sim.get());
     Host.SetModel(&gateway);
     Host.Start();
-    Port = Host.SlavePath();
+    Port = Host.PortPath();
     StartWindow();
     Window->DefaultNetworkSettings()->SetSelectedCommunicationMode(tComMode_ModBusOverKBran);
 
@@ -593,8 +593,8 @@ TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
     Host.SetModel(Sides->UsbSide());
     Host.Start();
     Bluetooth->Start();
-    const QString usb = Host.SlavePath();
-    Port = Bluetooth->SlavePath();
+    const QString usb = Host.PortPath();
+    Port = Bluetooth->PortPath();
     StartWindow({usb});
 
     ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {

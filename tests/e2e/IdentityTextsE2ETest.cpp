@@ -168,7 +168,7 @@ protected:
         }
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
 
         Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, {Port}));
         SetQuickScanDefaults(Window.get(), 1, Byte(Families.size()));

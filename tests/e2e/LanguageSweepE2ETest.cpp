@@ -371,7 +371,7 @@ protected:
         Modem.SetModuleName(QStringLiteral("Tank-3"));
         ModemHost.SetModel(&Modem);
         ModemHost.Start();
-        ModemPort = ModemHost.SlavePath();
+        ModemPort = ModemHost.PortPath();
         MorePorts = QStringLiteral(":") + ModemPort;
         PortOpenTest = [](const QString&) { return false; };
         LanguageSweepE2ETest::SetUp();

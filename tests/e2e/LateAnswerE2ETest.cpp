@@ -82,7 +82,7 @@ protected:
         Host.SetModel(&Line);
         Host.SetReplyDelayMs(ReplyDelayMs);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         StartWindow();
         ASSERT_TRUE(AddNetworkOnThePty());
         // The node's log, where every exchange is written.

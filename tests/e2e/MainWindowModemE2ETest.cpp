@@ -58,7 +58,7 @@ protected:
         });
         Host.SetModel(&Modem);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         TMainFormStartOptions options;
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;

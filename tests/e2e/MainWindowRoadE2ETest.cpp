@@ -78,7 +78,7 @@ protected:
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
     }
 

@@ -104,7 +104,7 @@ protected:
     {
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         auto* com = Create<TComEngine>();
         com->SetComMode(tComM_SerialPort);
         com->SetPort(Port);

@@ -83,7 +83,7 @@ protected:
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
     }
 
     void TearDown() override

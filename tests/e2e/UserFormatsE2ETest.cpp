@@ -114,7 +114,7 @@ protected:
     {
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         TMainFormStartOptions options;
         options.PortOpenTest = [](const QString&) { return false; };
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));

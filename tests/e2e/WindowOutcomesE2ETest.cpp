@@ -108,7 +108,7 @@ protected:
         Modem.AttachHartModel(&Line);
         Host.SetModel(&Modem);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
 
         Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, {Port}));
         SetQuickScanDefaults(Window.get(), 1, Byte(Families.size()));
