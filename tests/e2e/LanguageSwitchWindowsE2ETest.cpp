@@ -219,7 +219,7 @@ bool IsQtContext(const QByteArray& Context)
 
 TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNothingGoesOut)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);

@@ -83,7 +83,7 @@ protected:
         Host.SetReplyDelayMs(ReplyDelayMs);
         Host.Start();
         Port = Host.PortPath();
-        StartWindow();
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
         ASSERT_TRUE(AddNetworkOnThePty());
         // The node's log, where every exchange is written.
         Node()->Action(QStringLiteral("Action_LogWindowOnOff"))->trigger();

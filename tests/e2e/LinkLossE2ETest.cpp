@@ -194,7 +194,7 @@ private:
 
 TEST_F(LinkLossE2ETest, TheSimulatorKilledWhileThreeDevicesArePolledEndsPollingAndNamesTheLoss)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(AddNetworkOnThePty());
     TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
     THARTNetwork* net = node->HartNetwork();

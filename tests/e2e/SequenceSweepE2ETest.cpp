@@ -239,8 +239,8 @@ protected:
         RegisterGenericDevicePrgWindow();
         Sim = AddDevice(QString::fromLatin1(Family.SimFamily), 1, Family.DeviceId);
         ASSERT_NE(Sim, nullptr);
-        Start();
-        Connect();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Connect());
     }
     void TearDown() override
     {
@@ -251,7 +251,7 @@ protected:
     {
         if (!Generic())
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     // A fresh device and a fresh network: a sequence starts where every other starts.
     void Fresh()
@@ -267,7 +267,7 @@ protected:
         Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
         Net->SetComEngine(Com.get());
         Net->SetOnlyFirstDetect(false);
-        Connect();
+        ASSERT_NO_FATAL_FAILURE(Connect());
         Dialogs.Clear();
     }
 
@@ -685,7 +685,7 @@ protected:
             Fail(QStringLiteral("field"), QStringLiteral("the step's field or its write button is not there: ") + Step.Key);
             return;
         }
-        Click(write);
+        ASSERT_NO_FATAL_FAILURE(Click(write));
         const TSimState after = SimState();
         std::set<QString> arrived;
         // A device that cannot hold the number typed takes the nearest value it can and says so: the field then
@@ -787,7 +787,7 @@ protected:
             return;
         const bool any = Model.AnyBySend();
         const std::set<int> parameters = Model.PendingParameters();
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         if (!any)
             return;
         const bool failed = OutcomeFailed();
@@ -829,7 +829,7 @@ protected:
         const bool parameters = !Model.Parameters().empty();
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
-        Click(refresh);
+        ASSERT_NO_FATAL_FAILURE(Click(refresh));
         if (parameters && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
                  QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
@@ -862,7 +862,7 @@ protected:
             QTest::keyClick(all, Qt::Key_Space);
         }
         Dialogs.AnswerFile(FileOf(Step.Index));
-        Click(save);
+        ASSERT_NO_FATAL_FAILURE(Click(save));
         if (Dialogs.PendingAnswers() > 0) {
             Fail(QStringLiteral("save"), QStringLiteral("\"Save to file...\" asked for no file"));
             Dialogs.Clear();
@@ -890,7 +890,7 @@ protected:
             if (field.Parameter < 0 && !LeftAloneIn(Family_.Name, field))
                 shownBefore[field.Key] = ShownNow(field);
         Dialogs.AnswerFile(FileOf(Step.Index));
-        Click(load);
+        ASSERT_NO_FATAL_FAILURE(Click(load));
         if (Dialogs.PendingAnswers() > 0) {
             Fail(QStringLiteral("load"), QStringLiteral("\"Load from file...\" asked for no file"));
             Dialogs.Clear();
@@ -958,7 +958,7 @@ protected:
             return;
         if (Step.Kind == akSetPassword)
             Dialogs.NewPassword = Step.Value;
-        Click(button);
+        ASSERT_NO_FATAL_FAILURE(Click(button));
         std::set<QString> arrived;
         for (const QString& fault : Model.Written(SimState(), false, {}, PasswordNames, arrived))
             Fail(QStringLiteral("password"), fault);
@@ -1021,8 +1021,9 @@ protected:
         case akSave: DoSave(Step); break;
         case akLoad: DoLoad(Step); break;
         case akView:
-            if (QAbstractButton* view = ViewSwitch())
-                Click(view);
+            if (QAbstractButton* view = ViewSwitch()) {
+                ASSERT_NO_FATAL_FAILURE(Click(view));
+            }
             break;
         case akPage:
             if (!ShowNode(Step.Index))
@@ -1127,7 +1128,7 @@ protected:
         for (int i = 0; i < NodeCount() && Open(); ++i) {
             ShowNode(i);
             for (QAbstractButton* read : ReadButtonsOn(Window->PageControl()->currentWidget()))
-                Click(read);
+                ASSERT_NO_FATAL_FAILURE(Click(read));
         }
         ShowNode(std::min(1, NodeCount() - 1));
     }
@@ -1252,8 +1253,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         std::uint64_t drawn = seed;
         for (const char* c = GetParam().Name; *c; ++c)
             drawn = drawn * 131 + std::uint64_t(*c);
-        if (s > 0)
-            Fresh();
+        if (s > 0) {
+            ASSERT_NO_FATAL_FAILURE(Fresh());
+        }
         const TRun run = Run(nullptr, drawn, steps);
         std::cout << "[sequence] " << GetParam().Name << " seed " << seed << ":\n"
                   << Listing(run).toStdString() << std::endl;
@@ -1270,7 +1272,7 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
                 return Run(&Candidate, 0, 0).Failure;
             },
             EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 12), replays, last);
-        Fresh();
+        ASSERT_NO_FATAL_FAILURE(Fresh());
         const TRun shrunk = Run(&shortest, 0, 0);
         ADD_FAILURE() << GetParam().Name << " seed " << seed << " (" << run.Steps.size() << " steps, shrunk in "
                       << replays << " replays to " << shortest.size() << "): "
@@ -1348,8 +1350,9 @@ protected:
     void SetUp() override
     {
         for (const TFamily& family : Families)
-            if (QLatin1String(family.Name) == QLatin1String(GetParam().Family))
-                StartFamily(family);
+            if (QLatin1String(family.Name) == QLatin1String(GetParam().Family)) {
+                ASSERT_NO_FATAL_FAILURE(StartFamily(family));
+            }
         ASSERT_NE(Sim, nullptr) << GetParam().Family;
     }
 };

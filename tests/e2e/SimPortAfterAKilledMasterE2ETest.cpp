@@ -56,7 +56,7 @@ TEST(SimPortAfterAKilledMaster, TheProgramOpensThePortAndTalksThroughIt)
     TSimMUT847Modem modem;
     TPtyHost host(&modem);
     host.Start();
-    KillAMasterHolding(host.SlavePath().toLocal8Bit());
+    ASSERT_NO_FATAL_FAILURE(KillAMasterHolding(host.SlavePath().toLocal8Bit()));
     ASSERT_TRUE(WaitUntil([&] { return host.LineResets() == 1; }));
 
     TQtSerialBackend backend;
