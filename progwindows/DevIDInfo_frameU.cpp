@@ -69,6 +69,14 @@ void TDevIDAndInfo_Frame::RaiseString(const TDevStringChangedEvent& Event, const
         Event(this, Value);
 }
 
+QVariant TDevIDAndInfo_Frame::Shown(TDevIDFrameField Field, const QVariant& Value) const
+{
+    if (UnsentEdit)
+        if (const std::optional<QVariant> edit = UnsentEdit(Field))
+            return *edit;
+    return Value;
+}
+
 Byte TDevIDAndInfo_Frame::DevAddress() const
 {
     return static_cast<Byte>(ui->PollingAddress->value());
@@ -76,7 +84,7 @@ Byte TDevIDAndInfo_Frame::DevAddress() const
 void TDevIDAndInfo_Frame::SetDevAddress(Byte Value)
 {
     // The device's address as it holds it.
-    Quietly([&] { ui->PollingAddress->ShowHeldValue(Value); });
+    Quietly([&] { ui->PollingAddress->ShowHeldValue(Shown(dif_Address, int(Value)).toInt()); });
 }
 Byte TDevIDAndInfo_Frame::DevMaxPossibleAddress() const
 {
@@ -92,7 +100,7 @@ QString TDevIDAndInfo_Frame::DevTag() const
 }
 void TDevIDAndInfo_Frame::SetDevTag(const QString& Value)
 {
-    Quietly([&] { ui->TagEdit->setText(Value); });
+    Quietly([&] { ui->TagEdit->setText(Shown(dif_Tag, Value).toString()); });
 }
 QString TDevIDAndInfo_Frame::DevDesctription() const
 {
@@ -100,7 +108,7 @@ QString TDevIDAndInfo_Frame::DevDesctription() const
 }
 void TDevIDAndInfo_Frame::SetDevDesctription(const QString& Value)
 {
-    Quietly([&] { ui->DesctriptorEdit->setText(Value); });
+    Quietly([&] { ui->DesctriptorEdit->setText(Shown(dif_Descriptor, Value).toString()); });
 }
 QString TDevIDAndInfo_Frame::DevMessage() const
 {
@@ -108,7 +116,7 @@ QString TDevIDAndInfo_Frame::DevMessage() const
 }
 void TDevIDAndInfo_Frame::SetDevMessage(const QString& Value)
 {
-    Quietly([&] { ui->MessageEdit->setText(Value); });
+    Quietly([&] { ui->MessageEdit->setText(Shown(dif_Message, Value).toString()); });
 }
 QString TDevIDAndInfo_Frame::DevLongTag() const
 {
@@ -116,14 +124,15 @@ QString TDevIDAndInfo_Frame::DevLongTag() const
 }
 void TDevIDAndInfo_Frame::SetDevLongTag(const QString& Value)
 {
-    Quietly([&] { ui->DeviceLongTagEdit->setText(Value); });
+    Quietly([&] { ui->DeviceLongTagEdit->setText(Shown(dif_LongTag, Value).toString()); });
 }
 QDateTime TDevIDAndInfo_Frame::DevDate() const
 {
     return ui->DateTimePicker->dateTime();
 }
-void TDevIDAndInfo_Frame::SetDevDate(const QDateTime& Value)
+void TDevIDAndInfo_Frame::SetDevDate(const QDateTime& Given)
 {
+    const QDateTime Value = Shown(dif_Date, Given).toDateTime();
     const bool inRange = Value.isValid() && Value >= ui->DateTimePicker->minimumDateTime() &&
                          Value <= ui->DateTimePicker->maximumDateTime();
     Quietly([&] { ui->DateTimePicker->setDateTime(inRange ? Value : QDateTime::currentDateTime()); });

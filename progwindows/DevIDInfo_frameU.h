@@ -1,14 +1,17 @@
 // Editors of a device's HART short address, tag, descriptor, date, message and long tag. Each edit by the
 // user is reported through its event; the owning window sets the values from the device's identification
 // data through the setters, which raise no events, and turns the events into its write batches. The
-// "Refresh" buttons ask the owner to read the values again.
+// "Refresh" buttons ask the owner to read the values again. While the owner holds an edit of a field that it
+// has not sent yet, the setters leave that edit on show in place of the device's value.
 #pragma once
 
 #include "platform/ui/Forms.h"
 
 #include <QDateTime>
+#include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TDevIDAndInfo_Frame;
@@ -18,6 +21,12 @@ using TDevAddressChangedEvent = std::function<void(TObject* Sender, Byte new_add
 using TDevStringChangedEvent = std::function<void(TObject* Sender, const QString& new_string_value)>;
 using TDevDateChangedEvent = std::function<void(TObject* Sender, const QDateTime& new_Date)>;
 using TButtonClickEvent = std::function<void(TObject* Sender)>;
+
+// The frame's fields, as its owner is asked about them.
+enum TDevIDFrameField { dif_Address, dif_Tag, dif_Descriptor, dif_Date, dif_Message, dif_LongTag };
+// The owner's edit of the field not sent yet (the address as a number, the date as a date and time, the texts as texts),
+// or none.
+using TDevIDUnsentEditQuery = std::function<std::optional<QVariant>(TDevIDFrameField Field)>;
 
 class TDevIDAndInfo_Frame : public TFrame
 {
@@ -55,6 +64,8 @@ public:
     TButtonClickEvent OnTagDestrDateRefreshButtonClick;
     TButtonClickEvent OnMessageRefreshButtonClick;
     TButtonClickEvent OnLongTagRefreshButtonClick;
+    // Asked by every setter: a field the owner holds an unsent edit of shows that edit, not the value given.
+    TDevIDUnsentEditQuery UnsentEdit;
 
 protected:
     // A language switch reaches the frame in whichever window it sits: the designed captions take the new
@@ -66,6 +77,8 @@ private:
     template <typename F>
     void Quietly(F Set);
     void RaiseString(const TDevStringChangedEvent& Event, const QString& Value);
+    // The owner's unsent edit of the field, or Value.
+    QVariant Shown(TDevIDFrameField Field, const QVariant& Value) const;
 
     std::unique_ptr<Ui::TDevIDAndInfo_Frame> ui;
     TDesignedTexts FDesignedTexts;

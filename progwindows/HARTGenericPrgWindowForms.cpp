@@ -142,6 +142,10 @@ void THARTGenericPrgWForm::AfterConstruction()
     SetRootElemTabSheetOn(false);
     BuildNavigationTree(1);
     SetMentesGombVisible(true);
+    // A layer's Basic identity page edits this window's fields: it shows their unsent edits as they stand.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* frame = dynamic_cast<TDevIDAndInfo_Frame*>(Components(i)))
+            frame->UnsentEdit = [this](TDevIDFrameField Field) { return UnsentIdentityEdit(Field); };
 }
 
 void THARTGenericPrgWForm::BeforeDestruction()
@@ -191,10 +195,8 @@ void THARTGenericPrgWForm::ConnectControls()
         });
     };
     button(ui->WritePollingAddressGomb, [this](THART_Generic*) { WritePollingAddress(); });
-    button(ui->ReadDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
-        if (D->RdFinallAssNum())
-            SendOneCmd();
-    });
+    button(ui->ReadDevFinalAssemblyNumberGomb,
+           [this](THART_Generic* D) { SendAskedIdentityRead(D->RdFinallAssNum(), 16); });
     // A write takes its field's typed text first: one the field refuses (it tells the user why) writes nothing.
     button(ui->WriteDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
         if (!ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
@@ -203,15 +205,9 @@ void THARTGenericPrgWForm::ConnectControls()
         if (D->WrFinallAssNum())
             SendOneCmd();
     });
-    button(ui->ReadTagAndDescriptorGomb, [this](THART_Generic* D) {
-        if (D->RdTagDescDate())
-            SendOneCmd();
-    });
+    button(ui->ReadTagAndDescriptorGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdTagDescDate(), 13); });
     button(ui->WriteTagAndDescriptorGomb, [this](THART_Generic*) { WriteTagAndDescriptor(); });
-    button(ui->ReadMessageGomb, [this](THART_Generic* D) {
-        if (D->RdMessage())
-            SendOneCmd();
-    });
+    button(ui->ReadMessageGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdMessage(), 12); });
     button(ui->WriteMessageGomb, [this](THART_Generic* D) {
         if (RefusePackedText(ui->MessageEdit))
             return;
@@ -222,8 +218,8 @@ void THARTGenericPrgWForm::ConnectControls()
             RestoreIdentityTextsUnlessConfirmed();
     });
     button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
-        if (D->IsHARTRev7OrLater() && D->ReadLongTag())
-            SendOneCmd();
+        if (D->IsHARTRev7OrLater())
+            SendAskedIdentityRead(D->ReadLongTag(), 20);
     });
     button(ui->WriteDevLongTagGomb, [this](THART_Generic*) { WriteLongTag(); });
     button(ui->ReadSensorInfoGomb, [this](THART_Generic* D) {
@@ -655,9 +651,77 @@ void THARTGenericPrgWForm::ShowSettingsChangedState(bool Changed)
 
 void THARTGenericPrgWForm::ClearSettingsChanged()
 {
-    FIsChangeWhicheverDevSettings = false;
+    FIsChangeWhicheverDevSettings = IdentityEditsUnsent();
+    ShowSettingsChangedState(FIsChangeWhicheverDevSettings);
+}
+
+bool THARTGenericPrgWForm::IdentityEditsUnsent() const
+{
+    return std::any_of(std::begin(FChangedDevSettingsArray), std::end(FChangedDevSettingsArray),
+                       [](bool b) { return b; });
+}
+
+void THARTGenericPrgWForm::ForgetIdentityEdits()
+{
     std::fill(std::begin(FChangedDevSettingsArray), std::end(FChangedDevSettingsArray), false);
-    ShowSettingsChangedState(false);
+    FTagEditUnsent = false;
+    FLongTagEditUnsent = false;
+}
+
+void THARTGenericPrgWForm::GiveUpIdentityEdits()
+{
+    ForgetIdentityEdits();
+    UpdateAddressingFields();
+    UpdateTagAndDateFields();
+    UpdateMessageFields();
+    RefreshSettingsChangedState();
+}
+
+std::optional<QVariant> THARTGenericPrgWForm::UnsentIdentityEdit(TDevIDFrameField Field) const
+{
+    switch (Field) {
+    case dif_Address:
+        if (FChangedDevSettingsArray[pwf_PollingAddress])
+            return QVariant(ui->PollingAddress->value());
+        break;
+    case dif_Tag:
+        if (FTagEditUnsent)
+            return QVariant(ui->TagEdit->text());
+        break;
+    case dif_Descriptor:
+        if (FChangedDevSettingsArray[pwf_Descriptor])
+            return QVariant(ui->DesctriptorEdit->text());
+        break;
+    case dif_Date:
+        if (FChangedDevSettingsArray[pwf_Date])
+            return QVariant(ui->DateTimePicker->date().startOfDay());
+        break;
+    case dif_Message:
+        if (FChangedDevSettingsArray[pwf_Message])
+            return QVariant(ui->MessageEdit->text());
+        break;
+    case dif_LongTag:
+        if (FLongTagEditUnsent)
+            return QVariant(ui->DeviceLongTagEdit->text());
+        break;
+    }
+    return std::nullopt;
+}
+
+void THARTGenericPrgWForm::SendAskedIdentityRead(bool Built, Word Command)
+{
+    if (!Built)
+        return;
+    FIdentityReadAsked = Command;
+    SendOneCmd();
+    if (TBaseHARTNetwork* network = Network(); !network || !network->OneDeviceCmdInProgress())
+        FIdentityReadAsked = 0;
+}
+
+bool THARTGenericPrgWForm::AskedIdentityReadAnswered(Word Command) const
+{
+    const THART_Generic* driver = Driver();
+    return FIdentityReadAsked == Command && driver && driver->CmdReceived() == Command;
 }
 
 void THARTGenericPrgWForm::RefreshSettingsChangedState()
@@ -671,9 +735,7 @@ void THARTGenericPrgWForm::RefreshSettingsChangedState()
 
 void THARTGenericPrgWForm::UpdateDeviceAllFields()
 {
-    // Every field shows the device's value again, the long tag too.
-    FLongTagEditUnsent = false;
-    FTagEditUnsent = false;
+    // Every field shows the device's value again, but an identity edit not sent yet stays as typed.
     UpdateDeviceStatusPanelFromHART_ErrANDStat();
     UpdateAddressingFields();
     UpdateTagAndDateFields();
@@ -695,14 +757,19 @@ void THARTGenericPrgWForm::UpdateAddressingFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
+    // The number's own read replaces an edit of it; the address's edit ends only with its confirmed write.
+    if (AskedIdentityReadAnswered(16))
+        ClearFieldChanged(pwf_FinalAssemblyNumber);
     TFillGuard guard(this);
     const TDeviceIdentData* ident = driver->DeviceIdentData();
-    // The fields show the device's values as it holds them.
+    // The fields show the device's values as it holds them, an edit not sent yet as typed.
     ui->PollingAddress->SetFieldRange(0, ident->MaxPossibleDevShortAddress());
-    ui->PollingAddress->ShowHeldValue(ident->ShortAddress());
+    if (!FChangedDevSettingsArray[pwf_PollingAddress])
+        ui->PollingAddress->ShowHeldValue(ident->ShortAddress());
     ui->DeviceID->setValue(int(ident->DevID()));
-    ui->DeviceFinalAssemblyNumberSPE->setValue(
-        int(std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)));
+    if (!FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
+        ui->DeviceFinalAssemblyNumberSPE->setValue(
+            int(std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)));
 }
 
 void THARTGenericPrgWForm::UpdateTagAndDateFields()
@@ -710,42 +777,39 @@ void THARTGenericPrgWForm::UpdateTagAndDateFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
-    // A long tag edited and not sent outlives an answer about the tag, descriptor and date alone (their read
-    // or write): only the long tag's own read or write, or a refresh of every field, replaces it.
+    // An edit not sent yet stays as typed through every answer but two: the device's confirmation of the
+    // window's own write of it, and the answer to the read the user asked for with its "Read". The tag,
+    // descriptor and date go together (commands 13 and 18), the long tag apart (20 and 22).
     const Word command = driver->CmdReceived();
-    const bool keepLongTag = FLongTagEditUnsent && (command == 13 || command == 18);
-    // In the same way the tag, descriptor and date edited and not sent outlive an answer about the long tag
-    // alone (its read or write).
-    const bool longTagAnswer = command == 20 || command == 22;
-    const bool keepTag = FTagEditUnsent && longTagAnswer;
-    const bool keepDescriptor = FieldChanged(pwf_Descriptor) && longTagAnswer;
-    const bool keepDate = FieldChanged(pwf_Date) && longTagAnswer;
+    const bool confirmed = LastAnswerWrittenOk();
+    const bool tagGroupAnswered =
+        AskedIdentityReadAnswered(13) || (command == 18 && FTagDescDateBeforeWrite && confirmed);
+    const bool longTagAnswered = AskedIdentityReadAnswered(20) || (command == 22 && FLongTagBeforeWrite && confirmed);
+    if (tagGroupAnswered) {
+        FTagEditUnsent = false;
+        ClearFieldChanged(pwf_Descriptor);
+        ClearFieldChanged(pwf_Date);
+    }
+    if (longTagAnswered)
+        FLongTagEditUnsent = false;
+    if (!FTagEditUnsent && !FLongTagEditUnsent)
+        ClearFieldChanged(pwf_Tag);
     {
         TFillGuard guard(this);
-        if (!keepTag)
+        if (!FTagEditUnsent)
             ui->TagEdit->setText(driver->Tag());
-        if (!keepDescriptor)
+        if (!FChangedDevSettingsArray[pwf_Descriptor])
             ui->DesctriptorEdit->setText(driver->Descriptor());
         // A date the picker cannot take leaves it as it stands.
         const QDate date = DateTimeToQDateTime(driver->Date()).date();
-        if (!keepDate && date.isValid() && date >= ui->DateTimePicker->minimumDate()
+        if (!FChangedDevSettingsArray[pwf_Date] && date.isValid() && date >= ui->DateTimePicker->minimumDate()
             && date <= ui->DateTimePicker->maximumDate())
             ui->DateTimePicker->setDate(date);
         const bool longTag = driver->IsHARTRev7OrLater();
         ui->DeviceLongTagGroupBox->setVisible(longTag);
-        if (longTag && !keepLongTag)
+        if (longTag && !FLongTagEditUnsent)
             ui->DeviceLongTagEdit->setText(driver->DeviceIdentData()->LongTag());
     }
-    if (!keepLongTag)
-        FLongTagEditUnsent = false;
-    if (!keepTag)
-        FTagEditUnsent = false;
-    if (!keepLongTag && !keepTag)
-        ClearFieldChanged(pwf_Tag);
-    if (!keepDescriptor)
-        ClearFieldChanged(pwf_Descriptor);
-    if (!keepDate)
-        ClearFieldChanged(pwf_Date);
     RefreshSettingsChangedState();
 }
 
@@ -754,11 +818,13 @@ void THARTGenericPrgWForm::UpdateMessageFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
-    {
+    if (AskedIdentityReadAnswered(12)
+        || (driver->CmdReceived() == 17 && FMessageBeforeWrite && LastAnswerWrittenOk()))
+        ClearFieldChanged(pwf_Message);
+    if (!FChangedDevSettingsArray[pwf_Message]) {
         TFillGuard guard(this);
         ui->MessageEdit->setText(driver->Message());
     }
-    ClearFieldChanged(pwf_Message);
     RefreshSettingsChangedState();
 }
 
@@ -852,6 +918,8 @@ void THARTGenericPrgWForm::SetUnitLabelsText(const QString& Text)
 Integer THARTGenericPrgWForm::ShowDeviceProgWindow(Byte dev_index)
 {
     FDeviceSAddressIndex = dev_index;
+    // The window opens on the device's values: nothing typed into it before stays.
+    ForgetIdentityEdits();
     UpdateDeviceAllFields();
     ClearSettingsChanged();
     return ShowModal();
@@ -1463,14 +1531,18 @@ void THARTGenericPrgWForm::BindBatchEvents()
     network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) {
         const QPointer<THARTGenericPrgWForm> alive(this);
         NetworkOneDeviceCMDEnd(EndError);
-        if (alive)
-            OutcomeEnded(EndError, QString());
+        if (!alive)
+            return;
+        FIdentityReadAsked = 0;
+        OutcomeEnded(EndError, QString());
     };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
         const QPointer<THARTGenericPrgWForm> alive(this);
         NetworkOneDeviceCMDEndCancel(Index, Count, Step);
-        if (alive)
-            OutcomeEnded(true, tr("Cancelled."));
+        if (!alive)
+            return;
+        FIdentityReadAsked = 0;
+        OutcomeEnded(true, tr("Cancelled."));
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
         OutcomeErrorMessage(Msg);
@@ -1685,10 +1757,13 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
             PollingAddressConfirmed();
         break;
     case 16:
-    case 19:
         UpdateAddressingFields();
+        break;
+    case 19:
+        // The number the device confirmed is no longer an edit to send: the field shows it as the device holds it.
         if (ok)
             ClearFieldChanged(pwf_FinalAssemblyNumber);
+        UpdateAddressingFields();
         break;
     case 17:
         if (ok)

@@ -13,9 +13,11 @@
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "platform/ui/Forms.h"
+#include "progwindows/DevIDInfo_frameU.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -157,7 +159,11 @@ public:
     bool OffLineModeAktiv() const { return FOffLineModeAktiv; }
     void SetOffLineModeAktiv(bool Value);
     bool HARTNetworkConnected() const { return FHARTNetworkConnected; }
+    // The field group holds an edit not sent yet.
     bool FieldChanged(TPrgWinIdentityField Field) const { return FChangedDevSettingsArray[Field]; }
+    // The user gives every identity edit not sent yet up (a read of the device's settings answered Yes): each
+    // identity field shows the device's value as the program holds it, and none of them waits to be sent.
+    void GiveUpIdentityEdits();
     bool FirstSettingsDownloadATFormShow() const { return FFirstSettingsDownloadATFormShow; }
     void SetFirstSettingsDownloadATFormShow(bool Value) { FFirstSettingsDownloadATFormShow = Value; }
     // False while the values the window shows were not read from the device (its read at show failed, so
@@ -181,6 +187,9 @@ public:
     void BuildNavigationTree(int aActivePageIndex);
     // The page's caption, and " - " and its hint when it has one, in the title panel.
     void ShowPageTitle(QWidget* Page);
+    // The changes the window's layers track are settled (a write or read of the parameters or the table ended
+    // them), and "Send" follows what is left: an identity edit not sent yet is none of them. Only the device's
+    // confirmation of its write, a read the user asked for of its field, or GiveUpIdentityEdits ends it.
     void ClearSettingsChanged();
     void RefreshSettingsChangedState();
     // Asks when another listed device has the address; true refuses it.
@@ -356,6 +365,16 @@ private:
     // the write started.
     bool WriteWithOutcome();
     void UpdateFixCurrentState();
+    // A field's own "Read" sends its command as one the user asked for: its answer replaces an edit of the field
+    // not sent yet, which every other answer leaves as typed. Built: the driver's answer whether it built it.
+    void SendAskedIdentityRead(bool Built, Word Command);
+    // The answer now taken is that of the read the user asked for with the command.
+    bool AskedIdentityReadAnswered(Word Command) const;
+    // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one.
+    std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
+    bool IdentityEditsUnsent() const;
+    // Every identity edit is forgotten (the fields are not touched).
+    void ForgetIdentityEdits();
 
     std::unique_ptr<Ui::THARTGenericPrgWForm> ui;
     TDesignedTexts FDesignedTexts;
@@ -376,6 +395,8 @@ private:
     bool FLongTagEditUnsent = false;
     // The same for the tag, whose change flag the long tag shares.
     bool FTagEditUnsent = false;
+    // The command of the read the user asked for with a field's "Read" while it runs; 0 when none runs.
+    Word FIdentityReadAsked = 0;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;

@@ -1904,6 +1904,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     case sys_stat_ReadSettings:
         SetValuesReadFromDevice(true);
         if (firstDownload || dropRead) {
+            // The identity fields given up with the rest show what the device holds.
+            if (dropRead)
+                GiveUpIdentityEdits();
             items->AllValuesChangedOKAndClearCheckedState();
             ClearSettingsChanged();
         } else {

@@ -154,11 +154,13 @@ TEST_F(GenericPrgWindowE2ETest, AWriteProtectedDeviceAndAnAddressInUse)
         W<QSpinBox>(Form, "PollingAddress")->setValue(2);
         Dialogs.AnswerMessage(mrNo);
         Click(Form, "WritePollingAddressGomb");
-        // Yes lets the write go; the device refuses it and the old address stays.
+        // Yes lets the write go; the device refuses it and keeps the old address, and the window keeps the
+        // typed one for another try, as it keeps the message.
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(mrOk);
         Click(Form, "WritePollingAddressGomb");
-        EXPECT_EQ(W<QSpinBox>(Form, "PollingAddress")->value(), 1);
+        EXPECT_EQ(W<QSpinBox>(Form, "PollingAddress")->value(), 2);
+        EXPECT_TRUE(W<QPushButton>(Form, "MentesGomb")->isEnabled());
         return mrNo;
     });
     Net->ShowDeviceProgAblak(0);
