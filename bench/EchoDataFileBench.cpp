@@ -1,22 +1,40 @@
 // Writing and loading an echo data file (".dat") of four full maps of 65,535 samples each, with the
-// checksum checked on load. Each iteration runs the program's operation and a reference on the same file in
+// checksum checked on load. Each benchmark runs the program's operation and a reference on the same file in
 // the same run: for the save, an atomic write of the very bytes the save produced; for the load, xmllint
-// reading the same file (with "--huge", since an encoded map is one text of megabytes). The counters give
-// both times and their ratio, and the processor times of both and their ratio (cpu_ratio), which a machine that
-// others share changes less than the wall times.
+// reading the same file (with "--huge", since an encoded map is one text of megabytes).
+//
+// How to run the loads, each variant alone and pinned to two cores, as the figures are compared:
+//   taskset -c 0,1 build/bench/tarox_bench --benchmark_filter='EchoDatLoad/0/'   (plain, full load)
+//   taskset -c 0,1 build/bench/tarox_bench --benchmark_filter='EchoDatLoad/1/'   (encoded, full load)
+//   taskset -c 0,1 build/bench/tarox_bench --benchmark_filter='EchoDatLoad/2/'   (encoded, values only)
+// Every load runs in a fresh process of its own whatever the filter (see BM_EchoDatLoad); the counters give the
+// medians of both programs, their spread and the ratio.
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "platform/FileUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The option that makes this program one load of an echo data file (BenchMain.cpp).
+extern const char* const kEchoDatLoadOnceOption = "--echo-dat-load-once";
 
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoDataFileBenchFile {
@@ -55,6 +73,72 @@ void FillStore(TEchoInfoStorageHolder* store)
     }
 }
 
+// The figures of one run of a program.
+struct TRun
+{
+    double WallMs = 0;
+    double CpuMs = 0;
+};
+
+double Median(std::vector<double> aValues)
+{
+    if (aValues.empty())
+        return 0;
+    std::sort(aValues.begin(), aValues.end());
+    const std::size_t half = aValues.size() / 2;
+    return aValues.size() % 2 ? aValues[half] : (aValues[half - 1] + aValues[half]) / 2;
+}
+
+// Drops the file's pages from the system's cache, so that its next reader takes it from the disk. Whether none
+// of them stayed.
+bool DropFromCache(const QString& aPath)
+{
+    const int fd = ::open(QFile::encodeName(aPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    bool dropped = ::fstat(fd, &st) == 0 && ::fdatasync(fd) == 0 // written pages are dropped once on the disk
+                   && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    if (dropped && st.st_size > 0) {
+        const std::size_t size = std::size_t(st.st_size);
+        const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+        void* map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+        std::vector<unsigned char> resident((size + page - 1) / page);
+        dropped = map != MAP_FAILED && ::mincore(map, size, resident.data()) == 0
+                  && std::none_of(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; });
+        if (map != MAP_FAILED)
+            ::munmap(map, size);
+    }
+    ::close(fd);
+    return dropped;
+}
+
+// One load in a fresh process of this program; false when it did not load the whole file.
+bool RunOnce(const QString& aSelf, const QString& aPath, bool aValuesOnly, TRun& aRun)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(aSelf, {QString::fromLatin1(kEchoDatLoadOnceOption), aPath,
+                        aValuesOnly ? QStringLiteral("1") : QStringLiteral("0")});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return false;
+    long items = 0;
+    const QByteArray out = child.readAllStandardOutput();
+    return std::sscanf(out.constData(), "%ld %lf %lf", &items, &aRun.WallMs, &aRun.CpuMs) == 3 && items == kItems;
+}
+
+// xmllint reading the file: its whole run, from its start to its end.
+bool RunXmllint(const QString& aXmllint, const QString& aPath, TRun& aRun)
+{
+    const double k0 = CpuMilliseconds(true);
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = QProcess::execute(aXmllint, {QStringLiteral("--noout"), QStringLiteral("--huge"), aPath});
+    const auto t1 = std::chrono::steady_clock::now();
+    aRun.WallMs = Milliseconds(t1 - t0);
+    aRun.CpuMs = CpuMilliseconds(true) - k0;
+    return status == 0;
+}
+
 } // namespace
 
 static void BM_EchoDatSave(benchmark::State& state)
@@ -90,52 +174,97 @@ static void BM_EchoDatSave(benchmark::State& state)
 }
 BENCHMARK(BM_EchoDatSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Arg 0: the full load of a plain file, 1: of an encoded one, 2: the values-only load of the encoded one (into a
-// store that holds the maps already).
+// The load as a user meets it: the first load of a file in a program that has not read it before. Each load runs
+// in a fresh process (this program started again with kEchoDatLoadOnceOption, which times one load and prints
+// its figures), never after another load, so that what a first load pays (the heap growing to the file's size,
+// the pass's thread, tables first touched) is counted as the user pays it. The reference is xmllint reading the
+// same file in the same run, each run its own process too; the two take turns at going first.
+// Before every run of either, the file's pages are dropped from the system's cache, so both take the file from
+// the disk, as a file recorded another day or copied from elsewhere is met. Only the file's own pages are
+// dropped: dropping the whole cache would slow every other program on the machine and, with them, the figures;
+// both programs' libraries stay cached, as the user's running program has its own.
+// A figure is the median of the runs; min and max give the spread. ratio is the median of the ratios of the
+// runs taken side by side (ours over xmllint's), which a machine that others share changes less than single
+// runs; cpu_ratio the same of the processor times.
+// Arg 0: the full load of a plain file, 1: of an encoded one, 2: the values-only load of the encoded one.
 static void BM_EchoDatLoad(benchmark::State& state)
 {
     const bool encode = state.range(0) != 0;
     const bool valuesOnly = state.range(0) == 2;
-    TOwnedPtr<TEchoInfoStorageHolder> source = CreateOwned<TEchoInfoStorageHolder>(nullptr);
-    FillStore(source.get());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("echo.dat"));
-    if (source->SaveToFile(path, true, encode) != kItems) {
-        state.SkipWithError("the store was not saved");
-        return;
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> source = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        FillStore(source.get());
+        if (source->SaveToFile(path, true, encode) != kItems) {
+            state.SkipWithError("the store was not saved");
+            return;
+        }
     }
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (xmllint.isEmpty()) {
         state.SkipWithError("xmllint is missing: scripts/deps installs it");
         return;
     }
-    TOwnedPtr<TEchoInfoStorageHolder> target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
-    double loadMs = 0, lintMs = 0, loadCpuMs = 0, lintCpuMs = 0;
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    std::vector<double> ours, lint, oursCpu, lintCpu, ratios, cpuRatios;
+    bool dropped = true;
     for (auto _ : state) {
-        const double c0 = CpuMilliseconds(false);
-        const auto t0 = std::chrono::steady_clock::now();
-        const Integer loaded =
-            valuesOnly ? target->LoadOnlyValuesFromFile(path, true) : target->LoadFromFile(path, true);
-        const auto t1 = std::chrono::steady_clock::now();
-        const double c1 = CpuMilliseconds(false), k1 = CpuMilliseconds(true);
-        const int lint = QProcess::execute(xmllint, {QStringLiteral("--noout"), QStringLiteral("--huge"), path});
-        const auto t2 = std::chrono::steady_clock::now();
-        const double k2 = CpuMilliseconds(true);
-        if (loaded != kItems || lint != 0)
-            state.SkipWithError("the store was not loaded");
-        loadMs += Milliseconds(t1 - t0);
-        lintMs += Milliseconds(t2 - t1);
-        loadCpuMs += c1 - c0;
-        lintCpuMs += k2 - k1;
+        TRun own, reference;
+        bool ok = true;
+        for (int turn = 0; turn < 2 && ok; ++turn) {
+            dropped = DropFromCache(path) && dropped;
+            ok = (turn == 0) == (state.iterations() % 2 == 0) ? RunOnce(self, path, valuesOnly, own)
+                                                              : RunXmllint(xmllint, path, reference);
+        }
+        if (!ok) {
+            state.SkipWithError("a load failed");
+            return;
+        }
+        state.SetIterationTime(own.WallMs / 1000.0);
+        ours.push_back(own.WallMs);
+        lint.push_back(reference.WallMs);
+        oursCpu.push_back(own.CpuMs);
+        lintCpu.push_back(reference.CpuMs);
+        ratios.push_back(reference.WallMs > 0 ? own.WallMs / reference.WallMs : 0);
+        cpuRatios.push_back(reference.CpuMs > 0 ? own.CpuMs / reference.CpuMs : 0);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = loadMs / n;
-    state.counters["xmllint_ms"] = lintMs / n;
-    state.counters["ratio"] = lintMs > 0 ? loadMs / lintMs : 0;
-    state.counters["load_cpu_ms"] = loadCpuMs / n;
-    state.counters["xmllint_cpu_ms"] = lintCpuMs / n;
-    state.counters["cpu_ratio"] = lintCpuMs > 0 ? loadCpuMs / lintCpuMs : 0;
+    state.counters["load_ms"] = Median(ours);
+    state.counters["load_min"] = *std::min_element(ours.begin(), ours.end());
+    state.counters["load_max"] = *std::max_element(ours.begin(), ours.end());
+    state.counters["xmllint_ms"] = Median(lint);
+    state.counters["xmllint_min"] = *std::min_element(lint.begin(), lint.end());
+    state.counters["xmllint_max"] = *std::max_element(lint.begin(), lint.end());
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["load_cpu_ms"] = Median(oursCpu);
+    state.counters["xmllint_cpu_ms"] = Median(lintCpu);
+    state.counters["cpu_ratio"] = Median(cpuRatios);
+    // 0 when the system kept some of the file's pages: both then read part of it from the cache.
+    state.counters["dropped"] = dropped ? 1 : 0;
 }
-BENCHMARK(BM_EchoDatLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EchoDatLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 } // namespace EchoDataFileBenchFile
+
+// A fresh process's first load: the figures "<items loaded> <wall ms> <processor ms>" on standard output.
+// Arguments: the file, then "1" for the values-only load or "0" for the full one. The values-only load goes into
+// a new store, as into the program's store before its first load.
+int EchoDatLoadOnce(int argc, char** argv)
+{
+    if (argc != 4)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    const bool valuesOnly = std::strcmp(argv[3], "1") == 0;
+    TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+    const double c0 = EchoDataFileBenchFile::CpuMilliseconds(false);
+    const auto t0 = std::chrono::steady_clock::now();
+    const Integer loaded = valuesOnly ? store->LoadOnlyValuesFromFile(path, true) : store->LoadFromFile(path, true);
+    const auto t1 = std::chrono::steady_clock::now();
+    const double c1 = EchoDataFileBenchFile::CpuMilliseconds(false);
+    std::printf("%ld %.3f %.3f\n", long(loaded), EchoDataFileBenchFile::Milliseconds(t1 - t0), c1 - c0);
+    std::fflush(stdout);
+    // The store's teardown is no part of the load; the process ends without it.
+    std::_Exit(loaded > 0 ? 0 : 1);
+}

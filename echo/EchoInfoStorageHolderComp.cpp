@@ -20,6 +20,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -101,6 +102,26 @@ bool ReadStoredCrc(const QString& aText, LongWord& aSum)
     static const QRegularExpression hex(QStringLiteral("^\\$?[0-9A-Fa-f]+$"));
     aSum = TCRC32Core::HexToLongword(text);
     return text.isEmpty() || hex.match(text).hasMatch();
+}
+
+// About the heap a load of these bytes takes: its items, and the tree of the document, which holds them all in
+// a plain file and one block's at a time in an encoded one. 0 when the head does not tell how many items come.
+qsizetype LoadHeapBytes(const QByteArray& aData)
+{
+    // A sample on the heap with its place in its map; the tree nodes of one item (element and attributes).
+    constexpr qint64 kItemBytes = 160;
+    constexpr qint64 kItemTreeBytes = 320;
+    const QByteArray head = QByteArray::fromRawData(aData.constData(), std::min<qsizetype>(aData.size(), kHeadBytes));
+    Integer items = 0;
+    const QByteArray count = XmlHeadElementText(head, "AllRecordCount");
+    if (count.isNull() || !TextToInt(QString::fromLatin1(count).trimmed(), items) || items <= 0)
+        return 0;
+    // The blocks are encoded all or none; the echo list's, which comes first, tells. An encoded file's biggest
+    // block is one of the four maps.
+    const bool encoded = head.contains("Encoded=\"true\"");
+    const qint64 tree = encoded ? qint64(items) * kItemTreeBytes / 4 : qint64(items) * kItemTreeBytes;
+    // A file that announces more items than it holds gets no more than its bytes can make.
+    return qsizetype(std::min(qint64(items) * kItemBytes + tree, qint64(aData.size()) * 4));
 }
 
 // The root's children of that name: the first or the second one.
@@ -1021,6 +1042,8 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         }
     }
 
+    // The tree and the items come from heap memory taken in one piece for the load, instead of page by page.
+    const THeapReserve reserve(LoadHeapBytes(aData));
     // The document's texts point into aData, which lives as long as it.
     pugi::xml_document doc;
     TXmlLoadResult parsed;

@@ -1231,6 +1231,8 @@ private:
     QString FStatusStr;
     Integer FStatusIndex = 0;
     bool FValueChangeingProgress = false;
+    // A write made inside a bracket of the caller's: its notices go out when that bracket closes.
+    bool FWrittenInOpenBracket = false;
     TRealParamUploadDownloadState FUploadDownloadState = rpUDS_NotDef;
 };
 

@@ -549,7 +549,14 @@ void TParamItemValueNameListTablesDependenceSettings::SourceValueChanged(TObject
     if (!guard.Entered())
         return;
     SelectOnOwner(GetValueTruncated(FDependenceParamItem));
-    FOwnerParamItem->SetValueToFirstLimitOkValueWithUnit();
+    // An item that always takes its value from another keeps it: the list chosen anew names that value (a flow
+    // unit is the volume unit per the time unit chosen), where the list's first value would name another.
+    TBaseParamItemDependenceSettings* settings = FOwnerParamItem->DependenceSettings();
+    TParamItemValueGetDependenceSettings* get = settings ? settings->ValueGetDependenceSettings() : nullptr;
+    if (get && get->IsActive() && get->DependenceMode() == dpVMode_OnAlways)
+        get->SetOwnerValueFromDependence();
+    else
+        FOwnerParamItem->SetValueToFirstLimitOkValueWithUnit();
     FOwnerParamItem->NotifyLinksValueChanged();
 }
 

@@ -283,8 +283,22 @@ void TRealParamItem::BeginUpdate()
 
 void TRealParamItem::EndUpdate()
 {
-    TBaseItem::EndUpdate();
-    ForEachPresent([](TBaseParamItem* item) { item->EndUpdate(); });
+    // The bracket that closes around a write sends the write's notices: they still belong to the write (see
+    // WriteInProgress), also when the caller opened the bracket before the write began.
+    const bool write = FWrittenInOpenBracket && UpdateCount() == 1;
+    const bool was = FValueChangeingProgress;
+    if (write) {
+        FWrittenInOpenBracket = false;
+        FValueChangeingProgress = true;
+    }
+    try {
+        TBaseItem::EndUpdate();
+        ForEachPresent([](TBaseParamItem* item) { item->EndUpdate(); });
+    } catch (...) {
+        FValueChangeingProgress = was;
+        throw;
+    }
+    FValueChangeingProgress = was;
 }
 
 // Values --------------------------------------------------------------------------------------------------
@@ -311,6 +325,8 @@ double TRealParamItem::Value() const
 template <class Work>
 void TRealParamItem::WriteInProgress(Work work)
 {
+    if (UpdateInProgress())
+        FWrittenInOpenBracket = true;
     BeginUpdate();
     FValueChangeingProgress = true;
     try {

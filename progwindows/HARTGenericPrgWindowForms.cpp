@@ -1349,7 +1349,16 @@ bool THARTGenericPrgWForm::RefuseTypedText(QLineEdit* Edit, const QString& Refus
 {
     if (Refusal.isEmpty())
         return false;
-    RefuseOutcome(Refusal);
+    if (FPendingOutcome.Waiting) {
+        RefuseOutcome(Refusal);
+    } else {
+        // A field's own write refused before anything went out is the latest outcome: an earlier "written" does
+        // not stay above it.
+        FShownOutcome = [] { return tr("The settings were not written into the device."); };
+        FShownOutcomeReason = Refusal;
+        FShownOutcomeFailed = true;
+        ShowOutcomeText();
+    }
     // The field the user typed into: the one of that name that shows (the Basic identity page has its own).
     QLineEdit* typed = Edit;
     for (QLineEdit* candidate : findChildren<QLineEdit*>(Edit->objectName()))

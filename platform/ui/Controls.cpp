@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -397,6 +398,31 @@ QWidget* FormRowLabel(const QWidget* Field)
     return nullptr;
 }
 
+// The label just before the field in its row of a grid layout (the field standing there itself or inside a
+// layout of that cell); the grid may stand anywhere among the layouts of the field's parent.
+QWidget* GridRowLabel(const QWidget* Field)
+{
+    const QWidget* parent = Field->parentWidget();
+    if (!parent || !parent->layout())
+        return nullptr;
+    QList<QGridLayout*> grids = parent->layout()->findChildren<QGridLayout*>();
+    if (auto* own = qobject_cast<QGridLayout*>(parent->layout()))
+        grids.prepend(own);
+    auto* field = const_cast<QWidget*>(Field);
+    for (QGridLayout* grid : grids)
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            if (item->widget() != field && !(item->layout() && item->layout()->indexOf(field) >= 0))
+                continue;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QLayoutItem* before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+            auto* label = before ? qobject_cast<QLabel*>(before->widget()) : nullptr;
+            return label && !label->text().trimmed().isEmpty() ? label : nullptr;
+        }
+    return nullptr;
+}
+
 } // namespace
 
 QString FieldCaption(const QWidget* Field)
@@ -409,6 +435,8 @@ QString FieldCaption(const QWidget* Field)
         if (label->buddy() == Field && !label->text().isEmpty())
             return PlainCaption(label->text());
     if (const auto* label = qobject_cast<QLabel*>(FormRowLabel(Field)))
+        return PlainCaption(label->text());
+    if (const auto* label = qobject_cast<QLabel*>(GridRowLabel(Field)))
         return PlainCaption(label->text());
     // A field alone in a titled box ("Source") goes by the box's title.
     for (const QWidget* parent = Field->parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget())

@@ -201,6 +201,6 @@ void KeepCaptionsWhole(QHeaderView* Header);
 
 // The caption the user knows a field by, for the messages about what was typed into it: the field's
 // "FieldCaption" property when set, else the text of the label whose buddy it is, else the label of its row
-// in a form layout, else the title of the nearest titled group box around it; without the mnemonic marks and
-// the closing colon. Empty when it has none.
+// in a form layout, else the label just before it in its row of a grid layout, else the title of the nearest
+// titled group box around it; without the mnemonic marks and the closing colon. Empty when it has none.
 QString FieldCaption(const QWidget* Field);

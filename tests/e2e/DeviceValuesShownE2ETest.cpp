@@ -501,24 +501,6 @@ protected:
                 return combo;
         return nullptr;
     }
-    // An item of the second model whose value-name list (and with it its value) follows the item's value; empty
-    // for none.
-    static QString FollowerOf(const TBaseParamItem* Item)
-    {
-        auto* items = dynamic_cast<TParameterItemsPHV3*>(Item->Collection());
-        for (int i = 0; items && i < items->Count(); ++i) {
-            TBaseParamItemDependenceSettings* settings = items->GetItem(i)->DependenceSettings();
-            for (TBaseDependenceSettings* dependence :
-                 {static_cast<TBaseDependenceSettings*>(settings ? settings->ValueNameTableDependenceSettings() : nullptr),
-                  static_cast<TBaseDependenceSettings*>(settings ? settings->ValueNameTableSecondaryDependenceSettings()
-                                                                 : nullptr)})
-                if (dependence && dependence->IsActive() && dependence->DependenceParamItem() == Item)
-                    return QStringLiteral("\"%1\" (P%2)")
-                        .arg(items->GetItem(i)->Caption())
-                        .arg(items->GetItem(i)->ParameterNumberID());
-        }
-        return {};
-    }
     // Where a list keeps its code on the device: the parameter and the segment its binding names; for a list of
     // the first parameter list's frames, the parameter and the digits that choosing another item changes in
     // the window (the user chooses it with the arrow keys and leaves the list).
@@ -537,14 +519,6 @@ protected:
         if (const TBaseParamItem* item = FieldSweep::BoundItemOf(Combo)) {
             choice.Parameter = item->ParameterNumberID();
             choice.Place = *FieldSweep::BoundPlace(Combo);
-            if (const QString follower = FollowerOf(item); !follower.isEmpty()) {
-                LeftOut << key
-                               + QStringLiteral(": %1 takes its value-name list and first allowed value from it, "
-                                                "which a read of a code outside the list resets in the window "
-                                                "(an open fault, reported)")
-                                     .arg(follower);
-                return std::nullopt;
-            }
         } else {
             TParameterItems* items = Items();
             if (!items) {

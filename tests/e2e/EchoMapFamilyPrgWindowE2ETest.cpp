@@ -168,7 +168,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330IsProgrammedThroughItsOwnWindow)
     ASSERT_NO_FATAL_FAILURE(Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3));
     EXPECT_FLOAT_EQ(Param(2)->Value(), 310);
     EXPECT_TRUE(window->IsSettingsChanged());
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_DOUBLE_EQ(SimValue(2), 310);
     WithSims([&] { Sim->SetParameterValue(2, 210); });
@@ -225,7 +225,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330sRangeAndDampingReadTheSameOnTheBa
     // A 20 mA value sent from the Basic page is the upper range value of the Advanced page.
     window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"))->click();
     outputs->OutputValueFor20mA_SpinEdit()->SetValue(3.75);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     window->ReadAllParameters();
     ASSERT_TRUE(WaitIdle());
     expectAgreeing(0.5, 3.75, 6, QStringLiteral("6 sec"));
@@ -315,7 +315,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheY310IsProgrammedAndSavesItsBackgroundIm
 
     // Manual current generation: digit 2 of P12.
     ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrm()->CurrenGeneratorMode_ComboBox(), 1));
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     EXPECT_DOUBLE_EQ(SimValue(12), 11);
     EXPECT_FALSE(window->IsSettingsChanged());
 

@@ -210,7 +210,7 @@ TEST_F(GenericPrgWindowE2ETest, AnAddressTypedBeyondTheLimitsIsRefusedNotCut)
     });
     ClearCommandLogs();
     Net->ShowDeviceProgAblak(0);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList(2, QStringLiteral("Value must be between 0 and 63")));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList(2, QStringLiteral("Polling Address: Value must be between 0 and 63")));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     WithSims([&] {
         EXPECT_EQ(Dev->PollingAddress(), 1);

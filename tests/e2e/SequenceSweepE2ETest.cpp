@@ -154,15 +154,39 @@ const QStringList PasswordNames{QStringLiteral("Password"), QStringLiteral("Cust
                                 QStringLiteral("Write protected")};
 
 // The dialogs of the sequences: the close and the refresh question answered as the step drew, the password
-// dialogs answered by typing, any other message box Yes (OK) and kept.
+// dialogs answered by typing, a box that offers to try again answered Cancel (No), any other message box Yes
+// (OK) and kept. A step that meets more boxes than a user would answer is cut short: every further box is
+// answered Cancel, and the step fails naming the box asked first.
 class TSequenceDialogs : public TSweepDialogs
 {
 public:
+    // The boxes one step answers at most: a guard against a program that asks again whatever it is answered,
+    // which would otherwise keep the suite waiting until its timeout.
+    static constexpr int HangGuardBoxes = 6;
+
+    // A new step: no box answered yet.
+    void StepStarts()
+    {
+        Log.clear();
+        Asked.clear();
+        Boxes = 0;
+        FirstBox.clear();
+    }
+    // The step met more boxes than the guard lets it answer.
+    bool AskedTooOften() const { return Boxes > HangGuardBoxes; }
+
     TModalResult MessageDlg(const TMessageDlgRequest& Request) override
     {
         if (PendingAnswers() > 0)
             return TSweepDialogs::MessageDlg(Request);
+        if (Boxes++ == 0)
+            FirstBox = Request.Msg;
         Log << Request.Msg;
+        if (AskedTooOften() || Request.Buttons.Contains(mbRetry)) {
+            Asked << Request.Msg;
+            AnswerMessage(ModalResultOf(CancelMsgDlgButton(Request.Buttons)));
+            return TSweepDialogs::MessageDlg(Request);
+        }
         if (Request.Msg == CloseQuestion) {
             CloseAsked = true;
             return CloseAnswer;
@@ -176,7 +200,11 @@ public:
     }
     TModalResult ShowModal(TCustomForm* Form) override
     {
-        if (PendingAnswers() == 0) {
+        if (PendingAnswers() == 0 && Boxes++ == 0)
+            FirstBox = Form->ClassName();
+        if (PendingAnswers() == 0 && AskedTooOften()) {
+            AnswerModal(mrCancel);
+        } else if (PendingAnswers() == 0) {
             if (dynamic_cast<TSetDeviceSecurityPSW*>(Form)) {
                 const QString password = NewPassword;
                 AnswerModal([password](TCustomForm* Shown) {
@@ -219,6 +247,8 @@ public:
     QString NewPassword;
     QString CurrentPassword;
     QStringList Log;
+    int Boxes = 0;
+    QString FirstBox;
 };
 
 // One sequence run: its steps, what each asked, and how it failed.
@@ -453,12 +483,19 @@ protected:
 
     // ---- drawing a step
 
-    bool DrawEdit(TRandom& Random, TStep& Step)
+    // An edit of a field shown now (of a unit choice only, with Units): now and then keys a number field refuses,
+    // a text with small letters, or one with a character the device cannot hold.
+    bool DrawEdit(TRandom& Random, TStep& Step, bool Units = false)
     {
         std::vector<TField> fields = Editable();
         std::vector<int> weights;
-        for (const TField& field : fields)
-            weights.push_back(UnitChoice(field) ? 8 : 1);
+        for (const TField& field : fields) {
+            const auto pending = Model.Fields().find(field.Key);
+            // A text the device cannot hold is corrected soon, as the user does once told.
+            const bool refused = pending != Model.Fields().end() && PackedText(field)
+                                 && !UnholdableIn(pending->second.Edit.Text).isEmpty();
+            weights.push_back(Units ? (UnitChoice(field) ? 1 : 0) : refused ? 6 : UnitChoice(field) ? 8 : 1);
+        }
         for (int attempt = 0; attempt < 8; ++attempt) {
             const int drawn = Random.Weighted(weights);
             if (drawn < 0)
@@ -471,6 +508,14 @@ protected:
             QString why;
             switch (field.Kind) {
             case fkNumber:
+                if (Random.Chance(12) && RefusedNumber(field, Random.Below(4), Random.Chance(50), edit, why)) {
+                    Step.Kind = akRefuse;
+                    Step.Key = field.Key;
+                    Step.Field = fkNumber;
+                    Step.Edit = edit;
+                    return true;
+                }
+                [[fallthrough]];
             case fkDate:
                 if (!NewValue(field, Random.Below(4), Random.Chance(40), edit, why))
                     continue;
@@ -478,10 +523,17 @@ protected:
             case fkText: {
                 const auto* line = static_cast<QLineEdit*>(field.Widget.data());
                 const int length = std::min(line->maxLength(), 3 + Random.Below(6));
-                static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+                static const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+                static const QString small = QStringLiteral("abcdefghijklmnopqrstuvwxyz-0123456789");
+                const QString& letters = PackedText(field) && Random.Chance(25) ? small : capitals;
                 QString text;
                 for (int i = 0; i < length; ++i)
                     text += letters[Random.Below(int(letters.size()))];
+                // A character packed ASCII cannot hold, in place of one of the letters.
+                static const QStringList unholdable{QStringLiteral("~"), QStringLiteral("\u00E9"),
+                                                    QStringLiteral("\u20AC")};
+                if (PackedText(field) && length > 1 && Random.Chance(15))
+                    text.replace(Random.Below(length), 1, unholdable[Random.Below(int(unholdable.size()))]);
                 edit.Text = edit.Keys = text;
                 break;
             }
@@ -515,6 +567,55 @@ protected:
         }
         return false;
     }
+    // The node of the navigation tree that brings up the page holding the widget in the view shown now; -1 where
+    // no node of this view does.
+    int NodeShowing(const QWidget* Widget) const
+    {
+        for (const QWidget* page = Widget; page && page != Window; page = page->parentWidget()) {
+            const QWidget* stack = page->parentWidget();
+            const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+            const QVariant tag = page->property("Tag");
+            if (!tabs || !tabs->isVisible() || tabs->tabBar()->isVisible() || !tag.isValid() || tag.toInt() <= 0)
+                continue;
+            for (int i = 0; i < NodeCount(); ++i)
+                if (Node(i)->data(0, Qt::UserRole).toInt() == tag.toInt())
+                    return i;
+        }
+        return -1;
+    }
+    // The unit choices of the window, on any page.
+    std::vector<TField> UnitChoices()
+    {
+        std::vector<TField> units;
+        for (const TField& field : AllFieldsIn(Window))
+            if (UnitChoice(field) && !LeftAloneIn(Family_.Name, field))
+                units.push_back(field);
+        return units;
+    }
+    // A unit chosen: in a choice shown now, else the page (or the view) that shows one brought up.
+    bool DrawUnit(TRandom& Random, TStep& Step)
+    {
+        if (DrawEdit(Random, Step, true))
+            return true;
+        const std::vector<TField> units = UnitChoices();
+        if (units.empty())
+            return false;
+        const TField& field = units[Random.Below(int(units.size()))];
+        if (field.Widget && field.Widget->isVisible())
+            return false;
+        const int node = field.Widget ? NodeShowing(field.Widget) : -1;
+        if (node >= 0) {
+            Step.Kind = akPage;
+            Step.Index = node;
+            return true;
+        }
+        if (ViewSwitch()) {
+            Step.Kind = akView;
+            return true;
+        }
+        return false;
+    }
+
     void Draw(TRandom& Random, TStep& Step)
     {
         Step = {};
@@ -537,6 +638,7 @@ protected:
             passwords ? 3 : 0,                            // set password
             passwords ? 2 : 0,                            // clear password
             4,                                            // reopen
+            UnitChoices().empty() ? 0 : 8,                // a unit chosen
         };
         for (;;) {
             switch (Random.Weighted(weights)) {
@@ -590,6 +692,10 @@ protected:
                 Step.Kind = akReopen;
                 Step.Yes = Random.Chance(50);
                 return;
+            case 11:
+                if (DrawUnit(Random, Step))
+                    return;
+                break;
             default: Step.Kind = akSend; return;
             }
         }
@@ -674,6 +780,127 @@ protected:
         Model.Edited(field.Key, edit, changed);
     }
 
+    // Whether a box of this step names the field by its caption.
+    bool BoxNames(const TField& Field) const
+    {
+        QString caption = Field.Caption.trimmed();
+        while (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        for (const QString& box : Dialogs.Log)
+            if (!caption.isEmpty() && box.contains(caption, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+    // Keys a number field refuses: told naming the field, which shows again what it showed (the value it holds
+    // or the user's earlier edit); nothing changes in the window's values or marks, nothing reaches the device
+    // (which Check sees).
+    void DoRefuse(const TStep& Step)
+    {
+        TField field;
+        for (const TField& candidate : FieldsIn(Window))
+            if (candidate.Key == Step.Key)
+                field = candidate;
+        if (!field.Widget || field.Kind != fkNumber) {
+            Fail(QStringLiteral("field"), QStringLiteral("the step's number field is not there to type into: ") + Step.Key);
+            return;
+        }
+        QString shownBefore;
+        Shows(field, TEdit{}, shownBefore);
+        const TEdit before = ShownNow(field);
+        const QString marksBefore = Marks();
+        const std::map<int, double> values = ProgramValues();
+        const QString unsent = Model.Describe();
+        Enter(field, Step.Edit);
+        WaitIdle();
+        QApplication::processEvents();
+        if (!Open())
+            return;
+        QString shown;
+        if (field.Widget)
+            Shows(field, TEdit{}, shown);
+        const QString typed = QStringLiteral("\"%1\" typed into \"%2\"").arg(Step.Edit.Keys, field.Caption);
+        if (!BoxNames(field))
+            Fail(QStringLiteral("refusal"), QStringLiteral("%1 was not refused naming the field; asked: %2")
+                                                .arg(typed, Dialogs.Log.isEmpty() ? QStringLiteral("nothing")
+                                                                                  : Dialogs.Log.join(QStringLiteral(" / "))));
+        if (field.Widget && (!SameEdit(field, before, ShownNow(field)) || shown != shownBefore))
+            Fail(QStringLiteral("refusal"), QStringLiteral("%1: the field shows %2, it showed %3 before")
+                                                .arg(typed, shown, shownBefore));
+        if (Marks() != marksBefore || ProgramValues() != values)
+            Fail(QStringLiteral("refusal"), QStringLiteral("%1 changed what the window holds to send (marks %2 -> %3)")
+                                                .arg(typed, marksBefore, Marks()));
+        if (Model.Describe() != unsent)
+            Fail(QStringLiteral("refusal"), QStringLiteral("%1 changed the unsent edits").arg(typed));
+    }
+
+    // The device's write protection is on (the state the model knows, or the one given).
+    static bool Locked(const TSimState& Device)
+    {
+        const auto on = Device.find(QStringLiteral("Write protected"));
+        return on != Device.end() && on->second.Text == QLatin1String("yes");
+    }
+    bool Locked() const { return Locked(Model.Device()); }
+
+    // A write the protected device refused: it took nothing (the Send's offer to unlock aside), the user was told,
+    // and every edit stays unsent and shown (which Check sees).
+    void ProtectedWriteRefused(const QString& What, bool BySend, const QString& WriteKey, const QString& Unsent)
+    {
+        std::set<QString> arrived;
+        for (const QString& fault : Model.Written(SimState(), BySend, WriteKey, PasswordNames, arrived, true))
+            Fail(QStringLiteral("write protection"), fault);
+        if (!arrived.empty())
+            Fail(QStringLiteral("write protection"),
+                 QStringLiteral("%1 wrote into the protected device: %2").arg(What, QStringList(arrived.begin(), arrived.end()).join(QStringLiteral(", "))));
+        if (Model.Describe() != Unsent)
+            Fail(QStringLiteral("write protection"),
+                 QStringLiteral("%1 to the protected device changed the unsent edits: %2 -> %3").arg(What, Unsent, Model.Describe()));
+        if (Dialogs.Boxes == 0 && !OutcomeFailed())
+            Fail(QStringLiteral("write protection"),
+                 QStringLiteral("%1 to the protected device was refused without a word; the outcome line says \"%2\"")
+                     .arg(What, OutcomeText()));
+        if (Open() && OutcomeText().startsWith(QLatin1String("The settings were written")))
+            Fail(QStringLiteral("write protection"),
+                 QStringLiteral("%1 to the protected device is told as written: \"%2\"").arg(What, OutcomeText()));
+        if (!BySend)
+            return;
+        // "Send" offers to unlock the device; the password typed there opens it, as the program does.
+        bool offered = false;
+        for (const QString& box : Dialogs.Log)
+            offered = offered || box.contains(QLatin1String("Unlock"), Qt::CaseInsensitive);
+        if (!offered)
+            Fail(QStringLiteral("write protection"), QStringLiteral("%1 to the protected device did not offer to unlock it; asked: %2")
+                                                          .arg(What, Dialogs.Log.join(QStringLiteral(" / "))));
+        else if (Locked(SimState()))
+            Fail(QStringLiteral("write protection"),
+                 QStringLiteral("the device password typed at the offer of %1 did not unlock the device").arg(What));
+    }
+
+    // The pending edit a write carrying it must refuse whole, before anything reaches the device: a text the
+    // device cannot hold.
+    const TFieldEdit* UnholdableEdit(bool BySend, const QString& WriteKey = {}) const
+    {
+        for (const auto& [key, edit] : Model.Fields())
+            if ((BySend ? edit.BySend : key == WriteKey) && PackedText(edit.Field)
+                && !UnholdableIn(edit.Edit.Text).isEmpty())
+                return &edit;
+        return nullptr;
+    }
+    // A write refused for a text the device cannot hold: told naming the field; nothing else was asked, nothing
+    // reached the device and every edit stays unsent (which Check sees).
+    void TextRefused(const QString& What, const TFieldEdit& Refused)
+    {
+        if (!BoxNames(Refused.Field))
+            Fail(QStringLiteral("refusal"), QStringLiteral("%1 with \"%2\" typed into \"%3\" was not refused naming the "
+                                                           "field; asked: %4")
+                                                .arg(What, Refused.Edit.Text, Refused.Field.Caption,
+                                                     Dialogs.Log.isEmpty() ? QStringLiteral("nothing")
+                                                                           : Dialogs.Log.join(QStringLiteral(" / "))));
+        if (Open() && OutcomeText().startsWith(QLatin1String("The settings were written")))
+            Fail(QStringLiteral("refusal"),
+                 QStringLiteral("%1 refused for \"%2\" is told as written: \"%3\"").arg(What, Refused.Field.Caption, OutcomeText()));
+    }
+
     void DoWrite(const TStep& Step)
     {
         TField field;
@@ -685,7 +912,18 @@ protected:
             Fail(QStringLiteral("field"), QStringLiteral("the step's field or its write button is not there: ") + Step.Key);
             return;
         }
+        const bool locked = Locked();
+        const QString unsent = Model.Describe();
+        const TFieldEdit* unholdable = UnholdableEdit(false, Step.Key);
         ASSERT_NO_FATAL_FAILURE(Click(write));
+        if (unholdable) {
+            TextRefused(QStringLiteral("the field's \"Write\""), *unholdable);
+            return;
+        }
+        if (locked) {
+            ProtectedWriteRefused(QStringLiteral("the field's \"Write\""), false, Step.Key, unsent);
+            return;
+        }
         const TSimState after = SimState();
         std::set<QString> arrived;
         // A device that cannot hold the number typed takes the nearest value it can and says so: the field then
@@ -787,9 +1025,19 @@ protected:
             return;
         const bool any = Model.AnyBySend();
         const std::set<int> parameters = Model.PendingParameters();
+        const bool locked = Locked();
+        const QString unsent = Model.Describe();
         ASSERT_NO_FATAL_FAILURE(Click(send));
         if (!any)
             return;
+        if (const TFieldEdit* unholdable = UnholdableEdit(true)) {
+            TextRefused(QStringLiteral("\"Send\""), *unholdable);
+            return;
+        }
+        if (locked) {
+            ProtectedWriteRefused(QStringLiteral("\"Send\""), true, {}, unsent);
+            return;
+        }
         const bool failed = OutcomeFailed();
         std::set<QString> arrived;
         for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
@@ -798,11 +1046,12 @@ protected:
             CheckOutcome(parameters, arrived, failed);
     }
 
-    // Every field shown with a value of the device and no edit shows what the device holds.
-    void CheckFieldsShowTheDevice(const QString& When)
+    // Every field shown with a value of the device and no edit shows what the device holds; with AllPages, also
+    // the fields of the pages not shown now (a length in the unit chosen last, converted once).
+    void CheckFieldsShowTheDevice(const QString& When, bool AllPages = false)
     {
         const TSimState device = SimState();
-        for (const TField& field : FieldsIn(Window)) {
+        for (const TField& field : AllPages ? AllFieldsIn(Window) : FieldsIn(Window)) {
             if (Model.Fields().count(field.Key) || LeftAloneIn(Family_.Name, field))
                 continue;
             if (field.Parameter >= 0 && Model.Parameters().count(field.Parameter))
@@ -846,7 +1095,7 @@ protected:
         }
         Model.Dropped(read);
         if (Open())
-            CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""));
+            CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""), true);
     }
 
     QString FileOf(int Index) const { return Dir->filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
@@ -958,11 +1207,21 @@ protected:
             return;
         if (Step.Kind == akSetPassword)
             Dialogs.NewPassword = Step.Value;
+        const bool locked = Locked();
         ASSERT_NO_FATAL_FAILURE(Click(button));
         std::set<QString> arrived;
         for (const QString& fault : Model.Written(SimState(), false, {}, PasswordNames, arrived))
             Fail(QStringLiteral("password"), fault);
         LearnPassword();
+        // The TM450's password is its write protection: set, it protects the device; cleared with the device's
+        // own password, it opens it.
+        bool typed = false;
+        for (const QString& line : Dialogs.Log)
+            typed = typed || line.contains(QLatin1String("password typed"));
+        if (TM450() && typed && Step.Kind == akSetPassword && !locked && !Locked(SimState()))
+            Fail(QStringLiteral("write protection"), QStringLiteral("\"Set write protect\" left the device unprotected"));
+        if (TM450() && typed && Step.Kind == akClearPassword && Locked(SimState()))
+            Fail(QStringLiteral("write protection"), QStringLiteral("\"Clear write protect\" left the device protected"));
     }
     // The password the device has now, which the user types when a write asks for it.
     void LearnPassword()
@@ -981,6 +1240,9 @@ protected:
     void DoClose(const TStep& Step)
     {
         const bool any = Model.AnyBySend();
+        const bool locked = Locked();
+        const QString unsent = Model.Describe();
+        const TFieldEdit* unholdable = any && Step.Yes ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
         Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
         const bool closes = Form_->CloseQuery();
@@ -994,9 +1256,14 @@ protected:
             Fail(QStringLiteral("close question"),
                  any ? QStringLiteral("the window closed without asking about the unsent edits: ") + Model.Describe()
                      : QStringLiteral("closing asked, with no unsent edit"));
-        // A write that failed keeps the window open with what it did not write.
-        const bool failed = any && Step.Yes && OutcomeFailed();
-        if (any && Step.Yes) {
+        // A write that failed keeps the window open with what it did not write: one refused for a text the device
+        // cannot hold, or by the protected device.
+        const bool failed = any && Step.Yes && (OutcomeFailed() || unholdable || locked);
+        if (unholdable) {
+            TextRefused(QStringLiteral("the close's write"), *unholdable);
+        } else if (any && Step.Yes && locked) {
+            ProtectedWriteRefused(QStringLiteral("the close's write"), true, {}, unsent);
+        } else if (any && Step.Yes) {
             std::set<QString> arrived;
             for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
@@ -1011,8 +1278,7 @@ protected:
 
     void Do(const TStep& Step)
     {
-        Dialogs.Log.clear();
-        Dialogs.Asked.clear();
+        Dialogs.StepStarts();
         switch (Step.Kind) {
         case akEdit: DoEdit(Step); break;
         case akWrite: DoWrite(Step); break;
@@ -1046,12 +1312,18 @@ protected:
         case akSetPassword:
         case akClearPassword: DoPassword(Step); break;
         case akReopen: DoClose(Step); break;
+        case akRefuse: DoRefuse(Step); break;
         }
     }
 
     // After every step: the device holds what the model says, the window marks and shows what is unsent.
     void Check(const TStep& Step)
     {
+        if (Dialogs.AskedTooOften())
+            Fail(QStringLiteral("asked again and again"),
+                 QStringLiteral("the program asked %1 times: %2")
+                     .arg(Dialogs.Boxes)
+                     .arg(QString(Dialogs.FirstBox).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
         if (!Dialogs.Unexpected().isEmpty()) {
             Fail(QStringLiteral("dialog"), Dialogs.Unexpected().join(QStringLiteral("; ")));
             Dialogs.Clear();
@@ -1153,6 +1425,7 @@ protected:
             bool closedByStep = false;
             InWindow([&] {
                 ReadPages();
+
                 if (StepIndex >= 0)
                     CheckFieldsShowTheDevice(QStringLiteral("opened again"));
                 while (!Failure && Open() && StepIndex + 1 < total) {
@@ -1331,7 +1604,21 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
      "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\"\n"
      "send\n"},
-    // A length unit chosen in the Basic view: the window converts the lengths along, and "Send" names what it
+    // A tag the device cannot hold refused at the field's "Write": the outcome line tells the refusal, not the
+    // earlier "Send" as written.
+    // A field's "Write" of one value leaves the other fields' edits unsent, whatever the value rounds to.
+    {"hart5_a_range_write_leaves_the_address_typed_unsent", "hart5",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"DOPL4G\"\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"5\" 5 0\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\" number \"4.875\" 4.875 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\"\n"
+     "send\n"},
+    {"hart7_a_refused_tag_write_is_not_told_as_written", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"f4g6\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"qf~\"\n"
+     "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\"\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)

@@ -177,7 +177,7 @@ TEST_F(TM450PrgWindowE2ETest, ASettingIsReadSentAndReadBack)
     EXPECT_EQ(Param(13)->Value(), 5);
     EXPECT_TRUE(window->IsSettingsChanged());
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     EXPECT_FALSE(window->IsSettingsChanged());
     WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
 
@@ -337,7 +337,7 @@ TEST_F(TM450PrgWindowE2ETest, AnOptionalUnitSentWithItsFactorKeepsEveryDistanceT
     Leave(application->OptionalUnitFact_SpinEdit());
     EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 60);
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] {
         EXPECT_EQ(Sim->LengthUnit(), 240);
         EXPECT_FLOAT_EQ(Sim->Setting(4), 100);
@@ -366,7 +366,7 @@ TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerMessage(mrNo);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
     EXPECT_EQ(Dialogs.MessageTexts()[1],
               "The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
@@ -645,7 +645,7 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
     EXPECT_FALSE(Param(8)->Checked());
 
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] {
         EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f);
         EXPECT_FLOAT_EQ(Sim->Setting(8), 100.0f);
@@ -695,7 +695,7 @@ TEST_F(TM450PrgWindowE2ETest, APollingAddressSentFromEitherPageStaysTheDevicesAd
     ASSERT_NO_FATAL_FAILURE(TypeInto(basicField, QStringLiteral("4")));
     Leave(basicField);
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 4); });
     EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), 4);
     EXPECT_EQ(basicField->value(), 4);
@@ -888,7 +888,7 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
     Dialogs.AnswerMessage(mrYes);
     for (int i = 0; i < 3; ++i)
         Dialogs.AnswerMessage(mrCancel);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] {
         EXPECT_EQ(Sim->Identity().Tag, "TANK7");
         EXPECT_EQ(Sim->Identity().Descriptor, "LEVEL WEST");
@@ -903,7 +903,7 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
     ClearCommandLogs();
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     const std::vector<Word> sent = CommandsOf(Sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), Word(133)), sent.end());
     EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(18)), sent.end());
@@ -918,7 +918,7 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
     Dialogs.AnswerMessage(mrYes);
     for (int i = 0; i < 3; ++i)
         Dialogs.AnswerMessage(mrCancel);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     refuse(0);
     WithSims([&] { EXPECT_EQ(Sim->Identity().Message, "CHECKED IN MAY"); });
     EXPECT_TRUE(window->FieldChanged(pwf_Message));
@@ -1092,7 +1092,7 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
 
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrYes);
-        Send();
+        ASSERT_NO_FATAL_FAILURE(Send());
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
         WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
         EXPECT_FALSE(window->IsSettingsChanged());
@@ -1221,7 +1221,7 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     // The user sends a setting; its outcome is the latest action's until the user starts another.
     ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5));
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     const QString outcome = window->OutcomeLine()->text();
     EXPECT_TRUE(outcome.startsWith("The settings were written into the device")) << outcome.toStdString();
     // The programming window's progress window.

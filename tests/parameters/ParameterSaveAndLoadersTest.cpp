@@ -203,6 +203,30 @@ TEST_F(ParameterFilesTest, EveryKindReadsBackWhatItWrote)
     }
 }
 
+// Texts that read as numbers stay texts through every kind: the four-character parameter and a text parameter
+// of four characters keep their type and their characters.
+TEST_F(ParameterFilesTest, TextsThatLookLikeNumbersStayTexts)
+{
+    const char* const texts[] = {"1234", "12.5", "1,5", "-1", "1E3", "0", "INF", "NAN", "0x1F", " 12", "12 ", "+7"};
+    for (const char* name : {"t.par", "t.XML", "t.CSV", "t.TXT"}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(name) + " \"" + text + "\"");
+            Param(3)->SetString4Text(QString::fromLatin1(text));
+            Param(4)->SetValueInStr(QString::fromLatin1(text));
+            Device->Parameters()->ValuesChangedOK();
+            const QString path = Path(QString::fromLatin1(name));
+            ASSERT_EQ(Loader->SaveToFile(path, true), 6);
+            Scramble();
+            EXPECT_EQ(Loader->LoadFromFile(path), 6);
+            EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+            EXPECT_EQ(Param(3)->ValueType(), t_pvalue_string4);
+            EXPECT_EQ(Param(3)->ValueInStr(), QString::fromLatin1(text));
+            EXPECT_EQ(Param(4)->ValueType(), t_pvalue_string);
+            EXPECT_EQ(Param(4)->ValueInStr(), QString::fromLatin1(text));
+        }
+    }
+}
+
 TEST_F(ParameterFilesTest, LinesKeepEverySingleWithoutGrouping)
 {
     ASSERT_GT(Loader->SaveToFile(Path(QStringLiteral("v.CSV")), true), 0);

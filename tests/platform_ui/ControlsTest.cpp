@@ -8,13 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -381,4 +387,58 @@ TEST(ListColumnsTest, ValuesPutInLaterShowWhole)
     added->setText(2, QStringLiteral("a unit far too long for its column"));
     EXPECT_EQ(list.columnWidth(1), widest);
     EXPECT_EQ(list.columnWidth(2), 40);
+}
+
+// A message about what was typed into a field names it as the user knows it: by the label it stands beside in a
+// form row or a grid row (also inside a layout of that cell), else by its buddy label or the titled box around it.
+TEST(FieldCaptionTest, NamesTheFieldByTheLabelTheUserSeesBesideIt)
+{
+    QWidget window;
+    auto* outer = new QVBoxLayout(&window);
+
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+    auto* inForm = new QLineEdit(&window);
+    form->addRow(QStringLiteral("&Cycle time:"), inForm);
+
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    auto* inGrid = new QLineEdit(&window);
+    grid->addWidget(new QLabel(QStringLiteral("Damping time:"), &window), 0, 0);
+    grid->addWidget(inGrid, 0, 1);
+    auto* inGridCell = new QLineEdit(&window);
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(inGridCell);
+    cell->addWidget(new QLabel(QStringLiteral("s"), &window));
+    grid->addWidget(new QLabel(QStringLiteral("Filling speed:"), &window), 1, 0);
+    grid->addLayout(cell, 1, 1);
+    // A grid cell with nothing but an empty label before it has no caption there.
+    auto* afterBlank = new QLineEdit(&window);
+    grid->addWidget(new QLabel(QString(), &window), 2, 0);
+    grid->addWidget(afterBlank, 2, 1);
+    auto* firstColumn = new QLineEdit(&window);
+    grid->addWidget(firstColumn, 3, 0);
+
+    auto* buddied = new QLineEdit(&window);
+    auto* buddy = new QLabel(QStringLiteral("Ta&g:"), &window);
+    buddy->setBuddy(buddied);
+    outer->addWidget(buddy);
+    outer->addWidget(buddied);
+
+    auto* box = new QGroupBox(QStringLiteral("Source"), &window);
+    outer->addWidget(box);
+    auto* inBox = new QLineEdit(box);
+    (new QVBoxLayout(box))->addWidget(inBox);
+
+    const struct
+    {
+        QWidget* Field;
+        const char* Caption;
+    } cases[] = {
+        {inForm, "Cycle time"},     {inGrid, "Damping time"}, {inGridCell, "Filling speed"},
+        {afterBlank, ""},           {firstColumn, ""},       {buddied, "Tag"},
+        {inBox, "Source"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldCaption(c.Field), QString::fromUtf8(c.Caption)) << c.Caption;
 }

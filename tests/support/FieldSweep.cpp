@@ -445,6 +445,52 @@ bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(
     return true;
 }
 
+bool RefusedNumber(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why)
+{
+    Edit = {};
+    QWidget* w = Field.Widget;
+    if (!w || Field.Kind != fkNumber) {
+        Why = QStringLiteral("no number field");
+        return false;
+    }
+    const TNumberField info = NumberFieldOf(w);
+    const QString separator = UserFormatSettings().DecimalSeparator;
+    const int decimals = info.Whole ? 0 : info.Decimals;
+    const double step = decimals > 0 ? std::pow(10.0, -decimals) : 1;
+    switch (Round % 4) {
+    case 3:
+        // Beyond the limits, where the field has them on that side; else the next kind.
+        if ((Down && info.Min) || (!Down && info.Max)) {
+            Edit.Number = Down ? *info.Min - step : *info.Max + step;
+            // A limit far out of what is typed is none to go beyond ("-2147483648").
+            if (std::abs(Edit.Number) < 1e9) {
+                Edit.Keys = NumberKeys(Edit.Number, decimals, info.Hex);
+                Why = QStringLiteral("beyond its limits");
+                return true;
+            }
+        }
+        [[fallthrough]];
+    case 0:
+        Edit.Keys = info.Hex ? QStringLiteral("4G7") : QStringLiteral("12a");
+        Why = QStringLiteral("a letter among the digits");
+        return true;
+    case 1:
+        Edit.Keys = QStringLiteral("1") + separator + QStringLiteral("2") + separator + QStringLiteral("3");
+        Why = QStringLiteral("a second decimal separator");
+        return true;
+    case 2:
+        if (info.Hex) {
+            Edit.Keys = QStringLiteral("1") + separator + QStringLiteral("2");
+            Why = QStringLiteral("a decimal separator in a hexadecimal number");
+            return true;
+        }
+        Edit.Keys = QStringLiteral("1e400");
+        Why = info.Whole ? QStringLiteral("an exponent in a whole number") : QStringLiteral("a number too large to hold");
+        return true;
+    }
+    return false;
+}
+
 bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why)
 {
     Edit = {};
@@ -514,7 +560,13 @@ void Enter(const TField& Field, const TEdit& Edit)
                 line->selectAll();
             else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
                 spin->selectAll();
-            QTest::keyClicks(w, Edit.Keys);
+            // A character beyond ASCII has no key of its own: it comes as the text of a key event, as an input
+            // method gives it.
+            for (const QChar c : Edit.Keys)
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(w, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
         QTest::keyClick(w, Qt::Key_Return);
         break;

@@ -60,6 +60,12 @@ bool Near(double A, double B)
     return std::abs(A - B) <= 1e-5 * std::max({1.0, std::abs(A), std::abs(B)});
 }
 
+// The same number but for what a single carries: a window's value that differs by more is one it will send.
+bool Same(double A, double B)
+{
+    return std::abs(A - B) <= 1e-6 * std::max({1e-3, std::abs(A), std::abs(B)});
+}
+
 // A code the window changed along with a choice: a parameter without a unit.
 bool IdentityName(const QString& Name)
 {
@@ -67,6 +73,14 @@ bool IdentityName(const QString& Name)
 }
 
 } // namespace
+
+bool SameField(const QString& A, const QString& B)
+{
+    // By the field's own object name; one named after its class ("QComboBox#1") tells nothing.
+    const QString name = A.section(QLatin1Char('/'), -1);
+    return name == B.section(QLatin1Char('/'), -1) && !name.isEmpty()
+           && !(name.startsWith(QLatin1Char('Q')) && name.size() > 1 && name[1].isUpper());
+}
 
 QString Text(const TStep& Step)
 {
@@ -103,6 +117,7 @@ QString Text(const TStep& Step)
     case akSetPassword: return QStringLiteral("password set %1").arg(Quoted(Step.Value));
     case akClearPassword: return QStringLiteral("password clear");
     case akReopen: return Step.Yes ? QStringLiteral("reopen yes") : QStringLiteral("reopen no");
+    case akRefuse: return QStringLiteral("refuse %1 %2").arg(Quoted(Step.Key), Quoted(Step.Edit.Keys));
     }
     return {};
 }
@@ -198,6 +213,15 @@ bool Parse(const QString& Line, TStep& Step, QString& Why)
         if (!need(2))
             return false;
         Step.Key = w[1];
+        return true;
+    }
+    if (verb == QLatin1String("refuse")) {
+        Step.Kind = akRefuse;
+        Step.Field = fkNumber;
+        if (!need(3))
+            return false;
+        Step.Key = w[1];
+        Step.Edit.Keys = w[2];
         return true;
     }
     if (verb == QLatin1String("send")) {
@@ -328,6 +352,34 @@ std::vector<TStep> Shrink(const std::vector<TStep>& Steps, const TFailure& Failu
     return best;
 }
 
+// ---- texts the device keeps in packed ASCII
+
+bool PackedText(const TField& Field)
+{
+    static const QStringList names{QStringLiteral("TagEdit"), QStringLiteral("DesctriptorEdit"),
+                                   QStringLiteral("MessageEdit")};
+    return Field.Kind == fkText && names.contains(Field.Key.section(QLatin1Char('/'), -1));
+}
+
+QString AsPacked(const QString& Text)
+{
+    QString packed = Text;
+    for (QChar& c : packed)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return packed;
+}
+
+QStringList UnholdableIn(const QString& Text)
+{
+    // Six bits a character: the 64 characters from the space to the underscore.
+    QStringList refused;
+    for (const QChar c : AsPacked(Text))
+        if ((c < QLatin1Char(' ') || c > QLatin1Char('_')) && !refused.contains(QString(c)))
+            refused << QString(c);
+    return refused;
+}
+
 // ---- the model
 
 QString ParameterKey(int Number)
@@ -342,7 +394,16 @@ std::optional<double> NumberIn(const TSimStateValue& Value)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-bool TModel::Took(const TSimStateValue& Device, int Number, double Value) const
+bool TModel::HoldsEdit(const TSimStateValue& Value, const TFieldEdit& Edit, QString& Why)
+{
+    if (!PackedText(Edit.Field))
+        return Holds(Value, Edit.Field, Edit.Edit, Why);
+    TEdit packed = Edit.Edit;
+    packed.Text = AsPacked(packed.Text);
+    return Holds(Value, Edit.Field, packed, Why);
+}
+
+bool TModel::Took(const TSimStateValue& Device, int Number, double Value, bool Exactly) const
 {
     const auto unit = FUnits.find(Number);
     if (unit != FUnits.end() && unit->second != 0 && Device.Unit != 0 && unit->second != Device.Unit) {
@@ -351,7 +412,7 @@ bool TModel::Took(const TSimStateValue& Device, int Number, double Value) const
             return true;
     }
     const std::optional<double> held = NumberIn(Device);
-    return held && Near(*held, Value);
+    return held && (Exactly ? Same(*held, Value) : Near(*held, Value));
 }
 
 void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<int, double>& Parameters)
@@ -361,9 +422,10 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
         edit.Original = earlier->second.Original;
     for (const auto& [number, value] : Parameters)
         edit.Parameters.insert(number);
-    // Another field's edit of the same parameter is replaced by this one.
+    // Another field's edit of the same parameter is replaced by this one, and so is the edit of the same field in
+    // the other view (the Basic identity page's tag and the Advanced one's show the same value).
     for (auto other = FFields.begin(); other != FFields.end();) {
-        bool shared = false;
+        bool shared = SameField(other->first, Key);
         for (int number : other->second.Parameters)
             shared = shared || edit.Parameters.count(number);
         if (other->first != Key && shared)
@@ -372,9 +434,10 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
             ++other;
     }
     for (const auto& [number, value] : Parameters) {
-        // A value put back to what the device holds is no edit any more.
+        // A value put back to what the device holds is no edit any more; one the window moved off it by a
+        // rounding of its own (a conversion there and back) is one it sends.
         const auto held = Device_.find(ParameterKey(number));
-        if (held != Device_.end() && Took(held->second, number, value))
+        if (held != Device_.end() && Took(held->second, number, value, true))
             FParameters.erase(number);
         else
             FParameters[number] = value;
@@ -393,7 +456,7 @@ void TModel::Loaded(const std::map<int, double>& Parameters)
     for (const auto& [number, value] : Parameters) {
         // A value the device holds already is no edit.
         const auto held = Device_.find(ParameterKey(number));
-        if (held != Device_.end() && Took(held->second, number, value))
+        if (held != Device_.end() && Took(held->second, number, value, true))
             FParameters.erase(number);
         else
             FParameters[number] = value;
@@ -451,8 +514,12 @@ QString TModel::Describe() const
     QStringList parts;
     for (const auto& [number, value] : FParameters)
         parts << QStringLiteral("P%1=%2").arg(number).arg(value, 0, 'g', 9);
-    for (const auto& [key, edit] : FFields)
-        parts << QStringLiteral("%1 \"%2\"").arg(key.section(QLatin1Char('/'), -1), edit.Field.Caption);
+    for (const auto& [key, edit] : FFields) {
+        QString value = edit.Edit.Keys.isEmpty() ? edit.Edit.Text : edit.Edit.Keys;
+        if (edit.Field.Kind == fkTick)
+            value = edit.Edit.Checked ? QStringLiteral("on") : QStringLiteral("off");
+        parts << QStringLiteral("%1 \"%2\" %3").arg(key.section(QLatin1Char('/'), -1), edit.Field.Caption, value);
+    }
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 
@@ -478,9 +545,15 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
     for (const TChange& change : changes) {
         if (Other.contains(change.Name))
             continue;
-        // A HART 5 device takes its loop current mode from its polling address: 0 drives the current.
-        if (change.Name == QLatin1String("Loop current mode") && changed(QStringLiteral("Polling address")))
-            continue;
+        // A HART 5 device takes its loop current mode from its polling address: 0 drives the current. The address
+        // is a parameter of some devices, edited in a field that names it.
+        if (change.Name == QLatin1String("Loop current mode")) {
+            bool address = changed(QStringLiteral("Polling address"));
+            for (const auto& [key, edit] : FFields)
+                address = address || (carried(key, edit) && edit.Field.Caption.contains(QLatin1String("Address"), Qt::CaseInsensitive));
+            if (address)
+                continue;
+        }
         bool accounted = false;
         // "Send" writes the window's parameters; a field's own write button writes the field, which may be a
         // value the device keeps as a parameter.
@@ -499,7 +572,8 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
                     arrivedFields.insert(key);
         }
         // The edits the write carries first: an edit it does not carry takes a change only where none of them
-        // does (the tag's write takes the descriptor along).
+        // does (the tag's write takes the descriptor along), and nothing else took it (a range of 4.875 is no
+        // polling address typed as 5, though that rounds to it).
         std::vector<std::pair<QString, const TFieldEdit*>> ordered;
         for (const auto& [key, edit] : FFields)
             if (carried(key, edit))
@@ -513,17 +587,17 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
             QString why;
             // A field's write may reach the value another unsent edit is of: that edit stays unsent.
             if (owners.contains(change.Name) && !carried(key, edit) && !BySend
-                && !Holds(change.After, edit.Field, edit.Edit, why))
+                && !HoldsEdit(change.After, edit, why))
                 continue;
             if (owners.contains(change.Name)) {
                 accounted = true;
                 arrivedFields.insert(key);
                 Arrived.insert(change.Name);
-                if (!Holds(change.After, edit.Field, edit.Edit, why))
+                if (!HoldsEdit(change.After, edit, why))
                     faults << QStringLiteral("\"%1\": %2").arg(edit.Field.Caption, why);
-            } else if (owners.isEmpty() && (!accounted || unknownChanges.count(key) == 0)
+            } else if (owners.isEmpty() && (!accounted || (carried(key, edit) && unknownChanges.count(key) == 0))
                        && (IdentityName(change.Name) || !BySend || !FParameters.count(change.Name.mid(1).toInt()))
-                       && Holds(change.After, edit.Field, edit.Edit, why)) {
+                       && HoldsEdit(change.After, edit, why)) {
                 accounted = true;
                 arrivedFields.insert(key);
                 unknownChanges[key] << change.Name;
@@ -565,7 +639,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
         for (const QString& owner : OwnersOf(key, edit.Field)) {
             QString why;
             const auto value = After.find(owner);
-            held = held || (value != After.end() && Holds(value->second, edit.Field, edit.Edit, why)
+            held = held || (value != After.end() && HoldsEdit(value->second, edit, why)
                             && edit.Field.Kind != fkChoice && edit.Field.Kind != fkTick);
         }
         if (!held)

@@ -32,6 +32,7 @@ enum TActionKind {
     akSetPassword,   // a device password set: Value typed into the dialog
     akClearPassword, // the device password cleared
     akReopen,        // the window closed (Yes or No to its question) and opened again
+    akRefuse,        // a number field given keys it refuses as a whole (Edit.Keys)
 };
 
 struct TStep
@@ -45,7 +46,8 @@ struct TStep
     bool Yes = true;            // the answer drawn, or "Save all parameters"
 };
 
-// One line of text per step, which Parse reads back: 'edit <key> number "2.75" 2', 'send', 'refresh yes', ...
+// One line of text per step, which Parse reads back: 'edit <key> number "2.75" 2', 'send', 'refresh yes',
+// 'refuse <key> "12a"', ...
 QString Text(const TStep& Step);
 bool Parse(const QString& Line, TStep& Step, QString& Why);
 // The steps numbered, one a line.
@@ -83,6 +85,19 @@ QString Describe(const TFailure& Failure);
 using TReplay = std::function<std::optional<TFailure>(const std::vector<TStep>& Steps)>;
 std::vector<TStep> Shrink(const std::vector<TStep>& Steps, const TFailure& Failure, const TReplay& Replay,
                           int MaxReplays, int& Replays, TFailure& Last);
+
+// Whether two fields' keys are of the same field in two views (the same object name on the Basic identity page
+// and on the Advanced one).
+bool SameField(const QString& A, const QString& B);
+
+// ---- texts the device keeps in packed ASCII
+
+// The tag, the descriptor and the message: the texts the device keeps in packed ASCII.
+bool PackedText(const FieldSweep::TField& Field);
+// The characters of Text the device cannot hold in packed ASCII (a small letter a to z it holds as its capital).
+QStringList UnholdableIn(const QString& Text);
+// The text as the device holds it: small letters a to z as capitals.
+QString AsPacked(const QString& Text);
 
 // ---- the model
 
@@ -153,8 +168,11 @@ private:
     // The device's own names of parameters it does not keep as "Pnnn".
     std::map<int, QString> FParameterNames;
     std::map<int, Byte> FUnits;
-    // Whether the device's value is the window's value of the parameter (in the parameter's unit).
-    bool Took(const TSimStateValue& Device, int Number, double Value) const;
+    // Whether the device's value is the window's value of the parameter (in the parameter's unit); Exactly: but for
+    // what a single carries (else also where the device rounds what it takes).
+    bool Took(const TSimStateValue& Device, int Number, double Value, bool Exactly = false) const;
+    // Whether the device's value is the edit as the device keeps it (a packed text in capitals).
+    static bool HoldsEdit(const TSimStateValue& Value, const TFieldEdit& Edit, QString& Why);
 };
 
 // The device's name of a program parameter ("P005").

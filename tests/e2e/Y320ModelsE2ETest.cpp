@@ -1,0 +1,185 @@
+// The Y320 window's second parameter model against a simulated Y320, worked as a user works the window: lists
+// whose items follow another list keep what the device holds when the window reads it; the range written from
+// the Advanced page shows in the fields of the parameters that hold it; each value source chosen is sent.
+#include "FamilyWindowE2ETest.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyPHComboBox.h"
+#include "parameters/ParameterHolderV3.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+
+namespace Y320ModelsE2ETestFile {
+
+namespace {
+
+using FamilyWindowE2E::TypeInto;
+
+struct TModel
+{
+    const char* Family;
+    Cardinal DeviceId;
+};
+
+class Y320ModelsE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TModel>
+{
+protected:
+    void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
+    TQelY320FamilyPrgWForm* Y320() { return dynamic_cast<TQelY320FamilyPrgWForm*>(Window); }
+    TBaseParamItem* Item(Integer Number, TParamDigitSType Digit)
+    {
+        return Y320()->ParameterHolderV3()->Parameters()->GetItemByParamNumberIDAndParamDigitSType(Number, Digit);
+    }
+    double ItemValue(Integer Number, TParamDigitSType Digit)
+    {
+        double value = -1;
+        TBaseParamItem* item = Item(Number, Digit);
+        EXPECT_NE(item, nullptr) << "P" << Number << " digit " << int(Digit);
+        if (item)
+            item->ReadValueAsDouble(value);
+        return value;
+    }
+    void SetSim(Byte Param, double Value)
+    {
+        WithSims([&] { Sim->SetParameterValue(Param, Value); });
+    }
+    // Chooses the next item of a bound list with the arrow key and leaves the list, as a user does.
+    void ChooseNext(const char* Name)
+    {
+        auto* row = Child<TMyPHComboBoxForDTM>(Name);
+        ASSERT_NE(row, nullptr);
+        ShowPageOf(row);
+        TValueComboBox* combo = row->ValueComboBox();
+        combo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QApplication::processEvents();
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    void Send()
+    {
+        auto* send = Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        ASSERT_NE(send, nullptr);
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+};
+
+} // namespace
+
+// The length unit (P0 B) and the volume unit (P2 B) take their lists from the calculation system (P0 C), the
+// flow unit its group from the time unit (P2 C). Whatever the device holds there, a code of the lists or one
+// none of them stands for, the read at show takes the device's units as they are; the user changes the
+// temperature unit (the fourth digit of P0) and sends: the device's other digits stay as they were.
+TEST_P(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheReadAndASend)
+{
+    struct TCase
+    {
+        const char* Name;
+        int System, Length; // P0 C and P0 B
+        int Time, Volume;   // P2 C and P2 B
+    };
+    const TCase cases[] = {
+        {"metric, cm, hL per minute", 0, 1, 1, 1},
+        {"imperial, inch, ft3 per hour", 1, 1, 2, 1},
+        {"regional SI, mm, hL per day", 4, 2, 3, 1},
+        {"a calculation system no list stands for", 7, 1, 0, 1},
+        {"a time unit no list stands for", 1, 1, 7, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Operation mode and temperature unit 0; mass unit 0, totaliser unit 2.
+        const double p0 = c.System * 100 + c.Length * 10;
+        const double p2 = 2000 + c.Time * 100 + c.Volume * 10;
+        SetSim(0, p0);
+        SetSim(2, p2);
+        InWindow([&] {
+            ASSERT_NE(Y320(), nullptr);
+            EXPECT_EQ(ItemValue(0, pdst_DigitB), c.Length) << "the length unit the device holds";
+            EXPECT_EQ(ItemValue(0, pdst_DigitC), c.System);
+            EXPECT_EQ(ItemValue(2, pdst_DigitB), c.Volume) << "the volume unit the device holds";
+            EXPECT_EQ(ItemValue(2, pdst_DigitC), c.Time);
+            EXPECT_EQ(ItemValue(304, pdst_DigitA), c.Volume) << "the flow unit shows the volume unit per time unit";
+            EXPECT_FALSE(Window->IsSettingsChanged()) << "the read left nothing to send";
+            // A system or time unit the window has no list for keeps the whole parameter from being sent.
+            if (c.System > 5 || c.Time > 3)
+                return;
+
+            ChooseNext("TemperatureCB");
+            EXPECT_EQ(ItemValue(0, pdst_DigitD), 1);
+            EXPECT_TRUE(Window->IsSettingsChanged());
+            Send();
+        });
+        const bool sent = c.System <= 5 && c.Time <= 3;
+        EXPECT_EQ(SimValue(0), p0 + (sent ? 1000 : 0)) << "nothing but the temperature unit changed";
+        EXPECT_EQ(SimValue(2), p2);
+    }
+}
+
+// The range written from the Advanced page ("Output & PV range", "Write") is what the device keeps as the
+// measured values assigned to 4 and 20 mA (P10 and P11): their fields on the Outputs page show what the device
+// took, and nothing is left to send.
+TEST_P(Y320ModelsE2ETest, TheRangeWrittenShowsInTheFieldsOfItsParameters)
+{
+    InWindow([&] {
+        auto* upper = Child<QDoubleSpinBox>("UpperRangeValueSPE");
+        auto* lower = Child<QDoubleSpinBox>("LowerRangeValueSPE");
+        auto* p11 = Child<TMyPHSpinEditForDTM>("Assignment20mAValue");
+        auto* p10 = Child<TMyPHSpinEditForDTM>("Assignment4mAValue");
+        ASSERT_TRUE(upper && lower && p11 && p10);
+        const double upperBefore = SimValue(11), lowerBefore = SimValue(10);
+        ASSERT_NEAR(p11->ValueSpinEdit()->Value(), upperBefore, 1e-3);
+        ASSERT_NEAR(p10->ValueSpinEdit()->Value(), lowerBefore, 1e-3);
+
+        const double newUpper = upperBefore - 0.5, newLower = lowerBefore + 0.25;
+        ShowPageOf(upper);
+        TypeInto(upper, QString::number(newUpper, 'f', 3).replace('.', QLocale().decimalPoint()));
+        QTest::keyClick(upper, Qt::Key_Tab);
+        TypeInto(lower, QString::number(newLower, 'f', 3).replace('.', QLocale().decimalPoint()));
+        QTest::keyClick(lower, Qt::Key_Tab);
+        Click(Window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb")));
+        EXPECT_NEAR(SimValue(11), newUpper, 1e-4) << "the device took the range";
+        EXPECT_NEAR(SimValue(10), newLower, 1e-4);
+
+        ShowPageOf(p11);
+        EXPECT_NEAR(p11->ValueSpinEdit()->Value(), newUpper, 1e-3) << "P11 shows the upper range the device took";
+        EXPECT_NEAR(p10->ValueSpinEdit()->Value(), newLower, 1e-3) << "P10 shows the lower range the device took";
+        EXPECT_FALSE(Window->IsSettingsChanged()) << "the range written leaves nothing to send";
+    });
+}
+
+// The sources of the third and fourth device variables (P30 A and P30 C): another choice in either list is
+// marked to send, and the Send writes it and leaves the other source as it was.
+TEST_P(Y320ModelsE2ETest, EachValueSourceChosenIsSent)
+{
+    for (const char* name : {"TVSourceValueSettingsCB", "QVSourceValueSettingsCB"}) {
+        SCOPED_TRACE(name);
+        const bool fourth = std::string(name) == "QVSourceValueSettingsCB";
+        const double before = SimValue(30);
+        double chosen = -1;
+        InWindow([&] {
+            const TParamDigitSType digit = fourth ? pdst_DigitC : pdst_DigitA;
+            const double was = ItemValue(30, digit);
+            ChooseNext(name);
+            chosen = ItemValue(30, digit);
+            EXPECT_NE(chosen, was) << "the list took the choice";
+            EXPECT_TRUE(Window->IsSettingsChanged()) << "the choice is marked to send";
+            Send();
+            EXPECT_FALSE(Window->IsSettingsChanged());
+        });
+        const double other = fourth ? std::fmod(before, 100) : std::floor(before / 100);
+        EXPECT_EQ(SimValue(30), fourth ? chosen * 100 + other : other * 100 + chosen)
+            << "the device holds the source chosen and the other as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Y320ModelsE2ETest,
+                         ::testing::Values(TModel{"y320", 0x000320}, TModel{"yk320", 0x000321}),
+                         [](const ::testing::TestParamInfo<TModel>& Info) { return std::string(Info.param.Family); });
+
+} // namespace Y320ModelsE2ETestFile
