@@ -159,7 +159,7 @@ public:
         FHost.Start();
         Com.reset(Create<TComEngine>());
         Com->SetComMode(tComM_SerialPort);
-        Com->SetPort(FHost.SlavePath());
+        Com->SetPort(FHost.PortPath());
         Com->SetWaitTimeout(ProgramAnswerWaitMs);
         Com->SetGapTime(ProgramGapMs);
         Com->Open();

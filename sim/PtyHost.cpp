@@ -5,6 +5,9 @@
 
 #include <QtGlobal>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -98,6 +101,9 @@ struct TPtyHost::TImpl
     std::vector<TInjected> Injected;
 
     QString Path;
+    // The folder of the port's link (PortPath), made at the first call; the link stands while the host runs.
+    std::unique_ptr<QTemporaryDir> LinkFolder;
+    QString Link;
     int Master = -1;
     int Slave = -1;
     int Wake = -1;
@@ -154,6 +160,9 @@ struct TPtyHost::TImpl
     int EffectiveBaud() const;
     void Join();
     void CloseAll();
+    // With the lock held: the link to the slave path, in the link folder (false when it cannot be made), or gone.
+    bool MakeLink();
+    void RemoveLink();
     TPtyHost::TWaitAdvice Advice(Clock::duration Wait);
     // With the lock held: nothing written or read so far is on its way any more.
     void Settle();
@@ -221,9 +230,16 @@ void TPtyHost::Start()
         F->CloseAll();
         throw EInOutError(text);
     }
+    bool linked = true;
     {
         std::lock_guard guard(F->Lock);
         F->Path = QString::fromLocal8Bit(name);
+        if (F->LinkFolder)
+            linked = F->MakeLink();
+    }
+    if (!linked) {
+        F->CloseAll();
+        throw EInOutError(QStringLiteral("port link: cannot be made"));
     }
     F->Slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (F->Slave < 0) {
@@ -297,6 +313,36 @@ QString TPtyHost::SlavePath() const
 {
     std::lock_guard guard(F->Lock);
     return F->Path;
+}
+
+QString TPtyHost::PortPath() const
+{
+    std::lock_guard guard(F->Lock);
+    if (F->Path.isEmpty())
+        return {};
+    if (!F->LinkFolder) {
+        auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tarox-port-XXXXXX")));
+        if (!folder->isValid())
+            throw EInOutError(QStringLiteral("port link folder: %1").arg(folder->errorString()));
+        F->LinkFolder = std::move(folder);
+        if (F->IsRunning && !F->MakeLink())
+            throw EInOutError(QStringLiteral("port link %1: cannot be made").arg(F->Link));
+        F->Link = F->LinkFolder->filePath(QStringLiteral("pts") + QFileInfo(F->Path).fileName());
+    }
+    return F->Link;
+}
+
+bool TPtyHost::TImpl::MakeLink()
+{
+    RemoveLink();
+    Link = LinkFolder->filePath(QStringLiteral("pts") + QFileInfo(Path).fileName());
+    return QFile::link(Path, Link);
+}
+
+void TPtyHost::TImpl::RemoveLink()
+{
+    if (!Link.isEmpty() && QFileInfo(Link).isSymLink())
+        QFile::remove(Link);
 }
 
 void TPtyHost::SetAirTimeBaud(int Baud)
@@ -412,6 +458,8 @@ void TPtyHost::TImpl::CloseAll()
     CloseFd(Wake);
     CloseFd(Watch);
     std::lock_guard guard(Lock);
+    // The slave path is gone, and with it the name the program was given for it.
+    RemoveLink();
     Out.clear();
     Injected.clear();
 }

@@ -41,8 +41,16 @@ public:
     // Ends the thread and closes every descriptor of the host; the slave path goes away. Nothing when not running.
     void Stop();
     bool Running() const;
-    // The path the program opens (/dev/pts/N), from the last Start; empty before the first.
+    // The pseudo-terminal's own path (/dev/pts/N), from the last Start; empty before the first.
     QString SlavePath() const;
+    // The name a test gives the program for the port: a link to the slave path in a folder of the host's own
+    // (made at the first call, gone with the host), named after the pseudo-terminal, so that it changes when
+    // the pseudo-terminal does and goes when the slave path goes (Stop, Vanish). The serial port's lock file
+    // is named after the name opened; pseudo-terminal numbers are given again as soon as the last descriptor
+    // closes, while a program that closes its lost port, or tries to open it again, still takes or holds a lock
+    // on the old number's name. Under a name of its own no other test or program can stand on the port's lock.
+    // Empty before the first Start; raises EInOutError when the link cannot be made.
+    QString PortPath() const;
 
     // Timing. Each byte takes 11 bit times at this baud rate (0 = none, the default; LineBaud = the rate the
     // line is set to), in both directions: the bytes the program writes count as arriving one such time after

@@ -277,11 +277,11 @@ protected:
         RegisterGenericDevicePrgWindow();
         Sim = AddDevice(QString::fromLatin1(GetParam().SimFamily), 1, GetParam().DeviceId);
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         // The plain HART devices get the generic device object and its window; the maker's their families'.
         if (!QLatin1String(GetParam().SimFamily).startsWith(QLatin1String("hart")))
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     void TearDown() override
     {

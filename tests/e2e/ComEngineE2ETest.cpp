@@ -80,7 +80,7 @@ protected:
         Host.Start();
         Engine.reset(Create<TComEngine>());
         Engine->SetComMode(Mode);
-        Engine->SetPort(Host.SlavePath());
+        Engine->SetPort(Host.PortPath());
         Engine->SetLogForm(&Sink);
         Engine->SetWaitTimeout(2000);
         Engine->SetGapTime(100);
@@ -229,7 +229,7 @@ TEST_F(ComEngineSerialE2ETest, OneExchangeAtTheLinesOwnSpeed)
     // Every answer byte takes its air time at the 1200 baud the engine set: the answer comes in many pieces.
     Host.SetAirTimeBaud(TPtyHost::LineBaud);
     Engine->SetGapTime(250);
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
 
     ASSERT_TRUE(Send(Request));
     EXPECT_TRUE(Engine->InTransaction());
@@ -266,7 +266,7 @@ TEST_F(ComEngineSerialE2ETest, RepeatsOnSilence)
     SetDeviceFaults(Silent());
     Engine->SetMaxRetryCount(2);
     Engine->SetWaitTimeout(150);
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitForEnd());
 
@@ -302,7 +302,7 @@ TEST_F(ComEngineSerialE2ETest, RepeatsOnSilence)
 TEST_F(ComEngineSerialE2ETest, TheGapDecidesWhereAnAnswerEnds)
 {
     const QByteArray expected = DeviceAnswer(Request);
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
 
     // Short pauses inside the answer, which as a whole takes longer than the gap: every piece extends the
     // gap, and the pieces are joined into one answer.
@@ -345,7 +345,7 @@ TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
     // manual clock.
     const TScopedFullLineWaits fullWaits;
     Engine->SetWaitTimeout(HungLimitMs);
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitUntil([&] { return Host.Received() == Request; }));
     ASSERT_EQ(Engine->ComState(), cst_WAIT);
@@ -378,7 +378,7 @@ TEST_F(ComEngineSerialE2ETest, VanishedPortEndsTheExchangeOnce)
 TEST_F(ComEngineGatewayE2ETest, HartFrameTravelsInsideFunction65)
 {
     const QByteArray expected = DeviceAnswer(Request);
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitForEnd());
 
@@ -399,7 +399,7 @@ TEST_F(ComEngineGatewayE2ETest, HartFrameTravelsInsideFunction65)
 
 TEST_F(ComEngineGatewayE2ETest, ExceptionsEndTheExchangeWithoutARepeat)
 {
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
 
     // The device is silent: the gateway answers exception 6, which counts as no answer.
     SetDeviceFaults(Silent());
@@ -435,7 +435,7 @@ TEST_F(ComEngineGatewayE2ETest, RepeatSendsTheStoredModbusFrame)
     // The gateway's first answer is lost on the line.
     auto dropped = std::make_shared<int>(0);
     Host.SetReplyFilter([dropped](const QByteArray& bytes) { return (*dropped)++ == 0 ? QByteArray() : bytes; });
-    OpenEngine();
+    ASSERT_NO_FATAL_FAILURE(OpenEngine());
     ASSERT_TRUE(Send(Request));
     ASSERT_TRUE(WaitForEnd());
 

@@ -24,7 +24,7 @@ TEST(CommPortListE2E, ExtraPortOfASimulatedModemIsListedAndFree)
     TPtyHost host{sides.UsbSide()};
     host.Start();
     const QByteArray previous = qgetenv("TAROX_EXTRA_PORTS");
-    qputenv("TAROX_EXTRA_PORTS", host.SlavePath().toLocal8Bit());
+    qputenv("TAROX_EXTRA_PORTS", host.PortPath().toLocal8Bit());
 
     TCommPortListSources sources;
     // No sysfs root: only the extra ports.
@@ -35,12 +35,12 @@ TEST(CommPortListE2E, ExtraPortOfASimulatedModemIsListedAndFree)
         auto list = CreateOwned<TCommunicationPortList>(nullptr, sources);
         ASSERT_TRUE(list->CreateComportListAndRefreshUSBModemToListWithThread());
         ASSERT_TRUE(WaitUntil([&] { return !list->IsRefreshUpdateProgress(); }));
-        const TCommunicationPortListItem* item = list->ComportListItems()->FoundItemByComportNev(host.SlavePath());
+        const TCommunicationPortListItem* item = list->ComportListItems()->FoundItemByComportNev(host.PortPath());
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->RealComport());
         EXPECT_FALSE(item->OutUsed());
-        EXPECT_EQ(item->Caption(), host.SlavePath() + " [extra port]");
-        EXPECT_EQ(list->GetFirstUnUsedComportName(), host.SlavePath());
+        EXPECT_EQ(item->Caption(), host.PortPath() + " [extra port]");
+        EXPECT_EQ(list->GetFirstUnUsedComportName(), host.PortPath());
     }
     if (previous.isNull())
         qunsetenv("TAROX_EXTRA_PORTS");
@@ -75,9 +75,9 @@ TEST(CommPortListE2E, PairingPassFindsTheUsbModemsOwnBluetoothPort)
     usbHost.Start();
     btHost.Start();
     foreignHost.Start();
-    const QString usbPath = usbHost.SlavePath();
-    const QString btPath = btHost.SlavePath();
-    const QString foreignPath = foreignHost.SlavePath();
+    const QString usbPath = usbHost.PortPath();
+    const QString btPath = btHost.PortPath();
+    const QString foreignPath = foreignHost.PortPath();
 
     auto bluetooth = std::make_shared<TFakeBluetoothDevices>();
     bluetooth->Ports = {{foreignPath, "00:1A:7D:DA:71:01", 1, {}}, {btPath, "00:1A:7D:DA:71:02", 1, {}}};
@@ -154,8 +154,8 @@ TEST(CommPortListE2E, ClassicBluetoothModemPortIsTestedAndMarkedCompatible)
     usbHost.Start();
     btHost.Start();
     foreignHost.Start();
-    const QString btPath = btHost.SlavePath();
-    const QString foreignPath = foreignHost.SlavePath();
+    const QString btPath = btHost.PortPath();
+    const QString foreignPath = foreignHost.PortPath();
 
     auto bluetooth = std::make_shared<TFakeBluetoothDevices>();
     bluetooth->Ports = {{foreignPath, "00:1A:7D:DA:71:01", 1, {}}, {btPath, "00:1A:7D:DA:71:02", 1, {}}};

@@ -292,7 +292,7 @@ protected:
             Sim->SetPollingAddress(Sim->MaxPollingAddress());
             address = Sim->PollingAddress();
         });
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         if (Qel || TM450)
             Net->Factory = CreateMakerFamilyDevice;
         // Found where it answers, as the user's detection of that address finds it.
@@ -689,7 +689,7 @@ protected:
     void ReadThePagesNotReadAtShow()
     {
         if (!HasRefresh())
-            Click("ReadOutputGomb");
+            ASSERT_NO_FATAL_FAILURE(Click("ReadOutputGomb"));
         for (const char* name :
              {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb", "ReadDevFinalAssemblyNumberGomb"})
             for (QAbstractButton* button : Window->findChildren<QAbstractButton*>(QString::fromLatin1(name))) {

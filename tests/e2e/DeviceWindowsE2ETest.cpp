@@ -27,7 +27,7 @@ protected:
         RegisterQelGenericDeviceWindows();
         LN = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
         Y = AddDevice(QStringLiteral("y310"), 2, 0x000310);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             switch (device.DevTypeID) {

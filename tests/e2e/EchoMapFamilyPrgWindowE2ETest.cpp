@@ -79,7 +79,7 @@ protected:
         RegisterQelGenericDeviceWindows();
         Sim = dynamic_cast<TSimQelEchoMapDevice*>(AddDevice(Family, 1, 0x000400 + DevType));
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 3)
@@ -151,7 +151,7 @@ protected:
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330IsProgrammedThroughItsOwnWindow)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     WithSims([&] {
         Sim->SetParameterValue(1, 3);   // volume
         Sim->SetParameterValue(2, 110); // minutes, cm
@@ -165,10 +165,10 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330IsProgrammedThroughItsOwnWindow)
     EXPECT_FALSE(window->IsSettingsChanged());
 
     // The time unit (digit 3 of P2) chosen on the page, sent, and read back from the device.
-    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3));
     EXPECT_FLOAT_EQ(Param(2)->Value(), 310);
     EXPECT_TRUE(window->IsSettingsChanged());
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_DOUBLE_EQ(SimValue(2), 310);
     WithSims([&] { Sim->SetParameterValue(2, 210); });
@@ -184,7 +184,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330sRangeAndDampingReadTheSameOnTheBa
 {
     // The maker's P10, P11 and P20 and the universal output information (command 15) are one setting of the
     // device: the Basic pages read the first, the Advanced "Output and PV" page the second.
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     WithSims([&] {
         Sim->Output().Lower = 0.5F;
         Sim->Output().Upper = 4.5F;
@@ -225,7 +225,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330sRangeAndDampingReadTheSameOnTheBa
     // A 20 mA value sent from the Basic page is the upper range value of the Advanced page.
     window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"))->click();
     outputs->OutputValueFor20mA_SpinEdit()->SetValue(3.75);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     window->ReadAllParameters();
     ASSERT_TRUE(WaitIdle());
     expectAgreeing(0.5, 3.75, 6, QStringLiteral("6 sec"));
@@ -235,7 +235,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheLN330sRangeAndDampingReadTheSameOnTheBa
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheEchoMapIsReadIntoThePageAndItsChart)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     WithSims([&] {
         Sim->EchoMap().Peaks = {{1.25f, -30.0f}, {3.5f, -12.0f}, {5.75f, -25.0f}};
         Sim->EchoMap().SelectedPeak = 1; // the second pair
@@ -260,7 +260,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheEchoMapIsReadIntoThePageAndItsChart)
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheTotaliserResetAsksForThePasswordAndRunsInRemoteMode)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     WithSims([&] {
         Sim->SetPassword(1357);
         Sim->Totalisers().Total1 = 123.5f;
@@ -300,7 +300,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheTotaliserResetAsksForThePasswordAndRuns
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheY310IsProgrammedAndSavesItsBackgroundImage)
 {
-    SetUpFor(QStringLiteral("y310"), 12);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y310"), 12));
     WithSims([&] {
         Sim->SetParameterValue(97, 125);
         Sim->SetParameterValue(12, 1);
@@ -314,8 +314,8 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheY310IsProgrammedAndSavesItsBackgroundIm
     EXPECT_FALSE(window->IsSettingsChanged());
 
     // Manual current generation: digit 2 of P12.
-    Choose(window->OutputsFrm()->CurrenGeneratorMode_ComboBox(), 1);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrm()->CurrenGeneratorMode_ComboBox(), 1));
+    ASSERT_NO_FATAL_FAILURE(Send());
     EXPECT_DOUBLE_EQ(SimValue(12), 11);
     EXPECT_FALSE(window->IsSettingsChanged());
 
@@ -333,7 +333,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheY310IsProgrammedAndSavesItsBackgroundIm
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, ALockedY310AsksForItsPasswordBeforeTheBackgroundImage)
 {
-    SetUpFor(QStringLiteral("y310"), 12);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y310"), 12));
     WithSims([&] {
         Sim->SetParameterValue(97, 125);
         Sim->SetPassword(4321);
@@ -354,11 +354,11 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, ALockedY310AsksForItsPasswordBeforeTheBack
 
 TEST_F(EchoMapFamilyPrgWindowE2ETest, StartingTheSimulationKeepsUnsentEdits)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);
     // An edit not sent yet.
-    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 2);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 2));
     ASSERT_TRUE(window->IsSettingsChanged());
     // A triangle wave between 1 and 4 m every 60 s.
     window->SzimulaciosSettingsFrm()->SetSimMode(1);
@@ -383,7 +383,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, StartingTheSimulationKeepsUnsentEdits)
 // they came through the Parameters page or through the window's "Load from file...".
 TEST_F(EchoMapFamilyPrgWindowE2ETest, ParametersLoadedFromAFileAreAskedAboutAtClose)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("ln330.par"));
     const QString question =
@@ -441,12 +441,12 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, ParametersLoadedFromAFileAreAskedAboutAtCl
 // asked about again, and Yes writes the settings and closes the window once they are written.
 TEST_F(EchoMapFamilyPrgWindowE2ETest, YesToTheCloseQuestionWritesAndThenCloses)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     WithSims([&] { Sim->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}}; });
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);
     TVMTOnOffWithRightPanel* vmt = window->VMTOnOffFrm();
-    Choose(vmt->Linearizalas_ComboBox(), 1);
+    ASSERT_NO_FATAL_FAILURE(Choose(vmt->Linearizalas_ComboBox(), 1));
     ASSERT_TRUE(window->IsSettingsChanged());
     vmt->VMT_LekerGomb()->click();
     ASSERT_TRUE(WaitIdle());
@@ -499,10 +499,10 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, YesToTheCloseQuestionWritesAndThenCloses)
 // A write that ends in an error keeps the window open with what was not written.
 TEST_F(EchoMapFamilyPrgWindowE2ETest, AFailedWriteFromTheCloseQuestionKeepsTheWindow)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);
-    Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->MeasureConfigFrm()->TimeMode_Combobox(), 3));
     WithSims([&] { Sim->Faults().Busy = true; });
     Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerMessage(mrYes);
@@ -519,7 +519,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, AFailedWriteFromTheCloseQuestionKeepsTheWi
 // sound velocity table in ft/s, one in metric units in m/s.
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheSoundVelocityTableFollowsTheDevicesCalculationSystem)
 {
-    SetUpFor(QStringLiteral("ln330"), 3);
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);

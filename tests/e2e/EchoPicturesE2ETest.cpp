@@ -65,7 +65,7 @@ protected:
         RegisterQelGenericDeviceWindows();
         Sim = AddDevice(Family, 1, 0x000700);
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 3)
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(EchoPicturesE2ETest, TheTM450OscilloscopeShowsTheProbeAndKeepsItselfCurrent)
 {
-    SetUpFor(QStringLiteral("tm450"));
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("tm450")));
     auto* sim = static_cast<TSimTM450Device*>(Sim);
     WithSims([&] { sim->SetSetting(23, 2.5F); });
     // The windows' own timers run on this clock from here on.
@@ -234,7 +234,7 @@ TEST_F(EchoPicturesE2ETest, TheTM450OscilloscopeShowsTheProbeAndKeepsItselfCurre
     EXPECT_NEAR(d, TSimTM450Device::SampleSpacingMm / 1000, 1e-6);
     EXPECT_LT(echo->MinX(), 0);
     EXPECT_GT(echo->MinX(), -3 * d);
-    ExpectLabelledDistanceAxis(chart, echo->MinX(), echo->MaxX());
+    ASSERT_NO_FATAL_FAILURE(ExpectLabelledDistanceAxis(chart, echo->MinX(), echo->MaxX()));
     int level = -1;
     for (int i = 0; i < echo->Count(); ++i)
         if (echo->XValue(i) > 0.5 && (level < 0 || echo->YValue(i) > echo->YValue(level)))
@@ -282,7 +282,7 @@ TEST_F(EchoPicturesE2ETest, TheTM450OscilloscopeShowsTheProbeAndKeepsItselfCurre
 
 TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
 {
-    SetUpFor(QStringLiteral("y320"));
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
     auto* sim = static_cast<TSimQelY320Device*>(Sim);
     auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
     ASSERT_NE(window, nullptr);
@@ -336,7 +336,7 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
     Draw(chart);
     TChartSeries* curve = diagram->Series(TBaseListMapWForm::siEchoMap);
     TChartSeries* triangles = diagram->Series(TBaseListMapWForm::siEchoListTriangle);
-    ExpectLabelledDistanceAxis(chart, curve->MinX(), curve->MaxX());
+    ASSERT_NO_FATAL_FAILURE(ExpectLabelledDistanceAxis(chart, curve->MinX(), curve->MaxX()));
     ASSERT_EQ(triangles->Count(), 3);
     EXPECT_NEAR(triangles->XValue(1), selected->DistValue(), 1e-3);
     EXPECT_TRUE(triangles->Label(1).endsWith("Selected peak"));
@@ -377,7 +377,7 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
 
 TEST_F(EchoPicturesE2ETest, TheLN330EchoMapKeepsItsLabelsApartAndItsBarsUnderTheTopOfTheAxis)
 {
-    SetUpFor(QStringLiteral("ln330"));
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330")));
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);
     TEchoMapFrame* frame = window->EchoMapFrm();
@@ -408,7 +408,7 @@ TEST_F(EchoPicturesE2ETest, TheLN330EchoMapKeepsItsLabelsApartAndItsBarsUnderThe
 
 TEST_F(EchoPicturesE2ETest, TheLN330AutoRefreshReadsTheEchoMapByItselfUntilUnticked)
 {
-    SetUpFor(QStringLiteral("ln330"));
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330")));
     auto* sim = static_cast<TSimQelEchoMapDevice*>(Sim);
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);

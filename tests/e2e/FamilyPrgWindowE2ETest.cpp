@@ -225,7 +225,7 @@ protected:
     void Refresh()
     {
         ClearCommandLogs();
-        Click(Button("DownloadDeviceSettingsFromDeviceGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("DownloadDeviceSettingsFromDeviceGomb")));
         EXPECT_FALSE(CommandsOf(Sim).empty());
     }
     // Chosen as a user does: the box has the focus, and the next click elsewhere takes it away (a control
@@ -250,7 +250,7 @@ protected:
         const TFamily& family = GetParam();
         QWidget* field = family.NumberField(Window);
         ASSERT_NE(field, nullptr);
-        TypeInto(field, QString::fromLatin1(family.Typed));
+        ASSERT_NO_FATAL_FAILURE(TypeInto(field, QString::fromLatin1(family.Typed)));
         ASSERT_FLOAT_EQ(Param(family.NumberParam)->Value(), float(family.TypedValue));
         ASSERT_TRUE(Window->IsSettingsChanged());
         ASSERT_NE(SimParameter(family.NumberParam), family.TypedValue);
@@ -906,11 +906,11 @@ protected:
         RegisterGenericDevicePrgWindow();
         Sim = AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId);
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         // The maker's families get their device objects; another maker's device the generic one.
         if (GetParam().NumberField)
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     void TearDown() override
     {

@@ -251,7 +251,7 @@ protected:
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
     }
 
     // The main window with only the simulator's port; scans of address 1 alone, no repeats, short times.
@@ -523,11 +523,11 @@ class FamilyRoadTableE2ETest : public FamilyRoadE2ETest, public ::testing::WithP
 TEST_P(FamilyRoadTableE2ETest, FromStartToCloseThroughTheWindows)
 {
     const TFamilyRoad& road = GetParam();
-    PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId);
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId));
     Host.WithModelLocked([&] { road.Prepare(Sim.get()); });
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(AddNetworkOnThePty());
-    RunTheRoad(road);
+    ASSERT_NO_FATAL_FAILURE(RunTheRoad(road));
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRoadTableE2ETest, ::testing::ValuesIn(FamilyRoads()), FamilyName);
@@ -546,8 +546,8 @@ TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
     gateway.AttachHartModel(Sim.get());
     Host.SetModel(&gateway);
     Host.Start();
-    Port = Host.SlavePath();
-    StartWindow();
+    Port = Host.PortPath();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->DefaultNetworkSettings()->SetSelectedCommunicationMode(tComMode_ModBusOverKBran);
 
     ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {
@@ -567,7 +567,7 @@ TEST_F(FamilyRoadE2ETest, BehindTheModbusGateway)
     TComEngine* com = Net()->ComEngine();
     EXPECT_EQ(com->ComMode(), tComM_KestoBRANModBUSOverHART);
     EXPECT_EQ(com->KestoModbusSettings()->DeviceMBusAddress(), 7);
-    RunTheRoad(road);
+    ASSERT_NO_FATAL_FAILURE(RunTheRoad(road));
     Host.WithModelLocked([&] {
         // The last frame the gateway carried was a HART request to the device's long address.
         EXPECT_TRUE(gateway.LastHartFrame().contains(QByteArray::fromHex("9703000331")))
@@ -593,9 +593,9 @@ TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
     Host.SetModel(Sides->UsbSide());
     Host.Start();
     Bluetooth->Start();
-    const QString usb = Host.SlavePath();
-    Port = Bluetooth->SlavePath();
-    StartWindow({usb});
+    const QString usb = Host.PortPath();
+    Port = Bluetooth->PortPath();
+    ASSERT_NO_FATAL_FAILURE(StartWindow({usb}));
 
     ASSERT_TRUE(AddNetworkOnThePty([&](TAddNetworkForm* dialog) {
         // The port list takes the two ports for the modem's USB and Bluetooth ports, as it does for the
@@ -640,7 +640,7 @@ TEST_F(FamilyRoadE2ETest, OverTheModemsBluetoothSerialPort)
         EXPECT_EQ(dialog->GetSelectedComPort(), Port);
     }));
     EXPECT_EQ(Net()->ComEngine()->Port(), Port);
-    RunTheRoad(road);
+    ASSERT_NO_FATAL_FAILURE(RunTheRoad(road));
 }
 
 // The Setup menu's "Fast page read/write mode": a Y320 programming window reads the device's parameter table by
@@ -654,8 +654,8 @@ TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParamete
     {
         ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
     } restore;
-    PutOnTheLine(QStringLiteral("y320"), 0x000320);
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QStringLiteral("y320"), 0x000320));
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(AddNetworkOnThePty());
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Node()->RowCount(), 1);
@@ -699,12 +699,12 @@ TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParamete
 TEST_F(FamilyRoadE2ETest, AProgrammingWindowSendsAgainOnceThePortIsBack)
 {
     const TFamilyRoad road = FamilyRoad(QStringLiteral("ln330"));
-    PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId);
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId));
     // The port is named through a link, so that it can come back under the same name on another pseudo-terminal.
     QTemporaryDir linkDir;
     Port = linkDir.filePath(QStringLiteral("line"));
     ASSERT_TRUE(QFile::link(Host.SlavePath(), Port));
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(AddNetworkOnThePty());
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Node()->RowCount(), 1);
@@ -759,8 +759,8 @@ class GenericDeviceRoadE2ETest : public FamilyRoadE2ETest, public ::testing::Wit
 
 TEST_P(GenericDeviceRoadE2ETest, IsFoundButNotSupported)
 {
-    PutOnTheLine(QString::fromLatin1(GetParam()), 0x00A005);
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QString::fromLatin1(GetParam()), 0x00A005));
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(AddNetworkOnThePty());
     ASSERT_FALSE(Node()->LogForm()->isVisible());
     ASSERT_TRUE(Detect());

@@ -44,9 +44,9 @@ protected:
         TFamilyNetworkE2ETest::SetUp();
         Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(Family), 1, DeviceId));
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     void TearDown() override
     {

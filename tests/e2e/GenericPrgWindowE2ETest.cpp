@@ -42,7 +42,7 @@ protected:
             id.Month = 12;
             id.Year = 120;
         });
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Detect(2);
         ASSERT_TRUE(WaitIdle());
         ASSERT_EQ(Net->GetDeviceCount(), 2);

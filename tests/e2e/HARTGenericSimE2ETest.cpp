@@ -74,7 +74,7 @@ TEST_F(HARTSimCrossCheck, Hart7Command0OfTheY320)
     Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
     Sim->SetPollingAddress(5);
     Sim->Identity().ConfigChangeCounter = 0x0203;
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
     EXPECT_FALSE(Request.Address.Long);
     EXPECT_EQ(Request.Address.Polling, 5);
     EXPECT_EQ(Request.Preambles, 5);
@@ -101,7 +101,7 @@ TEST_F(HARTSimCrossCheck, Hart5Command0OfTheTM450)
 {
     Sim = std::make_unique<TSimTM450Device>(0x123456);
     Sim->Identity().RequestPreambles = 8;
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
     const TDeviceIdentData* ident = Dev->DeviceIdentData();
     EXPECT_EQ(ident->DeviceHARTRev(), 5);
     EXPECT_EQ(ident->FactoryID(), 151);
@@ -120,7 +120,7 @@ TEST_F(HARTSimCrossCheck, Hart5Command0OfTheTM450)
 TEST_F(HARTSimCrossCheck, MeasuredValues)
 {
     Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
     const THART_GenericMeasBlock* block = Dev->MeasBlock();
 
     ASSERT_EQ(Exchange([this] { return Dev->RdPrimaryVariable(); }), cerr_OK);
@@ -160,7 +160,7 @@ TEST_F(HARTSimCrossCheck, PollingAddressAndTagSearchOnBothRevisions)
             Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
         else
             Sim = std::make_unique<TSimTM450Device>(0x0A0B0C);
-        Identify();
+        ASSERT_NO_FATAL_FAILURE(Identify());
         const Byte address = hart7 ? 40 : 9;
         Dev->DeviceIdentData()->SetShortAddress(address);
         ASSERT_EQ(Exchange([this] { return Dev->WrPollAddr(); }), cerr_OK) << hart7;
@@ -186,7 +186,7 @@ TEST_F(HARTSimCrossCheck, IdentificationTextsReadAndWritten)
 {
     Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
     Sim->Identity().FinalAssembly = 0x0320AB;
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
 
     ASSERT_EQ(Exchange([this] { return Dev->RdTagDescDate(); }), cerr_OK);
     ExpectLongRequestTo(13);
@@ -236,7 +236,7 @@ TEST_F(HARTSimCrossCheck, OutputInfoOnBothRevisions)
         Sim->Output().AnalogChannelFlags = 5;
         Sim->Output().Damping = 2.5f;
         Sim->SetWriteProtected(true);
-        Identify();
+        ASSERT_NO_FATAL_FAILURE(Identify());
         ASSERT_EQ(Exchange([this] { return Dev->RdPVOutputInfo(); }), cerr_OK);
         ExpectLongRequestTo(15);
         EXPECT_EQ(Dev->OutputInfo().PVrangeUnitCode, Sim->Output().RangeUnit);
@@ -253,7 +253,7 @@ TEST_F(HARTSimCrossCheck, AdditionalStatus)
 {
     Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
     Sim->AdditionalStatus() = QByteArray::fromHex("0102030405060708ff");
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
     ASSERT_EQ(Exchange([this] { return Dev->RdAllAdditionalTransmitteStatus(); }), cerr_OK);
     ExpectLongRequestTo(48);
     TBaseStatusAndErrorHolder* holder = Dev->AdditionalTransmitterStatusAndError();
@@ -266,7 +266,7 @@ TEST_F(HARTSimCrossCheck, AdditionalStatus)
 TEST_F(HARTSimCrossCheck, ExpandedCommandNumberBothWays)
 {
     Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
     const TComError result = Exchange([this] {
         Dev->BeginLongSlaveFrame(Dev->Laddress(), 1000);
         return Dev->EndLongSlaveFrame();
@@ -301,7 +301,7 @@ TEST_F(HARTSimCrossCheck, DamagedAnswersAreReportedAndChangeNothing)
     for (const TCase& c : cases) {
         SetUp();
         Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
-        Identify();
+        ASSERT_NO_FATAL_FAILURE(Identify());
         Sim->Faults().Times = 1;
         c.Fault(Sim->Faults());
         const Single before = Dev->MeasBlock()->PV();
@@ -318,7 +318,7 @@ TEST_F(HARTSimCrossCheck, DamagedAnswersAreReportedAndChangeNothing)
     // A request damaged on the way: the device answers with its communication-error byte.
     SetUp();
     Sim = std::make_unique<TSimY320Device>(0x0A0B0C);
-    Identify();
+    ASSERT_NO_FATAL_FAILURE(Identify());
     Corrupt = [](QByteArray aWire) {
         aWire[aWire.size() - 1] = char(aWire.at(aWire.size() - 1) ^ 0x01);
         return aWire;

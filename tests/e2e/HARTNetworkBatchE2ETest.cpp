@@ -46,7 +46,7 @@ protected:
     {
         Hart7 = AddDevice(QStringLiteral("hart7"), 0, 0x000C01);
         Hart5 = AddDevice(QStringLiteral("hart5"), 1, 0x000C02);
-        Start(Carrier);
+        ASSERT_NO_FATAL_FAILURE(Start(Carrier));
         Net->SpecialDetect(1, false, 0, 1, false);
         ASSERT_TRUE(WaitFor([this] { return !Net->GetDetectingIsProgress(); }));
         ASSERT_TRUE(WaitIdle());
@@ -154,7 +154,7 @@ protected:
 
 TEST_F(BatchE2ETest, RunsTheRequestsOfABatchInTurn)
 {
-    StartWithDevices(crModem);
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices(crModem));
     std::vector<QString> progress;
     Net->OnOneDeviceCMDProgress = [&](TObject*, bool query, Byte index, Byte, Byte, Byte command, const QString&) {
         progress.push_back(QStringLiteral("%1%2").arg(query ? QLatin1Char('>') : QLatin1Char('<')).arg(command));
@@ -163,7 +163,7 @@ TEST_F(BatchE2ETest, RunsTheRequestsOfABatchInTurn)
     std::vector<TSystemStatus> statuses;
     Net->OnSystemStatusChanged = [&](TObject*, Integer status) { statuses.push_back(TSystemStatus(status)); };
 
-    Run(1, sys_stat_ReadSettings, {13, 12, 1});
+    ASSERT_NO_FATAL_FAILURE(Run(1, sys_stat_ReadSettings, {13, 12, 1}));
 
     EXPECT_EQ(CommandsOf(Hart5), (std::vector<Word>{13, 12, 1}));
     EXPECT_EQ(Starts, std::vector<TSystemStatus>{sys_stat_ReadSettings});
@@ -179,7 +179,7 @@ TEST_F(BatchE2ETest, RunsTheRequestsOfABatchInTurn)
 
 TEST_F(BatchE2ETest, AStepPassedByItsControlStepIsReportedWithTheAnswerBeforeIt)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     std::vector<QString> progress;
     Net->OnOneDeviceCMDProgress = [&](TObject*, bool query, Byte, Byte, Byte, Byte command, const QString&) {
         progress.push_back(QStringLiteral("%1%2").arg(query ? QLatin1Char('>') : QLatin1Char('<')).arg(command));
@@ -206,7 +206,7 @@ TEST_F(BatchE2ETest, AStepPassedByItsControlStepIsReportedWithTheAnswerBeforeIt)
 
 TEST_F(BatchE2ETest, ADamagedAnswerIsAskedForAgainOnlyWhileReading)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     const struct
     {
         TSystemStatus Status;
@@ -219,7 +219,7 @@ TEST_F(BatchE2ETest, ADamagedAnswerIsAskedForAgainOnlyWhileReading)
         faults.BadChecksum = true;
         faults.Times = 2;
         SetFaults(Hart7, faults);
-        Run(0, c.Status, {12, 13});
+        ASSERT_NO_FATAL_FAILURE(Run(0, c.Status, {12, 13}));
         if (c.Reading) {
             EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 12, 12, 13})) << c.Status;
             EXPECT_EQ(Ends, std::vector<bool>{false}) << c.Status;
@@ -238,7 +238,7 @@ TEST_F(BatchE2ETest, ADamagedAnswerIsAskedForAgainOnlyWhileReading)
 
 TEST_F(BatchE2ETest, NoAnswerIsAskedForAgainInEveryStatusUpToFiveTimes)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     // Each send without the transport's own repeats, so that the engine's re-sends are quick to count.
     OnStart = [this](Byte) { Com->SetMaxRetryCount(0); };
 
@@ -248,7 +248,7 @@ TEST_F(BatchE2ETest, NoAnswerIsAskedForAgainInEveryStatusUpToFiveTimes)
         faults.Silent = true;
         faults.Times = 2;
         SetFaults(Hart7, faults);
-        Run(0, status, {12});
+        ASSERT_NO_FATAL_FAILURE(Run(0, status, {12}));
         EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 12, 12})) << status;
         EXPECT_EQ(Ends, std::vector<bool>{false}) << status;
         EXPECT_TRUE(Errors.empty());
@@ -260,7 +260,7 @@ TEST_F(BatchE2ETest, NoAnswerIsAskedForAgainInEveryStatusUpToFiveTimes)
     faults.Silent = true;
     SetFaults(Hart7, faults);
     ErrorAnswers = {rt_errMode_EndError};
-    Run(0, sys_stat_SendSettings, {12, 13});
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_SendSettings, {12, 13}));
     EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>(6, 12));
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0].Text, QStringLiteral("No answer!"));
@@ -271,7 +271,7 @@ TEST_F(BatchE2ETest, NoAnswerIsAskedForAgainInEveryStatusUpToFiveTimes)
 
 TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     const struct
     {
         const char* Name;
@@ -380,7 +380,7 @@ TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
                 answer(s, i, st, mode);
             };
 
-        Run(0, sys_stat_ReadSettings, {12, 13});
+        ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings, {12, 13}));
 
         EXPECT_EQ(CommandsOf(Hart7), c.Commands) << c.Name;
         EXPECT_EQ(Ends, std::vector<bool>{c.EndError}) << c.Name;
@@ -401,7 +401,7 @@ TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
 
 TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterTransfers)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     for (TSystemStatus status :
          {sys_stat_GETParams, sys_stat_SendParams, sys_stat_SendSettings, sys_stat_ReadSettings}) {
         Forget();
@@ -413,7 +413,7 @@ TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterTransfers
     // Elsewhere the refusal is an error like any other.
     Forget();
     Refuse(Hart7, 12, TSimHartDevice::rcInvalidSelection);
-    Run(0, sys_stat_ReadingDeviceData, {12, 13});
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadingDeviceData, {12, 13}));
     EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>{12});
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0].Text, QStringLiteral("HART: OK\r\nDevice : INVALID SELECTION!"));
@@ -423,7 +423,7 @@ TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterTransfers
 
 TEST_F(BatchE2ETest, ACancelIsAskedAndMayBeRefused)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     std::vector<bool> answers = {false, true};
     int asked = 0;
     Net->OnOneDeviceCMDCancel = [&](TObject*, Byte index, Byte, Byte, bool& enabled) {
@@ -438,7 +438,7 @@ TEST_F(BatchE2ETest, ACancelIsAskedAndMayBeRefused)
             Net->CancelInProgressProcess();
     };
 
-    Run(0, sys_stat_GETParams, {12, 13, 1});
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_GETParams, {12, 13, 1}));
 
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 13}));
@@ -461,7 +461,7 @@ TEST_F(BatchE2ETest, ACancelIsAskedAndMayBeRefused)
         if (query && ++sent == 1)
             Net->CancelSingleBatch();
     };
-    Run(0, sys_stat_ReadSettings, {12, 13});
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings, {12, 13}));
     EXPECT_EQ(questions, std::vector<THARTNetworkQuestionKind>{nqk_SingleBatchCancel});
     EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 13}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
@@ -470,7 +470,7 @@ TEST_F(BatchE2ETest, ACancelIsAskedAndMayBeRefused)
 
 TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     // The silent device's request is still waited for when the cancel comes, however slow the machine.
     const TScopedFullLineWaits fullWaits;
     Com->SetWaitTimeout(HungLimitMs);
@@ -500,7 +500,7 @@ TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
 
 TEST_F(BatchE2ETest, AutoRepeatCountsDownTenSecondsBetweenRuns)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     std::vector<std::pair<Cardinal, Integer>> ticks;
     Net->OnRepeatTimerProgress = [&](TObject*, Cardinal remaining, Integer state) {
         ticks.emplace_back(remaining, state);
@@ -548,7 +548,7 @@ TEST_F(BatchE2ETest, AutoRepeatCountsDownTenSecondsBetweenRuns)
 
 TEST_F(BatchE2ETest, ARunThatFailsEndsTheAutoRepeatMode)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     std::vector<std::pair<Cardinal, Integer>> ticks;
     Net->OnRepeatTimerProgress = [&](TObject*, Cardinal remaining, Integer state) {
         ticks.emplace_back(remaining, state);
@@ -567,7 +567,7 @@ TEST_F(BatchE2ETest, ARunThatFailsEndsTheAutoRepeatMode)
 TEST_F(BatchE2ETest, TheCancelRemoteRequestOfAFailedBatchGoesOutBeforeItsEnd)
 {
     Hart7 = AddDevice(QStringLiteral("hart7"), 0, 0x000D01);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Net->Factory = [](TTestHARTNetwork* network, const TDevice&, Integer index) -> THARTNetworkDeviceObject* {
         return Create<TRemoteModeDevice>(network, index, network->MyID());
     };
@@ -619,7 +619,7 @@ TEST_F(BatchE2ETest, TheCancelRemoteRequestOfAFailedBatchGoesOutBeforeItsEnd)
         device->CancelRemoteBuilt = 0;
         answerCancelRemote(c.Answered);
         Net->OnDeviceErrorPrgCalWF = [&](TObject*, Byte, TSystemStatus, TRetryErrorMode& mode) { mode = c.Window; };
-        Run(0, sys_stat_SendSettings, {12, 13});
+        ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_SendSettings, {12, 13}));
 
         // Once, before the end was told; its answer (or silence) taken by the engine.
         EXPECT_EQ(device->CancelRemoteBuilt, 1) << c.Name;
@@ -635,7 +635,7 @@ TEST_F(BatchE2ETest, TheCancelRemoteRequestOfAFailedBatchGoesOutBeforeItsEnd)
     Forget();
     Accept(Hart7);
     device->CancelRemoteBuilt = 0;
-    Run(0, sys_stat_SendSettings, {13});
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_SendSettings, {13}));
     EXPECT_EQ(device->CancelRemoteBuilt, 0);
     EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>{13});
 
@@ -643,7 +643,7 @@ TEST_F(BatchE2ETest, TheCancelRemoteRequestOfAFailedBatchGoesOutBeforeItsEnd)
     Forget();
     device->InRemoteMode = false;
     device->LockedByMenu = true;
-    Run(0, sys_stat_SendSettings, {13, 12});
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_SendSettings, {13, 12}));
     EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>{13});
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_EQ(Errors[0].Text,
@@ -656,7 +656,7 @@ TEST_F(BatchE2ETest, TheCancelRemoteRequestOfAFailedBatchGoesOutBeforeItsEnd)
 
 TEST_F(BatchE2ETest, OneCommandSendsOnlyARequestBuiltForIt)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     THART_Generic* driver = Net->GetDevice(1);
     ASSERT_TRUE(driver->RdPrimaryVariable());
     Net->SendOneCmd(1);
@@ -684,7 +684,7 @@ TEST_F(BatchE2ETest, OneCommandSendsOnlyARequestBuiltForIt)
 
 TEST_F(BatchE2ETest, AStepThatBuildsNothingIsPassedAndOneThatFailsEndsTheBatch)
 {
-    StartWithDevices();
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     THART_Generic* driver = Net->GetDevice(0);
     // A request built earlier and never sent must not go out in place of a step.
     ASSERT_TRUE(driver->RdTagDescDate());
@@ -721,7 +721,7 @@ TEST_F(BatchE2ETest, TheMultiDeviceBatchServesTheSelectedDevicesInTurn)
     Hart7 = AddDevice(QStringLiteral("hart7"), 0, 0x000E01);
     Hart5 = AddDevice(QStringLiteral("hart5"), 1, 0x000E02);
     TSimHartDevice* third = AddDevice(QStringLiteral("hart5"), 2, 0x000E03);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Net->SpecialDetect(1, false, 0, 2, false);
     ASSERT_TRUE(WaitFor([this] { return !Net->GetDetectingIsProgress(); }));
     ASSERT_TRUE(WaitIdle());

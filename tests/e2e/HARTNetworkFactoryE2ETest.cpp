@@ -16,7 +16,7 @@ protected:
     // The program's engine in place of the test network, on the same transport.
     void StartShell()
     {
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->SetComEngine(nullptr);
         Shell.reset(Create<THARTNetwork>(nullptr, 1));
         Shell->SetComEngine(Com.get());
@@ -52,7 +52,7 @@ TEST_F(HARTNetworkFactoryE2ETest, ScanGivesEachMakerDeviceItsClassAndSkipsTheFor
     AddDevice(QStringLiteral("foreign"), 2, 0x000999);
     AddDevice(QStringLiteral("lp330"), 3, 0x000332);
     AddDevice(QStringLiteral("y310"), 4, 0x000310);
-    StartShell();
+    ASSERT_NO_FATAL_FAILURE(StartShell());
 
     Shell->Detect(5);
     ASSERT_TRUE(WaitShellIdle());

@@ -53,7 +53,7 @@ protected:
         LN = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
         LP = AddDevice(QStringLiteral("lp330"), 2, 0x000332);
         Y = AddDevice(QStringLiteral("y310"), 3, 0x000310);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             switch (device.DevTypeID) {
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(PollingE2ETest, TheMeasurementBlocksFollowTheDevicesValues)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     for (int i = 0; i < 3; ++i)
         OpenMeas(i);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
@@ -154,7 +154,7 @@ TEST_F(PollingE2ETest, TheMeasurementBlocksFollowTheDevicesValues)
 
 TEST_F(PollingE2ETest, TheFifthFailureInARowIsReportedAndTheRecoveryFollows)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     OpenMeas(2);
     WithSims([&] { Y->Faults().Silent = true; });
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
@@ -175,7 +175,7 @@ TEST_F(PollingE2ETest, TheFifthFailureInARowIsReportedAndTheRecoveryFollows)
 
 TEST_F(PollingE2ETest, OneCyclePollsEachDeviceOnce)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     for (int i = 0; i < 3; ++i)
         OpenMeas(i);
     ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
@@ -189,7 +189,7 @@ TEST_F(PollingE2ETest, OneCyclePollsEachDeviceOnce)
 
 TEST_F(PollingE2ETest, PauseAndResumeSendTheSameRequestAgain)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     OpenMeas(0);
     QStringList paused;
     Net->OnPollingPaused = [&](TObject*, Integer dev, Integer cmd) {
@@ -219,7 +219,7 @@ TEST_F(PollingE2ETest, PauseAndResumeSendTheSameRequestAgain)
 
 TEST_F(PollingE2ETest, AUserLimitOf60SecondsStopsPolling)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     OpenMeas(1);
     Net->SetDevicePollingUserMaxTimerMode(true, 60);
     std::vector<Cardinal> counted;
@@ -243,7 +243,7 @@ TEST_F(PollingE2ETest, AUserLimitOf60SecondsStopsPolling)
 
 TEST_F(PollingE2ETest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTimerRuns)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     OpenMeas(0);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     ASSERT_TRUE(LimitTimer().Running());
@@ -265,7 +265,7 @@ TEST_F(PollingE2ETest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTimerRuns)
 
 TEST_F(PollingE2ETest, MeasuringWindowsAddAndRemovePollingEntries)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     OpenMeas(0);
     OpenMeas(2);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
@@ -306,7 +306,7 @@ TEST_F(PollingE2ETest, MeasuringWindowsAddAndRemovePollingEntries)
 
 TEST_F(PollingE2ETest, PollingParametersNotReadInACycleAreNotValid)
 {
-    StartThree();
+    ASSERT_NO_FATAL_FAILURE(StartThree());
     auto* driver = static_cast<THART_QelGeneric*>(Net->GetDevice(0));
     TPollingParamItems* table = driver->PollingParameterHolder()->PollingParameterTable();
     // Entry 72 is read in every cycle; entry 77 is only offered for reading.

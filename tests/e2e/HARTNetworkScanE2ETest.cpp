@@ -71,7 +71,7 @@ TEST_F(ScanE2ETest, FindsDevicesOfBothRevisionsAndCopiesTheirIdentity)
     TSimHartDevice* hart5 = AddDevice(QStringLiteral("hart5"), 3, 0x000111);
     hart5->Identity().Message = QStringLiteral("FIVE ON THE LINE");
     TSimHartDevice* y320 = AddDevice(QStringLiteral("y320"), 9, 0x000222);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
 
     Net->Detect(15);
@@ -139,7 +139,7 @@ TEST_F(ScanE2ETest, EachDeviceKeepsTheAddressItAnsweredAtWhateverRevisionCameBef
     AddDevice(QStringLiteral("hart7"), 2, 0x000B01);
     AddDevice(QStringLiteral("hart5"), 3, 0x000B02);
     TSimHartDevice* high = AddDevice(QStringLiteral("hart7"), 20, 0x000B03);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
 
     Net->SpecialDetect(1, false, 2, 20, false);
@@ -162,7 +162,7 @@ TEST_F(ScanE2ETest, ADamagedAnswerIsAskedForSixTimesMoreThenTheAddressIsGivenUp)
     TSimHartDevice* noisy = AddDevice(QStringLiteral("hart5"), 1, 0x000301);
     noisy->Faults().BadChecksum = true;
     TSimHartDevice* good = AddDevice(QStringLiteral("hart7"), 2, 0x000302);
-    Start(crModem);
+    ASSERT_NO_FATAL_FAILURE(Start(crModem));
     Record();
 
     Net->SpecialDetect(1, false, 1, 2, false);
@@ -184,7 +184,7 @@ TEST_F(ScanE2ETest, ACancelThatIsVetoedGoesOnAndAConfirmedOneEndsTheScan)
     TSimHartDevice* a = AddDevice(QStringLiteral("hart5"), 0, 0x000401);
     TSimHartDevice* b = AddDevice(QStringLiteral("hart5"), 1, 0x000402);
     TSimHartDevice* c = AddDevice(QStringLiteral("hart5"), 2, 0x000403);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
     THARTNetworkEventLinks link(nullptr);
     std::vector<QString> order;
@@ -225,7 +225,7 @@ TEST_F(ScanE2ETest, TheCancelTimeOutEndsAScanThatDoesNotGetToTheNextAddress)
     TSimHartDevice* silent = AddDevice(QStringLiteral("hart5"), 0, 0x000501);
     silent->Faults().Silent = true;
     AddDevice(QStringLiteral("hart5"), 1, 0x000502);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
     // The silent device's request is still waited for when the cancel comes, however slow the machine.
     const TScopedFullLineWaits fullWaits;
@@ -257,7 +257,7 @@ TEST_F(ScanE2ETest, ATransportErrorEndsTheScanWithoutItsEndEvent)
 {
     AddDevice(QStringLiteral("hart7"), 0, 0x000601);
     AddDevice(QStringLiteral("hart7"), 1, 0x000602);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
     // The port goes while the scan prepares address 1.
     OnProgress = [&](Integer position, TFoundTypes state) {
@@ -280,7 +280,7 @@ TEST_F(ScanE2ETest, DevicesAreToldApartByManufacturerTypeAndId)
     // One id under two device types: two devices.
     AddDevice(QStringLiteral("hart5"), 0, 0x123456);
     TSimHartDevice* y320 = AddDevice(QStringLiteral("y320"), 1, 0x123456);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
 
     Net->SpecialDetect(1, false, 0, 1, false);
@@ -314,7 +314,7 @@ TEST_F(ScanE2ETest, ADeviceTheFactoryDoesNotSupportIsReportedAndLeftOut)
 {
     TSimHartDevice* foreign = AddDevice(QStringLiteral("hart5"), 0, 0x000701);
     TSimHartDevice* known = AddDevice(QStringLiteral("y320"), 1, 0x000702);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
     Net->Factory = [](TTestHARTNetwork* network, const TDevice& device, Integer index) -> THARTNetworkDeviceObject* {
         if (device.DevFactID != 151)
@@ -338,7 +338,7 @@ TEST_F(ScanE2ETest, OnlyFirstDetectStopsAfterTheFirstDeviceAndItsTexts)
 {
     TSimHartDevice* first = AddDevice(QStringLiteral("hart5"), 0, 0x000801);
     TSimHartDevice* second = AddDevice(QStringLiteral("hart5"), 1, 0x000802);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
     Net->SetOnlyFirstDetect(true);
 
@@ -384,9 +384,9 @@ TEST_F(TagBatchE2ETest, ReadsTheTextsOfEveryDeviceAndTheLongTagOfHart7)
 {
     TSimHartDevice* hart5 = AddDevice(QStringLiteral("hart5"), 0, 0x000901);
     TSimHartDevice* y320 = AddDevice(QStringLiteral("y320"), 1, 0x000902);
-    Start(crModem);
+    ASSERT_NO_FATAL_FAILURE(Start(crModem));
     Record();
-    ScanThenRecordBatch(1);
+    ASSERT_NO_FATAL_FAILURE(ScanThenRecordBatch(1));
     WithSims([&] { y320->Identity().Message = QStringLiteral("CHANGED SINCE"); });
 
     Net->GetTagsMessage();
@@ -406,9 +406,9 @@ TEST_F(TagBatchE2ETest, NoAnswerIsRetriedOrSkippedAsTheErrorHandlerSays)
 {
     TSimHartDevice* first = AddDevice(QStringLiteral("hart5"), 0, 0x000A01);
     TSimHartDevice* second = AddDevice(QStringLiteral("hart7"), 1, 0x000A02);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
-    ScanThenRecordBatch(1);
+    ASSERT_NO_FATAL_FAILURE(ScanThenRecordBatch(1));
 
     // The first device misses two answers (the request and the transport's repeat): retried, it answers.
     WithSims([&] {
@@ -444,9 +444,9 @@ TEST_F(TagBatchE2ETest, NoAnswerIsRetriedOrSkippedAsTheErrorHandlerSays)
 TEST_F(TagBatchE2ETest, ARefusedRequestDoesNotStopTheBatch)
 {
     TSimHartDevice* device = AddDevice(QStringLiteral("hart5"), 0, 0x000B01);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
-    ScanThenRecordBatch(0);
+    ASSERT_NO_FATAL_FAILURE(ScanThenRecordBatch(0));
     WithSims([&] {
         device->OnCommand = [](Word command, const QByteArray&, TSimHartResult& result) {
             if (command != 12)
@@ -467,7 +467,7 @@ TEST_F(TagBatchE2ETest, ARefusedRequestDoesNotStopTheBatch)
 TEST_F(TagBatchE2ETest, DevicesWithIdZeroTakePartOnlyInTheZeroIdMode)
 {
     TSimHartDevice* zero = AddDevice(QStringLiteral("hart5"), 0, 0);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Record();
     Net->SpecialDetect(1, false, 0, 0, false);
     ASSERT_TRUE(WaitScanEnd());

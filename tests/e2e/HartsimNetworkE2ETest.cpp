@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -43,11 +44,15 @@ TEST(HartsimNetwork, APlainMasterFindsBothDevicesOfTheSimulator)
     THartsimProcess process;
     const QString path = StartHartsim(process, {QStringLiteral("--devices"), QStringLiteral("hart5@0,hart7@2")});
     ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/pts/"))) << path.toStdString();
+    // Under a name of the test's own: no lock file named after the pseudo-terminal's number stands on it.
+    QTemporaryDir dir;
+    const QString port = dir.filePath(QStringLiteral("modem"));
+    ASSERT_TRUE(QFile::link(path, port));
     {
         TRecordingLogSink log;
         TOwnedPtr<TComEngine> com(Create<TComEngine>());
         com->SetComMode(tComM_SerialPort);
-        com->SetPort(path);
+        com->SetPort(port);
         com->SetWaitTimeout(50);
         com->SetGapTime(20);
         com->SetLogForm(&log);

@@ -130,10 +130,10 @@ public:
                 maker->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}};
             }
         });
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         if (!Generic())
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     void TearDown() override
     {
@@ -172,7 +172,7 @@ public:
         THARTGenericProfilePrgWForm* profile = Profile();
         if (!profile || profile->BasicAdvancedMode() == Basic)
             return;
-        Click(profile->ProfileModeSwitchButton());
+        ASSERT_NO_FATAL_FAILURE(Click(profile->ProfileModeSwitchButton()));
         ASSERT_EQ(profile->BasicAdvancedMode(), Basic);
     }
     // The field the user types into: the Basic identity page's where the window has one and the field is on it,
@@ -191,7 +191,7 @@ public:
     }
     void ShowFieldsPage(QWidget* Field)
     {
-        View(Frame() && Frame()->isAncestorOf(Field));
+        ASSERT_NO_FATAL_FAILURE(View(Frame() && Frame()->isAncestorOf(Field)));
         ShowPageOf(Field);
         QApplication::processEvents();
     }
@@ -209,7 +209,7 @@ public:
     {
         ASSERT_NE(Button, nullptr);
         if (Frame() && Frame()->isAncestorOf(Button))
-            View(true);
+            ASSERT_NO_FATAL_FAILURE(View(true));
         ShowPageOf(Button);
         QApplication::processEvents();
         ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
@@ -233,7 +233,7 @@ public:
         for (TIdField f : Edited()) {
             QWidget* field = Field(f);
             ASSERT_NE(field, nullptr);
-            ShowFieldsPage(field);
+            ASSERT_NO_FATAL_FAILURE(ShowFieldsPage(field));
             switch (f) {
             case idTag: TypeOver(field, QStringLiteral("NEWTAG")); break;
             case idDescriptor: TypeOver(field, QStringLiteral("NEW DESCRIPTOR")); break;

@@ -168,7 +168,7 @@ protected:
         }
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
 
         Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, {Port}));
         SetQuickScanDefaults(Window.get(), 1, Byte(Families.size()));
@@ -348,7 +348,7 @@ class RefusedTextE2ETest : public IdentityTextsE2ETest, public ::testing::WithPa
 TEST_P(RefusedTextE2ETest, ACharacterTheDeviceCannotHoldIsRefusedByNameAndNothingIsWritten)
 {
     const TRefusalCase& c = GetParam();
-    Start({c.Family});
+    ASSERT_NO_FATAL_FAILURE(Start({c.Family}));
     const QString first = SimText(0, c.Field);
     const bool basic = c.Way == wBasicSend;
     const Word command = c.Field == fMessage ? 17 : 18;
@@ -405,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the editor with the warning that names it, and writes nothing; small letters are written as capitals.
 TEST_F(IdentityTextsE2ETest, TheNodeWindowsCellRefusesACharacterTheDeviceCannotHold)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     TNodeListForm* node = Node();
     QTreeWidget* list = node->DeviceListView();
     node->show();
@@ -455,7 +455,7 @@ TEST_F(IdentityTextsE2ETest, TheNodeWindowsCellRefusesACharacterTheDeviceCannotH
 // written as "?"), and one of the set is written as typed.
 TEST_F(IdentityTextsE2ETest, ALongTagCharacterBeyondLatin1IsRefusedByName)
 {
-    Start({"y320"});
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
     QString first;
     Host.WithModelLocked([&] { first = Sim(0)->Identity().LongTag; });
     WithProgrammingWindow(0, [&](TCustomForm* form) {
@@ -517,7 +517,7 @@ class ShownTextsE2ETest : public IdentityTextsE2ETest, public ::testing::WithPar
 TEST_P(ShownTextsE2ETest, TheDevicesConfirmedTextShowsEverywhereAndARefusedOneNowhere)
 {
     const TFollowCase& c = GetParam();
-    Start({c.Family});
+    ASSERT_NO_FATAL_FAILURE(Start({c.Family}));
     TDev_HartGeneric* device = Device(0);
     TNodeListForm* node = Node();
     const QString first = SimText(0, c.Field);
@@ -608,7 +608,7 @@ protected:
         Sim->Identity().Tag = FirstTag;
         Sim->Identity().Descriptor = FirstDescriptor;
         Sim->Identity().Message = FirstMessage;
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 236)

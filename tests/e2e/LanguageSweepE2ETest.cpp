@@ -114,7 +114,7 @@ protected:
     void InEveryLanguage(const std::function<void()>& SweepNow)
     {
         for (const TLanguage& language : Languages) {
-            Choose(QString::fromLatin1(language.MenuItem));
+            ASSERT_NO_FATAL_FAILURE(Choose(QString::fromLatin1(language.MenuItem)));
             Sweep.SetLanguage(QString::fromLatin1(language.Code));
             SweepNow();
         }
@@ -163,7 +163,7 @@ protected:
             });
             return mrCancel;
         });
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_TRUE(shown);
     }
 
@@ -177,14 +177,14 @@ protected:
 // of its pages, the add-network dialog with its lower panel.
 TEST_F(LanguageSweepE2ETest, MainWindowAndItsDialogs)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
     node->Action(QStringLiteral("Action_LogWindowOnOff"))->trigger();
     ASSERT_TRUE(Idle(node));
     node->ScanningForm()->show();
-    InEveryLanguage([&] { SweepShownWindows(); });
+    ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { SweepShownWindows(); }));
     node->ScanningForm()->hide();
 
     SweepDialog([&] { Window->Action(QStringLiteral("About"))->trigger(); });
@@ -260,7 +260,7 @@ protected:
 // oscilloscope, and the recording window while it records.
 TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -294,7 +294,7 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     // The calibration values as a Measure Test shows them, in every language while it runs.
     service->findChild<QPushButton*>(QStringLiteral("PollingOnGomb"))->click();
     ASSERT_TRUE(WaitFor([&] { return service->MeasValuesForm() && service->MeasValuesForm()->isVisible(); }));
-    InEveryLanguage([&] { Sweep.SweepPages(service->MeasValuesForm()); });
+    ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { Sweep.SweepPages(service->MeasValuesForm()); }));
     service->findChild<QPushButton*>(QStringLiteral("PollingOffGomb"))->click();
     ASSERT_TRUE(Idle(node));
     service->findChild<QAction*>(QStringLiteral("Action_ShowOscilloDiagramForm"))->trigger();
@@ -304,7 +304,7 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     oscilloscope->SetAutoRefreshChecked(false);
     ASSERT_TRUE(Idle(node));
 
-    InEveryLanguage([&] { SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); }); });
+    ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); }); }));
     // The service window closes without a question: the sweep changed nothing.
     service->Close();
     ASSERT_TRUE(Idle(node));
@@ -316,7 +316,7 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 // its pages and its "More info" dialog, the echo data file viewer and the parameter file viewer.
 TEST_F(LanguageSweepDevicesE2ETest, Viewers)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -371,7 +371,7 @@ protected:
         Modem.SetModuleName(QStringLiteral("Tank-3"));
         ModemHost.SetModel(&Modem);
         ModemHost.Start();
-        ModemPort = ModemHost.SlavePath();
+        ModemPort = ModemHost.PortPath();
         MorePorts = QStringLiteral(":") + ModemPort;
         PortOpenTest = [](const QString&) { return false; };
         LanguageSweepE2ETest::SetUp();
@@ -388,7 +388,7 @@ protected:
 
 TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
     TCommunicationPortListItem* modemItem =
@@ -456,7 +456,7 @@ TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
     ports->SetComPortItemsHintsList({QStringLiteral("MUT847-BT"), QStringLiteral("MUT847-BT")});
     ports->SetSelectedComPort(QStringLiteral("rfcomm0"));
     ports->Show();
-    InEveryLanguage([&] { Sweep.SweepPages(ports.get()); });
+    ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { Sweep.SweepPages(ports.get()); }));
 }
 
 // Every family's programming window on every page of both its views, with the editors of its lists.
@@ -495,7 +495,7 @@ protected:
             if (!frame)
                 break;
             Done.insert(frame->objectName());
-            OpenEditor([&] { frame->AddNewItem(); });
+            ASSERT_NO_FATAL_FAILURE(OpenEditor([&] { frame->AddNewItem(); }));
         }
         for (;;) {
             // The edit lists declare no meta-object of their own: a search by their type would find every
@@ -512,7 +512,7 @@ protected:
             Done.insert(list->objectName());
             list->SetRowSelected(0, true);
             list->SetFocusedRow(0);
-            OpenEditor([&] { list->StartEditItem(); });
+            ASSERT_NO_FATAL_FAILURE(OpenEditor([&] { list->StartEditItem(); }));
         }
     }
     void OpenEditor(const std::function<void()>& Open)
@@ -522,7 +522,7 @@ protected:
             Sweep.SweepPages(Editor);
             return mrCancel;
         });
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         if (Dialogs.Shown().size() == shown)
             Dialogs.Clear();
     }
@@ -537,7 +537,7 @@ protected:
             nodes.push_back(*it);
         if (nodes.empty()) {
             Sweep.SweepPages(Window, settle);
-            SweepEditors(Window, Editors);
+            ASSERT_NO_FATAL_FAILURE(SweepEditors(Window, Editors));
         }
         for (size_t i = 0; i < nodes.size(); ++i) {
             // Some pages build the tree again: the node is found again by its place.
@@ -550,14 +550,14 @@ protected:
             settle();
             QApplication::processEvents();
             Sweep.SweepPages(Window, settle);
-            SweepEditors(Window, Editors);
+            ASSERT_NO_FATAL_FAILURE(SweepEditors(Window, Editors));
         }
     }
 };
 
 TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);

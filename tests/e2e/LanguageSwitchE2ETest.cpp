@@ -75,10 +75,10 @@ protected:
     {
         EXPECT_EQ(ItemTexts(Box), English);
         Box->setCurrentIndex(Index);
-        Choose(QStringLiteral("Deutsch"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         EXPECT_EQ(ItemTexts(Box), German);
         EXPECT_EQ(Box->currentIndex(), Index);
-        Choose(QStringLiteral("English"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         EXPECT_EQ(ItemTexts(Box), English);
         EXPECT_EQ(Box->currentIndex(), Index);
     }
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -285,9 +285,9 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_TRUE(opened);
     };
     addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
-    Choose(QStringLiteral("Deutsch"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
     addNetworkShows(QStringLiteral("Netzwerke hinzufügen..."), QStringLiteral("Abbrechen"));
-    Choose(QStringLiteral("English"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
     addNetworkShows(QStringLiteral("Add networks..."), QStringLiteral("Cancel"));
 }
 
@@ -295,7 +295,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
 // chosen. Refilling the list is no edit: the window closes without asking about changes to send.
 TEST_F(LanguageSwitchE2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoice)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -313,7 +313,7 @@ TEST_F(LanguageSwitchE2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoic
 
 TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesAndFramesFollowTheSwitch)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -352,7 +352,7 @@ TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesAndFramesFollowTheSwitch)
 // titles. The texts the window and its configuration frames build follow the switch too.
 TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -411,7 +411,7 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
 // the window has nothing to send when it closes.
 TEST_F(LanguageSwitchY320E2ETest, ABoundListFollowsTheSwitchAndWritesNothing)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -437,7 +437,7 @@ TEST_F(LanguageSwitchY320E2ETest, ABoundListFollowsTheSwitchAndWritesNothing)
 
 TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollowTheSwitch)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -499,7 +499,7 @@ TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollow
 
 TEST_F(LanguageSwitchTM450E2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoice)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -526,7 +526,7 @@ TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)
         ASSERT_TRUE(registry.WriteString(QStringLiteral("LocalizerExt"), QStringLiteral("de")));
     }
     // Nothing is processed after the window is made: its texts are in the stored language as it is built.
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     EXPECT_EQ(Window->Localizer()->CurrentLocale(), 0x0407u);
     EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
     EXPECT_EQ(MenuTitles().value(1), QStringLiteral("Netzwerk"));
@@ -540,7 +540,7 @@ TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)
 
     // Switching back restores the program's own English.
     Window->show();
-    Choose(QStringLiteral("English"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
     EXPECT_EQ(MenuTitles().value(0), QStringLiteral("File"));
     EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Add Network"));
     EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Network list"));

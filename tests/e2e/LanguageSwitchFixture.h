@@ -57,7 +57,7 @@ protected:
         }
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
     }
 
     void TearDown() override

@@ -75,7 +75,7 @@ QStringList Cells(const QTableWidget* List)
 
 TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAndKeepTheirValues)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
@@ -179,7 +179,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
 
 TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAndKeepTheChoice)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     // The TM450's page, its linearisation switched on and the entries for ticked pairs shown.
     auto tm450 = CreateOwned<TVMTList_Frame_TM450>(nullptr);
@@ -211,13 +211,13 @@ TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAn
     const QStringList englishChoices{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")};
     expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
            QStringLiteral("Calculation Mode:"), englishNotice);
-    Choose(QStringLiteral("Deutsch"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
     expect(QStringLiteral("VMT-Liste"),
            QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")},
            QStringLiteral("Nur angehakte VMT-Einträge aus dem Gerät lesen..."), QStringLiteral("Berechnungsart:"),
            QStringLiteral("Achtung!\r\nDer VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der "
                           "Behälterform!"));
-    Choose(QStringLiteral("English"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
     expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
            QStringLiteral("Calculation Mode:"), englishNotice);
 }
@@ -227,7 +227,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAn
 // while the language is switched.
 TEST_F(LanguageSwitchFramesE2ETest, TheLinearisationListCaptionsShowWholeInEveryLanguage)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     const auto expectWhole = [](const TVMTList_Frame* Frame, const char* When) {
         const QTableWidget* list = Frame->VMT_TableListView();
@@ -242,7 +242,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheLinearisationListCaptionsShowWholeInEvery
     open->show();
     expectWhole(open.get(), "English");
 
-    Choose(QStringLiteral("Deutsch"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
     EXPECT_EQ(HeaderTexts(open->VMT_TableListView()).value(2), QStringLiteral("Einheit"));
     expectWhole(open.get(), "switched to German");
     auto made = CreateOwned<TVMTList_Frame_TM450>(nullptr);
@@ -250,16 +250,16 @@ TEST_F(LanguageSwitchFramesE2ETest, TheLinearisationListCaptionsShowWholeInEvery
     made->show();
     expectWhole(made.get(), "made in German");
 
-    Choose(QStringLiteral("Magyar"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Magyar")));
     EXPECT_EQ(HeaderTexts(open->VMT_TableListView()).value(2), QStringLiteral("Mértékegység"));
     expectWhole(open.get(), "switched to Hungarian");
     expectWhole(made.get(), "switched from German to Hungarian");
-    Choose(QStringLiteral("English"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
 }
 
 TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
 
     bool aboutShown = false;
@@ -338,7 +338,7 @@ TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
 // shown stays chosen without a change being reported.
 TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsFollowTheSwitchWithTheirNumbers)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     auto frame = CreateOwned<TAramlasMeresFrame>(nullptr);
     QComboBox* methods = frame->AramlasMeresModszerei_Combobox();
@@ -356,9 +356,9 @@ TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsFollowTheSwitchWithTheirNumber
     };
     expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
            QStringLiteral("Circular weir"));
-    Choose(QStringLiteral("Deutsch"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
     expect(QStringLiteral("Parshall-Rinne – P1"), QStringLiteral("Parshall-Rinne – P9"), QStringLiteral("Kreiswehr"));
-    Choose(QStringLiteral("English"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
     expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
            QStringLiteral("Circular weir"));
 }

@@ -67,7 +67,7 @@ protected:
         Modem.SetModuleName(QStringLiteral("Tank-3"));
         ModemHost.SetModel(&Modem);
         ModemHost.Start();
-        ModemPort = ModemHost.SlavePath();
+        ModemPort = ModemHost.PortPath();
         MorePorts = QStringLiteral(":") + ModemPort;
         // The port list leaves the modem alone: no program holds its port.
         PortOpenTest = [](const QString&) { return false; };
@@ -219,7 +219,7 @@ bool IsQtContext(const QByteArray& Context)
 
 TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNothingGoesOut)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);

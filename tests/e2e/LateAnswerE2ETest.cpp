@@ -82,8 +82,8 @@ protected:
         Host.SetModel(&Line);
         Host.SetReplyDelayMs(ReplyDelayMs);
         Host.Start();
-        Port = Host.SlavePath();
-        StartWindow();
+        Port = Host.PortPath();
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
         ASSERT_TRUE(AddNetworkOnThePty());
         // The node's log, where every exchange is written.
         Node()->Action(QStringLiteral("Action_LogWindowOnOff"))->trigger();

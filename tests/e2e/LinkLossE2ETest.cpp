@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
@@ -60,9 +61,13 @@ protected:
         RegisterQelGenericDeviceWindows();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
-        Port = Sim.Start(
+        const QString pty = Sim.Start(
             {QStringLiteral("--keep-running"), QStringLiteral("--devices"), QStringLiteral("ln330@1,tm450@2,y320@3")});
-        ASSERT_TRUE(Port.startsWith(QStringLiteral("/dev/pts/"))) << Port.toStdString();
+        ASSERT_TRUE(pty.startsWith(QStringLiteral("/dev/pts/"))) << pty.toStdString();
+        // The program is given the port under a name of its own: no lock file named after the pseudo-terminal's
+        // number, which another program may hold, stands on it.
+        Port = Dir.filePath(QStringLiteral("modem"));
+        ASSERT_TRUE(QFile::link(pty, Port));
     }
 
     void TearDown() override
@@ -189,7 +194,7 @@ private:
 
 TEST_F(LinkLossE2ETest, TheSimulatorKilledWhileThreeDevicesArePolledEndsPollingAndNamesTheLoss)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_TRUE(AddNetworkOnThePty());
     TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
     THARTNetwork* net = node->HartNetwork();

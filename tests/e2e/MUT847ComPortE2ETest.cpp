@@ -30,7 +30,7 @@ protected:
         Host.SetModel(&Modem);
         Host.Start();
         Port = Create<TMUT847ComPort>(nullptr);
-        Port->SetPort(Host.SlavePath());
+        Port->SetPort(Host.PortPath());
         // HART's own line: the pseudo-terminal cannot carry the parity, which the backend tolerates there.
         ModemPortTest::SetHartLine(Port);
 

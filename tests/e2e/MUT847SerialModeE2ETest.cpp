@@ -55,7 +55,7 @@ protected:
         ForeignHost.Start();
 
         Port = Create<TMUT847ComPort>(nullptr);
-        Port->SetPort(UsbHost.SlavePath());
+        Port->SetPort(UsbHost.PortPath());
         ModemPortTest::SetHartLine(Port);
         // A short end-of-answer gap keeps the tests fast; the greeting's own waits stay as they are.
         Port->SetCommandGapTime(60);
@@ -122,7 +122,7 @@ TEST_F(MUT847SerialModeE2ETest, PairingPassFindsTheModemsBluetoothPort)
 {
     Port->Open();
     ASSERT_TRUE(Port->Connected());
-    const QStringList candidates{ForeignHost.SlavePath(), QStringLiteral("/nonexistent/rfcomm9"), BtHost.SlavePath()};
+    const QStringList candidates{ForeignHost.PortPath(), QStringLiteral("/nonexistent/rfcomm9"), BtHost.PortPath()};
     int next = 0;
     QString paired;
     OnFind = [&](bool found, const QString& name) {
@@ -136,7 +136,7 @@ TEST_F(MUT847SerialModeE2ETest, PairingPassFindsTheModemsBluetoothPort)
     ASSERT_TRUE(WaitUntil([&] { return !paired.isEmpty() || Finds.size() == size_t(candidates.size()); }));
     ASSERT_TRUE(WaitRest());
 
-    EXPECT_EQ(paired, BtHost.SlavePath());
+    EXPECT_EQ(paired, BtHost.PortPath());
     EXPECT_EQ(Finds, (std::vector<TOutcome>{{false, candidates[0]}, {false, candidates[1]}, {true, candidates[2]}}));
     EXPECT_TRUE(Errors.empty());
     EXPECT_TRUE(Log.Lines().contains("Err | \"Temporary\" port open error. (/nonexistent/rfcomm9)"));
@@ -153,13 +153,13 @@ TEST_F(MUT847SerialModeE2ETest, PairingPassFindsTheModemsBluetoothPort)
 TEST_F(MUT847SerialModeE2ETest, SwitchToBluetoothSerialAndBack)
 {
     Port->Open();
-    Port->SendSwitchToBTSerialCommModeWithBTPortPTest(BtHost.SlavePath());
+    Port->SendSwitchToBTSerialCommModeWithBTPortPTest(BtHost.PortPath());
     ASSERT_TRUE(WaitRest());
-    ASSERT_EQ(ModeChanges, std::vector<TOutcome>({{true, BtHost.SlavePath()}}));
+    ASSERT_EQ(ModeChanges, std::vector<TOutcome>({{true, BtHost.PortPath()}}));
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(Successes.back(), 8);
     EXPECT_EQ(Port->CommunicationMode(), muqCommMode_BTSerialPort);
-    EXPECT_EQ(Port->Port(), BtHost.SlavePath());
+    EXPECT_EQ(Port->Port(), BtHost.PortPath());
     ASSERT_TRUE(Port->Connected());
 
     // HART traffic and the modem's text commands now go over the Bluetooth port.
@@ -177,9 +177,9 @@ TEST_F(MUT847SerialModeE2ETest, SwitchToBluetoothSerialAndBack)
     ModeChanges.clear();
     Port->SendSwitchToUsbSerialCommMode();
     ASSERT_TRUE(WaitRest());
-    EXPECT_EQ(ModeChanges, std::vector<TOutcome>({{true, UsbHost.SlavePath()}}));
+    EXPECT_EQ(ModeChanges, std::vector<TOutcome>({{true, UsbHost.PortPath()}}));
     EXPECT_FALSE(Port->Connected());
-    EXPECT_EQ(Port->Port(), UsbHost.SlavePath());
+    EXPECT_EQ(Port->Port(), UsbHost.PortPath());
     Port->Open();
     Successes.clear();
     Port->SendReadFwVersionCmdToModem();

@@ -58,7 +58,7 @@ protected:
         });
         Host.SetModel(&Modem);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         TMainFormStartOptions options;
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
         options.ShowSplash = false;
@@ -136,7 +136,7 @@ TEST_F(MainWindowModemE2ETest, LoopPowerAndRSGoThroughTheModemSettingsWindow)
 TEST_F(MainWindowModemE2ETest, FurtherModemSettingsOpenTheWindowOnThePort)
 {
     Window->show();
-    MarkThePortAsModem();
+    ASSERT_NO_FATAL_FAILURE(MarkThePortAsModem());
     bool buttonShown = false;
     Dialogs.AnswerModal([&](TCustomForm* form) {
         auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
@@ -212,7 +212,7 @@ TEST_F(MainWindowModemE2ETest, TheEditedNetworksModemPortIsBorrowedAndGivenBack)
 TEST_F(MainWindowModemE2ETest, AModemInStandbyIsToldOnceAsAsleep)
 {
     Window->show();
-    MarkThePortAsModem();
+    ASSERT_NO_FATAL_FAILURE(MarkThePortAsModem());
     Host.WithModelLocked([&] {
         // Awake again, it has RS alone on.
         Modem.SetResetConfig(static_cast<Byte>(0x05 | (1 << 3)));
@@ -263,7 +263,7 @@ TEST_F(MainWindowModemE2ETest, AModemInStandbyIsToldOnceAsAsleep)
 TEST_F(MainWindowModemE2ETest, TheAddNetworkDialogKeepsItsSize)
 {
     Window->show();
-    MarkThePortAsModem();
+    ASSERT_NO_FATAL_FAILURE(MarkThePortAsModem());
     Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port)->SetCaption(
         Port + " [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS, the modem of the tank farm's north side]");
     QRect first;

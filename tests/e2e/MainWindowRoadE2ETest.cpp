@@ -78,7 +78,7 @@ protected:
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         IniName = Dir.filePath(QStringLiteral("settings.ini"));
     }
 
@@ -200,7 +200,7 @@ protected:
 
 TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     EXPECT_TRUE(SystemLog().contains(QStringLiteral("Program started.")));
 
@@ -284,7 +284,7 @@ TEST_F(MainWindowRoadE2ETest, OneNetworkFromStartToClose)
 
 TEST_F(MainWindowRoadE2ETest, ClosingTheWindowWhilePollingEndsTheProgram)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = PollTheDevice();
     ASSERT_NE(node, nullptr);
@@ -331,7 +331,7 @@ TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnti
     // A second device whose id 0 the network does not take: its row cannot be ticked.
     Extra = CreateSimHartDevice(QStringLiteral("y310"), 3, 0);
     Host.WithModelLocked([&] { Line.Attach(Extra.get()); });
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
     TNodeListForm* node = PollTheDevice();
     ASSERT_NE(node, nullptr);

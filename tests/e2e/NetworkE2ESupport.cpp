@@ -31,13 +31,13 @@ void TNetworkE2ETest::Start(TCarrier Carrier)
     Host.Start();
     Com.reset(Create<TComEngine>());
     Com->SetComMode(tComM_SerialPort);
-    Com->SetPort(Host.SlavePath());
+    Com->SetPort(Host.PortPath());
     // Short waits: the simulated devices answer at once and the pseudo-terminal has no air time.
     Com->SetWaitTimeout(50);
     Com->SetGapTime(20);
     Com->SetLogForm(&Log);
     Com->Open();
-    ASSERT_TRUE(Com->Connected());
+    ASSERT_TRUE(Com->Connected()) << "the program could not open the simulator's port " << Com->Port().toStdString();
     Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
     Net->SetComEngine(Com.get());
     Net->SetOnlyFirstDetect(false);

@@ -68,7 +68,9 @@ protected:
 
     // A simulated device of a family ("hart5", "hart7", "tm450", "y320") on the line; before Start.
     TSimHartDevice* AddDevice(const QString& Family, Byte Address, Cardinal DeviceId);
-    // Starts the pseudo-terminal, opens the transport on it and binds the engine.
+    // Starts the pseudo-terminal, opens the transport on it (under the host's link, a name of the test's own)
+    // and binds the engine. A fatal failure when the port does not open: call it inside ASSERT_NO_FATAL_FAILURE,
+    // so that the test ends there.
     void Start(TCarrier Carrier = crLine);
     void TearDown() override;
 

@@ -104,7 +104,7 @@ protected:
     {
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         auto* com = Create<TComEngine>();
         com->SetComMode(tComM_SerialPort);
         com->SetPort(Port);
@@ -204,7 +204,7 @@ TEST_F(NodeListFormE2ETest, DetectionFillsTheCellsAndTheRowsAndReadsTheTags)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331)->Identity().Tag = QStringLiteral("TANK1");
     AddDevice(QStringLiteral("y310"), 3, 0)->Identity().Tag = QStringLiteral("ZERO");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     EXPECT_FALSE(Net->ComEngine()->Connected());
 
@@ -251,7 +251,7 @@ TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIs
 {
     TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     sim->Identity().Tag = QStringLiteral("TANK1");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Form->RowCount(), 1);
@@ -300,7 +300,7 @@ TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIs
 TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)
 {
     AddDevice(QStringLiteral("ln330"), 2, 0);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Net->SetDeviceIDPossibleZeroModeEnabled(true);
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Form->RowCount(), 1);
@@ -315,7 +315,7 @@ TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)
 
 TEST_F(NodeListFormE2ETest, ANetworkWithoutDevicesGivesAnEmptyListAndNoTagReading)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     ASSERT_TRUE(Detect());
     EXPECT_EQ(DetectEnds, (std::vector<std::pair<Integer, Integer>>{{2, 0}}));
@@ -328,7 +328,7 @@ TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("lp330"), 2, 0x000332);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Form->RowCount(), 2);
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
@@ -395,7 +395,7 @@ TEST_F(NodeListFormE2ETest, MeasuringWindowsOpenInTheMiddleOfTheMainWindow)
     mainWindow->setGeometry(100, 50, 1000, 700);
     QWidget* before = ApplicationMainForm();
     SetApplicationMainForm(mainWindow.get());
-    Start(mainWindow.get());
+    ASSERT_NO_FATAL_FAILURE(Start(mainWindow.get()));
     const bool detected = Detect();
     Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     Form->PollingON();
@@ -414,7 +414,7 @@ TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("lp330"), 2, 0x000332);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     Form->MeasWindowOnOFF(0, true);
     EXPECT_TRUE(Form->RowChecked(0));
@@ -440,7 +440,7 @@ TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
 TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateOnce)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     Form->PollingON();
@@ -483,7 +483,7 @@ TEST_F(NodeListFormE2ETest, ADetectThatCannotOpenThePortKeepsTheDevicesAndWorksO
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("lp330"), 2, 0x000332);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("line"));
     ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
@@ -524,7 +524,7 @@ TEST_F(NodeListFormE2ETest, ADetectThatCannotOpenThePortKeepsTheDevicesAndWorksO
 TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("line"));
     ASSERT_TRUE(QFile::link(Host.SlavePath(), link));
@@ -575,7 +575,7 @@ TEST_P(DetectionCutOffE2ETest, EndsAndKeepsTheDevicesFound)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     TSimHartDevice* second = AddDevice(QStringLiteral("lp330"), 2, 0x000332);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("line"));
@@ -673,7 +673,7 @@ INSTANTIATE_TEST_SUITE_P(AtTheLostPort, DetectionCutOffE2ETest, ::testing::Value
 TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
 {
     TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Form->RowCount(), 1);
     // What the detection set going has ended before the device is protected.
@@ -741,7 +741,7 @@ TEST_F(NodeListFormE2ETest, ActionEnablingRules)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("y310"), 2, 0);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Form->RowCount(), 2);
     ASSERT_EQ(Form->RowState(1), nrs_ZeroIDNotAccepted);
@@ -794,7 +794,7 @@ TEST_F(NodeListFormE2ETest, ActionEnablingRules)
 TEST_F(NodeListFormE2ETest, SettingsFileActionsFollowDeviceSettingsOfTheSelectedRow)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     Form->SelectRow(0);
     Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -821,7 +821,7 @@ TEST_F(NodeListFormE2ETest, RowCommands)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("y310"), 2, 0);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     std::vector<Byte> opened;
     Form->EngineOps.ShowDeviceProgAblak = [&](Byte dev) { opened.push_back(dev); };
@@ -860,7 +860,7 @@ TEST_F(NodeListFormE2ETest, RowCommands)
 TEST_F(NodeListFormE2ETest, BatchErrorQuestionsAnswerTheEngine)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     ASSERT_TRUE(Net->OnOneDeviceCMDError);
 
@@ -933,7 +933,7 @@ TEST_F(NodeListFormE2ETest, DeviceSettingsFilesAreSavedAndLoadedThroughTheNodeWi
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("lp330"), 2, 0x000332);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     TEditorCalls calls;
     Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
@@ -1006,7 +1006,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
         sim->SetParameterValue(13, 2);
         sim->SetParameterValue(31, 350);
     });
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     Form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
     const auto idle = [this] {
@@ -1064,7 +1064,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
 
 TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     TCommPortListSources sources;
     sources.PortSource = std::make_shared<TSysfsPortSource>(QString(), Port);
     sources.Bluetooth = std::make_shared<TFakeBluetoothDevices>();
@@ -1116,7 +1116,7 @@ TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
 // gateway settings, not only its port and times.
 TEST_F(NodeListFormE2ETest, NodeSettingsChangeTheTransportsModeAndGatewaySettings)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     TOwnedPtr<TAddNetworkForm> dialog = CreateOwned<TAddNetworkForm>(nullptr);
     Form->SetAddNetworkForm(dialog.get());
     Form->MyNodeNetworkSettings()->SetSelectedComPort(Port);
@@ -1142,7 +1142,7 @@ TEST_F(NodeListFormE2ETest, NodeSettingsChangeTheTransportsModeAndGatewaySetting
 TEST_F(NodeListFormE2ETest, ASaveWithReadMarksTheDeviceObjectsParameters)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     TEditorCalls calls;
     Form->SettingsFileEditorFactory = [&](TComponent*, TDev_HartGeneric* device) {
@@ -1171,7 +1171,7 @@ TEST_F(NodeListFormE2ETest, ASaveWithReadMarksTheDeviceObjectsParameters)
 TEST_F(NodeListFormE2ETest, ThePollingToggleWithoutAStateOperation)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->EngineOps.PollingStateIsProgress = nullptr;
     ASSERT_TRUE(Detect());
     Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -1190,7 +1190,7 @@ TEST_F(NodeListFormE2ETest, PollingProgressInTheStatusBar)
     // The waits in the user's formats: here the C locale's.
     const TScopedUserLocale user(QLocale::c());
     AddDevice(QStringLiteral("ln330"), 1, 0x000331)->Identity().Tag = QStringLiteral("TANK1");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     ASSERT_EQ(Net->GetDevice(0)->Tag(), "TANK1");
     struct TCase
@@ -1232,7 +1232,7 @@ TEST_F(NodeListFormE2ETest, ColumnsFitWhatTheDetectionBroughtAndKeepTheWidthsThe
     device->Identity().Tag = QStringLiteral("LEVEL T1");
     device->Identity().Descriptor = QStringLiteral("LEVEL TRANSMITTR");
     device->Identity().Message = QStringLiteral("NORTH TANK LEVEL OF THE WATER");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
     QTreeWidget* list = Form->DeviceListView();
     QHeaderView* header = list->header();
@@ -1272,7 +1272,7 @@ TEST_F(NodeListFormE2ETest, TrendWindowOnOpensTheTrendOfTheSelectedRowOnly)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
     AddDevice(QStringLiteral("tm450"), 2, 0x000450);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->show();
     std::vector<Byte> trends;
     Form->EngineOps.ShowDeviceTrendAblak = [&trends](Byte dev) { trends.push_back(dev); };
@@ -1308,7 +1308,7 @@ TEST_F(NodeListFormE2ETest, TrendWindowOnOpensTheTrendOfTheSelectedRowOnly)
 // Before any device is found, and whatever the window's size, every column caption shows whole.
 TEST_F(NodeListFormE2ETest, ColumnCaptionsShowWhole)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Form->resize(800, 200);
     Form->show();
     QHeaderView* header = Form->DeviceListView()->header();

@@ -59,7 +59,7 @@ protected:
         Host.Start();
         auto* com = Create<TComEngine>();
         com->SetComMode(tComM_SerialPort);
-        com->SetPort(Host.SlavePath());
+        com->SetPort(Host.PortPath());
         com->SetWaitTimeout(200);
         com->SetGapTime(20);
         com->SetLogForm(&ComRows);

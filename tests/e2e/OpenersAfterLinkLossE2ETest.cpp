@@ -414,7 +414,7 @@ protected:
 // leave it there unseen, taking every click. The window stays the one the user sees and answers, and closes.
 TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLeavesThatWindowInFront)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     LoseThePortAt(Lp.get(), 0, 1);
     QStringList inFront;
     User->MayClose = [&] {
@@ -425,7 +425,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
         return true;
     };
     const QString stamp = Node->CellText(1, nlc_TimeStamp);
-    DoubleClickRow(1);
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(1));
     ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
     EXPECT_EQ(User->Windows, QStringList{"THARTQelLP330QJPrgWForm"});
     // The window read nothing: its row says what is known of the device now, and keeps the time it last answered.
@@ -434,7 +434,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
     // The device is out of reach: "Device Settings" is greyed, and a double click on another row says why.
     EXPECT_FALSE(Node->Action("Action_DeviceSettings")->isEnabled());
     const qsizetype told = User->Messages.size();
-    DoubleClickRow(0);
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
     ASSERT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget() && Quiet(); }));
     ASSERT_EQ(User->Messages.size(), told + 1);
     EXPECT_TRUE(User->Messages.last().startsWith("The device cannot be reached: the communication port "))
@@ -455,7 +455,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
 // there, nor a bare "No Port for send!".
 TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndReadsItsDevice)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     // The port list tells only what changed since its last look: the try where it does not see the port back
     // comes last.
     for (const bool portListSeesItBack : {true, false}) {
@@ -494,7 +494,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortA
 // Refresh opens the port again, and once it has read the device the window shows the device's state again.
 TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTheOnesReadBefore)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     QStringList states;
     User->Script = [&](TCustomForm* Form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
@@ -514,7 +514,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
         states << window->StatusPanel(psp_DeviceStatus)->text();
         window->Close();
     };
-    DoubleClickRow(0);
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
     ASSERT_TRUE(WaitFor([&] { return states.size() == 3 && !QApplication::activeModalWidget() && Quiet(); }));
     EXPECT_EQ(states, (QStringList{"Device is unlocked",
                                    "The communication port is lost: the values shown are the ones read before!",
@@ -572,27 +572,27 @@ protected:
                 window->ChangeParameterValueATDigit(14, 0, 6.5F);
                 window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
             };
-            DoubleClickRow(0);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
             break;
         }
         case lmWindowJustClosed:
-            DoubleClickRow(0);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
             LoseThePortNow();
             break;
         case lmBeforeTheOpener:
             LoseThePortNow();
-            DoubleClickRow(1);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(1));
             break;
         case lmAtTheFirstRequest:
             LoseThePortAt(Lp.get(), 0, 1);
-            DoubleClickRow(1);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(1));
             break;
         case lmAfterTheFirstRead:
             User->Script = [this](TCustomForm* Form) {
                 ASSERT_TRUE(WaitFor([&] { return Quiet() && Form->isEnabled(); }));
                 LoseThePortNow();
             };
-            DoubleClickRow(1);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(1));
             break;
         case lmDuringAnEchoMapRead:
             User->Script = [this](TCustomForm* Form) {
@@ -602,7 +602,7 @@ protected:
                 LoseThePortAt(Ln.get(), ReadEchoMapRecord, 2);
                 window->EchoMapFrm()->Action_GetEchoMap()->trigger();
             };
-            DoubleClickRow(0);
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
             break;
         case lmDuringARecording:
             User->Script = [this](TCustomForm* Form) {
@@ -708,8 +708,8 @@ protected:
 
 TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsBack)
 {
-    StartWindow();
-    LoseThePortAtTheMoment(GetParam());
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NO_FATAL_FAILURE(LoseThePortAtTheMoment(GetParam()));
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(User->Messages.count(Shown(PortLostMessage(Link))) == 1)
@@ -730,7 +730,7 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
     EXPECT_TRUE(User->Unseen.isEmpty()) << "unseen modal windows: " << User->Unseen.join(", ").toStdString();
 
     // The port is back: the programming windows open and read the devices again.
-    BringThePortBack();
+    ASSERT_NO_FATAL_FAILURE(BringThePortBack());
     if (Tm) {
         // The held recording goes on by itself and takes the sample it owes. The windows are not opened again here:
         // a silent recording reads without a break, and a stop while its request is out sometimes leaves the next

@@ -22,7 +22,7 @@ TEST_F(TNetworkE2ETest, AParameterFileIsDownloadedToAPasswordProtectedDeviceThro
     auto* sim = dynamic_cast<TSimQelDevice*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
     ASSERT_TRUE(sim);
     sim->SetPassword(1234);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Net->Factory = [](TTestHARTNetwork* Network, const TDevice&, Integer DevID) -> THARTNetworkDeviceObject* {
         return Create<TDev_HartQelLN330>(Network, Network->MyID(), DevID);
     };

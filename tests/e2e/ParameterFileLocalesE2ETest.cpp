@@ -27,7 +27,7 @@ class ParameterFileLocalesE2ETest : public TFamilyWindowE2ETest
 protected:
     void SetUp() override
     {
-        StartFamily("ln330", 0x000331);
+        ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331));
         // A device that takes any distance in these three, so that what reaches it is all the files' doing.
         WithSims([&] {
             for (Byte number : {4, 5, 6}) {
@@ -48,11 +48,11 @@ protected:
     void LoadAndSend(const QString& File)
     {
         Dialogs.AnswerFile(File);
-        Click("LoadDeviceSettingsFromFileGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("LoadDeviceSettingsFromFileGomb"));
         if (!Window->GetLastDevSettingsLoadFromFileIsOk())
             return;
         Dialogs.AnswerMessage(mrYes);
-        Click("MentesGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("MentesGomb"));
     }
     void SetSim(double P4, double P5, double P6)
     {

@@ -83,7 +83,7 @@ protected:
         Line.Attach(Sim.get());
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
     }
 
     void TearDown() override
@@ -236,7 +236,7 @@ protected:
     template <class TWindow>
     void OpenAfterTheLoss(QString& DeviceState, QString& DeviceStateAfterRead)
     {
-        OpenTheNetwork();
+        ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
         if (PortGoes())
             Host.Vanish();
         else
@@ -280,7 +280,7 @@ class CutOffReadE2ETest : public CutOffE2ETest
 // happened once, in the system's own words; with the device answering again, the next read runs through.
 TEST_P(CutOffReadE2ETest, ClosesItsProgressWindowAndLeavesTheWindowUsable)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     const std::vector<int> numbers = {14, 15, 26, 27, 29, 31};
     WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
         std::vector<TParameterItem*> items;
@@ -317,7 +317,7 @@ class CutOffWriteE2ETest : public CutOffE2ETest
 // error, then the message that names what was not written.
 TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     const std::vector<std::pair<int, Single>> edits = {{14, 6.5F},  {15, 2.75F}, {26, 30.0F},
                                                        {27, 45.0F}, {29, 1.5F},  {31, 345.0F}};
     const auto written = [](int Number) { return Number == 14 || Number == 15; };
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(ByPortLossOrSilence, CutOffWriteE2ETest, ::testing::Boo
 // outcome line, with no second message.
 TEST_F(PortLossDuringBatchesE2ETest, ASendAfterTheLossWasToldShowsOneMessage)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     QString outcome;
     QStringList statuses;
     WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
@@ -405,7 +405,7 @@ protected:
 // completely, the diagram says nothing more and the store saves.
 TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     const QString file = Dir.filePath(QStringLiteral("echo.dat"));
     const QString notRead = QStringLiteral(
         "The echo data was not read completely!\r\nPlease read the data again and press the save button again!");
@@ -474,7 +474,7 @@ protected:
 // again, and the only message is the loss's own.
 TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     constexpr Word WriteSettings = 133;
     Single tankHeight = 0;
     Single damping = 0;
@@ -532,7 +532,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
 // the device's list, and the loss is the only message.
 TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNotWritten)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     const QString file = Dir.filePath(QStringLiteral("tank.par"));
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrOk);
@@ -593,7 +593,7 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
 // the editor marks the parameter the device did not confirm "Not written!", and the loss is the only message.
 TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNotWritten)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     // The text kind of settings file of the device's type; P03 (rounding) goes up to 5 only.
     const QString file = Dir.filePath(QStringLiteral("tank.txt"));
     {
@@ -736,7 +736,7 @@ protected:
 // read of a few of them (the threshold settings) does not make the values it shows the device's.
 TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevices)
 {
-    OpenTheNetwork();
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     Net->ComEngine()->SetWaitTimeout(50);
     FallsSilent();
     const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");

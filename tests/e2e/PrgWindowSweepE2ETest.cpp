@@ -113,7 +113,7 @@ protected:
         const TSweepFamily& family = GetParam();
         Sim = AddDevice(QString::fromLatin1(family.SimFamily), 1, family.DeviceId);
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         const bool generic = QLatin1String(family.Name) == QLatin1String("generic");
         Net->Factory = [generic](TTestHARTNetwork* network, const TDevice& device,
                                  Integer devID) -> THARTNetworkDeviceObject* {
@@ -122,7 +122,7 @@ protected:
                 return Create<TDev_HartQelGeneric>(network, network->MyID(), devID);
             return CreateMakerFamilyDevice(network, device, devID);
         };
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
 
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
@@ -365,7 +365,7 @@ protected:
         const QStringList files = Files();
         const std::set<QWidget*> windows = ShownWindows();
         ClearCommandLogs();
-        Do();
+        ASSERT_NO_FATAL_FAILURE(Do());
         QApplication::processEvents();
         // An action may start a repeated read, which rests between its rounds (the repeat timer is the test's).
         EXPECT_TRUE(WaitQuiet()) << key.toStdString();

@@ -53,7 +53,7 @@ protected:
         LN330 = dynamic_cast<TSimLN330Device*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
         Y310 = dynamic_cast<TSimY310Device*>(AddDevice(QStringLiteral("y310"), 2, 0x000310));
         ASSERT_TRUE(LN330 && Y310);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         // The program's own engine, with its device factory, in place of the test network.
         Net->SetComEngine(nullptr);
         Shell.reset(Create<THARTNetwork>(nullptr, 1));
@@ -160,7 +160,7 @@ TEST_F(QelCalibrationTableE2ETest, ReadWriteAndReadBackTheWholeTable)
     for (int i = 0; i < 3; ++i)
         Ln()->SetSensorCalibItem(i, 0, 0);
     Ln()->PrepareCalTableReadBatch();
-    Run(iLN330, LN330, sys_stat_ReadCalData);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, LN330, sys_stat_ReadCalData));
     EXPECT_EQ(Ln()->GetSensorCalibItem(0, total).Output, 0.52F);
     EXPECT_EQ(Ln()->GetSensorCalibItem(1, total).Output, 5.05F);
     EXPECT_EQ(Ln()->GetSensorCalibItem(2, total).Output, 11.9F);
@@ -172,7 +172,7 @@ TEST_F(QelCalibrationTableE2ETest, ReadWriteAndReadBackTheWholeTable)
 TEST_F(QelCalibrationTableE2ETest, AWriteInTheCalibrationModeNeedsNoNewEntry)
 {
     Y()->PrepareCalTableReadBatch();
-    Run(iY310, Y310, sys_stat_ReadCalData);
+    ASSERT_NO_FATAL_FAILURE(Run(iY310, Y310, sys_stat_ReadCalData));
     Y()->SetSensorCalibItem(0, 0.5F, 0.55F);
     Y()->SetSensorCalibItem(1, 5, 5);
     Y()->SetSensorCalibItem(2, 12, 12);
@@ -194,7 +194,7 @@ TEST_F(QelCalibrationTableE2ETest, AWriteInTheCalibrationModeNeedsNoNewEntry)
 TEST_F(QelCalibrationTableE2ETest, OneItemIsLearntReadBackDeletedAndTheTableRestored)
 {
     Ln()->PrepareCalTableReadBatch();
-    Run(iLN330, LN330, sys_stat_ReadCalData);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, LN330, sys_stat_ReadCalData));
     Ln()->SetSensorCalibAutoExitOn(true);
     Ln()->SetSensorCalibItem(3, 0, 3.7F);
     Ln()->PrepareCalTableOneItemWriteBatch(3, true, true);

@@ -114,7 +114,7 @@ protected:
         LP330 = dynamic_cast<TSimLP330Device*>(AddDevice(QStringLiteral("lp330"), 2, 0x000332));
         Y310 = dynamic_cast<TSimY310Device*>(AddDevice(QStringLiteral("y310"), 3, 0x000310));
         ASSERT_TRUE(LN330 && LP330 && Y310);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         // The program's own engine, with its device factory, in place of the test network.
         Net->SetComEngine(nullptr);
         Shell.reset(Create<THARTNetwork>(nullptr, 1));
@@ -204,7 +204,7 @@ protected:
         THART_Generic* driver = Shell->GetDevice(aIndex);
         driver->ClearBatchList();
         driver->AddBatchTo_GetDeviceStatusBatch();
-        Run(aIndex, sys_stat_GetDevSTATUS);
+        ASSERT_NO_FATAL_FAILURE(Run(aIndex, sys_stat_GetDevSTATUS));
     }
 
     // Checks exactly the given entries of the driver's parameter table.
@@ -243,7 +243,7 @@ TEST_F(QelDriverBatchesE2ETest, ParameterReadTakesTheDeviceValuesAndSkipsAnEntry
     // The LN330 has no P101: its "INVALID SELECTION!" answer skips the entry and the batch goes on.
     CheckOnly(Ln(), {5, 72, 97, 101});
     Ln()->PrepareParamReadBatch();
-    Run(iLN330, sys_stat_GETParams);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_GETParams));
 
     EXPECT_EQ(Requests(LN330), (QStringList{Rd(5), Rd(72), Rd(97), Rd(101)}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
@@ -289,7 +289,7 @@ TEST_F(QelDriverBatchesE2ETest, ParameterWriteSendsTheFirstParameterOnlyWhenTheD
         Ln()->SetParam(52, 7);
         CheckOnly(Ln(), c.Checked);
         Ln()->PrepareParamWriteBatch();
-        Run(iLN330, sys_stat_SendParams);
+        ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendParams));
 
         EXPECT_EQ(Requests(LN330), c.Expected);
         EXPECT_EQ(Ends, std::vector<bool>{false});
@@ -330,7 +330,7 @@ TEST_F(QelDriverBatchesE2ETest, AFailedWriteCancelsTheRemoteModeOnlyWhenTheDevic
         Ln()->SetParam(6, 99);
         CheckOnly(Ln(), {5, 6});
         Ln()->PrepareParamWriteBatch();
-        Run(iLN330, sys_stat_SendParams);
+        ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendParams));
 
         EXPECT_EQ(Requests(LN330), c.Expected);
         EXPECT_EQ(Ends, std::vector<bool>{true});
@@ -349,7 +349,7 @@ TEST_F(QelDriverBatchesE2ETest, AWriteSkipsAnEntryTheDeviceLacks)
     Ln()->SetParam(101, 8);
     CheckOnly(Ln(), {5, 101});
     Ln()->PrepareParamWriteBatch();
-    Run(iLN330, sys_stat_SendParams);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendParams));
     EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Wr(5, 1.5F), Wr(101, 8), Exit()}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
     EXPECT_TRUE(Errors.isEmpty());
@@ -370,7 +370,7 @@ TEST_F(QelDriverBatchesE2ETest, ACancelledWriteLeavesTheRemoteModeWithoutSaving)
     Ln()->SetParam(6, 2.5);
     CheckOnly(Ln(), {5, 6});
     Ln()->PrepareParamWriteBatch();
-    Run(iLN330, sys_stat_SendParams);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendParams));
 
     EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Wr(5, 1.5F), CancelRemote()}));
     EXPECT_EQ(cancelEnds, 1);
@@ -412,7 +412,7 @@ TEST_F(QelDriverBatchesE2ETest, TheManualMenuLocksEveryBatchButTheStatusQuery)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Status);
         c.Prepare();
-        Run(iLN330, c.Status);
+        ASSERT_NO_FATAL_FAILURE(Run(iLN330, c.Status));
 
         // The device never entered remote mode, so no cancel-remote request follows the lock.
         EXPECT_EQ(Requests(LN330), c.Expected);
@@ -436,7 +436,7 @@ TEST_F(QelDriverBatchesE2ETest, LinearisationWriteClosesTheTableAndReadsBackTheS
     table->AddNewItem(1.5F, 40, QString());
     table->AddNewItem(2.75F, 95.5F, QString());
     Ln()->PrepareVMTWriteBatch();
-    Run(iLN330, sys_stat_SendVMT);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendVMT));
 
     EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Pair(1, 0.5F, 10), Pair(2, 1.5F, 40), Pair(3, 2.75F, 95.5F),
                                             Pair(4, 0, 0), Exit()}));
@@ -449,7 +449,7 @@ TEST_F(QelDriverBatchesE2ETest, LinearisationWriteClosesTheTableAndReadsBackTheS
 
     table->DelAllItems();
     Ln()->PrepareVMTReadBatch();
-    Run(iLN330, sys_stat_GETVMT);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_GETVMT));
     EXPECT_EQ(Requests(LN330),
               (QStringList{Req(133, Bytes({0})), Req(133, Bytes({1})), Req(133, Bytes({2})), Req(133, Bytes({3}))}));
     ASSERT_EQ(table->GetTableSize(), 3);
@@ -470,7 +470,7 @@ TEST_F(QelDriverBatchesE2ETest, AFullLinearisationTableHasNoClosingPairAndAnEmpt
         pairs << Pair(i, float(i), float(2 * i));
     }
     Ln()->PrepareVMTWriteBatch();
-    Run(iLN330, sys_stat_SendVMT);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendVMT));
     EXPECT_EQ(Requests(LN330), QStringList{Enter()} + pairs + QStringList{Exit()});
     EXPECT_EQ(Ends, std::vector<bool>{false});
     WithSims([&] { EXPECT_EQ(LN330->Linearisation().Pairs.size(), 32u); });
@@ -478,7 +478,7 @@ TEST_F(QelDriverBatchesE2ETest, AFullLinearisationTableHasNoClosingPairAndAnEmpt
     WithSims([&] { LP330->Linearisation().Pairs.clear(); });
     Lp()->VMT_Table()->AddNewItem(1, 1, QString());
     Lp()->PrepareVMTReadBatch();
-    Run(iLP330, sys_stat_GETVMT);
+    ASSERT_NO_FATAL_FAILURE(Run(iLP330, sys_stat_GETVMT));
     EXPECT_EQ(Requests(LP330), QStringList{Req(133, Bytes({0}))});
     EXPECT_EQ(Lp()->VMT_Table()->GetTableSize(), 0);
     EXPECT_EQ(Ends, std::vector<bool>{false});
@@ -490,7 +490,7 @@ TEST_F(QelDriverBatchesE2ETest, ANewPasswordIsSentInBcdAndOpensTheNextRemoteBrac
 {
     Ln()->SetNewPassword(1234);
     Ln()->PreparePasswordWriteBatch();
-    Run(iLN330, sys_stat_SendSettings);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendSettings));
     // The exit already carries the new password, which the device took.
     EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Req(139, Hex("1234")), Exit("1234")}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
@@ -500,7 +500,7 @@ TEST_F(QelDriverBatchesE2ETest, ANewPasswordIsSentInBcdAndOpensTheNextRemoteBrac
     Ln()->SetParam(5, 2);
     CheckOnly(Ln(), {5});
     Ln()->PrepareParamWriteBatch();
-    Run(iLN330, sys_stat_SendParams);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendParams));
     EXPECT_EQ(Requests(LN330), (QStringList{Enter("1234"), Wr(5, 2), Exit("1234")}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
     EXPECT_EQ(SimValue(LN330, 5), 2.0);
@@ -513,7 +513,7 @@ TEST_F(QelDriverBatchesE2ETest, LoadDefaultBringsBackTheDeviceDefaults)
         Y310->SetParameterValue(29, 42);
     });
     Y()->PrepareLoadDefaultBatch(3);
-    Run(iY310, sys_stat_SendSettings);
+    ASSERT_NO_FATAL_FAILURE(Run(iY310, sys_stat_SendSettings));
     EXPECT_EQ(Requests(Y310), (QStringList{Enter(), Req(135, Bytes({3})), Exit()}));
     EXPECT_EQ(Ends, std::vector<bool>{false});
     WithSims([&] { EXPECT_EQ(Y310->LastLoadDefaultMode(), 3); });
@@ -557,7 +557,7 @@ TEST_F(QelDriverBatchesE2ETest, FactoryResetRunsInTheSensorModeWithTheFactoryCod
         WithSims([&] { resetBefore = LN330->LastFactoryResetMode(); });
         Ln()->SetPassword(1234);
         ASSERT_TRUE(c.Prepare());
-        Run(iLN330, sys_stat_SendSettings);
+        ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendSettings));
 
         const bool done = c.Outcome == oDone;
         QStringList expected{Remote(170, "1234"), Req(191, Bytes({c.Mode}) + code)};
@@ -601,7 +601,7 @@ TEST_F(QelDriverBatchesE2ETest, ADeviceIdChangeFollowsTheDeviceOnlyWhenItConfirm
         WithSims([&] { LN330->SetDeviceIdChangeAfterAnswer(c.ChangeAfterAnswer); });
         Script(LN330, c.Refuse ? Refusing(140, TSimQelDevice::rcAccessRestricted) : TScript{});
         ASSERT_TRUE(Ln()->PrepareWriteQelDevID(c.NewId));
-        Run(iLN330, sys_stat_SendSettings);
+        ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_SendSettings));
 
         // The exit reaches the device, so it went to the address the device answers at.
         EXPECT_EQ(Requests(LN330), (QStringList{Enter(), Id(c.NewId), c.Refuse ? CancelRemote() : Exit()}));
@@ -614,7 +614,7 @@ TEST_F(QelDriverBatchesE2ETest, ADeviceIdChangeFollowsTheDeviceOnlyWhenItConfirm
         });
 
         Script(LN330, {});
-        RunStatus(iLN330);
+        ASSERT_NO_FATAL_FAILURE(RunStatus(iLN330));
         EXPECT_EQ(Requests(LN330), QStringList{Req(128)});
         EXPECT_EQ(Ends, std::vector<bool>{false});
     }
@@ -646,7 +646,7 @@ TEST_F(QelDriverBatchesE2ETest, EchoMapReadTakesEveryPairThenTheParametersShownB
         TSimEchoMap map;
         WithSims([&] { map = c.Sim->EchoMap(); });
         c.Driver->PrepareEchomapReadBatch();
-        Run(c.Index, sys_stat_ReadingDeviceData);
+        ASSERT_NO_FATAL_FAILURE(Run(c.Index, sys_stat_ReadingDeviceData));
 
         QStringList records;
         for (int record = 0; record <= 4; ++record)
@@ -687,7 +687,7 @@ TEST_F(QelDriverBatchesE2ETest, AnEmptyEchoMapEndsTheReadBeforeTheParameters)
 {
     WithSims([&] { LP330->EchoMap().Peaks.clear(); });
     Lp()->PrepareEchomapReadBatch();
-    Run(iLP330, sys_stat_ReadingDeviceData);
+    ASSERT_NO_FATAL_FAILURE(Run(iLP330, sys_stat_ReadingDeviceData));
     EXPECT_EQ(Requests(LP330), QStringList{Req(136, Bytes({0}))});
     EXPECT_EQ(Ends, std::vector<bool>{false});
     EXPECT_TRUE(Errors.isEmpty());
@@ -726,7 +726,7 @@ TEST_F(QelDriverBatchesE2ETest, LN330FirmwareInTheHexadecimalForm)
         p97.Value = 144470;
     });
     ASSERT_TRUE(Ln()->PrepareRdFwVersionReadBatch(true));
-    Run(iLN330, sys_stat_ReadingDeviceData);
+    ASSERT_NO_FATAL_FAILURE(Run(iLN330, sys_stat_ReadingDeviceData));
     EXPECT_EQ(Requests(LN330), QStringList{Rd(97)});
     EXPECT_EQ(Ends, std::vector<bool>{false});
     const TDevInfoFwVersionType fw = Ln()->DeviceIdentData()->DevFwInfo().MainCFwVer;
@@ -765,7 +765,7 @@ TEST_F(QelDriverBatchesE2ETest, Y310BackgroundImageIsWatchedUntilItShowsAtMostFi
             Y()->PrepareBkgImageSaveBatch();
         else
             Y()->PrepareBkgImageClearBatch();
-        Run(iY310, sys_stat_SendSettings);
+        ASSERT_NO_FATAL_FAILURE(Run(iY310, sys_stat_SendSettings));
 
         QStringList checks;
         for (int i = 0; i < c.Checks; ++i)
@@ -808,7 +808,7 @@ TEST_F(QelDriverBatchesE2ETest, StatusTextsFollowTheDeviceErrorWord)
             c.Sim->SetErrorWord(c.Error);
             c.Sim->SetStatusBits(c.Extra);
         });
-        RunStatus(c.Index);
+        ASSERT_NO_FATAL_FAILURE(RunStatus(c.Index));
         // The Lx330 asks its status with 128, the Y310 with its extended 141.
         EXPECT_EQ(Requests(c.Sim), QStringList{Req(c.Index == iY310 ? 141 : 128)});
         EXPECT_EQ(Ends, std::vector<bool>{false});

@@ -34,7 +34,7 @@ protected:
         RegisterQelGenericDeviceWindows();
         LN = dynamic_cast<TSimLN330Device*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
         ASSERT_NE(LN, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             return device.DevTypeID == 3 ? Create<TDev_HartQelLN330>(network, network->MyID(), devID) : nullptr;

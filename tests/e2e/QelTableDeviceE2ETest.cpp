@@ -57,7 +57,7 @@ protected:
         Sim = static_cast<TSimQelTableDevice*>(Sims.back().get());
         Sim->SetPollingAddress(1);
         Line.Attach(Sim);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice&, Integer index) -> THARTNetworkDeviceObject* {
             return Create<TTableDeviceObject>(network, network->MyID(), index);
         };
@@ -97,7 +97,7 @@ TEST_F(QelTableDeviceE2ETest, FastParameterReadByPages)
         Driver->SetParamChecked(p, true);
     Driver->PrepareParamReadBatch();
     const int steps = Driver->BatchList().Count();
-    RunBatch(sys_stat_GETParams);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_GETParams));
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{144, 144, 144, 131}));
     EXPECT_EQ(Driver->GetParam(45).Value, 4.5);
     EXPECT_EQ(Driver->GetParam(47).Value, 47.0);
@@ -116,7 +116,7 @@ TEST_F(QelTableDeviceE2ETest, EchoListAndLFMapIntoTheStore)
         sink->AddInfoParam(number);
     Driver->SetEchoInfoStorageHolder(std::move(store));
     Driver->PrepareEchoListAndLFEchoMapReadBatch(true);
-    RunBatch(sys_stat_ReadingDeviceData);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_ReadingDeviceData));
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{201, 144, 144, 144, 144, 144, 144, 144, 144, 141, 201}));
 
     ASSERT_EQ(sink->Rows.size(), 3u);
@@ -145,11 +145,11 @@ TEST_F(QelTableDeviceE2ETest, StepsWithNothingToSendArePassedWithoutResending)
     // A sweep write: the settings go out between the calibration-mode entry and the exit.
     Driver->ClearBatchList();
     Driver->AddBatchListItem([this] { return Driver->ReadSweepControl_Cmd202(); });
-    RunBatch(sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_ReadSettings));
     Driver->SweepControlDataSettings()->UserSweepControlSettings()->SetLongFixGain(7);
     ASSERT_TRUE(Driver->PrepareWriteChangedSweepControlSettingsWriteBatch());
     ClearCommandLogs();
-    RunBatch(sys_stat_SendSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_SendSettings));
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 201, 203, 130}));
     WithSims([this] { EXPECT_EQ(Sim->SweepControl().Long.FixGain, 7); });
 
@@ -160,7 +160,7 @@ TEST_F(QelTableDeviceE2ETest, StepsWithNothingToSendArePassedWithoutResending)
     digits->FoundItemByDigitID(300)->SetValue(6);
     ASSERT_TRUE(Driver->PrepareWriteAllChangedFeatureFlagsSettingsWriteBatch());
     ClearCommandLogs();
-    RunBatch(sys_stat_SendSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_SendSettings));
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 130}));
     WithSims([this] { EXPECT_EQ(Sim->FeatureFlags(), 0x00012345u); });
 
@@ -173,7 +173,7 @@ TEST_F(QelTableDeviceE2ETest, StepsWithNothingToSendArePassedWithoutResending)
     Driver->AddBatchTo_ParamReadBatchWFTPg();
     Driver->AddBatchListItem([this] { return Driver->ExitRemote(); });
     ClearCommandLogs();
-    RunBatch(sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_ReadSettings));
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 130}));
 
     // A sweep-write step whose control index belongs to no setting.
@@ -186,7 +186,7 @@ TEST_F(QelTableDeviceE2ETest, StepsWithNothingToSendArePassedWithoutResending)
     Driver->AddBatchListItem([this] { return Driver->WriteSweepSettingForBatch(); });
     Driver->AddBatchListItem([this] { return Driver->ExitRemote(); });
     ClearCommandLogs();
-    RunBatch(sys_stat_SendSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(sys_stat_SendSettings));
     EXPECT_EQ(CommandsOf(Sim), (std::vector<Word>{130, 130}));
 }
 

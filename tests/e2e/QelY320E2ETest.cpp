@@ -47,7 +47,7 @@ protected:
     {
         Y = static_cast<TSimQelY320Device*>(AddDevice(QStringLiteral("y320"), 1, 0x000320));
         YK = static_cast<TSimQelY320Device*>(AddDevice(QStringLiteral("yk320"), 2, 0x000321));
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevFactID == 151 && device.DevTypeID == 38716)
@@ -94,7 +94,7 @@ TEST_F(QelY320E2ETest, DetectedToldApartAndPolled)
     for (int i : {0, 1}) {
         EXPECT_EQ(Driver(i)->DeviceIdentData()->DeviceHARTRev(), 7) << i;
         Driver(i)->PrepareIdentBatch();
-        RunBatch(i, sys_stat_GETDevINFO);
+        ASSERT_NO_FATAL_FAILURE(RunBatch(i, sys_stat_GETDevINFO));
     }
     EXPECT_EQ(Driver(0)->DeviceIdentData()->SubTypeName(), "YMx320");
     EXPECT_EQ(Driver(1)->DeviceIdentData()->SubTypeName(), "YKx320");
@@ -139,7 +139,7 @@ TEST_F(QelY320E2ETest, EchoListMapsAndDescriptorIntoTheEchoStore)
         THART_QelY320* driver = Driver(i);
         ASSERT_NE(Store(i), nullptr);
         ASSERT_TRUE(driver->PrepareReadSupportedEchoListAndMapsReadBatch(true, false, true, false, false));
-        RunBatch(i, sys_stat_ReadingDeviceData);
+        ASSERT_NO_FATAL_FAILURE(RunBatch(i, sys_stat_ReadingDeviceData));
         const TEchoInfoStorageHolder* store = Store(i);
         EXPECT_EQ(store->EchoList()->Count(), 3) << i;
         EXPECT_NEAR(store->EchoList()->GetItem(2)->DistValue(), 6.0, 1e-6) << i;
@@ -177,9 +177,9 @@ TEST_F(QelY320E2ETest, EchoListMapsAndDescriptorIntoTheEchoStore)
     main->SetTHItemValuesTo(2, 950, mid->DevADCValue(), mid->DistCoarse(), 0, mid->DistValue(), 45, QStringLiteral("m"),
                             0, true, true, 0);
     driver->PrepareWriteTresholdCurveDescriptorInfo();
-    RunBatch(0, sys_stat_SendSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(0, sys_stat_SendSettings));
     driver->PrepareReadTresholdCurveDescriptorInfo();
-    RunBatch(0, sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(RunBatch(0, sys_stat_ReadSettings));
     // The device keeps the value without the threshold offset (parameter 34, 34 on the simulated device).
     EXPECT_EQ(main->MidPoint()->DevADCValue(), 950 - 34);
     EXPECT_EQ(main->MidPoint()->ADCValue(), 950);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         TLanguageSwitchFixture::SetUp();
-        StartWindow();
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
     }
     void TearDown() override
     {
@@ -71,7 +71,7 @@ protected:
         QLineEdit* line = Dialog->TimeoutTimeEdit()->findChild<QLineEdit*>();
         ASSERT_NE(line, nullptr);
         const QString held = line->text();
-        TypeInto(Dialog->TimeoutTimeEdit(), Keys);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Dialog->TimeoutTimeEdit(), Keys));
         Dialogs.AnswerMessage(mrOk);
         QTest::mouseClick(Dialog->OKGomb(), Qt::LeftButton);
         QApplication::processEvents();
@@ -160,7 +160,7 @@ class PairDialogE2ETest : public TFamilyWindowE2ETest
 protected:
     void SetUp() override
     {
-        StartFamily("ln330", 0x000331);
+        ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331));
         LN = dynamic_cast<TSimLN330Device*>(Sim);
         ASSERT_NE(LN, nullptr);
         WithSims([&] {

@@ -269,8 +269,8 @@ protected:
         RegisterGenericDevicePrgWindow();
         Sim = AddDevice(QString::fromLatin1(Family.SimFamily), 1, Family.DeviceId);
         ASSERT_NE(Sim, nullptr);
-        Start();
-        Connect();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Connect());
     }
     void TearDown() override
     {
@@ -281,7 +281,7 @@ protected:
     {
         if (!Generic())
             Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     // A fresh device and a fresh network: a sequence starts where every other starts.
     void Fresh()
@@ -297,7 +297,7 @@ protected:
         Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
         Net->SetComEngine(Com.get());
         Net->SetOnlyFirstDetect(false);
-        Connect();
+        ASSERT_NO_FATAL_FAILURE(Connect());
         Dialogs.Clear();
     }
 
@@ -915,7 +915,7 @@ protected:
         const bool locked = Locked();
         const QString unsent = Model.Describe();
         const TFieldEdit* unholdable = UnholdableEdit(false, Step.Key);
-        Click(write);
+        ASSERT_NO_FATAL_FAILURE(Click(write));
         if (unholdable) {
             TextRefused(QStringLiteral("the field's \"Write\""), *unholdable);
             return;
@@ -1027,7 +1027,7 @@ protected:
         const std::set<int> parameters = Model.PendingParameters();
         const bool locked = Locked();
         const QString unsent = Model.Describe();
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         if (!any)
             return;
         if (const TFieldEdit* unholdable = UnholdableEdit(true)) {
@@ -1078,7 +1078,7 @@ protected:
         const bool parameters = !Model.Parameters().empty();
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
-        Click(refresh);
+        ASSERT_NO_FATAL_FAILURE(Click(refresh));
         if (parameters && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
                  QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
@@ -1111,7 +1111,7 @@ protected:
             QTest::keyClick(all, Qt::Key_Space);
         }
         Dialogs.AnswerFile(FileOf(Step.Index));
-        Click(save);
+        ASSERT_NO_FATAL_FAILURE(Click(save));
         if (Dialogs.PendingAnswers() > 0) {
             Fail(QStringLiteral("save"), QStringLiteral("\"Save to file...\" asked for no file"));
             Dialogs.Clear();
@@ -1139,7 +1139,7 @@ protected:
             if (field.Parameter < 0 && !LeftAloneIn(Family_.Name, field))
                 shownBefore[field.Key] = ShownNow(field);
         Dialogs.AnswerFile(FileOf(Step.Index));
-        Click(load);
+        ASSERT_NO_FATAL_FAILURE(Click(load));
         if (Dialogs.PendingAnswers() > 0) {
             Fail(QStringLiteral("load"), QStringLiteral("\"Load from file...\" asked for no file"));
             Dialogs.Clear();
@@ -1208,7 +1208,7 @@ protected:
         if (Step.Kind == akSetPassword)
             Dialogs.NewPassword = Step.Value;
         const bool locked = Locked();
-        Click(button);
+        ASSERT_NO_FATAL_FAILURE(Click(button));
         std::set<QString> arrived;
         for (const QString& fault : Model.Written(SimState(), false, {}, PasswordNames, arrived))
             Fail(QStringLiteral("password"), fault);
@@ -1287,8 +1287,9 @@ protected:
         case akSave: DoSave(Step); break;
         case akLoad: DoLoad(Step); break;
         case akView:
-            if (QAbstractButton* view = ViewSwitch())
-                Click(view);
+            if (QAbstractButton* view = ViewSwitch()) {
+                ASSERT_NO_FATAL_FAILURE(Click(view));
+            }
             break;
         case akPage:
             if (!ShowNode(Step.Index))
@@ -1399,7 +1400,7 @@ protected:
         for (int i = 0; i < NodeCount() && Open(); ++i) {
             ShowNode(i);
             for (QAbstractButton* read : ReadButtonsOn(Window->PageControl()->currentWidget()))
-                Click(read);
+                ASSERT_NO_FATAL_FAILURE(Click(read));
         }
         ShowNode(std::min(1, NodeCount() - 1));
     }
@@ -1525,8 +1526,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         std::uint64_t drawn = seed;
         for (const char* c = GetParam().Name; *c; ++c)
             drawn = drawn * 131 + std::uint64_t(*c);
-        if (s > 0)
-            Fresh();
+        if (s > 0) {
+            ASSERT_NO_FATAL_FAILURE(Fresh());
+        }
         const TRun run = Run(nullptr, drawn, steps);
         std::cout << "[sequence] " << GetParam().Name << " seed " << seed << ":\n"
                   << Listing(run).toStdString() << std::endl;
@@ -1543,7 +1545,7 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
                 return Run(&Candidate, 0, 0).Failure;
             },
             EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 12), replays, last);
-        Fresh();
+        ASSERT_NO_FATAL_FAILURE(Fresh());
         const TRun shrunk = Run(&shortest, 0, 0);
         ADD_FAILURE() << GetParam().Name << " seed " << seed << " (" << run.Steps.size() << " steps, shrunk in "
                       << replays << " replays to " << shortest.size() << "): "
@@ -1635,8 +1637,9 @@ protected:
     void SetUp() override
     {
         for (const TFamily& family : Families)
-            if (QLatin1String(family.Name) == QLatin1String(GetParam().Family))
-                StartFamily(family);
+            if (QLatin1String(family.Name) == QLatin1String(GetParam().Family)) {
+                ASSERT_NO_FATAL_FAILURE(StartFamily(family));
+            }
         ASSERT_NE(Sim, nullptr) << GetParam().Family;
     }
 };

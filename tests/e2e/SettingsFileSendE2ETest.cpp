@@ -152,9 +152,9 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         Sim = AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId);
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     void TearDown() override
     {
@@ -208,14 +208,14 @@ protected:
     {
         Dialogs.AnswerFile(File, 1);
         Dialogs.AnswerMessage(mrOk);
-        Click(Window->SaveDeviceSettingsToFileGomb());
+        ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
         ASSERT_TRUE(QFile::exists(File));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
     void LoadFrom(const QString& File)
     {
         Dialogs.AnswerFile(File);
-        Click(Window->LoadDeviceSettingsFromFileGomb());
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
         EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
@@ -225,7 +225,7 @@ protected:
     {
         const TSimState before = SimState();
         Dialogs.AnswerMessage(mrYes);
-        Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb")));
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_EQ(ChangedNames(before, SimState()), QStringList{StateName()});
         EXPECT_DOUBLE_EQ(SimValue(), Value);

@@ -56,7 +56,7 @@ TEST(SimPortAfterAKilledMaster, TheProgramOpensThePortAndTalksThroughIt)
     TSimMUT847Modem modem;
     TPtyHost host(&modem);
     host.Start();
-    KillAMasterHolding(host.SlavePath().toLocal8Bit());
+    ASSERT_NO_FATAL_FAILURE(KillAMasterHolding(host.SlavePath().toLocal8Bit()));
     ASSERT_TRUE(WaitUntil([&] { return host.LineResets() == 1; }));
 
     TQtSerialBackend backend;
@@ -64,7 +64,7 @@ TEST(SimPortAfterAKilledMaster, TheProgramOpensThePortAndTalksThroughIt)
     settings.BaudRate = 1200;
     settings.Parity = prOdd;
     settings.RtsToggle = true;
-    ASSERT_TRUE(backend.Open(host.SlavePath(), settings)) << backend.LastError().Message.toStdString();
+    ASSERT_TRUE(backend.Open(host.PortPath(), settings)) << backend.LastError().Message.toStdString();
     // The modem's version query, answered by the modem itself.
     ASSERT_EQ(backend.Write("\x04\x04", 2), 2);
     QByteArray got;

@@ -127,10 +127,14 @@ protected:
         ASSERT_TRUE(Sim.waitForStarted(10000));
         while (!Sim.canReadLine())
             ASSERT_TRUE(Sim.waitForReadyRead(10000));
-        Port = QString::fromLocal8Bit(Sim.readLine()).trimmed();
-        ASSERT_TRUE(Port.startsWith(QStringLiteral("/dev/pts/"))) << Port.toStdString();
-        // The lock file the serial port takes for the pseudo-terminal, in the first lock folder there is.
-        const QString name = QStringLiteral("LCK..") + Port.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QString pty = QString::fromLocal8Bit(Sim.readLine()).trimmed();
+        ASSERT_TRUE(pty.startsWith(QStringLiteral("/dev/pts/"))) << pty.toStdString();
+        // The program is given the port under a name of the test's own, so that no lock file named after the
+        // pseudo-terminal's number, which another program may hold, stands on it.
+        Port = Folder.filePath(QStringLiteral("modem"));
+        ASSERT_TRUE(QFile::link(pty, Port));
+        // The lock file the serial port takes for it (each slash an underscore), in the first lock folder there is.
+        const QString name = QStringLiteral("LCK..") + QString(Port).replace(QLatin1Char('/'), QLatin1Char('_'));
         for (const char* folder : {"/var/lock", "/run/lock", "/tmp"})
             if (QFileInfo(QString::fromLatin1(folder)).isWritable()) {
                 LockFile = QDir(QString::fromLatin1(folder)).filePath(name);

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(First && Second);
         // The older devices report the private-label manufacturer.
         Second->Identity().Manufacturer = 69;
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->SetComEngine(nullptr);
         Shell.reset(Create<THARTNetwork>(nullptr, 1));
         Shell->SetComEngine(Com.get());
@@ -107,7 +107,7 @@ TEST_F(TM450E2ETest, BothManufacturerCodesAreDetectedAsTM450AndPolled)
 TEST_F(TM450E2ETest, StartInformationReadsTheSettingsAndTheVolumeTable)
 {
     Driver(0)->PrepareStartInfoBatch();
-    Run(0, sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings));
     EXPECT_EQ(CommandsOf(First).size(), 27u);
     // The lengths in the length unit the device reports (P80 45, metres), the threshold distance (the level
     // echo's) in metres too; the device keeps millimetres.
@@ -133,7 +133,7 @@ TEST_F(TM450E2ETest, StartInformationReadsTheSettingsAndTheVolumeTable)
 TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
 {
     Driver(0)->PrepareStartInfoBatch();
-    Run(0, sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings));
     TParameterItems* params = Params(0);
     params->ClearAll_DownloadUploadCheckedState();
     ASSERT_GE(params->SetPValue(5, 5.8F), 0); // metres, the length unit the device reports
@@ -144,7 +144,7 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
     Integer code = -1;
     EXPECT_FALSE(Driver(0)->CheckParameterValuesIsWrong(code));
     Driver(0)->PrepareParamWriteBatch();
-    Run(0, sys_stat_SendParams);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_SendParams));
     EXPECT_EQ(CommandsOf(First), (std::vector<Word>{135, 133, 165}));
     float tank = 0, offset = 0, delay = 0;
     WithSims([&] {
@@ -161,7 +161,7 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
     ASSERT_GE(params->SetPValue(5, 1), 0);
     params->SetPDwlUplCheckedState(5, true);
     Driver(0)->PrepareParamReadBatch();
-    Run(0, sys_stat_GETParams);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_GETParams));
     EXPECT_EQ(CommandsOf(First), (std::vector<Word>{134}));
     EXPECT_FLOAT_EQ(P(0, 5), 5.8f);
 }
@@ -171,7 +171,7 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
 TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
 {
     Driver(0)->PrepareStartInfoBatch();
-    Run(0, sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings));
     QTemporaryDir dir;
     const auto writeFile = [&dir](const char* aName, const QByteArray& aBody) {
         QFile file(dir.filePath(QLatin1String(aName)));
@@ -215,7 +215,7 @@ TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
 TEST_F(TM450E2ETest, TheTM450EditorDownloadsTheFilesTable)
 {
     Driver(0)->PrepareStartInfoBatch();
-    Run(0, sys_stat_ReadSettings);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings));
     WithSims([&] { First->Points() = {{100, 1}, {200, 2}, {300, 3}}; });
     QTemporaryDir dir;
     const auto writeFile = [&dir](const char* aName, int aCount, const QByteArray& aBody) {
@@ -305,12 +305,12 @@ TEST_F(TM450E2ETest, AnOverlongVolumeTableIsCutWithAWarningAndNotShrunkBehindThe
         First->SetReportedPointCount(25);
     });
     Driver(0)->PrepareVMTReadBatch();
-    Run(0, sys_stat_GETVMT);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_GETVMT));
     EXPECT_EQ(Driver(0)->VMT_Table()->GetTableSize(), 20);
     EXPECT_EQ(Log.Count(QStringLiteral("WARNING|The device reported 25 volume table points; only 20 are used.")), 1);
 
     Driver(0)->PrepareVMTWriteBatch();
-    Run(0, sys_stat_SendVMT);
+    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_SendVMT));
     const std::vector<Word> sent = CommandsOf(First);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(141)), 20);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(143)), 0);

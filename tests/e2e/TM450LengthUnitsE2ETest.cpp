@@ -83,9 +83,9 @@ protected:
         // The level moves with the plant's clock, which only the test moves.
         SetSimMovingLevel(*Sim, &PlantClock);
         PlantClock.Set(20'000);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = CreateMakerFamilyDevice;
-        DetectTheFamilyDevice();
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
     void TearDown() override
     {
@@ -145,11 +145,11 @@ protected:
     // The unit chosen on the Application page, not sent yet.
     void Choose(const TLengthUnit& Unit)
     {
-        ShowPage(QStringLiteral("Application"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
         TApplication_Frame_TM450* application = Window->ApplicationFrame();
-        PickWithKeys(application->CalculationSystem_ComboBox(), Unit.System);
+        ASSERT_NO_FATAL_FAILURE(PickWithKeys(application->CalculationSystem_ComboBox(), Unit.System));
         if (Unit.Item >= 0) {
-            PickWithKeys(application->EngineeringUnits_ComboBox(), Unit.Item);
+            ASSERT_NO_FATAL_FAILURE(PickWithKeys(application->EngineeringUnits_ComboBox(), Unit.Item));
         } else {
             TypeOver(application->OptionalUnitName_Edit(), QString::fromLatin1(Unit.Name));
             TypeOver(application->OptionalUnitFact_SpinEdit(), QString::number(OptionalFactor));
@@ -159,7 +159,7 @@ protected:
     // The unit chosen and sent into the device.
     void ChooseAndSend(const TLengthUnit& Unit)
     {
-        Choose(Unit);
+        ASSERT_NO_FATAL_FAILURE(Choose(Unit));
         Dialogs.AnswerMessage(mrYes);
         QTest::mouseClick(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
         ASSERT_TRUE(WaitIdle());

@@ -63,7 +63,7 @@ protected:
         RegisterQelGenericDeviceWindows();
         Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
         ASSERT_NE(Sim, nullptr);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 236)
@@ -173,11 +173,11 @@ TEST_F(TM450PrgWindowE2ETest, ASettingIsReadSentAndReadBack)
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_EQ(window->WriteProtectStatusText()->text(), "Not Active");
 
-    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5));
     EXPECT_EQ(Param(13)->Value(), 5);
     EXPECT_TRUE(window->IsSettingsChanged());
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     EXPECT_FALSE(window->IsSettingsChanged());
     WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
 
@@ -328,16 +328,16 @@ TEST_F(TM450PrgWindowE2ETest, AnOptionalUnitSentWithItsFactorKeepsEveryDistanceT
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
-    ShowPage(QStringLiteral("Application"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
     TApplication_Frame_TM450* application = window->ApplicationFrame();
-    Choose(application->CalculationSystem_ComboBox(), 2);
-    TypeInto(application->OptionalUnitName_Edit(), QStringLiteral("dm10"));
+    ASSERT_NO_FATAL_FAILURE(Choose(application->CalculationSystem_ComboBox(), 2));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(application->OptionalUnitName_Edit(), QStringLiteral("dm10")));
     Leave(application->OptionalUnitName_Edit());
-    TypeInto(application->OptionalUnitFact_SpinEdit(), QStringLiteral("100"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(application->OptionalUnitFact_SpinEdit(), QStringLiteral("100")));
     Leave(application->OptionalUnitFact_SpinEdit());
     EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 60);
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] {
         EXPECT_EQ(Sim->LengthUnit(), 240);
         EXPECT_FLOAT_EQ(Sim->Setting(4), 100);
@@ -362,11 +362,11 @@ TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoWrite)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->WriteProtectStatusText()->text(), "Active");
     const float before = Param(13)->Value();
-    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), before == 4 ? 3 : 4);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), before == 4 ? 3 : 4));
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerMessage(mrNo);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
     EXPECT_EQ(Dialogs.MessageTexts()[1],
               "The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
@@ -445,7 +445,7 @@ TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
 
     // The file's values come back into the pages as changes to send, where they differ from what the window
     // takes as the device's (here the choice, as though it had been sent).
-    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 6);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 6));
     window->ClearSettingsChanged();
     Param(13)->ValueChangeOKAndClearCheckedState();
     Dialogs.AnswerFile(file);
@@ -585,7 +585,7 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
 {
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
-    ShowPage(QStringLiteral("Measurement optimalization"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
     TMeasureOptimalizeFrame_TM450* optimize = window->MeasureOptimalizeFrame();
     TMySpinEdit* threshold = optimize->ThresholdAmplitude_SpinEdit();
     QPushButton* modify = optimize->ThresholdModifyAmplitudeGomb();
@@ -593,7 +593,7 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
 
     modify->click();
     ASSERT_TRUE(threshold->isEnabled());
-    TypeInto(threshold, QStringLiteral("1000"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(threshold, QStringLiteral("1000")));
     EXPECT_EQ(threshold->Text(), "1000");
     ClearCommandLogs();
     QTest::mouseClick(modify, Qt::LeftButton);
@@ -603,7 +603,7 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedOverTheOldOneIsSavedAsTyped)
     EXPECT_FALSE(Param(9)->Checked());
 
     modify->click();
-    TypeInto(threshold, QStringLiteral("30000"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(threshold, QStringLiteral("30000")));
     EXPECT_EQ(threshold->Text(), "30000");
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrOk);
@@ -628,13 +628,13 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
 {
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
-    ShowPage(QStringLiteral("Measurement configuration"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement configuration")));
     TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
     TMySpinEdit* delay = window->MeasureConfigFrame()->KozeliBlokkolasSpinEdit();
     EXPECT_EQ(deadZone->Text(), "0.200");
     EXPECT_EQ(delay->Text(), "0.100");
 
-    TypeInto(deadZone, QStringLiteral("0.15"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(deadZone, QStringLiteral("0.15")));
     EXPECT_EQ(deadZone->Text(), "0.15") << "as typed";
     EXPECT_EQ(delay->Text(), "0.100");
     Leave(deadZone);
@@ -645,7 +645,7 @@ TEST_F(TM450PrgWindowE2ETest, ADeadZoneTypedLeavesTheDetectionDelayAsItIs)
     EXPECT_FALSE(Param(8)->Checked());
 
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] {
         EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f);
         EXPECT_FLOAT_EQ(Sim->Setting(8), 100.0f);
@@ -660,10 +660,10 @@ TEST_F(TM450PrgWindowE2ETest, AnInputDistanceTypedGoesWithSearchAndLeavesNothing
 {
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
-    ShowPage(QStringLiteral("Measurement optimalization"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
     TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
     // Metres, as the field's unit says; the device takes millimetres.
-    TypeInto(distance, QStringLiteral("2.5"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(distance, QStringLiteral("2.5")));
     Leave(distance);
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
@@ -691,11 +691,11 @@ TEST_F(TM450PrgWindowE2ETest, APollingAddressSentFromEitherPageStaysTheDevicesAd
     EXPECT_EQ(basicField->value(), 1);
 
     // Basic: Identification, the new address, "Send", Yes.
-    ShowPage(QStringLiteral("Identification"));
-    TypeInto(basicField, QStringLiteral("4"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Identification")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(basicField, QStringLiteral("4")));
     Leave(basicField);
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 4); });
     EXPECT_EQ(Device()->DeviceHARTEngine()->DeviceIdentData()->ShortAddress(), 4);
     EXPECT_EQ(basicField->value(), 4);
@@ -706,8 +706,8 @@ TEST_F(TM450PrgWindowE2ETest, APollingAddressSentFromEitherPageStaysTheDevicesAd
     // Advanced: Device Identification, the new address, "Write".
     window->ProfileModeSwitchButton()->click();
     ASSERT_FALSE(window->BasicAdvancedMode());
-    ShowPage(QStringLiteral("Device Identification"));
-    TypeInto(advancedField, QStringLiteral("6"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Device Identification")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(advancedField, QStringLiteral("6")));
     write->click();
     EXPECT_TRUE(WaitIdle());
     WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 6); });
@@ -856,7 +856,7 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
 {
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
-    ShowPage(QStringLiteral("Identification"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Identification")));
     auto* frame = window->DevIDAndInfo_Frm();
     auto* tag = frame->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
     auto* descriptor = frame->findChild<QLineEdit*>(QStringLiteral("DesctriptorEdit"));
@@ -877,18 +877,18 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
             };
         });
     };
-    TypeInto(tag, QStringLiteral("TANK7"));
-    TypeInto(descriptor, QStringLiteral("LEVEL WEST"));
-    TypeInto(message, QStringLiteral("CHECKED IN MAY"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(tag, QStringLiteral("TANK7")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(descriptor, QStringLiteral("LEVEL WEST")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(message, QStringLiteral("CHECKED IN MAY")));
     const float delay = Param(13)->Value();
-    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), delay == 4 ? 3 : 4);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), delay == 4 ? 3 : 4));
     EXPECT_TRUE(send->isEnabled());
 
     refuse(133);
     Dialogs.AnswerMessage(mrYes);
     for (int i = 0; i < 3; ++i)
         Dialogs.AnswerMessage(mrCancel);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     WithSims([&] {
         EXPECT_EQ(Sim->Identity().Tag, "TANK7");
         EXPECT_EQ(Sim->Identity().Descriptor, "LEVEL WEST");
@@ -903,7 +903,7 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
     ClearCommandLogs();
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     const std::vector<Word> sent = CommandsOf(Sim);
     EXPECT_NE(std::find(sent.begin(), sent.end(), Word(133)), sent.end());
     EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(18)), sent.end());
@@ -912,13 +912,13 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
     EXPECT_FALSE(send->isEnabled());
 
     // The device refuses the next message: it stays an edit to send.
-    TypeInto(message, QStringLiteral("NOT TAKEN"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(message, QStringLiteral("NOT TAKEN")));
     refuse(17);
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes);
     for (int i = 0; i < 3; ++i)
         Dialogs.AnswerMessage(mrCancel);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     refuse(0);
     WithSims([&] { EXPECT_EQ(Sim->Identity().Message, "CHECKED IN MAY"); });
     EXPECT_TRUE(window->FieldChanged(pwf_Message));
@@ -1077,7 +1077,7 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
         Dialogs.Clear();
         THARTQelTM450PrgWForm* window = Open();
         ASSERT_NE(window, nullptr);
-        Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+        ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5));
         ClearCommandLogs();
         write.Run(window);
         EXPECT_TRUE(WaitIdle());
@@ -1092,7 +1092,7 @@ TEST_F(TM450PrgWindowE2ETest, AWriteOfNoParameterLeavesAnUnsentEditToSend)
 
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrYes);
-        Send();
+        ASSERT_NO_FATAL_FAILURE(Send());
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
         WithSims([&] { EXPECT_EQ(Sim->Setting(13), 5.0f); });
         EXPECT_FALSE(window->IsSettingsChanged());
@@ -1154,7 +1154,7 @@ TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheD
     WithSims([&] { Sim->Output().Upper = 8; }); // metres; the tank is 6 m high
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
-    ShowPage(QStringLiteral("Outputs"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Outputs")));
     TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
     ASSERT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
     EXPECT_DOUBLE_EQ(point->Value(), 8) << point->Text().toStdString();
@@ -1172,8 +1172,8 @@ TEST_F(TM450PrgWindowE2ETest, ATwentyMilliampPointBeyondTheTankHeightShowsAsTheD
     EXPECT_FALSE(window->IsSettingsChanged());
 
     // A tank of 9 m takes the point in: the same value, no longer marked.
-    ShowPage(QStringLiteral("Measurement configuration"));
-    TypeInto(window->MeasureConfigFrame()->TankHeight_SpinEdit(), QStringLiteral("9"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement configuration")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(window->MeasureConfigFrame()->TankHeight_SpinEdit(), QStringLiteral("9")));
     Leave(window->MeasureConfigFrame()->TankHeight_SpinEdit());
     EXPECT_DOUBLE_EQ(point->Value(), 8);
     EXPECT_FALSE(point->ShowsValueBeyondLimits());
@@ -1219,9 +1219,9 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     ASSERT_TRUE(WaitFor([&] { return osc->Valid() && !form->RefreshGombDisabled(); }));
     ASSERT_TRUE(WaitIdle());
     // The user sends a setting; its outcome is the latest action's until the user starts another.
-    Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5);
+    ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 5));
     Dialogs.AnswerMessage(mrYes);
-    Send();
+    ASSERT_NO_FATAL_FAILURE(Send());
     const QString outcome = window->OutcomeLine()->text();
     EXPECT_TRUE(outcome.startsWith("The settings were written into the device")) << outcome.toStdString();
     // The programming window's progress window.

@@ -72,7 +72,7 @@ protected:
             Sim->SetSetting(49, 1.5f);
             Sim->SetSetting(48, 1.25f);
         });
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 236)
@@ -166,7 +166,7 @@ protected:
 TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
 {
     const bool hadEndHandler = bool(Net->OnOneDeviceCMDEnd);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_FALSE(Window->FirstReadFailedClose());
     // Everything was read, and nothing counts as changed.
     EXPECT_FLOAT_EQ(Param(49)->Value(), 1.5f);
@@ -264,8 +264,8 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowOpensItAtTheServiceLevel)
 TEST_F(TM450ServiceWindowE2ETest, TheMeasureTestShowsTheValuesAndADeviceThatFallsSilent)
 {
     InMillimetres(2345, 3655);
-    Open();
-    ShowPage(QStringLiteral("MeasureTestTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("MeasureTestTabSheet")));
     Child(QStringLiteral("PollingOnGomb"))->click();
     TTM450CalMeasValuesFormForTM450SSModifyFrom* values = Window->MeasValuesForm();
     ASSERT_TRUE(WaitFor([&] { return values->isVisible() && values->PrimaryValue()->text() != "-"; }));
@@ -307,8 +307,8 @@ TEST_F(TM450ServiceWindowE2ETest, TheDistanceCalibrationMeasuresItsPointsAndWrit
 {
     InMillimetres(5000, 1000);
     WithSims([&] { Sim->SetSetting(11, 0); });
-    Open();
-    ShowPage(QStringLiteral("CalibrationTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("CalibrationTabSheet")));
     Child<QRadioButton>(QStringLiteral("PointsRadio3"))->click();
     Window->RealSpin(tdCalPoint_Min)->SetValue(1005);
     Window->RealSpin(tdCalPoint_Middle)->SetValue(2998);
@@ -344,7 +344,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheDistanceCalibrationMeasuresItsPointsAndWrit
     EXPECT_EQ(Window->StabilizingForm(), nullptr);
     EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Min)->Value(), 1000);
     Distance(3003);
-    MeasurePoint(1);
+    ASSERT_NO_FATAL_FAILURE(MeasurePoint(1));
     EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Middle)->Value(), 3003);
 
     // A device that does not answer never settles: the time limit ends the point, which keeps its value.
@@ -362,7 +362,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheDistanceCalibrationMeasuresItsPointsAndWrit
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error, measured value is not stable, please try again!"});
     EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Max)->Value(), 0);
     WithSims([&] { Sim->ClearFaults(); });
-    MeasurePoint(2);
+    ASSERT_NO_FATAL_FAILURE(MeasurePoint(2));
     EXPECT_DOUBLE_EQ(Window->MeasuredSpin(tdCalPoint_Max)->Value(), 5000);
 
     // The calculation goes straight to the device.
@@ -381,8 +381,8 @@ TEST_F(TM450ServiceWindowE2ETest, TheDistanceCalibrationMeasuresItsPointsAndWrit
 
 TEST_F(TM450ServiceWindowE2ETest, TheCurrentTestFixesTheLoopCurrentAndReleasesIt)
 {
-    Open();
-    ShowPage(QStringLiteral("CurrentTestTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("CurrentTestTabSheet")));
     TCurrentOutTesztSettingsWButtonsFrame* frame = Window->CurrentTestFrame();
     const auto down = [frame] {
         QString buttons;
@@ -415,7 +415,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheCurrentTestFixesTheLoopCurrentAndReleasesIt
     frame->AramKiadGomb(2)->click();
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(FixedCurrent().value_or(-1), 20.0F);
-    ShowPage(QStringLiteral("MaintenanceTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("MaintenanceTabSheet")));
     ASSERT_TRUE(WaitIdle());
     EXPECT_FALSE(FixedCurrent().has_value());
     EXPECT_FALSE(Window->LoopCurrentForcedModeOn());
@@ -423,8 +423,8 @@ TEST_F(TM450ServiceWindowE2ETest, TheCurrentTestFixesTheLoopCurrentAndReleasesIt
 
 TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterNames)
 {
-    Open();
-    ShowPage(QStringLiteral("DownloadUploadTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("DownloadUploadTabSheet")));
     // A file of the older program that holds the device's settings with another tank height and epsilon r;
     // its name does not end in ".krf".
     QByteArray text = "; Orvix level transmitter configuration file\r\n;\r\n;\r\n;\r\n; Serial Number : 1105\r\n"
@@ -489,8 +489,8 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileIsReadAsTheKindItsFilterName
 // parameters' limits, or belongs to another device the user does not load it into.
 TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileThatDoesNotLoadIsNamedWithTheReason)
 {
-    Open();
-    ShowPage(QStringLiteral("DownloadUploadTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("DownloadUploadTabSheet")));
     QTemporaryDir dir;
     const auto written = [&](const char* Name, const QByteArray& Bytes) {
         const QString path = dir.filePath(QString::fromLatin1(Name));
@@ -575,8 +575,8 @@ TEST_F(TM450ServiceWindowE2ETest, AConfigurationFileThatDoesNotLoadIsNamedWithTh
 
 TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevicesTable)
 {
-    Open();
-    ShowPage(QStringLiteral("DownloadUploadTabSheet"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("DownloadUploadTabSheet")));
     TVMTList_Frame* list = Window->VMTListFrame();
     TVMTHolder* table = list->VMT_Holders();
     ASSERT_NE(table, nullptr);
@@ -610,7 +610,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevi
 // selected for the correction to be typed over it, and the setting keeps 25.
 TEST_F(TM450ServiceWindowE2ETest, ANumberTypedIntoAFieldIsTakenWholeAndOnePastItsLimitsIsRefused)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_FALSE(Window->FirstReadFailedClose());
     TMySpinEditJedi* field = nullptr;
     for (auto* spin : Window->findChildren<QDoubleSpinBox*>(QStringLiteral("P49SpinEdit")))
@@ -702,7 +702,7 @@ protected:
 TEST_F(TM450ServiceWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZoomAndBringsUpNothing)
 {
     TManualTimerClock clock;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
     ASSERT_NE(driver, nullptr);
     TOscilloscopeDataHolderForOrvix* osc = driver->OscilloscopeORVIX();

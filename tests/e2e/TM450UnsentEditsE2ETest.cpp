@@ -64,7 +64,7 @@ protected:
             Sim->Output().Damping = 3;
             Sim->SetSetting(5, 6000);
         });
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevTypeID == 236)
@@ -127,12 +127,12 @@ protected:
     // The user types the damping on its page.
     void TypeDamping(const QString& Keys)
     {
-        ShowPage(QStringLiteral("Measurement optimalization"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
         TypeOver(DampingField(), Keys);
     }
     void TypeTankHeight(const QString& Keys)
     {
-        ShowPage(QStringLiteral("Measurement configuration"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement configuration")));
         TypeOver(TankHeightField(), Keys);
     }
     QPushButton* SendButton() { return Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")); }
@@ -165,7 +165,7 @@ protected:
     }
     void SetWriteProtection(const QString& Typed)
     {
-        ShowPage(QStringLiteral("Special"), false);
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
         AnswerPassword(Typed);
         Window->SetUserPasswordGomb()->click();
         EXPECT_TRUE(WaitIdle());
@@ -173,7 +173,7 @@ protected:
     }
     void ClearWriteProtection(const QString& Typed)
     {
-        ShowPage(QStringLiteral("Special"), false);
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
         AnswerPassword(Typed);
         Window->ClearUserPasswordGomb()->click();
         EXPECT_TRUE(WaitIdle());

@@ -28,7 +28,7 @@ protected:
     {
         RegisterQelGenericDeviceWindows();
         LN = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice&, Integer devID) -> THARTNetworkDeviceObject* {
             return Create<TDev_HartQelGeneric>(network, network->MyID(), devID);
         };

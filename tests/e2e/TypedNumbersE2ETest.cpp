@@ -474,17 +474,17 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     ShowPageOf(field);
     ASSERT_DOUBLE_EQ(field->Value(), 12.5);
 
-    TypeInto(field, QStringLiteral("14,75"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(field, QStringLiteral("14,75")));
     QTest::keyClick(field, Qt::Key_Return);
     const QString held = field->Text();
     Dialogs.AnswerMessage(mrYes);
-    Click(send);
+    ASSERT_NO_FATAL_FAILURE(Click(send));
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75) << "the comma was not dropped (1475) nor the digits after it";
 
     // Two readings: refused, and the parameter keeps what it held, though the field hands on every keystroke
     // ("1,25" was 1.25 on the way).
     Dialogs.Clear();
-    TypeInto(field, QStringLiteral("1,250"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(field, QStringLiteral("1,250")));
     Dialogs.AnswerMessage(mrOk);
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
@@ -498,7 +498,7 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     // A number the device's float cannot hold: refused as too large, and the parameter never holds infinity on
     // the way ("1e4" was 10000).
     Dialogs.Clear();
-    TypeInto(field, QStringLiteral("1e400"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(field, QStringLiteral("1e400")));
     EXPECT_TRUE(std::isfinite(static_cast<TFloatParamItem*>(bound->ParameterItem())->Value()));
     Dialogs.AnswerMessage(mrOk);
     QTest::keyClick(field, Qt::Key_Return);
@@ -536,7 +536,7 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
         };
         const QString typed = QStringLiteral("1") + UserFormatSettings().ThousandSeparator + QStringLiteral("234");
         Dialogs.Clear();
-        TypeInto(field, typed);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(field, typed));
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(field->Value(), 1234);
         EXPECT_DOUBLE_EQ(parameter(), 1234) << "the keystrokes' reading of " << typed.toStdString();
@@ -546,7 +546,7 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
         EXPECT_DOUBLE_EQ(parameter(), 1234);
         EXPECT_TRUE(bound->ValueSpinEdit()->IsValueWrong()) << "shown as not valid";
         Dialogs.AnswerMessage(mrOk);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_EQ(Dialogs.MessageTexts(),
                   QStringList{QStringLiteral("These values lie outside the limits of their parameters and cannot be "
                                              "written into the device. Please correct them:\r\nDamping time (P20): "
@@ -556,10 +556,10 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
                                                  "the limits of their parameters.");
 
         Dialogs.Clear();
-        TypeInto(field, QStringLiteral("999"));
+        ASSERT_NO_FATAL_FAILURE(TypeInto(field, QStringLiteral("999")));
         QTest::keyClick(field, Qt::Key_Return);
         Dialogs.AnswerMessage(mrYes);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
         EXPECT_DOUBLE_EQ(SimValue(20), 999);
         Free(Window);
@@ -596,7 +596,7 @@ TEST_F(Y320TypedNumberE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedAndNothi
     for (const char* keys : {"99999999", "1e400", "12a", "--5"}) {
         SCOPED_TRACE(keys);
         Dialogs.Clear();
-        TypeInto(field, QString::fromLatin1(keys));
+        ASSERT_NO_FATAL_FAILURE(TypeInto(field, QString::fromLatin1(keys)));
         Dialogs.AnswerMessage(mrOk);
         QTest::keyClick(field, Qt::Key_Return);
         ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
@@ -609,12 +609,12 @@ TEST_F(Y320TypedNumberE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedAndNothi
     }
     // The user gives up and types the old speed again; whatever the window then sends, the device keeps it.
     Dialogs.Clear();
-    TypeInto(field, QStringLiteral("2000"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(field, QStringLiteral("2000")));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
     if (send->isEnabled()) {
         Dialogs.AnswerMessage(mrYes);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
     }
     EXPECT_DOUBLE_EQ(SimValue(26), 2000);
 }
@@ -671,7 +671,7 @@ TEST_F(Y320TypedNumberE2ETest, ThePairDialogReadsTheTypedPairAsMeant)
     const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     TQelY320FamilyPrgWForm* window = OpenY320();
     ASSERT_NE(window, nullptr);
-    Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+    ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
     TVMT_Frame* frame = window->VMT_Frm();
     ShowPageOf(frame);
     TVMTHolder* table = frame->VMT_Holders();

@@ -114,7 +114,7 @@ protected:
     {
         Host.SetModel(&Line);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
         TMainFormStartOptions options;
         options.PortOpenTest = [](const QString&) { return false; };
         options.SettingsFileName = Dir.filePath(QStringLiteral("settings.ini"));
@@ -299,7 +299,7 @@ protected:
 
 TEST_P(UserFormatsE2ETest, EveryWindowShowsTheUsersNumbersAndDates)
 {
-    StartAndDetect();
+    ASSERT_NO_FATAL_FAILURE(StartAndDetect());
     ASSERT_FALSE(HasFatalFailure());
 
     // The device list: the devices' dates and the time stamps of their last answers.
@@ -367,7 +367,7 @@ TEST_F(ViewersE2ETest, TheParameterFileViewerShowsEachValueInItsUnit)
     TM450Sim()->SetLengthUnit(44);      // ft
     TM450Sim()->SetSetting(11, 3);      // the current output carries the volume
     TM450Sim()->SetVolumeUnit(40);      // in US gallons
-    StartAndDetect();
+    ASSERT_NO_FATAL_FAILURE(StartAndDetect());
     ASSERT_FALSE(HasFatalFailure());
     const QString parFile = SaveTM450Settings();
     TOwnedPtr<TDeviceParameterEditorViewerForm> viewer = ParameterFileViewer(parFile);
@@ -392,10 +392,10 @@ TEST_F(ViewersE2ETest, TheParameterFileViewerShowsEachValueInItsUnit)
 // gives each parameter the value its diagram's marker names, in the unit the device gave it.
 TEST_F(ViewersE2ETest, TheEchoDataFileViewerTellsOneValueAndOneUnit)
 {
-    StartAndDetect();
+    ASSERT_NO_FATAL_FAILURE(StartAndDetect());
     ASSERT_FALSE(HasFatalFailure());
     const QString echoFile = Dir.filePath(QStringLiteral("echo.dat"));
-    WithY320Window([&](TQelY320FamilyPrgWForm* window) { ReadAndSaveEchoes(window, echoFile); });
+    ASSERT_NO_FATAL_FAILURE(WithY320Window([&](TQelY320FamilyPrgWForm* window) { ReadAndSaveEchoes(window, echoFile); }));
     TOwnedPtr<TListMapViewerForm> viewer = EchoFileViewer(echoFile);
     const QStringList texts = ExpectUserFormats(viewer.get(), "echo-data-file-viewer-values");
     TEchoInfoParamListView* list = viewer->EchoInfoParamLV();
@@ -434,7 +434,7 @@ TEST_F(ViewersE2ETest, TheEchoDataFileViewerTellsOneValueAndOneUnit)
 // simulated device holds them, and the threshold points' A/D values as the file's threshold curve holds them.
 TEST_F(ViewersE2ETest, TheEchoDataFileViewerShowsEveryRowOfItsFile)
 {
-    StartAndDetect();
+    ASSERT_NO_FATAL_FAILURE(StartAndDetect());
     ASSERT_FALSE(HasFatalFailure());
     const QString echoFile = Dir.filePath(QStringLiteral("echo.dat"));
     struct TSaved

@@ -108,7 +108,7 @@ protected:
         Modem.AttachHartModel(&Line);
         Host.SetModel(&Modem);
         Host.Start();
-        Port = Host.SlavePath();
+        Port = Host.PortPath();
 
         Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, {Port}));
         SetQuickScanDefaults(Window.get(), 1, Byte(Families.size()));
@@ -266,7 +266,7 @@ class StatusCellE2ETest : public WindowOutcomesE2ETest, public ::testing::WithPa
 // whether the window sent something or was only looked at.
 TEST_P(StatusCellE2ETest, KeepsTheDevicesLastAnswerWhenTheProgrammingWindowCloses)
 {
-    Start({GetParam().Family});
+    ASSERT_NO_FATAL_FAILURE(Start({GetParam().Family}));
     TNodeListForm* node = Node();
     ASSERT_EQ(node->CellText(0, nlc_Status), "OK!");
     WithProgrammingWindow(0, [&](TCustomForm* form) {
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Families, StatusCellE2ETest,
 // rose.
 TEST_F(WindowOutcomesE2ETest, TheMeasuringWindowFollowsTheDevicesAnswersOutOfItsErrorMode)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     TDev_HartGeneric* device = Device(0);
     Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
     ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
@@ -342,7 +342,7 @@ TEST_F(WindowOutcomesE2ETest, TheNodeWindowsSettingsReadOfAY320FollowsTheFastPag
     {
         ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
     } restore;
-    Start({"y320"});
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
     auto* disabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWDisabled"));
     ASSERT_NE(disabled, nullptr);
     disabled->trigger();
@@ -389,7 +389,7 @@ QDoubleSpinBox* SpinOf(QWidget* Form, const char* Name)
 // "Calibration" page says whether the current is fixed; a damping the device refuses says so with the reason.
 TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
 {
-    Start({"tm450"});
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
     WithProgrammingWindow(0, [&](TCustomForm* form) {
         auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(form);
         EXPECT_NE(window, nullptr);
@@ -457,7 +457,7 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
 // taken, not a write as typed, and the field shows it. A value it holds as typed is written as before.
 TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
 {
-    Start({"y310", "ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"y310", "ln330"}));
     const struct
     {
         int Device;
@@ -496,7 +496,7 @@ TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
 // nothing goes to the device; one within it is fixed.
 TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     WithProgrammingWindow(0, [&](TCustomForm* form) {
         auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(form);
         EXPECT_NE(window, nullptr);
@@ -541,7 +541,7 @@ TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
 // device took them.
 TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
 {
-    Start({"y320"});
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
     WithProgrammingWindow(0, [&](TCustomForm* form) {
         auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
         EXPECT_NE(window, nullptr);
@@ -571,7 +571,7 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
 // them.
 TEST_F(WindowOutcomesE2ETest, LoadSettingsFromFileTellsThatTheDeviceHasThem)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     const QString file = Dir.filePath(QStringLiteral("ln330.par"));
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrOk);
@@ -680,7 +680,7 @@ protected:
 // log nor in the file the log is saved to; the frame that carries it shows its bytes masked.
 TEST_F(ModemSettingsE2ETest, TheLogTellsTheTextAnswersAsGoodAndNeverShowsThePin)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
         SendTheLogToTheNetworksLog(settings);
         settings->SendReadVersionAndStatusGomb()->click();
@@ -720,7 +720,7 @@ TEST_F(ModemSettingsE2ETest, TheLogTellsTheTextAnswersAsGoodAndNeverShowsThePin)
 // Bluetooth module switched off and on again, the reset of the settings.
 TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
         ChangePin(settings, QStringLiteral("2468"));
         EXPECT_EQ(ModemPin(), "2468");
@@ -778,7 +778,7 @@ TEST_F(ModemSettingsE2ETest, TheModemCommandsTellTheirOutcome)
 // wakes; a detection that then finds nothing says the modem may be asleep.
 TEST_F(ModemSettingsE2ETest, StandbyIsToldAndADetectionThatFindsNothingRemindsOfIt)
 {
-    Start({"ln330"});
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
     const qsizetype mark = Dialogs.MessageTexts().size();
     WithModemSettings([&](TMUT847AdditionalModemSettingsForm* settings) {
         Dialogs.AnswerMessage(mrYes);

@@ -65,7 +65,7 @@ protected:
         auto* send = Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
         ASSERT_NE(send, nullptr);
         Dialogs.AnswerMessage(mrYes);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
 };

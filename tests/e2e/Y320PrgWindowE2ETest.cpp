@@ -79,7 +79,7 @@ protected:
     {
         RegisterQelGenericDeviceWindows();
         Sim = static_cast<TSimQelY320Device*>(AddDevice(QStringLiteral("y320"), 1, 0x000320));
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevFactID == 151 && device.DevTypeID == 38716)
@@ -426,7 +426,7 @@ TEST_F(Y320PrgWindowE2ETest, TheTotaliserIsClearedOnlyWhenConfirmedAndWithThePas
 
 TEST_F(Y320PrgWindowE2ETest, TheEchoPageShowsTheEchoTheDeviceTookAsTheLevelInBold)
 {
-    OpenProgrammingWindow();
+    ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
     ASSERT_NE(Window, nullptr);
     TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
     ShowPageOf(frame);
@@ -577,7 +577,7 @@ class Y320PrgWindowByHandE2ETest : public Y320PrgWindowE2ETest
 protected:
     void OpenThresholdPage()
     {
-        OpenProgrammingWindow();
+        ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
         ASSERT_NE(Window, nullptr);
         ShowPageOf(Window->MainThresholdSettingsLV());
         QApplication::processEvents();
@@ -585,8 +585,8 @@ protected:
     // The page after "Refresh Threshold settings": the device's points, the first mask in use.
     void ReadThresholdPage()
     {
-        OpenThresholdPage();
-        Click("RefreshThresholdSettingsGomb");
+        ASSERT_NO_FATAL_FAILURE(OpenThresholdPage());
+        ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
         ASSERT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
     }
     void Click(const char* aButton)
@@ -704,7 +704,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, EditingOnePointLeavesTheOthersAndTheDeviceGet
     ASSERT_EQ(RowTexts(main, 1)[0].toStdString(), "No.: 02 - Main threshold - Mid Point");
 
     const std::map<Integer, std::string> before = Points();
-    EditRow(main, 1, [](TThresholdSettingsItemEditForm* Editor) { TypeADC(Editor, QStringLiteral("1000")); });
+    ASSERT_NO_FATAL_FAILURE(EditRow(main, 1, [](TThresholdSettingsItemEditForm* Editor) { TypeADC(Editor, QStringLiteral("1000")); }));
     std::map<Integer, std::string> expected = before;
     expected[2] = Points()[2];
     EXPECT_EQ(main->ThresholdSettingsHolder()->ThresholdSettingsItems()->FoundItemByTSItemID(2)->ADCValue(), 1000);
@@ -713,15 +713,15 @@ TEST_F(Y320PrgWindowByHandE2ETest, EditingOnePointLeavesTheOthersAndTheDeviceGet
     Grab(Window, QStringLiteral("y320_threshold_edited.png"));
 
     // Switched off and on again: the mask is on, as it was.
-    EditRow(masks, 0, ClickEnabled);
+    ASSERT_NO_FATAL_FAILURE(EditRow(masks, 0, ClickEnabled));
     EXPECT_EQ(RowTexts(masks, 0)[1].toStdString(), "false");
-    EditRow(masks, 0, ClickEnabled);
+    ASSERT_NO_FATAL_FAILURE(EditRow(masks, 0, ClickEnabled));
     EXPECT_EQ(RowText(masks, 0), Mask1Read);
     EXPECT_EQ(Points(), expected);
 
     // Sent, the device holds the lists' points; read back, the lists show what they showed.
     const std::vector<std::string> shown = Rows();
-    Click("SendThresholdSettingsGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
     const TDevicePoints device = DevicePoints();
     // The device holds the A/D value without its threshold offset.
     const int offset = int(SimValue(34));
@@ -730,7 +730,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, EditingOnePointLeavesTheOthersAndTheDeviceGet
     EXPECT_FLOAT_EQ(device.Mask1Distance, 0.8F);
     EXPECT_EQ(device.Mask1AD, 2000);
     EXPECT_FLOAT_EQ(device.Mask1Width, 0.4F);
-    Click("RefreshThresholdSettingsGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
     EXPECT_EQ(Rows(), shown);
     std::map<Integer, std::string> readBack = Points();
     EXPECT_EQ(readBack[2], "enabled 1 valid 1 locked 0 ADC 1000 device ADC " + std::to_string(1000 - offset)
@@ -758,7 +758,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AThresholdFileLoadsBackEveryPointAsWritten)
         const std::map<Integer, std::string> written = Points();
         const QString file = dir.filePath(locale.name() + QStringLiteral(".ths"));
         Dialogs.AnswerFile(file);
-        Click("SaveThresholdSettingsToFileGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
         ASSERT_TRUE(QFileInfo::exists(file));
 
         // The file's points, its encoded part decoded: the first mask is switched on.
@@ -786,11 +786,11 @@ TEST_F(Y320PrgWindowByHandE2ETest, AThresholdFileLoadsBackEveryPointAsWritten)
         EXPECT_EQ(mask1Enabled.toStdString(), "true");
 
         // Changed in the lists, then the file loaded: every point as written.
-        EditRow(main, 1, [](TThresholdSettingsItemEditForm* Editor) { TypeADC(Editor, QStringLiteral("1500")); });
-        EditRow(masks, 0, ClickEnabled);
+        ASSERT_NO_FATAL_FAILURE(EditRow(main, 1, [](TThresholdSettingsItemEditForm* Editor) { TypeADC(Editor, QStringLiteral("1500")); }));
+        ASSERT_NO_FATAL_FAILURE(EditRow(masks, 0, ClickEnabled));
         ASSERT_NE(Points(), written);
         Dialogs.AnswerFile(file);
-        Click("LoadThresholdSettingsFromFileGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
         EXPECT_EQ(Points(), written);
         EXPECT_TRUE(masks->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(0)->Enabled());
     }
@@ -802,7 +802,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AThresholdFileLoadsBackEveryPointAsWritten)
 // their enabled state; a read fills them.
 TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
 {
-    OpenThresholdPage();
+    ASSERT_NO_FATAL_FAILURE(OpenThresholdPage());
     Grab(Window, QStringLiteral("y320_threshold_not_read.png"));
     for (TThresholdSettingsListView* list : {Window->MainThresholdSettingsLV(), Window->MaskThresholdSettingsLV()}) {
         ASSERT_GT(list->ItemsCount(), 0);
@@ -818,7 +818,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
             }
         }
     }
-    Click("RefreshThresholdSettingsGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
     EXPECT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
     EXPECT_EQ(RowText(Window->MainThresholdSettingsLV(), 0),
               "No.: 01 - Main threshold - Start Point | true | 1234 | 0.300 | m");
@@ -829,7 +829,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
 // after "Refresh" closing the window asks nothing and writes nothing.
 TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothing)
 {
-    OpenProgrammingWindow();
+    ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
     ASSERT_NE(Window, nullptr);
     auto* damping = dynamic_cast<TMyPHSpinEditForDTM*>(
         static_cast<TY320BoundFrame*>(Window->MeasureOptimalizeFrm())->ControlOf(20, 0));
@@ -841,7 +841,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
     ASSERT_TRUE(Window->IsSettingsChanged());
     // The read replaces the edit only after the user said so.
     Dialogs.AnswerMessage(mrYes);
-    Click("DownloadDeviceSettingsFromDeviceGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("DownloadDeviceSettingsFromDeviceGomb"));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("These parameters have changes that were not sent to "
                                                                  "the device: P20\r\nRead the device's values and "
                                                                  "drop the changes?")});
@@ -868,7 +868,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
 // as typed, and closing asks and writes it.
 TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
 {
-    OpenProgrammingWindow();
+    ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
     ASSERT_NE(Window, nullptr);
     const struct
     {
@@ -901,7 +901,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
     ASSERT_EQ(frame->EchoListLV()->ItemsCount(), 3) << "the echoes were read";
     // A read of the threshold settings reads the device's threshold offset with them.
     ShowPageOf(Window->MainThresholdSettingsLV());
-    Click("RefreshThresholdSettingsGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
     EXPECT_TRUE(Window->IsSettingsChanged());
     for (size_t i = 0; i < fields.size(); ++i) {
         ShowPageOf(fields[i]);

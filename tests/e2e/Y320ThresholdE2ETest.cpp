@@ -99,7 +99,7 @@ protected:
     {
         RegisterQelGenericDeviceWindows();
         Sim = static_cast<TSimQelY320Device*>(AddDevice(QString::fromLatin1(Family()), 1, 0x000320));
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
                           Integer devID) -> THARTNetworkDeviceObject* {
             if (device.DevFactID == 151 && device.DevTypeID == 38716)
@@ -155,7 +155,7 @@ protected:
     void ReadThresholdPage()
     {
         ShowPageOf(Main());
-        Click("RefreshThresholdSettingsGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
     }
     void Click(QAbstractButton* aButton)
     {
@@ -167,7 +167,7 @@ protected:
     }
     void Click(const char* aButton)
     {
-        Click(Window->findChild<QAbstractButton*>(QString::fromLatin1(aButton)));
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QString::fromLatin1(aButton))));
     }
     TThresholdSettingsListView* Main() const { return Window->MainThresholdSettingsLV(); }
     TThresholdSettingsListView* Masks() const { return Window->MaskThresholdSettingsLV(); }
@@ -316,12 +316,12 @@ TEST_F(Y320ThresholdE2ETest, ThePointsShowTheDevicesOffsetWhicheverReadBroughtTh
     ASSERT_DOUBLE_EQ(p05->Value(), 0.3);
     const TState params = DeviceParameters();
     TypeOver(p05, QStringLiteral("0.5"));
-    Click(apply);
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
     EXPECT_DOUBLE_EQ(SimValue(5), 0.5);
     EXPECT_EQ(ChangedKeys(params, DeviceParameters()), std::set<QString>{QStringLiteral("P005")});
     EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
     // A second Apply adds nothing; the page's read shows what it showed.
-    Click(apply);
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
     ShowPageOf(Main());
     ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
     EXPECT_EQ(DeviceFields(), device);
@@ -363,8 +363,8 @@ TEST_F(Y320ThresholdE2ETest, AMaskKeepsItsSlotWithItsNameAndItsLock)
     };
     expectSlots("edited");
     for (const char* round : {"sent and read once", "sent and read twice"}) {
-        Click("SendThresholdSettingsGomb");
-        Click("RefreshThresholdSettingsGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
         expectSlots(round);
         EXPECT_EQ(DeviceFields(), device) << round << ": names and locks are not the device's";
     }
@@ -391,21 +391,21 @@ TEST_F(Y320ThresholdE2ETest, LoadedThresholdSettingsAreAskedAboutAtClose)
     const TState saved = DeviceFields();
     const TState shown = Screen();
     Dialogs.AnswerFile(file);
-    Click("SaveThresholdSettingsToFileGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
     ASSERT_TRUE(QFile::exists(file));
     // The device moves on: its mid point is edited and sent.
     EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
         TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
         return true;
     });
-    Click("SendThresholdSettingsGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
     ASSERT_NE(DeviceFields(), saved);
     // A window that holds only what the device holds asks nothing at closing.
     ASSERT_FALSE(Window->IsSettingsChanged());
 
     Dialogs.Clear();
     Dialogs.AnswerFile(file);
-    Click("LoadThresholdSettingsFromFileGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
     EXPECT_EQ(Screen(), shown) << "the file's points";
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrCancel);
@@ -434,7 +434,7 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.ths"));
     Dialogs.AnswerFile(good);
-    Click("SaveThresholdSettingsToFileGomb");
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
     QFile goodFile(good);
     ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
     const QByteArray bytes = goodFile.readAll();
@@ -644,8 +644,8 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
                         TypeName(aEditor, QStringLiteral("Rührwerk %1").arg(swept + leftOut.size() + 1));
                     return true;
                 });
-                Click("SendThresholdSettingsGomb");
-                Click("RefreshThresholdSettingsGomb");
+                ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+                ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
                 const TState screenAfter = Screen(), deviceAfter = DeviceFields();
                 const std::set<QString> deviceChanged = ChangedKeys(device, deviceAfter);
                 const std::set<QString> screenChanged = ChangedKeys(screen, screenAfter);
@@ -673,7 +673,7 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
                         Sim->DescriptorPage(0) = pages[0];
                         Sim->DescriptorPage(1) = pages[1];
                     });
-                    Click("RefreshThresholdSettingsGomb");
+                    ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
                 }
             }
         }
@@ -701,9 +701,9 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
         const TState screen = Screen(), device = DeviceFields(), params = DeviceParameters();
         double typed = 0;
         TypeOver(field, NewNumber(field, typed));
-        Click(apply);
+        ASSERT_NO_FATAL_FAILURE(Click(apply));
         ShowPageOf(Main());
-        Click("RefreshThresholdSettingsGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
         const TState paramsAfter = DeviceParameters();
         EXPECT_EQ(ChangedKeys(params, paramsAfter), std::set<QString>{param})
             << Describe(ChangedKeys(params, paramsAfter), params, paramsAfter);

@@ -131,7 +131,7 @@ TEST_F(MyTimerTest, DisablingInsideTheEventPausesAndEnablingResumesWithAFreshWai
     ASSERT_TRUE(WaitUntil([&] { return events >= 2; }));
     TMyTimerThread* thread = timer->TimerThread();
     ASSERT_NE(thread, nullptr);
-    EXPECT_TRUE(thread->Paused());
+    EXPECT_TRUE(WaitUntil([&] { return thread->Paused(); }));
 
     const int pauseStepsBefore = PauseSteps;
     ASSERT_TRUE(WaitUntil([&] { return PauseSteps >= pauseStepsBefore + 20; }));
@@ -144,14 +144,21 @@ TEST_F(MyTimerTest, DisablingInsideTheEventPausesAndEnablingResumesWithAFreshWai
     ASSERT_TRUE(WaitUntil([&] { return events >= 3; }));
     EXPECT_EQ(stepsBeforeEvent, 5);
 
-    // Interval 0 inside the event pauses as well.
+    // Interval 0 inside the event pauses as well. The thread runs on meanwhile: the count may have passed 3
+    // under the handler before, so the wait is for an event of this handler, and then for the pause itself.
+    bool zeroed = false;
     timer->OnTimer = [&](TObject*) {
         ++events;
+        zeroed = true;
         timer->SetInterval(0);
     };
-    ASSERT_TRUE(WaitUntil([&] { return events >= 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return zeroed; }));
     EXPECT_EQ(timer->TimerThread(), thread);
-    EXPECT_TRUE(thread->Paused());
+    EXPECT_TRUE(WaitUntil([&] { return thread->Paused(); }));
+    const int pausedAt = events;
+    const int pauseStepsAfter = PauseSteps;
+    ASSERT_TRUE(WaitUntil([&] { return PauseSteps >= pauseStepsAfter + 20; }));
+    EXPECT_EQ(events, pausedAt) << "no event while paused";
 }
 
 // Outside the event every change that stops the timer frees its thread or window timer.

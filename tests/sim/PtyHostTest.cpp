@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 #include <thread>
 
 #include <csignal>
@@ -346,6 +349,52 @@ TEST(TPtyHost, VanishedPortIsGoneForTheProgram)
     ASSERT_TRUE(fresh.IsOpen());
     ASSERT_TRUE(fresh.Write(Hex("0404")));
     EXPECT_EQ(fresh.Read(3).toHex(), "010001");
+}
+
+// The name a test gives the program: a link to the pseudo-terminal in a folder of the host's own, so that no
+// lock file named after a pseudo-terminal number, nor another program, stands on it. It goes when the slave path
+// goes and comes back with the next start, at the new pseudo-terminal; the folder goes with the host.
+TEST(TPtyHost, ThePortPathIsALinkOfItsOwnThatGoesAndComesWithThePseudoTerminal)
+{
+    TSimMUT847Modem modem;
+    QString folder;
+    {
+        TPtyHost host(&modem);
+        EXPECT_TRUE(host.PortPath().isEmpty());
+        host.Start();
+        const QString port = host.PortPath();
+        folder = QFileInfo(port).path();
+        EXPECT_FALSE(port.startsWith(QStringLiteral("/dev/"))) << port.toStdString();
+        EXPECT_EQ(QFileInfo(port).symLinkTarget(), host.SlavePath());
+        TPtyHost other;
+        other.Start();
+        EXPECT_NE(QFileInfo(other.PortPath()).path(), folder);
+
+        const std::pair<const char*, std::function<void()>> ends[] = {
+            {"Stop", [&] { host.Stop(); }},
+            {"Vanish", [&] { host.Vanish(); }},
+        };
+        for (const auto& [name, end] : ends) {
+            SCOPED_TRACE(name);
+            {
+                TProgramPort program(host.PortPath(), B38400);
+                ASSERT_TRUE(program.IsOpen()) << program.OpenError();
+                ASSERT_TRUE(program.Write(Hex("0404")));
+                EXPECT_EQ(program.Read(3).toHex(), "010001");
+            }
+            const QString before = host.PortPath();
+            end();
+            EXPECT_FALSE(QFileInfo(before).isSymLink());
+            host.Start();
+            EXPECT_EQ(QFileInfo(host.PortPath()).path(), folder);
+            EXPECT_EQ(QFileInfo(host.PortPath()).symLinkTarget(), host.SlavePath());
+        }
+        TProgramPort program(host.PortPath(), B38400);
+        ASSERT_TRUE(program.IsOpen()) << program.OpenError();
+        ASSERT_TRUE(program.Write(Hex("0404")));
+        EXPECT_EQ(program.Read(3).toHex(), "010001");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST(TPtyHost, StopEndsTheThreadAndClosesEverything)

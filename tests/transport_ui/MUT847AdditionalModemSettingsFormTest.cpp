@@ -50,7 +50,7 @@ protected:
         Host.SetModel(&Modem);
         Host.Start();
         Port = Create<TMUT847ComPort>(nullptr);
-        Port->SetPort(Host.SlavePath());
+        Port->SetPort(Host.PortPath());
         Port->SetDevSubTypeID(4); // power supply and Bluetooth module
         Port->OnLogMsg = Log.Handler();
         Form = CreateOwned<TMUT847AdditionalModemSettingsForm>(nullptr);
@@ -305,8 +305,8 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, TheSwitchToUSBSerialReportsTheUSBP
         item->SetSiblingComportNev(sibling);
         return item;
     };
-    add(Host.SlavePath(), false, true, "ttyUSB3");
-    TCommunicationPortListItem* own = add("ttyUSB3", true, false, Host.SlavePath());
+    add(Host.PortPath(), false, true, "ttyUSB3");
+    TCommunicationPortListItem* own = add("ttyUSB3", true, false, Host.PortPath());
     add("ttyUSB5", true, false, QString());
 
     for (bool ownUsed : {false, true}) {
@@ -317,7 +317,7 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, TheSwitchToUSBSerialReportsTheUSBP
         // Back on the modem's Bluetooth serial port.
         Port->SetDevSubTypeID(0);
         Port->SetDevSubTypeID(TCustomComportMUT847::SubTypeBTSerial);
-        Port->SetPort(Host.SlavePath());
+        Port->SetPort(Host.PortPath());
         Form->SetEnabledAutoCheckAndSetDevSubTypeID(false);
         Form->SetCommunicationPortList(list.get());
         Form->SetComPortMUT847(Port);
