@@ -10,6 +10,7 @@
 #include "progwindows/BatchErrorQuestion.h"
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
+#include "platform/ComPort.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/TypedNumbers.h"
@@ -1242,8 +1243,11 @@ void TNodeListForm::LeaveModemErrorState()
 bool TNodeListForm::PortDevicePresent() const
 {
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    // A serial port is a device file; what a Bluetooth LE link needs is found only by trying.
-    return com && (com->ComMode() != tComM_SerialPort || QFileInfo::exists(com->Port()));
+    // A serial port is a device file, found where the port list finds it: a port of the list is a base name
+    // ("ttyUSB0"), which no file of the working folder stands for. What a Bluetooth LE link needs is found only
+    // by trying.
+    return com
+           && (com->ComMode() != tComM_SerialPort || QFileInfo::exists(TCustomComPort::DevicePathFor(com->Port())));
 }
 
 bool TNodeListForm::ReopenLostPort()
