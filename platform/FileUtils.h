@@ -40,6 +40,10 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock = {},
                              const std::function<void()>& beforeRelease = {});
 
+// The file an atomic save of path replaces: the end of path's chain of symbolic links (path itself when it is
+// none). The temporary file is made in its folder.
+QString AtomicSaveTarget(const QString& path);
+
 // Writes data to path atomically. On failure returns false, puts a readable reason into *error (when given)
 // and leaves an existing file at path untouched.
 bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error = nullptr);

@@ -1211,8 +1211,12 @@ void TNodeListForm::EnterModemErrorState()
     palette.setColor(QPalette::Base, GreyList);
     FDeviceListView->setPalette(palette);
     RepaintRows();
-    if (FHartNetwork && FHartNetwork->ComEngine())
+    if (FHartNetwork && FHartNetwork->ComEngine()) {
+        // The port list may have seen the loss first: a send from a window still open is refused as to the lost
+        // port, naming it, not as to a port closed.
+        FHartNetwork->ComEngine()->MarkPortLost();
         FHartNetwork->ComEngine()->Close();
+    }
     for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
         action->setEnabled(true);
     // A device window open meanwhile shows what it read before: it says that the port is lost.

@@ -911,6 +911,12 @@ void TTarox2_MainForm::CreateAddNetworkForm()
     FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
     FAddNetworkForm->OnAfterClosedForm = [this](TObject* sender) { AddNetworkFormClosed(sender); };
     FAddNetworkForm->OnDefaultSettingsChanged = [this](TObject*) { SaveDefaultNetworkSettings(); };
+    FAddNetworkForm->NetworkOfPort = [this](const QString& Port) {
+        const TOneNetworksNodeItem* item = FindNodeItemByPortName(Port);
+        if (!item || !FAddNetworkForm || item->FNodeID == FAddNetworkForm->NodeID())
+            return QString();
+        return Format(tr("Node [%0.2d]"), {item->FNodeID});
+    };
 }
 
 // ---------------------------------------------------------------------------------------------------------

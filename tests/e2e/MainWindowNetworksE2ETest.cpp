@@ -184,6 +184,40 @@ TEST_F(MainWindowNetworksE2ETest, NodeSettingsClosedWithoutAnotherPortLeaveThePo
     }
 }
 
+// A second network on the port the first one holds is refused, naming the port and the network that holds it; the
+// dialog stays for another choice, and the other port is taken.
+TEST_F(MainWindowNetworksE2ETest, ASecondNetworkOnAPortInUseIsRefusedNamingTheNetwork)
+{
+    StartSimulator();
+    TPtyHost other;
+    TSimHartNetwork otherLine;
+    other.SetModel(&otherLine);
+    other.Start();
+    StartWindow({other.SlavePath()});
+    ASSERT_TRUE(AddNetwork(Port));
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        TAddNetworkForm* dialog = ReadyDialog(Window.get(), Form);
+        if (!dialog)
+            return mrCancel;
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+        Dialogs.AnswerMessage(mrOk);
+        dialog->OKGomb()->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(other.SlavePath()));
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    ASSERT_TRUE(Window->AddNetwork());
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port " + Port
+                          + " is used by the network Node [00]!\r\nA port serves one network only: choose another "
+                            "port."});
+    ASSERT_EQ(Window->NodeNums(), 2);
+    EXPECT_EQ(Window->GetNodeItem(1)->FNodeForm->HartNetwork()->ComEngine()->Port(), other.SlavePath());
+    Window.reset();
+    other.Stop();
+}
+
 // File > Exit ends the program also while the record file viewer shows a recording with its measured values page
 // beside it: the event loop ends and no window is left showing.
 TEST_F(MainWindowNetworksE2ETest, ExitEndsTheProgramWithTheRecordFileViewerOpen)
@@ -226,6 +260,22 @@ TEST_F(MainWindowNetworksE2ETest, ExitEndsTheProgramWithTheRecordFileViewerOpen)
     EXPECT_EQ(QApplication::exec(), 0) << "still showing: " << left.join(", ").toStdString();
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
     EXPECT_FALSE(Window->isVisible());
+}
+
+// A settings file that leads where no file can be made (a link into a folder that is not there) is told once, when
+// the window shows, and not again at the close.
+TEST_F(MainWindowNetworksE2ETest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTheStart)
+{
+    StartSimulator();
+    ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("gone/settings.ini")), IniName));
+    Dialogs.AnswerMessage(mrOk);
+    StartWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(QStringLiteral("The settings cannot be saved: ")))
+        << Dialogs.MessageTexts().front().toStdString();
+    Window->close();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
 }
 
 } // namespace MainWindowNetworksE2ETestFile

@@ -561,6 +561,43 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
+// The port goes while the LN330's programming window is open, and the port list sees it go. A send of a changed
+// value asks once; its Yes is answered at once by one box that names the port and says what brings it back, and the
+// value stays marked as not written.
+TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
+{
+    StartWindow();
+    QStringList seen;
+    User->Script = [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        LoseThePortNow();
+        Rescan->Tick();
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && QApplication::activeModalWidget() == window && Quiet();
+        }));
+        const qsizetype told = User->Messages.size();
+        User->YesTo = QStringList{QStringLiteral("Are you sure upload new settings")};
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        ASSERT_TRUE(WaitFor([&] {
+            return User->Messages.size() >= told + 2 && QApplication::activeModalWidget() == window && Quiet()
+                   && window->isEnabled();
+        }));
+        seen = User->Messages.mid(told);
+        User->YesTo.clear();
+        window->Close();
+    };
+    DoubleClickRow(0);
+    ASSERT_TRUE(WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget() && Quiet(); }));
+    ASSERT_EQ(seen.size(), 2) << seen.join("\n").toStdString();
+    EXPECT_TRUE(seen[0].startsWith("Are you sure upload new settings")) << seen[0].toStdString();
+    EXPECT_EQ(seen[1], Shown("Error: " + PortLostSendError(Port)));
+    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Port))), 1);
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(PortNames, OpenersByPortNameE2ETest, ::testing::Values(pnPath, pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
