@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -200,11 +201,31 @@ void TCustomComPort::BeforeDestruction()
 }
 
 // ---- opening and closing ----------------------------------------------------------------------------------
+namespace {
+
+// The port list reads the folder on its own thread.
+std::mutex DeviceFolderLock;
+QString DeviceFolderValue = QStringLiteral("/dev");
+
+} // namespace
+
+QString TCustomComPort::DeviceFolder()
+{
+    const std::lock_guard<std::mutex> lock(DeviceFolderLock);
+    return DeviceFolderValue;
+}
+
+QString TCustomComPort::SetDeviceFolder(const QString& Folder)
+{
+    const std::lock_guard<std::mutex> lock(DeviceFolderLock);
+    return std::exchange(DeviceFolderValue, Folder.isEmpty() ? QStringLiteral("/dev") : Folder);
+}
+
 QString TCustomComPort::DevicePathFor(const QString& Port)
 {
     if (Port.isEmpty() || Port.startsWith(QLatin1Char('/')))
         return Port;
-    return QStringLiteral("/dev/") + Port;
+    return DeviceFolder() + QLatin1Char('/') + Port;
 }
 
 void TCustomComPort::Open()

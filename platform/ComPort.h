@@ -3,7 +3,8 @@
 // thread. The modem port and every other serial port of the program derive from TCustomComPort.
 //
 // Names. Port() is a device base name ("ttyUSB0", "rfcomm0"), opened as /dev/<name>, or an absolute path
-// (a pseudo-terminal "/dev/pts/3"), opened as it stands.
+// (a pseudo-terminal "/dev/pts/3"), opened as it stands. Whatever asks whether a port's device is there asks
+// for DevicePathFor(name): a base name is no file of the working folder.
 //
 // Line settings. Each setter stores a differing value and applies it to the open device at once; between
 // BeginUpdate and the outermost EndUpdate the changes are collected and applied once, at that EndUpdate. The
@@ -167,6 +168,10 @@ public:
     // The path the port opens: /dev/<Port> for a base name, Port itself for an absolute path.
     QString DevicePath() const { return DevicePathFor(FPort); }
     static QString DevicePathFor(const QString& Port);
+    // The folder of the base names' device files, "/dev"; SetDeviceFolder answers the one it replaces, and an
+    // empty folder restores "/dev". Tests put their simulated ports under the system's names there.
+    static QString DeviceFolder();
+    static QString SetDeviceFolder(const QString& Folder);
 
     // ---- line settings
     // Default 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control, DTR and RTS held low.
@@ -296,4 +301,17 @@ private:
     bool FLineChanged = false;
     bool FBufferChanged = false;
     bool FPortChanged = false;
+};
+
+// Keeps a device folder for the lifetime of a scope (see TCustomComPort::SetDeviceFolder).
+class TScopedDeviceFolder
+{
+public:
+    explicit TScopedDeviceFolder(const QString& Folder) : FPrevious(TCustomComPort::SetDeviceFolder(Folder)) {}
+    ~TScopedDeviceFolder() { TCustomComPort::SetDeviceFolder(FPrevious); }
+    TScopedDeviceFolder(const TScopedDeviceFolder&) = delete;
+    TScopedDeviceFolder& operator=(const TScopedDeviceFolder&) = delete;
+
+private:
+    QString FPrevious;
 };

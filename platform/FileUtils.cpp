@@ -75,6 +75,11 @@ void SyncFolder(const QByteArray& folder)
 
 } // namespace
 
+QString AtomicSaveTarget(const QString& path)
+{
+    return ResolveTarget(path);
+}
+
 bool AtomicSaveFile(const QString& path, const QByteArray& data, QString* error, QString* reason)
 {
     TAtomicFileWriter writer(path);

@@ -60,6 +60,10 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock = {},
                              const std::function<void()>& beforeRelease = {});
 
+// The file an atomic save of path replaces: the end of path's chain of symbolic links (path itself when it is
+// none). The temporary file is made in its folder.
+QString AtomicSaveTarget(const QString& path);
+
 // Writes data to path atomically. On failure returns false, puts a readable sentence naming the file and the
 // step that failed into *error and the system's own reason alone ("No space left on device", in the user's
 // language) into *reason (each when given), and leaves an existing file at path untouched.

@@ -10,6 +10,7 @@
 #include "progwindows/BatchErrorQuestion.h"
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
+#include "platform/ComPort.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/TypedNumbers.h"
@@ -1210,8 +1211,12 @@ void TNodeListForm::EnterModemErrorState()
     palette.setColor(QPalette::Base, GreyList);
     FDeviceListView->setPalette(palette);
     RepaintRows();
-    if (FHartNetwork && FHartNetwork->ComEngine())
+    if (FHartNetwork && FHartNetwork->ComEngine()) {
+        // The port list may have seen the loss first: a send from a window still open is refused as to the lost
+        // port, naming it, not as to a port closed.
+        FHartNetwork->ComEngine()->MarkPortLost();
         FHartNetwork->ComEngine()->Close();
+    }
     for (QAction* action : {FActions.NodeSettings, FActions.Connect, FActions.Disconnect})
         action->setEnabled(true);
     // A device window open meanwhile shows what it read before: it says that the port is lost.
@@ -1242,8 +1247,11 @@ void TNodeListForm::LeaveModemErrorState()
 bool TNodeListForm::PortDevicePresent() const
 {
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    // A serial port is a device file; what a Bluetooth LE link needs is found only by trying.
-    return com && (com->ComMode() != tComM_SerialPort || QFileInfo::exists(com->Port()));
+    // A serial port is a device file, found where the port list finds it: a port of the list is a base name
+    // ("ttyUSB0"), which no file of the working folder stands for. What a Bluetooth LE link needs is found only
+    // by trying.
+    return com
+           && (com->ComMode() != tComM_SerialPort || QFileInfo::exists(TCustomComPort::DevicePathFor(com->Port())));
 }
 
 bool TNodeListForm::ReopenLostPort()

@@ -7,6 +7,7 @@
 #include "foundation/FileProblems.h"
 #include "foundation/ProgramVersion.h"
 #include "foundation/SettingsIniFile.h"
+#include "platform/FileUtils.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -151,7 +152,9 @@ void TTarox2_MainForm::CheckSettingsFileAtStart()
         SettingsIniFileSaveResult(ini.UpdateFile(), ini.LastError());
         return;
     }
-    const QString folder = QFileInfo(fileName).absolutePath();
+    // The save replaces the file a link leads to, in that file's folder: a link into a folder that cannot be
+    // written is told now, before the window's place and the settings of the session are lost at the close.
+    const QString folder = QFileInfo(AtomicSaveTarget(fileName)).absolutePath();
     if (!IsFolderWritable(folder))
         SettingsIniFileSaveResult(false, Format(tr("no file can be made in the folder \"%s\""), {folder}));
 }

@@ -43,6 +43,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -910,6 +911,12 @@ void TTarox2_MainForm::CreateAddNetworkForm()
     FAddNetworkForm->SetCommunicationPortList(FCommunicationPortsList);
     FAddNetworkForm->OnAfterClosedForm = [this](TObject* sender) { AddNetworkFormClosed(sender); };
     FAddNetworkForm->OnDefaultSettingsChanged = [this](TObject*) { SaveDefaultNetworkSettings(); };
+    FAddNetworkForm->NetworkOfPort = [this](const QString& Port) {
+        const TOneNetworksNodeItem* item = FindNodeItemByPortName(Port);
+        if (!item || !FAddNetworkForm || item->FNodeID == FAddNetworkForm->NodeID())
+            return QString();
+        return Format(tr("Node [%0.2d]"), {item->FNodeID});
+    };
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1509,5 +1516,28 @@ void TTarox2_MainForm::closeEvent(QCloseEvent* Event)
         DeleteNetworkByIndex(0);
     // Quitting closes the remaining windows, this one among them: ask once.
     if (ApplicationMainForm() == this && !std::exchange(FQuitRequested, true))
-        QCoreApplication::quit();
+        QuitWithEveryWindow();
+}
+
+void TTarox2_MainForm::QuitWithEveryWindow()
+{
+    // A form takes its close in its own hands and tells Qt no, and Qt's round over the windows at a quit stops
+    // at the first such no: a second window open (the record file viewer and a page of it) would keep the
+    // program running behind a main window already gone. The windows are closed here, each as its close
+    // button does it.
+    QList<QPointer<QWidget>> open;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            open << window;
+    for (const QPointer<QWidget>& window : open)
+        if (auto* form = dynamic_cast<TCustomForm*>(window.data()); form && !form->Modal() && form->isVisible())
+            form->Close();
+    QCoreApplication::quit();
+    // Whatever stayed open (a window that kept itself so) ends with the program all the same.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && window->isWindow()
+            && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip) {
+            QCoreApplication::exit(0);
+            return;
+        }
 }

@@ -276,6 +276,8 @@ private:
     void CommListUpdateEnded();
     void PortRemoved(const QString& PortName);
     void PortArrived(const QString& PortName);
+    // Ends the program with its main window: every other window closes, and none keeps it running.
+    void QuitWithEveryWindow();
 
     // Network list events.
     void BindNetworkListEvents();

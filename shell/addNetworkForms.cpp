@@ -828,6 +828,19 @@ void TAddNetworkForm::OKGombClick()
         return;
     }
     const QString name = GetSelectedComPort();
+    // A port serves one network: two on it would take each other's answers, and each would report its loss. What
+    // the networks hold is known to their owner; the list's marks may be older than its last refresh.
+    if (NetworkOfPort) {
+        const QString holder = NetworkOfPort(name);
+        if (!holder.isEmpty()) {
+            MessageDlg(tr("The communication port %1 is used by the network %2!\r\nA port serves one network only: "
+                          "choose another port.")
+                           .arg(name, holder),
+                       mtWarning, {mbOK});
+            FComPortBox->setFocus();
+            return;
+        }
+    }
     TCommunicationPortListItems* items = FCommunationPortLista->ComportListItems();
     TCommunicationPortListItem* item = items->FoundItemByComportNev(name);
     // The port vanished between the choice and OK, or is not usable: the dialog stays as it is.

@@ -10,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "shell/NodeNetworkSettings.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -114,6 +115,9 @@ public:
     TNotifyEvent OnAfterClosedForm;
     // The default settings were saved ("Save settings as default" at OK) or cleared: the owner stores them.
     TNotifyEvent OnDefaultSettingsChanged;
+    // The network other than the edited one that holds the port, by the name the user knows it by ("Node [01]");
+    // empty when none does. OK refuses such a port, naming that network, and the dialog stays for another choice.
+    std::function<QString(const QString& Port)> NetworkOfPort;
 
     // The port-list observer's handlers (public so that the list's events can be replayed in tests).
     void CommListUpdateStarted();

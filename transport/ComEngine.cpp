@@ -38,7 +38,6 @@ const QString TextNoAnswer = QStringLiteral("No answer!");
 const QString TextTXStateActive = QStringLiteral("Error: TX state active!");
 const QString TextNoPortForSend = QStringLiteral("No Port for send!");
 const QString TextPortLostLog = QStringLiteral("Error: The communication port is lost! ");
-const QString TextPortLost = QStringLiteral("Sending is impossible: the communication port is lost!");
 const QString TextBLENil = QStringLiteral("BluetoothBLE object nil!");
 const QString TextNoComportObject = QStringLiteral("Cannot create Comport object!");
 
@@ -677,6 +676,24 @@ void TComEngine::WriteFailed(const QString& EventText)
         OnErrorByDataSend(this, EventText, TComErrorKind::WriteFailed);
 }
 
+QString TComEngine::PortLostText() const
+{
+    // Shown in the window whose read or send met the lost port: which port, and what brings it back.
+    return QCoreApplication::translate("TComEngine",
+                                       "Sending is impossible: the communication port %1 is lost!\r\nCheck the Modem "
+                                       "and / or the communication port! Once the port is back, the next read or send "
+                                       "opens it again by itself.")
+        .arg(EventPortName());
+}
+
+void TComEngine::RefuseClosedPort()
+{
+    if (FLostUntilOpened)
+        RefuseSend(TextPortLostLog, PortLostText(), TComErrorKind::PortLost);
+    else
+        RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
+}
+
 void TComEngine::RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind)
 {
     SetComState(cst_FAILED);
@@ -718,7 +735,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
         return false;
     }
     if (FTerminatedErrorOn || NoticeLostPort()) {
-        RefuseSend(TextPortLostLog, TextPortLost, TComErrorKind::PortLost);
+        RefuseSend(TextPortLostLog, PortLostText(), TComErrorKind::PortLost);
         return false;
     }
     if (FComMod == tComM_KestoBRANModBUSOverHART && aCount > TVDR120CommandEngine::MaxHARTFrameLength) {
@@ -760,7 +777,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
     switch (FComMod) {
     case tComM_SerialPort:
         if (!ActivePortOpen()) {
-            RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
+            RefuseClosedPort();
             return false;
         }
         SetComState(cst_TX);
@@ -773,7 +790,7 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
 
     case tComM_KestoBRANModBUSOverHART: {
         if (!ActivePortOpen()) {
-            RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
+            RefuseClosedPort();
             return false;
         }
         SetComState(cst_TX);
@@ -879,7 +896,7 @@ void TComEngine::RetryAfterTimeout()
         return;
     }
     if (!ble && !ActivePortOpen()) {
-        RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
+        RefuseClosedPort();
         return;
     }
     SetComState(cst_TX);
@@ -915,7 +932,7 @@ bool TComEngine::ReSendLastFrame()
         SetComState(cst_FAILED);
         Log(ClassERR, TextPortLostLog);
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextPortLost, TComErrorKind::PortLost);
+            OnErrorByDataSend(this, PortLostText(), TComErrorKind::PortLost);
         return false;
     }
     if (FTxCount == 0) {
@@ -934,7 +951,7 @@ bool TComEngine::ReSendLastFrame()
     const bool usable = ble ? BLELinkUsable() : ActivePortOpen();
     if (!usable) {
         if (!ble) {
-            RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
+            RefuseClosedPort();
         } else if (FBluetoothBLSettings->EnabledAutoReConnect()) {
             FSendDataBytesAfterConnectOn = true;
             FDeferredSendAborted = false;
@@ -1203,6 +1220,7 @@ void TComEngine::ComPortException(TComExceptionKind Kind, const QString& Comport
     SetComState(cst_FAILED);
     Log(ClassERR, Format(QStringLiteral("ComEngineError:  ComportMsg: %s, Error code: %d, Message: %s"),
                          {ComportMessage, static_cast<long long>(SysError), SysMessage}));
+    FLostUntilOpened = true;
     if (OnComEngineTerminatedError && !FTerminatedErrorOn) {
         FTerminatedErrorOn = true;
         OnComEngineTerminatedError(this, QStringLiteral("A kommunikációs port megszünt!"), -1);
@@ -1226,6 +1244,7 @@ void TComEngine::ComPortBeforeOpen()
 
 void TComEngine::ComPortAfterOpen()
 {
+    FLostUntilOpened = false;
     const bool level = !DTRChangeDisabled();
     for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode})
         if (port)

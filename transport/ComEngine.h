@@ -203,6 +203,9 @@ public:
     // The port vanished under the engine (told once through OnComEngineTerminatedError); sending is refused
     // until the next Open.
     bool PortLost() const { return FTerminatedErrorOn; }
+    // The port is known to be gone without the engine having seen it (the port list found it missing): until it
+    // opens again a send is refused as to a lost port, naming it, not as to a port merely closed.
+    void MarkPortLost() { FLostUntilOpened = true; }
     QString Port() const;
     void SetPort(const QString& Value);
     // The modem port's line settings (default 1200 baud, 8 data bits, 1 stop bit, odd parity).
@@ -302,6 +305,9 @@ private:
     // A request refused before anything was sent: cst_FAILED, the ERR row, cst_IDLE and the event (OnError
     // when there is no port or link to send on, else OnErrorByDataSend).
     void RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind);
+    // A send to a closed serial port: refused as to a lost port while it has not opened since its loss.
+    void RefuseClosedPort();
+    QString PortLostText() const;
     // Ends a failed exchange after an answer or its absence: cst_IDLE and OnError.
     void EndExchangeWithError(const QString& EventText, TComErrorKind Kind);
     void ClearRxBuffer();
@@ -330,6 +336,8 @@ private:
     TMUT847ComPort* FComPort = nullptr;
     TCustomComPort* FComPortForMBusMode = nullptr;
     bool FTerminatedErrorOn = false;
+    // The port was lost and has not opened since (a failed try to open it leaves it so).
+    bool FLostUntilOpened = false;
     std::unique_ptr<TComEngineTimer> FTimer;
     TComState FComState = cst_IDLE;
     TComEngineBuffer FRxBuffer{};

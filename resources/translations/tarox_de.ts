@@ -4255,6 +4255,12 @@ Bitte wählen Sie ein anderes aus der Liste!</translation>
         <source> [Node %0.2d]</source>
         <translation> [Knoten %0.2d]</translation>
     </message>
+    <message>
+        <source>The communication port %1 is used by the network %2!<byte value="xd"/>
+A port serves one network only: choose another port.</source>
+        <translation>Der Kommunikationsport %1 wird vom Netzwerk %2 verwendet!<byte value="xd"/>
+Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -4880,6 +4886,12 @@ Die Echodaten wurden nicht vollständig gelesen. Bitte aktualisieren!</translati
     <message>
         <source>%1 Port Closed.</source>
         <translation>Port %1 geschlossen.</translation>
+    </message>
+    <message>
+        <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
+Check the Modem and / or the communication port! Once the port is back, the next read or send opens it again by itself.</source>
+        <translation>Senden ist nicht möglich: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport! Ist der Port wieder da, öffnet ihn das nächste Lesen oder Senden von selbst wieder.</translation>
     </message>
 </context>
 <context>
@@ -16046,6 +16058,10 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
     <message>
         <source>The file &quot;%s&quot; is of no kind the program opens from the command line: it opens echo data, recording and markers files (&quot;.dat&quot;) and parameter files (&quot;.par&quot;).</source>
         <translation>Die Datei &quot;%s&quot; ist von keiner Art, die das Programm von der Befehlszeile öffnet: es öffnet Echodaten-, Aufzeichnungs- und Markierungsdateien (&quot;.dat&quot;) und Parameterdateien (&quot;.par&quot;).</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d]</source>
+        <translation>Knoten [%0.2d]</translation>
     </message>
 </context>
 <context>

@@ -4255,6 +4255,12 @@ Kérem, válasszon egy másikat a listából!</translation>
         <source> [Node %0.2d]</source>
         <translation> [Csomópont %0.2d]</translation>
     </message>
+    <message>
+        <source>The communication port %1 is used by the network %2!<byte value="xd"/>
+A port serves one network only: choose another port.</source>
+        <translation>A(z) %1 kommunikációs portot a(z) %2 hálózat használja!<byte value="xd"/>
+Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -4880,6 +4886,12 @@ A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</transla
     <message>
         <source>%1 Port Closed.</source>
         <translation>%1 port lezárva.</translation>
+    </message>
+    <message>
+        <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
+Check the Modem and / or the communication port! Once the port is back, the next read or send opens it again by itself.</source>
+        <translation>A küldés nem lehetséges: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, a következő olvasás vagy küldés magától újra megnyitja.</translation>
     </message>
 </context>
 <context>
@@ -16046,6 +16058,10 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     <message>
         <source>The file &quot;%s&quot; is of no kind the program opens from the command line: it opens echo data, recording and markers files (&quot;.dat&quot;) and parameter files (&quot;.par&quot;).</source>
         <translation>A(z) &quot;%s&quot; fájl egyik olyan fajtába sem tartozik, amelyet a program a parancssorból megnyit: a program visszhangadat-, felvételi és jelölőfájlokat (&quot;.dat&quot;) és paraméterfájlokat (&quot;.par&quot;) nyit meg.</translation>
+    </message>
+    <message>
+        <source>Node [%0.2d]</source>
+        <translation>Csomópont [%0.2d]</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,14 @@ inline QString PortLostMessage(const QString& Port)
         .arg(Port);
 }
 
+// What a window is told of a read or send that meets the lost port: the port, and what brings it back.
+inline QString PortLostSendError(const QString& Port)
+{
+    return QStringLiteral("Sending is impossible: the communication port %1 is lost!\r\nCheck the Modem and / or the "
+                          "communication port! Once the port is back, the next read or send opens it again by itself.")
+        .arg(Port);
+}
+
 // A timer that runs only when the test fires it.
 
 // The concrete network of the tests: a generic device object with a plain generic driver for every device,

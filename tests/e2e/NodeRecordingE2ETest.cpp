@@ -2,6 +2,7 @@
 // settings window's start and stop reach the network's recorder, a silent recording keeps its window and
 // shows itself in the recording status bar, and a normal one holds the network while its window is open.
 #include "NetworkE2ESupport.h"
+#include "SystemNamedPort.h"
 
 #include "drivers/DevGeneric.h"
 #include "parameters/parametercontener.h"
@@ -252,8 +253,9 @@ TEST_F(NodeRecordingE2ETest, ClosingTheWindowOfARunningNormalRecordingEndsTheRec
 namespace {
 
 // The recording's port is named through a link, so that it can go and come back under the same name on
-// another pseudo-terminal; the recording window's time runs on a clock and ticks the test gives.
-class NodeRecordingLinkLossE2ETest : public NodeRecordingE2ETest
+// another pseudo-terminal, or by the system's name of a USB serial adapter that is pulled out and plugged in
+// again; the recording window's time runs on a clock and ticks the test gives.
+class NodeRecordingLinkLossE2ETest : public NodeRecordingE2ETest, public ::testing::WithParamInterface<TPortNaming>
 {
 protected:
     void SetUp() override
@@ -262,10 +264,24 @@ protected:
         if (HasFatalFailure())
             return;
         Net->ComEngine()->Close();
-        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
-        Net->ComEngine()->SetPort(Link);
+        if (GetParam() == pnSystemName) {
+            SystemPort = std::make_unique<TSystemNamedPort>(LinkDir.path());
+            Port = SystemPort->Name();
+        }
+        ASSERT_TRUE(PlugTheLine());
+        Net->ComEngine()->SetPort(Port);
         Net->ComEngine()->Open(true);
         ASSERT_TRUE(Net->ComEngine()->Connected());
+    }
+
+    // The port leads to the simulator's terminal of now.
+    bool PlugTheLine() { return SystemPort ? SystemPort->Plug(Host.SlavePath()) : QFile::link(Host.SlavePath(), Port); }
+    void PullTheLine()
+    {
+        if (SystemPort)
+            SystemPort->Pull();
+        else
+            QFile::remove(Port);
     }
 
     // A silent recording with a time slice of a minute, started from the node window; true once its first
@@ -292,7 +308,8 @@ protected:
     {
         Dialogs.AnswerMessage(mrOk);
         Host.Vanish();
-        return QFile::remove(Link) && WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
+        PullTheLine();
+        return WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
     }
     // N seconds pass on the recording window's clock, one tick each.
     void Seconds(int N)
@@ -334,7 +351,8 @@ protected:
     TDateTime Clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
     TScopedClock ClockScope{[this] { return Clock; }};
     QTemporaryDir LinkDir;
-    QString Link = LinkDir.filePath(QStringLiteral("line"));
+    QString Port = LinkDir.filePath(QStringLiteral("line"));
+    std::unique_ptr<TSystemNamedPort> SystemPort;
     QTemporaryDir ViewerDir;
     QPointer<TRecordingSettingsForm> Window;
 };
@@ -343,13 +361,13 @@ protected:
 
 // The simulator goes after the first sample: the recording is held and says so, no sample is written from
 // the values read before the loss, and the file closed by "Stop Recording" shows the samples missing.
-TEST_F(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampleAndTheViewerShowsTheGap)
+TEST_P(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampleAndTheViewerShowsTheGap)
 {
     ASSERT_TRUE(StartSilentRecording());
     EXPECT_TRUE(Window->Caption().endsWith(" (Recording is in progress)")) << Window->Caption().toStdString();
     ASSERT_TRUE(KillTheLine());
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{PortLostMessage(Link)});
+              QStringList{PortLostMessage(Port)});
 
     // The window, its caption and the node window's recording bar say that the recording is held.
     EXPECT_TRUE(Window->LinkLost());
@@ -387,7 +405,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
 
 // The line comes back and the user connects again: the recording reads anew and takes the sample it owes,
 // and the viewer shows the gap before it.
-TEST_F(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheViewerShowsTheGapBefore)
+TEST_P(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheViewerShowsTheGapBefore)
 {
     ASSERT_TRUE(StartSilentRecording());
     const TDateTime first = Clock;
@@ -396,7 +414,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
     EXPECT_EQ(Window->DataBlocksNum(), 1);
 
     Host.Start();
-    ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+    ASSERT_TRUE(PlugTheLine());
     ASSERT_TRUE(A("Action_Connect")->isEnabled());
     A("Action_Connect")->trigger();
     ASSERT_TRUE(Net->ComEngine()->Connected());
@@ -417,7 +435,7 @@ TEST_F(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
 
 // The modem comes back on the same port and the port list sees it again (the main window passes that on to the
 // node window): the held recording reads again by itself, without "Connect", and the viewer still shows the gap.
-TEST_F(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSeenAgain)
+TEST_P(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSeenAgain)
 {
     ASSERT_TRUE(StartSilentRecording());
     const TDateTime first = Clock;
@@ -426,10 +444,10 @@ TEST_F(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSe
     EXPECT_EQ(Window->DataBlocksNum(), 1);
 
     Host.Start();
-    ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+    ASSERT_TRUE(PlugTheLine());
     Form->SetEnableDisableFormAtModemError(true);
+    ASSERT_TRUE(Net->ComEngine()->Connected());
     EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
-    EXPECT_TRUE(Net->ComEngine()->Connected());
     EXPECT_FALSE(Window->LinkLost());
     EXPECT_FALSE(Net->RecordingLinkLost());
     StopFromTheWindow();
@@ -439,6 +457,11 @@ TEST_F(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSe
     ASSERT_EQ(viewer->RowCount(), 2);
     EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
 }
+
+INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),
+                         [](const ::testing::TestParamInfo<TPortNaming>& Info) {
+                             return std::string(PortNamingName(Info.param));
+                         });
 
 namespace {
 

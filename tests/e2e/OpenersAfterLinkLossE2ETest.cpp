@@ -9,6 +9,7 @@
 // looks at what is modal each time the event loop turns.
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
+#include "SystemNamedPort.h"
 
 #include "drivers/DevGeneric.h"
 #include "echo/ui/EchoMapFrameU.h"
@@ -202,9 +203,33 @@ protected:
         Host.SetModel(&Line);
         Host.Start();
         // The port is named through a link, so that it comes back under its name on a new pseudo-terminal, as a
-        // simulator started again or a modem plugged in again does.
-        Link = Dir.filePath(QStringLiteral("modem"));
-        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        // simulator started again or a modem plugged in again does; or by the system's name of a USB adapter.
+        if (Naming == pnSystemName) {
+            SystemPort = std::make_unique<TSystemNamedPort>(Dir.path());
+            Link = SystemPort->DevicePath();
+            Port = SystemPort->Name();
+        } else {
+            Link = Dir.filePath(QStringLiteral("modem"));
+            Port = Link;
+        }
+        ASSERT_TRUE(PlugThePort());
+    }
+
+    // The port leads to the simulator's terminal of now; for the system, the adapter is plugged in.
+    bool PlugThePort()
+    {
+        if (SystemPort)
+            return SystemPort->Plug(Host.SlavePath());
+        QFile::remove(Link);
+        return QFile::link(Host.SlavePath(), Link);
+    }
+    // The port is gone; for the system, the adapter is pulled out.
+    void PullThePort()
+    {
+        if (SystemPort)
+            SystemPort->Pull();
+        else
+            QFile::remove(Link);
     }
 
     void TearDown() override
@@ -222,8 +247,10 @@ protected:
     // program's own boxes show and the user answers them.
     void StartWindow()
     {
-        TMainFormStartOptions options = SimulatorMainFormOptions(Dir, Dir.filePath("settings.ini"), {Link});
-        auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), Link);
+        // A port of the system is in the fake sysfs, the link is an extra port.
+        const QString extra = SystemPort ? QString() : Link;
+        TMainFormStartOptions options = SimulatorMainFormOptions(Dir, Dir.filePath("settings.ini"), {extra});
+        auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), extra);
         options.PortSources.PortSource = source;
         options.PortSources.HotPlugBackends = [source, rescan = Rescan] {
             std::vector<std::unique_ptr<IDeviceChangeBackend>> backends;
@@ -236,7 +263,7 @@ protected:
         // A request left unanswered is still waited for when the port goes.
         Window->DefaultNetworkSettings()->SetCycleTime(1500);
         Window->show();
-        AnswerAddNetworkWithPort(Dialogs, Window.get(), Link,
+        AnswerAddNetworkWithPort(Dialogs, Window.get(), Port,
                                  [this](const std::function<bool()>& Condition) { return WaitFor(Condition); });
         ASSERT_TRUE(Window->AddNetwork());
         Node = Window->GetNodeItem(0)->FNodeForm;
@@ -290,7 +317,7 @@ protected:
     void LoseThePortNow()
     {
         Host.Vanish();
-        QFile::remove(Link);
+        PullThePort();
     }
     // The modem is back under the port's name, its devices answering; the port list's next look finds it.
     void BringThePortBack()
@@ -305,13 +332,14 @@ protected:
         Cut = false;
         Seen = 0;
         Host.Start();
-        QFile::remove(Link);
-        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        ASSERT_TRUE(PlugThePort());
         Rescan->Tick();
         // A held recording opens the port again by itself once the port list sees it back; otherwise "Connect" in
         // the list's menu does.
-        if (Tm && Net->ComEngine()->Connected())
+        if (Tm) {
+            EXPECT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected(); })) << "the held recording did not reopen";
             return;
+        }
         QAction* connect = Node->Action("Action_Connect");
         ASSERT_TRUE(connect->isEnabled()) << "connected " << Net->ComEngine()->Connected();
         connect->trigger();
@@ -387,7 +415,11 @@ protected:
     }
 
     QTemporaryDir Dir;
+    TPortNaming Naming = pnPath;
+    std::unique_ptr<TSystemNamedPort> SystemPort;
+    // The path the port leads to, and the name the network knows it by (the same for a path).
     QString Link;
+    QString Port;
     std::unique_ptr<TSimHartDevice> Ln;
     std::unique_ptr<TSimHartDevice> Lp;
     std::unique_ptr<TSimHartDevice> Tm; // a TM450 at address 3, for a recording; the devices detected
@@ -441,33 +473,40 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
         << User->Messages.last().toStdString();
     EXPECT_EQ(User->Windows.size(), 1);
     ASSERT_FALSE(User->Messages.isEmpty());
-    EXPECT_EQ(User->Messages[0], Shown(PortLostMessage(Link)));
+    EXPECT_EQ(User->Messages[0], Shown(PortLostMessage(Port)));
     EXPECT_EQ(User->BoxParents.value(0), "THARTQelLP330QJPrgWForm");
     ASSERT_FALSE(inFront.isEmpty());
     EXPECT_EQ(inFront.first(), "THARTQelLP330QJPrgWForm 1");
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
+// The tests below run with the port named by its path and by the system's name of a USB adapter.
+class OpenersByPortNameE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TPortNaming>
+{
+protected:
+    OpenersByPortNameE2ETest() { Naming = GetParam(); }
+};
+
 // The modem goes while the network is idle and only the port list sees it go: the program closes the port, and
 // the transport never finds it lost. It comes back twice: once before the port list looks again, once after it
 // has seen it back (the network then leaves its error state with the port closed). Each time the programming
 // window the user opens next opens the port again and reads its device, with no word of a port that is not
 // there, nor a bare "No Port for send!".
-TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndReadsItsDevice)
+TEST_P(OpenersByPortNameE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndReadsItsDevice)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     // The port list tells only what changed since its last look: the try where it does not see the port back
     // comes last.
     for (const bool portListSeesItBack : {true, false}) {
         SCOPED_TRACE(portListSeesItBack ? "the port list saw the port back" : "the port list did not see it back");
-        QFile::remove(Link);
+        PullThePort();
         Rescan->Tick();
         ASSERT_TRUE(WaitFor([&] {
             return Node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget() && Quiet();
         }));
         EXPECT_FALSE(Net->ComEngine()->Connected());
         EXPECT_FALSE(Net->ComEngine()->PortLost());
-        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        ASSERT_TRUE(PlugThePort());
         if (portListSeesItBack) {
             Rescan->Tick();
             ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
@@ -485,7 +524,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortA
         EXPECT_FALSE(Node->IsFormDisabledAtModemError());
         EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
     }
-    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Link))), 2);
+    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Port))), 2);
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
@@ -507,8 +546,7 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
         }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
         Host.Start();
-        QFile::remove(Link);
-        ASSERT_TRUE(QFile::link(Host.SlavePath(), Link));
+        ASSERT_TRUE(PlugThePort());
         window->DownloadDeviceSettingsFromDeviceGomb()->click();
         ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled() && Net->ComEngine()->Connected(); }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
@@ -519,19 +557,70 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
     EXPECT_EQ(states, (QStringList{"Device is unlocked",
                                    "The communication port is lost: the values shown are the ones read before!",
                                    "Device is unlocked"}));
-    EXPECT_EQ(User->Messages, QStringList{Shown(PortLostMessage(Link))});
+    EXPECT_EQ(User->Messages, QStringList{Shown(PortLostMessage(Port))});
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
+// The port goes while the LN330's programming window is open, and the port list sees it go. A send of a changed
+// value asks once; its Yes is answered at once by one box that names the port and says what brings it back, and the
+// value stays marked as not written.
+TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
+{
+    StartWindow();
+    QStringList seen;
+    User->Script = [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        LoseThePortNow();
+        Rescan->Tick();
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && QApplication::activeModalWidget() == window && Quiet();
+        }));
+        const qsizetype told = User->Messages.size();
+        User->YesTo = QStringList{QStringLiteral("Are you sure upload new settings")};
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        ASSERT_TRUE(WaitFor([&] {
+            return User->Messages.size() >= told + 2 && QApplication::activeModalWidget() == window && Quiet()
+                   && window->isEnabled();
+        }));
+        seen = User->Messages.mid(told);
+        User->YesTo.clear();
+        window->Close();
+    };
+    DoubleClickRow(0);
+    ASSERT_TRUE(WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget() && Quiet(); }));
+    ASSERT_EQ(seen.size(), 2) << seen.join("\n").toStdString();
+    EXPECT_TRUE(seen[0].startsWith("Are you sure upload new settings")) << seen[0].toStdString();
+    EXPECT_EQ(seen[1], Shown("Error: " + PortLostSendError(Port)));
+    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Port))), 1);
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, OpenersByPortNameE2ETest, ::testing::Values(pnPath, pnSystemName),
+                         [](const ::testing::TestParamInfo<TPortNaming>& Info) {
+                             return std::string(PortNamingName(Info.param));
+                         });
+
 // The sweep: for each moment of the loss, every opener is tried; each must answer, none may leave an unseen modal
 // loop. Then the port comes back and the programming windows open and read again.
-class OpenersSweepE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TLossMoment>
+// One moment of the loss, with the port named by its path or by the system's name.
+struct TSweepCase
+{
+    TLossMoment Moment;
+    TPortNaming Naming;
+};
+
+class OpenersSweepE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TSweepCase>
 {
 protected:
+    OpenersSweepE2ETest() { Naming = GetParam().Naming; }
+
     void SetUp() override
     {
         OpenersAfterLinkLossE2ETest::SetUp();
-        if (HasFatalFailure() || GetParam() != lmDuringARecording)
+        if (HasFatalFailure() || GetParam().Moment != lmDuringARecording)
             return;
         // Only a TM450 records.
         Tm = CreateSimHartDevice(QStringLiteral("tm450"), 3, 0x000453);
@@ -709,10 +798,10 @@ protected:
 TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsBack)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
-    ASSERT_NO_FATAL_FAILURE(LoseThePortAtTheMoment(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(LoseThePortAtTheMoment(GetParam().Moment));
     if (HasFatalFailure())
         return;
-    EXPECT_TRUE(User->Messages.count(Shown(PortLostMessage(Link))) == 1)
+    EXPECT_TRUE(User->Messages.count(Shown(PortLostMessage(Port))) == 1)
         << User->Messages.join("\n").toStdString();
 
     QStringList silent;
@@ -764,12 +853,28 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
+std::string SweepCaseName(const ::testing::TestParamInfo<TSweepCase>& Info)
+{
+    return std::string(MomentName(Info.param.Moment))
+           + (Info.param.Naming == pnSystemName ? PortNamingName(pnSystemName) : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEachMoment, OpenersSweepE2ETest,
-                         ::testing::Values(lmWhilePolling, lmDuringARead, lmDuringASend, lmWindowOpen,
-                                           lmWindowJustClosed, lmBeforeTheOpener, lmAtTheFirstRequest,
-                                           lmAfterTheFirstRead, lmDuringAnEchoMapRead, lmDuringARecording),
-                         [](const ::testing::TestParamInfo<TLossMoment>& Info) {
-                             return std::string(MomentName(Info.param));
-                         });
+                         ::testing::Values(TSweepCase{lmWhilePolling, pnPath}, TSweepCase{lmDuringARead, pnPath},
+                                           TSweepCase{lmDuringASend, pnPath}, TSweepCase{lmWindowOpen, pnPath},
+                                           TSweepCase{lmWindowJustClosed, pnPath},
+                                           TSweepCase{lmBeforeTheOpener, pnPath},
+                                           TSweepCase{lmAtTheFirstRequest, pnPath},
+                                           TSweepCase{lmAfterTheFirstRead, pnPath},
+                                           TSweepCase{lmDuringAnEchoMapRead, pnPath},
+                                           TSweepCase{lmDuringARecording, pnPath}),
+                         SweepCaseName);
+
+// The port of a USB adapter known by the system's name, pulled out and plugged in again: the network and a held
+// recording find it again through that name, as the port list gives it.
+INSTANTIATE_TEST_SUITE_P(ThroughThePortList, OpenersSweepE2ETest,
+                         ::testing::Values(TSweepCase{lmWhilePolling, pnSystemName},
+                                           TSweepCase{lmDuringARecording, pnSystemName}),
+                         SweepCaseName);
 
 } // namespace OpenersAfterLinkLossE2ETestFile

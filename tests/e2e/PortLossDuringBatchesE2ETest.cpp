@@ -382,16 +382,16 @@ TEST_F(PortLossDuringBatchesE2ETest, ASendAfterTheLossWasToldShowsOneMessage)
             statuses << RowStatus(window, Param(number));
         outcome = window->OutcomeLine()->text();
     });
-    // The send refuses the lost port, or, when it has tried to open the port again first, finds no port.
-    const QStringList refusals = {QStringLiteral("Sending is impossible: the communication port is lost!"),
-                                  QStringLiteral("No Port for send!")};
+    // The send refuses the lost port, also when it has tried to open the port again first, and names it.
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[0], PortGone());
     EXPECT_EQ(texts[1], Confirm);
-    EXPECT_TRUE(texts[2] == "Error: " + refusals[0] || texts[2] == "Error: " + refusals[1]) << texts[2].toStdString();
+    EXPECT_EQ(texts[2], "Error: " + PortLostSendError(Port));
     EXPECT_EQ(statuses, (QStringList{"Not written!", "Not written!"}));
-    EXPECT_EQ(outcome, "The settings were not written into the device. " + texts[2].mid(7) + " Not written: P14, P15.");
+    // The outcome line holds the same words on one line.
+    EXPECT_EQ(outcome, "The settings were not written into the device. " + texts[2].mid(7).replace("\r\n", " ")
+                           + " Not written: P14, P15.");
 }
 
 class CutOffEchoReadE2ETest : public CutOffE2ETest

@@ -122,6 +122,14 @@ TEST(ComPortTest, DevicePathOfBaseNamesAndAbsolutePaths)
     };
     for (const auto& [port, path] : cases)
         EXPECT_EQ(TCustomComPort::DevicePathFor(port), path) << port.toStdString();
+
+    // Under another device folder a base name is found there, an absolute path stays; the folder goes back after.
+    {
+        TScopedDeviceFolder folder(QStringLiteral("/tmp/devices"));
+        EXPECT_EQ(TCustomComPort::DevicePathFor(QStringLiteral("ttyUSB0")), QStringLiteral("/tmp/devices/ttyUSB0"));
+        EXPECT_EQ(TCustomComPort::DevicePathFor(QStringLiteral("/dev/pts/3")), QStringLiteral("/dev/pts/3"));
+    }
+    EXPECT_EQ(TCustomComPort::DevicePathFor(QStringLiteral("ttyUSB0")), QStringLiteral("/dev/ttyUSB0"));
 }
 
 TEST(ComPortTest, ModemControlLinesAfterOpenFollowTheFlowControl)

@@ -53,6 +53,10 @@ QByteArray WithCRC(QByteArray bytes)
 
 const QByteArray HartRequest = Bytes({0xff, 0xff, 0x02, 0x80, 0x00, 0x00, 0x82});
 const QByteArray HartAnswer = Bytes({0xff, 0xff, 0x06, 0x80, 0x00, 0x02, 0x00, 0x00, 0x84});
+// What a window is told of a send to the lost port: the port, and what brings it back.
+const QString LostPortSendError =
+    "send error: Sending is impossible: the communication port ttyMock0 is lost!\r\nCheck the Modem and / or the "
+    "communication port! Once the port is back, the next read or send opens it again by itself.";
 
 class ComEngineTest : public ::testing::Test
 {
@@ -476,7 +480,26 @@ TEST_F(ComEngineTest, EachFailureCarriesItsKind)
              mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), false});
              Send(HartRequest);
          },
-         "send error: Sending is impossible: the communication port is lost!", TComErrorKind::PortLost},
+         LostPortSendError, TComErrorKind::PortLost},
+        // Closed after its loss, a try to open it again failed: still the lost port, not merely a closed one.
+        {"port lost and closed",
+         [this](TMockSerialBackend* mock) {
+             Engine->OnComEngineTerminatedError = [](TObject*, const QString&, Integer) {};
+             mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), false});
+             Engine->Close();
+             mock->SetOpenFailure(true);
+             Engine->Open();
+             Send(HartRequest);
+         },
+         LostPortSendError, TComErrorKind::PortLost},
+        // The port list found it gone before the engine did.
+        {"port marked lost and closed",
+         [this](TMockSerialBackend*) {
+             Engine->MarkPortLost();
+             Engine->Close();
+             Send(HartRequest);
+         },
+         LostPortSendError, TComErrorKind::PortLost},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -540,14 +563,14 @@ TEST_F(ComEngineTest, APortFoundGoneAtAWriteIsToldThereAndTakesNothing)
              mock->LoseDevice();
              EXPECT_FALSE(Send(HartRequest));
          },
-         "send error: Sending is impossible: the communication port is lost!"},
+         LostPortSendError},
         {"resend",
          [this](TMockSerialBackend* mock) {
              ASSERT_TRUE(Send(HartRequest));
              mock->LoseDevice();
              EXPECT_FALSE(Engine->ReSendLastFrame());
          },
-         "send error: Sending is impossible: the communication port is lost!"},
+         LostPortSendError},
         {"repeat after a time-out",
          [this](TMockSerialBackend* mock) {
              ASSERT_TRUE(Send(HartRequest));

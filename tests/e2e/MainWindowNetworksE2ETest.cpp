@@ -1,0 +1,281 @@
+// The main window and its networks as the user keeps them over a session against the simulator: the network's
+// settings looked at again, a second network wanted on a port another one holds, the settings file that cannot be
+// written, and File > Exit whatever window is open.
+#include "MainWindowE2ESupport.h"
+#include "NetworkE2ESupport.h"
+#include "SystemNamedPort.h"
+
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+#include "transport/CommPortListHolder.h"
+#include "trends/ui/RecordingFileReader.h"
+#include "trends/ui/TM450RecordingViewerForms.h"
+#include "trends_ui/RecordingViewerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+#include <iostream>
+
+namespace MainWindowNetworksE2ETestFile {
+
+namespace {
+
+class MainWindowNetworksE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
+
+    void SetUp() override
+    {
+        RegisterTheProgramsDeviceWindows();
+        Ln = CreateSimHartDevice(QStringLiteral("ln330"), 1, 0x000331);
+        Line.Attach(Ln.get());
+        IniName = Dir.filePath(QStringLiteral("settings.ini"));
+    }
+
+    // The simulator on its pseudo-terminal: the device on a plain line, offered by its path; or behind the maker's
+    // modem, whose port the system offers as the USB modem it is.
+    void StartSimulator(bool BehindTheModem = false)
+    {
+        if (!BehindTheModem) {
+            Host.SetModel(&Line);
+            Host.Start();
+            Port = Host.SlavePath();
+            return;
+        }
+        Modem.AttachHartModel(&Line);
+        Host.SetModel(&Modem);
+        Host.Start();
+        SystemPort = std::make_unique<TSystemNamedPort>(Dir.path(), TSystemNamedPort::MakersModem());
+        ASSERT_TRUE(SystemPort->Plug(Host.SlavePath()));
+        Port = SystemPort->Name();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure() && Node && Node->LogForm())
+            std::cerr << LogMessages(Node->LogForm()).join("\n").toStdString() << "\n";
+        Window.reset();
+        Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The main window, its port list offering the simulator's port and Others.
+    void StartWindow(const QStringList& Others = {})
+    {
+        const QStringList extra = SystemPort ? Others : QStringList{Port} + Others;
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, SimulatorMainFormOptions(Dir, IniName, extra));
+        SetQuickScanDefaults(Window.get(), 1, 1);
+        Window->show();
+    }
+
+    bool AddNetwork(const QString& OnPort)
+    {
+        AnswerAddNetworkWithPort(Dialogs, Window.get(), OnPort,
+                                 [](const std::function<bool()>& Condition) { return WaitFor(Condition); });
+        return Window->AddNetwork();
+    }
+
+    // The network on the simulator's port with its device detected and its row read.
+    bool StartTheNetwork()
+    {
+        if (!AddNetwork(Port))
+            return false;
+        Node = Window->GetNodeItem(0)->FNodeForm;
+        Net = Node->HartNetwork();
+        Node->NodeDetectStart();
+        return WaitFor([&] { return Node->RowCount() == 1 && Quiet() && Node->CellText(0, nlc_Status) == "OK!"; });
+    }
+
+    bool Quiet() const
+    {
+        return !Net->GetDetectingIsProgress() && Net->GetSystemStatus() == sys_stat_IDLE
+               && Net->ComEngine()->ComState() != cst_WAIT && Net->ComEngine()->ComState() != cst_TX
+               && Node->isEnabled() && !Node->BatchForm()->isVisible();
+    }
+
+    // The dialog once its port list is read.
+    static TAddNetworkForm* ReadyDialog(TTarox2_MainForm* Window, TCustomForm* Form)
+    {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog)
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+        return dialog;
+    }
+
+    QTemporaryDir Dir;
+    QString IniName;
+    QString Port;
+    std::unique_ptr<TSimHartDevice> Ln;
+    TSimHartNetwork Line;
+    TSimMUT847Modem Modem;
+    TPtyHost Host;
+    std::unique_ptr<TSystemNamedPort> SystemPort;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+    TNodeListForm* Node = nullptr;
+    THARTNetwork* Net = nullptr;
+};
+
+} // namespace
+
+// Node Settings looked at and closed, with Cancel or with OK and the port and mode as they were: the network's port
+// stays open, and the device window opened next reads its device. Cancel keeps what was typed out of the settings.
+// The port is the maker's modem, whose switches the dialog reads through the network's port.
+TEST_F(MainWindowNetworksE2ETest, NodeSettingsClosedWithoutAnotherPortLeaveThePortOpen)
+{
+    StartSimulator(true);
+    StartWindow();
+    ASSERT_TRUE(StartTheNetwork());
+    ASSERT_TRUE(Net->ComEngine()->Connected());
+    const Integer cycle = Node->MyNodeNetworkSettings()->CycleTime();
+    const struct
+    {
+        const char* Name;
+        bool Ok;
+        Integer Timeout; // typed into the dialog
+        Integer Kept;    // what the network then waits for an answer
+    } cases[] = {{"Cancel", false, 900, cycle}, {"OK", true, 700, 700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const qsizetype rows = LogMessages(Node->LogForm()).size();
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            TAddNetworkForm* dialog = ReadyDialog(Window.get(), Form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_EQ(dialog->GetSelectedComPort(), Port);
+            dialog->TimeoutTimeEdit()->setValue(int(c.Timeout));
+            (c.Ok ? dialog->OKGomb() : dialog->CancelGomb())->click();
+            return mrNone;
+        });
+        Node->Action("Action_NodeSettings")->trigger();
+        EXPECT_TRUE(Net->ComEngine()->Connected());
+        EXPECT_EQ(Node->MyNodeNetworkSettings()->CycleTime(), c.Kept);
+        EXPECT_EQ(Net->ComEngine()->WaitTimeout(), c.Kept);
+        const QStringList logged = LogMessages(Node->LogForm()).mid(rows);
+        EXPECT_TRUE(logged.filter(QStringLiteral("Closed")).isEmpty()) << logged.join("\n").toStdString();
+
+        // The device window reads its device at once.
+        Host.WithModelLocked([&] { Ln->ClearCommandLog(); });
+        QString status;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            EXPECT_TRUE(WaitFor([&] { return Quiet() && Form->isEnabled(); }));
+            return mrCancel;
+        });
+        Node->SelectRow(0);
+        Node->Action("Action_DeviceSettings")->trigger();
+        ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+        std::vector<Word> asked;
+        Host.WithModelLocked([&] { asked = Ln->CommandLog(); });
+        EXPECT_FALSE(asked.empty());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("\n").toStdString();
+    }
+}
+
+// A second network on the port the first one holds is refused, naming the port and the network that holds it; the
+// dialog stays for another choice, and the other port is taken.
+TEST_F(MainWindowNetworksE2ETest, ASecondNetworkOnAPortInUseIsRefusedNamingTheNetwork)
+{
+    StartSimulator();
+    TPtyHost other;
+    TSimHartNetwork otherLine;
+    other.SetModel(&otherLine);
+    other.Start();
+    StartWindow({other.SlavePath()});
+    ASSERT_TRUE(AddNetwork(Port));
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        TAddNetworkForm* dialog = ReadyDialog(Window.get(), Form);
+        if (!dialog)
+            return mrCancel;
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+        Dialogs.AnswerMessage(mrOk);
+        dialog->OKGomb()->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(other.SlavePath()));
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    ASSERT_TRUE(Window->AddNetwork());
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port " + Port
+                          + " is used by the network Node [00]!\r\nA port serves one network only: choose another "
+                            "port."});
+    ASSERT_EQ(Window->NodeNums(), 2);
+    EXPECT_EQ(Window->GetNodeItem(1)->FNodeForm->HartNetwork()->ComEngine()->Port(), other.SlavePath());
+    Window.reset();
+    other.Stop();
+}
+
+// File > Exit ends the program also while the record file viewer shows a recording with its measured values page
+// beside it: the event loop ends and no window is left showing.
+TEST_F(MainWindowNetworksE2ETest, ExitEndsTheProgramWithTheRecordFileViewerOpen)
+{
+    StartSimulator();
+    StartWindow();
+    AnswerStartLoading(Dialogs);
+    Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
+    const QPointer<TTM450RecordingViewerForm> viewer = Window->RecordFileViewer();
+    ASSERT_TRUE(viewer && viewer->isVisible());
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(QStringLiteral(TAROX_SOURCE_DIR "/fuzz/corpus/RecordingFile/small.dat")))
+        << viewer->Reader()->ErrorText().toStdString();
+    // Its measured values page, a window of its own beside it; and a window of the program that is no page of the
+    // viewer's (Qt's round over the windows at a quit takes them in no fixed order).
+    viewer->Action(QStringLiteral("Action_ShowMeasValues"))->trigger();
+    TOwnedPtr<TForm> other = CreateOwned<TForm>(nullptr);
+    other->Show();
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << QString::fromLatin1(window->metaObject()->className());
+    ASSERT_GE(shown.size(), 4) << shown.join(", ").toStdString();
+
+    // Once Exit has run, a program still running ends its event loop with 1.
+    QAction* exit = Window->Action(QStringLiteral("Exit"));
+    QStringList left;
+    QTimer::singleShot(0, exit, [exit, &left] {
+        exit->trigger();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                left << QString::fromLatin1(window->metaObject()->className());
+        if (!left.isEmpty())
+            QCoreApplication::exit(1);
+    });
+    QTimer hung;
+    hung.setSingleShot(true);
+    QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    hung.start(HungLimitMs);
+    EXPECT_EQ(QApplication::exec(), 0) << "still showing: " << left.join(", ").toStdString();
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    EXPECT_FALSE(Window->isVisible());
+}
+
+// A settings file that leads where no file can be made (a link into a folder that is not there) is told once, when
+// the window shows, and not again at the close.
+TEST_F(MainWindowNetworksE2ETest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTheStart)
+{
+    StartSimulator();
+    ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("gone/settings.ini")), IniName));
+    Dialogs.AnswerMessage(mrOk);
+    StartWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(QStringLiteral("The settings cannot be saved: ")))
+        << Dialogs.MessageTexts().front().toStdString();
+    Window->close();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+}
+
+} // namespace MainWindowNetworksE2ETestFile
