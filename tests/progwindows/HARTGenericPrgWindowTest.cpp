@@ -197,14 +197,15 @@ TEST_F(HARTGenericPrgWindowTest, EachEditMarksItsFieldAndEnablesSend)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Window->ClearSettingsChanged();
+        // An identity edit stays until it is sent or given up; the previous case's is given up.
+        Window->GiveUpIdentityEdits();
         c.Edit();
         for (int f = 0; f < pwf_Count; ++f)
             EXPECT_EQ(Window->FieldChanged(TPrgWinIdentityField(f)), f == c.Field) << f;
         EXPECT_TRUE(W<QPushButton>("MentesGomb")->isEnabled());
     }
     // "Send" with nothing changed only disables itself.
-    Window->ClearSettingsChanged();
+    Window->GiveUpIdentityEdits();
     W<QPushButton>("MentesGomb")->setEnabled(true);
     TScriptedDialogs dialogs;
     W<QPushButton>("MentesGomb")->click();
@@ -487,7 +488,9 @@ TEST_F(HARTGenericPrgWindowTest, AnAddressConflictIsAskedAndAFailedWriteKeepsThe
     ASSERT_GE(dialogs.Shown().size(), 2u);
     EXPECT_TRUE(dialogs.Shown()[1].Msg.startsWith("Error: ")) << dialogs.Shown()[1].Msg.toStdString();
     EXPECT_EQ(driver->DeviceIdentData()->ShortAddress(), 1);
-    EXPECT_EQ(W<QSpinBox>("PollingAddress")->value(), 1);
+    // The address the device did not take stays typed and waits to be sent.
+    EXPECT_EQ(W<QSpinBox>("PollingAddress")->value(), 2);
+    EXPECT_TRUE(Window->FieldChanged(pwf_PollingAddress));
     EXPECT_TRUE(Window->isEnabled());
 
     // A free address is written without a question.

@@ -394,8 +394,8 @@ TEST_F(HARTQelTM450PrgWindowTest, TheIdentityPageEditsTheGenericFieldsAndTheNumb
     EXPECT_TRUE(Window->FieldChanged(pwf_Tag));
     EXPECT_TRUE(Window->FieldChanged(pwf_Message));
 
-    // The device's identity fills the page without a change.
-    Window->ClearSettingsChanged();
+    // The device's identity fills the page without a change once the edits are given up.
+    Window->GiveUpIdentityEdits();
     Window->UpdateDeviceAllFields();
     EXPECT_EQ(id->DevTag(), Driver()->Tag());
     EXPECT_EQ(id->DevAddress(), Driver()->DeviceIdentData()->ShortAddress());
