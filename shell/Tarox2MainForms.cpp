@@ -1533,9 +1533,10 @@ void TTarox2_MainForm::QuitWithEveryWindow()
         if (auto* form = dynamic_cast<TCustomForm*>(window.data()); form && !form->Modal() && form->isVisible())
             form->Close();
     QCoreApplication::quit();
-    // Whatever stayed open (a window that kept itself so) ends with the program all the same.
+    // Whatever stayed open (a window that kept itself so) ends with the program all the same. A window with an
+    // owner (a floating panel of this one) goes with its owner.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != this && window->isVisible() && window->isWindow()
+        if (window != this && !window->parentWidget() && window->isVisible() && window->isWindow()
             && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip) {
             QCoreApplication::exit(0);
             return;
