@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,6 +193,12 @@ void TRecordingVQelTM450PrgWForm::ShowRecordedOutputAndSensorFields()
                              "UpperSensorLimitText", "LowerSensorLimitText", "MinimumSpanText"})
         if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
             label->setText(QStringLiteral("-"));
+    // Nor the final assembly number, which the device gives only when asked for it: no number rather than 0.
+    if (auto* number = findChild<QSpinBox*>(QStringLiteral("DeviceFinalAssemblyNumberSPE"))) {
+        const QSignalBlocker quiet(number);
+        number->setSpecialValueText(QStringLiteral("-"));
+        number->setValue(number->minimum());
+    }
 }
 
 void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()

@@ -758,8 +758,11 @@ TEST_F(Y320PrgWindowByHandE2ETest, AThresholdFileLoadsBackEveryPointAsWritten)
         const std::map<Integer, std::string> written = Points();
         const QString file = dir.filePath(locale.name() + QStringLiteral(".ths"));
         Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
         ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
         ASSERT_TRUE(QFileInfo::exists(file));
+        // The save says where it went.
+        EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Saved to the file \"%1\".").arg(file));
 
         // The file's points, its encoded part decoded: the first mask is switched on.
         QFile saved(file);
