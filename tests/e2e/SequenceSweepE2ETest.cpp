@@ -1617,6 +1617,19 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"qf~\"\n"
      "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\"\n"},
+    // A file loaded twice, each time over an edit: the second load, too, takes the edit back to the device's value
+    // and leaves nothing to be sent.
+    {"lp330_a_second_load_back_to_the_devices_value_is_no_edit", "lp330",
+     "page 4\n"
+     "page 5\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"-0.500\" -0.5 3\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"0.500\" 0.5 3\n"
+     "page 7\n"
+     "load 1\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
