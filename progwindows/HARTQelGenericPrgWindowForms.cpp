@@ -884,11 +884,13 @@ void THARTQelGenericPrgWForm::ReadConvertedValues()
     QMetaObject::invokeMethod(
         this,
         [this, alive] {
-            if (!alive)
+            // Not for a window closed meanwhile, nor over a batch the user started in the meantime.
+            if (!alive || !isVisible())
                 return;
             THART_QelGeneric* driver = QelDriver();
             TParameterHolder* list = ParameterHolder();
-            if (!driver || !list || !MarkNormalAndInfoParameters())
+            TBaseHARTNetwork* network = Network();
+            if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
                 return;
             TParameterItems* items = list->Parameters();
             for (int i = 0; i < items->Count(); ++i)
