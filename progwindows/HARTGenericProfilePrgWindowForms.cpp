@@ -91,6 +91,9 @@ std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
             }
             continue;
         }
+        // The editor accepts the whole list as it takes the file, the window's unsent edits with it: the value the
+        // device confirmed last stays the one it was, or a later load would take an edit for the device's value.
+        item->SetLastOkValue(was->LastOkValue());
         const bool edit = !(aDeviceValuesKnown && IsLastAcceptedValue(item, was));
         item->SetValueChanged(edit);
         item->SetCheckedForDownloadUpload(edit);

@@ -835,6 +835,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         break;
     case sys_stat_SendParams:
         transferredSaved();
+        if (WriteConvertsValues(written))
+            ReadConvertedValues();
         break;
     case sys_stat_GETVMT:
         // The table is the device's now; an empty one is said, or the empty list would say nothing.
@@ -854,6 +856,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         if (vmtWritten)
             FVMT_ItemSettingsChanged = false;
         transferredSaved();
+        if (WriteConvertsValues(written))
+            ReadConvertedValues();
         break;
     case sys_stat_ReadSettings:
         // Nothing can be unsent before the read at show: all it read is the device's saved state.
@@ -870,6 +874,42 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         break;
     default: break;
     }
+}
+
+void THARTQelGenericPrgWForm::ReadConvertedValues()
+{
+    // Once the write has ended: the values the device converted replace those the window still holds in the old
+    // units. The user's unsent edits are not read over; they stay as typed, to go out with the next "Send".
+    const QPointer<THARTQelGenericPrgWForm> alive(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive] {
+            // Not for a window closed meanwhile, nor over a batch the user started in the meantime.
+            if (!alive || !isVisible())
+                return;
+            THART_QelGeneric* driver = QelDriver();
+            TParameterHolder* list = ParameterHolder();
+            TBaseHARTNetwork* network = Network();
+            if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
+                return;
+            TParameterItems* items = list->Parameters();
+            for (int i = 0; i < items->Count(); ++i)
+                if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
+                    item->SetCheckedForDownloadUpload(false);
+                    driver->SetParamChecked(item->ParameterNumberID(), false);
+                }
+            const std::vector<Integer> asked = DriverCheckedParameters();
+            if (asked.empty()) {
+                KeepUnsentEditsMarked();
+                return;
+            }
+            driver->PrepareParamReadBatch();
+            // The window's own read, no action of the user's: the outcome line keeps telling what "Send" wrote.
+            FReadAsked = std::set<Integer>(asked.begin(), asked.end());
+            FReadAnswered.clear();
+            StartBackgroundBatch(sys_stat_GETParams);
+        },
+        Qt::QueuedConnection);
 }
 
 void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,

@@ -161,6 +161,10 @@ protected:
     // info parameters): such an edit stays as typed, to go out with the next "Send".
     void ParameterReadAnswered(Byte index);
     bool ReadingAtShow() const override { return FReadAtShowRunning; }
+    // Whether a write of these parameters makes the device convert others (a change of its units): the window
+    // then reads its values again once the write has ended.
+    virtual bool WriteConvertsValues(const std::set<int>& /*Written*/) const { return false; }
+    void ReadConvertedValues();
 
 private:
     void ConnectFrames();

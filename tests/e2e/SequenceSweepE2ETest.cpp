@@ -1619,6 +1619,34 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"qf~\"\n"
      "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\"\n"},
+    // A unit system sent, then "Refresh" declined after the password is cleared: the window's lengths stay in the
+    // unit the device holds them in, not in the one they were read in before the change.
+    {"ln330_lengths_shown_after_a_unit_change_are_in_the_devices_unit", "ln330",
+     "password set \"9224\"\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/"
+     "QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "page 0\n"
+     "view\n"
+     "send\n"
+     "page 8\n"
+     "send\n"
+     "password clear\n"
+     "refresh no\n"},
+    // A file loaded twice, each time over an edit: the second load, too, takes the edit back to the device's value
+    // and leaves nothing to be sent.
+    {"lp330_a_second_load_back_to_the_devices_value_is_no_edit", "lp330",
+     "page 4\n"
+     "page 5\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"-0.500\" -0.5 3\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"0.500\" 0.5 3\n"
+     "page 7\n"
+     "load 1\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
