@@ -641,8 +641,26 @@ void THARTQelGenericPrgWForm::ChangeParameterValueATDigit(Byte aParamNum, Intege
     if (!item)
         return;
     const Single before = item->Value();
+    const bool editedBefore = HasUnsentEdit(item);
     if (!items->SetPValueATDigit(aParamNum, Word(aDigitNum), aNewValue) || item->Value() == before)
         return;
+    // A value put back to the one the device holds is no edit any more: a "Send" would write the device's own
+    // value again (the calculation system's write resets every other user parameter), and a refused number
+    // that gave the field back its value leaves nothing to send either.
+    if (ValuesReadFromDevice() && item->ValueType() != t_pvalue_string && item->Value() == item->LastOkValue()) {
+        item->SetValueChanged(false);
+        item->SetCheckedForDownloadUpload(false);
+        if (editedBefore)
+            item->SetChecked(FTickedBeforeEdit.count(aParamNum) && FTickedBeforeEdit.at(aParamNum));
+        FTickedBeforeEdit.erase(aParamNum);
+        // Whoever shows the parameter's state learns it carries no edit.
+        item->BeginUpdate();
+        item->EndUpdate();
+        RefreshParameterItemChanged();
+        return;
+    }
+    if (!editedBefore)
+        FTickedBeforeEdit[aParamNum] = item->Checked();
     item->SetChecked(true);
     item->SetCheckedForDownloadUpload(true);
     FParameterItemChanged = true;

@@ -9,6 +9,7 @@
 
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -214,6 +215,9 @@ private:
     Integer FHwCodeParameterIDNum = -1;
     bool FEnabledDevIDEdit = false;
     bool FParameterItemChanged = false;
+    // Whether the user had ticked a parameter before an edit ticked it: a value put back to the device's gives
+    // the tick back as it was.
+    std::map<Integer, bool> FTickedBeforeEdit;
     bool FVMT_ItemSettingsChanged = false;
     // The running write carries the edited linearisation table.
     bool FVMTWriteQueued = false;

@@ -1604,8 +1604,6 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
      "write \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\"\n"
      "send\n"},
-    // A tag the device cannot hold refused at the field's "Write": the outcome line tells the refusal, not the
-    // earlier "Send" as written.
     // A field's "Write" of one value leaves the other fields' edits unsent, whatever the value rounds to.
     {"hart5_a_range_write_leaves_the_address_typed_unsent", "hart5",
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"DOPL4G\"\n"
@@ -1614,6 +1612,8 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\" number \"4.875\" 4.875 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\"\n"
      "send\n"},
+    // A tag the device cannot hold refused at the field's "Write": the outcome line tells the refusal, not the
+    // earlier "Send" as written.
     {"hart7_a_refused_tag_write_is_not_told_as_written", "hart7",
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DesctriptorEdit\" text \"f4g6\"\n"
      "send\n"
@@ -1647,6 +1647,45 @@ const TKeptSequence KeptSequences[] = {
      "MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"0.500\" 0.5 3\n"
      "page 7\n"
      "load 1\n"},
+    // A choice put back to what the device holds is no edit any more: nothing is marked, "Send" has nothing to
+    // write (here it would write the calculation system, whose write resets every other user parameter).
+    {"y310_a_calculation_system_put_back_is_no_edit", "y310",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/"
+     "QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/"
+     "QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 0 \"Metric (EU)\"\n"},
+    // The same after the values it converted went along: each is back at the device's value.
+    {"yk320_a_calculation_system_put_back_leaves_its_converted_values_unmarked", "yk320",
+     "send\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 1 \"inch=1;2\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 0 \"Metric (EU)=0\"\n"},
+    // A file's value sent over by choosing the device's value again: measured against what the device holds,
+    // not against the file.
+    {"yk320_a_choice_put_back_after_a_load_is_no_edit", "yk320",
+     "save 0 all\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MyPHComboBoxForDTM1/QComboBox\" choice 3 \"million litre=3\"\n"
+     "send\n"
+     "load 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MyPHComboBoxForDTM1/QComboBox\" choice 3 \"million litre=3\"\n"},
+    // A refused number changes nothing, marks included: the keystrokes the field passed on along the way are
+    // given back, and nothing is left to send.
+    {"y320_a_refused_filling_speed_leaves_nothing_to_send", "y320",
+     "page 6\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/LevelElevationRateSPE/QLineEdit\" \"1.2.3\"\n"},
+    {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
+     "page 5\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
