@@ -902,12 +902,14 @@ TEST_P(BoundFieldSweepE2ETest, EveryFieldReachesTheDeviceAsTypedAndNothingElse)
               << clock.elapsed() << " ms)" << std::endl;
     // The family's own entries name fields of its window.
     const QString family = QString::fromLatin1(GetParam().Name) + QLatin1Char(':');
-    for (const auto& [entry, reason] : LeftOut())
-        if (entry.startsWith(family))
+    for (const auto& [entry, reason] : LeftOut()) {
+        if (entry.startsWith(family)) {
             EXPECT_TRUE(
                 std::any_of(Seen.begin(), Seen.end(),
                             [&](const QString& Key) { return Names(entry.mid(family.size()), Key, Captions[Key]); }))
                 << "listed, not in the window: " << entry.toStdString();
+        }
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
     EXPECT_TRUE(unlisted.isEmpty()) << "never editable and not listed:\n" << unlisted.join('\n').toStdString();
     EXPECT_FALSE(swept.empty());

@@ -510,7 +510,8 @@ protected:
         FieldSweep::TField field;
         field.Widget = Combo;
         field.Kind = FieldSweep::fkChoice;
-        TSweptChoice choice{key};
+        TSweptChoice choice;
+        choice.Key = key;
         std::set<double> codes;
         QString why;
         for (int i = 0; i < Combo->count(); ++i)
