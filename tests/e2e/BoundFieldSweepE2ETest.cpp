@@ -354,6 +354,9 @@ protected:
         QTest::mouseClick(Button, Qt::LeftButton);
         EXPECT_TRUE(WaitIdle()) << Button->objectName().toStdString();
         QApplication::processEvents();
+        // What the action's end set going (a read of the values a unit change converted) ends too.
+        EXPECT_TRUE(WaitIdle()) << Button->objectName().toStdString();
+        QApplication::processEvents();
     }
 
     // The device's key of a program parameter, when the device names it so.
