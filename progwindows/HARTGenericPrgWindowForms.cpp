@@ -515,6 +515,7 @@ void THARTGenericPrgWForm::Retranslate()
     FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
     RetranslateTexts();
     RetitleNavigationTree();
+    ShowPageTitle(FTitledPage);
     UpdateFixCurrentState();
     ShowOutcomeText();
 }
@@ -605,6 +606,7 @@ void THARTGenericPrgWForm::ShowPageTitle(QWidget* Page)
 {
     if (!Page)
         return;
+    FTitledPage = Page;
     QString title;
     for (auto* pages : findChildren<QTabWidget*>()) {
         const int index = pages->indexOf(Page);

@@ -382,6 +382,8 @@ private:
     QLabel* FStatusPanels[psp_Count] = {};
     QTabWidget* FLinkedPageControl = nullptr;
     bool FBuildingTree = false;
+    // The page the title panel names, titled again in the new language on a switch.
+    QPointer<QWidget> FTitledPage;
 
     bool FHARTNetworkConnected = false;
     bool FAblakTiltva = false;

@@ -16772,7 +16772,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <name>TransportState</name>
     <message>
         <source>IDLE</source>
-        <translation>RUHT</translation>
+        <translation>FREI</translation>
     </message>
     <message>
         <source>TX</source>

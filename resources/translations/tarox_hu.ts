@@ -3502,7 +3502,7 @@ Felülírja?</translation>
     <message>
         <source>The write was not completed!<byte value="xd"/>
 The following parameters were not written: %1</source>
-        <translation>Az írás nem fejeződött be!<byte value="xd"/>
+        <translation>A beírás nem fejeződött be!<byte value="xd"/>
 A következő paraméterek nem lettek beírva: %1</translation>
     </message>
     <message>
@@ -5519,7 +5519,7 @@ Az írásvédelem feloldása nem sikerült!</translation>
     </message>
     <message>
         <source>Device parameters, settings reading...</source>
-        <translation>Készülékparaméterek, beállítások olvasása...</translation>
+        <translation>Készülékparaméterek, beállítások kiolvasása...</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
@@ -7085,7 +7085,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Write</source>
-        <translation>Írás</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>Final assembly number:</source>
@@ -7093,7 +7093,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Read</source>
-        <translation>Olvasás</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Polling Address:</source>
@@ -7229,7 +7229,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Send</source>
-        <translation>Beírás</translation>
+        <translation>Beírás a készülékbe</translation>
     </message>
     <message>
         <source>The device status query...</source>
@@ -7237,7 +7237,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Device parameters, settings reading...</source>
-        <translation>Készülékparaméterek, beállítások olvasása...</translation>
+        <translation>Készülékparaméterek, beállítások kiolvasása...</translation>
     </message>
     <message>
         <source>Uploading the device settings...</source>
@@ -7283,7 +7283,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     </message>
     <message>
         <source>Auto update in progress... Reading data</source>
-        <translation>Automatikus frissítés folyamatban... Adatok olvasása</translation>
+        <translation>Automatikus frissítés folyamatban... Adatok kiolvasása</translation>
     </message>
     <message>
         <source>The loop current is fixed at %1 mA.</source>
@@ -7391,7 +7391,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     </message>
     <message>
         <source>The write was not confirmed.</source>
-        <translation>Az írás nem lett jóváhagyva.</translation>
+        <translation>A beírás nem lett jóváhagyva.</translation>
     </message>
     <message>
         <source>Another device has the polling address.</source>
@@ -7665,7 +7665,7 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The write was cancelled.</source>
-        <translation>Az írás megszakítva.</translation>
+        <translation>A beírás megszakítva.</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>
@@ -7727,7 +7727,7 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>Read parameters</source>
-        <translation>Paraméterek olvasása</translation>
+        <translation>Paraméterek kiolvasása</translation>
     </message>
     <message>
         <source>Update the simulation parameter values from the device</source>
@@ -8188,7 +8188,7 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
     </message>
     <message>
         <source>The write was cancelled.</source>
-        <translation>Az írás megszakítva.</translation>
+        <translation>A beírás megszakítva.</translation>
     </message>
     <message>
         <source>The 20 mA value does not fit the volume table.</source>
@@ -11659,7 +11659,7 @@ Megtartja ezt az új címet, vagy módosítja?</translation>
     </message>
     <message>
         <source>Device parameters, settings reading...</source>
-        <translation>Készülékparaméterek, beállítások olvasása...</translation>
+        <translation>Készülékparaméterek, beállítások kiolvasása...</translation>
     </message>
     <message>
         <source>Downloading the device settings...</source>
@@ -11699,7 +11699,7 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
     </message>
     <message>
         <source>Reading the devices &quot;Tag&quot; processing...</source>
-        <translation>A készülékek &quot;Címke&quot; mezőjének olvasása...</translation>
+        <translation>A készülékek &quot;Címke&quot; mezőjének kiolvasása...</translation>
     </message>
     <message>
         <source>Double-click here to change the recording settings</source>
@@ -13645,7 +13645,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Read parameters</source>
-        <translation>Paraméterek olvasása</translation>
+        <translation>Paraméterek kiolvasása</translation>
     </message>
     <message>
         <source>Activate simulation</source>
@@ -13777,11 +13777,11 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Read</source>
-        <translation>Olvasás</translation>
+        <translation>Kiolvasás</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation>Írás</translation>
+        <translation>Beírás</translation>
     </message>
     <message>
         <source>Select the appropriate simulation mode!</source>
@@ -14851,7 +14851,7 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
     </message>
     <message>
         <source>Read all Device Service Parameters and settings...</source>
-        <translation>A készülék összes szervizparaméterének és beállításának olvasása...</translation>
+        <translation>A készülék összes szervizparaméterének és beállításának kiolvasása...</translation>
     </message>
     <message>
         <source>Maintenance</source>
@@ -16669,7 +16669,7 @@ A VMT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beáll
     </message>
     <message>
         <source>Read Threshold settings</source>
-        <translation>Küszöbbeállítások olvasása</translation>
+        <translation>Küszöbbeállítások kiolvasása</translation>
     </message>
     <message>
         <source>Read Threshold settings from the device</source>

@@ -850,6 +850,8 @@ QComboBox* TVMTList_Frame::InsertLinearizationSwitch()
                        choice->setCurrentIndex(index);
                    });
     choice->setCurrentIndex(-1);
+    // As wide as its longest entry in the language now chosen, not in the one it was first shown in.
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row->addWidget(choice);
     row->addStretch(1);
     FrameLayout()->insertWidget(0, group);

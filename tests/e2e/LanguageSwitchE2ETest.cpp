@@ -22,6 +22,7 @@
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
+#include "support/LanguageSweep.h"
 #include "support/TestSupport.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
@@ -494,6 +495,57 @@ TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollow
         EXPECT_GE(detectionDelay->width(), detectionDelay->sizeHint().width());
         Choose(QStringLiteral("English"));
         EXPECT_EQ(titles(), english);
+    });
+}
+
+// The title over the page the user chose, and the page's linearisation choice, follow the switch: the title in
+// the new language, the choice as wide as its entry in it.
+TEST_F(LanguageSwitchTM450E2ETest, TheChosenPagesTitleAndTheLinearisationChoiceFollowTheSwitchWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("DeviceNavigationTree"));
+        auto* title = form->findChild<QLabel*>(QStringLiteral("PageTitlePanel"));
+        auto* choice = form->findChild<QComboBox*>(QStringLiteral("LinearizalasEnabled_Combobox"));
+        ASSERT_TRUE(tree && title && choice);
+        const QList<QTreeWidgetItem*> items =
+            tree->findItems(QStringLiteral("Linearization curve"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        tree->setCurrentItem(items.front());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(choice->isVisible());
+        if (choice->currentIndex() < 0)
+            choice->setCurrentIndex(0);
+
+        TLanguageSweep sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations")};
+        struct TCase
+        {
+            const char* Language;
+            const char* Code;
+            const char* Title;
+        };
+        const TCase cases[] = {{"English", "en", "Linearization curve - VMT"},
+                               {"Deutsch", "de", "Linearisierungskurve - VMT"},
+                               {"Magyar", "hu", "Linearizálási görbe - VMT"},
+                               {"English", "en", "Linearization curve - VMT"}};
+        for (const TCase& c : cases) {
+            // The window opens in English.
+            if (&c != cases)
+                Choose(QString::fromLatin1(c.Language));
+            EXPECT_EQ(title->text(), QString::fromUtf8(c.Title)) << c.Language;
+            // Every entry of the choice shown, each measured as the language sweep measures a choice.
+            sweep.SetLanguage(QString::fromLatin1(c.Code));
+            for (int index = 0; index < choice->count(); ++index) {
+                choice->setCurrentIndex(index);
+                sweep.ClearFaults();
+                sweep.Sweep(choice);
+                const QStringList cut = sweep.Faults().filter(QStringLiteral("cut:"));
+                EXPECT_TRUE(cut.isEmpty()) << c.Language << ": " << cut.join('\n').toStdString();
+            }
+        }
     });
 }
 

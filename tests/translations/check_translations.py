@@ -7,7 +7,10 @@
 - the sources are up to date: gathering the program's texts again (as scripts/update-translations does) into
   a copy adds no source text, so a text added to the program without a translation fails;
 - with --glossary, no translation uses a word the glossary forbids for its language (the indented lines
-  "    <language>: <expression> | <expression> ..." of the glossary).
+  "    <language>: <expression> | <expression> ..." of the glossary), and a button that names only a transfer
+  ("Write", "Read", "Refresh" ...) is translated with the glossary's word for that act and no other (the
+  indented lines "    <language> button <English>, <English> ... = <translation> | <translation> ..."): one
+  act, one word.
 
 Usage: check_translations.py --lrelease PATH --lupdate PATH [--glossary PATH] [--no-update-check] TS_FILE...
 """
@@ -100,6 +103,19 @@ def read_glossary(path):
     return forbidden
 
 
+def read_button_terms(path):
+    """language -> {English text: [the translations the glossary allows]} of the buttons that name an act."""
+    terms = {}
+    with open(path, encoding="utf-8") as glossary:
+        for line in glossary:
+            match = re.match(r"^    (\w\w) button (.+?) = (.+)$", line.rstrip("\n"))
+            if match:
+                allowed = [part.strip() for part in match.group(3).split(" | ")]
+                for english in match.group(2).split(","):
+                    terms.setdefault(match.group(1), {})[english.strip()] = allowed
+    return terms
+
+
 def ts_language(path):
     language = ET.parse(path).getroot().get("language") or ""
     return language.split("_")[0]
@@ -113,6 +129,19 @@ def check_glossary(path, forbidden, problems):
                 if text and expression.search(text):
                     problems.append("%s: %s: %r -> %r: the glossary does not use %r for a transfer"
                                     % (os.path.basename(path), context, english, text, expression.pattern))
+
+
+def check_button_terms(path, terms, problems):
+    allowed_of = terms.get(ts_language(path), {})
+    for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
+        allowed = allowed_of.get(english.replace("&", ""))
+        if not allowed:
+            continue
+        for text in texts:
+            if text and text.replace("&", "") not in allowed:
+                problems.append("%s: %s: %r -> %r: the glossary names this act %s"
+                                % (os.path.basename(path), context, english, text,
+                                   " or ".join(repr(term) for term in allowed)))
 
 
 def load_update_script():
@@ -164,6 +193,7 @@ def main():
         check_kept(path, problems)
         if args.glossary:
             check_glossary(path, read_glossary(args.glossary), problems)
+            check_button_terms(path, read_button_terms(args.glossary), problems)
     if not args.no_update_check:
         check_up_to_date(args.lupdate, args.ts, problems)
     for problem in problems:

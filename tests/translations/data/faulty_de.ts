@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A translation with the faults the check refuses: an unfinished entry, a lost placeholder, a lost
-     accelerator, a word the glossary does not use for a transfer; and, against the program, texts it lacks. -->
+     accelerator, a word the glossary does not use for a transfer, a second word for reading from the device;
+     and, against the program, texts it lacks. -->
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>TAboutForm</name>
@@ -29,6 +30,13 @@
     <message>
         <source>Downloading the device settings...</source>
         <translation>Geräteeinstellungen werden übertragen...</translation>
+    </message>
+</context>
+<context>
+    <name>TVMTList_Frame</name>
+    <message>
+        <source>Get</source>
+        <translation>Auslesen</translation>
     </message>
 </context>
 </TS>
