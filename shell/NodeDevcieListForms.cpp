@@ -1140,10 +1140,17 @@ void TNodeListForm::OpenCommunicationPort()
 
 void TNodeListForm::TryConnectToCommunicationPort()
 {
-    if (FFormDisabledAtModemError)
-        LeaveModemErrorState();
+    // The list leaves the lost-port state only once the port is open: a try while the modem is still away leaves
+    // the list greyed, its rows saying that the port is lost, and what needs a device refused with the reason.
+    const QPointer<TNodeListForm> alive(this);
     if (!PollingRuns() && !PortConnected())
         OpenCommunicationPort();
+    if (!alive)
+        return;
+    if (PortConnected())
+        LeaveModemErrorState();
+    else if (FFormDisabledAtModemError)
+        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
 }
 
 void TNodeListForm::DisconnectFromCommunicationPort()

@@ -467,14 +467,18 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_FALSE(Form->BatchForm()->isVisible());
     EXPECT_EQ(Form->CellColor(0, nlc_Tag), Form->DeviceListView()->palette().color(QPalette::Base));
 
-    // "Connect" leaves the state (the port itself stays gone).
+    // "Connect" while the port is still gone says that it cannot open the port, and the list stays as it is: it
+    // leaves the state only once the port opens.
     Dialogs.AnswerMessage(mrOk);
     A("Action_Connect")->trigger();
-    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join("\n").toStdString();
+    EXPECT_TRUE(Form->IsFormDisabledAtModemError());
+    EXPECT_FALSE(Net->ComEngine()->Connected());
     EXPECT_TRUE(Form->DeviceListView()->isEnabled());
-    EXPECT_TRUE(A("Action_DeviceDetecting")->isEnabled());
-    EXPECT_FALSE(Form->CellColor(0, nlc_Tag).isValid());
-    EXPECT_EQ(Form->CellText(0, nlc_Status), "");
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "Not reachable: the communication port is lost!");
+    EXPECT_FALSE(A("Action_DeviceSettings")->isEnabled());
+    EXPECT_TRUE(A("Action_Connect")->isEnabled());
+    EXPECT_EQ(Form->CellColor(0, nlc_Tag), Form->DeviceListView()->palette().color(QPalette::Base));
 }
 
 // The port is named through a link, so that it can go and come back under the same name on another

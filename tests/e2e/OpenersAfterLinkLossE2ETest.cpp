@@ -598,6 +598,63 @@ TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
+// The loss has been told and answered with OK, and the modem is still away. Whatever the user does next (the port
+// list looks again, "Connect" in the list's menu, a double click on a row), the list stays greyed, its rows say that
+// the port is lost, "Device Settings" stays greyed, and no row says "OK!". Once the modem is back and the port
+// opens, the list is as before the loss.
+TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostUntilItIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const QColor normalBase = Node->DeviceListView()->palette().color(QPalette::Base);
+    LoseThePortNow();
+    Rescan->Tick();
+    ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+    ASSERT_EQ(User->Messages, QStringList{Shown(PortLostMessage(Port))});
+    const QString lost = QStringLiteral("Not reachable: the communication port is lost!");
+    // Each step, and the start of what it shows the user (nothing for a step that shows nothing).
+    struct TStep {
+        const char* What;
+        std::function<void()> Do;
+        QString Shows;
+    };
+    const std::vector<TStep> steps = {
+        {"the box answered", [] {}, QString()},
+        {"the port list looks again", [&] { Rescan->Tick(); }, QString()},
+        {"Connect in the list's menu", [&] { Node->Action("Action_Connect")->trigger(); },
+         QStringLiteral("message Could not open port!")},
+        {"a double click on a row", [&] { DoubleClickRow(0); },
+         QStringLiteral("message The device cannot be reached: the communication port")},
+        {"the port list looks once more", [&] { Rescan->Tick(); }, QString()},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        const QString outcome = Try(step.Do);
+        if (step.Shows.isEmpty())
+            EXPECT_EQ(outcome, QString());
+        else
+            EXPECT_TRUE(outcome.startsWith(step.Shows)) << outcome.toStdString();
+        EXPECT_TRUE(Node->IsFormDisabledAtModemError());
+        EXPECT_NE(Node->DeviceListView()->palette().color(QPalette::Base), normalBase);
+        for (int row = 0; row < Devices; ++row)
+            EXPECT_EQ(Node->CellText(row, nlc_Status), lost) << "row " << row;
+        EXPECT_FALSE(Node->Action("Action_DeviceSettings")->isEnabled());
+        EXPECT_FALSE(Net->ComEngine()->Connected());
+    }
+    EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Port))), 1) << User->Messages.join("\n").toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(BringThePortBack());
+    ASSERT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected() && Quiet(); }));
+    EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+    EXPECT_EQ(Node->DeviceListView()->palette().color(QPalette::Base), normalBase);
+    EXPECT_TRUE(Node->Action("Action_DeviceSettings")->isEnabled());
+    for (int row = 0; row < Devices; ++row)
+        EXPECT_NE(Node->CellText(row, nlc_Status), lost) << "row " << row;
+    const QString outcome = Try([&] { DoubleClickRow(0); });
+    EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
+    EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(PortNames, OpenersByPortNameE2ETest, ::testing::Values(pnPath, pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
