@@ -366,9 +366,10 @@ TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnti
     EXPECT_FALSE(node->RowChecked(0));
     EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
     EXPECT_EQ(list->FindDevice(0, 0)->tv_item_id->checkState(0), Qt::Unchecked);
-    Dialogs.AnswerMessage(mrOk); // the port itself stays gone
+    // "Connect" while the port itself stays gone cannot open it: the list stays as the lost port leaves it.
+    Dialogs.AnswerMessage(mrOk);
     Window->Actions().Connect->trigger();
-    EXPECT_FALSE(node->IsFormDisabledAtModemError());
+    EXPECT_TRUE(node->IsFormDisabledAtModemError());
     EXPECT_FALSE(node->RowChecked(0));
     EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
 }
