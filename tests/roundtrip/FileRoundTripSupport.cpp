@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace FileRoundTrip {
 
@@ -317,6 +318,29 @@ QStringList OwnLines(const QString& aPath)
     return lines;
 }
 
+// The rows of a CSV file whose first line starts with aHeader followed by the file's list separator, each split
+// into its aFields fields (a row of another count is a failure and left out); aDecimal is the decimal separator
+// that goes with the list separator.
+std::vector<QStringList> OwnCSVRows(const QString& aPath, const QString& aHeader, int aFields, QChar& aDecimal)
+{
+    std::vector<QStringList> rows;
+    const QStringList lines = OwnLines(aPath);
+    if (lines.isEmpty() || !lines[0].startsWith(aHeader) || lines[0].size() <= aHeader.size()) {
+        ADD_FAILURE() << "no CSV header line in " << aPath.toStdString();
+        return rows;
+    }
+    const QChar separator = lines[0][aHeader.size()];
+    aDecimal = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = OwnCSVFields(lines[i], separator);
+        if (fields.size() != aFields)
+            ADD_FAILURE() << "CSV line " << i << " has " << fields.size() << " fields: " << lines[i].toStdString();
+        else
+            rows.push_back(fields);
+    }
+    return rows;
+}
+
 // ---- parameter files
 
 TValues ReadOwnParameterXml(const QString& aPath)
@@ -361,20 +385,10 @@ TValues ReadOwnParameterText(const QString& aPath)
 TValues ReadOwnParameterCSV(const QString& aPath)
 {
     TValues values;
-    const QStringList lines = OwnLines(aPath);
-    const QString first = QStringLiteral("Parameter Identification Number");
-    if (lines.isEmpty() || !lines[0].startsWith(first) || lines[0].size() <= first.size()) {
-        ADD_FAILURE() << "no CSV header line in " << aPath.toStdString();
-        return values;
-    }
-    const QChar separator = lines[0][first.size()];
-    const QChar decimal = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = OwnCSVFields(lines[i], separator);
-        if (fields.size() != 3) {
-            ADD_FAILURE() << "CSV line " << i << " has " << fields.size() << " fields: " << lines[i].toStdString();
-            continue;
-        }
+    QChar decimal;
+    const std::vector<QStringList> rows = OwnCSVRows(aPath, QStringLiteral("Parameter Identification Number"), 3, decimal);
+    for (std::size_t i = 1; i <= rows.size(); ++i) {
+        const QStringList& fields = rows[i - 1];
         const QString key = QStringLiteral("P%1").arg(fields[0].mid(1).toInt());
         const int type = fields[1].toInt();
         values[key] = (type == 2 || type == 3) ? QVariant(fields[2]) : QVariant(OwnNumber(fields[2], decimal, true));
@@ -584,20 +598,10 @@ TValues ReadOwnEchoMapXml(const QString& aPath)
 TValues ReadOwnEchoMapCSV(const QString& aPath)
 {
     TValues values;
-    const QStringList lines = OwnLines(aPath);
-    const QString first = QStringLiteral("Echomap Item Identification Number");
-    if (lines.isEmpty() || !lines[0].startsWith(first) || lines[0].size() <= first.size()) {
-        ADD_FAILURE() << "no CSV header line in " << aPath.toStdString();
-        return values;
-    }
-    const QChar separator = lines[0][first.size()];
-    const QChar decimal = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = OwnCSVFields(lines[i], separator);
-        if (fields.size() != 6) {
-            ADD_FAILURE() << "CSV line " << i << " has " << fields.size() << " fields: " << lines[i].toStdString();
-            continue;
-        }
+    QChar decimal;
+    const std::vector<QStringList> rows = OwnCSVRows(aPath, QStringLiteral("Echomap Item Identification Number"), 6, decimal);
+    for (std::size_t i = 1; i <= rows.size(); ++i) {
+        const QStringList& fields = rows[i - 1];
         const QString key = QStringLiteral("pair%1").arg(i - 1);
         values[key + QStringLiteral(".dist")] = OwnNumber(fields[1], decimal, true);
         values[key + QStringLiteral(".distUnit")] = fields[2];
