@@ -43,9 +43,16 @@ function(tarox_test name)
   target_precompile_headers(${name} REUSE_FROM testsupport)
   tarox_mocs_without_pch(${name})
   if(ARG_E2E)
+    # The discovered tests' properties reach ctest as a flat list, which splits a list-valued property: each
+    # keeps a single item (the test main sets the rest of the test environment itself).
     gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS e2e TIMEOUT 600)
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "-*X11*"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS e2e TIMEOUT 600)
+    # A case whose name holds "X11" runs on a virtual display of its own with a real window manager, where
+    # stacking, focus and modal windows behave as on the user's desktop ("x11").
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60 TEST_FILTER "*X11*"
+      PROPERTIES ENVIRONMENT "TAROX_TEST_X11=1" LABELS x11 TIMEOUT 600)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TAROX_TEST_ENVIRONMENT}" LABELS unit TIMEOUT 600)

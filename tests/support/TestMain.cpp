@@ -7,16 +7,28 @@
 // Hungarian desktop, a test program gives the answer it gives under ctest. A run that means to be under
 // another locale names it in TAROX_TEST_LOCALE (ctest's "locale" runs do), and a program that starts
 // itself again passes that on.
+//
+// A run that means to be under a real window manager names TAROX_TEST_X11 (ctest's "x11" runs do): the
+// program then gets a virtual display and a window manager of its own.
 #include "support/TestSupport.h"
+#include "support/XSession.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qgetenv(TestX11Variable).isEmpty()) {
+        const QString why = StartOwnXSession();
+        if (!why.isEmpty()) {
+            std::fprintf(stderr, "No display with a window manager for this run: %s\n", qPrintable(why));
+            return 1;
+        }
+    }
     qputenv("TAROX_PORT_REGISTRY", "");
     const QByteArray locale = qgetenv(TestLocaleVariable);
     qputenv("LC_ALL", locale.isEmpty() ? QByteArray("C.UTF-8") : locale);

@@ -1,0 +1,114 @@
+#include "support/XSession.h"
+
+#include <QGuiApplication>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+pid_t ServerPid = 0;
+pid_t ManagerPid = 0;
+
+// Starts Program with Args; the child dies with this process, so a test killed at its time limit leaves no
+// server behind. KeepFd, when not -1, stays open in the child as fd 3.
+pid_t Spawn(const std::vector<std::string>& Args, int KeepFd)
+{
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    const int devNull = open("/dev/null", O_RDWR);
+    dup2(devNull, 0);
+    dup2(devNull, 1);
+    dup2(devNull, 2);
+    if (KeepFd != -1)
+        dup2(KeepFd, 3);
+    std::vector<char*> argv;
+    for (const std::string& a : Args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void EndSession()
+{
+    for (pid_t* pid : {&ManagerPid, &ServerPid}) {
+        if (*pid > 0) {
+            kill(*pid, SIGTERM);
+            waitpid(*pid, nullptr, 0);
+            *pid = 0;
+        }
+    }
+}
+
+bool OnPath(const char* Program)
+{
+    const std::string command = std::string("command -v ") + Program + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+} // namespace
+
+QString StartOwnXSession()
+{
+    for (const char* program : {"Xvfb", "openbox", "xprop"})
+        if (!OnPath(program))
+            return QStringLiteral("%1 is not installed (scripts/deps installs it)").arg(QString::fromLatin1(program));
+
+    // The server picks a free display itself and writes its number on fd 3 once it takes connections.
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return QStringLiteral("no pipe for the X server's display number");
+    ServerPid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+                      fds[1]);
+    close(fds[1]);
+    std::string number;
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 30000) <= 0)
+            break;
+        char c;
+        if (read(fds[0], &c, 1) != 1 || c == '\n')
+            break;
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        EndSession();
+        return QStringLiteral("the X server did not start");
+    }
+    std::atexit(EndSession);
+    const std::string display = ":" + number;
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    ManagerPid = Spawn({"openbox", "--sm-disable"}, -1);
+    // The window manager manages once it has set its check window on the root window; a test that mapped its
+    // windows before would see them placed and stacked as no user does.
+    const std::string managed = "xprop -display " + display
+                                + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+    for (int i = 0; i < 3000; ++i) {
+        if (std::system(managed.c_str()) == 0)
+            return {};
+        usleep(10000);
+    }
+    EndSession();
+    return QStringLiteral("the window manager did not start on %1").arg(QString::fromStdString(display));
+}
+
+bool UnderWindowManager()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && ManagerPid > 0;
+}

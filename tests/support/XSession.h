@@ -1,0 +1,26 @@
+// A display of a test program's own, with a real window manager, for the tests that need what the offscreen
+// platform does not do: stacking, focus, modal windows over others, tabs and frames drawn by the window
+// manager. The test main starts one when the environment asks for it (ctest's "x11" runs do); every such
+// test program gets a fresh virtual display, so no two tests share windows or focus.
+#pragma once
+
+#include <QString>
+
+// The variable that asks the test main for a display of its own.
+inline constexpr char TestX11Variable[] = "TAROX_TEST_X11";
+
+// Starts a virtual X server on a free display and a window manager on it, sets DISPLAY and the xcb platform
+// for the QApplication to come, and ends both when the program ends (even when it is killed). Empty on success,
+// else why it could not (the caller fails the run with it: a test meant for a window manager never runs
+// silently without one).
+QString StartOwnXSession();
+
+// True when the program runs on an X display with a window manager managing its windows; the tests that only
+// mean something there fail with a clear message otherwise.
+bool UnderWindowManager();
+
+// For the first line of a test that means something only under a window manager: run by hand without
+// TAROX_TEST_X11, it fails saying so rather than passing or failing for the offscreen platform's reasons.
+#define ASSERT_UNDER_WINDOW_MANAGER()                                                                          \
+    ASSERT_TRUE(UnderWindowManager()) << "this test runs on a display with a window manager: "                \
+                                         "TAROX_TEST_X11=1 (ctest label x11)"
