@@ -14,13 +14,13 @@
 #include "echo/ui/GenEchoMapWinForms.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "parameters/ParameterSaveAndLoaders.h"
+#include "platform/UserLocale.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
-#include "platform/UserLocale.h"
 #include "progwindows/QelTM450DeviceWindows.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "service/ui/TM450CalMeasValuesForms.h"
@@ -423,7 +423,8 @@ protected:
 class LanguageSweepLN330OutcomeE2ETest : public LanguageSweepOutcomeE2ETest
 {};
 
-// Six settings sent, the device falling silent at the third: the outcome names the four not written.
+// Six settings sent, the device falling silent at the third: the outcome names the four not written. Then the
+// port goes while the device is polled, and the device list says so in every row.
 TEST_F(LanguageSweepLN330OutcomeE2ETest, ASendCutShortAndTheListOfTheLostPort)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -447,7 +448,7 @@ TEST_F(LanguageSweepLN330OutcomeE2ETest, ASendCutShortAndTheListOfTheLostPort)
         Dialogs.AnswerMessage(mrNo);
     });
 
-    // The port goes while the devices are polled: every row says the device cannot be reached.
+    // Every row says the device cannot be reached.
     node->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
     node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetPollingStateIsProgress(); }));
@@ -503,8 +504,8 @@ TEST_F(LanguageSweepTM450OutcomeE2ETest, ASendTakenNamesWhatItWrote)
             ++round;
             TypeOver(window, window->MeasureConfigFrame()->TankHeight_SpinEdit(),
                      QString::number(4 + round) + UserLocale().decimalPoint() + QStringLiteral("5"));
-            TypeOver(window, window->MeasureOptimalizeFrame()->Damping_SpinEdit(), round % 2 ? QStringLiteral("9")
-                                                                                              : QStringLiteral("7"));
+            TypeOver(window, window->MeasureOptimalizeFrame()->Damping_SpinEdit(),
+                     round % 2 ? QStringLiteral("9") : QStringLiteral("7"));
         };
         // The write's confirmation.
         SendInEveryLanguage(node, window, edit, 0, 0, {mrYes});
