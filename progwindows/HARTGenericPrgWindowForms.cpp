@@ -110,15 +110,18 @@ THARTGenericPrgWForm::THARTGenericPrgWForm(TComponent* AOwner, TParameterHolder*
     ui->FormLayout->addWidget(FDeviceStatusBar);
     DrawStatePanel(QString());
 
-    // The outcome line takes the bottom panel's free middle; a long text is cut there and shown whole in
-    // its hint, so that it never widens the window.
-    FOutcomeLine = new QLabel(ui->BottomPanel);
+    // The outcome line stands on a row of its own over the buttons, as wide as the window, and wraps a long
+    // outcome onto more lines: it is read whole in every language, and it never widens the window. One line is
+    // kept for it, so that a short outcome moves nothing.
+    FOutcomeLine = new QLabel(this);
     FOutcomeLine->setObjectName(QStringLiteral("ActionOutcomeLine"));
-    FOutcomeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    ui->BottomPanelLayout->removeItem(ui->BottomPanelSpacer);
-    delete ui->BottomPanelSpacer;
-    ui->BottomPanelSpacer = nullptr;
-    ui->BottomPanelLayout->insertWidget(ui->BottomPanelLayout->indexOf(ui->MentesGomb), FOutcomeLine, 1);
+    QSizePolicy outcomePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    outcomePolicy.setHeightForWidth(true);
+    FOutcomeLine->setSizePolicy(outcomePolicy);
+    FOutcomeLine->setWordWrap(true);
+    FOutcomeLine->setContentsMargins(6, 0, 6, 0);
+    FOutcomeLine->setMinimumHeight(FOutcomeLine->fontMetrics().height());
+    ui->FormLayout->insertWidget(ui->FormLayout->indexOf(ui->BottomPanel), FOutcomeLine);
 
     ui->DateTimePicker->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
     // The device date as the user writes dates.

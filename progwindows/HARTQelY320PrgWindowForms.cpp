@@ -39,6 +39,8 @@
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 #include "service/ui/VMT_frameU.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -53,10 +55,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -113,6 +118,36 @@ void KeepGroupTitle(QGroupBox* aGroup, const TTranslatedTexts& aTexts, const cha
         const char* FText;
     };
     new TKeeper(aGroup, aTexts, aTitle);
+}
+
+// Runs aWiden on the list's changes of rows and, once the list shows the new language, on a switch of the
+// language: the point names are made as the rows are shown, in the language of the moment.
+void KeepWidened(QAbstractItemView* aList, const std::function<void()>& aWiden)
+{
+    class TWidener : public QObject
+    {
+    public:
+        TWidener(QAbstractItemView* aTarget, std::function<void()> aWiden)
+            : QObject(aTarget), FTarget(aTarget), FWiden(std::move(aWiden))
+        {
+            aTarget->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* aWatched, QEvent* aEvent) override
+        {
+            if (aWatched == FTarget && aEvent->type() == QEvent::LanguageChange)
+                QTimer::singleShot(0, this, FWiden);
+            return false;
+        }
+
+    private:
+        QAbstractItemView* FTarget;
+        std::function<void()> FWiden;
+    };
+    new TWidener(aList, aWiden);
+    QObject::connect(aList->model(), &QAbstractItemModel::dataChanged, aList, aWiden);
+    QObject::connect(aList->model(), &QAbstractItemModel::rowsInserted, aList, aWiden);
 }
 
 // The state pictures of the bound controls: empty, valid, changed, not valid, insecure.
@@ -443,6 +478,18 @@ void TQelY320FamilyPrgWForm::BuildThresholdPage()
             list->SetColumnWidth(column, column == 0 ? std::max(heading, 230)
                                                      : std::max(heading, list->Columns().at(column).Width));
         }
+        // A name longer than the first column (German and Hungarian names are) widens it, never narrows it.
+        const auto widenNames = [list] {
+            QAbstractItemModel* model = list->model();
+            if (!model || list->ColumnCount() == 0)
+                return;
+            int width = list->columnWidth(0);
+            for (int row = 0; row < model->rowCount(); ++row)
+                width = std::max(width, list->sizeHintForIndex(model->index(row, 0)).width());
+            if (width > list->columnWidth(0))
+                list->SetColumnWidth(0, width);
+        };
+        KeepWidened(list, widenNames);
         list->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* aItem, bool& aModifySuccess,
                                       TShowColumnsSettings) {
             auto* dialog = Create<TThresholdSettingsItemEditForm>(this);

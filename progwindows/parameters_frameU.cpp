@@ -77,8 +77,9 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     view->setColumnWidth(1, 60);
     view->setColumnWidth(2, 40);
     view->header()->setSectionsClickable(false);
-    // A value read later shows whole, also with the locale's digit grouping ("2.000,000").
-    KeepColumnsWidenedToContents(view, {1});
+    // A value read later shows whole, also with the locale's digit grouping ("2.000,000"), and so does a name
+    // after a switch of the language (German and Hungarian names are often longer).
+    KeepColumnsWidenedToContents(view, {0, 1});
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {

@@ -782,6 +782,13 @@ void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
     FSettingRows = true;
     item->setText(nlc_Status, text);
     FSettingRows = false;
+    // A status is read whole ("Not reachable: the communication port is lost!"): its column follows it, unless
+    // the user gave the column a width; the list scrolls sideways.
+    if (!FUserSizedColumns[nlc_Status]) {
+        FAutoSizingColumns = true;
+        FDeviceListView->resizeColumnToContents(nlc_Status);
+        FAutoSizingColumns = false;
+    }
     FDeviceListView->viewport()->update();
 }
 

@@ -26,6 +26,10 @@ TNodeokListForm::TNodeokListForm(TComponent* AOwner, bool VisualModeTreeView, QW
     FTree = new QTreeWidget(this);
     FTree->setHeaderHidden(true);
     FTree->setColumnCount(1);
+    // A network's name carries its port, which may be a long path: the column is as wide as its longest name
+    // and the tree scrolls sideways, so that no name is cut.
+    FTree->header()->setStretchLastSection(false);
+    FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     FTree->setContextMenuPolicy(Qt::CustomContextMenu);
     // The selection stays visible while another window has the focus.
     FTree->setStyleSheet(QStringLiteral("QTreeWidget::item:selected:!active { background: palette(highlight); "

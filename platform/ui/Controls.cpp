@@ -318,9 +318,17 @@ void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Co
         for (int column : columns) {
             if (column < FirstColumn || column > LastColumn || View->isColumnHidden(column))
                 continue;
+            // A row under another stands indented in the tree's column, by its depth.
+            int indent = 0;
+            if (column == (View->treePosition() >= 0 ? View->treePosition() : View->header()->logicalIndex(0))) {
+                for (QModelIndex up = Parent; up.isValid(); up = up.parent())
+                    indent += View->indentation();
+                if (View->rootIsDecorated())
+                    indent += View->indentation();
+            }
             int width = View->columnWidth(column);
             for (int row = FirstRow; row <= LastRow; ++row)
-                width = std::max(width, View->sizeHintForIndex(model->index(row, column, Parent)).width());
+                width = std::max(width, indent + View->sizeHintForIndex(model->index(row, column, Parent)).width());
             if (width > View->columnWidth(column))
                 View->setColumnWidth(column, width);
         }

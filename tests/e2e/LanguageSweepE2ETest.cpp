@@ -14,8 +14,13 @@
 #include "echo/ui/GenEchoMapWinForms.h"
 #include "echo/ui/ListMapViewerForms.h"
 #include "parameters/ParameterSaveAndLoaders.h"
+#include "platform/UserLocale.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/QelTM450DeviceWindows.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "service/ui/TM450CalMeasValuesForms.h"
@@ -44,6 +49,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -355,6 +361,154 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
             return mrOk;
         });
         viewer->MoreInfoExecute();
+    });
+}
+
+// What a user's action leaves to read, in each language: the outcome line of a Send the device cuts short or
+// takes in part, and the device list of a port that is gone. Each is read in full, and the window it stands
+// in keeps its size.
+class LanguageSweepOutcomeE2ETest : public LanguageSweepE2ETest
+{
+protected:
+    // From the Count-th request of Command on the device answers nothing; Count 0: it answers all.
+    void SilentFrom(TSimHartDevice* Device, Word Command, int Count)
+    {
+        Host.WithModelLocked([&] {
+            if (Count == 0) {
+                Device->OnCommand = nullptr;
+                return;
+            }
+            Device->OnCommand = [Command, Count, seen = 0](Word Number, const QByteArray&,
+                                                           TSimHartResult& Result) mutable {
+                if (Number == Command)
+                    ++seen;
+                Result.NoAnswer = seen >= Count;
+                return Result.NoAnswer;
+            };
+        });
+    }
+
+    // In each language in turn: Edit, then "Send" with the device answering as SilentFrom says (Messages: the
+    // message boxes the Send brings, each answered), then the window swept. The window never changes its size.
+    // Silent 0: the device answers all.
+    void SendInEveryLanguage(TNodeListForm* Node, THARTGenericPrgWForm* Window, const std::function<void()>& Edit,
+                             Word Command, int Silent, const std::vector<TModalResult>& Messages)
+    {
+        auto* send = Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        ASSERT_NE(send, nullptr);
+        InEveryLanguage([&] {
+            // The window as narrow and low as it goes in this language: any room a message took would have to
+            // come from its size.
+            Window->resize(Window->minimumSizeHint());
+            QApplication::processEvents();
+            Edit();
+            ASSERT_TRUE(send->isEnabled());
+            const QSize size = Window->size();
+            SilentFrom(Sim.get(), Command, Silent);
+            for (TModalResult answer : Messages)
+                Dialogs.AnswerMessage(answer);
+            send->click();
+            EXPECT_TRUE(WaitFor([&] { return Idle(Node) && Window->isEnabled(); }));
+            SilentFrom(Sim.get(), Command, 0);
+            QApplication::processEvents();
+            EXPECT_FALSE(Window->OutcomeLine()->text().isEmpty());
+            EXPECT_EQ(Window->size(), size) << Window->OutcomeLine()->text().toStdString();
+            std::cout << Sweep.Language().toStdString() << ": " << Window->OutcomeLine()->text().toStdString()
+                      << std::endl;
+            Sweep.SweepPages(Window);
+        });
+    }
+};
+
+class LanguageSweepLN330OutcomeE2ETest : public LanguageSweepOutcomeE2ETest
+{};
+
+// Six settings sent, the device falling silent at the third: the outcome names the four not written. Then the
+// port goes while the device is polled, and the device list says so in every row.
+TEST_F(LanguageSweepLN330OutcomeE2ETest, ASendCutShortAndTheListOfTheLostPort)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ShowMainWindow();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(Idle(node));
+        float step = 0;
+        const auto edit = [&] {
+            step += 1;
+            for (const auto& [number, value] : std::vector<std::pair<int, float>>{
+                     {14, 6.5F}, {15, 2.75F}, {26, 30.0F}, {27, 45.0F}, {29, 1.5F}, {31, 345.0F}})
+                window->ChangeParameterValueATDigit(Byte(number), 0, value + step);
+        };
+        // The write's confirmation, the missing answer, and what was not written.
+        SendInEveryLanguage(node, window, edit, 132, 3, {mrYes, mrOk, mrOk});
+        // What was not written is left unsent when the window closes.
+        Dialogs.AnswerMessage(mrNo);
+    });
+
+    // Every row says the device cannot be reached.
+    node->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetPollingStateIsProgress(); }));
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget(); }));
+    QApplication::processEvents();
+    // In the language of the moment of the loss, and after each switch.
+    Sweep.SetLanguage(QStringLiteral("en"));
+    SweepWithPanels(Window.get());
+    InEveryLanguage([&] { SweepWithPanels(Window.get()); });
+}
+
+class LanguageSweepTM450OutcomeE2ETest : public LanguageSweepOutcomeE2ETest
+{
+protected:
+    LanguageSweepTM450OutcomeE2ETest()
+    {
+        DeviceKind = QStringLiteral("tm450");
+        DeviceId = 0x0451;
+    }
+    // The user brings up the page of Field through the navigation tree and types Keys over its value.
+    static void TypeOver(THARTGenericProfilePrgWForm* Window, QWidget* Field, const QString& Keys)
+    {
+        QTreeWidget* tree = Window->NavigationTree();
+        for (QTreeWidgetItemIterator it(tree); *it && !Field->isVisible(); ++it) {
+            tree->setCurrentItem(*it);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(Field->isVisible()) << Field->objectName().toStdString();
+        Field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Field, Qt::Key_Home);
+        QTest::keyClick(Field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(Field, Keys);
+        QTest::keyClick(Field, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+};
+
+// The tank height and the damping typed, sent and taken: the outcome names both.
+TEST_F(LanguageSweepTM450OutcomeE2ETest, ASendTakenNamesWhatItWrote)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ShowMainWindow();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(Idle(node));
+        int round = 0;
+        const auto edit = [&] {
+            ++round;
+            TypeOver(window, window->MeasureConfigFrame()->TankHeight_SpinEdit(),
+                     QString::number(4 + round) + UserLocale().decimalPoint() + QStringLiteral("5"));
+            TypeOver(window, window->MeasureOptimalizeFrame()->Damping_SpinEdit(),
+                     round % 2 ? QStringLiteral("9") : QStringLiteral("7"));
+        };
+        // The write's confirmation.
+        SendInEveryLanguage(node, window, edit, 0, 0, {mrYes});
     });
 }
 

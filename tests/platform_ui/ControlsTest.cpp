@@ -389,6 +389,26 @@ TEST(ListColumnsTest, ValuesPutInLaterShowWhole)
     EXPECT_EQ(list.columnWidth(2), 40);
 }
 
+// A name put into the tree's column later (a switch of the language) widens it by the name and by the indent
+// of its row under a group, so that the cell shows it whole, not only the column.
+TEST(ListColumnsTest, ANameUnderAGroupShowsWholeWithItsIndent)
+{
+    QTreeWidget list;
+    list.setColumnCount(3);
+    list.setRootIsDecorated(false);
+    list.resize(600, 300);
+    list.setColumnWidth(0, 150);
+    auto* group = new QTreeWidgetItem(&list, {QStringLiteral("Parameters")});
+    auto* row = new QTreeWidgetItem(group, {QStringLiteral("P26 Filling speed"), QStringLiteral("1")});
+    list.expandAll();
+    KeepColumnsWidenedToContents(&list, {0, 1});
+    list.show();
+
+    row->setText(0, QStringLiteral("P26 Anstiegsgeschwindigkeit des Füllstands (Befüllgeschwindigkeit)"));
+    const QModelIndex name = list.indexFromItem(row, 0);
+    EXPECT_GE(list.visualRect(name).width(), list.sizeHintForIndex(name).width());
+}
+
 // A message about what was typed into a field names it as the user knows it: by the label it stands beside in a
 // form row or a grid row (also inside a layout of that cell), else by its buddy label or the titled box around it.
 TEST(FieldCaptionTest, NamesTheFieldByTheLabelTheUserSeesBesideIt)

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -668,7 +670,6 @@ struct TLanguageSweep::TCollector
         if (!model)
             return;
         const QString where = PlaceOf(View);
-        const TTables& t = *Sweep.FTables;
         // The captions.
         QHeaderView* header = nullptr;
         if (auto* tree = qobject_cast<QTreeView*>(View))
@@ -693,8 +694,7 @@ struct TLanguageSweep::TCollector
         if (auto* table = qobject_cast<QTableView*>(View); table && table->verticalHeader()->isVisible())
             for (int row = 0; row < std::min(model->rowCount(), MaxRows); ++row)
                 Sweep.Text(model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), where);
-        // The cells: every one for what it says; those of words (a text of the translations), where they are in
-        // view, for their room.
+        // The cells: every one for what it says and, where it is in view, for its room.
         if (Sweep.FRecordLists.contains(View->objectName()))
             return;
         const QRect viewport = View->viewport()->rect();
@@ -706,23 +706,64 @@ struct TLanguageSweep::TCollector
                 return;
             const QString place = where + QStringLiteral(" cell %1").arg(Index.column());
             Sweep.Text(text, place);
-            const QString normal = Normal(text);
-            bool word = t.Sources.count(normal) > 0;
-            for (const auto& [code, texts] : t.Translated)
-                word = word || texts.count(normal);
             const QRect cell = View->visualRect(Index);
-            if (!word || !viewport.intersects(cell) || cell.width() <= 0)
+            if (!viewport.intersects(cell) || cell.width() <= 0)
                 return;
-            QStyleOptionViewItem option;
-            option.initFrom(View);
-            option.font = View->font();
-            option.fontMetrics = View->fontMetrics();
-            option.rect = cell;
-            QAbstractItemDelegate* delegate = View->itemDelegateForIndex(Index);
-            const int need = delegate ? delegate->sizeHint(option, Index).width()
-                                      : View->fontMetrics().horizontalAdvance(text) + 8;
-            Sweep.Cut(text, place, need - Slack, cell.width());
+            Cell(View, Index, text, cell, place);
         });
+    }
+
+    // A cell is read in full when its column holds its text: a text elided ("Not r...") or wrapped onto more
+    // lines than its row holds is cut. Any text of words counts, a status or a message as much as a caption.
+    void Cell(QAbstractItemView* View, const QModelIndex& Index, const QString& Text, const QRect& Rect,
+              const QString& Where)
+    {
+        if (Letters(Normal(Text)) < 2)
+            return;
+        bool wrap = false;
+        if (auto* tree = qobject_cast<QTreeView*>(View))
+            wrap = tree->wordWrap();
+        else if (auto* table = qobject_cast<QTableView*>(View))
+            wrap = table->wordWrap();
+        QStyleOptionViewItem option;
+        option.initFrom(View);
+        option.font = View->font();
+        option.fontMetrics = View->fontMetrics();
+        option.rect = Rect;
+        if (wrap)
+            option.features |= QStyleOptionViewItem::WrapText;
+        QAbstractItemDelegate* delegate = View->itemDelegateForIndex(Index);
+        const QSize need = delegate ? delegate->sizeHint(option, Index)
+                                    : View->fontMetrics().size(Qt::TextSingleLine, Text) + QSize(8, 0);
+        Sweep.Cut(Text, Where, need.width() - Slack, Rect.width());
+        if (wrap)
+            Sweep.Cut(Text, Where + QStringLiteral(" (height)"), need.height() - Slack, Rect.height());
+    }
+
+    // The message a status bar shows for a while (an outcome, a state) stands in the bar's width left of its
+    // lasting panels and its grip, on one line.
+    void StatusBar(QStatusBar* Bar)
+    {
+        const QString message = Bar->currentMessage();
+        if (message.trimmed().isEmpty())
+            return;
+        const QString where = PlaceOf(Bar) + QStringLiteral(" message");
+        Sweep.Text(message, where);
+        const bool rtl = Bar->layoutDirection() == Qt::RightToLeft;
+        int left = 6;
+        int right = Bar->width() - 12;
+        // While a message stands, only the lasting panels and the grip are shown.
+        for (QWidget* child : Bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            if (rtl)
+                left = std::max(left, child->geometry().right() + (qobject_cast<QSizeGrip*>(child) ? 1 : 3));
+            else
+                right = std::min(right, child->x() - (qobject_cast<QSizeGrip*>(child) ? 0 : 2));
+        }
+        QString line = message;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        Sweep.Cut(message, where, Bar->fontMetrics().horizontalAdvance(line), right - left);
     }
 
     void Chart(QCustomPlot* Plot)
@@ -858,6 +899,8 @@ struct TLanguageSweep::TCollector
                 Sweep.Text(edit->placeholderText(), PlaceOf(w));
             } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QHeaderView*>(w))
                 View(view);
+            else if (auto* status = qobject_cast<QStatusBar*>(w))
+                StatusBar(status);
             else if (auto* plot = qobject_cast<QCustomPlot*>(w))
                 Chart(plot);
         }

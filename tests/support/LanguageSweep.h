@@ -7,7 +7,9 @@
 //   text with no translation of its own, such as a unit symbol, a parameter number or a value, is left alone);
 // - in English no text is a translation of another language that English writes otherwise;
 // - no text is cut: its width in its widget's font fits the room the widget gives it, and what stands around
-//   the widget does not hide it.
+//   the widget does not hide it. This holds for captions and labels, outcome lines, the cells of lists and
+//   tables (an elided cell is cut; a wrapped one where its row does not hold its lines) and the messages of
+//   status bars.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,86 @@
+// The language sweep's cut check on what a user reads after an action: a wrapped line is cut only where its
+// height does not hold its lines, a list cell narrower than its text is cut (it shows elided), and a status
+// bar's message is cut where the bar is narrower than it. Each case is a small window of its own, measured as
+// the sweep measures every window.
+#include "support/LanguageSweep.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace LanguageSweepCutTestFile {
+
+namespace {
+
+const QString Outcome = QStringLiteral("The settings were not written into the device. Not written: P26, P27, P31.");
+
+struct TCase
+{
+    const char* Name;
+    // Builds the window's content on Window, sized by hand.
+    std::function<void(QWidget* Window)> Build;
+    bool Cut;
+};
+
+void WrappedLine(QWidget* Window, int Height)
+{
+    auto* line = new QLabel(Outcome, Window);
+    line->setWordWrap(true);
+    line->setGeometry(0, 0, 200, Height);
+}
+
+void ListCell(QWidget* Window, int Width)
+{
+    auto* list = new QTreeWidget(Window);
+    list->setColumnCount(2);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    new QTreeWidgetItem(list, {QStringLiteral("LN330"), QStringLiteral("Not reachable: the port is lost!")});
+    list->header()->setStretchLastSection(false);
+    list->setColumnWidth(0, 80);
+    list->setColumnWidth(1, Width);
+    list->setGeometry(0, 0, 600, 120);
+}
+
+void StatusMessage(QWidget* Window, int Width)
+{
+    auto* bar = new QStatusBar(Window);
+    bar->setSizeGripEnabled(false);
+    bar->setGeometry(0, 0, Width, 24);
+    bar->showMessage(Outcome);
+}
+
+} // namespace
+
+TEST(LanguageSweepCutTest, WhatAUserReadsAfterAnActionIsCutOnlyWhereItDoesNotShowWhole)
+{
+    const TCase cases[] = {
+        {"a wrapped line with room for its lines", [](QWidget* w) { WrappedLine(w, 120); }, false},
+        {"a wrapped line held to one line", [](QWidget* w) { WrappedLine(w, 14); }, true},
+        {"a cell as wide as its text", [](QWidget* w) { ListCell(w, 400); }, false},
+        {"a cell narrower than its text", [](QWidget* w) { ListCell(w, 60); }, true},
+        {"a status message in a wide bar", [](QWidget* w) { StatusMessage(w, 800); }, false},
+        {"a status message in a narrow bar", [](QWidget* w) { StatusMessage(w, 150); }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto window = std::make_unique<QWidget>();
+        window->resize(820, 200);
+        c.Build(window.get());
+        window->show();
+        QApplication::processEvents();
+        TLanguageSweep sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations")};
+        sweep.Sweep(window.get());
+        const QStringList cut = sweep.Faults().filter(QStringLiteral("cut:"));
+        EXPECT_EQ(!cut.isEmpty(), c.Cut) << cut.join('\n').toStdString();
+    }
+}
+
+} // namespace LanguageSweepCutTestFile
