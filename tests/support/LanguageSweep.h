@@ -55,6 +55,13 @@ public:
     // How many distinct texts were seen in each language, "de 1180, en 1203, hu 1176".
     QString Counts() const;
     int Seen(const QString& Code) const;
+    // What a language showed, by the place it showed it (its widget's path, and the list column, menu or chart
+    // part: the same in every language), each text as the user reads it.
+    using TShown = std::map<QString, std::set<QString>>;
+    const TShown& Shown(const QString& Code) const;
+    // The rows of the record lists as they stood, in every language: a record stays in the language of its
+    // moment, wherever the window draws it.
+    const std::set<QString>& Records() const { return FRecords; }
 
 private:
     struct TTables;
@@ -76,4 +83,6 @@ private:
     QStringList FFaults;
     std::set<QString> FFaultSet;
     std::map<QString, std::set<QString>> FSeen;
+    std::map<QString, TShown> FShown;
+    std::set<QString> FRecords;
 };
