@@ -68,6 +68,9 @@ namespace {
 const QStringList LeftAlone = {
     // The unit of a parameter as the device's parameter list names it (elsewhere "10 sec" reads "10 s").
     QStringLiteral("sec"),
+    // The same, of the TM450's parameter list (elsewhere "ms" and "µs/mm").
+    QStringLiteral("msec"),
+    QStringLiteral("uSec/mm"),
 };
 // Words a language writes as English does, with why; "" for every language. A text made only of such words, of
 // numbers, units, model and parameter numbers and the device's own names is not left over.
@@ -87,6 +90,7 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "VMT", "the device's name of its linearisation table"},
     {"", "OCT", "the device's name of its open-channel table"},
     {"", "TM", "the TM450's nomenclature number as the device holds it"},
+    {"", "EOffset", "the TM450's short name of its electronic offset, as its parameter list names it"},
     {"", "SNR", "the echo's signal-to-noise ratio, as the device's echo list names it (\"P74 - SNR\")"},
     {"", "OK", "said so in every language"},
     {"", "Auto", "said so in German and Hungarian too"},
@@ -95,6 +99,7 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "Port", "said so in German and Hungarian too"},
     // Units as the devices' parameter lists name them.
     {"", "uV", "a unit (microvolt) of the echo data files"},
+    {"", "uSec", "a unit of the parameter lists (\"uSec/mm\")"},
     {"", "litre", "a unit of the parameter lists"},
     {"", "MLitre", "a unit of the parameter lists"},
     {"", "million", "part of a unit of the parameter lists (\"million litre\")"},
@@ -499,7 +504,8 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 }
 
 // The viewers, each with a file as the program opens a file named to it: the record file viewer with each of
-// its pages and its "More info" dialog, the echo data file viewer and the parameter file viewer.
+// its pages and its "More info" dialog, the echo data file viewer and the parameter file viewer with an
+// LN330's and a TM450's file.
 TEST_F(LanguageSweepDevicesE2ETest, Viewers)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -542,6 +548,27 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
         });
         viewer->MoreInfoExecute();
     });
+    // The parameter file viewer once more with a TM450's file: each family's parameter list has texts of its
+    // own.
+    struct TFile
+    {
+        int Row;
+        Word TypeID;
+        const char* Name;
+    };
+    for (const TFile& file : {TFile{0, 236, "tm450.par"}}) {
+        const QString path = Dir.filePath(QString::fromLatin1(file.Name));
+        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        saver->SetSaveLoadParameterHolder(Device(node, file.Row)->DeviceParameterHolder());
+        saver->DeviceInfo()->SetFactoryID(151);
+        saver->DeviceInfo()->SetTypeID(file.TypeID);
+        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
+        ASSERT_GT(saver->SaveToFile(path, true), 0) << file.Name;
+        Window->OpenArgumentsOfAnotherStart({path});
+        QCoreApplication::processEvents();
+        ASSERT_NE(Window->ParameterFileViewer(), nullptr) << file.Name;
+        InEveryLanguage([&] { SweepWithPanels(Window->ParameterFileViewer()); });
+    }
 }
 
 // The modem's dialogs, each opened as the user opens it, against a simulated modem on a line of its own: the
