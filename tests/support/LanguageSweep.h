@@ -8,6 +8,7 @@
 // - in English no text is a translation of another language that English writes otherwise;
 // - no text is cut: its width in its widget's font fits the room the widget gives it, and what stands around
 //   the widget does not hide it.
+// What each language showed where is kept, for holding the languages against each other (LanguageCross.h).
 #pragma once
 
 #include <QString>
