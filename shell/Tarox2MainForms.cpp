@@ -262,9 +262,10 @@ void TTarox2_MainForm::AfterConstruction()
     CreateDocking();
     // 13. Languages (the stored one is in force since the start).
     FLocalizer->FillLanguageMenu(FLanguageMenu);
+    // Each language by its own name, as the Language menu names it: the same in every language.
     QStringList languageNames;
     for (const TLocalizerLanguage& language : FLocalizer->Languages())
-        languageNames << language.EnglishName;
+        languageNames << language.NativeName;
     FProgramSettingsForm->SetLanguageNames(languageNames);
     // 14. The tabbed manager is always active: showing or hiding all networks has no meaning.
     FActions.ShowAllNetwork->setVisible(false);

@@ -85,6 +85,8 @@ QLabel* TAddNetworkForm::RowLabel(const char* Source)
 void TAddNetworkForm::Retranslate()
 {
     ApplyTexts();
+    // The ports named by their kind name it in the new language.
+    FillComPortBox();
 }
 
 void TAddNetworkForm::ApplyTexts()

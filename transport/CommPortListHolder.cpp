@@ -3,6 +3,8 @@
 #include "platform/Application.h"
 #include "platform/PortSources.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -34,6 +36,7 @@ void TCommunicationPortListItem::InitValues()
 {
     TBaseItem::InitValues();
     FCaption.clear();
+    FKindCaption = nullptr;
     FComportNev.clear();
     FAliasName.clear();
     FDisabled = false;
@@ -63,6 +66,23 @@ void TCommunicationPortListItem::InitValues()
     FShortCaption.clear();
 }
 
+QString TCommunicationPortListItem::Caption() const
+{
+    if (!FKindCaption)
+        return FCaption;
+    return FComportNev + QStringLiteral(" [") + QCoreApplication::translate("TCommunicationPortListItems", FKindCaption)
+           + QLatin1Char(']');
+}
+
+void TCommunicationPortListItem::SetKindCaption(const char* Kind)
+{
+    const QString before = Caption();
+    FKindCaption = Kind;
+    FCaption = FComportNev + QStringLiteral(" [") + QString::fromLatin1(Kind) + QLatin1Char(']');
+    if (Caption() != before)
+        Changed(false);
+}
+
 TCommunicationPortListItem* TCommunicationPortListItem::SiblingItem() const
 {
     if (FSiblingComportNev.isEmpty())
@@ -79,6 +99,7 @@ void TCommunicationPortListItem::Assign(TPersistent* Source)
     if (s == this)
         return;
     FCaption = s->FCaption;
+    FKindCaption = s->FKindCaption;
     FComportNev = s->FComportNev;
     FAliasName = s->FAliasName;
     FDisabled = s->FDisabled;
@@ -158,7 +179,7 @@ TCommunicationPortListItem* TCommunicationPortListItems::AddNewItem(const QStrin
     try {
         item->SetComportNev(aComportNev);
         if (aCaptionStr.contains(QLatin1String("\\Device\\Serial"))) {
-            item->SetCaption(aComportNev + QStringLiteral(" [serial port]"));
+            item->SetKindCaption(QT_TRANSLATE_NOOP("TCommunicationPortListItems", "serial port"));
             item->SetRealComport(true);
         } else {
             item->SetCaption(aComportNev + QStringLiteral(" [") + aCaptionStr + QLatin1Char(']'));
@@ -177,19 +198,25 @@ TCommunicationPortListItem* TCommunicationPortListItems::AddNewItem(const QStrin
 TCommunicationPortListItem* TCommunicationPortListItems::AddNewItem(const TPortInfo& aPort,
                                                                     const QString& aShortCaptionStr)
 {
-    QString captionText;
+    // A port the system describes is named by its description, the others by their kind, in the language
+    // chosen.
+    const char* kind = nullptr;
     switch (aPort.Kind) {
-    case pkSerial: captionText = QStringLiteral("serial port"); break;
+    case pkSerial: kind = QT_TRANSLATE_NOOP("TCommunicationPortListItems", "serial port"); break;
     case pkUsbSerial:
     case pkUsbAcm:
-        captionText = aPort.Description.isEmpty() ? QStringLiteral("USB serial port") : aPort.Description;
+        if (aPort.Description.isEmpty())
+            kind = QT_TRANSLATE_NOOP("TCommunicationPortListItems", "USB serial port");
         break;
-    case pkBluetooth: captionText = QStringLiteral("Bluetooth serial port"); break;
-    case pkExtra: captionText = QStringLiteral("extra port"); break;
+    case pkBluetooth: kind = QT_TRANSLATE_NOOP("TCommunicationPortListItems", "Bluetooth serial port"); break;
+    case pkExtra: kind = QT_TRANSLATE_NOOP("TCommunicationPortListItems", "extra port"); break;
     }
-    TCommunicationPortListItem* item = AddNewItem(aPort.Name, captionText, aShortCaptionStr);
+    TCommunicationPortListItem* item =
+        AddNewItem(aPort.Name, kind ? QString::fromLatin1(kind) : aPort.Description, aShortCaptionStr);
     if (!item)
         return nullptr;
+    if (kind)
+        item->SetKindCaption(kind);
     item->SetRealComport(aPort.Kind == pkSerial || aPort.Kind == pkExtra);
     item->SetBluetoothModem(aPort.Kind == pkBluetooth);
     return item;

@@ -34,9 +34,16 @@ class TCommunicationPortListItem : public TBaseItem
 public:
     explicit TCommunicationPortListItem(TCollection* Collection) : TBaseItem(Collection) {}
 
-    // Long caption shown in lists.
-    const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& Value) { SetField(FCaption, Value); }
+    // Long caption shown in lists. A caption that names the port's kind ("ttyS0 [serial port]") names it in
+    // the language chosen when it is asked for.
+    QString Caption() const;
+    void SetCaption(const QString& Value)
+    {
+        FKindCaption = nullptr;
+        SetField(FCaption, Value);
+    }
+    // The caption as the port's name and its kind, an English text of the translations ("serial port").
+    void SetKindCaption(const char* Kind);
     // The port name ("ttyUSB0", an extra port's path), or the Bluetooth LE device identifier.
     const QString& ComportNev() const { return FComportNev; }
     void SetComportNev(const QString& Value) { SetField(FComportNev, Value); }
@@ -139,6 +146,7 @@ private:
     }
 
     QString FCaption;
+    const char* FKindCaption = nullptr;
     QString FComportNev;
     QString FAliasName;
     bool FDisabled = false;

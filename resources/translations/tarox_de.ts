@@ -5034,6 +5034,25 @@ Prüfen Sie das Modem und/oder den Kommunikationsport! Ist der Port wieder da, �
     </message>
 </context>
 <context>
+    <name>TCommunicationPortListItems</name>
+    <message>
+        <source>serial port</source>
+        <translation>serieller Port</translation>
+    </message>
+    <message>
+        <source>USB serial port</source>
+        <translation>serieller USB-Port</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial port</source>
+        <translation>serieller Bluetooth-Port</translation>
+    </message>
+    <message>
+        <source>extra port</source>
+        <translation>zusätzlicher Port</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentOutTesztSettingsFrame</name>
     <message>
         <source>Select Current output value</source>

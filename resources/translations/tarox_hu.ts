@@ -5034,6 +5034,25 @@ Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, 
     </message>
 </context>
 <context>
+    <name>TCommunicationPortListItems</name>
+    <message>
+        <source>serial port</source>
+        <translation>soros port</translation>
+    </message>
+    <message>
+        <source>USB serial port</source>
+        <translation>USB-soros port</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial port</source>
+        <translation>Bluetooth-soros port</translation>
+    </message>
+    <message>
+        <source>extra port</source>
+        <translation>további port</translation>
+    </message>
+</context>
+<context>
     <name>TCurrentOutTesztSettingsFrame</name>
     <message>
         <source>Select Current output value</source>

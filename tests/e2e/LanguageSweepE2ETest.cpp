@@ -5,11 +5,16 @@
 // filters of their file dialogs) and checked against the program's own translations: no English text left
 // where the translation has one, no German or Hungarian left in English, and no text cut. The windows open
 // before the switch and stay open through it, so that what a live switch leaves behind shows; the dialogs are
-// opened in the language chosen, as the user meets them. Each group of windows is a test of its own.
+// opened in the language chosen, as the user meets them. Every language is then held against English: a text
+// shown at the same place in English and in German (or Hungarian), and the same there, is left over, also where
+// the translations do not know it. Each group of windows is a test of its own.
 #include "LanguageSwitchFixture.h"
+#include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "hart/HARTUnitCodeTable.h"
+#include "platform/ui/Localizer.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "echo/ui/GenEchoMapWinForms.h"
 #include "echo/ui/ListMapViewerForms.h"
@@ -31,6 +36,7 @@
 #include "shell/ProgramSettingsForms.h"
 #include "shell/ScanningNetworkForms.h"
 #include "sim/MUT847Modem.h"
+#include "support/LanguageCross.h"
 #include "support/LanguageSweep.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ui/BTModulSetPINCodeForms.h"
@@ -45,7 +51,11 @@
 #include "trends_ui/RecordingViewerScript.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QLocale>
+#include <QXmlStreamReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -64,7 +74,95 @@ namespace {
 const QStringList LeftAlone = {
     // The unit of a parameter as the device's parameter list names it (elsewhere "10 sec" reads "10 s").
     QStringLiteral("sec"),
+    // The same, of the TM450's parameter list (elsewhere "ms" and "µs/mm").
+    QStringLiteral("msec"),
+    QStringLiteral("uSec/mm"),
 };
+// Words a language writes as English does, with why; "" for every language. A text made only of such words, of
+// numbers, units, model and parameter numbers and the device's own names is not left over.
+const std::vector<TLanguageCross::TSameWord> SameWords = {
+    {"", "Tarox", "the program's name"},
+    {"", "QJ", "the program's edition, part of its name"},
+    {"", "Vantor", "a maker's name, as the device names its maker"},
+    {"", "Bluetooth", "a name"},
+    {"", "Palmer-Bowlus", "the name of a flume"},
+    {"", "Celsius", "the name of a temperature scale"},
+    {"", "Fahrenheit", "the name of a temperature scale"},
+    {"", "PV", "HART's name of the primary variable"},
+    {"", "SV", "HART's name of the secondary variable"},
+    {"", "TV", "HART's name of the third variable"},
+    {"", "QV", "HART's name of the fourth variable"},
+    {"", "LEV", "the level variable's short name, beside PV and SV"},
+    {"", "VMT", "the device's name of its linearisation table"},
+    {"", "OCT", "the device's name of its open-channel table"},
+    {"", "TM", "the TM450's nomenclature number as the device holds it"},
+    {"", "EOffset", "the TM450's short name of its electronic offset, as its parameter list names it"},
+    {"", "SNR", "the echo's signal-to-noise ratio, as the device's echo list names it (\"P74 - SNR\")"},
+    {"", "OK", "said so in every language"},
+    {"", "Auto", "said so in German and Hungarian too"},
+    {"", "Minimum", "said so in German and Hungarian too"},
+    {"", "Maximum", "said so in German and Hungarian too"},
+    {"", "Port", "said so in German and Hungarian too"},
+    // Units as the devices' parameter lists name them.
+    {"", "uV", "a unit (microvolt) of the echo data files"},
+    {"", "uSec", "a unit of the parameter lists (\"uSec/mm\")"},
+    {"", "litre", "a unit of the parameter lists"},
+    {"", "MLitre", "a unit of the parameter lists"},
+    {"", "million", "part of a unit of the parameter lists (\"million litre\")"},
+    {"", "tons", "a unit of the parameter lists"},
+    {"", "gallon", "a unit of the parameter lists"},
+    {"", "US", "part of a unit of the parameter lists (\"US tons\")"},
+    {"de", "Status", "German word"},
+    {"de", "Name", "German word"},
+    {"de", "Parameter", "German word"},
+    {"de", "Normal", "German word"},
+    {"de", "Standard", "German word"},
+    {"de", "Start", "German word"},
+    {"de", "Simulation", "German word"},
+    {"de", "Cursor", "German word"},
+    {"de", "Echo", "German word"},
+    {"de", "Zoom", "German word"},
+    {"de", "Info", "German word"},
+    {"de", "Version", "German word"},
+    {"de", "Amplitude", "German word"},
+    {"de", "Polling", "the German engineer's word for the cyclic reading"},
+    {"de", "Imperial", "German names the unit system so too (\"Imperial (US)\")"},
+    {"de", "Epsilon", "the name of the Greek letter of the permittivity (\"Epsilon r\")"},
+    {"hu", "Diagram", "Hungarian word"},
+};
+
+// Every unit text of the program's unit tables: HART's and the makers' own.
+QStringList Units()
+{
+    QStringList units;
+    for (const THARTUnitCodeTableOneItemType& row : HARTUnitCodeTableRows)
+        units << QString::fromUtf8(row.UnitStr);
+    const QDir tables(QStringLiteral(TAROX_SOURCE_DIR "/resources/units"));
+    for (const QString& name : tables.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        QFile file(tables.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute(QLatin1String("UnitCodeStr")))
+                units << xml.attributes().value(QLatin1String("UnitCodeStr")).toString();
+    }
+    return units;
+}
+
+// A date or a time is written in the format of the user's locale, not in the program's language: the tests run
+// under the C locale, whose names of months and days are English.
+QStringList DateNames()
+{
+    QStringList names;
+    const QLocale c = QLocale::c();
+    for (int i = 1; i <= 12; ++i)
+        names << c.monthName(i, QLocale::LongFormat) << c.monthName(i, QLocale::ShortFormat);
+    for (int i = 1; i <= 7; ++i)
+        names << c.dayName(i, QLocale::LongFormat) << c.dayName(i, QLocale::ShortFormat);
+    return names;
+}
+
 // The log lists: each line is written in the language of its moment and stays so.
 const QStringList RecordLists = {QStringLiteral("ListViewComLog")};
 
@@ -91,6 +189,11 @@ protected:
         std::cout << "texts seen: " << Sweep.Counts().toStdString() << std::endl;
         EXPECT_TRUE(Sweep.Faults().isEmpty()) << Sweep.Faults().size() << " faults:\n"
                                               << Sweep.Faults().join('\n').toStdString();
+        Cross.AddOwnNames(OwnNames());
+        const QStringList leftOver = Cross.Compare(Sweep);
+        std::cout << "held against English: " << Cross.Counts().toStdString() << std::endl;
+        EXPECT_TRUE(leftOver.isEmpty()) << leftOver.size() << " texts left over:\n"
+                                        << leftOver.join('\n').toStdString();
         TLanguageSwitchFixture::TearDown();
         for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
                                  "QelTM450_Device", "QelY320_Device"})
@@ -173,7 +276,31 @@ protected:
         EXPECT_TRUE(shown);
     }
 
+    // What the simulated devices hold as their own names, and the test's folder with the files it wrote.
+    QStringList OwnNames()
+    {
+        QStringList names{Dir.path(), Port};
+        names << DateNames();
+        // A language is named in its own language, in every language (the Language menu).
+        if (Window)
+            for (const TLocalizerLanguage& language : Window->Localizer()->Languages())
+                names << language.NativeName;
+        for (const QString& file : QDir(Dir.path()).entryList(QDir::Files))
+            names << file << QFileInfo(file).completeBaseName();
+        Host.WithModelLocked([&] {
+            std::vector<const TSimHartDevice*> sims{Sim.get()};
+            for (const auto& more : MoreSims)
+                sims.push_back(more.get());
+            for (const TSimHartDevice* sim : sims) {
+                const TSimHartIdentity& id = sim->Identity();
+                names << id.Tag << id.LongTag << id.Descriptor << id.Message;
+            }
+        });
+        return names;
+    }
+
     TLanguageSweep Sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations"), LeftAlone};
+    TLanguageCross Cross{SameWords, Units()};
 };
 
 } // namespace
@@ -228,6 +355,17 @@ protected:
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("y320"), 0x0320}, {QStringLiteral("ln330"), 0x0331}};
     }
+public:
+    // A modal window that Open brings up, swept in every language once the network rests, then cancelled.
+    void SweepModal(const std::function<void()>& Open)
+    {
+        SweepDialog(Open, [&](TCustomForm* Form) {
+            EXPECT_TRUE(Idle(Window->GetNodeItem(0)->FNodeForm));
+            Sweep.SweepPages(Form);
+        });
+    }
+
+protected:
     TDev_HartGeneric* Device(TNodeListForm* Node, int Index) const
     {
         return dynamic_cast<TDev_HartGeneric*>(Node->HartNetwork()->GetDevice_(Byte(Index)));
@@ -261,9 +399,46 @@ protected:
     }
 };
 
-// The devices' windows: the measuring windows as polling opens them, the TM450's trend, status and markers
-// windows, the Y320's echo window, the TM450's service window with its pages, its calibration values and its
-// oscilloscope, and the recording window while it records.
+// The kinds of window a device's window library may make besides the measuring and the programming window: whether
+// it makes one for the device, and how the user opens it.
+struct TWindowKind
+{
+    const char* Name;
+    std::function<bool(const TDevWindowFactory&, TDev_HartGeneric*)> Made;
+    std::function<void(LanguageSweepDevicesE2ETest&, TDev_HartGeneric*)> Open;
+};
+const std::vector<TWindowKind>& WindowKinds()
+{
+    static const std::vector<TWindowKind> kinds{
+        {"trend", [](const TDevWindowFactory& F, TDev_HartGeneric*) { return bool(F.CreateTrendWindow); },
+         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevTrendWin(); }},
+        {"status", [](const TDevWindowFactory& F, TDev_HartGeneric*) { return bool(F.CreateStatusWindow); },
+         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevStatusWin(); }},
+        {"markers",
+         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
+             return F.CreateMarkersWindow && Device->IsDeviceHasMarkersWindow();
+         },
+         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevMarkersWin(); }},
+        {"echo",
+         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
+             return F.CreateEchoMapWindow && Device->IsDeviceHasEchoMapWindow();
+         },
+         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevEchoMapWin(); }},
+        // Modal: swept while it stays open.
+        {"calibration",
+         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
+             return F.CreateUserCalWindow && Device->DeviceCalibrateIsExist();
+         },
+         [](LanguageSweepDevicesE2ETest& Test, TDev_HartGeneric* Device) {
+             Test.SweepModal([&] { Device->ShowDevUserCalWin(); });
+         }},
+    };
+    return kinds;
+}
+
+// The devices' windows: the measuring windows as polling opens them, every other kind of window each device's
+// window library makes for it (trend, status, markers, echo, calibration), the TM450's service window with its pages,
+// its calibration values and its oscilloscope, and the recording window while it records.
 TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -284,13 +459,29 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     ASSERT_TRUE(WaitFor([&] { return tm450->DeviceMeasWin() && ln330->DeviceMeasWin() && y320->DeviceMeasWin(); }));
     node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
     ASSERT_TRUE(Idle(node));
-    node->SelectRow(0);
-    node->Action(QStringLiteral("Action_TrendWindowOn"))->trigger();
-    tm450->ShowDevStatusWin();
-    tm450->ShowDevMarkersWin();
-    ASSERT_TRUE(Idle(node));
-    y320->ShowDevEchoMapWin();
-    ASSERT_TRUE(Idle(node));
+    // Every other kind of window that each device's window library makes (the programming windows have a
+    // sweep of their own); the modal ones are swept while they stay open.
+    std::set<QString> kinds;
+    for (TDev_HartGeneric* device : {tm450, y320, ln330}) {
+        const TDevWindowFactory* factory = FindDevWindowFactory(device->GetClassName());
+        ASSERT_NE(factory, nullptr) << device->GetClassName().toStdString();
+        for (const TWindowKind& kind : WindowKinds())
+            if (kind.Made(*factory, device)) {
+                kinds.insert(QString::fromLatin1(kind.Name));
+                ASSERT_NO_FATAL_FAILURE(kind.Open(*this, device));
+                ASSERT_TRUE(Idle(node)) << kind.Name;
+            }
+    }
+    std::cout << "window kinds opened:";
+    for (const QString& kind : kinds)
+        std::cout << " " << kind.toStdString();
+    std::cout << "; made for none of the devices:";
+    for (const TWindowKind& kind : WindowKinds())
+        if (!kinds.count(QString::fromLatin1(kind.Name)))
+            std::cout << " " << kind.Name;
+    std::cout << std::endl;
+    for (const char* kind : {"trend", "status", "markers", "echo"})
+        EXPECT_TRUE(kinds.count(QString::fromLatin1(kind))) << kind;
 
     TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, tm450);
     service->Show();
@@ -319,7 +510,8 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 }
 
 // The viewers, each with a file as the program opens a file named to it: the record file viewer with each of
-// its pages and its "More info" dialog, the echo data file viewer and the parameter file viewer.
+// its pages and its "More info" dialog, the echo data file viewer and the parameter file viewer with an
+// LN330's and a TM450's file.
 TEST_F(LanguageSweepDevicesE2ETest, Viewers)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -362,6 +554,27 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
         });
         viewer->MoreInfoExecute();
     });
+    // The parameter file viewer once more with a TM450's file: each family's parameter list has texts of its
+    // own.
+    struct TFile
+    {
+        int Row;
+        Word TypeID;
+        const char* Name;
+    };
+    for (const TFile& file : {TFile{0, 236, "tm450.par"}}) {
+        const QString path = Dir.filePath(QString::fromLatin1(file.Name));
+        TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        saver->SetSaveLoadParameterHolder(Device(node, file.Row)->DeviceParameterHolder());
+        saver->DeviceInfo()->SetFactoryID(151);
+        saver->DeviceInfo()->SetTypeID(file.TypeID);
+        saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_All_NotReadOnly_param);
+        ASSERT_GT(saver->SaveToFile(path, true), 0) << file.Name;
+        Window->OpenArgumentsOfAnotherStart({path});
+        QCoreApplication::processEvents();
+        ASSERT_NE(Window->ParameterFileViewer(), nullptr) << file.Name;
+        InEveryLanguage([&] { SweepWithPanels(Window->ParameterFileViewer()); });
+    }
 }
 
 // What a user's action leaves to read, in each language: the outcome line of a Send the device cuts short or
@@ -682,9 +895,9 @@ protected:
     }
 
     // Every page of the view shown, through its node of the navigation tree.
-    void SweepView(THARTGenericProfilePrgWForm* Window, TNodeListForm* Node, std::set<QString>& Editors)
+    void SweepView(THARTGenericPrgWForm* Window, const std::function<bool()>& Idle, std::set<QString>& Editors)
     {
-        const auto settle = [&] { EXPECT_TRUE(Idle(Node)); };
+        const auto settle = [&] { EXPECT_TRUE(Idle()); };
         QTreeWidget* tree = Window->NavigationTree();
         std::vector<QTreeWidgetItem*> nodes;
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
@@ -707,6 +920,50 @@ protected:
             ASSERT_NO_FATAL_FAILURE(SweepEditors(Window, Editors));
         }
     }
+
+    // The programming window, once it has read the device, on every page of both its views (a window of no
+    // views: of its one) in every language, with what its lists and echo maps show once read.
+    void SweepProgrammingWindow(TCustomForm* Form, const std::function<bool()>& Idle)
+    {
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        window->resize(1000, 720);
+        ASSERT_TRUE(Idle());
+        // The lists that a read fills: the threshold points, the echoes.
+        if (auto* thresholds = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"))) {
+            thresholds->click();
+            ASSERT_TRUE(Idle());
+        }
+        for (TEchoListMapFrame* echoes : window->findChildren<TEchoListMapFrame*>()) {
+            echoes->GetGomb()->click();
+            ASSERT_TRUE(Idle());
+        }
+        // The single-pair echo map read once, and its bar chart.
+        std::vector<QPointer<QWidget>> diagrams;
+        for (TEchoMapFrame* map : window->findChildren<TEchoMapFrame*>()) {
+            map->GetExecute();
+            ASSERT_TRUE(Idle());
+            map->ShowDiagramExecute();
+            diagrams.emplace_back(map->DiagramWindow());
+        }
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(window);
+        InEveryLanguage([&] {
+            for (const QPointer<QWidget>& diagram : diagrams)
+                Sweep.SweepPages(diagram);
+            std::set<QString> editors;
+            for (int view = 0; view < 2; ++view) {
+                SweepView(window, Idle, editors);
+                QToolButton* views = profile ? profile->ProfileModeSwitchButton() : nullptr;
+                if (!views || !views->isVisible() || !views->isEnabled())
+                    break;
+                views->click();
+                ASSERT_TRUE(Idle());
+            }
+        });
+        for (const QPointer<QWidget>& diagram : diagrams)
+            if (diagram)
+                diagram->close();
+    }
 };
 
 TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
@@ -715,51 +972,57 @@ TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
     ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
-    WithProgrammingWindow(node, [&](TCustomForm* Form) {
-        auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(Form);
-        ASSERT_NE(window, nullptr);
-        window->resize(1000, 720);
-        ASSERT_TRUE(Idle(node));
-        // The lists that a read fills: the threshold points, the echoes.
-        if (auto* thresholds = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"))) {
-            thresholds->click();
-            ASSERT_TRUE(Idle(node));
-        }
-        for (TEchoListMapFrame* echoes : window->findChildren<TEchoListMapFrame*>()) {
-            echoes->GetGomb()->click();
-            ASSERT_TRUE(Idle(node));
-        }
-        // The single-pair echo map read once, and its bar chart.
-        std::vector<QPointer<QWidget>> diagrams;
-        for (TEchoMapFrame* map : window->findChildren<TEchoMapFrame*>()) {
-            map->GetExecute();
-            ASSERT_TRUE(Idle(node));
-            map->ShowDiagramExecute();
-            diagrams.emplace_back(map->DiagramWindow());
-        }
-        InEveryLanguage([&] {
-            for (const QPointer<QWidget>& diagram : diagrams)
-                Sweep.SweepPages(diagram);
-            std::set<QString> editors;
-            QToolButton* views = window->ProfileModeSwitchButton();
-            for (int view = 0; view < 2; ++view) {
-                SweepView(window, node, editors);
-                if (!views->isVisible() || !views->isEnabled())
-                    break;
-                views->click();
-                ASSERT_TRUE(Idle(node));
-            }
-        });
-        for (const QPointer<QWidget>& diagram : diagrams)
-            if (diagram)
-                diagram->close();
-    });
+    WithProgrammingWindow(node, [&](TCustomForm* Form) { SweepProgrammingWindow(Form, [&] { return Idle(node); }); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepFamilyE2ETest,
                          ::testing::Values(TFamily{"ln330", 0x0331}, TFamily{"lp330", 0x0332}, TFamily{"y310", 0x0310},
                                            TFamily{"tm450", 0x0451}, TFamily{"y320", 0x0320},
                                            TFamily{"yk320", 0x0321}),
+                         [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
+
+// The generic programming window of a HART 5 and of a HART 7 device of another maker. The program lists no such
+// device, so the window is opened as its device object opens it, on a network of the test's own on the
+// simulator's line, while the main window's Language menu switches the language.
+class LanguageSweepGenericE2ETest : public LanguageSweepFamilyE2ETest
+{
+};
+
+TEST_P(LanguageSweepGenericE2ETest, ProgrammingWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ShowMainWindow();
+    TOwnedPtr<TComEngine> com(Create<TComEngine>());
+    com->SetComMode(tComM_SerialPort);
+    com->SetPort(Port);
+    com->SetGapTime(20);
+    com->Open();
+    ASSERT_TRUE(com->Connected()) << Port.toStdString();
+    TOwnedPtr<TTestHARTNetwork> net(Create<TTestHARTNetwork>(nullptr, 1));
+    net->SetComEngine(com.get());
+    net->SetOnlyFirstDetect(false);
+    const auto idle = [&] {
+        return WaitFor([&] { return net->GetSystemStatus() == sys_stat_IDLE && com->ComState() == cst_IDLE; });
+    };
+    net->Detect(1);
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(net->GetDeviceCount(), 1);
+    auto* device = dynamic_cast<TDev_HartGeneric*>(net->GetDevice_(0));
+    ASSERT_NE(device, nullptr);
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        shown = true;
+        SweepProgrammingWindow(Form, idle);
+        return mrCancel;
+    });
+    device->ShowDevProgWin();
+    EXPECT_TRUE(shown);
+    net.reset();
+    com->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepGenericE2ETest,
+                         ::testing::Values(TFamily{"hart5", 0xA001}, TFamily{"hart7", 0xA002}),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
 
 } // namespace LanguageSweepE2ETestFile

@@ -382,6 +382,13 @@ int TLanguageSweep::Seen(const QString& Code) const
     return it == FSeen.end() ? 0 : int(it->second.size());
 }
 
+const TLanguageSweep::TShown& TLanguageSweep::Shown(const QString& Code) const
+{
+    static const TShown none;
+    const auto it = FShown.find(Code);
+    return it == FShown.end() ? none : it->second;
+}
+
 QString TLanguageSweep::Counts() const
 {
     QStringList counts;
@@ -408,6 +415,7 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
     if (Letters(text) < 2)
         return;
     FSeen[FLanguage].insert(text);
+    FShown[FLanguage][Where].insert(text);
     const TTables& t = *FTables;
     if (t.LeftAlone.count(text))
         return;
@@ -695,8 +703,10 @@ struct TLanguageSweep::TCollector
             for (int row = 0; row < std::min(model->rowCount(), MaxRows); ++row)
                 Sweep.Text(model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), where);
         // The cells: every one for what it says and, where it is in view, for its room.
-        if (Sweep.FRecordLists.contains(View->objectName()))
+        if (Sweep.FRecordLists.contains(View->objectName())) {
+            ForEachIndex(View, [&](const QModelIndex& Index) { Sweep.FRecords.insert(Normal(Index.data().toString())); });
             return;
+        }
         const QRect viewport = View->viewport()->rect();
         ForEachIndex(View, [&](const QModelIndex& Index) {
             if (auto* tree = qobject_cast<QTreeView*>(View); tree && tree->isColumnHidden(Index.column()))
@@ -825,7 +835,8 @@ struct TLanguageSweep::TCollector
         for (QAction* action : Menu->actions()) {
             if (!action->isVisible() || action->isSeparator())
                 continue;
-            Sweep.Text(action->text(), Where + QStringLiteral("/") + Normal(Menu->title()));
+            // The menu by its name, not by its title: the place is the same in every language.
+            Sweep.Text(action->text(), Where + QStringLiteral("/") + NameOf(Menu));
             if (action->menu())
                 this->Menu(action->menu(), Where, Done);
         }

@@ -10,6 +10,7 @@
 //   the widget does not hide it. This holds for captions and labels, outcome lines, the cells of lists and
 //   tables (an elided cell is cut; a wrapped one where its row does not hold its lines) and the messages of
 //   status bars.
+// What each language showed where is kept, for holding the languages against each other (LanguageCross.h).
 #pragma once
 
 #include <QString>
@@ -57,6 +58,13 @@ public:
     // How many distinct texts were seen in each language, "de 1180, en 1203, hu 1176".
     QString Counts() const;
     int Seen(const QString& Code) const;
+    // What a language showed, by the place it showed it (its widget's path, and the list column, menu or chart
+    // part: the same in every language), each text as the user reads it.
+    using TShown = std::map<QString, std::set<QString>>;
+    const TShown& Shown(const QString& Code) const;
+    // The rows of the record lists as they stood, in every language: a record stays in the language of its
+    // moment, wherever the window draws it.
+    const std::set<QString>& Records() const { return FRecords; }
 
 private:
     struct TTables;
@@ -78,4 +86,6 @@ private:
     QStringList FFaults;
     std::set<QString> FFaultSet;
     std::map<QString, std::set<QString>> FSeen;
+    std::map<QString, TShown> FShown;
+    std::set<QString> FRecords;
 };

@@ -835,6 +835,7 @@ void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
     if (FBottom2Axes) {
         FBottom2Axes->ClearCustomLabels();
         FBottom2Axes->AddCustomLabel(other.ProbeLength_P7, tr("Probe\rLength"));
+        FProbeLengthMark = other.ProbeLength_P7;
     }
     FScrollLink->Update();
     FChart->Invalidate();
@@ -866,14 +867,15 @@ void TOscilloscopeForm::DrawThresholdCurve()
 void TOscilloscopeForm::Retranslate()
 {
     TForm::Retranslate();
+    // The picture keeps showing its probe mark after the samples it was drawn from are let go.
+    if (FBottom2Axes && FProbeLengthMark) {
+        FBottom2Axes->ClearCustomLabels();
+        FBottom2Axes->AddCustomLabel(*FProbeLengthMark, tr("Probe\rLength"));
+    }
     if (!FOscData || FOscData->BlocksNumber() == 0 || FChart->SeriesCount() < 3)
         return;
     FChart->Series(2)->Clear();
     DrawSelectedPeak();
-    if (FBottom2Axes) {
-        FBottom2Axes->ClearCustomLabels();
-        FBottom2Axes->AddCustomLabel(FOscData->OtherParamInfo().ProbeLength_P7, tr("Probe\rLength"));
-    }
 }
 
 void TOscilloscopeForm::DrawSelectedPeak()

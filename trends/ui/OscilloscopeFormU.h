@@ -8,6 +8,8 @@
 #include "platform/ui/Forms.h"
 
 #include <QPointF>
+
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -205,6 +207,9 @@ private:
     TGenDiagramSettingsForm* FDiagramSettingsForm = nullptr;
     TOscParamSpinEdit* FThresholdEdit = nullptr;
     TChartAxis* FBottom2Axes = nullptr;
+    // Where the probe's length is marked on the second bottom axis, once a picture marked it: a switch of the
+    // language names the mark again, also when the picture's samples are no longer held.
+    std::optional<double> FProbeLengthMark;
     QLabel* FCursorLabel = nullptr;
     QScrollBar* FScrollBar = nullptr;
     TChartScrollBarLink* FScrollLink = nullptr;
