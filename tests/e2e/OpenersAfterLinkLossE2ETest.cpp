@@ -1015,7 +1015,7 @@ protected:
 
 // The modem is pulled out while the recording reads, and the port list sees it gone first: the box that tells of
 // the loss stays open. Meanwhile two and a half time slices pass and the port list looks again, then the modem is
-// back and the port list sees it.
+// back and the port list sees it. Once answered, the modem goes again: a new loss, told once more.
 TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBeforeTheBoxIsAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
@@ -1066,6 +1066,19 @@ TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBefore
     EXPECT_EQ(RowsSayingLost(), 0);
     EXPECT_TRUE(Net->ComEngine()->Connected());
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+
+    // The modem goes once more, a new loss: it is told by a box of its own, once.
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    Rescan->Tick();
+    ASSERT_TRUE(WaitFor([&] {
+        return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Net->RecordingLinkLost();
+    }));
+    Seconds(150);
+    Rescan->Tick();
+    ASSERT_TRUE(WaitFor([&] { return !Node->PortLossBoxPending(); }));
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{PortLostMessage(Port), PortLostMessage(Port)}));
+    EXPECT_EQ(Recording->DataBlocksNum(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(PortNames, LossBoxLeftOpenE2ETest, ::testing::Values(pnPath, pnSystemName),
