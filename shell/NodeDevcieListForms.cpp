@@ -1095,16 +1095,14 @@ void TNodeListForm::ConnectingEnd(bool Connected)
 void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
 {
     // The port vanished. A second report of the same loss (the transport may see it once per pending
-    // exchange) must not bring a second box: the window is already in the modem-error state.
-    if (ErrorCode != -1 || FFormDisabledAtModemError)
+    // exchange, and ending an exchange on the dead port reports it again while this one is taken in) must not
+    // bring a second box: the window is already in the modem-error state, or entering it.
+    if (ErrorCode != -1 || FFormDisabledAtModemError || FTakingInPortLoss)
         return;
+    FTakingInPortLoss = true;
     for (int i = 0; i < 3; ++i)
         FPanels[i]->clear();
-    // Everything that used the port ends before the box: the box waits for the user with the event loop
-    // turning, and meanwhile the port list notices the port is gone and enters the modem-error state too,
-    // polling's timers tick and windows refresh. Ended first, none of that finds a half-ended poll, and the
-    // device windows that the modem-error state closes are gone before the box, which stands over the active
-    // window, opens.
+    // Everything that used the port ends now, and the device windows that the modem-error state closes go.
     EndNetworkOperationsForLostPort();
     // No answer comes through a port that is gone.
     FinishEditWrite();
@@ -1117,6 +1115,23 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     FDetecting = false;
     setEnabled(true);
     EnterModemErrorState();
+    FTakingInPortLoss = false;
+    // The box comes on the event loop's next turn, not from here: whatever reported the loss (a port's event, the
+    // port list's look, a timer's tick, an exchange half ended) finishes first. Nothing then waits for the user's
+    // OK: the timers that reported it tick on while the box is up, the port list sees the port come back, and a
+    // held recording reads again.
+    if (FPortLossBoxDue || FPortLossBoxOpen)
+        return;
+    FPortLossBoxDue = true;
+    QMetaObject::invokeMethod(this, [this] { TellPortLoss(); }, Qt::QueuedConnection);
+}
+
+void TNodeListForm::TellPortLoss()
+{
+    FPortLossBoxDue = false;
+    if (FPortLossBoxOpen || FDestroying)
+        return;
+    FPortLossBoxOpen = true;
     QPointer<TNodeListForm> alive(this);
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
     MessageDlg(tr("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
@@ -1127,6 +1142,7 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
                mtError, {mbOK});
     if (!alive)
         return;
+    FPortLossBoxOpen = false;
     ProcessMessages();
 }
 

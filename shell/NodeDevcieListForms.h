@@ -173,6 +173,8 @@ public:
     void ProgWindowOnOFF(Integer dev_ID, bool on_off);
     void SetEnableDisableFormAtModemError(bool aFormEnabled);
     bool IsFormDisabledAtModemError() const { return FFormDisabledAtModemError; }
+    // The box that tells of a lost port is due or open.
+    bool PortLossBoxPending() const { return FPortLossBoxDue || FPortLossBoxOpen; }
     bool IsLogWindowEnabled() const;
     bool IsLogWindowOn();
     bool SetLogWindowOnOffState(bool aLogWindowOn);
@@ -359,6 +361,8 @@ private:
     void BindTransportEvents();
     void ClearTransportEvents();
     void ComEngineTerminatedError(const QString& ErrorStr, Integer ErrorCode);
+    // The box that tells of the lost port.
+    void TellPortLoss();
     void ConnectingEnd(bool Connected);
     void StartConnecting();
 
@@ -484,6 +488,13 @@ private:
     // The engine's operations are being ended because the port is gone: what they would start next (the tag
     // read after a scan) is not started.
     bool FEndingForLostPort = false;
+    // A loss is being taken in (its operations ended, the error state entered): another report of it meanwhile
+    // (the transport's, raised by ending an exchange on the dead port, or the port list's) is the same loss.
+    bool FTakingInPortLoss = false;
+    // The box that tells of a loss is due on the event loop's next turn, or open: a loss meanwhile brings no
+    // second box, the one up tells of it.
+    bool FPortLossBoxDue = false;
+    bool FPortLossBoxOpen = false;
     // Polling as this window started or saw it, for when no engine operation tells it.
     bool FPollingOn = false;
     bool FSettingRows = false;

@@ -422,6 +422,7 @@ TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
 
     Dialogs.AnswerMessage(mrOk);
     Form->SetEnableDisableFormAtModemError(false);
+    ASSERT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Net->ComEngine()->Port())});
     EXPECT_FALSE(Form->RowChecked(0));
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());

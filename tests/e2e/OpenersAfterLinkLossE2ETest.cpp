@@ -15,6 +15,7 @@
 #include "echo/ui/EchoMapFrameU.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
+#include "platform/DateUtils.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
@@ -271,6 +272,8 @@ protected:
         Node->Action("Action_LogWindowOnOff")->trigger();
         Node->NodeDetectStart();
         ASSERT_TRUE(WaitFor([&] { return Node->RowCount() == Devices && RowsRead(); }));
+        if (ScriptedBoxes)
+            return;
         SetDialogService(nullptr);
         User = std::make_unique<TUser>();
         User->MayClose = [this] { return Quiet(); };
@@ -347,7 +350,8 @@ protected:
     // The loss has been told and the network has come to rest.
     bool LossHandled() const
     {
-        return Host.Vanished() && Node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget() && Quiet();
+        return Host.Vanished() && Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
+               && !QApplication::activeModalWidget() && Quiet();
     }
 
     // The programming window of the row, opened by a double click on the row as the user does it.
@@ -416,6 +420,8 @@ protected:
 
     QTemporaryDir Dir;
     TPortNaming Naming = pnPath;
+    // The boxes stay with the test's script from the start on, in place of the user at the screen.
+    bool ScriptedBoxes = false;
     std::unique_ptr<TSystemNamedPort> SystemPort;
     // The path the port leads to, and the name the network knows it by (the same for a path).
     QString Link;
@@ -502,7 +508,8 @@ TEST_P(OpenersByPortNameE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndR
         PullThePort();
         Rescan->Tick();
         ASSERT_TRUE(WaitFor([&] {
-            return Node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget() && Quiet();
+            return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
+                   && !QApplication::activeModalWidget() && Quiet();
         }));
         EXPECT_FALSE(Net->ComEngine()->Connected());
         EXPECT_FALSE(Net->ComEngine()->PortLost());
@@ -542,7 +549,8 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
         states << window->StatusPanel(psp_DeviceStatus)->text();
         LoseThePortNow();
         ASSERT_TRUE(WaitFor([&] {
-            return Node->IsFormDisabledAtModemError() && QApplication::activeModalWidget() == window && Quiet();
+            return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
+                   && QApplication::activeModalWidget() == window && Quiet();
         }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
         Host.Start();
@@ -575,7 +583,8 @@ TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
         LoseThePortNow();
         Rescan->Tick();
         ASSERT_TRUE(WaitFor([&] {
-            return Node->IsFormDisabledAtModemError() && QApplication::activeModalWidget() == window && Quiet();
+            return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
+                   && QApplication::activeModalWidget() == window && Quiet();
         }));
         const qsizetype told = User->Messages.size();
         User->YesTo = QStringList{QStringLiteral("Are you sure upload new settings")};
@@ -933,5 +942,148 @@ INSTANTIATE_TEST_SUITE_P(ThroughThePortList, OpenersSweepE2ETest,
                          ::testing::Values(TSweepCase{lmWhilePolling, pnSystemName},
                                            TSweepCase{lmDuringARecording, pnSystemName}),
                          SweepCaseName);
+
+// The box that tells of a loss is left open, as a user away from the screen leaves it, while a silent TM450
+// recording runs and the modem goes and comes back. Nothing waits for its OK: the held recording reads again by
+// itself and takes the samples it owes, and the list says what is true, all while the box is still open; and the
+// loss is told once, however long the port stays away and whatever else notices it meanwhile.
+class LossBoxLeftOpenE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TPortNaming>
+{
+protected:
+    LossBoxLeftOpenE2ETest()
+    {
+        Naming = GetParam();
+        ScriptedBoxes = true;
+    }
+
+    void SetUp() override
+    {
+        OpenersAfterLinkLossE2ETest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Tm = CreateSimHartDevice(QStringLiteral("tm450"), 3, 0x000453);
+        Host.WithModelLocked([&] { Line.Attach(Tm.get()); });
+        Devices = 3;
+    }
+
+    // A silent recording of the TM450 with a time slice of a minute, started from the list's menu, its first sample
+    // taken. Its window's time runs on the test's clock.
+    void StartRecording()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* Form) {
+            auto* settings = dynamic_cast<TRecordingSettingsForm*>(Form);
+            if (!settings)
+                return mrCancel;
+            settings->SetTimersDrivenByHand(true);
+            settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->SetTimeSlice(1);
+            settings->SetFilePath(Dir.filePath(QStringLiteral("record.dat")));
+            settings->StartClick();
+            return mrOk;
+        });
+        Node->SelectRow(2);
+        Node->PopupMenuOpening();
+        ASSERT_TRUE(Node->Action("Action_DeviceRecording")->isEnabled());
+        Node->Action("Action_DeviceRecording")->trigger();
+        Recording = Node->RecordingSettingsForm();
+        ASSERT_NE(Recording, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Recording->DataBlocksNum() == 1; })) << "the recording took no first sample";
+    }
+    // N seconds pass on the recording window's clock, one tick each.
+    void Seconds(int N)
+    {
+        for (int i = 0; i < N && Recording; ++i) {
+            Clock += 1 / 86400.0;
+            Recording->SampleTimerTick();
+        }
+    }
+    int LossBoxes() const { return int(Dialogs.MessageTexts().count(PortLostMessage(Port))); }
+    // The rows that say the port is lost.
+    int RowsSayingLost() const
+    {
+        int n = 0;
+        for (int row = 0; row < Node->RowCount(); ++row)
+            if (Node->CellText(row, nlc_Status) == QLatin1String("Not reachable: the communication port is lost!"))
+                ++n;
+        return n;
+    }
+
+    TDateTime Clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    TScopedClock ClockScope{[this] { return Clock; }};
+    QPointer<TRecordingSettingsForm> Recording;
+};
+
+// The modem is pulled out while the recording reads, and the port list sees it gone first: the box that tells of
+// the loss stays open. Meanwhile two and a half time slices pass and the port list looks again, then the modem is
+// back and the port list sees it. Once answered, the modem goes again: a new loss, told once more.
+TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBeforeTheBoxIsAnswered)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NO_FATAL_FAILURE(StartRecording());
+    const QColor normalBase = Node->DeviceListView()->palette().color(QPalette::Base);
+    bool stepsRan = false;
+    Dialogs.AnswerMessageLater(mrOk, [&] {
+        stepsRan = true;
+        ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Net->RecordingLinkLost(); }))
+            << "the recording was not held";
+        EXPECT_EQ(RowsSayingLost(), Devices);
+        EXPECT_FALSE(Node->Action("Action_DeviceSettings")->isEnabled());
+        // No sample from the values read before, and no second box.
+        Rescan->Tick();
+        Seconds(150);
+        ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Dialogs.OpenMessages() == 1; }));
+        EXPECT_EQ(Recording->DataBlocksNum(), 1);
+        EXPECT_EQ(LossBoxes(), 1);
+
+        // The recording reads again and takes the sample it owes, and the list is as before the loss.
+        Host.Start();
+        ASSERT_TRUE(PlugThePort());
+        Rescan->Tick();
+        ASSERT_TRUE(WaitFor([&] { return Recording && Recording->DataBlocksNum() == 2; }))
+            << "the held recording took no sample while the box was open: connected " << Net->ComEngine()->Connected()
+            << ", held " << Net->RecordingLinkLost() << ", port list ticks skipped " << Rescan->SkippedTicks;
+        EXPECT_FALSE(Net->RecordingLinkLost());
+        EXPECT_TRUE(Net->ComEngine()->Connected());
+        EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+        EXPECT_EQ(RowsSayingLost(), 0);
+        EXPECT_EQ(Node->DeviceListView()->palette().color(QPalette::Base), normalBase);
+        EXPECT_TRUE(Node->Action("Action_DeviceSettings")->isEnabled());
+        // The next time slice has its sample too.
+        Seconds(60);
+        ASSERT_TRUE(WaitFor([&] { return Recording && Recording->DataBlocksNum() == 3; }))
+            << "the recording took no sample at the next time slice while the box was open";
+        EXPECT_EQ(Dialogs.OpenMessages(), 1);
+        EXPECT_EQ(LossBoxes(), 1);
+    });
+    LoseThePortNow();
+    Rescan->Tick();
+    ASSERT_TRUE(WaitFor([&] { return stepsRan && Dialogs.OpenMessages() == 0; })) << "the loss was never told";
+    // The OK changes nothing: the recording goes on, the list stays as it is, and no other box comes.
+    ASSERT_NE(Recording, nullptr);
+    Seconds(60);
+    ASSERT_TRUE(WaitFor([&] { return Recording && Recording->DataBlocksNum() == 4; }));
+    EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+    EXPECT_EQ(RowsSayingLost(), 0);
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+
+    // The modem goes once more, a new loss: it is told by a box of its own, once.
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    Rescan->Tick();
+    ASSERT_TRUE(WaitFor([&] {
+        return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Net->RecordingLinkLost();
+    }));
+    Seconds(150);
+    Rescan->Tick();
+    ASSERT_TRUE(WaitFor([&] { return !Node->PortLossBoxPending(); }));
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{PortLostMessage(Port), PortLostMessage(Port)}));
+    EXPECT_EQ(Recording->DataBlocksNum(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, LossBoxLeftOpenE2ETest, ::testing::Values(pnPath, pnSystemName),
+                         [](const ::testing::TestParamInfo<TPortNaming>& Info) {
+                             return std::string(PortNamingName(Info.param));
+                         });
 
 } // namespace OpenersAfterLinkLossE2ETestFile

@@ -18,14 +18,32 @@ public:
         bool Running = false;
         std::function<void()> OnTick;
 
-        // One interval has passed; the test fails when the timer is not running.
+        // Ticks given while an earlier tick's handler had not returned yet (a box it opened is still up).
+        int SkippedTicks = 0;
+
+        // One interval has passed; the test fails when the timer is not running. As the event loop does with
+        // a timer, a tick is not given while the handler of the one before is still running (a box opened
+        // from it waits for the user): it is skipped.
         void Tick()
         {
             ASSERT_TRUE(Running && OnTick);
+            if (FTicking) {
+                ++SkippedTicks;
+                return;
+            }
             // Copied first: the handler may stop or free the timer.
             const std::function<void()> tick = OnTick;
+            FTicking = true;
+            struct TEnd
+            {
+                bool& Flag;
+                ~TEnd() { Flag = false; }
+            } end{FTicking};
             tick();
         }
+
+    private:
+        bool FTicking = false;
     };
 
     explicit TManualIntervalTimer(std::shared_ptr<TState> State = std::make_shared<TState>()) :

@@ -62,6 +62,11 @@ void TScriptedDialogs::AnswerMessage(TModalResult Result)
     FAnswers.push_back({akMessage, Result, {}, 0, {}});
 }
 
+void TScriptedDialogs::AnswerMessageLater(TModalResult Result, std::function<void()> WhileOpen)
+{
+    FAnswers.push_back({akMessage, Result, {}, 0, {}, std::move(WhileOpen)});
+}
+
 void TScriptedDialogs::AnswerFile(const QString& FileName, int FilterIndex)
 {
     FAnswers.push_back({akFile, mrOk, FileName, FilterIndex, {}});
@@ -138,8 +143,29 @@ TModalResult TScriptedDialogs::MessageDlg(const TMessageDlgRequest& Request)
     } else {
         shown.Answer = ModalResultOf(CancelMsgDlgButton(Request.Buttons));
     }
+    if (!answer.WhileOpen) {
+        FShown.push_back(shown);
+        return shown.Answer;
+    }
+    // Left open: the box is seen, unanswered, while its loop turns and the test's steps run in it.
+    const TModalResult result = shown.Answer;
+    shown.Answer = mrNone;
+    const size_t index = FShown.size();
     FShown.push_back(shown);
-    return shown.Answer;
+    ++FOpenMessages;
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        &loop,
+        [&loop, WhileOpen = std::move(answer.WhileOpen)] {
+            WhileOpen();
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    loop.exec();
+    --FOpenMessages;
+    if (index < FShown.size())
+        FShown[index].Answer = result;
+    return result;
 }
 
 bool TScriptedDialogs::ExecuteFileDialog(TFileDialogRequest& Request)

@@ -7,6 +7,9 @@
 // modal form mrCancel without being shown). An answer that names a button the box does not have is used
 // and also recorded in Unexpected().
 //
+// A box answered late stays open as a real one does: its own event loop turns while the test's steps run in it,
+// and it is answered once they end. Meanwhile it is in Shown() with the answer mrNone, and OpenMessages() counts it.
+//
 // A modal form really runs its modal loop: the script runs once the loop turns, with the form shown; it may
 // work the form's controls and answers a modal result (mrNone: none from the script). The form then closes
 // as it would for the user (CloseQuery and OnClose run). A form that is still open after its script ends
@@ -60,6 +63,10 @@ public:
 
     // The next message box answers Result (mrYes, mrNo, ...).
     void AnswerMessage(TModalResult Result);
+    // The next message box stays open while WhileOpen runs in its event loop (the steps the test takes with the
+    // box up: a port brought back, a wait for what the program does meanwhile, the checks), then answers Result.
+    // WhileOpen ends early on a failed assertion, and the box is answered all the same.
+    void AnswerMessageLater(TModalResult Result, std::function<void()> WhileOpen);
     // The next file dialog is accepted with this name, as typed (the dialog service then gives a name without
     // extension the request's DefaultExt). FilterIndex 0 keeps the request's filter.
     void AnswerFile(const QString& FileName, int FilterIndex = 0);
@@ -75,6 +82,8 @@ public:
     QStringList MessageTexts() const;
     // Dialogs that found no fitting answer, each described in one line.
     const QStringList& Unexpected() const { return FUnexpected; }
+    // Message boxes open now, waiting for their answer.
+    int OpenMessages() const { return FOpenMessages; }
     // Answers given and not yet used.
     int PendingAnswers() const { return static_cast<int>(FAnswers.size()); }
     void Clear();
@@ -92,6 +101,7 @@ private:
         QString FileName;
         int FilterIndex = 0;
         TFormScript Script;
+        std::function<void()> WhileOpen; // a message box answered late
     };
 
     // Calls Action on a later turn of the event loop once the form's own modal loop of that session runs (or
@@ -103,5 +113,6 @@ private:
     std::deque<TAnswer> FAnswers;
     std::vector<TShownDialog> FShown;
     QStringList FUnexpected;
+    int FOpenMessages = 0;
     TDialogService* FPrevious = nullptr;
 };
