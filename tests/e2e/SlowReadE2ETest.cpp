@@ -233,6 +233,45 @@ TEST_P(SlowReadE2ETest, TheReadAtOpeningShowsItsProgressAndCancelEndsIt)
     EXPECT_EQ(SimState(), before) << "nothing is written";
 }
 
+// The progress of the read at opening tells how far it has come: once its first answer is in, the length it shows
+// is the whole read's, not a little more than what is done (it grew with every parameter read and always looked
+// nearly done).
+TEST_P(SlowReadE2ETest, TheProgressOfTheReadAtOpeningTellsHowFarItHasCome)
+{
+    if (!GetParam().ReadsAtShow)
+        GTEST_SKIP() << "the window reads nothing when it opens";
+    ClearCommandLogs();
+    Host.SetHolding(true);
+    int length = 0;
+    int done = 0;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(NextRequestHeld());
+        Host.ReleaseHeld();
+        EXPECT_TRUE(NextRequestHeld());
+        QApplication::processEvents();
+        const QProgressBar* bar = window->DeviceHozzaferesForm()->ProgressBar();
+        EXPECT_TRUE(bar->isVisible());
+        length = bar->maximum();
+        done = bar->value();
+        Host.SetHolding(false);
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
+        EXPECT_TRUE(window->ValuesReadFromDevice());
+        return mrOk;
+    });
+    Device()->ShowDevProgWin();
+    const int requests = int(CommandsOf(Sim).size());
+    ASSERT_GT(requests, 2);
+    EXPECT_GE(done, 1);
+    EXPECT_LE(done, 2);
+    // Every request the read sent, give or take the steps that send nothing.
+    EXPECT_GE(length, requests) << done << "/" << length << " after the first answer";
+    EXPECT_LE(length, requests + 4) << done << "/" << length << " after the first answer";
+}
+
 // A read the user starts in the window, cancelled within its first answers.
 TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
 {
