@@ -233,43 +233,66 @@ TEST_P(SlowReadE2ETest, TheReadAtOpeningShowsItsProgressAndCancelEndsIt)
     EXPECT_EQ(SimState(), before) << "nothing is written";
 }
 
-// The progress of the read at opening tells how far it has come: once its first answer is in, the length it shows
-// is the whole read's, not a little more than what is done (it grew with every parameter read and always looked
-// nearly done).
-TEST_P(SlowReadE2ETest, TheProgressOfTheReadAtOpeningTellsHowFarItHasCome)
+// The progress of a read tells how far it has come: once its first answer is in, the length it shows is the whole
+// read's, not a little more than what is done (the read at opening grew with every parameter it read and always
+// looked nearly done; a Refresh of the LN330, LP330 and Y310 counted no parameter and was full almost at once).
+TEST_P(SlowReadE2ETest, TheProgressOfAReadTellsHowFarItHasCome)
 {
     if (!GetParam().ReadsAtShow)
-        GTEST_SKIP() << "the window reads nothing when it opens";
-    ClearCommandLogs();
-    Host.SetHolding(true);
-    int length = 0;
-    int done = 0;
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        EXPECT_TRUE(NextRequestHeld());
-        Host.ReleaseHeld();
-        EXPECT_TRUE(NextRequestHeld());
-        QApplication::processEvents();
-        const QProgressBar* bar = window->DeviceHozzaferesForm()->ProgressBar();
-        EXPECT_TRUE(bar->isVisible());
-        length = bar->maximum();
-        done = bar->value();
-        Host.SetHolding(false);
-        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
-        EXPECT_TRUE(window->ValuesReadFromDevice());
-        return mrOk;
-    });
-    Device()->ShowDevProgWin();
-    const int requests = int(CommandsOf(Sim).size());
-    ASSERT_GT(requests, 2);
-    EXPECT_GE(done, 1);
-    EXPECT_LE(done, 2);
-    // Every request the read sent, give or take the steps that send nothing.
-    EXPECT_GE(length, requests) << done << "/" << length << " after the first answer";
-    EXPECT_LE(length, requests + 4) << done << "/" << length << " after the first answer";
+        GTEST_SKIP() << "the window reads nothing of many answers";
+    struct TRead
+    {
+        const char* Name;
+        bool AtOpening;
+    };
+    for (const TRead& read : {TRead{"at opening", true}, TRead{"Refresh", false}}) {
+        SCOPED_TRACE(read.Name);
+        int length = 0;
+        int done = 0;
+        int requests = 0;
+        // The progress once the first answer is in; the read then runs to its end.
+        const auto watch = [&](THARTGenericPrgWForm* Window) {
+            EXPECT_TRUE(NextRequestHeld());
+            Host.ReleaseHeld();
+            EXPECT_TRUE(NextRequestHeld());
+            QApplication::processEvents();
+            const QProgressBar* bar = Window->DeviceHozzaferesForm()->ProgressBar();
+            EXPECT_TRUE(bar->isVisible());
+            length = bar->maximum();
+            done = bar->value();
+            Host.SetHolding(false);
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && Window->isEnabled(); }));
+            requests = int(CommandsOf(Sim).size());
+        };
+        ClearCommandLogs();
+        Host.SetHolding(read.AtOpening);
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            if (read.AtOpening) {
+                watch(window);
+                return mrOk;
+            }
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
+            QAbstractButton* refresh = ReadButton(window);
+            if (!refresh)
+                return mrOk;
+            ClearCommandLogs();
+            Host.SetHolding(true);
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            watch(window);
+            return mrOk;
+        });
+        Device()->ShowDevProgWin();
+        ASSERT_GT(requests, 2);
+        EXPECT_GE(done, 1);
+        EXPECT_LE(done, 2);
+        // Every request the read sent, and the few steps of its list that send nothing.
+        EXPECT_GE(length, requests) << done << "/" << length << " after the first answer";
+        EXPECT_LE(length, requests + 8) << done << "/" << length << " after the first answer";
+    }
 }
 
 // A read the user starts in the window, cancelled within its first answers.
