@@ -166,7 +166,8 @@ protected:
                    && !Window->DeviceHozzaferesForm()->isVisible();
         }));
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
+        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), 1)
+            << Dialogs.MessageTexts().join("\n").toStdString();
     }
 
     QAbstractButton* ReadButton(THARTGenericPrgWForm* Window)
@@ -321,16 +322,15 @@ TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
     EXPECT_EQ(SimState(), before) << "nothing is written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, SlowReadE2ETest,
-    ::testing::Values(TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
-                      TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
-                      TSlowFamily{"ln330", "ln330", 0x000331, "", true, false},
-                      TSlowFamily{"lp330", "lp330", 0x000332, "", true, false},
-                      TSlowFamily{"y310", "y310", 0x000310, "", true, false},
-                      TSlowFamily{"tm450", "tm450", 0x000451, "", true, true},
-                      TSlowFamily{"y320", "y320", 0x000320, "", true, false},
-                      TSlowFamily{"yk320", "yk320", 0x000321, "", true, false}),
-    FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest,
+                         ::testing::Values(TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
+                                           TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
+                                           TSlowFamily{"ln330", "ln330", 0x000331, "", true, false},
+                                           TSlowFamily{"lp330", "lp330", 0x000332, "", true, false},
+                                           TSlowFamily{"y310", "y310", 0x000310, "", true, false},
+                                           TSlowFamily{"tm450", "tm450", 0x000451, "", true, true},
+                                           TSlowFamily{"y320", "y320", 0x000320, "", true, false},
+                                           TSlowFamily{"yk320", "yk320", 0x000321, "", true, false}),
+                         FamilyName);
 
 } // namespace SlowReadE2ETestFile
