@@ -75,8 +75,12 @@ bool TDev_HartQelGeneric::PrepareCancelRemoteRequest()
 int TDev_HartQelGeneric::ParameterTransferRequestCount() const
 {
     auto* table = dynamic_cast<THART_QelGenWithRWTableCmds*>(FDeviceHARTEngine);
-    if (!table)
+    // Without the table commands every marked parameter takes a request of its own.
+    if (!table) {
+        if (auto* qel = dynamic_cast<THART_QelGeneric*>(FDeviceHARTEngine))
+            return qel->GetParamCheckedNum();
         return TDev_HartGeneric::ParameterTransferRequestCount();
+    }
     return table->IsPossibleUsedFastTableByPageReadWriteMode() ? table->GetParamRWPageCountWFTPg()
                                                                 : table->GetParamCheckedNum();
 }

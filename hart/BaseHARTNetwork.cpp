@@ -575,9 +575,12 @@ void TBaseHARTNetwork::CountStep(Byte From, Byte To)
     }
     if (To == From) {
         // A step sent again with its next index: one more request than the batch counted, except in the
-        // parameter transfers, which counted them in advance.
+        // parameter transfers, which counted them in advance, and in a settings read that counted its
+        // parameters in advance, until it runs past them.
         ++FAktCmdBatchIndexNum;
-        if (FSystemStatus != sys_stat_GETParams && FSystemStatus != sys_stat_SendParams)
+        if (FSystemStatus == sys_stat_GETParams || FSystemStatus == sys_stat_SendParams)
+            return;
+        if (!FSettingsReadCountedAhead || FAktCmdBatchIndexNum > FAktCmdBatchCommandNum)
             ++FAktCmdBatchCommandNum;
         return;
     }

@@ -789,6 +789,9 @@ protected:
     Byte batchcmdindex = 0;
     Integer FAktCmdBatchCommandNum = 0;
     Integer FAktCmdBatchIndexNum = 0;
+    // A settings read whose parameter requests were counted in its length at its start: a step sent again
+    // lengthens it only when it runs past that.
+    bool FSettingsReadCountedAhead = false;
     Integer FMaxReSendRetryNum = 5;
     std::unique_ptr<TComEngineTimer> FTimeOutTimer_CancelTime;
     bool FTimeOutTimer_Progress = false;

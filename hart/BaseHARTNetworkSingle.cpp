@@ -74,6 +74,14 @@ bool TBaseHARTNetwork::RunSingleBatch(Byte index, TSystemStatus sys_status)
     SetSystemStatus(sys_status);
     if (sys_status == sys_stat_GETParams || sys_status == sys_stat_SendParams)
         FAktCmdBatchCommandNum += device->ParameterTransferRequestCount();
+    // A settings read reads the marked parameters too: counted from the start, its progress tells how far it
+    // has come, where it grew by one with each parameter and always looked nearly done.
+    FSettingsReadCountedAhead = false;
+    if (sys_status == sys_stat_ReadSettings) {
+        const int parameters = device->ParameterTransferRequestCount();
+        FAktCmdBatchCommandNum += parameters;
+        FSettingsReadCountedAhead = parameters > 0;
+    }
     if (OnOneDeviceCMDStart)
         OnOneDeviceCMDStart(this, index, Byte(std::max(FAktCmdBatchCommandNum, 0)), sys_status);
     if (FOneDeviceCmdInProgress && FWalker)

@@ -955,7 +955,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_c
             items->ClearAll_DownloadUploadCheckedState();
             items->AllValuesChangedOKAndClearCheckedState();
         }
-        PostBatchEnded(pbe_ReadIsSavedState);
+        // Nothing of the device's saved state came: a model that follows the list must not take the values it
+        // holds (partly read, partly from before) as the device's, nor push them back into the list as edits.
+        PostBatchEnded(pbe_NothingSaved);
         ClearSettingsChanged();
         SetFirstSettingsDownloadATFormShow(false);
     }

@@ -1220,11 +1220,15 @@ void TTarox2_MainForm::DockNodeLogWindow(TOneNetworksNodeItem* Item, TLogForm* L
     record.SetBoundsFromForm(Log);
     record.FVisible = FVisibleOnNodeLogForm;
     bool stored = false;
-    if (QFileInfo::exists(FSaveLoadSettingsFileNameWithPath)) {
-        TMemIniFile ini(FSaveLoadSettingsFileNameWithPath);
-        if (ini.ReadBool(NodeLogFormsSection, Item->FCaptionStr, false))
-            stored = ReadDockPanelSettings(&ini, NodeLogFormsSection + QLatin1Char('.') + Item->FCaptionStr, &record);
-    }
+    const auto readStored = [&](const TMemIniFile& Ini) {
+        if (Ini.ReadBool(NodeLogFormsSection, Item->FCaptionStr, false))
+            stored = ReadDockPanelSettings(&Ini, NodeLogFormsSection + QLatin1Char('.') + Item->FCaptionStr, &record);
+    };
+    // A network on this port deleted in this session left its panel's place here: newer than the file's.
+    if (FSessionPanelPlaces && FSessionPanelPlaces->ValueExists(NodeLogFormsSection, Item->FCaptionStr))
+        readStored(*FSessionPanelPlaces);
+    else if (QFileInfo::exists(FSaveLoadSettingsFileNameWithPath))
+        readStored(TMemIniFile(FSaveLoadSettingsFileNameWithPath));
     Item->FNodeLogFormDockPanel =
         CreateDockPanel(this, Log, site, &record, !stored, stored ? record.FVisible : FVisibleOnNodeLogForm);
     if (Item->FNodeLogFormDockPanel)
@@ -1265,9 +1269,11 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     const QString port =
         form->MyNodeNetworkSettings() ? form->MyNodeNetworkSettings()->SelectedComPort() : item->FCaptionStr;
     const bool portListed = FCommunicationPortsList->SetComportNameUsedState(port, false);
-    // 4. The log window.
+    // 4. The log window. Its panel's place stays for the session, as the close would have written it.
     TLogForm* log = form->LogForm();
     QDockWidget* panel = item->FNodeLogFormDockPanel;
+    if (!FClosing)
+        KeepNodeLogPanelPlace(item);
     item->FNodeLogFormDockPanel = nullptr;
     if (panel) {
         panel->hide();
@@ -1301,6 +1307,20 @@ bool TTarox2_MainForm::DeleteNetworkByIndex(Integer index)
     // 9.
     removeItem();
     return true;
+}
+
+void TTarox2_MainForm::KeepNodeLogPanelPlace(TOneNetworksNodeItem* Item)
+{
+    if (!FSessionPanelPlaces)
+        FSessionPanelPlaces = std::make_unique<TMemIniFile>(QString());
+    const QString section = NodeLogFormsSection + QLatin1Char('.') + Item->FCaptionStr;
+    FSessionPanelPlaces->EraseSection(section);
+    // As the close writes it: a panel whose log was off keeps no place.
+    const bool shown = Item->FNodeForm && Item->FNodeForm->LogForm() && Item->FNodeLogFormDockPanel
+                       && Item->FNodeEnabled && Item->NodeLogFormVisible();
+    FSessionPanelPlaces->WriteBool(NodeLogFormsSection, Item->FCaptionStr, shown);
+    if (shown)
+        WriteDockPanelSettings(FSessionPanelPlaces.get(), section, this, Item->FNodeLogFormDockPanel);
 }
 
 bool TTarox2_MainForm::DeleteNetworkByNodeID(Integer NodeID)

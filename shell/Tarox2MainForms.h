@@ -29,6 +29,7 @@ class QMenu;
 class TAboutForm;
 class TAddNetworkForm;
 class TCustomIniFile;
+class TMemIniFile;
 class TDeviceHozzaferesForm;
 class TDeviceParameterEditorViewerForm;
 class TTM450RecordingViewerForm;
@@ -290,6 +291,8 @@ private:
     void RemoveNodeLogMenuItem(Integer NodeID);
     TNodeListForm* ActiveNodeForm() const;
     void DockNodeLogWindow(TOneNetworksNodeItem* Item, TLogForm* Log);
+    // Keeps where the network's log panel stands for a network added again on its port in this session.
+    void KeepNodeLogPanelPlace(TOneNetworksNodeItem* Item);
     void WriteNodeLogPanels(TCustomIniFile* Ini);
     bool ConfirmDelete(const QString& Msg) const;
 
@@ -322,6 +325,10 @@ private:
     TFormPlacementStorage FFormPlacement;
     // The placement in the settings file could not be read (said once the window shows).
     bool FPlacementDamaged = false;
+    // Where the log panels of the networks deleted in this session stood, kept as the settings file keeps
+    // them at the close: a network added again on the same port gets its panel back there, whether or not the
+    // file could take it (nothing writes it before the close, and a file that cannot be written never would).
+    std::unique_ptr<TMemIniFile> FSessionPanelPlaces;
     // Trouble with the settings file before the window showed (the log keeps rows only while it shows) and
     // before the deferred start (messages wait for it).
     QStringList FSettingsFileLogRows;

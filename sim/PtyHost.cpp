@@ -99,6 +99,9 @@ struct TPtyHost::TImpl
         Clock::duration Lateness;
     };
     std::vector<TInjected> Injected;
+    // The replies held back by hand (SetHolding), one entry per request, oldest first.
+    bool Hold = false;
+    std::deque<TSimReplies> Held;
 
     QString Path;
     // The folder of the port's link (PortPath), made at the first call; the link stands while the host runs.
@@ -152,6 +155,8 @@ struct TPtyHost::TImpl
     void Wakeup();
     void ArmQuiet(Clock::time_point From);
     void Schedule(const TSimReplies& Replies, Clock::time_point RequestEnd);
+    // With the lock held: the oldest Count held replies go out as if just made.
+    void ReleaseHeldLocked(int Count);
     void Enqueue(const QByteArray& Bytes, Clock::time_point Start, Clock::duration PerByte,
                  Clock::duration Lateness);
     void WriteDue(Clock::time_point Now);
@@ -394,6 +399,46 @@ void TPtyHost::SetReplyFilter(std::function<QByteArray(const QByteArray&)> Filte
     F->Filter = std::move(Filter);
 }
 
+void TPtyHost::SetHolding(bool Value)
+{
+    std::lock_guard guard(F->Lock);
+    F->Hold = Value;
+    if (!Value)
+        F->ReleaseHeldLocked(int(F->Held.size()));
+    F->Wakeup();
+}
+
+bool TPtyHost::Holding() const
+{
+    std::lock_guard guard(F->Lock);
+    return F->Hold;
+}
+
+void TPtyHost::ReleaseHeld(int Count)
+{
+    std::lock_guard guard(F->Lock);
+    F->ReleaseHeldLocked(Count);
+    F->Wakeup();
+}
+
+int TPtyHost::HeldCount() const
+{
+    std::lock_guard guard(F->Lock);
+    return int(F->Held.size());
+}
+
+void TPtyHost::TImpl::ReleaseHeldLocked(int Count)
+{
+    const bool hold = Hold;
+    Hold = false;
+    for (; Count > 0 && !Held.empty(); --Count) {
+        const TSimReplies replies = std::move(Held.front());
+        Held.pop_front();
+        Schedule(replies, Clock::now());
+    }
+    Hold = hold;
+}
+
 void TPtyHost::Inject(const QByteArray& Bytes, int DelayMs)
 {
     {
@@ -462,6 +507,7 @@ void TPtyHost::TImpl::CloseAll()
     RemoveLink();
     Out.clear();
     Injected.clear();
+    Held.clear();
 }
 
 int TPtyHost::TImpl::EffectiveBaud() const
@@ -496,6 +542,10 @@ void TPtyHost::TImpl::Enqueue(const QByteArray& Bytes, Clock::time_point Start, 
 // With the lock held.
 void TPtyHost::TImpl::Schedule(const TSimReplies& Replies, Clock::time_point RequestEnd)
 {
+    if (Hold && !Replies.empty()) {
+        Held.push_back(Replies);
+        return;
+    }
     const Clock::duration perByte = ByteTime(EffectiveBaud());
     for (const TSimReply& reply : Replies) {
         QByteArray bytes = reply.Continues ? reply.Bytes : Garbage + reply.Bytes;
@@ -758,6 +808,8 @@ TPtyHost::TWaitAdvice TPtyHost::TImpl::Advice(Clock::duration Wait)
         if (WriteBlocked)
             return TWaitAdvice::Hold;
     }
+    if (!Held.empty())
+        return TWaitAdvice::Hold;
     if (!Out.empty() && inTime(Out.front().Written == 0 ? Out.front().Lateness : Out.front().PerByte))
         return TWaitAdvice::Hold;
     for (const TInjected& injected : Injected)

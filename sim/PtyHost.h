@@ -70,6 +70,16 @@ public:
     void SetChunks(int ChunkSize, int PauseMs);
     void SetReplyFilter(std::function<QByteArray(const QByteArray&)> Filter);
 
+    // A reply delay driven by hand. While holding, every reply of the model is kept back; ReleaseHeld lets
+    // the oldest Count of them go (each after the reply delay, as if it had just been made), ending the hold
+    // lets all go. A reply held back counts as on its way within any wait (TWaitAdvice::Hold): the program
+    // waits for it however long the test takes, as it would for a slow device answering within its wait.
+    void SetHolding(bool Value);
+    bool Holding() const;
+    void ReleaseHeld(int Count = 1);
+    // How many requests' replies are held back now.
+    int HeldCount() const;
+
     // Sends bytes nobody asked for, after DelayMs and behind any reply still going out.
     void Inject(const QByteArray& Bytes, int DelayMs = 0);
 

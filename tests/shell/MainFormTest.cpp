@@ -820,6 +820,60 @@ TEST_F(MainFormTest, ASettingsFileThatCannotBeWrittenIsToldOnce)
     EXPECT_FALSE(QFileInfo::exists(IniName));
 }
 
+// With a settings file that cannot be written, where the user put the windows lasts the session: a network
+// deleted and added again on its port gets its log panel back where it stood (it was read back from the file,
+// which never got it). The failure is told once, and once the file can be written the close writes the places.
+TEST_F(MainFormTest, WindowPlacesLastTheSessionWhenTheSettingsFileCannotBeWrittenAndReachItOnceItCan)
+{
+    IniName = Dir.filePath(QStringLiteral("later/settings.ini"));
+    Start({QStringLiteral("LOG_FORM_ON")});
+    Dialogs.AnswerMessage(mrOk);
+    Window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+
+    // The network's log floats where the user put it.
+    ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
+    Window->GetNodeItem(0)->SetNodeLogFormVisible(true);
+    QDockWidget* panel = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
+    ASSERT_NE(panel, nullptr);
+    panel->setFloating(true);
+    panel->resize(420, 260);
+    panel->move(130, 90);
+    QCoreApplication::processEvents();
+    const QRect placed = panel->frameGeometry();
+
+    // Deleted from the menu, and added again on its port.
+    Dialogs.AnswerMessage(mrYes);
+    Window->Action(QStringLiteral("DelNetwork"))->trigger();
+    ASSERT_EQ(Window->NodeNums(), 0);
+    ASSERT_TRUE(Add(QStringLiteral("ttyS4")));
+    panel = Window->GetNodeItem(0)->FNodeLogFormDockPanel;
+    ASSERT_NE(panel, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isFloating());
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(Window->GetNodeItem(0)->NodeLogFormVisible());
+    EXPECT_EQ(panel->frameGeometry(), placed);
+    // Nothing more was told: only the delete's question came since.
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+    EXPECT_EQ(SystemLogMessages().filter(QStringLiteral("cannot be saved")).size(), 1);
+
+    // The folder is there now: the close writes where the windows stand.
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("later")));
+    const QRect main = Window->geometry();
+    Window->close();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+    ASSERT_TRUE(QFileInfo::exists(IniName));
+    TMemIniFile ini(IniName);
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("NodeLogForms"), QStringLiteral("ttyS4"), false));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("NodeLogForms.ttyS4"), QStringLiteral("Docked_State_Index"), -9), 0);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("NodeLogForms.ttyS4"), QStringLiteral("Float_Left"), -9), placed.left());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("NodeLogForms.ttyS4"), QStringLiteral("Float_Top"), -9), placed.top());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("MainForm"), QStringLiteral("Width"), -9), main.width());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("MainForm"), QStringLiteral("Height"), -9), main.height());
+}
+
 TEST_F(MainFormTest, ARecordWithoutItsWindowIsDeletedAndTheCountFollows)
 {
     Start();

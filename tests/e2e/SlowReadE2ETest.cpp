@@ -1,0 +1,336 @@
+// A device that answers slowly, as the user meets it: every family's programming window opened on its
+// simulated device while the device holds its answers back, the test letting them go one by one (a reply
+// delay driven by hand, so that no test waits on the clock). Within the first answers of the window's read the
+// progress window stands over the programming window with the read's progress and a Cancel the user can
+// click; the Cancel ends the read, the window is usable again, nothing reached the device, and the window says
+// that what it shows was not read.
+#include "MainWindowE2ESupport.h"
+#include "MakerDeviceFactory.h"
+#include "NetworkE2ESupport.h"
+
+#include "drivers/DevWindowFactory.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/HARTGenericPrgWindowForms.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "support/QStringPrinter.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <ostream>
+
+namespace SlowReadE2ETestFile {
+
+namespace {
+
+struct TSlowFamily
+{
+    const char* Name;
+    const char* SimFamily;
+    Cardinal DeviceId;
+    // The button of a read that takes more than one answer; empty: the window's "Refresh".
+    const char* ReadButton;
+    // The window reads the device's settings when it opens.
+    bool ReadsAtShow;
+    // A cancelled read at opening closes the window, saying that the settings could not be read.
+    bool ClosesWhenItsFirstReadIsCancelled;
+};
+
+void PrintTo(const TSlowFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Name;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TSlowFamily>& Info)
+{
+    return Info.param.Name;
+}
+
+const QString AbortQuestion = QStringLiteral("Are you sure abort the current process?");
+
+class SlowReadE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TSlowFamily>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        RegisterGenericDevicePrgWindow();
+        const TSlowFamily& family = GetParam();
+        Sim = AddDevice(QString::fromLatin1(family.SimFamily), 1, family.DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
+                          Integer devID) -> THARTNetworkDeviceObject* {
+            if (THARTNetworkDeviceObject* maker = CreateMakerFamilyDevice(network, device, devID))
+                return maker;
+            // Another maker's device: the generic HART window.
+            return Create<TDev_HartGeneric>(network, network->MyID(), devID);
+        };
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+        // The device answers within the wait, however slowly: the transport never gives up on it.
+        Com->SetWaitTimeout(1500);
+    }
+    void TearDown() override
+    {
+        Host.SetHolding(false);
+        TFamilyNetworkE2ETest::TearDown();
+        UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+    TSimState SimState()
+    {
+        TSimState state;
+        WithSims([&] { state = Sim->State(); });
+        return state;
+    }
+
+    // The next request has reached the device, and its answer is held back.
+    bool NextRequestHeld(int Held = 1)
+    {
+        return WaitFor([&] { return Host.HeldCount() >= Held; });
+    }
+
+    // The progress window stands shown over the programming window with the read's progress, and its Cancel can be
+    // clicked: it is not behind the programming window's modality, nor greyed with it.
+    static void ExpectProgressWithCancel(THARTGenericPrgWForm* Window, bool Steps)
+    {
+        TDeviceHozzaferesForm* progress = Window->DeviceHozzaferesForm();
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(progress->isVisible()) << "no progress is shown";
+        EXPECT_TRUE(progress->isWindow());
+        // A read of many answers shows how far it has come; one of a single answer has no steps to show.
+        if (Steps) {
+            EXPECT_TRUE(progress->ProgressBar()->isVisible()) << "the read's progress";
+            EXPECT_GT(progress->ProgressBar()->maximum(), 1);
+            EXPECT_GE(progress->ProgressBar()->value(), 1);
+        }
+        QPushButton* cancel = progress->CancelGomb();
+        EXPECT_TRUE(cancel->isVisible());
+        EXPECT_TRUE(cancel->isEnabled()) << "Cancel is greyed";
+        ASSERT_NE(progress->windowHandle(), nullptr);
+        EXPECT_TRUE(progress->windowHandle()->isVisible());
+        // Above the programming window: the window system keeps it over its parent.
+        EXPECT_EQ(progress->windowHandle()->transientParent(), Window->windowHandle());
+    }
+
+    // The user clicks Cancel: the click goes through the window system, which passes over a window that a modal
+    // one blocks.
+    static bool ClickCancelAsTheUser(THARTGenericPrgWForm* Window)
+    {
+        TDeviceHozzaferesForm* progress = Window->DeviceHozzaferesForm();
+        QPushButton* cancel = progress->CancelGomb();
+        bool clicked = false;
+        const QMetaObject::Connection seen =
+            QObject::connect(cancel, &QPushButton::clicked, cancel, [&clicked] { clicked = true; });
+        const QPoint at = cancel->mapTo(progress, cancel->rect().center());
+        QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QObject::disconnect(seen);
+        return clicked;
+    }
+
+    // The read runs with its answers held: progress and Cancel show within its first answers; Cancel ends it
+    // once the answer on its way has come, and the window is usable again with the progress gone.
+    void CancelTheHeldRead(THARTGenericPrgWForm* Window, bool AtOpening = false)
+    {
+        ASSERT_TRUE(NextRequestHeld());
+        // A read of many answers is under way: its first answer has come.
+        if (!*GetParam().ReadButton) {
+            Host.ReleaseHeld();
+            ASSERT_TRUE(NextRequestHeld());
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the read runs";
+        ASSERT_NO_FATAL_FAILURE(ExpectProgressWithCancel(Window, !*GetParam().ReadButton));
+        Dialogs.AnswerMessage(mrYes);
+        if (AtOpening && GetParam().ClosesWhenItsFirstReadIsCancelled)
+            Dialogs.AnswerMessage(mrOk);
+        ASSERT_TRUE(ClickCancelAsTheUser(Window)) << "the click on Cancel did not reach it";
+        // The answer on its way comes; the read stops there.
+        Host.ReleaseHeld();
+        ASSERT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() || Host.HeldCount() > 0; }));
+        EXPECT_EQ(Host.HeldCount(), 0) << "the read went on after Cancel";
+        Host.SetHolding(false);
+        ASSERT_TRUE(WaitFor([&] {
+            return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE && Window->isEnabled()
+                   && !Window->DeviceHozzaferesForm()->isVisible();
+        }));
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), 1)
+            << Dialogs.MessageTexts().join("\n").toStdString();
+    }
+
+    QAbstractButton* ReadButton(THARTGenericPrgWForm* Window)
+    {
+        const char* name = GetParam().ReadButton;
+        if (!*name)
+            name = "DownloadDeviceSettingsFromDeviceGomb";
+        auto* button = Window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        EXPECT_NE(button, nullptr) << name;
+        if (!button)
+            return nullptr;
+        // Its page in front, as the user brings it.
+        ShowPageOf(button);
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isVisible() && button->isEnabled()) << name;
+        return button;
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+// The read that the window starts as it opens, cancelled within its first answers: nothing reaches the device,
+// and the window says that its values were not read. Its Refresh then reads them.
+TEST_P(SlowReadE2ETest, TheReadAtOpeningShowsItsProgressAndCancelEndsIt)
+{
+    if (!GetParam().ReadsAtShow)
+        GTEST_SKIP() << "the window reads nothing when it opens";
+    const TSimState before = SimState();
+    Host.SetHolding(true);
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        shown = true;
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_NO_FATAL_FAILURE(CancelTheHeldRead(window, true));
+        if (GetParam().ClosesWhenItsFirstReadIsCancelled) {
+            EXPECT_EQ(Dialogs.MessageTexts().last(),
+                      "The device's current settings, and download parameters failed!\r\nCheck the device and try "
+                      "again!");
+            EXPECT_NE(window->ModalResult(), mrNone) << "the window stays open";
+            return mrNone;
+        }
+        EXPECT_FALSE(window->ValuesReadFromDevice());
+        EXPECT_TRUE(window->StatusPanel(psp_DeviceStatus)->text().startsWith("Not read from the device"))
+            << window->StatusPanel(psp_DeviceStatus)->text().toStdString();
+        // The window is the user's again: its Refresh reads the device.
+        QAbstractButton* refresh = ReadButton(window);
+        if (refresh) {
+            EXPECT_TRUE(refresh->isEnabled());
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
+            EXPECT_TRUE(window->ValuesReadFromDevice());
+        }
+        return mrOk;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    EXPECT_EQ(SimState(), before) << "nothing is written";
+}
+
+// The progress of a read tells how far it has come: once its first answer is in, the length it shows is the whole
+// read's, not a little more than what is done (the read at opening grew with every parameter it read and always
+// looked nearly done; a Refresh of the LN330, LP330 and Y310 counted no parameter and was full almost at once).
+TEST_P(SlowReadE2ETest, TheProgressOfAReadTellsHowFarItHasCome)
+{
+    if (!GetParam().ReadsAtShow)
+        GTEST_SKIP() << "the window reads nothing of many answers";
+    struct TRead
+    {
+        const char* Name;
+        bool AtOpening;
+    };
+    for (const TRead& read : {TRead{"at opening", true}, TRead{"Refresh", false}}) {
+        SCOPED_TRACE(read.Name);
+        int length = 0;
+        int done = 0;
+        int requests = 0;
+        // The progress once the first answer is in; the read then runs to its end.
+        const auto watch = [&](THARTGenericPrgWForm* Window) {
+            EXPECT_TRUE(NextRequestHeld());
+            Host.ReleaseHeld();
+            EXPECT_TRUE(NextRequestHeld());
+            QApplication::processEvents();
+            const QProgressBar* bar = Window->DeviceHozzaferesForm()->ProgressBar();
+            EXPECT_TRUE(bar->isVisible());
+            length = bar->maximum();
+            done = bar->value();
+            Host.SetHolding(false);
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && Window->isEnabled(); }));
+            requests = int(CommandsOf(Sim).size());
+        };
+        ClearCommandLogs();
+        Host.SetHolding(read.AtOpening);
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            if (read.AtOpening) {
+                watch(window);
+                return mrOk;
+            }
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
+            QAbstractButton* refresh = ReadButton(window);
+            if (!refresh)
+                return mrOk;
+            ClearCommandLogs();
+            Host.SetHolding(true);
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            watch(window);
+            return mrOk;
+        });
+        Device()->ShowDevProgWin();
+        ASSERT_GT(requests, 2);
+        EXPECT_GE(done, 1);
+        EXPECT_LE(done, 2);
+        // Every request the read sent, and the few steps of its list that send nothing.
+        EXPECT_GE(length, requests) << done << "/" << length << " after the first answer";
+        EXPECT_LE(length, requests + 8) << done << "/" << length << " after the first answer";
+    }
+}
+
+// A read the user starts in the window, cancelled within its first answers.
+TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
+{
+    const TSimState before = SimState();
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        shown = true;
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
+        QAbstractButton* read = ReadButton(window);
+        if (!read)
+            return mrOk;
+        Host.SetHolding(true);
+        QTest::mouseClick(read, Qt::LeftButton);
+        EXPECT_NO_FATAL_FAILURE(CancelTheHeldRead(window));
+        EXPECT_TRUE(window->isEnabled());
+        return mrOk;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(SimState(), before) << "nothing is written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest,
+                         ::testing::Values(TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
+                                           TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
+                                           TSlowFamily{"ln330", "ln330", 0x000331, "", true, false},
+                                           TSlowFamily{"lp330", "lp330", 0x000332, "", true, false},
+                                           TSlowFamily{"y310", "y310", 0x000310, "", true, false},
+                                           TSlowFamily{"tm450", "tm450", 0x000451, "", true, true},
+                                           TSlowFamily{"y320", "y320", 0x000320, "", true, false},
+                                           TSlowFamily{"yk320", "yk320", 0x000321, "", true, false}),
+                         FamilyName);
+
+} // namespace SlowReadE2ETestFile
