@@ -217,7 +217,10 @@ public:
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
     }
-    void Click(const char* Name, bool OnBasicPage = false) { Click(Button(Name, OnBasicPage)); }
+    void Click(const char* Name, bool OnBasicPage = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(Click(Button(Name, OnBasicPage)));
+    }
     // Types into a number field of the window, on its page.
     void TypeNumber(const char* Name, const QString& Keys)
     {
@@ -607,7 +610,7 @@ TEST_P(IdentityEditsKeptE2ETest, AnEditStaysAsTypedUntilItIsSentOrReadOver)
         QApplication::processEvents();
         for (TIdField f : Edited())
             Before[f] = SimValue(f);
-        TypeEdits();
+        EXPECT_NO_FATAL_FAILURE(TypeEdits());
         EXPECT_TRUE(SendButton()->isEnabled());
 
         Dialogs.Clear();
@@ -641,7 +644,7 @@ TEST_P(IdentityEditsKeptE2ETest, AnEditStaysAsTypedUntilItIsSentOrReadOver)
         if (anyKept) {
             Dialogs.Clear();
             Dialogs.AnswerMessage(mrYes);
-            Click(SendButton());
+            EXPECT_NO_FATAL_FAILURE(Click(SendButton()));
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
             EXPECT_FALSE(SendButton()->isEnabled());
             EXPECT_FALSE(Window->IsSettingsChanged());

@@ -589,7 +589,7 @@ TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
             std::set<QString> editors;
             QToolButton* views = window->ProfileModeSwitchButton();
             for (int view = 0; view < 2; ++view) {
-                SweepView(window, node, editors);
+                ASSERT_NO_FATAL_FAILURE(SweepView(window, node, editors));
                 if (!views->isVisible() || !views->isEnabled())
                     break;
                 views->click();

@@ -18,13 +18,16 @@ public:
         bool Running = false;
         std::function<void()> OnTick;
 
-        // One interval has passed; the test fails when the timer is not running.
-        void Tick()
+        // One interval has passed. A timer that is not running does not tick and the outcome says so: callers
+        // assert it (ASSERT_TRUE(State->Tick())), so that the test stops there.
+        [[nodiscard]] testing::AssertionResult Tick()
         {
-            ASSERT_TRUE(Running && OnTick);
+            if (!Running || !OnTick)
+                return testing::AssertionFailure() << "ticked an interval timer that is not running";
             // Copied first: the handler may stop or free the timer.
             const std::function<void()> tick = OnTick;
             tick();
+            return testing::AssertionSuccess();
         }
     };
 
