@@ -31,11 +31,11 @@ void CheckRemoteModeAnswers(Word aType)
     EXPECT_FALSE(device->RemoteModeLockedByManualMenu());
     EXPECT_FALSE(device->RemoteModeExitNeeded());
 
-    AnswerRemoteRequest(driver, QelRemoteEnter, StatusManualMenu);
+    ASSERT_NO_FATAL_FAILURE(AnswerRemoteRequest(driver, QelRemoteEnter, StatusManualMenu));
     EXPECT_TRUE(device->RemoteModeLockedByManualMenu());
     EXPECT_FALSE(device->RemoteModeExitNeeded());
 
-    AnswerRemoteRequest(driver, QelRemoteEnter, StatusRemote);
+    ASSERT_NO_FATAL_FAILURE(AnswerRemoteRequest(driver, QelRemoteEnter, StatusRemote));
     EXPECT_FALSE(device->RemoteModeLockedByManualMenu());
     EXPECT_TRUE(device->RemoteModeExitNeeded());
     ASSERT_TRUE(device->PrepareCancelRemoteRequest());
@@ -45,11 +45,11 @@ void CheckRemoteModeAnswers(Word aType)
     EXPECT_EQ(cancel.Data.back(), QelRemoteCancel);
 
     // The factory calibration mode is left by its own exit, never by a cancel.
-    AnswerRemoteRequest(driver, QelRemoteFactCal, StatusRemote);
+    ASSERT_NO_FATAL_FAILURE(AnswerRemoteRequest(driver, QelRemoteFactCal, StatusRemote));
     EXPECT_FALSE(device->RemoteModeExitNeeded());
 
     // Only a device of the maker's own manufacturer code is sent the cancel.
-    AnswerRemoteRequest(driver, QelRemoteEnter, StatusRemote);
+    ASSERT_NO_FATAL_FAILURE(AnswerRemoteRequest(driver, QelRemoteEnter, StatusRemote));
     TDevice identity = driver->GetDeviceIDData();
     identity.DevFactID = 69;
     driver->SetDeviceIDData(identity);

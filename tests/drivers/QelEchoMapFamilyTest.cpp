@@ -323,8 +323,8 @@ TEST(Lx330Test, StatusTextsOfTheErrorWord)
         {0x0400, "Sub0 -> Echo in far blocking range", "Sub0", "Sub0 -> Sub0", "Sub0"},
     };
     for (const TCase& c : cases) {
-        feed(ln.get(), c.Error);
-        feed(lp.get(), c.Error);
+        ASSERT_NO_FATAL_FAILURE(feed(ln.get(), c.Error));
+        ASSERT_NO_FATAL_FAILURE(feed(lp.get(), c.Error));
         EXPECT_EQ(ln->GetMeasBlock()->StatusStateInStr(), QString::fromUtf8(c.LN330Long)) << c.Error;
         EXPECT_EQ(ln->GetMeasBlock()->ShortStatusStateInStr(), QString::fromUtf8(c.LN330Short)) << c.Error;
         EXPECT_EQ(lp->GetMeasBlock()->StatusStateInStr(), QString::fromUtf8(c.LP330Long)) << c.Error;

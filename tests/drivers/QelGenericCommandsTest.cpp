@@ -540,7 +540,7 @@ TEST_F(QelDevIdTest, AGoodAnswerFromEitherAddressCommitsTheNewID)
         IdentifyQelDevice(Dev.get(), 0x33, OldID);
         BuildWrite();
         EXPECT_EQ(FeedFrom(from, ES() + TBytes{0x0A, 0x0B, 0x0C}), cerr_OK) << from;
-        ExpectID(NewID);
+        ASSERT_NO_FATAL_FAILURE(ExpectID(NewID));
     }
 }
 
@@ -549,33 +549,33 @@ TEST_F(QelDevIdTest, WithoutAGoodAnswerTheOldIDStays)
     // Another id in the answer.
     BuildWrite();
     EXPECT_EQ(FeedFrom(NewID, ES() + TBytes{0x0A, 0x0B, 0x0D}), cerr_OK);
-    ExpectID(OldID);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(OldID));
     // A short answer.
     BuildWrite();
     EXPECT_EQ(FeedFrom(NewID, ES() + TBytes{0x0A, 0x0B}), cerr_UNKOWNCMD);
-    ExpectID(OldID);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(OldID));
     // An answer from a third address.
     BuildWrite();
     EXPECT_EQ(FeedFrom(0x777777, ES() + TBytes{0x0A, 0x0B, 0x0C}), cerr_FRAMEERROR);
-    ExpectID(OldID);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(OldID));
     // An error response.
     BuildWrite();
     const TBytes refused = LongAnswer(AddressWithID(OldID), 140, ES(), 16);
     EXPECT_EQ(Dev->Process(refused.data(), int(refused.size())), cerr_FRAMEERROR);
-    ExpectID(OldID);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(OldID));
     // No answer at all: the request was built, nothing came.
     BuildWrite();
-    ExpectID(OldID);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(OldID));
 }
 
 TEST_F(QelDevIdTest, ARequestForIdZeroTakesAnyNonZeroAnsweredID)
 {
     BuildWrite(0);
     EXPECT_EQ(FeedFrom(OldID, ES() + TBytes{0x00, 0x00, 0x00}), cerr_OK);
-    ExpectID(OldID);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(OldID));
     BuildWrite(0);
     EXPECT_EQ(FeedFrom(OldID, ES() + TBytes{0x00, 0x42, 0x42}), cerr_OK);
-    ExpectID(0x004242);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(0x004242));
 }
 
 TEST_F(QelDevIdTest, ARequestForIdZeroIsFollowedToTheAddressTheDeviceChose)
@@ -583,15 +583,15 @@ TEST_F(QelDevIdTest, ARequestForIdZeroIsFollowedToTheAddressTheDeviceChose)
     // The device went to the id it chose and answers from there.
     BuildWrite(0);
     EXPECT_EQ(FeedFrom(0x004242, ES() + TBytes{0x00, 0x42, 0x42}), cerr_OK);
-    ExpectID(0x004242);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(0x004242));
     // The answer's data must name that address: otherwise the device is not followed.
     BuildWrite(0);
     EXPECT_EQ(FeedFrom(0x005555, ES() + TBytes{0x00, 0x66, 0x66}), cerr_OK);
-    ExpectID(0x004242);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(0x004242));
     // Nor an answer from address 0, without the zero-id mode.
     BuildWrite(0);
     FeedFrom(0, ES() + TBytes{0x00, 0x00, 0x00});
-    ExpectID(0x004242);
+    ASSERT_NO_FATAL_FAILURE(ExpectID(0x004242));
 }
 
 } // namespace

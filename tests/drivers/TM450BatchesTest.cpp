@@ -189,14 +189,14 @@ TEST_F(TM450BatchTest, AWriteRecordsWhatTheDeviceDidNotAccept)
 
 TEST_F(TM450BatchTest, WritesCarryTheSettingsInTheirWireLayout)
 {
-    Set(0, 0);
-    Set(1, 2);
-    Set(11, 3);
-    Set(12, 1);
-    Set(13, 5);
-    Set(16, 100);
-    Set(17, 4000);
-    Set(2, 3);
+    ASSERT_NO_FATAL_FAILURE(Set(0, 0));
+    ASSERT_NO_FATAL_FAILURE(Set(1, 2));
+    ASSERT_NO_FATAL_FAILURE(Set(11, 3));
+    ASSERT_NO_FATAL_FAILURE(Set(12, 1));
+    ASSERT_NO_FATAL_FAILURE(Set(13, 5));
+    ASSERT_NO_FATAL_FAILURE(Set(16, 100));
+    ASSERT_NO_FATAL_FAILURE(Set(17, 4000));
+    ASSERT_NO_FATAL_FAILURE(Set(2, 3));
     for (int p : {11, 16, 17})
         Mark(p);
     Dev->PrepareParamWriteBatch();
@@ -218,9 +218,9 @@ TEST_F(TM450BatchTest, WritesCarryTheSettingsInTheirWireLayout)
 TEST_F(TM450BatchTest, UnitCodesMarkedForWriteBecomeSystemAndDigit)
 {
     // Metres as the length code: system 0, digit 0, and the level and distance written in metres.
-    Set(0, 1);
-    Set(1, 1);
-    Set(80, 45);
+    ASSERT_NO_FATAL_FAILURE(Set(0, 1));
+    ASSERT_NO_FATAL_FAILURE(Set(1, 1));
+    ASSERT_NO_FATAL_FAILURE(Set(80, 45));
     Mark(80);
     Dev->PrepareParamWriteBatch();
     const std::vector<TQelRequest> sent = Run();
@@ -378,13 +378,13 @@ TEST_F(TM450BatchTest, ValueCheckBeforeAWrite)
         Params()->GetItemByPID(5)->SetMaxValueCheck(false);
         Params()->GetItemByPID(5)->SetMinValueCheck(false);
         Params()->GetItemByPID(7)->SetMaxValueCheck(false);
-        Set(5, c.Tank);
-        Set(6, c.Dead);
-        Set(7, c.Probe);
-        Set(8, c.Delay);
-        Set(11, c.Mode);
-        Set(16, c.P4);
-        Set(17, c.P20);
+        ASSERT_NO_FATAL_FAILURE(Set(5, c.Tank));
+        ASSERT_NO_FATAL_FAILURE(Set(6, c.Dead));
+        ASSERT_NO_FATAL_FAILURE(Set(7, c.Probe));
+        ASSERT_NO_FATAL_FAILURE(Set(8, c.Delay));
+        ASSERT_NO_FATAL_FAILURE(Set(11, c.Mode));
+        ASSERT_NO_FATAL_FAILURE(Set(16, c.P4));
+        ASSERT_NO_FATAL_FAILURE(Set(17, c.P20));
         Dev->VMT_Table()->SetTableSize(c.Table ? 2 : 0);
         if (c.Table)
             Dev->VMT_Table()->GetItem(1)->SetOutputValue(100);
@@ -403,7 +403,7 @@ TEST_F(TM450BatchTest, ValueCheckBeforeAWrite)
 
 TEST_F(TM450BatchTest, ANewVolumeUnitIsWrittenToBothVolumeVariables)
 {
-    Set(0, 1);
+    ASSERT_NO_FATAL_FAILURE(Set(0, 1));
     Dev->ClearBatchList();
     Dev->AddBatchTo_NewVolUnitBatch(3);
     const std::vector<TQelRequest> sent = Run();

@@ -64,9 +64,9 @@ TEST_F(TM450DriverTest, VariableInformationSetsTheUnitsAndTheSystemDigits)
         {3, 112, 2, 2, 0, 5}, {4, 112, 0, 0, 0, 0}, {3, 130, 1, 1, 0, 3},
     };
     for (const TCase& c : cases) {
-        Set(0, c.SystemBefore);
-        Set(1, 0);
-        Set(2, 0);
+        ASSERT_NO_FATAL_FAILURE(Set(0, c.SystemBefore));
+        ASSERT_NO_FATAL_FAILURE(Set(1, 0));
+        ASSERT_NO_FATAL_FAILURE(Set(2, 0));
         ASSERT_TRUE(Dev->RdTransmitterVarInfo(c.Var));
         TakeFrame(Dev);
         const TBytes answer =
@@ -142,7 +142,7 @@ TEST_F(TM450DriverTest, TextsTravelAsBytesWithoutTrailingZeros)
     }
     // Pair 1 carries the optional unit's name: four characters out, zero bytes for the missing ones.
     Params()->SetPStrValue(3, QStringLiteral("ab"));
-    Set(4, 2.0f);
+    ASSERT_NO_FATAL_FAILURE(Set(4, 2.0f));
     ASSERT_TRUE(Dev->WrParamPairs(1));
     EXPECT_EQ(TakeRequest(Dev).Data, (TBytes{1, 'a', 'b', 0, 0} + FloatBytes(2.0f)));
     ASSERT_EQ(FeedAnswer(Dev, 135, TBytes{1, 'g', 'a', 'l', 0} + FloatBytes(3.0f)), cerr_OK);
@@ -162,15 +162,15 @@ TEST_F(TM450DriverTest, ThresholdDistanceTravelsInMillimetres)
     EXPECT_FLOAT_EQ(P(10), 1.0f);
     EXPECT_EQ(Params()->GetItemByPID(10)->ValueUnitDimCode(), 45);
     // And back in millimetres.
-    Set(10, 2.5f);
+    ASSERT_NO_FATAL_FAILURE(Set(10, 2.5f));
     ASSERT_TRUE(Dev->WrParamPairs(3));
     EXPECT_EQ(TakeRequest(Dev).Data, TBytes{3} + FloatBytes(900) + FloatBytes(2500));
 }
 
 TEST_F(TM450DriverTest, ShortOrUnknownAnswersAreSlaveErrorsAndChangeNothing)
 {
-    Set(11, 2);
-    Set(5, 100);
+    ASSERT_NO_FATAL_FAILURE(Set(11, 2));
+    ASSERT_NO_FATAL_FAILURE(Set(5, 100));
     struct TCase
     {
         std::function<bool()> Build;
@@ -203,8 +203,8 @@ TEST_F(TM450DriverTest, ShortOrUnknownAnswersAreSlaveErrorsAndChangeNothing)
 TEST_F(TM450DriverTest, AnAnswerForAnotherPairTransactionFrameOrBlockIsNotTheRequests)
 {
     // Late answers to earlier requests of the same commands: the number they echo is the other request's.
-    Set(5, 100);
-    Set(7, 200);
+    ASSERT_NO_FATAL_FAILURE(Set(5, 100));
+    ASSERT_NO_FATAL_FAILURE(Set(7, 200));
     const QString identification = Params()->GetPValueATString(75);
     THART_QelTM450* d = Dev;
     struct TCase
@@ -456,9 +456,9 @@ TEST_F(TM450DriverTest, AnswersLeaveTheEditsTheUserHasNotSent)
         Params()->UnCheckedAll();
         Params()->ClearAll_DownloadUploadCheckedState();
         // The device's output mode is the level: the 4 and 20 mA points are lengths.
-        Set(11, 1);
+        ASSERT_NO_FATAL_FAILURE(Set(11, 1));
         for (int number : {5, 7, 16, 17, 18})
-            Set(number, 1);
+            ASSERT_NO_FATAL_FAILURE(Set(number, 1));
         for (int number : c.Ticked)
             Params()->SetPCheckedState(Word(number), true);
         for (int number : c.Marked)
@@ -487,7 +487,7 @@ TEST_F(TM450DriverTest, OscilloscopeHeaderAndBlocks)
     ASSERT_TRUE(Dev->RdTransmitterVarInfo(1));
     TakeFrame(Dev);
     ASSERT_EQ(FeedAnswer(Dev, 54, TBytes{1, 0, 0, 0, 45} + TBytes(16, 0)), cerr_OK);
-    Set(22, 6);
+    ASSERT_NO_FATAL_FAILURE(Set(22, 6));
     // Above 3 the request asks the device's own level-pulse gain; the asked gain stays.
     Dev->SetAskedGain_OscilloscopeFncORVIXField(4);
     ASSERT_TRUE(Dev->OscilloscopeFNC_FORORVIX_Trans0());
@@ -513,23 +513,23 @@ TEST_F(TM450DriverTest, OscilloscopeHeaderAndBlocks)
 
 TEST_F(TM450DriverTest, UnitTextsAndGainsFromTheList)
 {
-    Set(0, 1);
-    Set(1, 1);
-    Set(2, 2);
+    ASSERT_NO_FATAL_FAILURE(Set(0, 1));
+    ASSERT_NO_FATAL_FAILURE(Set(1, 1));
+    ASSERT_NO_FATAL_FAILURE(Set(2, 2));
     EXPECT_EQ(Dev->GetLengthUnit(), Dev->GetDim(44));
     EXPECT_EQ(Dev->GetVolumeUnit(), Dev->GetDim(46));
     // The optional unit is named by P3, and lengths in it are millimetres divided by P4.
-    Set(0, 2);
+    ASSERT_NO_FATAL_FAILURE(Set(0, 2));
     Params()->SetPStrValue(3, QStringLiteral("hand"));
-    Set(4, 100);
+    ASSERT_NO_FATAL_FAILURE(Set(4, 100));
     EXPECT_EQ(Dev->GetLengthUnit(), QStringLiteral("hand"));
     ASSERT_TRUE(Dev->RdTransmitterVarInfo(1));
     TakeFrame(Dev);
     ASSERT_EQ(FeedAnswer(Dev, 54, TBytes{1, 0, 0, 0, 240} + TBytes(16, 0)), cerr_OK);
     EXPECT_DOUBLE_EQ(Dev->MMToLengthUnit(250), 2.5);
     EXPECT_DOUBLE_EQ(Dev->LengthUnitToMM(2.5), 250);
-    Set(22, 9);
-    Set(23, 1.5f);
+    ASSERT_NO_FATAL_FAILURE(Set(22, 9));
+    ASSERT_NO_FATAL_FAILURE(Set(23, 1.5f));
     EXPECT_EQ(Dev->GetDynamicMagGainsValues().GainOfLevelPulse, 9);
     EXPECT_EQ(Dev->GetDynamicMagGainsValues().AmplitudeOfLevelPulse, 1.5f);
 }

@@ -1145,7 +1145,7 @@ protected:
     // it and the questions asked on the way; False when no value dialog came up.
     bool EnterAndSend(int Number, const TEdit& Edit, TSimState& After, QStringList& Asked, QStringList& Faults)
     {
-        ChooseFromPopup("DeSelectAll1");
+        EXPECT_NO_FATAL_FAILURE(ChooseFromPopup("DeSelectAll1"));
         Dialogs.Asked.clear();
         if (!EnterInRow(Number, Edit, Faults)) {
             Faults << QStringLiteral("Enter brought up no value dialog");
@@ -1276,7 +1276,7 @@ protected:
         // until they are read: "Refresh" reads the normal and the info parameters only. The user reads them all.
         if (Round == ServiceRound) {
             QStringList faults;
-            ChooseFromPopup("SelectAll1");
+            EXPECT_NO_FATAL_FAILURE(ChooseFromPopup("SelectAll1"));
             Get(faults);
             EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
         }

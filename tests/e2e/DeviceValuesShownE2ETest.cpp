@@ -793,10 +793,10 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
             choice.Device.Set(WithCodeAt(choice.Device.Get(), choice.Place, choice.Given));
     });
     InWindow([&] {
-        ReadThePagesNotReadAtShow();
-        ExpectTheDevicesValues(fields, "read at show");
+        ASSERT_NO_FATAL_FAILURE(ReadThePagesNotReadAtShow());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesValues(fields, "read at show"));
         ExpectTheDevicesTexts("read at show");
-        ExpectTheChoicesUnknown(choices, "read at show");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheChoicesUnknown(choices, "read at show"));
 
         // Other values past the limits (the next below the largest, where that is what it holds), brought by the
         // window's Refresh and the Advanced page's Read.
@@ -809,12 +809,12 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
                 SetDeviceText(text, text.Given[1]);
         });
         if (HasRefresh())
-            Click("DownloadDeviceSettingsFromDeviceGomb");
-        Click("ReadOutputGomb");
-        ReadThePagesNotReadAtShow();
-        ExpectTheDevicesValues(fields, "refreshed");
+            ASSERT_NO_FATAL_FAILURE(Click("DownloadDeviceSettingsFromDeviceGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click("ReadOutputGomb"));
+        ASSERT_NO_FATAL_FAILURE(ReadThePagesNotReadAtShow());
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesValues(fields, "refreshed"));
         ExpectTheDevicesTexts("refreshed");
-        ExpectTheChoicesUnknown(choices, "refreshed");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheChoicesUnknown(choices, "refreshed"));
 
         // The user goes through the fields and changes nothing; the Advanced page's writes write what the device
         // holds.
@@ -843,14 +843,14 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
             QApplication::processEvents();
         }
         EXPECT_FALSE(Window->IsSettingsChanged());
-        ExpectTheDevicesValues(fields, "left untouched");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesValues(fields, "left untouched"));
         ExpectTheDevicesTexts("left untouched");
-        ExpectTheChoicesUnknown(choices, "left untouched");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheChoicesUnknown(choices, "left untouched"));
         auto* send = Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"));
         ASSERT_NE(send, nullptr);
         EXPECT_FALSE(send->isEnabled()) << "nothing to send";
-        Click("WriteDampingGomb");
-        Click("WriteRangeGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("WriteDampingGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click("WriteRangeGomb"));
         EXPECT_EQ(Store(), before) << "the Advanced page's writes changed the device";
 
         // Other settings edited and sent, the tag (which goes with the descriptor and the date) and the message:
@@ -867,13 +867,13 @@ TEST_P(DeviceValuesShownE2ETest, EveryFieldShowsTheDevicesValueBeyondItsLimitsAn
         }
         EXPECT_TRUE(send->isEnabled());
         Dialogs.AnswerMessage(mrYes);
-        Click("MentesGomb");
+        ASSERT_NO_FATAL_FAILURE(Click("MentesGomb"));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_FALSE(Window->IsSettingsChanged());
         before[QStringLiteral("Tag")] = before[QStringLiteral("Message")] = QStringLiteral("HELD");
         EXPECT_EQ(Store(), before) << "Send changed the device";
-        ExpectTheDevicesValues(fields, "sent");
-        ExpectTheChoicesUnknown(choices, "sent");
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesValues(fields, "sent"));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheChoicesUnknown(choices, "sent"));
     });
 }
 

@@ -435,7 +435,7 @@ TEST_F(EchoPicturesE2ETest, TheLN330AutoRefreshReadsTheEchoMapByItselfUntilUntic
     EXPECT_TRUE(frame->AutoRefreshCheckBox()->isEnabled());
     WithSims([&] { sim->EchoMap().Peaks[sim->EchoMap().SelectedPeak].Distance = 4.27F; });
     for (int second = 0; second <= frame->AutoRefreshEchoMapTimeValue(); ++second)
-        RepeatTimer().Fire();
+        ASSERT_TRUE(RepeatTimer().Fire());
     ASSERT_TRUE(WaitFor([&] { return selectedText() == "4.27"; }));
     ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE_BUT_AutoRepeatTimerActive; }));
     const int peak = frame->EchoMapHolder()->GetSelectedPeakIndex();

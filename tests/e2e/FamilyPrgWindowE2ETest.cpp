@@ -183,7 +183,7 @@ std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
 class FamilyPrgWindowE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFamily>
 {
 protected:
-    void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, GetParam().DeviceId)); }
 
     TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
 
@@ -305,13 +305,13 @@ TEST_P(FamilyPrgWindowE2ETest, TheSpecialPagesRestartReachesTheDevice)
     InWindow([&] {
         EXPECT_FALSE(Window->DeviceReset_GroupBox()->isHidden());
         // The Special page is one of the Advanced view's.
-        Click(Button("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
         auto* restart = Button<QPushButton>("DeviceRestartGomb");
         ASSERT_NE(restart, nullptr);
         ShowPageOf(restart);
         EXPECT_EQ(Window->PageControl()->currentWidget(), Window->SpecialTabSheet());
         ClearCommandLogs();
-        Click(restart);
+        ASSERT_NO_FATAL_FAILURE(Click(restart));
         EXPECT_TRUE(WaitFor([&] { return SimWasAsked(42); }));
         EXPECT_TRUE(WaitIdle());
     });
@@ -363,7 +363,7 @@ TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
         };
         for (const TRefusal& refusal : refusals) {
             refusal.Answer();
-            Click(Button("MentesGomb"));
+            EXPECT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
             EXPECT_TRUE(CommandsOf(Sim).empty()) << refusal.Name;
             EXPECT_TRUE(Window->IsSettingsChanged()) << refusal.Name;
             EXPECT_TRUE(Param(family.Param)->CheckedForDownloadUpload()) << refusal.Name;
@@ -378,7 +378,7 @@ TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
         // The next "Send" writes both; closing then asks nothing.
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerModal([](TCustomForm* Form) { return EnterPassword(Form, QStringLiteral("2468")); });
-        Click(Button("MentesGomb"));
+        EXPECT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
         EXPECT_DOUBLE_EQ(Setting(), family.Chosen);
         EXPECT_EQ(SimTag(), QStringLiteral("NEWTAG"));
         EXPECT_FALSE(Window->IsSettingsChanged());
@@ -408,19 +408,19 @@ TEST_P(FamilyPrgWindowE2ETest, ASavedFileComesBackThroughLoadFromFileAndSendWrit
         // Saved through "Save to file...".
         Dialogs.AnswerFile(file, 1);
         Dialogs.AnswerMessage(mrOk);
-        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("SaveDeviceSettingsToFileGomb")));
         ASSERT_TRUE(QFile::exists(file));
 
         // The device changes, and the window reads it.
         SetSetting(family.Field);
-        Refresh();
+        ASSERT_NO_FATAL_FAILURE(Refresh());
         EXPECT_EQ(box->currentIndex(), family.FieldIndex);
         EXPECT_FALSE(Window->IsSettingsChanged());
 
         // "Load from file...": the Basic page shows the file's value, which waits to be sent.
         Dialogs.AnswerFile(file);
         ClearCommandLogs();
-        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("LoadDeviceSettingsFromFileGomb")));
         EXPECT_TRUE(CommandsOf(Sim).empty());
         EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
         EXPECT_FLOAT_EQ(Param(family.Param)->Value(), float(family.Before));
@@ -443,7 +443,7 @@ TEST_P(FamilyPrgWindowE2ETest, ASavedFileComesBackThroughLoadFromFileAndSendWrit
 
         // "Send" writes the file's value into the device.
         Dialogs.AnswerMessage(mrYes);
-        Click(Button("MentesGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
         EXPECT_DOUBLE_EQ(Setting(), family.Before);
         EXPECT_FALSE(Window->IsSettingsChanged());
     });
@@ -471,7 +471,7 @@ TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
         Dialogs.AnswerFile(file);
         Dialogs.AnswerMessage(mrOk);
         ClearCommandLogs();
-        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("LoadDeviceSettingsFromFileGomb")));
         EXPECT_TRUE(CommandsOf(Sim).empty());
         EXPECT_EQ(box->currentIndex(), family.BeforeIndex);
         EXPECT_FLOAT_EQ(Param(family.Param)->Value(), float(family.Before));
@@ -502,10 +502,10 @@ TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
         WithSims([&] { Sim->SetParameterValue(family.NumberParam, device); });
         Dialogs.Clear();
         InWindow([&] {
-            TypeTheNumber();
+            ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
             ClearCommandLogs();
             Dialogs.AnswerMessage(answer);
-            Click(Button("DownloadDeviceSettingsFromDeviceGomb"));
+            ASSERT_NO_FATAL_FAILURE(Click(Button("DownloadDeviceSettingsFromDeviceGomb")));
             ASSERT_EQ(Dialogs.MessageTexts(), QStringList{question});
             if (answer == mrNo) {
                 EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
@@ -547,23 +547,23 @@ TEST_P(OtherReadsE2ETest, AnUnsentEditOutlivesAReadOfOtherSettings)
     // The device runs its simulation, so that the LN330 shows its simulation panel in the Advanced view too.
     WithSims([&] { Sim->SetParameterValue(84, 1); });
     InWindow([&] {
-        TypeTheNumber();
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
         QWidget* field = family.NumberField(Window);
         const QString typed = field->property("text").toString();
         // The Special and threshold pages are the Advanced view's.
-        Click(Button("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
         for (const char* name : family.OtherReads) {
             SCOPED_TRACE(name);
             QAbstractButton* read = Button(name);
             ASSERT_NE(read, nullptr);
             ShowPageOf(read);
             ClearCommandLogs();
-            Click(read);
+            ASSERT_NO_FATAL_FAILURE(Click(read));
             EXPECT_FALSE(CommandsOf(Sim).empty()) << "the read reached the device";
             EXPECT_TRUE(Window->IsSettingsChanged());
             EXPECT_TRUE(Param(family.NumberParam)->CheckedForDownloadUpload());
         }
-        Click(Button("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
         EXPECT_EQ(field->property("text").toString(), typed);
         EXPECT_TRUE(Button("MentesGomb")->isEnabled());
         EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
@@ -621,11 +621,11 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
         InWindow([&] {
             if (write.ServiceLevel)
                 Window->SetUserSecurityLevel(127);
-            TypeTheNumber();
+            ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
             QWidget* field = family.NumberField(Window);
             const QString typed = field->property("text").toString();
             // The Special and threshold pages are the Advanced view's.
-            Click(Button("ProfileModeSwitchButton"));
+            ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
             QAbstractButton* button = Button(write.Button);
             ASSERT_NE(button, nullptr);
             ShowPageOf(button);
@@ -635,11 +635,11 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
                 Choose(mode, mode->count() - 1);
             }
             if (QString::fromLatin1(write.Button) == QLatin1String("SendThresholdSettingsGomb"))
-                Click(Button("RefreshThresholdSettingsGomb"));
+                ASSERT_NO_FATAL_FAILURE(Click(Button("RefreshThresholdSettingsGomb")));
             for (int i = 0; i < write.Questions.size(); ++i)
                 Dialogs.AnswerMessage(mrYes);
             ClearCommandLogs();
-            Click(button);
+            ASSERT_NO_FATAL_FAILURE(Click(button));
             EXPECT_EQ(Dialogs.MessageTexts(), write.Questions);
             bool reached = false;
             if (write.Reached)
@@ -650,7 +650,7 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
             EXPECT_NE(SimParameter(family.NumberParam), family.TypedValue) << "the write did not carry the edit";
             EXPECT_TRUE(Window->IsSettingsChanged());
             EXPECT_TRUE(Param(family.NumberParam)->CheckedForDownloadUpload());
-            Click(Button("ProfileModeSwitchButton"));
+            ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
             EXPECT_EQ(field->property("text").toString(), typed);
             EXPECT_TRUE(Button("MentesGomb")->isEnabled());
 
@@ -672,10 +672,10 @@ TEST_P(OtherWritesE2ETest, AnUnsentTableOutlivesAWriteOfOtherSettings)
         Sim->SetParameterValue(84, 1);
     });
     InWindow([&] {
-        Click(Button("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
         TVMT_Frame* table = Window->VMT_Frm();
         ShowPageOf(table->VMT_LekerGomb());
-        Click(table->VMT_LekerGomb());
+        ASSERT_NO_FATAL_FAILURE(Click(table->VMT_LekerGomb()));
         Dialogs.AnswerModal([](TCustomForm* Form) {
             auto* dialog = static_cast<TVMTEditForm*>(Form);
             dialog->SetSourceValue(3.0F);
@@ -687,7 +687,7 @@ TEST_P(OtherWritesE2ETest, AnUnsentTableOutlivesAWriteOfOtherSettings)
 
         QAbstractButton* off = Button("SimulationModeOffGomb");
         ShowPageOf(off);
-        Click(off);
+        ASSERT_NO_FATAL_FAILURE(Click(off));
         EXPECT_DOUBLE_EQ(SimParameter(84), 0);
         EXPECT_TRUE(Window->VMTItemSettingsChanged());
         EXPECT_TRUE(Window->IsSettingsChanged());
@@ -721,16 +721,16 @@ TEST_P(YK320FileLoadE2ETest, ALoadedFileBringsItsCalculationSystem)
         auto* window = static_cast<TQelY320FamilyPrgWForm*>(Window);
         Dialogs.AnswerFile(file, 1);
         Dialogs.AnswerMessage(mrOk);
-        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("SaveDeviceSettingsToFileGomb")));
         ASSERT_TRUE(QFile::exists(file));
 
         WithSims([&] { Sim->SetParameterValue(0, 0); });
-        Refresh();
+        ASSERT_NO_FATAL_FAILURE(Refresh());
         // The read leaves the window's calculation system alone: the load starts from metric in any case.
         window->SetSystemCalculationMode(true);
 
         Dialogs.AnswerFile(file);
-        Click(Button("LoadDeviceSettingsFromFileGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("LoadDeviceSettingsFromFileGomb")));
         ASSERT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
         EXPECT_FLOAT_EQ(Param(0)->Value(), 100.f);
         EXPECT_FALSE(window->SystemCalculationMode());
@@ -757,7 +757,7 @@ TEST_P(ParameterFileLoadE2ETest, AParameterFileThatDoesNotLoadIsNamedWithTheReas
     InWindow([&] {
         Dialogs.AnswerFile(good, 1);
         Dialogs.AnswerMessage(mrOk);
-        Click(Button("SaveDeviceSettingsToFileGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("SaveDeviceSettingsToFileGomb")));
     });
     QFile goodFile(good);
     ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
@@ -816,15 +816,15 @@ TEST_P(ParameterFileLoadE2ETest, AParameterFileThatDoesNotLoadIsNamedWithTheReas
     InWindow([&] {
         {
             SCOPED_TRACE("Load from file...");
-            loadEach([&] { Click(Button("LoadDeviceSettingsFromFileGomb")); });
+            loadEach([&] { ASSERT_NO_FATAL_FAILURE(Click(Button("LoadDeviceSettingsFromFileGomb"))); });
         }
         {
             SCOPED_TRACE("the Parameters page");
-            Click(Button("ProfileModeSwitchButton"));
+            ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
             QAbstractButton* load = Button("LoadParameterersFromFileGomb");
             ASSERT_NE(load, nullptr);
             ShowPageOf(load);
-            loadEach([&] { Click(load); });
+            loadEach([&] { ASSERT_NO_FATAL_FAILURE(Click(load)); });
         }
     });
 }
@@ -1015,40 +1015,41 @@ TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLate
         QLabel* outcome = Window->OutcomeLine();
         auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
         if (profile)
-            Click(profile->ProfileModeSwitchButton());
+            ASSERT_NO_FATAL_FAILURE(Click(profile->ProfileModeSwitchButton()));
         const auto writeTheDamping = [&](const char* Damping) {
-            TypeInto(Control<QDoubleSpinBox>("DampingSPE"), QString::fromLatin1(Damping));
-            Click(Control<QPushButton>("WriteDampingGomb"));
+            ASSERT_NO_FATAL_FAILURE(TypeInto(Control<QDoubleSpinBox>("DampingSPE"), QString::fromLatin1(Damping)));
+            ASSERT_NO_FATAL_FAILURE(Click(Control<QPushButton>("WriteDampingGomb")));
             EXPECT_EQ(outcome->text(), "The damping was written to the device.");
         };
-        writeTheDamping("3");
+        ASSERT_NO_FATAL_FAILURE(writeTheDamping("3"));
         // A read of the message: the damping is no longer the latest outcome.
-        Click(Control<QPushButton>("ReadMessageGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Control<QPushButton>("ReadMessageGomb")));
         EXPECT_EQ(outcome->text(), "") << "after a read";
         if (profile) {
             // A settings file that does not load, from the bottom panel.
-            writeTheDamping("6"); // a damping every family holds as typed
-            Click(profile->ProfileModeSwitchButton());
+            ASSERT_NO_FATAL_FAILURE(writeTheDamping("6")); // a damping every family holds as typed
+            ASSERT_NO_FATAL_FAILURE(Click(profile->ProfileModeSwitchButton()));
             Dialogs.AnswerFile(Dir.filePath(QStringLiteral("gone.par")));
             Dialogs.AnswerMessage(mrOk);
-            Click(Control<QAbstractButton>("LoadDeviceSettingsFromFileGomb"));
+            ASSERT_NO_FATAL_FAILURE(Click(Control<QAbstractButton>("LoadDeviceSettingsFromFileGomb")));
             EXPECT_EQ(Dialogs.PendingAnswers(), 0);
             EXPECT_EQ(outcome->text(), "") << "after a file load";
         }
 
         // Refused at the question: nothing written, and why.
-        TypeInto(Control<QLineEdit>("MessageEdit", profile != nullptr), QStringLiteral("SENT BY SEND"));
+        ASSERT_NO_FATAL_FAILURE(
+            TypeInto(Control<QLineEdit>("MessageEdit", profile != nullptr), QStringLiteral("SENT BY SEND")));
         if (c.NumberField)
-            TypeInto(c.NumberField(Window), QString::fromLatin1(c.Typed));
+            ASSERT_NO_FATAL_FAILURE(TypeInto(c.NumberField(Window), QString::fromLatin1(c.Typed)));
         ClearCommandLogs();
         Dialogs.AnswerMessage(mrNo);
-        Click(Control<QPushButton>("MentesGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Control<QPushButton>("MentesGomb")));
         EXPECT_EQ(outcome->text(), "The settings were not written into the device. The write was not confirmed.");
         EXPECT_TRUE(CommandsOf(Sim).empty());
 
         // Confirmed: what it wrote.
         Dialogs.AnswerMessage(mrYes);
-        Click(Control<QPushButton>("MentesGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Control<QPushButton>("MentesGomb")));
         EXPECT_EQ(SimMessage(), "SENT BY SEND");
         if (c.NumberField) {
             EXPECT_DOUBLE_EQ(SimValue(c.Param), c.InDevice);

@@ -442,7 +442,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
         Screenshot(form, QStringLiteral("prog-%1").arg(QLatin1String(Road.Family)));
 
-        Refresh(form);
+        EXPECT_NO_FATAL_FAILURE(Refresh(form));
         EXPECT_EQ(box->currentIndex(), Road.BeforeIndex);
 
         EXPECT_TRUE(box->isEnabled());
@@ -459,7 +459,7 @@ void FamilyRoadE2ETest::RunTheRoad(const TFamilyRoad& Road)
         EXPECT_DOUBLE_EQ(SimSetting(Road), Road.Chosen);
 
         SetSimSetting(Road, Road.Field);
-        Refresh(form);
+        EXPECT_NO_FATAL_FAILURE(Refresh(form));
         EXPECT_EQ(box->currentIndex(), Road.FieldIndex);
         return mrOk;
     });
@@ -670,17 +670,17 @@ TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParamete
     Dialogs.AnswerModal([&](TCustomForm* form) {
         opened = true;
         EXPECT_TRUE(WaitIdle());
-        Refresh(form);
+        EXPECT_NO_FATAL_FAILURE(Refresh(form));
         EXPECT_TRUE(SimWasAsked(131));
         EXPECT_FALSE(SimWasAsked(144));
 
         enabled->trigger();
-        Refresh(form);
+        EXPECT_NO_FATAL_FAILURE(Refresh(form));
         EXPECT_TRUE(SimWasAsked(144));
         EXPECT_FALSE(SimWasAsked(131));
 
         disabled->trigger();
-        Refresh(form);
+        EXPECT_NO_FATAL_FAILURE(Refresh(form));
         EXPECT_TRUE(SimWasAsked(131));
         EXPECT_FALSE(SimWasAsked(144));
         return mrOk;

@@ -406,7 +406,7 @@ TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterTransfers
          {sys_stat_GETParams, sys_stat_SendParams, sys_stat_SendSettings, sys_stat_ReadSettings}) {
         Forget();
         Refuse(Hart7, 12, TSimHartDevice::rcInvalidSelection);
-        Run(0, status, {12, 13});
+        ASSERT_NO_FATAL_FAILURE(Run(0, status, {12, 13}));
         EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 13})) << status;
         EXPECT_EQ(Ends, std::vector<bool>{false}) << status;
     }
@@ -485,7 +485,7 @@ TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
     EXPECT_FALSE(CancelTimer().Running());
     Net->CancelSingleBatch();
     ASSERT_TRUE(CancelTimer().Running());
-    CancelTimer().Fire();
+    ASSERT_TRUE(CancelTimer().Fire());
 
     EXPECT_EQ(EndCancels, 1);
     EXPECT_TRUE(Ends.empty());
@@ -516,7 +516,7 @@ TEST_F(BatchE2ETest, AutoRepeatCountsDownTenSecondsBetweenRuns)
 
     ticks.clear();
     for (int second = 0; second < 11; ++second)
-        RepeatTimer().Fire();
+        ASSERT_TRUE(RepeatTimer().Fire());
     std::vector<std::pair<Cardinal, Integer>> expected;
     for (Cardinal remaining = 9; remaining + 1 > 0; --remaining)
         expected.emplace_back(remaining, 3);

@@ -230,7 +230,7 @@ TEST_F(PollingE2ETest, AUserLimitOf60SecondsStopsPolling)
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     ASSERT_TRUE(WaitPasses({1}, 1));
     for (int second = 0; second < 60; ++second)
-        LimitTimer().Fire();
+        ASSERT_TRUE(LimitTimer().Fire());
     ASSERT_TRUE(WaitPollingEnd());
     ASSERT_EQ(counted.size(), 61u);
     EXPECT_EQ(counted.front(), 60u);

@@ -240,7 +240,7 @@ TEST_F(ScanE2ETest, TheCancelTimeOutEndsAScanThatDoesNotGetToTheNextAddress)
     Net->DetectCancel();
     EXPECT_EQ(CancelTimer().Starts(), 1);
 
-    CancelTimer().Fire();
+    ASSERT_TRUE(CancelTimer().Fire());
     EXPECT_EQ(Cancels, std::vector<Byte>{0});
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     EXPECT_FALSE(Net->GetDetectingIsProgress());

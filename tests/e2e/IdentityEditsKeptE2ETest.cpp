@@ -217,7 +217,10 @@ public:
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
     }
-    void Click(const char* Name, bool OnBasicPage = false) { Click(Button(Name, OnBasicPage)); }
+    void Click(const char* Name, bool OnBasicPage = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(Click(Button(Name, OnBasicPage)));
+    }
     // Types into a number field of the window, on its page.
     void TypeNumber(const char* Name, const QString& Keys)
     {
@@ -336,76 +339,76 @@ public:
 
 void TagRead(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadTagAndDescriptorGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadTagAndDescriptorGomb"));
 }
 void MessageRead(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadMessageGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadMessageGomb"));
 }
 void FinalAssemblyNumberRead(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadDevFinalAssemblyNumberGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadDevFinalAssemblyNumberGomb"));
 }
 void LongTagRead(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadDevLongTagGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadDevLongTagGomb"));
 }
 void TagRefreshOnTheBasicPage(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadTagAndDescriptorGomb", true);
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadTagAndDescriptorGomb", true));
 }
 void MessageRefreshOnTheBasicPage(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadMessageGomb", true);
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadMessageGomb", true));
 }
 void TagWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("WriteTagAndDescriptorGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("WriteTagAndDescriptorGomb"));
 }
 void MessageWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("WriteMessageGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("WriteMessageGomb"));
 }
 void FinalAssemblyNumberWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("WriteDevFinalAssemblyNumberGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("WriteDevFinalAssemblyNumberGomb"));
 }
 void PollingAddressWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("WritePollingAddressGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("WritePollingAddressGomb"));
 }
 void LongTagWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("WriteDevLongTagGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("WriteDevLongTagGomb"));
 }
 void SensorAndOutputInfoRead(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadSensorInfoGomb");
-    T.Click("ReadOutputGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadSensorInfoGomb"));
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadOutputGomb"));
 }
 void RangeWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("ReadOutputGomb");
-    T.TypeNumber("UpperRangeValueSPE", QStringLiteral("3.5"));
-    T.Click("WriteRangeGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ReadOutputGomb"));
+    ASSERT_NO_FATAL_FAILURE(T.TypeNumber("UpperRangeValueSPE", QStringLiteral("3.5")));
+    ASSERT_NO_FATAL_FAILURE(T.Click("WriteRangeGomb"));
     EXPECT_EQ(T.Window->OutcomeLine()->text(), "The range was written to the device.");
 }
 void DampingWrite(IdentityEditsKeptE2ETest& T)
 {
-    T.TypeNumber("DampingSPE", QStringLiteral("4"));
-    T.Click("WriteDampingGomb");
+    ASSERT_NO_FATAL_FAILURE(T.TypeNumber("DampingSPE", QStringLiteral("4")));
+    ASSERT_NO_FATAL_FAILURE(T.Click("WriteDampingGomb"));
     EXPECT_EQ(T.Window->OutcomeLine()->text(), "The damping was written to the device.");
 }
 void LoopCurrentFixedAndReleased(IdentityEditsKeptE2ETest& T)
 {
-    T.TypeNumber("FixCurrentSPE", QStringLiteral("12"));
-    T.Click("SetFixCurrentGomb");
+    ASSERT_NO_FATAL_FAILURE(T.TypeNumber("FixCurrentSPE", QStringLiteral("12")));
+    ASSERT_NO_FATAL_FAILURE(T.Click("SetFixCurrentGomb"));
     EXPECT_EQ(T.Window->OutcomeLine()->text(), "The loop current is fixed at 12.000 mA.");
-    T.Click("ClearFixCurrentGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ClearFixCurrentGomb"));
 }
 void SpanSet(IdentityEditsKeptE2ETest& T)
 {
-    T.Click("PVRangeSetSpanGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("PVRangeSetSpanGomb"));
 }
 // The device refuses every write (write protected): each field's "Write" is told, and writes nothing.
 void WritesTheDeviceRefuses(IdentityEditsKeptE2ETest& T)
@@ -414,7 +417,7 @@ void WritesTheDeviceRefuses(IdentityEditsKeptE2ETest& T)
     for (const char* write : {"WriteTagAndDescriptorGomb", "WriteMessageGomb", "WriteDevFinalAssemblyNumberGomb",
                               "WritePollingAddressGomb"}) {
         T.Dialogs.AnswerMessage(mrOk);
-        T.Click(write);
+        ASSERT_NO_FATAL_FAILURE(T.Click(write));
     }
     EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList(4, Protected));
     T.WithSims([&] { T.Sim->SetWriteProtected(false); });
@@ -422,21 +425,21 @@ void WritesTheDeviceRefuses(IdentityEditsKeptE2ETest& T)
 // "Refresh" of the maker's window reads its parameters: no question about identity edits it does not read.
 void ParametersRefresh(IdentityEditsKeptE2ETest& T)
 {
-    T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb());
+    ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
     EXPECT_TRUE(T.Dialogs.MessageTexts().isEmpty());
 }
 void PasswordSetAndCleared(IdentityEditsKeptE2ETest& T)
 {
-    T.View(false);
+    ASSERT_NO_FATAL_FAILURE(T.View(false));
     T.AnswerNewPassword(QStringLiteral("2468"));
-    T.Click("SpecialSecurityChangePasswordGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("SpecialSecurityChangePasswordGomb"));
     T.AnswerPassword(QStringLiteral("2468"));
-    T.Click("SpecialSecurityClearPasswordGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("SpecialSecurityClearPasswordGomb"));
 }
 void Restart(IdentityEditsKeptE2ETest& T)
 {
-    T.View(false);
-    T.Click("DeviceRestartGomb");
+    ASSERT_NO_FATAL_FAILURE(T.View(false));
+    ASSERT_NO_FATAL_FAILURE(T.Click("DeviceRestartGomb"));
     EXPECT_EQ(T.Window->OutcomeLine()->text(), "The device took the restart command and restarts.");
 }
 // A point of the linearisation table edited and the table sent from its own page.
@@ -445,7 +448,7 @@ void TableWrite(IdentityEditsKeptE2ETest& T)
     auto* window = dynamic_cast<TQelEchoMapFamilyPrgWForm*>(T.Window);
     ASSERT_NE(window, nullptr);
     TVMTOnOffWithRightPanel* frame = window->VMTOnOffFrm();
-    T.View(true);
+    ASSERT_NO_FATAL_FAILURE(T.View(true));
     ShowPageOf(frame);
     frame->VMT_TableListView()->selectRow(1);
     T.Dialogs.AnswerModal([](TCustomForm* Form) {
@@ -455,7 +458,7 @@ void TableWrite(IdentityEditsKeptE2ETest& T)
         return mrOk;
     });
     frame->EditSelectedItem();
-    T.Click(frame->VMT_ElkuldGomb());
+    ASSERT_NO_FATAL_FAILURE(T.Click(frame->VMT_ElkuldGomb()));
     T.WithSims([&] {
         EXPECT_FLOAT_EQ(static_cast<TSimQelDevice*>(T.Sim)->Linearisation().Pairs.at(1).Output, 25.0F);
     });
@@ -464,26 +467,26 @@ void TableWrite(IdentityEditsKeptE2ETest& T)
 void AllSettingsRefreshAnsweredNo(IdentityEditsKeptE2ETest& T)
 {
     T.Dialogs.AnswerMessage(mrNo);
-    T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb());
+    ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
     EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList{RefreshQuestion});
 }
 // Yes gives every edit up for the device's values.
 void AllSettingsRefreshAnsweredYes(IdentityEditsKeptE2ETest& T)
 {
     T.Dialogs.AnswerMessage(mrYes);
-    T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb());
+    ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
     EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList{RefreshQuestion});
 }
 void WriteProtectionSetAndCleared(IdentityEditsKeptE2ETest& T)
 {
     auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(T.Window);
     ASSERT_NE(window, nullptr);
-    T.View(false);
+    ASSERT_NO_FATAL_FAILURE(T.View(false));
     T.AnswerNewPassword(QStringLiteral("ERUUREERU"));
-    T.Click(window->SetUserPasswordGomb());
+    ASSERT_NO_FATAL_FAILURE(T.Click(window->SetUserPasswordGomb()));
     EXPECT_EQ(window->WriteProtectStatusText()->text(), "Active");
     T.AnswerPassword(QStringLiteral("ERUUREERU"));
-    T.Click(window->ClearUserPasswordGomb());
+    ASSERT_NO_FATAL_FAILURE(T.Click(window->ClearUserPasswordGomb()));
     EXPECT_EQ(window->WriteProtectStatusText()->text(), "Not Active");
 }
 // The user's settings reset, and every setting read again after it ("Auto refresh On").
@@ -491,13 +494,13 @@ void TM450Reset(IdentityEditsKeptE2ETest& T)
 {
     auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(T.Window);
     ASSERT_NE(window, nullptr);
-    T.View(false);
+    ASSERT_NO_FATAL_FAILURE(T.View(false));
     ShowPageOf(window->ResetUserParametersCheckBox());
     ASSERT_TRUE(window->AutoRefreshCheckBox()->isChecked());
     window->ResetUserParametersCheckBox()->setChecked(true);
     T.Dialogs.AnswerMessage(mrYes);
     T.ClearCommandLogs();
-    T.Click("ResetSelectedParametersGomb");
+    ASSERT_NO_FATAL_FAILURE(T.Click("ResetSelectedParametersGomb"));
     EXPECT_TRUE(T.WaitIdle());
     const std::vector<Word> asked = T.CommandsOf(T.Sim);
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(13)), asked.end()) << "the settings read after the reset";
@@ -508,7 +511,7 @@ void ServiceWindowChangesADamping(IdentityEditsKeptE2ETest& T)
     auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(T.Window);
     ASSERT_NE(window, nullptr);
     window->SetUserSecurityLevel(127);
-    T.View(false);
+    ASSERT_NO_FATAL_FAILURE(T.View(false));
     T.Dialogs.AnswerModal([&T](TCustomForm* Shown) {
         auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Shown);
         EXPECT_NE(service, nullptr);
@@ -532,7 +535,7 @@ void ServiceWindowChangesADamping(IdentityEditsKeptE2ETest& T)
         return mrCancel;
     });
     T.ClearCommandLogs();
-    T.Click(window->ServiceSettingsGroupBox()->findChild<QPushButton*>());
+    ASSERT_NO_FATAL_FAILURE(T.Click(window->ServiceSettingsGroupBox()->findChild<QPushButton*>()));
     EXPECT_TRUE(T.WaitIdle());
     const std::vector<Word> asked = T.CommandsOf(T.Sim);
     EXPECT_NE(std::find(asked.begin(), asked.end(), Word(13)), asked.end()) << "the settings read after the change";
@@ -607,11 +610,13 @@ TEST_P(IdentityEditsKeptE2ETest, AnEditStaysAsTypedUntilItIsSentOrReadOver)
         QApplication::processEvents();
         for (TIdField f : Edited())
             Before[f] = SimValue(f);
-        TypeEdits();
+        EXPECT_NO_FATAL_FAILURE(TypeEdits());
         EXPECT_TRUE(SendButton()->isEnabled());
 
         Dialogs.Clear();
-        c.Action(*this);
+        EXPECT_NO_FATAL_FAILURE(c.Action(*this));
+        if (HasFatalFailure())
+            return mrCancel;
         QApplication::processEvents();
         for (TIdField f : Edited()) {
             SCOPED_TRACE(Fields[f].Key);
@@ -641,7 +646,7 @@ TEST_P(IdentityEditsKeptE2ETest, AnEditStaysAsTypedUntilItIsSentOrReadOver)
         if (anyKept) {
             Dialogs.Clear();
             Dialogs.AnswerMessage(mrYes);
-            Click(SendButton());
+            EXPECT_NO_FATAL_FAILURE(Click(SendButton()));
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
             EXPECT_FALSE(SendButton()->isEnabled());
             EXPECT_FALSE(Window->IsSettingsChanged());

@@ -353,7 +353,7 @@ TEST_P(RefusedTextE2ETest, ACharacterTheDeviceCannotHoldIsRefusedByNameAndNothin
     const bool basic = c.Way == wBasicSend;
     const Word command = c.Field == fMessage ? 17 : 18;
     WithProgrammingWindow(0, [&](TCustomForm* form) {
-        ShowMode(form, basic);
+        EXPECT_NO_FATAL_FAILURE(ShowMode(form, basic));
         QLineEdit* field = Field(form, c.Field, basic);
         if (!field)
             return mrOk;
@@ -365,7 +365,7 @@ TEST_P(RefusedTextE2ETest, ACharacterTheDeviceCannotHoldIsRefusedByNameAndNothin
         const qsizetype mark = Dialogs.MessageTexts().size();
         TypeText(field, QStringLiteral("tag~\u00E9\u20AC"));
         Dialogs.AnswerMessage(mrOk);
-        ClickAndWait(button);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(button));
         EXPECT_EQ(Dialogs.MessageTexts().mid(mark),
                   QStringList{QStringLiteral("%1: The device cannot hold the characters \"~\", \"\u00E9\", \"\u20AC\".")
                                   .arg(QLatin1String(FieldName(c.Field)))
@@ -381,7 +381,7 @@ TEST_P(RefusedTextE2ETest, ACharacterTheDeviceCannotHoldIsRefusedByNameAndNothin
         TypeText(field, QStringLiteral("tank-7b"));
         if (c.Way != wAdvancedWrite)
             Dialogs.AnswerMessage(mrYes);
-        ClickAndWait(button);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(button));
         EXPECT_TRUE(SimWasAsked(0, command));
         EXPECT_EQ(SimText(0, c.Field), "TANK-7B");
         EXPECT_EQ(DriverText(0, c.Field), "TANK-7B");
@@ -459,7 +459,7 @@ TEST_F(IdentityTextsE2ETest, ALongTagCharacterBeyondLatin1IsRefusedByName)
     QString first;
     Host.WithModelLocked([&] { first = Sim(0)->Identity().LongTag; });
     WithProgrammingWindow(0, [&](TCustomForm* form) {
-        ShowMode(form, false);
+        EXPECT_NO_FATAL_FAILURE(ShowMode(form, false));
         QLineEdit* field = nullptr;
         auto* frame = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
         for (QLineEdit* edit : form->findChildren<QLineEdit*>(QStringLiteral("DeviceLongTagEdit")))
@@ -473,7 +473,7 @@ TEST_F(IdentityTextsE2ETest, ALongTagCharacterBeyondLatin1IsRefusedByName)
         ClearSimCommands(0);
         TypeText(field, QStringLiteral("Tank 5 \u20AC"));
         Dialogs.AnswerMessage(mrOk);
-        ClickAndWait(write);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(write));
         EXPECT_EQ(Dialogs.MessageTexts(),
                   QStringList{QStringLiteral("Long Tag: The device cannot hold the character \"\u20AC\". It takes "
                                              "the characters of ISO 8859-1 (Latin-1).")});
@@ -483,7 +483,7 @@ TEST_F(IdentityTextsE2ETest, ALongTagCharacterBeyondLatin1IsRefusedByName)
         EXPECT_EQ(held, first);
 
         TypeText(field, QStringLiteral("Tank \u00E9"));
-        ClickAndWait(write);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(write));
         Host.WithModelLocked([&] { held = Sim(0)->Identity().LongTag; });
         EXPECT_EQ(held, QStringLiteral("Tank \u00E9"));
         EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
@@ -556,14 +556,14 @@ TEST_P(ShownTextsE2ETest, TheDevicesConfirmedTextShowsEverywhereAndARefusedOneNo
         EXPECT_TRUE(trend->windowTitle().endsWith(" - " + tag + ")")) << trend->windowTitle().toStdString();
     };
     WithProgrammingWindow(0, [&](TCustomForm* form) {
-        ShowMode(form, true);
+        EXPECT_NO_FATAL_FAILURE(ShowMode(form, true));
         QLineEdit* field = Field(form, c.Field, true);
         if (!field)
             return mrOk;
         QAbstractButton* send = form->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
         TypeText(field, confirmed.toLower());
         Dialogs.AnswerMessage(mrYes);
-        ClickAndWait(send);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(send));
         {
             SCOPED_TRACE("confirmed, the window open");
             shown(confirmed);
@@ -573,7 +573,7 @@ TEST_P(ShownTextsE2ETest, TheDevicesConfirmedTextShowsEverywhereAndARefusedOneNo
         TypeText(field, QStringLiteral("REFUSED"));
         Dialogs.AnswerMessage(mrYes);
         Dialogs.AnswerMessage(c.RefusalAnswer);
-        ClickAndWait(send);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(send));
         {
             SCOPED_TRACE("refused, the window open");
             shown(confirmed);

@@ -204,7 +204,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(totalizer->title(), QStringLiteral("Totalizer"));
         EXPECT_EQ(frameCaptions(), englishCaptions);
 
-        Choose(QStringLiteral("Deutsch"));
+        EXPECT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         SaveShotIfAsked(form, QStringLiteral("language-ln330-de.png"));
         EXPECT_EQ(MenuTitles().value(0), QStringLiteral("Datei"));
         EXPECT_EQ(MenuTitles().value(1), QStringLiteral("Netzwerk"));
@@ -238,7 +238,7 @@ TEST_F(LanguageSwitchE2ETest, OpenWindowsTakeTheNewLanguageAtOnceAndGiveItBack)
         EXPECT_EQ(node->LogForm()->windowTitle(), germanLog);
         EXPECT_EQ(logEntries(), QStringList{germanLog});
 
-        Choose(QStringLiteral("English"));
+        EXPECT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         EXPECT_EQ(MenuTitles(), englishMenus);
         EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Add Network"));
         EXPECT_EQ(node->windowTitle(), englishNodeTitle);
@@ -305,9 +305,9 @@ TEST_F(LanguageSwitchE2ETest, AConfigurationListFollowsTheSwitchAndKeepsTheChoic
         auto* errorIndication =
             outputs ? outputs->findChild<QComboBox*>(QStringLiteral("ErrorIndication_Combobox")) : nullptr;
         ASSERT_NE(errorIndication, nullptr);
-        ExpectListFollowsTheSwitch(
+        ASSERT_NO_FATAL_FAILURE(ExpectListFollowsTheSwitch(
             errorIndication, 2, {QStringLiteral("Hold-last value"), QStringLiteral("3.6mA"), QStringLiteral("22mA")},
-            {QStringLiteral("Letzten Wert halten"), QStringLiteral("3,6 mA"), QStringLiteral("22 mA")});
+            {QStringLiteral("Letzten Wert halten"), QStringLiteral("3,6 mA"), QStringLiteral("22 mA")}));
     });
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }
@@ -340,11 +340,11 @@ TEST_F(LanguageSwitchY310E2ETest, TheFamilyPageTitlesAndFramesFollowTheSwitch)
                                   QStringLiteral("in the tree"), QStringLiteral("Current output"),
                                   QStringLiteral("Damping time")};
         EXPECT_EQ(titles(), english);
-        Choose(QStringLiteral("Deutsch"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         EXPECT_EQ(titles(),
                   (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Echokarte"), QStringLiteral("in the tree"),
                                QStringLiteral("Stromausgang"), QStringLiteral("Dämpfungszeit")}));
-        Choose(QStringLiteral("English"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         EXPECT_EQ(titles(), english);
     });
 }
@@ -394,7 +394,7 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
                                   QStringLiteral("Attention!\r\nThe OCT mode is activated, the device will be ignored "
                                                  "the tank shape settings!")};
         EXPECT_EQ(titles(), english);
-        Choose(QStringLiteral("Deutsch"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         SaveShotIfAsked(form, QStringLiteral("language-y320-de.png"));
         EXPECT_EQ(titles(),
                   (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Ausgangsumrechnungstabelle (OCT)"),
@@ -403,7 +403,7 @@ TEST_F(LanguageSwitchY320E2ETest, TheFamilyPageTitlesAndTextsFollowTheSwitch)
                                QStringLiteral("Abstand Nullniveau:"),
                                QStringLiteral("Achtung!\r\nDer OCT-Modus ist aktiv, das Gerät ignoriert die "
                                               "Einstellungen der Behälterform!")}));
-        Choose(QStringLiteral("English"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         EXPECT_EQ(titles(), english);
     });
 }
@@ -425,11 +425,11 @@ TEST_F(LanguageSwitchY320E2ETest, ABoundListFollowsTheSwitchAndWritesNothing)
         ASSERT_GE(index, 0);
         const QStringList english{QStringLiteral("Normal (3.5mA)=0"), QStringLiteral("Fast (22mA)=1")};
         EXPECT_EQ(ItemTexts(startup), english);
-        Choose(QStringLiteral("Deutsch"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         EXPECT_EQ(ItemTexts(startup),
                   (QStringList{QStringLiteral("Normal (3,5 mA)=0"), QStringLiteral("Schnell (22 mA)=1")}));
         EXPECT_EQ(startup->currentIndex(), index);
-        Choose(QStringLiteral("English"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         EXPECT_EQ(ItemTexts(startup), english);
         EXPECT_EQ(startup->currentIndex(), index);
     });
@@ -483,7 +483,7 @@ TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollow
                                   QStringLiteral("Detection delay"),
                                   QStringLiteral("The operation mode change only if know the \"service code\"")};
         EXPECT_EQ(titles(), english);
-        Choose(QStringLiteral("Deutsch"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         EXPECT_EQ(titles(), (QStringList{QStringLiteral("Anwendung"), QStringLiteral("Spezial"),
                                          QStringLiteral("Standardeinstellungen"),
                                          QStringLiteral("Gewählte Geräteparameter zurücksetzen"),
@@ -493,7 +493,7 @@ TEST_F(LanguageSwitchTM450E2ETest, ThePageTitlesTheSpecialPageAndTheFramesFollow
                                                         "werden")}));
         // A caption that grows with the language keeps its whole text in view on the diagram.
         EXPECT_GE(detectionDelay->width(), detectionDelay->sizeHint().width());
-        Choose(QStringLiteral("English"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         EXPECT_EQ(titles(), english);
     });
 }
@@ -534,7 +534,7 @@ TEST_F(LanguageSwitchTM450E2ETest, TheChosenPagesTitleAndTheLinearisationChoiceF
         for (const TCase& c : cases) {
             // The window opens in English.
             if (&c != cases)
-                Choose(QString::fromLatin1(c.Language));
+                ASSERT_NO_FATAL_FAILURE(Choose(QString::fromLatin1(c.Language)));
             EXPECT_EQ(title->text(), QString::fromUtf8(c.Title)) << c.Language;
             // Every entry of the choice shown, each measured as the language sweep measures a choice.
             sweep.SetLanguage(QString::fromLatin1(c.Code));
@@ -559,13 +559,14 @@ TEST_F(LanguageSwitchTM450E2ETest, AConfigurationListFollowsTheSwitchAndKeepsThe
         auto* outputs = form->findChild<QWidget*>(QStringLiteral("OutputsFrame_TM450"));
         auto* errorDelay = outputs ? outputs->findChild<QComboBox*>(QStringLiteral("ErrorDelay_ComboBox")) : nullptr;
         ASSERT_NE(errorDelay, nullptr);
-        ExpectListFollowsTheSwitch(errorDelay, 5,
-                                   {QStringLiteral("No delay"), QStringLiteral("10 sec"), QStringLiteral("20 sec"),
-                                    QStringLiteral("30 sec"), QStringLiteral("1 minute"), QStringLiteral("2 minute"),
-                                    QStringLiteral("5 minute"), QStringLiteral("15 minute")},
-                                   {QStringLiteral("Keine Verzögerung"), QStringLiteral("10 s"), QStringLiteral("20 s"),
-                                    QStringLiteral("30 s"), QStringLiteral("1 Minute"), QStringLiteral("2 Minuten"),
-                                    QStringLiteral("5 Minuten"), QStringLiteral("15 Minuten")});
+        ASSERT_NO_FATAL_FAILURE(ExpectListFollowsTheSwitch(
+            errorDelay, 5,
+            {QStringLiteral("No delay"), QStringLiteral("10 sec"), QStringLiteral("20 sec"), QStringLiteral("30 sec"),
+             QStringLiteral("1 minute"), QStringLiteral("2 minute"), QStringLiteral("5 minute"),
+             QStringLiteral("15 minute")},
+            {QStringLiteral("Keine Verzögerung"), QStringLiteral("10 s"), QStringLiteral("20 s"),
+             QStringLiteral("30 s"), QStringLiteral("1 Minute"), QStringLiteral("2 Minuten"),
+             QStringLiteral("5 Minuten"), QStringLiteral("15 Minuten")}));
     });
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
 }

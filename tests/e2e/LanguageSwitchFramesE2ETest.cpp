@@ -150,7 +150,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
         };
         expectEnglish();
 
-        Choose(QStringLiteral("Deutsch"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
         EXPECT_EQ(tagCaption->text(), QStringLiteral("Messstellenbezeichnung (Tag):"));
         EXPECT_EQ(addressCaption->text(), QStringLiteral("HART-Kurzadresse des Geräts:"));
         EXPECT_EQ(tagRefresh->text(), QStringLiteral("Aktualisieren"));
@@ -171,7 +171,7 @@ TEST_F(LanguageSwitchFramesE2ETest, TheProgrammingWindowsFramesFollowTheSwitchAn
                                QStringLiteral("Festwert (P86)=2")}));
         expectKept();
 
-        Choose(QStringLiteral("English"));
+        ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
         expectEnglish();
         expectKept();
     });
@@ -209,17 +209,20 @@ TEST_F(LanguageSwitchFramesE2ETest, TheOtherLinearisationFramesFollowTheSwitchAn
         EXPECT_EQ(noticeOf(ownNotice.get()), QStringLiteral("The window's own notice"));
     };
     const QStringList englishChoices{QStringLiteral("Linearization off"), QStringLiteral("Linearization on")};
-    expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
-           QStringLiteral("Calculation Mode:"), englishNotice);
+    ASSERT_NO_FATAL_FAILURE(expect(QStringLiteral("VMT list"), englishChoices,
+                                   QStringLiteral("Get Only Checked VMT items from device..."),
+                                   QStringLiteral("Calculation Mode:"), englishNotice));
     ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
-    expect(QStringLiteral("VMT-Liste"),
-           QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")},
-           QStringLiteral("Nur angehakte VMT-Einträge aus dem Gerät lesen..."), QStringLiteral("Berechnungsart:"),
-           QStringLiteral("Achtung!\r\nDer VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der "
-                          "Behälterform!"));
+    ASSERT_NO_FATAL_FAILURE(
+        expect(QStringLiteral("VMT-Liste"),
+               QStringList{QStringLiteral("Linearisierung aus"), QStringLiteral("Linearisierung ein")},
+               QStringLiteral("Nur angehakte VMT-Einträge aus dem Gerät lesen..."), QStringLiteral("Berechnungsart:"),
+               QStringLiteral("Achtung!\r\nDer VMT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der "
+                              "Behälterform!")));
     ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
-    expect(QStringLiteral("VMT list"), englishChoices, QStringLiteral("Get Only Checked VMT items from device..."),
-           QStringLiteral("Calculation Mode:"), englishNotice);
+    ASSERT_NO_FATAL_FAILURE(expect(QStringLiteral("VMT list"), englishChoices,
+                                   QStringLiteral("Get Only Checked VMT items from device..."),
+                                   QStringLiteral("Calculation Mode:"), englishNotice));
 }
 
 // The linearisation lists' columns were made for the English captions ("Dim"): in German and Hungarian
@@ -275,11 +278,11 @@ TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
             EXPECT_EQ(about->OkButton()->text(), Ok);
             EXPECT_EQ(about->VersionLabel()->text(), version);
         };
-        expect(QStringLiteral("About"), QStringLiteral("Ok"));
-        Choose(QStringLiteral("Deutsch"));
-        expect(QStringLiteral("Über"), QStringLiteral("OK"));
-        Choose(QStringLiteral("English"));
-        expect(QStringLiteral("About"), QStringLiteral("Ok"));
+        EXPECT_NO_FATAL_FAILURE(expect(QStringLiteral("About"), QStringLiteral("Ok")));
+        EXPECT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
+        EXPECT_NO_FATAL_FAILURE(expect(QStringLiteral("Über"), QStringLiteral("OK")));
+        EXPECT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
+        EXPECT_NO_FATAL_FAILURE(expect(QStringLiteral("About"), QStringLiteral("Ok")));
         return mrOk;
     });
     Window->Action(QStringLiteral("About"))->trigger();
@@ -322,12 +325,13 @@ TEST_F(LanguageSwitchFramesE2ETest, AboutAndPreferencesFollowTheSwitchWhileOpen)
         };
         const QString english[] = {QStringLiteral("Program settings..."), QStringLiteral("Settings"),
                                    QStringLiteral("Communication Port Settings"), QStringLiteral("Cancel")};
-        expect(english[0], english[1], english[2], english[3]);
-        Choose(QStringLiteral("Deutsch"));
-        expect(QStringLiteral("Programmeinstellungen..."), QStringLiteral("Einstellungen"),
-               QStringLiteral("Einstellungen der Kommunikationsports"), QStringLiteral("Abbrechen"));
-        Choose(QStringLiteral("English"));
-        expect(english[0], english[1], english[2], english[3]);
+        EXPECT_NO_FATAL_FAILURE(expect(english[0], english[1], english[2], english[3]));
+        EXPECT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
+        EXPECT_NO_FATAL_FAILURE(expect(QStringLiteral("Programmeinstellungen..."), QStringLiteral("Einstellungen"),
+                                       QStringLiteral("Einstellungen der Kommunikationsports"),
+                                       QStringLiteral("Abbrechen")));
+        EXPECT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
+        EXPECT_NO_FATAL_FAILURE(expect(english[0], english[1], english[2], english[3]));
         return mrCancel;
     });
     Window->Action(QStringLiteral("Preferences"))->trigger();
@@ -354,11 +358,12 @@ TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsFollowTheSwitchWithTheirNumber
         EXPECT_EQ(frame->AramlasMeresModszerei_ItemIndex(), 20);
         EXPECT_EQ(changes, 0);
     };
-    expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
-           QStringLiteral("Circular weir"));
+    ASSERT_NO_FATAL_FAILURE(expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
+                                   QStringLiteral("Circular weir")));
     ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
-    expect(QStringLiteral("Parshall-Rinne – P1"), QStringLiteral("Parshall-Rinne – P9"), QStringLiteral("Kreiswehr"));
+    ASSERT_NO_FATAL_FAILURE(expect(QStringLiteral("Parshall-Rinne – P1"), QStringLiteral("Parshall-Rinne – P9"),
+                                   QStringLiteral("Kreiswehr")));
     ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
-    expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
-           QStringLiteral("Circular weir"));
+    ASSERT_NO_FATAL_FAILURE(expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
+                                   QStringLiteral("Circular weir")));
 }

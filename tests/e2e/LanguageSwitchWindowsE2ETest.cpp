@@ -391,7 +391,7 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
         expect(QStringLiteral("English"));
         for (const QString& language :
              {QStringLiteral("Deutsch"), QStringLiteral("Magyar"), QStringLiteral("English")}) {
-            Choose(language);
+            ASSERT_NO_FATAL_FAILURE(Choose(language));
             expect(language);
             EXPECT_TRUE(Kept(node) == before) << "after " << language.toStdString();
             EXPECT_EQ(typed->text(), typedText);

@@ -231,7 +231,7 @@ TEST_F(LinkLossE2ETest, TheSimulatorKilledWhileThreeDevicesArePolledEndsPollingA
     int pressed = 0;
     {
         SetDialogService(nullptr);
-        TUserAtTheMessageBox user([this] { Rescan->Tick(); });
+        TUserAtTheMessageBox user([this] { ASSERT_TRUE(Rescan->Tick()); });
         Sim.kill();
         ASSERT_TRUE(Sim.waitForFinished(10000));
         const bool handled = WaitFor([&] {

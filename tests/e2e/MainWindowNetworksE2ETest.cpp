@@ -136,7 +136,7 @@ protected:
 // The port is the maker's modem, whose switches the dialog reads through the network's port.
 TEST_F(MainWindowNetworksE2ETest, NodeSettingsClosedWithoutAnotherPortLeaveThePortOpen)
 {
-    StartSimulator(true);
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(true));
     StartWindow();
     ASSERT_TRUE(StartTheNetwork());
     ASSERT_TRUE(Net->ComEngine()->Connected());
@@ -188,7 +188,7 @@ TEST_F(MainWindowNetworksE2ETest, NodeSettingsClosedWithoutAnotherPortLeaveThePo
 // dialog stays for another choice, and the other port is taken.
 TEST_F(MainWindowNetworksE2ETest, ASecondNetworkOnAPortInUseIsRefusedNamingTheNetwork)
 {
-    StartSimulator();
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
     TPtyHost other;
     TSimHartNetwork otherLine;
     other.SetModel(&otherLine);
@@ -222,7 +222,7 @@ TEST_F(MainWindowNetworksE2ETest, ASecondNetworkOnAPortInUseIsRefusedNamingTheNe
 // beside it: the event loop ends and no window is left showing.
 TEST_F(MainWindowNetworksE2ETest, ExitEndsTheProgramWithTheRecordFileViewerOpen)
 {
-    StartSimulator();
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
     StartWindow();
     AnswerStartLoading(Dialogs);
     Window->Action(QStringLiteral("ShowRecordFileViewer"))->trigger();
@@ -266,7 +266,7 @@ TEST_F(MainWindowNetworksE2ETest, ExitEndsTheProgramWithTheRecordFileViewerOpen)
 // the window shows, and not again at the close.
 TEST_F(MainWindowNetworksE2ETest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTheStart)
 {
-    StartSimulator();
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
     ASSERT_TRUE(QFile::link(Dir.filePath(QStringLiteral("gone/settings.ini")), IniName));
     Dialogs.AnswerMessage(mrOk);
     StartWindow();

@@ -273,12 +273,12 @@ TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIs
         return address;
     };
 
-    edit(nlc_Address, QStringLiteral("4"));
+    ASSERT_NO_FATAL_FAILURE(edit(nlc_Address, QStringLiteral("4")));
     ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Address) == "4"; }));
     ASSERT_TRUE(idle());
     EXPECT_EQ(simAddress(), 4);
 
-    edit(nlc_Tag, QStringLiteral("level2"));
+    ASSERT_NO_FATAL_FAILURE(edit(nlc_Tag, QStringLiteral("level2")));
     ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Tag) == "LEVEL2"; }));
     ASSERT_TRUE(idle());
     QString tag;
@@ -288,7 +288,7 @@ TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIs
 
     Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
     Dialogs.AnswerMessage(mrCancel);
-    edit(nlc_Address, QStringLiteral("9"));
+    ASSERT_NO_FATAL_FAILURE(edit(nlc_Address, QStringLiteral("9")));
     ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
     ASSERT_TRUE(idle());
     EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith("Error: ")) << Dialogs.MessageTexts().first().toStdString();

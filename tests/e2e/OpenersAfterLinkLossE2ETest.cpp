@@ -336,7 +336,7 @@ protected:
         Seen = 0;
         Host.Start();
         ASSERT_TRUE(PlugThePort());
-        Rescan->Tick();
+        ASSERT_TRUE(Rescan->Tick());
         // A held recording opens the port again by itself once the port list sees it back; otherwise "Connect" in
         // the list's menu does.
         if (Tm) {
@@ -506,7 +506,7 @@ TEST_P(OpenersByPortNameE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndR
     for (const bool portListSeesItBack : {true, false}) {
         SCOPED_TRACE(portListSeesItBack ? "the port list saw the port back" : "the port list did not see it back");
         PullThePort();
-        Rescan->Tick();
+        ASSERT_TRUE(Rescan->Tick());
         ASSERT_TRUE(WaitFor([&] {
             return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
                    && !QApplication::activeModalWidget() && Quiet();
@@ -515,13 +515,13 @@ TEST_P(OpenersByPortNameE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndR
         EXPECT_FALSE(Net->ComEngine()->PortLost());
         ASSERT_TRUE(PlugThePort());
         if (portListSeesItBack) {
-            Rescan->Tick();
+            ASSERT_TRUE(Rescan->Tick());
             ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
             EXPECT_FALSE(Net->ComEngine()->Connected());
         }
         Host.WithModelLocked([&] { Ln->ClearCommandLog(); });
         const qsizetype messages = User->Messages.size();
-        const QString outcome = Try([&] { DoubleClickRow(0); });
+        const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); });
         EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
         EXPECT_EQ(User->Messages.mid(messages), QStringList{});
         std::vector<Word> asked;
@@ -574,14 +574,14 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
 // value stays marked as not written.
 TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
 {
-    StartWindow();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
     QStringList seen;
     User->Script = [&](TCustomForm* Form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
         LoseThePortNow();
-        Rescan->Tick();
+        ASSERT_TRUE(Rescan->Tick());
         ASSERT_TRUE(WaitFor([&] {
             return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
                    && QApplication::activeModalWidget() == window && Quiet();
@@ -598,7 +598,7 @@ TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
         User->YesTo.clear();
         window->Close();
     };
-    DoubleClickRow(0);
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
     ASSERT_TRUE(WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget() && Quiet(); }));
     ASSERT_EQ(seen.size(), 2) << seen.join("\n").toStdString();
     EXPECT_TRUE(seen[0].startsWith("Are you sure upload new settings")) << seen[0].toStdString();
@@ -616,7 +616,7 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     const QColor normalBase = Node->DeviceListView()->palette().color(QPalette::Base);
     LoseThePortNow();
-    Rescan->Tick();
+    ASSERT_TRUE(Rescan->Tick());
     ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
     ASSERT_EQ(User->Messages, QStringList{Shown(PortLostMessage(Port))});
     const QString lost = QStringLiteral("Not reachable: the communication port is lost!");
@@ -628,12 +628,12 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
     };
     const std::vector<TStep> steps = {
         {"the box answered", [] {}, QString()},
-        {"the port list looks again", [&] { Rescan->Tick(); }, QString()},
+        {"the port list looks again", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
         {"Connect in the list's menu", [&] { Node->Action("Action_Connect")->trigger(); },
          QStringLiteral("message Could not open port!")},
-        {"a double click on a row", [&] { DoubleClickRow(0); },
+        {"a double click on a row", [&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); },
          QStringLiteral("message The device cannot be reached: the communication port")},
-        {"the port list looks once more", [&] { Rescan->Tick(); }, QString()},
+        {"the port list looks once more", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
     };
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.What);
@@ -658,7 +658,7 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
     EXPECT_TRUE(Node->Action("Action_DeviceSettings")->isEnabled());
     for (int row = 0; row < Devices; ++row)
         EXPECT_NE(Node->CellText(row, nlc_Status), lost) << "row " << row;
-    const QString outcome = Try([&] { DoubleClickRow(0); });
+    const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); });
     EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
     EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
@@ -787,7 +787,7 @@ protected:
         }
         CutWatch.reset();
         // The port list looks again and finds the port gone too.
-        Rescan->Tick();
+        ASSERT_TRUE(Rescan->Tick());
         ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
     }
 
@@ -806,7 +806,8 @@ protected:
     {
         std::vector<TOpener> openers;
         for (int row = 0; row < Devices; ++row) {
-            openers.push_back({QStringLiteral("double click on row %1").arg(row), [this, row] { DoubleClickRow(row); }});
+            openers.push_back({QStringLiteral("double click on row %1").arg(row),
+                               [this, row] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(row)); }});
             openers.push_back({QStringLiteral("list menu Device Settings on row %1").arg(row),
                                [this, row] { ContextMenuDeviceSettings(row); }});
         }
@@ -909,7 +910,7 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
             Lp->ClearCommandLog();
         });
         const qsizetype messages = User->Messages.size();
-        const QString outcome = Try([&] { DoubleClickRow(row); });
+        const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(row)); });
         EXPECT_TRUE(outcome.startsWith("window THARTQelL")) << outcome.toStdString();
         EXPECT_EQ(User->Messages.size(), messages) << User->Messages.mid(messages).join("\n").toStdString();
         std::vector<Word> asked;

@@ -98,7 +98,7 @@ TEST_P(SavedUnderOneLocaleE2ETest, ATextAndACSVFileLoadUnderEveryLocaleAndReachT
         for (const TKind& kind : kinds) {
             Dialogs.AnswerFile(Dir.filePath(QStringLiteral("settings") + QLatin1String(kind.Extension)), kind.Filter);
             Dialogs.AnswerMessage(mrOk);
-            Click("SaveDeviceSettingsToFileGomb");
+            ASSERT_NO_FATAL_FAILURE(Click("SaveDeviceSettingsToFileGomb"));
         }
     });
     const QString text = Text(Dir.filePath(QStringLiteral("settings.txt")));
@@ -120,7 +120,8 @@ TEST_P(SavedUnderOneLocaleE2ETest, ATextAndACSVFileLoadUnderEveryLocaleAndReachT
             SetSim(1, 1, 1);
             Dialogs.Clear();
             InWindow(reader, [&] {
-                LoadAndSend(Dir.filePath(QStringLiteral("settings") + QLatin1String(kind.Extension)));
+                ASSERT_NO_FATAL_FAILURE(
+                    LoadAndSend(Dir.filePath(QStringLiteral("settings") + QLatin1String(kind.Extension))));
                 EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
             });
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
@@ -157,14 +158,14 @@ TEST_F(ParameterFileLocalesE2ETest, AHandWrittenTextFilesValueMeansTheSameUnderE
             Dialogs.Clear();
             InWindow(reader, [&] {
                 if (row.Meaning) {
-                    LoadAndSend(file);
+                    ASSERT_NO_FATAL_FAILURE(LoadAndSend(file));
                     return;
                 }
                 // The editor says the file's value does not fit and shows it for correction; the user cancels.
                 Dialogs.AnswerFile(file);
                 Dialogs.AnswerMessage(mrOk);
                 Dialogs.AnswerModal(mrCancel);
-                Click("LoadDeviceSettingsFromFileGomb");
+                ASSERT_NO_FATAL_FAILURE(Click("LoadDeviceSettingsFromFileGomb"));
                 EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
             });
             if (row.Meaning) {

@@ -127,7 +127,7 @@ TEST_F(QelPrgWindowE2ETest, GetsEditsSendsAndSavesParameters)
         EXPECT_EQ(window->DeviceStatusPanelStr(), "Device is unlocked");
 
         // "Get" the ticked parameters: the values are the device's.
-        Tick(window, {14, 15, 31});
+        ASSERT_NO_FATAL_FAILURE(Tick(window, {14, 15, 31}));
         window->Parameters_Frm()->ParameterekLekerGomb()->click();
         EXPECT_TRUE(WaitIdle());
         for (int n : {14, 15, 31}) {

@@ -97,8 +97,8 @@ TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
             return mrCancel;
         ChooseThePort(dialog);
         const Integer timeout = dialog->AktNetworkSettings()->CycleTime();
-        ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), NotATimeout);
-        ExpectTimeoutRefused(dialog, QStringLiteral("-5"), TimeoutLimits);
+        EXPECT_NO_FATAL_FAILURE(ExpectTimeoutRefused(dialog, QStringLiteral("abc-5"), NotATimeout));
+        EXPECT_NO_FATAL_FAILURE(ExpectTimeoutRefused(dialog, QStringLiteral("-5"), TimeoutLimits));
         EXPECT_EQ(dialog->AktNetworkSettings()->CycleTime(), timeout);
         dialog->CancelGomb()->click();
         return mrNone;
@@ -134,7 +134,7 @@ TEST_F(NetworkSettingsE2ETest, NodeSettingsRefuseATimeoutOfZeroAndTakeOneTypedIn
             return mrCancel;
         ChooseThePort(dialog);
         EXPECT_EQ(dialog->TimeoutTimeEdit()->value(), 700);
-        ExpectTimeoutRefused(dialog, QStringLiteral("0"), TimeoutLimits);
+        EXPECT_NO_FATAL_FAILURE(ExpectTimeoutRefused(dialog, QStringLiteral("0"), TimeoutLimits));
         // A fraction is no time-out in milliseconds; a German "1.500" is fifteen hundred.
         Dialogs.AnswerMessage(mrOk);
         TypeInto(dialog->TimeoutTimeEdit(), QStringLiteral("1,5"));
@@ -253,7 +253,7 @@ namespace {
 class Y320IdentityE2ETest : public TFamilyWindowE2ETest
 {
 protected:
-    void SetUp() override { StartFamily("y320", 0x000320); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("y320", 0x000320)); }
     TSimHartIdentity Identity()
     {
         TSimHartIdentity identity;
@@ -270,7 +270,7 @@ TEST_F(Y320IdentityE2ETest, AnUnsentLongTagOutlivesTheTagsWriteAndGoesWithSend)
     ASSERT_FALSE(oldLongTag.isEmpty());
     InWindow([&] {
         // The Advanced view's "Device Identification" page.
-        Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
         auto* page = Child<QWidget>("AdvancedModeDeviceIdentificationTabSheet");
         ASSERT_NE(page, nullptr);
         auto* tag = page->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
@@ -285,7 +285,7 @@ TEST_F(Y320IdentityE2ETest, AnUnsentLongTagOutlivesTheTagsWriteAndGoesWithSend)
         // The long tag edited, not sent; then the tag edited and written with its own "Write".
         TypeInto(longTag, QStringLiteral("NEW LONG TAG"));
         TypeInto(tag, QStringLiteral("NEWTAG"));
-        Click(writeTag);
+        ASSERT_NO_FATAL_FAILURE(Click(writeTag));
         EXPECT_EQ(Identity().Tag, QStringLiteral("NEWTAG"));
         EXPECT_EQ(Identity().LongTag, oldLongTag) << "not sent yet";
 
@@ -294,7 +294,7 @@ TEST_F(Y320IdentityE2ETest, AnUnsentLongTagOutlivesTheTagsWriteAndGoesWithSend)
         EXPECT_TRUE(Window->IsSettingsChanged());
         EXPECT_TRUE(send->isEnabled());
         Dialogs.AnswerMessage(mrYes);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_EQ(Identity().LongTag, QStringLiteral("NEW LONG TAG"));
         EXPECT_EQ(Identity().Tag, QStringLiteral("NEWTAG"));
         EXPECT_FALSE(Window->IsSettingsChanged());
@@ -340,7 +340,7 @@ TEST_F(Y320IdentityE2ETest, AnErrorMaskBeyondSixteenBitsIsRefused)
         EXPECT_EQ(ticked(), 5); // 0x1234
         ASSERT_TRUE(send->isEnabled());
         Dialogs.AnswerMessage(mrYes);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_EQ(SimValue(39), 4660);
     });
 }

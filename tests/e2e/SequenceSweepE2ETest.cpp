@@ -1281,11 +1281,11 @@ protected:
         Dialogs.StepStarts();
         switch (Step.Kind) {
         case akEdit: DoEdit(Step); break;
-        case akWrite: DoWrite(Step); break;
-        case akSend: DoSend(); break;
-        case akRefresh: DoRefresh(Step); break;
-        case akSave: DoSave(Step); break;
-        case akLoad: DoLoad(Step); break;
+        case akWrite: ASSERT_NO_FATAL_FAILURE(DoWrite(Step)); break;
+        case akSend: ASSERT_NO_FATAL_FAILURE(DoSend()); break;
+        case akRefresh: ASSERT_NO_FATAL_FAILURE(DoRefresh(Step)); break;
+        case akSave: ASSERT_NO_FATAL_FAILURE(DoSave(Step)); break;
+        case akLoad: ASSERT_NO_FATAL_FAILURE(DoLoad(Step)); break;
         case akView:
             if (QAbstractButton* view = ViewSwitch()) {
                 ASSERT_NO_FATAL_FAILURE(Click(view));
@@ -1310,7 +1310,7 @@ protected:
             break;
         }
         case akSetPassword:
-        case akClearPassword: DoPassword(Step); break;
+        case akClearPassword: ASSERT_NO_FATAL_FAILURE(DoPassword(Step)); break;
         case akReopen: DoClose(Step); break;
         case akRefuse: DoRefuse(Step); break;
         }
@@ -1424,7 +1424,7 @@ protected:
         for (int opening = 0; StepIndex + 1 < total && !Failure && opening <= total; ++opening) {
             bool closedByStep = false;
             InWindow([&] {
-                ReadPages();
+                ASSERT_NO_FATAL_FAILURE(ReadPages());
 
                 if (StepIndex >= 0)
                     CheckFieldsShowTheDevice(QStringLiteral("opened again"));
@@ -1437,7 +1437,7 @@ protected:
                     ++StepIndex;
                     run.Steps.push_back(step);
                     Notes.clear();
-                    Do(step);
+                    ASSERT_NO_FATAL_FAILURE(Do(step));
                     Check(step);
                     QStringList note = Notes;
                     if (Model.Any())
@@ -1507,7 +1507,7 @@ int EnvironmentNumber(const char* Name, int Default)
 class RandomSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
 {
 protected:
-    void SetUp() override { StartFamily(GetParam()); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam())); }
 };
 
 } // namespace
@@ -1541,7 +1541,7 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         const std::vector<TStep> shortest = Shrink(
             run.Steps, *run.Failure,
             [&](const std::vector<TStep>& Candidate) {
-                Fresh();
+                EXPECT_NO_FATAL_FAILURE(Fresh());
                 return Run(&Candidate, 0, 0).Failure;
             },
             EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 12), replays, last);

@@ -273,9 +273,9 @@ protected:
 TEST_P(SettingsFileSendE2ETest, AnEditAfterASaveIsAllThatSendWrites)
 {
     InWindow([&] {
-        SaveTo(File("settings.par"));
-        TypeTheNumber();
-        SendWritesOnlyTheParameter(GetParam().InDevice);
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("settings.par")));
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });
     EXPECT_EQ(Dialogs.MessageTexts().value(1), SendQuestion);
 }
@@ -294,15 +294,15 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
             return;
         QTest::mouseClick(all, Qt::LeftButton);
         ASSERT_TRUE(all->isChecked());
-        SaveTo(File("all.par"));
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("all.par")));
         std::vector<int> listed;
         if (auto* qel = dynamic_cast<THARTQelGenericPrgWForm*>(Window))
             for (int i = 0; i < qel->Parameters_Frm()->RowCount(); ++i)
                 listed.push_back(qel->Parameters_Frm()->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt());
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(Numbers(FileParameters(File("all.par"))), listed);
-        TypeTheNumber();
-        SendWritesOnlyTheParameter(GetParam().InDevice);
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });
 }
 
@@ -311,9 +311,9 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
 TEST_P(SettingsFileSendE2ETest, AnEditSavedToAFileStillGoesOutAlone)
 {
     InWindow([&] {
-        SaveTo(File("before.par"));
-        TypeTheNumber();
-        SaveTo(File("edited.par"));
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("before.par")));
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("edited.par")));
         const std::map<int, QString> before = FileParameters(File("before.par"));
         const std::map<int, QString> edited = FileParameters(File("edited.par"));
         EXPECT_GT(edited.size(), 1u);
@@ -321,7 +321,7 @@ TEST_P(SettingsFileSendE2ETest, AnEditSavedToAFileStillGoesOutAlone)
         ASSERT_TRUE(edited.count(GetParam().Param));
         EXPECT_FLOAT_EQ(edited.at(GetParam().Param).toFloat(), WindowValue());
         EXPECT_NE(edited.at(GetParam().Param), before.at(GetParam().Param));
-        SendWritesOnlyTheParameter(GetParam().InDevice);
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });
 }
 
@@ -332,19 +332,19 @@ TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
     const double original = SimValue();
     ASSERT_NE(original, GetParam().InDevice);
     InWindow([&] {
-        SaveTo(File("original.par"));
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("original.par")));
         // The device takes the number: the saved file now differs from it in that parameter alone.
-        TypeTheNumber();
-        SendWritesOnlyTheParameter(GetParam().InDevice);
-        LoadFrom(File("original.par"));
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
+        ASSERT_NO_FATAL_FAILURE(LoadFrom(File("original.par")));
         EXPECT_TRUE(Window->IsSettingsChanged());
-        SendWritesOnlyTheParameter(original);
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(original));
 
         // An edit saved before it was sent comes back from its file as the one edit to send.
-        TypeTheNumber();
-        SaveTo(File("edited.par"));
-        LoadFrom(File("edited.par"));
-        SendWritesOnlyTheParameter(GetParam().InDevice);
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("edited.par")));
+        ASSERT_NO_FATAL_FAILURE(LoadFrom(File("edited.par")));
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });
 }
 
@@ -356,11 +356,11 @@ TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend
     const double original = SimValue();
     const TSimState before = SimState();
     InWindow([&] {
-        SaveTo(File("device.par"));
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("device.par")));
         const float held = WindowValue();
-        TypeTheNumber();
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
         ASSERT_NE(WindowValue(), held);
-        LoadFrom(File("device.par"));
+        ASSERT_NO_FATAL_FAILURE(LoadFrom(File("device.par")));
         EXPECT_FLOAT_EQ(WindowValue(), held);
         if (auto* qel = dynamic_cast<THARTQelGenericPrgWForm*>(Window)) {
             EXPECT_TRUE(qel->UnsentParameterEdits().empty());

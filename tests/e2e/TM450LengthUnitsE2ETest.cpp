@@ -200,7 +200,7 @@ TEST_P(TM450LengthUnitsE2ETest, ThePagesShowEveryDistanceOnceConvertedAndSendWha
 {
     const TLengthUnit& unit = GetParam();
     InWindow([&] {
-        ChooseAndSend(unit);
+        ASSERT_NO_FATAL_FAILURE(ChooseAndSend(unit));
         for (int read = 0; read < 3; ++read) {
             SCOPED_TRACE(read);
             PlantClock.Advance(37'000);
@@ -223,14 +223,14 @@ TEST_P(TM450LengthUnitsE2ETest, ThePagesShowEveryDistanceOnceConvertedAndSendWha
         // 1.25 m and 7.5 m, typed in the unit.
         const QString input = QString::number(1250 / unit.Millimetres, 'f', 3);
         const QString tank = QString::number(7500 / unit.Millimetres, 'f', 3);
-        ShowPage(QStringLiteral("Measurement optimalization"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
         TypeOver(Window->MeasureOptimalizeFrame()->InputDistance_SpinEdit(), input);
         QTest::mouseClick(Window->MeasureOptimalizeFrame()->InputDistanceSearchGomb(), Qt::LeftButton);
         ASSERT_TRUE(WaitIdle());
         EXPECT_NEAR(DeviceLengths().Input, input.toDouble() * unit.Millimetres, 0.01) << "the input distance";
         EXPECT_NEAR(Window->MeasureOptimalizeFrame()->InputDistance(), input.toDouble(), 0.0005);
 
-        ShowPage(QStringLiteral("Measurement configuration"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement configuration")));
         TypeOver(Window->MeasureConfigFrame()->findChild<QWidget*>(QStringLiteral("TankHeight_SpinEdit")), tank);
         Dialogs.AnswerMessage(mrYes);
         QTest::mouseClick(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
@@ -264,7 +264,7 @@ TEST_P(TM450LengthUnitsE2ETest, TheOscilloscopeDrawsTheDevicesDistancesInTheUnit
         form->Action(QStringLiteral("Action_ZoomPlusz"))->trigger();
         ASSERT_TRUE(chart->Zoomed());
 
-        ChooseAndSend(unit);
+        ASSERT_NO_FATAL_FAILURE(ChooseAndSend(unit));
         for (int read = 0; read < 3; ++read) {
             SCOPED_TRACE(read);
             if (read == 0) {
@@ -334,11 +334,11 @@ TEST_P(TM450LengthUnitsE2ETest, AUnitChosenAndNotSentYetIsTheUnitOfEveryDistance
     InWindow([&] {
         Byte deviceUnit = 0;
         WithSims([&] { deviceUnit = Sim->LengthUnit(); });
-        Choose(unit);
+        ASSERT_NO_FATAL_FAILURE(Choose(unit));
         EXPECT_TRUE(Window->IsSettingsChanged());
 
         const QString input = QString::number(2750 / unit.Millimetres, 'f', 3);
-        ShowPage(QStringLiteral("Measurement optimalization"));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
         TMeasureOptimalizeFrame_TM450* optimize = Window->MeasureOptimalizeFrame();
         TypeOver(optimize->InputDistance_SpinEdit(), input);
         QTest::mouseClick(optimize->InputDistanceSearchGomb(), Qt::LeftButton);

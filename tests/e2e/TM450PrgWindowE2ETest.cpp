@@ -271,11 +271,11 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
             EXPECT_FLOAT_EQ(table->Items(2)->InputValue(), 600);
         };
 
-        ShowPage(QStringLiteral("Application"));
+        EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
         QComboBox* lengthUnit = window->ApplicationFrame()->EngineeringUnits_ComboBox();
         EXPECT_EQ(lengthUnit->itemText(1), "cm");
         Choose(lengthUnit, 1);
-        expectCentimetres("chosen, not yet sent");
+        EXPECT_NO_FATAL_FAILURE(expectCentimetres("chosen, not yet sent"));
         EXPECT_FLOAT_EQ(Param(5)->Value(), 600);
         EXPECT_EQ(Param(5)->ValueUnitDim(), "cm");
         EXPECT_FALSE(Param(5)->Checked()) << "the device converts its own when the unit is written";
@@ -286,7 +286,7 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
         EXPECT_EQ(window->MeasureConfigFrame()->findChild<QLabel*>(QStringLiteral("UnitLabel0"))->text(), "m");
         EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), 4);
         Choose(lengthUnit, 1);
-        expectCentimetres("chosen again");
+        EXPECT_NO_FATAL_FAILURE(expectCentimetres("chosen again"));
         Dialogs.AnswerMessage(mrYes);
         Send();
         // The device took the unit and kept its lengths.
@@ -295,15 +295,15 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
             EXPECT_FLOAT_EQ(Sim->Setting(5), 6000);
             EXPECT_FLOAT_EQ(Sim->Setting(7), 5500);
         });
-        expectCentimetres("after Send");
+        EXPECT_NO_FATAL_FAILURE(expectCentimetres("after Send"));
         EXPECT_FALSE(window->IsSettingsChanged());
 
         window->DownloadDeviceSettingsFromDeviceGomb()->click();
         EXPECT_TRUE(WaitIdle());
-        expectCentimetres("after Refresh");
+        EXPECT_NO_FATAL_FAILURE(expectCentimetres("after Refresh"));
 
         window->ProfileModeSwitchButton()->click();
-        ShowPage(QStringLiteral("Output and PV"));
+        EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Output and PV")));
         window->findChild<QPushButton*>(QStringLiteral("ReadOutputGomb"))->click();
         EXPECT_TRUE(WaitIdle());
         EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 400);
@@ -1120,9 +1120,9 @@ TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRa
             return mrCancel;
         Window = window;
         EXPECT_TRUE(WaitIdle());
-        ShowPage(QStringLiteral("Application"));
+        EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
         Choose(window->ApplicationFrame()->EngineeringUnits_ComboBox(), 1);
-        ShowPage(QStringLiteral("Outputs"));
+        EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Outputs")));
         TMySpinEdit* point = window->OutputsFrame()->OutputValueFor20mA_SpinEdit();
         EXPECT_DOUBLE_EQ(point->Value(), 400);
         TypeInto(point, QStringLiteral("300"));
@@ -1130,7 +1130,7 @@ TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRa
         EXPECT_DOUBLE_EQ(point->Value(), 300);
 
         window->ProfileModeSwitchButton()->click();
-        ShowPage(QStringLiteral("Output and PV"));
+        EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Output and PV")));
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "m");
         EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("UpperRangeValueSPE"))->value(), 4);
         EXPECT_DOUBLE_EQ(window->findChild<QDoubleSpinBox*>(QStringLiteral("LowerRangeValueSPE"))->value(), 0.5);

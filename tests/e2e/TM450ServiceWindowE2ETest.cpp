@@ -352,11 +352,11 @@ TEST_F(TM450ServiceWindowE2ETest, TheDistanceCalibrationMeasuresItsPointsAndWrit
     Distance(5000);
     Child(QStringLiteral("GetPointGomb2"))->click();
     ASSERT_TRUE(WaitFor([&] { return Window->StabilizingForm() != nullptr; }));
-    NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Fire();
+    ASSERT_TRUE(NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Fire());
     EXPECT_EQ(Window->StabilizingForm()->TimerText(), "0:44");
     Dialogs.AnswerMessage(mrOk);
     for (int second = 1; second < 45 && NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Running(); ++second)
-        NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Fire();
+        ASSERT_TRUE(NetTimers[QStringLiteral("FPollingMaxTimeTimer")].Fire());
     ASSERT_TRUE(WaitFor([&] { return !Net->PollingStateIsProgress(); }));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Error, measured value is not stable, please try again!"});
@@ -779,7 +779,7 @@ TEST_F(TM450ServiceWindowE2ETest, ARefreshThatWouldDropATypedNumberAsksFirst)
     ASSERT_FALSE(Window->FirstReadFailedClose());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        ShowPage(QString::fromLatin1(c.Page));
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QString::fromLatin1(c.Page)));
         EXPECT_TRUE(WaitIdle());
         QWidget* page = Window->PageControl()->currentWidget();
         auto* field = page->findChild<QDoubleSpinBox*>(QString::fromLatin1(c.Field));

@@ -200,10 +200,10 @@ TEST_F(TM450UnsentEditsE2ETest, ADampingTypedOutlivesTheWriteProtectionAndIsWrit
 {
     InTheWindow([&](THARTQelTM450PrgWForm* W) {
         EXPECT_EQ(DampingField()->Value(), 3);
-        TypeDamping(QStringLiteral("7"));
+        ASSERT_NO_FATAL_FAILURE(TypeDamping(QStringLiteral("7")));
         EXPECT_TRUE(Param(18)->Checked());
 
-        SetWriteProtection(Password);
+        ASSERT_NO_FATAL_FAILURE(SetWriteProtection(Password));
         EXPECT_EQ(W->WriteProtectStatusText()->text(), "Active");
         EXPECT_EQ(Outcome(), "The device is write protected now.");
         EXPECT_EQ(DampingField()->Value(), 7) << "the field keeps the damping typed";
@@ -258,8 +258,8 @@ TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake
         };
     });
     InTheWindow([&](THARTQelTM450PrgWForm*) {
-        TypeTankHeight(QStringLiteral("5.5"));
-        TypeDamping(QStringLiteral("7"));
+        ASSERT_NO_FATAL_FAILURE(TypeTankHeight(QStringLiteral("5.5")));
+        ASSERT_NO_FATAL_FAILURE(TypeDamping(QStringLiteral("7")));
         ASSERT_TRUE(Param(5)->Checked() && Param(18)->Checked());
 
         Dialogs.Clear();
@@ -341,8 +341,8 @@ TEST_F(TM450UnsentEditsE2ETest, ADampingTheDeviceSetsToTheNearestValueIsToldAsTh
         Dialogs.Clear();
         InTheWindow([&](THARTQelTM450PrgWForm* W) {
             if (c.TankHeightToo)
-                TypeTankHeight(QStringLiteral("5.5"));
-            TypeDamping(QString::fromLatin1(c.Typed));
+                ASSERT_NO_FATAL_FAILURE(TypeTankHeight(QStringLiteral("5.5")));
+            ASSERT_NO_FATAL_FAILURE(TypeDamping(QString::fromLatin1(c.Typed)));
             Dialogs.AnswerMessage(mrYes);
             Send();
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
@@ -385,7 +385,7 @@ TEST_F(TM450UnsentEditsE2ETest, TheWriteProtectionButtonsTellWhatTheDeviceReport
         for (const auto& step : steps) {
             SCOPED_TRACE(step.Name);
             Dialogs.Clear();
-            ShowPage(QStringLiteral("Special"), false);
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
             if (step.Typed.isEmpty())
                 Dialogs.AnswerModal(mrCancel);
             else
@@ -404,7 +404,7 @@ TEST_F(TM450UnsentEditsE2ETest, TheWriteProtectionButtonsTellWhatTheDeviceReport
         }
 
         // Protected: a damping typed and sent is refused and told, and stays to be sent.
-        TypeDamping(QStringLiteral("7"));
+        ASSERT_NO_FATAL_FAILURE(TypeDamping(QStringLiteral("7")));
         ClearCommandLogs();
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrYes);
@@ -430,13 +430,13 @@ TEST_F(TM450UnsentEditsE2ETest, EditsOutliveEveryActionThatDoesNotWriteThem)
     } actions[] = {
         {"Set write protect, Clear write protect",
          [this](THARTQelTM450PrgWForm*) {
-             SetWriteProtection(Password);
-             ClearWriteProtection(Password);
+             ASSERT_NO_FATAL_FAILURE(SetWriteProtection(Password));
+             ASSERT_NO_FATAL_FAILURE(ClearWriteProtection(Password));
          }},
         // The reset reads every setting again ("Auto refresh On").
         {"Reset Selected Device Parameters",
          [this](THARTQelTM450PrgWForm* W) {
-             ShowPage(QStringLiteral("Special"), false);
+             ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
              ASSERT_TRUE(W->AutoRefreshCheckBox()->isChecked());
              W->ResetUserParametersCheckBox()->setChecked(true);
              Dialogs.AnswerMessage(mrYes);
@@ -448,7 +448,7 @@ TEST_F(TM450UnsentEditsE2ETest, EditsOutliveEveryActionThatDoesNotWriteThem)
         {"Modify Service Settings",
          [this](THARTQelTM450PrgWForm* W) {
              W->SetUserSecurityLevel(127);
-             ShowPage(QStringLiteral("Special"), false);
+             ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
              Dialogs.AnswerModal([this](TCustomForm* Shown) {
                  auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Shown);
                  EXPECT_NE(service, nullptr);
@@ -473,8 +473,8 @@ TEST_F(TM450UnsentEditsE2ETest, EditsOutliveEveryActionThatDoesNotWriteThem)
         });
         Dialogs.Clear();
         InTheWindow([&](THARTQelTM450PrgWForm* W) {
-            TypeDamping(QStringLiteral("7"));
-            TypeTankHeight(QStringLiteral("5.5"));
+            ASSERT_NO_FATAL_FAILURE(TypeDamping(QStringLiteral("7")));
+            ASSERT_NO_FATAL_FAILURE(TypeTankHeight(QStringLiteral("5.5")));
             ClearCommandLogs();
             action.Run(W);
             QApplication::processEvents();
@@ -505,7 +505,7 @@ TEST_F(TM450UnsentEditsE2ETest, TheServiceWindowKeepsADampingTypedThroughItsWrit
 {
     InTheWindow([&](THARTQelTM450PrgWForm* W) {
         W->SetUserSecurityLevel(127);
-        ShowPage(QStringLiteral("Special"), false);
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
         Dialogs.AnswerModal([this](TCustomForm* Shown) {
             auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Shown);
             EXPECT_NE(service, nullptr);
@@ -568,7 +568,7 @@ TEST_F(TM450UnsentEditsE2ETest, TheFinalAssemblyNumberShownIsTheDevicesUnlessTyp
         "changes?");
     WithSims([&] { Sim->Identity().FinalAssembly = 0xFFFFFF; });
     InTheWindow([&](THARTQelTM450PrgWForm* W) {
-        ShowPage(QStringLiteral("Device Identification"), false);
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Device Identification"), false));
         auto* field = W->findChild<QSpinBox*>(QStringLiteral("DeviceFinalAssemblyNumberSPE"));
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->value(), 16777215) << "the read at show";
@@ -635,7 +635,7 @@ TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
         });
         Dialogs.Clear();
         InTheWindow([&](THARTQelTM450PrgWForm* W) {
-            ShowPage(QStringLiteral("Application"));
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
             TApplication_Frame_TM450* application = W->ApplicationFrame();
             const auto pick = [](QComboBox* Box, int Item) {
                 Box->window()->activateWindow();
@@ -697,14 +697,14 @@ TEST_F(TM450UnsentEditsE2ETest, AUserParameterResetReadsBackTheDefaultsEverywher
         defaultDamping = fresh.Output().Damping;
     }
     InTheWindow([&](THARTQelTM450PrgWForm* W) {
-        TypeDamping(QStringLiteral("7"));
-        TypeTankHeight(QStringLiteral("5.5"));
+        ASSERT_NO_FATAL_FAILURE(TypeDamping(QStringLiteral("7")));
+        ASSERT_NO_FATAL_FAILURE(TypeTankHeight(QStringLiteral("5.5")));
         Dialogs.AnswerMessage(mrYes);
         Send();
         ASSERT_EQ(DeviceDamping(), 7);
         WithSims([&] { ASSERT_FLOAT_EQ(Sim->Setting(5), 5500); });
 
-        ShowPage(QStringLiteral("Special"), false);
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
         ASSERT_TRUE(W->AutoRefreshCheckBox()->isChecked());
         W->ResetUserParametersCheckBox()->setChecked(true);
         Dialogs.AnswerMessage(mrYes);

@@ -54,7 +54,7 @@ const QString SendQuestion =
 class LN330TypedNumberE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    void SetUp() override { StartFamily("ln330", 0x000331); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331)); }
 };
 
 std::string LocaleName(const ::testing::TestParamInfo<const char*>& Info)
@@ -110,7 +110,7 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
             // Enter takes it; "Send" sends it.
             QTest::keyClick(field, Qt::Key_Return);
             Dialogs.AnswerMessage(mrYes);
-            Click(send);
+            ASSERT_NO_FATAL_FAILURE(Click(send));
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
             EXPECT_DOUBLE_EQ(field->Value(), *row.Sent);
             // Once taken, it shows in the user's own format.
@@ -156,7 +156,7 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
         QTest::keyClicks(field, QStringLiteral("3") + decimal + QStringLiteral("5"));
         QTest::keyClick(field, Qt::Key_Return);
         Dialogs.AnswerMessage(mrYes);
-        Click(send);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_DOUBLE_EQ(SimValue(5), 3.5);
     });
 }
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, LN330TypedNumberE2ETest, ::testing::Values("C"
 class LN330TooLargeE2ETest : public TFamilyWindowE2ETest
 {
 protected:
-    void SetUp() override { StartFamily("ln330", 0x000331); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331)); }
 };
 
 TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLarge)
@@ -203,7 +203,7 @@ TEST_F(LN330TooLargeE2ETest, ANumberTheParametersTypeCannotHoldIsRefusedAsTooLar
         QTest::keyClick(field, Qt::Key_Return);
 
         // The Advanced parameter list: the row of P4, Enter, the value typed into the dialog and "Ok".
-        Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
         TParameters_Frame* list = Window->Parameters_Frm();
         ASSERT_NE(list, nullptr);
         ShowPageOf(list);
@@ -261,7 +261,7 @@ const char* const TextsNoFieldTakes[] = {"1e400", "12a", "a12", "1,2,3", "--5", 
 class LN330RefusedTextsE2ETest : public TFamilyWindowE2ETest
 {
 protected:
-    void SetUp() override { StartFamily("ln330", 0x000331); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331)); }
 };
 
 TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldShowsTheHeldValue)
@@ -303,7 +303,7 @@ TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldS
                 if (byEnter)
                     QTest::keyClick(cycle, Qt::Key_Return);
                 else
-                    Click(on);
+                    ASSERT_NO_FATAL_FAILURE(Click(on));
                 ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
                 EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Simulation cycle time (P85): ")))
                     << Dialogs.MessageTexts()[0].toStdString();
@@ -327,11 +327,11 @@ TEST_F(LN330RefusedTextsE2ETest, ARefusedCycleTimeStartsNoSimulationAndTheFieldS
         // A cycle time typed straight over the value shown again starts the simulation with it.
         Dialogs.Clear();
         QTest::keyClicks(cycle, QStringLiteral("120"));
-        Click(on);
+        ASSERT_NO_FATAL_FAILURE(Click(on));
         EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
         EXPECT_DOUBLE_EQ(SimValue(85), 120);
         EXPECT_DOUBLE_EQ(SimValue(84), 1);
-        Click(Child<QPushButton>("SimulationModeOffGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QPushButton>("SimulationModeOffGomb")));
     });
 }
 
@@ -371,7 +371,7 @@ TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheF
                                              "the field can keep: it would be kept as 16777216.000.")});
 
         // The parameter list's row of P26, Enter, the value typed into the dialog and "Ok".
-        Click(Child<QAbstractButton>("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
         TParameters_Frame* list = Window->Parameters_Frm();
         ASSERT_NE(list, nullptr);
         ShowPageOf(list);
@@ -427,7 +427,7 @@ TEST_F(LN330RefusedTextsE2ETest, AFillingSpeedTheDeviceCannotKeepIsRefusedOnTheF
 class Y320TypedNumberE2ETest : public TFamilyWindowE2ETest
 {
 protected:
-    void SetUp() override { StartFamily("y320", 0x000320); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("y320", 0x000320)); }
 
     // The Y320's window made by its device object's factory and shown (not modally), its read at show over.
     TQelY320FamilyPrgWForm* OpenY320()

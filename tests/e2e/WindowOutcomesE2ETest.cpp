@@ -119,7 +119,7 @@ protected:
             if (!dialog)
                 return mrCancel;
             EXPECT_TRUE(WaitForThePortList(dialog));
-            MarkThePortAsTheModem();
+            EXPECT_NO_FATAL_FAILURE(MarkThePortAsTheModem());
             const int index = dialog->ComPortBox()->findData(Port);
             EXPECT_GE(index, 0) << Port.toStdString();
             dialog->ComPortBox()->setCurrentIndex(index);
@@ -282,7 +282,7 @@ TEST_P(StatusCellE2ETest, KeepsTheDevicesLastAnswerWhenTheProgrammingWindowClose
         message->selectAll();
         QTest::keyClicks(message, QStringLiteral("NEW MESSAGE"));
         Dialogs.AnswerMessage(mrYes);
-        ClickAndWait(form->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(form->findChild<QPushButton*>(QStringLiteral("MentesGomb"))));
         return mrOk;
     });
     EXPECT_EQ(Device(0)->DeviceProgWin(), nullptr);
@@ -402,7 +402,7 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
 
         TypeNumber(SpinOf(form, "UpperRangeValueSPE"), QStringLiteral("5.5"));
         TypeNumber(SpinOf(form, "LowerRangeValueSPE"), QStringLiteral("0.5"));
-        ClickAndWait(ButtonOf(form, "WriteRangeGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "WriteRangeGomb")));
         Host.WithModelLocked([&] {
             EXPECT_FLOAT_EQ(Sim(0)->Output().Upper, 5.5F);
             EXPECT_FLOAT_EQ(Sim(0)->Output().Lower, 0.5F);
@@ -410,13 +410,13 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
         EXPECT_EQ(outcome->text(), "The range was written to the device.");
 
         TypeNumber(SpinOf(form, "DampingSPE"), QStringLiteral("7"));
-        ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "WriteDampingGomb")));
         Host.WithModelLocked([&] { EXPECT_FLOAT_EQ(Sim(0)->Output().Damping, 7.0F); });
         EXPECT_EQ(outcome->text(), "The damping was written to the device.");
 
         EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
         TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("12"));
-        ClickAndWait(ButtonOf(form, "SetFixCurrentGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SetFixCurrentGomb")));
         Host.WithModelLocked([&] {
             ASSERT_TRUE(Sim(0)->Output().FixedCurrent.has_value());
             EXPECT_FLOAT_EQ(*Sim(0)->Output().FixedCurrent, 12.0F);
@@ -425,7 +425,7 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
         EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is fixed at 12.000 mA.");
         Screenshot(form, QStringLiteral("outcome-tm450-fixed-current"));
 
-        ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb")));
         Host.WithModelLocked([&] { EXPECT_FALSE(Sim(0)->Output().FixedCurrent.has_value()); });
         EXPECT_EQ(outcome->text(), "The loop current is not fixed.");
         EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
@@ -442,7 +442,7 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
         const qsizetype mark = Dialogs.MessageTexts().size();
         Dialogs.AnswerMessage(mrCancel);
         TypeNumber(SpinOf(form, "DampingSPE"), QStringLiteral("9"));
-        ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "WriteDampingGomb")));
         EXPECT_EQ(Dialogs.MessageTexts().mid(mark).size(), 1);
         EXPECT_TRUE(outcome->text().startsWith("The damping was not written. ")) << outcome->text().toStdString();
         EXPECT_TRUE(outcome->text().contains("large", Qt::CaseInsensitive)) << outcome->text().toStdString();
@@ -482,7 +482,7 @@ TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
                     continue;
                 SCOPED_TRACE(c.Typed);
                 TypeNumber(SpinOf(form, "DampingSPE"), QString::fromLatin1(c.Typed));
-                ClickAndWait(ButtonOf(form, "WriteDampingGomb"));
+                EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "WriteDampingGomb")));
                 Host.WithModelLocked([&] { EXPECT_FLOAT_EQ(Sim(device)->Output().Damping, c.Taken); });
                 EXPECT_EQ(window->OutcomeLine()->text(), QString::fromLatin1(c.Told));
                 EXPECT_DOUBLE_EQ(SpinOf(form, "DampingSPE")->value(), double(c.Taken));
@@ -530,9 +530,9 @@ TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
             }
         }
         TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("20.5"));
-        ClickAndWait(ButtonOf(form, "SetFixCurrentGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SetFixCurrentGomb")));
         Host.WithModelLocked([&] { EXPECT_EQ(Sim(0)->Output().FixedCurrent, std::optional<Single>(20.5F)); });
-        ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb")));
         return mrOk;
     });
 }
@@ -551,13 +551,13 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
         QLabel* outcome = window->OutcomeLine();
 
         ClearSimCommands(0);
-        ClickAndWait(ButtonOf(form, "SendThresholdSettingsGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SendThresholdSettingsGomb")));
         EXPECT_FALSE(SimCommands(0).empty());
         EXPECT_EQ(outcome->text(), "The threshold settings were sent to the device.");
         Screenshot(form, QStringLiteral("outcome-y320-threshold"));
 
         ClearSimCommands(0);
-        ClickAndWait(ButtonOf(form, "DeviceRestartGomb"));
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "DeviceRestartGomb")));
         EXPECT_TRUE(SimWasAsked(0, 42));
         EXPECT_EQ(outcome->text(), "The device took the restart command and restarts.");
         return mrOk;
@@ -611,7 +611,7 @@ protected:
             if (!dialog)
                 return mrCancel;
             EXPECT_TRUE(WaitForThePortList(dialog));
-            MarkThePortAsTheModem();
+            EXPECT_NO_FATAL_FAILURE(MarkThePortAsTheModem());
             dialog->SetSelectedComPort(Port);
             EXPECT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
             Dialogs.AnswerModal([&](TCustomForm* modal) {

@@ -27,7 +27,7 @@ struct TModel
 class Y320ModelsE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TModel>
 {
 protected:
-    void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, GetParam().DeviceId)); }
     TQelY320FamilyPrgWForm* Y320() { return dynamic_cast<TQelY320FamilyPrgWForm*>(Window); }
     TBaseParamItem* Item(Integer Number, TParamDigitSType Digit)
     {
@@ -110,10 +110,10 @@ TEST_P(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheRea
             if (c.System > 5 || c.Time > 3)
                 return;
 
-            ChooseNext("TemperatureCB");
+            ASSERT_NO_FATAL_FAILURE(ChooseNext("TemperatureCB"));
             EXPECT_EQ(ItemValue(0, pdst_DigitD), 1);
             EXPECT_TRUE(Window->IsSettingsChanged());
-            Send();
+            ASSERT_NO_FATAL_FAILURE(Send());
         });
         const bool sent = c.System <= 5 && c.Time <= 3;
         EXPECT_EQ(SimValue(0), p0 + (sent ? 1000 : 0)) << "nothing but the temperature unit changed";
@@ -142,7 +142,7 @@ TEST_P(Y320ModelsE2ETest, TheRangeWrittenShowsInTheFieldsOfItsParameters)
         QTest::keyClick(upper, Qt::Key_Tab);
         TypeInto(lower, QString::number(newLower, 'f', 3).replace('.', QLocale().decimalPoint()));
         QTest::keyClick(lower, Qt::Key_Tab);
-        Click(Window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb")));
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QPushButton*>(QStringLiteral("WriteRangeGomb"))));
         EXPECT_NEAR(SimValue(11), newUpper, 1e-4) << "the device took the range";
         EXPECT_NEAR(SimValue(10), newLower, 1e-4);
 
@@ -165,11 +165,11 @@ TEST_P(Y320ModelsE2ETest, EachValueSourceChosenIsSent)
         InWindow([&] {
             const TParamDigitSType digit = fourth ? pdst_DigitC : pdst_DigitA;
             const double was = ItemValue(30, digit);
-            ChooseNext(name);
+            ASSERT_NO_FATAL_FAILURE(ChooseNext(name));
             chosen = ItemValue(30, digit);
             EXPECT_NE(chosen, was) << "the list took the choice";
             EXPECT_TRUE(Window->IsSettingsChanged()) << "the choice is marked to send";
-            Send();
+            ASSERT_NO_FATAL_FAILURE(Send());
             EXPECT_FALSE(Window->IsSettingsChanged());
         });
         const double other = fourth ? std::fmod(before, 100) : std::floor(before / 100);

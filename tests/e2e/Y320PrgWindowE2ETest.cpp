@@ -239,11 +239,11 @@ TEST_F(Y320PrgWindowE2ETest, TheBasicAndTheAdvancedPagesShowTheDevicesOwnValues)
             EXPECT_EQ(Table->item(row, 4)->text(), outputUnit) << row;
         }
     };
-    expectTableUnits(Window->VMT_Frm()->VMT_TableListView());
+    ASSERT_NO_FATAL_FAILURE(expectTableUnits(Window->VMT_Frm()->VMT_TableListView()));
     modeSwitch->click();
-    expectTableUnits(Window->VMTOnOffFrm()->VMT_TableListView());
+    ASSERT_NO_FATAL_FAILURE(expectTableUnits(Window->VMTOnOffFrm()->VMT_TableListView()));
     modeSwitch->click();
-    expectTableUnits(Window->VMT_Frm()->VMT_TableListView());
+    ASSERT_NO_FATAL_FAILURE(expectTableUnits(Window->VMT_Frm()->VMT_TableListView()));
     EXPECT_FALSE(Window->IsSettingsChanged());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }

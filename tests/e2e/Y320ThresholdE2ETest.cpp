@@ -211,8 +211,8 @@ protected:
     {
         TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
         ShowPageOf(frame);
-        Click(frame->GetGomb());
-        Click(frame->ShowDiagramGomb());
+        EXPECT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+        EXPECT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
         auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
         EXPECT_NE(diagram, nullptr);
         if (!diagram)
@@ -341,7 +341,7 @@ TEST_F(Y320ThresholdE2ETest, AMaskKeepsItsSlotWithItsNameAndItsLock)
     ASSERT_EQ(inUse[1], QStringLiteral("true"));
 
     EditRow(Masks(), 2, [](TThresholdSettingsItemEditForm* aEditor) {
-        TypeName(aEditor, QStringLiteral("Rührwerk"));
+        EXPECT_NO_FATAL_FAILURE(TypeName(aEditor, QStringLiteral("Rührwerk")));
         return true;
     });
     EditRow(Masks(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
@@ -490,7 +490,7 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
     };
     {
         SCOPED_TRACE("the programming window");
-        loadEach([&] { Click("LoadThresholdSettingsFromFileGomb"); });
+        loadEach([&] { ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb")); });
     }
     {
         SCOPED_TRACE("the echo diagram");
@@ -641,7 +641,8 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
                     else if (auto* check = qobject_cast<QCheckBox*>(w))
                         QTest::mouseClick(check, Qt::LeftButton);
                     else
-                        TypeName(aEditor, QStringLiteral("Rührwerk %1").arg(swept + leftOut.size() + 1));
+                        EXPECT_NO_FATAL_FAILURE(
+                            TypeName(aEditor, QStringLiteral("Rührwerk %1").arg(swept + leftOut.size() + 1)));
                     return true;
                 });
                 ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));

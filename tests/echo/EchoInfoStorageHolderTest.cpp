@@ -320,7 +320,7 @@ TEST_F(EchoStoreFileTest, TamperingFailsTheChecksumWhileLayoutAndLineEndsDoNot)
         const QByteArray before = bytes;
         c.change(bytes);
         ASSERT_NE(bytes, before);
-        WriteRaw(path, bytes);
+        ASSERT_TRUE(WriteRaw(path, bytes));
         auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
         Fill(target.get(), 7);
         const QString kept = Describe(target.get());
@@ -479,7 +479,7 @@ TEST_F(EchoStoreFileTest, DamagedAndHostileFilesAreRefusedAndChangeNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteRaw(Path(QStringLiteral("bad.dat")), c.bytes);
+        ASSERT_TRUE(WriteRaw(Path(QStringLiteral("bad.dat")), c.bytes));
         auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
         Fill(target.get(), 7);
         TEchoMapItems* lf = target->LFEchoMap();
@@ -491,8 +491,9 @@ TEST_F(EchoStoreFileTest, DamagedAndHostileFilesAreRefusedAndChangeNothing)
     }
 
     // Without threshold maps the file loads with both maps empty.
-    WriteRaw(Path(QStringLiteral("nothreshold.dat")),
-             edit(good, QRegularExpression(QStringLiteral("<ThresholdMapData[\\s\\S]*?</ThresholdMapData>")), ""));
+    ASSERT_TRUE(
+        WriteRaw(Path(QStringLiteral("nothreshold.dat")),
+                 edit(good, QRegularExpression(QStringLiteral("<ThresholdMapData[\\s\\S]*?</ThresholdMapData>")), "")));
     auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
     Fill(target.get(), 7);
     EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("nothreshold.dat")), false), kItems - 2);
@@ -524,7 +525,7 @@ TEST_F(EchoStoreFileTest, ValuesOnlyLoadKeepsTheObjectsAndNeverDoublesThresholdP
 TEST_F(EchoStoreFileTest, SavesReplaceAFileOnlyWhole)
 {
     const QString path = Path(QStringLiteral("s.dat"));
-    WriteRaw(path, "old");
+    ASSERT_TRUE(WriteRaw(path, "old"));
     EXPECT_EQ(Source->SaveToFile(path, false, false), 0);
     EXPECT_EQ(ReadAll(path), QByteArray("old"));
     EXPECT_EQ(Source->SaveToFile(QString(), true, false), 0);
@@ -764,7 +765,7 @@ TEST_F(EchoStoreFileTest, ABigFileChangedFarIntoItIsRefusedForItsSum)
                                     : bytes.lastIndexOf("ADValue=\"") + 9;
         ASSERT_GT(at, 4 * 256 * 1024);
         bytes[at] = bytes[at] == '1' ? '2' : '1';
-        WriteRaw(path, bytes);
+        ASSERT_TRUE(WriteRaw(path, bytes));
         auto target = CreateOwned<TEchoInfoStorageHolder>(nullptr);
         Fill(target.get(), 7);
         const QString kept = Describe(target.get());

@@ -239,7 +239,7 @@ TEST_F(EchoMapFileTest, NamesDecideTheKind)
 TEST_F(EchoMapFileTest, NothingToWriteOrARefusedSaveTouchesNoFile)
 {
     const QString kept = Path(QStringLiteral("kept.map"));
-    WriteRaw(kept, "precious");
+    ASSERT_TRUE(WriteRaw(kept, "precious"));
     Holder->ClearAllItemsValue();
     EXPECT_EQ(Writer->SaveToFile(kept, true), 0);
     EXPECT_EQ(Save(QStringLiteral("new.map"), true), 0);

@@ -279,7 +279,7 @@ TEST_F(ThsFileTest, ChoiceOfSetsAndTheOverwriteRule)
     const QString folderPath = Path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(folderPath));
     const QString inFolder = folderPath + QStringLiteral("/old.ths");
-    WriteRaw(inFolder, "old contents");
+    ASSERT_TRUE(WriteRaw(inFolder, "old contents"));
     QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (!QFileInfo(folderPath).isWritable()) {
         EXPECT_EQ(Source->SaveToFile(inFolder, 0, true, false), 0);
@@ -320,7 +320,7 @@ TEST_F(ThsFileTest, ATamperedFileFailsItsChecksumAndChangesNothing)
         QByteArray bytes = ReadAll(path);
         ASSERT_TRUE(bytes.contains(c.from));
         bytes.replace(c.from, c.to);
-        WriteRaw(path, bytes);
+        ASSERT_TRUE(WriteRaw(path, bytes));
 
         auto target = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
         Fill(target.get(), 7);
@@ -352,7 +352,7 @@ TEST_F(ThsFileTest, LayoutAndLineEndsDoNotDisturbTheChecksum)
     QByteArray bytes = ReadAll(path);
     bytes.replace("&#13;", "");
     bytes.replace("\n  <", "\r\n\t\t<");
-    WriteRaw(path, bytes);
+    ASSERT_TRUE(WriteRaw(path, bytes));
     auto target = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
     EXPECT_EQ(target->LoadFromFile(path, true), 4);
     EXPECT_FALSE(target->LastLoadedCRCIsError());
@@ -397,7 +397,7 @@ TEST_F(ThsFileTest, DamagedFilesAreRefusedAndChangeNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString damaged = Path(QStringLiteral("damaged.ths"));
-        WriteRaw(damaged, c.bytes);
+        ASSERT_TRUE(WriteRaw(damaged, c.bytes));
         auto target = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
         Fill(target.get(), 7);
         const QString before = Describe(target.get());
@@ -406,7 +406,7 @@ TEST_F(ThsFileTest, DamagedFilesAreRefusedAndChangeNothing)
     }
 
     // Without the check a file without a "CRC" element loads.
-    WriteRaw(Path(QStringLiteral("nocrc.ths")), noCrc);
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("nocrc.ths")), noCrc));
     auto target = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
     EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("nocrc.ths")), false), 4);
     EXPECT_EQ(target->LoadFromFile(Path(QStringLiteral("missing.ths")), false), 0);

@@ -760,12 +760,12 @@ TEST_F(Y320WindowTest, AClickBesideTheThresholdPointsLeavesTheEditFrameWithoutAP
     };
 
     // A click on a point: the frame edits it.
-    click(0.2, 700);
+    ASSERT_NO_FATAL_FAILURE(click(0.2, 700));
     ASSERT_EQ(frame->ThresholdSettingsItem(), item);
     EXPECT_TRUE(frame->Fields().Distance->isEnabled());
 
     // A click on the chart away from every point: the frame lets go, and what is typed there changes no point.
-    click(0.5, 600);
+    ASSERT_NO_FATAL_FAILURE(click(0.5, 600));
     EXPECT_EQ(frame->ThresholdSettingsItem(), nullptr);
     EXPECT_FALSE(item->Selected());
     EXPECT_FALSE(frame->Fields().Distance->isEnabled());

@@ -529,7 +529,7 @@ TEST_F(SaveAndLoadersTest, FileKindByExtensionAndContent)
     ASSERT_EQ(Writer->SaveToFile(Path("plain.xml"), true), 2);
     QFile::copy(Path("own.tst"), Path("own.dat"));
     QFile::copy(Path("plain.xml"), Path("plain.dat"));
-    WriteRaw(Path("other.dat"), "<?xml version=\"1.0\"?><Other/>");
+    ASSERT_TRUE(WriteRaw(Path("other.dat"), "<?xml version=\"1.0\"?><Other/>"));
 
     EXPECT_EQ(Reader->LoadFromFile(Path("own.dat")), 2);
     EXPECT_EQ(Reader->Settings->GetLoadedFileType(), lft_SysDefFile);
@@ -566,7 +566,7 @@ TEST_F(SaveAndLoadersTest, FirstFormatFileWithoutModuleVersionAndFormatsReadsWit
 
 TEST_F(SaveAndLoadersTest, SaveErrorCodes)
 {
-    WriteRaw(Path("exists.tst"), "keep me");
+    ASSERT_TRUE(WriteRaw(Path("exists.tst"), "keep me"));
     TestRows empty;
     TestRows noneSelected = {{"a", 1, false}};
     struct Case
@@ -642,10 +642,11 @@ TEST_F(SaveAndLoadersTest, LoadErrorCodesLeaveEverythingUnchanged)
                 Header(root).remove_child("Record_Number");
         };
     };
-    WriteRaw(Path("broken.tst"), "<?xml version=\"1.0\"?><Test_Data_File><Header>");
-    WriteRaw(Path("entity.tst"),
-             "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x \"boom\">]><Test_Data_File>&x;</Test_Data_File>");
-    WriteRaw(Path("unknown.dat"), "just text");
+    ASSERT_TRUE(WriteRaw(Path("broken.tst"), "<?xml version=\"1.0\"?><Test_Data_File><Header>"));
+    ASSERT_TRUE(
+        WriteRaw(Path("entity.tst"),
+                 "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x \"boom\">]><Test_Data_File>&x;</Test_Data_File>"));
+    ASSERT_TRUE(WriteRaw(Path("unknown.dat"), "just text"));
 
     struct Case
     {
@@ -844,7 +845,7 @@ TEST_F(SaveAndLoadersTest, AnotherDevicesFileLoadsUnlessTheMismatchHandlerRefuse
 
 TEST_F(SaveAndLoadersTest, EachDirectionKeepsItsOwnLastCode)
 {
-    WriteRaw(Path("bad.tst"), "not xml");
+    ASSERT_TRUE(WriteRaw(Path("bad.tst"), "not xml"));
     EXPECT_EQ(Reader->LoadFromFile(Path("bad.tst")), 0);
     Reader->Holder = &Rows;
     EXPECT_EQ(Reader->SaveToFile(Path("good.tst"), true), 2);

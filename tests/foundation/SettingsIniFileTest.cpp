@@ -69,7 +69,7 @@ TEST_F(SettingsIniFileTest, NamedAfterTheFirstAdapterAddressInTheProgramFolder)
 
 TEST_F(SettingsIniFileTest, OldSettingsFileMovesToTheAddressName)
 {
-    Write(Program(QStringLiteral("tarox2.ini")), "[Old]\nKey=1\n");
+    ASSERT_NO_FATAL_FAILURE(Write(Program(QStringLiteral("tarox2.ini")), "[Old]\nKey=1\n"));
     InitSettingsIniFileName(Sources(Address));
     EXPECT_EQ(SettingsIniFileName, Program(QStringLiteral("001A2B3C4D5E.ini")));
     EXPECT_FALSE(QFileInfo::exists(Program(QStringLiteral("tarox2.ini"))));
@@ -78,8 +78,8 @@ TEST_F(SettingsIniFileTest, OldSettingsFileMovesToTheAddressName)
 
 TEST_F(SettingsIniFileTest, WhenBothFilesExistBothStayAndTheAddressFileIsUsed)
 {
-    Write(Program(QStringLiteral("tarox2.ini")), "old");
-    Write(Program(QStringLiteral("001A2B3C4D5E.ini")), "mine");
+    ASSERT_NO_FATAL_FAILURE(Write(Program(QStringLiteral("tarox2.ini")), "old"));
+    ASSERT_NO_FATAL_FAILURE(Write(Program(QStringLiteral("001A2B3C4D5E.ini")), "mine"));
     InitSettingsIniFileName(Sources(Address));
     EXPECT_EQ(SettingsIniFileName, Program(QStringLiteral("001A2B3C4D5E.ini")));
     EXPECT_EQ(Read(Program(QStringLiteral("tarox2.ini"))), QByteArray("old"));
@@ -88,7 +88,7 @@ TEST_F(SettingsIniFileTest, WhenBothFilesExistBothStayAndTheAddressFileIsUsed)
 
 TEST_F(SettingsIniFileTest, WhenTheOldFileCannotBeMovedItIsUsedWhereItIs)
 {
-    Write(Program(QStringLiteral("tarox2.ini")), "old");
+    ASSERT_NO_FATAL_FAILURE(Write(Program(QStringLiteral("tarox2.ini")), "old"));
     TSettingsIniFileSources sources = Sources(Address);
     sources.RenameFile = [](const QString&, const QString&) { return false; };
     InitSettingsIniFileName(sources);
@@ -99,7 +99,7 @@ TEST_F(SettingsIniFileTest, WhenTheOldFileCannotBeMovedItIsUsedWhereItIs)
 TEST_F(SettingsIniFileTest, UnwritableProgramFolderSendsTheFileToTheConfigFolder)
 {
     // A folder below a regular file can be neither created nor written, even by root.
-    Write(Root.filePath(QStringLiteral("plainfile")), "x");
+    ASSERT_NO_FATAL_FAILURE(Write(Root.filePath(QStringLiteral("plainfile")), "x"));
     ProgramFolder = Root.filePath(QStringLiteral("plainfile/program"));
     InitSettingsIniFileName(Sources(Address));
     EXPECT_EQ(SettingsIniFileName, Config(QStringLiteral("001A2B3C4D5E.ini")));
@@ -108,7 +108,7 @@ TEST_F(SettingsIniFileTest, UnwritableProgramFolderSendsTheFileToTheConfigFolder
 
 TEST_F(SettingsIniFileTest, ProgramFolderJudgedReadOnlyIsLeftUntouched)
 {
-    Write(Program(QStringLiteral("tarox2.ini")), "old");
+    ASSERT_NO_FATAL_FAILURE(Write(Program(QStringLiteral("tarox2.ini")), "old"));
     TSettingsIniFileSources sources = Sources(Address);
     sources.FolderWritable = [this](const QString& folder) { return folder != ProgramFolder; };
     InitSettingsIniFileName(sources);
@@ -120,7 +120,7 @@ TEST_F(SettingsIniFileTest, ProgramFolderJudgedReadOnlyIsLeftUntouched)
 TEST_F(SettingsIniFileTest, WritabilityProbe)
 {
     // A probe left behind by an earlier run does not make the folder look read-only.
-    Write(Program(QStringLiteral("chk.tmp")), "");
+    ASSERT_NO_FATAL_FAILURE(Write(Program(QStringLiteral("chk.tmp")), ""));
     EXPECT_TRUE(IsFolderWritable(ProgramFolder));
     EXPECT_EQ(QDir(ProgramFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("chk.tmp")});
 
@@ -151,7 +151,7 @@ TEST_F(SettingsIniFileTest, ADamagedFileIsSetAsideUnderADatedNameAndAGoodOneStay
     const QString file = Program(QStringLiteral("settings.ini"));
     const QDateTime now(QDate(2026, 3, 4), QTime(5, 6, 7));
     // A good file and a missing one are left alone.
-    Write(file, "[MainForm]\r\nNode_Log_Visible=1\r\n");
+    ASSERT_NO_FATAL_FAILURE(Write(file, "[MainForm]\r\nNode_Log_Visible=1\r\n"));
     TSettingsIniFileSetAside good = SetAsideDamagedSettingsIniFile(file, now);
     EXPECT_TRUE(good.Damage.isEmpty());
     EXPECT_TRUE(good.SetAsideName.isEmpty());
@@ -162,7 +162,7 @@ TEST_F(SettingsIniFileTest, ADamagedFileIsSetAsideUnderADatedNameAndAGoodOneStay
     const QByteArray garbage("PK\x03\x04\x00\x00garbage\n", 14);
     for (const QString& expected :
          {QStringLiteral("settings.ini.bad-20260304-050607"), QStringLiteral("settings.ini.bad-20260304-050607-2")}) {
-        Write(file, garbage);
+        ASSERT_NO_FATAL_FAILURE(Write(file, garbage));
         const TSettingsIniFileSetAside aside = SetAsideDamagedSettingsIniFile(file, now);
         EXPECT_FALSE(aside.Damage.isEmpty());
         EXPECT_EQ(aside.SetAsideName, Program(expected));
@@ -192,12 +192,12 @@ TEST_F(SettingsIniFileTest, AFileThatCannotBeWrittenIsToldOnceUntilASaveSucceeds
 
     // Before a save: a damaged file is set aside and told each time; a good one is not touched.
     const QString file = Program(QStringLiteral("settings.ini"));
-    Write(file, "\x01\x02\x03");
+    ASSERT_NO_FATAL_FAILURE(Write(file, "\x01\x02\x03"));
     EXPECT_TRUE(PrepareSettingsIniFileForSave(file));
     EXPECT_FALSE(QFileInfo::exists(file));
     ASSERT_EQ(told.size(), 3);
     EXPECT_TRUE(told.back().contains(QStringLiteral(".bad-"))) << told.back().toStdString();
-    Write(file, "[A]\r\nk=1\r\n");
+    ASSERT_NO_FATAL_FAILURE(Write(file, "[A]\r\nk=1\r\n"));
     EXPECT_TRUE(PrepareSettingsIniFileForSave(file));
     EXPECT_EQ(told.size(), 3);
     // A folder in its place cannot be written: told as a failed save, once (the last save went well).

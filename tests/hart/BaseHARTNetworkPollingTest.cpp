@@ -187,13 +187,13 @@ protected:
             data = FloatBytes(8.0f) + TBytes{12} + FloatBytes(1.5f);
         const TBytes frame = LongAnswer(driver->Laddress(), cmd, data, Response);
         Port()->Feed(QByteArray(reinterpret_cast<const char*>(frame.data()), int(frame.size())));
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
     }
     // The request and its one repeat go unanswered.
     void Silence()
     {
-        AnswerTimer().Fire();
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
+        ASSERT_TRUE(AnswerTimer().Fire());
     }
     int Writes() const { return int(Mocks.Last()->Writes().size()); }
 
@@ -252,7 +252,7 @@ TEST(PollingListItemTest, CountersAndAnswerStates)
 
 TEST_F(BaseHARTNetworkPollingTest, ThePollingListMergesAndSplitsTheKindsOfWindows)
 {
-    ListDevices(2);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(2));
     struct Step
     {
         bool Add;
@@ -295,7 +295,7 @@ TEST_F(BaseHARTNetworkPollingTest, ThePollingListMergesAndSplitsTheKindsOfWindow
 
 TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStartsAgain)
 {
-    ListDevices(2);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(2));
     EXPECT_FALSE(Net->DevicesPollingOn_ATMeasWindowMode()); // no window wants anything
     OpenMeas(0);
     OpenMeas(1);
@@ -325,7 +325,7 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
     QStringList sent;
     for (int i = 0; i < 7; ++i) {
         sent << Outstanding();
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     }
     EXPECT_EQ(sent, (QStringList{"0:1", "0:2", "0:3", "1:1", "1:2", "1:3", "0:1"}));
     EXPECT_EQ(Device(0)->MeasRefreshes, 4);
@@ -340,7 +340,7 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
 
     Net->DevicesPollingStop();
     EXPECT_TRUE(Net->GetPollingStateIsProgress()); // after the answer out
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
@@ -354,12 +354,12 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
 
 TEST_F(BaseHARTNetworkPollingTest, APortLostUnderPollingIsNamedAsTheEndsReason)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     // The node window stops the engine when the transport reports the loss.
     Com->OnComEngineTerminatedError = [this](TObject*, const QString&, Integer) { Net->TerminatedInProgressProcess(); };
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     Port()->InjectReadError();
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
@@ -369,45 +369,45 @@ TEST_F(BaseHARTNetworkPollingTest, APortLostUnderPollingIsNamedAsTheEndsReason)
 
 TEST_F(BaseHARTNetworkPollingTest, TheFifthFailureInARowIsReportedAndRecoveryWhenTheCountIsBackAtZero)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     for (int i = 0; i < 4; ++i)
-        Silence();
+        ASSERT_NO_FATAL_FAILURE(Silence());
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0)->Error_DBNum(), 4);
-    Silence();
+    ASSERT_NO_FATAL_FAILURE(Silence());
     EXPECT_EQ(Errors, QStringList{"0: No answer!"});
     EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::NoAnswer});
-    Silence();
+    ASSERT_NO_FATAL_FAILURE(Silence());
     EXPECT_EQ(Errors.size(), 2);
     EXPECT_EQ(Net->GetDevice(0)->LostRxCount(), 6);
     // A device that does not answer is left after each missing answer: always its first request.
     EXPECT_EQ(Outstanding(), "0:1");
     EXPECT_TRUE(Progress.contains("0/0/5"));
 
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0)->Error_DBNum(), 3);
     EXPECT_TRUE(Recovered.empty());
     for (int i = 0; i < 3; ++i)
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Recovered, std::vector<Integer>{0});
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Recovered.size(), 1u);
 
     // One counted failure already opens the error state: a good answer then tells the recovery.
-    Silence();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Silence());
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Recovered.size(), 2u);
     EXPECT_EQ(Errors.size(), 2);
 }
 
 TEST_F(BaseHARTNetworkPollingTest, AnAnswerWithAResponseCodeIsReportedAtOnceWithoutCounting)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
-    Answer(32);
+    ASSERT_NO_FATAL_FAILURE(Answer(32));
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].startsWith("0: Error: \r\nHART: ")) << Errors[0].toStdString();
     EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::DeviceAnswer});
@@ -420,10 +420,10 @@ TEST_F(BaseHARTNetworkPollingTest, AnAnswerWithAResponseCodeIsReportedAtOnceWith
 
 TEST_F(BaseHARTNetworkPollingTest, ALateAnswerIsPassedOverCountedLostAndTheRequestWaitsForItsOwn)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_EQ(Outstanding(), "0:2");
     const int writes = Writes();
 
@@ -431,7 +431,7 @@ TEST_F(BaseHARTNetworkPollingTest, ALateAnswerIsPassedOverCountedLostAndTheReque
     THART_Generic* driver = Net->GetDevice(0);
     const TBytes late = LongAnswer(driver->Laddress(), 1, TBytes{12} + FloatBytes(7.5f));
     Port()->Feed(QByteArray(reinterpret_cast<const char*>(late.data()), int(late.size())));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Outstanding(), "0:2");
     EXPECT_EQ(Com->ComState(), cst_WAIT);
     EXPECT_EQ(Writes(), writes);
@@ -444,7 +444,7 @@ TEST_F(BaseHARTNetworkPollingTest, ALateAnswerIsPassedOverCountedLostAndTheReque
     EXPECT_EQ(Log.Of(QStringLiteral("WARNING")).filter(QStringLiteral("Answer passed over")).size(), 1);
 
     // Its own answer follows and polling goes on as ever.
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(driver->RxCount(), 2);
     EXPECT_EQ(Outstanding(), "0:3");
     EXPECT_EQ(Device(0)->MeasRefreshes, 2);
@@ -452,14 +452,14 @@ TEST_F(BaseHARTNetworkPollingTest, ALateAnswerIsPassedOverCountedLostAndTheReque
 
 TEST_F(BaseHARTNetworkPollingTest, OneCyclePollsEachDeviceOnce)
 {
-    ListDevices(3);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(3));
     for (int i = 0; i < 3; ++i)
         OpenMeas(i);
     ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
     QStringList sent;
     while (Net->GetPollingStateIsProgress() && sent.size() < 20) {
         sent << Outstanding();
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     }
     EXPECT_EQ(sent, (QStringList{"0:1", "0:2", "0:3", "1:1", "1:2", "1:3", "2:1", "2:2", "2:3"}));
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by One Cycle mode.")), 1);
@@ -467,13 +467,13 @@ TEST_F(BaseHARTNetworkPollingTest, OneCyclePollsEachDeviceOnce)
     // The next start is a normal one.
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     for (int i = 0; i < 9; ++i)
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_TRUE(Net->GetPollingStateIsProgress());
 }
 
 TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsTheSameRequest)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     QStringList paused;
     Net->OnPollingPaused = [&](TObject*, Integer dev, Integer cmd) {
@@ -483,13 +483,13 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
         paused << QStringLiteral("resumed %1/%2").arg(dev).arg(cmd);
     };
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_EQ(Outstanding(), "0:2");
     const int writes = Writes();
     const QByteArray request = Port()->Writes().back().Data;
     Net->DevicesPollingPause();
     EXPECT_FALSE(Net->GetPollingStateIsPaused());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_TRUE(Net->GetPollingStateIsPaused());
     EXPECT_EQ(paused, QStringList{"paused 0/1"});
     EXPECT_EQ(Progress.back(), "0/1/7");
@@ -500,16 +500,16 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
     EXPECT_EQ(paused.back(), "resumed 0/1");
     EXPECT_EQ(Writes(), writes + 1);
     EXPECT_EQ(Port()->Writes().back().Data, request);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Outstanding(), "0:3");
 
     // A resume before the pause took effect withdraws it; a stop while paused ends polling at once.
     Net->DevicesPollingPause();
     Net->DevicesPollingResume();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsPaused());
     Net->DevicesPollingPause();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_TRUE(Net->GetPollingStateIsPaused());
     Net->DevicesPollingStop();
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
@@ -519,7 +519,7 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     Net->DevicesPollingPause();
     const QByteArray silent = Port()->Writes().back().Data;
-    Silence();
+    ASSERT_NO_FATAL_FAILURE(Silence());
     EXPECT_TRUE(Net->GetPollingStateIsPaused());
     Net->DevicesPollingResume();
     EXPECT_EQ(Port()->Writes().back().Data, silent);
@@ -527,7 +527,7 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
 
 TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     Net->SetDevicePollingUserMaxTimerMode(true, 3000000);
     EXPECT_EQ(Net->PollingUserMaxTimerValue(), 2592000u);
@@ -544,7 +544,7 @@ TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|Start polling... (User Max timer is active! Remaining time: 0:01:00)")), 1);
     EXPECT_EQ(LimitTimer().Interval(), 1000u);
     for (int i = 0; i < 60; ++i)
-        LimitTimer().Fire();
+        ASSERT_TRUE(LimitTimer().Fire());
     ASSERT_EQ(counted.size(), 61u);
     EXPECT_EQ(counted.front(), 60u);
     EXPECT_EQ(counted.back(), 0u);
@@ -554,7 +554,7 @@ TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
         Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")),
         1);
     EXPECT_TRUE(Net->GetPollingStateIsProgress());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by MaxTime timer. (by User max. timer)")), 1);
     // The user limit does not keep polling from starting again.
@@ -563,17 +563,17 @@ TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
 
 TEST_F(BaseHARTNetworkPollingTest, TheSystemLimitOnceRunOutKeepsTheWindowModesFromStarting)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     Net->SetDevicePollingGlobalMaxTimerMode(false, 0);
     Net->SetDevicePollingGlobalMaxTimerMode(true, 2);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
-    LimitTimer().Fire();
-    LimitTimer().Fire();
+    ASSERT_TRUE(LimitTimer().Fire());
+    ASSERT_TRUE(LimitTimer().Fire());
     EXPECT_EQ(
         Log.Count(QStringLiteral("SYS|Polling Max Timer is elapsed (System max. timer). Polling stop in progress...")),
         1);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by MaxTime timer. (by System max. timer)")), 1);
     EXPECT_FALSE(Net->DevicesPollingOn_ATMeasWindowMode());
     EXPECT_FALSE(Net->DevicePollingOn_ATNoWindowModeEnabled());
@@ -584,7 +584,7 @@ TEST_F(BaseHARTNetworkPollingTest, TheSystemLimitOnceRunOutKeepsTheWindowModesFr
 
 TEST_F(BaseHARTNetworkPollingTest, TheWindowModesStartOnlyUnderTheSystemLimit)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     const QString refusal =
         QStringLiteral("SYS|The Polling Max Timer has expired! Query the device can not be started again...");
@@ -597,19 +597,19 @@ TEST_F(BaseHARTNetworkPollingTest, TheWindowModesStartOnlyUnderTheSystemLimit)
 
     // One cycle asks no limit.
     ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Log.Count(refusal), 2);
 
     Net->SetDevicePollingGlobalMaxTimerMode(true, 2592000);
-    Answer();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
 }
 
 TEST_F(BaseHARTNetworkPollingTest, AScanThatEmptiesTheDeviceListEmptiesThePollingListToo)
 {
-    ListDevices(2);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(2));
     OpenMeas(0);
     OpenMeas(1);
     ASSERT_EQ(Net->GetPollingListCount(), 2);
@@ -617,7 +617,7 @@ TEST_F(BaseHARTNetworkPollingTest, AScanThatEmptiesTheDeviceListEmptiesThePollin
     // A scan that keeps the devices keeps their entries.
     Net->SpecialDetect(1, false, 5, 5, true);
     EXPECT_EQ(Net->GetPollingListCount(), 2);
-    Silence();
+    ASSERT_NO_FATAL_FAILURE(Silence());
     ASSERT_FALSE(Net->GetDetectingIsProgress());
 
     Net->Detect(0);
@@ -628,7 +628,7 @@ TEST_F(BaseHARTNetworkPollingTest, AScanThatEmptiesTheDeviceListEmptiesThePollin
 
 TEST_F(BaseHARTNetworkPollingTest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTimerRuns)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     Net->DevicesPollingStopImmediately();
@@ -636,7 +636,7 @@ TEST_F(BaseHARTNetworkPollingTest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTim
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     // The answer that was out is still decoded by its device, and nothing follows it.
     const int writes = Writes();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Writes(), writes);
 
     // Both limits off (one cycle runs without them): the same stop waits for the answer out.
@@ -646,17 +646,17 @@ TEST_F(BaseHARTNetworkPollingTest, StopImmediatelyEndsAtOnceOnlyWhileTheLimitTim
     EXPECT_FALSE(LimitTimer().Running());
     Net->DevicesPollingStopImmediately();
     EXPECT_TRUE(Net->GetPollingStateIsProgress());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
 }
 
 TEST_F(BaseHARTNetworkPollingTest, ASendErrorEndsPollingAndIsReported)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     Port()->SetWriteFailure(true);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Ends, 1);
     ASSERT_EQ(Errors.size(), 1);
@@ -671,7 +671,7 @@ TEST_F(BaseHARTNetworkPollingTest, ASendErrorEndsPollingAndIsReported)
     Port()->SetWriteFailure(false);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     Port()->SetWriteFailure(true);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_EQ(Errors[0], "0: Error: 0 byte send (@resend)!");
@@ -687,28 +687,28 @@ TEST_F(BaseHARTNetworkPollingTest, ASendErrorEndsPollingAndIsReported)
 
 TEST_F(BaseHARTNetworkPollingTest, ClosingThePolledWindowLetsItsDeviceTakeTheAnswerOutThenMovesOn)
 {
-    ListDevices(2);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(2));
     OpenMeas(0);
     OpenMeas(1);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_EQ(Outstanding(), "0:2");
     Net->HideDeviceMeroAblak(0);
     EXPECT_TRUE(Net->GetPollingStateIsProgress());
     // The answer to device 0's request is device 0's: taken as good, counted there, and no error anywhere.
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Net->GetDevice(0)->RxCount(), 2);
     EXPECT_EQ(Net->GetDevice(1)->RxCount(), 0);
     EXPECT_TRUE(Errors.isEmpty());
     EXPECT_EQ(Outstanding(), "1:1");
     EXPECT_EQ(Net->FoundPollingListItemByDevIndexID(0), nullptr);
     for (int i = 0; i < 3; ++i)
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Outstanding(), "1:1");
 
     // Closing the last window ends polling by the user, after the answer out.
     Net->HideDeviceMeroAblak(1);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
     EXPECT_EQ(Log.Count(QStringLiteral("SYS|End polling by User.")), 1);
     EXPECT_EQ(Net->GetDevice(1)->RxCount(), 4);
@@ -717,18 +717,18 @@ TEST_F(BaseHARTNetworkPollingTest, ClosingThePolledWindowLetsItsDeviceTakeTheAns
 
 TEST_F(BaseHARTNetworkPollingTest, RemovingThePolledEntryWhilePausedMovesThePauseToTheNextEntry)
 {
-    ListDevices(2);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(2));
     Net->SetPollingNoWindowModeEnabled(true);
     Net->AddItemToPollingList(0);
     Net->AddItemToPollingList(1);
     ASSERT_TRUE(Net->DevicePollingOn_ATNoWindowModeEnabled());
     Net->DevicesPollingPause();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_TRUE(Net->GetPollingStateIsPaused());
     EXPECT_TRUE(Net->DelItemFromPollingList(0));
     Net->DevicesPollingResume();
     EXPECT_EQ(Outstanding(), "1:1");
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     // The caller's list outlives polling, without the entry taken off.
     Net->DevicesPollingStopImmediately();
     EXPECT_EQ(Net->GetPollingListCount(), 1);
@@ -737,7 +737,7 @@ TEST_F(BaseHARTNetworkPollingTest, RemovingThePolledEntryWhilePausedMovesThePaus
 
 TEST_F(BaseHARTNetworkPollingTest, TrendWindowsJoinPollingAndAskBeforeUnsavedDataIsLost)
 {
-    ListDevices(3);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(3));
     QList<THARTNetworkQuestion> asked;
     std::vector<Integer> answers;
     Net->SetAskUser([&](TObject*, const THARTNetworkQuestion& q) {
@@ -788,7 +788,7 @@ TEST_F(BaseHARTNetworkPollingTest, TrendWindowsJoinPollingAndAskBeforeUnsavedDat
 
 TEST_F(BaseHARTNetworkPollingTest, ClosingAllTrendWindowsWithNoToAllHidesThemAndPollingGoesOn)
 {
-    ListDevices(3);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(3));
     int questions = 0;
     Net->SetAskUser([&](TObject*, const THARTNetworkQuestion& q) {
         ++questions;
@@ -809,32 +809,32 @@ TEST_F(BaseHARTNetworkPollingTest, ClosingAllTrendWindowsWithNoToAllHidesThemAnd
     }
     EXPECT_EQ(Net->GetVisibleTrendWindowNumbers(), 0);
     // Polling was not left paused: it goes on with the measuring window's device only.
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsPaused());
     QStringList sent;
     for (int i = 0; i < 6; ++i) {
         sent << Outstanding();
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     }
     EXPECT_EQ(sent, (QStringList{"0:2", "0:3", "0:1", "0:2", "0:3", "0:1"}));
 }
 
 TEST_F(BaseHARTNetworkPollingTest, HidingTheOnlyMeasuringWindowWhileTheTrendIsHiddenStopsPolling)
 {
-    ListDevices(1);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
     OpenMeas(0);
     Net->ShowDeviceTrendAblak(0);
     Net->CloseDeviceTrendAblak(0, false);
     ASSERT_TRUE(Device(0)->TrendWin);
     ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
     Net->HideDeviceMeroAblak(0);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
 }
 
 TEST_F(BaseHARTNetworkPollingTest, ProgrammingWindowsAreLoggedAndReported)
 {
-    ListDevices(2);
+    ASSERT_NO_FATAL_FAILURE(ListDevices(2));
     QStringList told;
     Net->OnDeviceProgWinShow = [&](TObject*, Integer node, Integer dev) {
         told << QStringLiteral("show %1/%2").arg(node).arg(dev);

@@ -104,11 +104,11 @@ protected:
         Port()->Feed(QByteArray(reinterpret_cast<const char*>(frame.data()), int(frame.size())));
     }
     // The line falls quiet: the answer is whole.
-    void Gap() { ComTimers[QStringLiteral("FTimer")].Fire(); }
+    void Gap() { ASSERT_TRUE(ComTimers[QStringLiteral("FTimer")].Fire()); }
     void Answer()
     {
         Feed();
-        Gap();
+        ASSERT_NO_FATAL_FAILURE(Gap());
     }
     // Nothing was written, nor tried, since WritesBefore (and RequestsBefore "STX" rows of the log).
     void ExpectIdleWithNothingMoreSent(int WritesBefore, int RequestsBefore)
@@ -168,7 +168,7 @@ TEST_F(BaseHARTNetworkPortLossTest, ASingleDeviceBatchEndsWithErrorAndSendsNothi
         case wBeforeTheNextRequest:
             Feed();
             Port()->LoseDevice();
-            Gap();
+            ASSERT_NO_FATAL_FAILURE(Gap());
             break;
         case wToldWhileThePortIsOpen:
             // The port list saw the modem go before the port itself did.
@@ -221,7 +221,7 @@ TEST_F(BaseHARTNetworkPortLossTest, AScanEndsAsStoppedAndKeepsTheDevicesFound)
         };
         if (c.When != wBeforeTheNextRequest) {
             feedFound();
-            Gap();
+            ASSERT_NO_FATAL_FAILURE(Gap());
             ASSERT_EQ(Net->GetDeviceCount(), 1);
         }
         const int writes = Writes();
@@ -231,7 +231,7 @@ TEST_F(BaseHARTNetworkPortLossTest, AScanEndsAsStoppedAndKeepsTheDevicesFound)
         case wBeforeTheNextRequest:
             feedFound();
             Port()->LoseDevice();
-            Gap();
+            ASSERT_NO_FATAL_FAILURE(Gap());
             break;
         case wToldWhileThePortIsOpen:
             Losses << -1;
@@ -255,7 +255,7 @@ TEST_F(BaseHARTNetworkPortLossTest, TheAutoRepeatModeEnds)
     Driver()->PrepareMeasBatch();
     Net->StartSingleBatchCommandListAutoTimerRepeatMode(0, 10, sys_stat_ReadingDeviceData);
     for (int i = 0; i < 3; ++i)
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_EQ(Net->GetSystemStatus(), sys_stat_IDLE_BUT_AutoRepeatTimerActive);
     const int writes = Writes();
     const int requests = Log.CountOf(QStringLiteral("STX"));

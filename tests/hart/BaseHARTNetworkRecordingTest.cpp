@@ -171,7 +171,7 @@ protected:
             data = FloatBytes(8.0f) + TBytes{12} + FloatBytes(1.5f);
         const TBytes frame = LongAnswer(driver->Laddress(), cmd, aResponse ? TBytes{} : data, aResponse);
         Port()->Feed(QByteArray(reinterpret_cast<const char*>(frame.data()), int(frame.size())));
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
     }
     // Answers the request out and the following ones until the request out is the given command again; the
     // commands answered.
@@ -180,14 +180,14 @@ protected:
         std::vector<int> answered;
         do {
             answered.push_back(Outstanding());
-            Answer();
-        } while (Outstanding() != aCommand && int(answered.size()) < aMax);
+            EXPECT_NO_FATAL_FAILURE(Answer());
+        } while (!HasFatalFailure() && Outstanding() != aCommand && int(answered.size()) < aMax);
         return answered;
     }
     void IdleTicks(int aCount)
     {
         for (int i = 0; i < aCount; ++i)
-            IdleChecker().Fire();
+            ASSERT_TRUE(IdleChecker().Fire());
     }
 
     TMockSerialBackendFactory Mocks;
@@ -229,7 +229,7 @@ TEST_F(RecordingTest, NormalRecordingHoldsTheNetworkAndCyclesUntilStopped)
     EXPECT_TRUE(Net->RecordingIsProgress());
     Net->StopRecording(-1, false);
     EXPECT_TRUE(Net->RecordingIsProgress());
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_EQ(Stops, std::vector<bool>{false});
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
@@ -248,14 +248,14 @@ TEST_F(RecordingTest, ErrorsJumpToTheNextGroupAndTheLastGroupKeepsGoingInside)
         d->AddBatchListItem({}, {}, {}, [this] { return Mark("B"); });
     });
     ASSERT_TRUE(Net->StartRecordingNow(0, 0, 0));
-    Answer(64);
+    ASSERT_NO_FATAL_FAILURE(Answer(64));
     EXPECT_EQ(Marks, QStringList{"A"});
     EXPECT_EQ(Outstanding(), 2);
-    Answer(64);
+    ASSERT_NO_FATAL_FAILURE(Answer(64));
     EXPECT_EQ(Marks, (QStringList{"A", "B"}));
     EXPECT_EQ(Outstanding(), 3);
     // An error at the last request: the cycle starts again at item 0 and the first pass counts as done.
-    Answer(64);
+    ASSERT_NO_FATAL_FAILURE(Answer(64));
     EXPECT_EQ(Outstanding(), 1);
     EXPECT_EQ(FirstCycles, 1);
     EXPECT_TRUE(States.contains(QStringLiteral("5/1")));
@@ -291,13 +291,13 @@ TEST_F(RecordingTest, AnUnknownStepCodeEndsTheRecordingWithAnError)
         d->AddBatchListItem([d] { return d->RdCurrentPercentOfRange(); });
     });
     ASSERT_TRUE(Net->StartRecordingNow(0, 0, 0));
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Outstanding(), 2);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Outstanding(), 1);
     const int writes = int(Port()->Writes().size());
     // The control step now answers 7: the network is not held for ever.
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_EQ(Stops, std::vector<bool>{true});
     ASSERT_EQ(Errors.size(), 1);
@@ -333,17 +333,17 @@ TEST_F(RecordingTest, SilentRecordingIsSuspendedByPollingAndResumesAfterTenIdleS
     EXPECT_EQ(Net->LastCmdDeviceIndex(), 1) << "polling keeps the network";
 
     // While polling runs the checker counts down and starts again.
-    IdleTicks(10);
+    ASSERT_NO_FATAL_FAILURE(IdleTicks(10));
     EXPECT_TRUE(Net->RecordingIsSuspended());
     EXPECT_TRUE(IdleChecker().Running());
 
     Net->DevicesPollingStop();
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     ASSERT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
     countdown.clear();
-    IdleTicks(9);
+    ASSERT_NO_FATAL_FAILURE(IdleTicks(9));
     EXPECT_TRUE(Net->RecordingIsSuspended());
-    IdleTicks(1);
+    ASSERT_NO_FATAL_FAILURE(IdleTicks(1));
     EXPECT_FALSE(Net->RecordingIsSuspended());
     EXPECT_EQ(countdown.back(), -1);
     EXPECT_EQ(countdown[countdown.size() - 2], 0);
@@ -352,16 +352,16 @@ TEST_F(RecordingTest, SilentRecordingIsSuspendedByPollingAndResumesAfterTenIdleS
     EXPECT_EQ(Outstanding(), 1);
 
     // A window's batch suspends it again, at once; it resumes ten seconds after the batch.
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     THART_Generic* other = Net->GetDevice(1);
     other->ClearBatchList();
     other->AddBatchListItem([other] { return other->RdPrimaryVariable(); });
     Net->StartSingleBatchCommandList(1, sys_stat_OneCMD);
     EXPECT_TRUE(Net->RecordingIsSuspended());
     EXPECT_EQ(Net->LastCmdDeviceIndex(), 1);
-    Answer();
+    ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
-    IdleTicks(10);
+    ASSERT_NO_FATAL_FAILURE(IdleTicks(10));
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_RecordingSilentMode);
     EXPECT_EQ(Net->LastCmdDeviceIndex(), 0);
 
@@ -392,8 +392,8 @@ TEST_F(RecordingTest, AProgrammingWindowHoldsTheSilentRecordingOffUntilItShows)
     // Shown: the hold-off is gone, but the window's batch still runs.
     EXPECT_TRUE(Net->RecordingIsSuspended());
     EXPECT_TRUE(IdleChecker().Running());
-    Answer();
-    IdleTicks(10);
+    ASSERT_NO_FATAL_FAILURE(Answer());
+    ASSERT_NO_FATAL_FAILURE(IdleTicks(10));
     EXPECT_FALSE(Net->RecordingIsSuspended());
     EXPECT_EQ(Net->LastCmdDeviceIndex(), 0);
 }
@@ -434,7 +434,7 @@ TEST_F(RecordingTest, StartTriggerAndTheThingsThatEndAWaitingRecording)
         EXPECT_EQ(Stops, std::vector<bool>{false}) << mode;
         EXPECT_EQ(Net->GetSystemStatus(), sys_stat_DETECTING) << mode;
         Net->DetectCancel();
-        NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")].Fire();
+        ASSERT_TRUE(NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")].Fire());
         ListAgain();
     }
 }
@@ -444,7 +444,7 @@ TEST_F(RecordingTest, ANormalRecordingWithoutAnswerAfterAStopEndsByTheCancelTime
     ASSERT_TRUE(Net->StartRecordingNow(0, 0, 0));
     Net->StopRecording(-1, false);
     EXPECT_TRUE(Net->RecordingIsProgress());
-    NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")].Fire();
+    ASSERT_TRUE(NetTimers[QStringLiteral("FTimeOutTimer_CancelTime")].Fire());
     EXPECT_FALSE(Net->RecordingIsProgress());
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
 }
@@ -466,7 +466,7 @@ TEST_F(RecordingTest, ALostPortHoldsTheRecordingUntilThePortIsBack)
         ASSERT_TRUE(Net->StartRecordingNow(mode, 0, 0));
         EXPECT_EQ(AnswerUntil(1), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(events, (QStringList{"start", "end", "start"}));
-        Answer();
+        ASSERT_NO_FATAL_FAILURE(Answer());
         ASSERT_EQ(Outstanding(), 2);
         const int writes = int(Port()->Writes().size());
         Port()->InjectReadError();

@@ -152,9 +152,9 @@ TEST_F(BaseHARTNetworkTest, ObserverRecordsAreToldFirstOnceEachAndAFailingOneSto
 
 TEST_F(BaseHARTNetworkTest, TheDeviceListAndItsLookups)
 {
-    List(Identity(0x000101, 4));
-    List(Identity(0x000102, 5));
-    List(Identity(0x000101, 6, 0xF1));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 4)));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000102, 5)));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 6, 0xF1)));
     ASSERT_EQ(Net->GetDeviceCount(), 3);
     EXPECT_EQ(Net->GetDevice(3), nullptr);
     EXPECT_EQ(Net->GetDevice_(255), nullptr);
@@ -189,8 +189,8 @@ TEST_F(BaseHARTNetworkTest, TheDeviceListAndItsLookups)
 
 TEST_F(BaseHARTNetworkTest, TheZeroIdModeReachesTheDriversOnlyWhenItChanges)
 {
-    List(Identity(0, 0));
-    List(Identity(0x000202, 1));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0, 0)));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000202, 1)));
     EXPECT_FALSE(Net->GetDevIDPossibleZeroModeATDevIndex(0));
     EXPECT_EQ(Net->GetNextMultiBatchDevIndex(-1), 1);
 
@@ -207,7 +207,7 @@ TEST_F(BaseHARTNetworkTest, TheZeroIdModeReachesTheDriversOnlyWhenItChanges)
     EXPECT_FALSE(Net->GetDevIDPossibleZeroModeATDevIndex(5));
 
     // A device listed afterwards takes the network's mode.
-    List(Identity(0x000203, 2));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000203, 2)));
     EXPECT_TRUE(Net->GetDevIDPossibleZeroModeATDevIndex(2));
 }
 
@@ -236,7 +236,7 @@ TEST_F(BaseHARTNetworkTest, AScanVisitsItsRangeUpToAddress63)
     EXPECT_EQ(Net->AktMaxDetectIndex(), 63);
     // Nobody answers: each request and its one repeat time out.
     for (int guard = 0; Net->GetDetectingIsProgress() && guard < 100; ++guard)
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(visited, (std::vector<Integer>{60, 61, 62, 63}));
     EXPECT_EQ(ends, std::vector<Byte>{0});
@@ -280,7 +280,7 @@ TEST_F(BaseHARTNetworkTest, TheCancelTimeOutIsArmedOnceAndOnlyByARealCancel)
     Net->OnOndeDeviceCMDEndCancel = [&](TObject*, Byte, Byte, Byte) { ++cancelledEnds; };
     Net->CancelSingleBatch();
     ASSERT_TRUE(CancelTimer().Running());
-    CancelTimer().Fire();
+    ASSERT_TRUE(CancelTimer().Fire());
     EXPECT_EQ(cancelledEnds, 1);
     EXPECT_FALSE(Net->CancelTimeOutArmed());
     // Fired again after it was disarmed, it does nothing.
@@ -292,7 +292,7 @@ TEST_F(BaseHARTNetworkTest, AnAnswerOfMoreThan255BytesWithItsPreamblesReachesThe
 {
     TRecordingLogSink log;
     Com->SetLogForm(&log);
-    List(Identity(0x000101, 4));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 4)));
     THART_Generic* driver = Net->GetDevice(0);
     int changed = 0;
     int frameErrors = 0;
@@ -308,7 +308,7 @@ TEST_F(BaseHARTNetworkTest, AnAnswerOfMoreThan255BytesWithItsPreamblesReachesThe
     ASSERT_EQ(answer.size(), 279u);
     Net->SendOneCmd(0);
     Mocks.Last()->Feed(Wire(answer));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
 
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(frameErrors, 0);
@@ -321,12 +321,12 @@ TEST_F(BaseHARTNetworkTest, TheFrameErrorRowNamesTheCommandOfItsOwnExchange)
 {
     TRecordingLogSink log;
     Com->SetLogForm(&log);
-    List(Identity(0x000101, 4));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 4)));
     THART_Generic* driver = Net->GetDevice(0);
     ASSERT_TRUE(driver->RdPrimaryVariable());
     Net->SendOneCmd(0);
     Mocks.Last()->Feed(Wire(LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(1.0f))));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     ASSERT_EQ(driver->ComError(), cerr_OK);
     ASSERT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
 
@@ -334,7 +334,7 @@ TEST_F(BaseHARTNetworkTest, TheFrameErrorRowNamesTheCommandOfItsOwnExchange)
     ASSERT_TRUE(driver->RdCurrentPercentOfRange());
     Net->SendOneCmd(0);
     Mocks.Last()->Feed(Wire({0xFF, 0xFF, 0x00, 0x00}));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     const QStringList rows = log.Of(QStringLiteral("FERR"));
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_TRUE(rows.first().contains(QStringLiteral("-> Cmd: 2;"))) << rows.first().toStdString();
@@ -344,7 +344,7 @@ TEST_F(BaseHARTNetworkTest, ALateAnswerToAnotherRequestIsPassedOverAndTheRequest
 {
     TRecordingLogSink log;
     Com->SetLogForm(&log);
-    List(Identity(0x000101, 4));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 4)));
     THART_Generic* driver = Net->GetDevice(0);
     bool ended = false;
     bool endError = false;
@@ -355,20 +355,20 @@ TEST_F(BaseHARTNetworkTest, ALateAnswerToAnotherRequestIsPassedOverAndTheRequest
     const TBytes late = LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(7.5f));
     const auto feed = [&](const TBytes& aAnswer) {
         Mocks.Last()->Feed(Wire(aAnswer));
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
     };
 
     ASSERT_TRUE(driver->RdCurrentPercentOfRange());
     Net->SendOneCmd(0);
     const int writes = int(Mocks.Last()->Writes().size());
-    feed(late);
+    ASSERT_NO_FATAL_FAILURE(feed(late));
     EXPECT_FALSE(ended);
     EXPECT_EQ(Net->GetSystemStatus(), sys_stat_OneCMD);
     EXPECT_EQ(Com->ComState(), cst_WAIT);
     EXPECT_EQ(int(Mocks.Last()->Writes().size()), writes);
     EXPECT_NE(driver->MeasBlock()->PV(), 7.5f);
     EXPECT_EQ(log.Of(QStringLiteral("WARNING")).filter(QStringLiteral("Answer passed over")).size(), 1);
-    feed(LongAnswer(driver->Laddress(), 2, FloatBytes(12.0f) + FloatBytes(50.0f)));
+    ASSERT_NO_FATAL_FAILURE(feed(LongAnswer(driver->Laddress(), 2, FloatBytes(12.0f) + FloatBytes(50.0f))));
     EXPECT_TRUE(ended);
     EXPECT_FALSE(endError);
     EXPECT_EQ(driver->MeasBlock()->Current(), 12.0f);
@@ -381,7 +381,7 @@ TEST_F(BaseHARTNetworkTest, ALateAnswerToAnotherRequestIsPassedOverAndTheRequest
     Net->SendOneCmd(0);
     const int sent = int(Mocks.Last()->Writes().size());
     for (int i = 0; i < 11; ++i)
-        feed(late);
+        ASSERT_NO_FATAL_FAILURE(feed(late));
     EXPECT_FALSE(ended);
     EXPECT_EQ(int(Mocks.Last()->Writes().size()), sent + 1);
     EXPECT_EQ(Com->GetReSendLastFrameNum(), 1);
@@ -390,7 +390,7 @@ TEST_F(BaseHARTNetworkTest, ALateAnswerToAnotherRequestIsPassedOverAndTheRequest
 
 TEST_F(BaseHARTNetworkTest, AGatewayAnswerIsReadWithOrWithoutItsPreambles)
 {
-    List(Identity(0x000101, 4));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 4)));
     THART_Generic* driver = Net->GetDevice(0);
     Com->SetComMode(tComM_KestoBRANModBUSOverHART);
     Com->SetPort(QStringLiteral("ttyGw0"));
@@ -407,7 +407,7 @@ TEST_F(BaseHARTNetworkTest, AGatewayAnswerIsReadWithOrWithoutItsPreambles)
         hart.insert(hart.begin(), size_t(preambles), 0xFF);
         Net->SendOneCmd(0);
         gateway->Feed(WithModbusCRC(QByteArray("\x01\x41", 2) + char(hart.size()) + Wire(hart)));
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
         EXPECT_EQ(driver->ComError(), cerr_OK);
         EXPECT_EQ(driver->MeasBlock()->PV(), value);
         ASSERT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
@@ -416,14 +416,14 @@ TEST_F(BaseHARTNetworkTest, AGatewayAnswerIsReadWithOrWithoutItsPreambles)
 
 TEST_F(BaseHARTNetworkTest, OnTheSerialLineAnAnswerWithoutPreamblesIsNone)
 {
-    List(Identity(0x000101, 4));
+    ASSERT_NO_FATAL_FAILURE(List(Identity(0x000101, 4)));
     THART_Generic* driver = Net->GetDevice(0);
     ASSERT_TRUE(driver->RdPrimaryVariable());
     TBytes hart = LongAnswer(driver->Laddress(), 1, TBytes{45} + FloatBytes(3.0f));
     hart.erase(hart.begin(), hart.begin() + 3);
     Net->SendOneCmd(0);
     Mocks.Last()->Feed(Wire(hart));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(driver->ComError(), cerr_FRAMEERROR);
     EXPECT_EQ(driver->GetLastFrameError(), hferr_SYNCH);
     EXPECT_NE(driver->MeasBlock()->PV(), 3.0f);

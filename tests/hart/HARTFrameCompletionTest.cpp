@@ -199,11 +199,11 @@ TEST(HARTFrameCompletion, TheNetworkHandsItsTestToItsTransport)
         mocks.Last()->Feed(QByteArray(reinterpret_cast<const char*>(c.Answer.data()), qsizetype(c.Answer.size())));
         EXPECT_EQ(com->ComState(), cst_RX);
         EXPECT_EQ(answerTimer.Interval(), c.Interval);
-        answerTimer.Fire();
+        ASSERT_TRUE(answerTimer.Fire());
         EXPECT_EQ(driver->ComError(), c.Result);
         // A frame error sends the request again: its repeats stay unanswered.
         for (int i = 0; i < 20 && net->GetSystemStatus() != sys_stat_IDLE && answerTimer.Running(); ++i)
-            answerTimer.Fire();
+            ASSERT_TRUE(answerTimer.Fire());
         ASSERT_EQ(net->GetSystemStatus(), sys_stat_IDLE);
     }
     EXPECT_EQ(driver->MeasBlock()->PV(), 1.5f);

@@ -396,7 +396,7 @@ TEST_F(MSpecUnitCodeTableTest, Files)
     EXPECT_TRUE(saved.contains("Manufacturer_Specific_Unit_CODE_Table_Data_Block"));
 
     // An existing file is kept unless overwriting is allowed.
-    WriteRaw(path, "previous");
+    ASSERT_TRUE(WriteRaw(path, "previous"));
     EXPECT_EQ(FTable->SaveToFile(path, false), 0);
     EXPECT_EQ(ReadAll(path), QByteArray("previous"));
     EXPECT_EQ(FTable->SaveToFile(path, true), 1);
@@ -412,7 +412,7 @@ TEST_F(MSpecUnitCodeTableTest, Files)
     EXPECT_EQ(loaded->LoadFromFile(path), 8);
     EXPECT_EQ(Snapshot(loaded.get()), Snapshot(FTable.get()));
 
-    WriteRaw(path, saved.left(saved.size() - 20));
+    ASSERT_TRUE(WriteRaw(path, saved.left(saved.size() - 20)));
     EXPECT_EQ(loaded->LoadFromFile(path), 0);
     EXPECT_EQ(Snapshot(loaded.get()), Snapshot(FTable.get()));
 }

@@ -538,21 +538,22 @@ TEST(ValueLimitsXmlTest, DamagedElementsChangeNothing)
         EXPECT_FALSE(aTarget->AddMaxMinEqLimitItemsToXMLNode(pugi::xml_node()));
     };
     auto byteTarget = CreateOwned<TByteParamItem>(nullptr, 3);
-    check(byteTarget->ValueLimits(), good, byteDamages);
+    ASSERT_NO_FATAL_FAILURE(check(byteTarget->ValueLimits(), good, byteDamages));
     auto floatTarget = CreateOwned<TFloatParamItem>(nullptr, 4);
-    check(floatTarget->ValueLimits(), goodFloats, floatDamages);
+    ASSERT_NO_FATAL_FAILURE(check(floatTarget->ValueLimits(), goodFloats, floatDamages));
 
     // An integer beyond 32 bits, and a text bound that is empty or not one whole character.
     auto integers = CreateOwned<TIntegerParamItem>(nullptr, 5);
     const QByteArray goodIntegers = Written(integers->ValueLimits());
-    check(integers->ValueLimits(), goodIntegers, {{"an integer beyond 32 bits", 1, "MinValue", "2147483648"}});
+    ASSERT_NO_FATAL_FAILURE(
+        check(integers->ValueLimits(), goodIntegers, {{"an integer beyond 32 bits", 1, "MinValue", "2147483648"}}));
     auto texts = CreateOwned<TStringParamItem>(nullptr, 6);
     const QByteArray goodTexts = Written(texts->ValueLimits());
-    check(texts->ValueLimits(), goodTexts,
-          {{"an empty maximum", 1, "MaxValue", ""},
-           {"an empty minimum", 2, "MinValue", ""},
-           {"half a character", 1, "MaxValue", "\xF0\x9F\x98\x80"},
-           {"no equal text", 0, "EqualValue", nullptr}});
+    ASSERT_NO_FATAL_FAILURE(check(texts->ValueLimits(), goodTexts,
+                                  {{"an empty maximum", 1, "MaxValue", ""},
+                                   {"an empty minimum", 2, "MinValue", ""},
+                                   {"half a character", 1, "MaxValue", "\xF0\x9F\x98\x80"},
+                                   {"no equal text", 0, "EqualValue", nullptr}}));
 }
 
 TEST(VersionLimitsXmlTest, RoundTripAndDamage)

@@ -424,7 +424,7 @@ TEST(DefinitionBlockTest, Files)
     const QString path = dir.filePath(QStringLiteral("params.xml"));
     auto holder = CreateOwned<TParameterHolder>(nullptr);
 
-    WriteRaw(path, "old");
+    ASSERT_TRUE(WriteRaw(path, "old"));
     EXPECT_EQ(holder->SaveToFile(path, true), 0); // an empty list leaves the file alone
     EXPECT_EQ(ReadAll(path), QByteArray("old"));
 
@@ -441,7 +441,7 @@ TEST(DefinitionBlockTest, Files)
     EXPECT_EQ(DescribeAll(loaded->Parameters()), DescribeAll(holder->Parameters()));
 
     const QString damaged = dir.filePath(QStringLiteral("damaged.xml"));
-    WriteRaw(damaged, ReadAll(path).left(200));
+    ASSERT_TRUE(WriteRaw(damaged, ReadAll(path).left(200)));
     EXPECT_EQ(loaded->LoadFromFile(damaged), 0);
     EXPECT_EQ(loaded->LoadFromFile(dir.filePath(QStringLiteral("none.xml"))), 0);
     EXPECT_EQ(loaded->LoadFromFile(QString()), 0);

@@ -146,7 +146,7 @@ protected:
     QString Write(const QString& name, const QByteArray& content)
     {
         const QString path = Path(name);
-        WriteRaw(path, content);
+        EXPECT_TRUE(WriteRaw(path, content));
         return path;
     }
 

@@ -134,64 +134,64 @@ TEST_F(Y320BlockTest, TheFirmwareNumberDecidesTheVersionLimitedItems)
 
 TEST_F(Y320BlockTest, TheMeasurementModeSwitchesTheFlowAndTankItems)
 {
-    Set(1, pdst_DigitA, 14); // flow
+    ASSERT_NO_FATAL_FAILURE(Set(1, pdst_DigitA, 14)); // flow
     EXPECT_TRUE(Item(40, pdst_DigitC)->Enabled());
     EXPECT_TRUE(Item(46)->Enabled());
     EXPECT_TRUE(Item(340)->Enabled());
     EXPECT_FALSE(Item(40, pdst_DigitA)->Enabled());
     EXPECT_FALSE(Item(77)->Enabled());
 
-    Set(1, pdst_DigitA, 11); // level
+    ASSERT_NO_FATAL_FAILURE(Set(1, pdst_DigitA, 11)); // level
     EXPECT_FALSE(Item(40, pdst_DigitC)->Enabled());
     EXPECT_FALSE(Item(46)->Enabled());
     EXPECT_FALSE(Item(340)->Enabled());
     EXPECT_TRUE(Item(40, pdst_DigitA)->Enabled());
     // The flume list follows the secondary value's mode too.
-    Set(1, pdst_DigitC, 14);
+    ASSERT_NO_FATAL_FAILURE(Set(1, pdst_DigitC, 14));
     EXPECT_TRUE(Item(340)->Enabled());
 
-    Set(1, pdst_DigitA, 4);
+    ASSERT_NO_FATAL_FAILURE(Set(1, pdst_DigitA, 4));
     EXPECT_TRUE(Item(77)->Enabled());
     // The table mode of the calculation switches the tank shape off.
-    Set(1, pdst_DigitA, 11);
-    Set(40, pdst_DigitD, 1);
+    ASSERT_NO_FATAL_FAILURE(Set(1, pdst_DigitA, 11));
+    ASSERT_NO_FATAL_FAILURE(Set(40, pdst_DigitD, 1));
     EXPECT_FALSE(Item(40, pdst_DigitA)->Enabled());
 }
 
 TEST_F(Y320BlockTest, TheRelayItemsFollowTheRelayModeAndTheHardware)
 {
-    Set(98, pdst_DigitB, 1); // relay present
+    ASSERT_NO_FATAL_FAILURE(Set(98, pdst_DigitB, 1)); // relay present
     const std::pair<Integer, TParamDigitSType> relayItems[] = {
         {13, pdst_DigitA}, {13, pdst_DigitB}, {14, pdst_NotSegmented}, {15, pdst_NotSegmented}, {16, pdst_NotSegmented}};
     for (auto [number, digit] : relayItems)
         EXPECT_TRUE(Item(number, digit)->Enabled()) << "P" << number;
 
-    Set(13, pdst_DigitA, 3); // flow pulse
+    ASSERT_NO_FATAL_FAILURE(Set(13, pdst_DigitA, 3)); // flow pulse
     EXPECT_TRUE(Item(13, pdst_DigitC)->Enabled());
     EXPECT_TRUE(Item(17)->Enabled());
-    Set(13, pdst_DigitA, 0);
+    ASSERT_NO_FATAL_FAILURE(Set(13, pdst_DigitA, 0));
     EXPECT_FALSE(Item(13, pdst_DigitC)->Enabled());
     EXPECT_FALSE(Item(17)->Enabled());
 
-    Set(98, pdst_DigitB, 0); // no relay
+    ASSERT_NO_FATAL_FAILURE(Set(98, pdst_DigitB, 0)); // no relay
     for (auto [number, digit] : relayItems)
         EXPECT_FALSE(Item(number, digit)->Enabled()) << "P" << number;
 }
 
 TEST_F(Y320BlockTest, TheCalculationSystemChoosesNamesUnitsAndLimits)
 {
-    Set(0, pdst_DigitB, 0);
-    Set(0, pdst_DigitC, 1); // imperial
+    ASSERT_NO_FATAL_FAILURE(Set(0, pdst_DigitB, 0));
+    ASSERT_NO_FATAL_FAILURE(Set(0, pdst_DigitC, 1)); // imperial
     EXPECT_EQ(NamesOf(Item(0, pdst_DigitB)), (QStringList{"ft", "inch", "inch"}));
     // The distances take the length unit's code (its text comes from the unit table the window gives).
     EXPECT_EQ(Item(4)->ValueUnitCode(), 44);
     EXPECT_EQ(NamesOf(Item(2, pdst_DigitB)), (QStringList{"gallon", "ft3", "barrel", "million gallon"}));
-    Set(0, pdst_DigitB, 1);
+    ASSERT_NO_FATAL_FAILURE(Set(0, pdst_DigitB, 1));
     EXPECT_EQ(Item(41)->ValueUnitCode(), 47);
 
-    Set(0, pdst_DigitC, 0); // metric
+    ASSERT_NO_FATAL_FAILURE(Set(0, pdst_DigitC, 0)); // metric
     EXPECT_EQ(NamesOf(Item(0, pdst_DigitB)), (QStringList{"m", "cm", "mm"}));
-    Set(0, pdst_DigitB, 1);
+    ASSERT_NO_FATAL_FAILURE(Set(0, pdst_DigitB, 1));
     EXPECT_EQ(Item(5)->ValueUnitCode(), 48);
     // The length unit stays within 0..2 whatever the system.
     EXPECT_TRUE(Item(0, pdst_DigitB)->NewValueIsPossibleAssignIn(2.0));

@@ -38,10 +38,7 @@ protected:
         FSource->Names = {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
         FBackend = std::make_unique<TPortRescanBackend>(FSource, std::make_unique<TManualIntervalTimer>(FTimer));
     }
-    void Tick()
-    {
-        FTimer->Tick();
-    }
+    void Tick() { ASSERT_TRUE(FTimer->Tick()); }
     IDeviceChangeBackend::TChangeHandler Recorder()
     {
         return [this](const TDeviceChange& change) {
@@ -65,23 +62,23 @@ TEST_F(PortRescanTest, ReportsTheDifferenceBetweenTwoReadings)
     EXPECT_EQ(FTimer->IntervalMs, 2000);
 
     // The ports present at the start are not news.
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(Tick());
     EXPECT_TRUE(FChanges.isEmpty());
 
     FSource->Names = {QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")};
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(Tick());
     EXPECT_EQ(FChanges, QStringList{"+ttyUSB1"});
     EXPECT_EQ(FDevices, QStringList{"/dev/ttyUSB1"});
 
     // A port replaced by another in one interval: the removal comes first.
     FChanges.clear();
     FSource->Names = {QStringLiteral("ttyACM0"), QStringLiteral("ttyS0"), QStringLiteral("ttyUSB1")};
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(Tick());
     EXPECT_EQ(FChanges, (QStringList{"-ttyUSB0", "+ttyACM0"}));
 
     // Nothing changed, nothing reported.
     FChanges.clear();
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(Tick());
     EXPECT_TRUE(FChanges.isEmpty());
 }
 
@@ -96,7 +93,7 @@ TEST_F(PortRescanTest, StopEndsTheReportsAndARestartTakesANewBaseline)
     EXPECT_TRUE(FChanges.isEmpty());
 
     ASSERT_TRUE(FBackend->Start(Recorder()));
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(Tick());
     EXPECT_TRUE(FChanges.isEmpty());
 }
 
@@ -107,7 +104,7 @@ TEST_F(PortRescanTest, HandlerMayStopTheBackendInTheMiddleOfABurst)
         FBackend->Stop();
     }));
     FSource->Names = {QStringLiteral("ttyACM0"), QStringLiteral("ttyACM1")};
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(Tick());
     EXPECT_EQ(FChanges, QStringList{"-ttyS0"});
 }
 
@@ -118,7 +115,7 @@ TEST_F(PortRescanTest, HandlerMayFreeTheBackend)
         FBackend.reset();
     }));
     FSource->Names.clear();
-    FTimer->Tick();
+    ASSERT_TRUE(FTimer->Tick());
     EXPECT_EQ(FChanges, QStringList{"-ttyS0"});
 }
 
@@ -138,12 +135,12 @@ TEST(PortRescan, DiffOverAFakeSysfsTree)
     tree.AddUsbSerialPort(QStringLiteral("ttyUSB0"), modem);
     // A placeholder UART appearing is not a port.
     tree.AddSerialPort(QStringLiteral("ttyS3"), 0);
-    timer->Tick();
+    ASSERT_TRUE(timer->Tick());
     EXPECT_EQ(changes, QStringList{"+ttyUSB0"});
 
     changes.clear();
     tree.RemovePort(QStringLiteral("ttyUSB0"));
-    timer->Tick();
+    ASSERT_TRUE(timer->Tick());
     EXPECT_EQ(changes, QStringList{"-ttyUSB0"});
 }
 

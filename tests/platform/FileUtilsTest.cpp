@@ -36,7 +36,7 @@ protected:
 TEST_F(FileUtilsTest, SaveWritesExactBytesAndLeavesNoTemporaryFile)
 {
     const QString target = Path(QStringLiteral("device.par"));
-    WriteRaw(target, "old content that is longer than the new one");
+    ASSERT_TRUE(WriteRaw(target, "old content that is longer than the new one"));
 
     QByteArray data("line 1\r\nline 2\n", 15);
     data.append('\0').append("\xFF\xFE binary tail");
@@ -61,8 +61,8 @@ TEST_F(FileUtilsTest, FailedSaveKeepsOldContentAndRemovesTemporaryFile)
     };
     // A folder in place of the file, a missing folder, and a file in place of the folder.
     ASSERT_TRUE(QDir(FDir.path()).mkpath(QStringLiteral("dirtarget/inner")));
-    WriteRaw(Path(QStringLiteral("dirtarget/inner/keep.txt")), old);
-    WriteRaw(Path(QStringLiteral("plainfile")), old);
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("dirtarget/inner/keep.txt")), old));
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("plainfile")), old));
     const Case cases[] = {
         {"target is a folder", Path(QStringLiteral("dirtarget")), FDir.path()},
         {"folder is missing", Path(QStringLiteral("missing/file.xml")), FDir.path()},
@@ -87,7 +87,7 @@ TEST_F(FileUtilsTest, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile)
     const QString folder = Path(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString target = folder + QStringLiteral("/settings.ini");
-    WriteRaw(target, "old");
+    ASSERT_TRUE(WriteRaw(target, "old"));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     QString error;
     EXPECT_FALSE(AtomicSaveFile(target, "new", &error));
@@ -134,7 +134,7 @@ TEST_F(FileUtilsTest, ARefusedSaveGivesTheSystemsReason)
 TEST_F(FileUtilsTest, WriterShowsNothingUntilCommitAndRollsBackWhenDropped)
 {
     const QString target = Path(QStringLiteral("stream.dat"));
-    WriteRaw(target, "old");
+    ASSERT_TRUE(WriteRaw(target, "old"));
     {
         TAtomicFileWriter writer(target);
         ASSERT_TRUE(writer.Open());
@@ -224,7 +224,7 @@ TEST_F(FileUtilsTest, FailureAtTheRenameRemovesTheTemporaryFileAndRefusesFurther
 TEST_F(FileUtilsTest, SaveKeepsPermissionsAndWritesThroughSymbolicLinks)
 {
     const QString target = Path(QStringLiteral("private.ini"));
-    WriteRaw(target, "old");
+    ASSERT_TRUE(WriteRaw(target, "old"));
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     ASSERT_TRUE(AtomicSaveFile(target, "new"));
     struct stat st
@@ -276,7 +276,7 @@ TEST(FileNameTest, SplitsAndChangesNames)
 TEST_F(FileUtilsTest, ExistenceChecksTellFilesFromFolders)
 {
     const QString file = Path(QStringLiteral("f"));
-    WriteRaw(file, "x");
+    ASSERT_TRUE(WriteRaw(file, "x"));
     ASSERT_TRUE(QFile::link(file, Path(QStringLiteral("to-file"))));
     ASSERT_TRUE(QFile::link(FDir.path(), Path(QStringLiteral("to-dir"))));
     ASSERT_TRUE(QFile::link(Path(QStringLiteral("gone")), Path(QStringLiteral("dangling"))));

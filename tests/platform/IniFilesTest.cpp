@@ -110,7 +110,7 @@ TYPED_TEST(IniBothTest, TypedValuesRoundTripThroughTheFile)
 
 TYPED_TEST(IniBothTest, LookupIgnoresCaseAndKeepsTheFirstSpelling)
 {
-    WriteRaw(this->Path(), "[MainForm]\r\nNode_Log_Visible=0\r\n");
+    ASSERT_TRUE(WriteRaw(this->Path(), "[MainForm]\r\nNode_Log_Visible=0\r\n"));
     TypeParam ini(this->Path());
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("mainform")));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("MAINFORM"), QStringLiteral("node_log_visible")));
@@ -140,8 +140,8 @@ TYPED_TEST(IniBothTest, NamesListedOnceByTheSameRuleLookupsUse)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Why);
-        WriteRaw(this->Path(), "[" + c.First.toUtf8() + "]\r\n" + c.First.toUtf8() + "=1\r\n" + c.Second.toUtf8()
-                                   + "=2\r\n[" + c.Second.toUtf8() + "]\r\nk=3\r\n");
+        ASSERT_TRUE(WriteRaw(this->Path(), "[" + c.First.toUtf8() + "]\r\n" + c.First.toUtf8() + "=1\r\n"
+                                               + c.Second.toUtf8() + "=2\r\n[" + c.Second.toUtf8() + "]\r\nk=3\r\n"));
         TypeParam ini(this->Path());
         const QStringList both{c.First, c.Second};
         EXPECT_EQ(ini.ReadSections(), c.Same ? QStringList{c.First} : both);
@@ -154,7 +154,7 @@ TYPED_TEST(IniBothTest, NamesListedOnceByTheSameRuleLookupsUse)
 
 TYPED_TEST(IniBothTest, UntouchedLinesAndSectionsStayByteForByte)
 {
-    WriteRaw(this->Path(), SharedFile);
+    ASSERT_TRUE(WriteRaw(this->Path(), SharedFile));
     TypeParam ini(this->Path());
     EXPECT_FALSE(ini.ReadBool(QStringLiteral("MainForm"), QStringLiteral("Only_be_start_once"), true));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Other.Program"), QStringLiteral("spaced key"), QString()),
@@ -207,7 +207,7 @@ TYPED_TEST(IniBothTest, UntouchedLinesAndSectionsStayByteForByte)
 
 TYPED_TEST(IniBothTest, ReadsUnixLineEndsAndAByteOrderMarkAndWritesCrLf)
 {
-    WriteRaw(this->Path(), "\xEF\xBB\xBF[A]\nk=1\n[B]\r\nk=2");
+    ASSERT_TRUE(WriteRaw(this->Path(), "\xEF\xBB\xBF[A]\nk=1\n[B]\r\nk=2"));
     TypeParam ini(this->Path());
     EXPECT_EQ(ini.ReadSections(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("k"), 0), 1);
@@ -219,7 +219,7 @@ TYPED_TEST(IniBothTest, ReadsUnixLineEndsAndAByteOrderMarkAndWritesCrLf)
 
 TYPED_TEST(IniBothTest, DuplicatesReadTheFirstAndEraseAll)
 {
-    WriteRaw(this->Path(), "[A]\r\nk=1\r\nK=2\r\n[b]\r\nx=0\r\n[a]\r\nk=3\r\nj=4\r\n");
+    ASSERT_TRUE(WriteRaw(this->Path(), "[A]\r\nk=1\r\nK=2\r\n[b]\r\nx=0\r\n[a]\r\nk=3\r\nj=4\r\n"));
     TypeParam ini(this->Path());
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("k"), QString()), QStringLiteral("1"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("A"), QStringLiteral("j"))); // the later [a] is not read
@@ -280,7 +280,7 @@ TYPED_TEST(IniBothTest, DamagedValuesGiveTheDefault)
     QByteArray file = "[V]\r\n";
     for (size_t i = 0; i < std::size(cases); ++i)
         file += "k" + QByteArray::number(static_cast<int>(i)) + "=" + cases[i].text + "\r\n";
-    WriteRaw(this->Path(), file);
+    ASSERT_TRUE(WriteRaw(this->Path(), file));
     TypeParam ini(this->Path());
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -367,7 +367,7 @@ TEST_F(IniFixture, FloatAndDateTimeTexts)
 
 TYPED_TEST(IniBothTest, WritesThatWouldBreakTheFileAreRefused)
 {
-    WriteRaw(this->Path(), "[A]\r\nk=1\r\n");
+    ASSERT_TRUE(WriteRaw(this->Path(), "[A]\r\nk=1\r\n"));
     TypeParam ini(this->Path());
     struct Case
     {
@@ -417,7 +417,7 @@ TEST_F(IniFixture, MemIniFileWritesOnlyOnUpdateAndOnlyWhenChanged)
     EXPECT_EQ(ReadAll(path), QByteArray("[A]\r\nk=v\r\n"));
 
     // Someone else changes the file; an unmodified TMemIniFile does not write its stale copy over it.
-    WriteRaw(path, "[A]\r\nk=other\r\n");
+    ASSERT_TRUE(WriteRaw(path, "[A]\r\nk=other\r\n"));
     EXPECT_TRUE(ini.UpdateFile());
     EXPECT_EQ(ReadAll(path), QByteArray("[A]\r\nk=other\r\n"));
     ini.Reload();
@@ -478,7 +478,7 @@ TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
     // The reader's clock runs three seconds ahead of the file's stamps instead of waiting.
     const QString settledPath = Path() + QStringLiteral(".settled");
     const QByteArray settledText = "[A]\r\nk=kept\r\n" + QByteArray("Key=Value of some length\r\n").repeated(4000);
-    WriteRaw(settledPath, settledText);
+    ASSERT_TRUE(WriteRaw(settledPath, settledText));
     struct stat st
     {};
     ASSERT_EQ(::stat(QFile::encodeName(settledPath).constData(), &st), 0);
@@ -503,7 +503,7 @@ TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
     const QString path = Path();
     const QByteArray filler = "[Big]\r\n" + QByteArray("Key=Value of some length\r\n").repeated(4000);
     const QByteArray head = "[A]\r\nk=one\r\n";
-    WriteRaw(path, head + filler);
+    ASSERT_TRUE(WriteRaw(path, head + filler));
     const qint64 size = head.size() + filler.size();
     const QString A = QStringLiteral("A");
     const QString k = QStringLiteral("k");
@@ -523,7 +523,7 @@ TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
     }
     EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("two"));
     // Replaced by a file of the same size.
-    WriteRaw(path, "[A]\r\nk=new\r\n" + filler);
+    ASSERT_TRUE(WriteRaw(path, "[A]\r\nk=new\r\n" + filler));
     EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("new"));
     // Its own writes.
     EXPECT_TRUE(ini.WriteString(A, k, QStringLiteral("own")));
@@ -531,7 +531,7 @@ TEST_F(IniFixture, IniFileReadsTheFileAgainOnlyWhenItChanged)
     // Gone, and back.
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(ini.ReadString(A, k, QStringLiteral("none")), QStringLiteral("none"));
-    WriteRaw(path, head);
+    ASSERT_TRUE(WriteRaw(path, head));
     EXPECT_EQ(ini.ReadString(A, k, QString()), QStringLiteral("one"));
 }
 
@@ -545,7 +545,7 @@ TEST_F(IniFixture, LoadingTakesMemoryForTheFileNotForTheLimit)
 #endif
 #endif
     const QString path = Path();
-    WriteRaw(path, "[A]\r\nk=v\r\n");
+    ASSERT_TRUE(WriteRaw(path, "[A]\r\nk=v\r\n"));
     // In a child process whose address space may grow by less than the limit of a settings file.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -619,7 +619,7 @@ TYPED_TEST(IniBothTest, ReadOnlyFolderKeepsTheOldFile)
     const QString folder = this->Path(QStringLiteral("ro"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/settings.ini");
-    WriteRaw(path, "[A]\r\nk=old\r\n");
+    ASSERT_TRUE(WriteRaw(path, "[A]\r\nk=old\r\n"));
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     TypeParam ini(path);
     const bool ok = ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
@@ -655,7 +655,7 @@ TYPED_TEST(IniBothTest, HugeAndBinaryFilesAreReadSafely)
     const QString binary = this->Path(QStringLiteral("binary.ini"));
     static const char junkBytes[] = "\x00\x01\xFF\xFE=\x80\x81\r\r\x00[x";
     const QByteArray junk(junkBytes, sizeof junkBytes - 1);
-    WriteRaw(binary, junk + "\r\n[S]\r\nk=\xC3\x28\r\n" + junk + "\r\n");
+    ASSERT_TRUE(WriteRaw(binary, junk + "\r\n[S]\r\nk=\xC3\x28\r\n" + junk + "\r\n"));
     TypeParam ini(binary);
     EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("\uFFFD("));
     EXPECT_TRUE(ini.WriteString(QStringLiteral("S"), QStringLiteral("j"), QStringLiteral("ok")));
@@ -700,10 +700,10 @@ TEST_F(IniFixture, AFileThatHoldsAnythingButSettingsIsTold)
     EXPECT_TRUE(IniFileDamage(QString()).isEmpty());
     ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("folder.ini"))));
     EXPECT_FALSE(IniFileDamage(Path(QStringLiteral("folder.ini"))).isEmpty());
-    WriteRaw(Path(), "[A]\r\nk=v\r\n");
+    ASSERT_TRUE(WriteRaw(Path(), "[A]\r\nk=v\r\n"));
     EXPECT_TRUE(IniFileDamage(Path()).isEmpty());
     // The start of a program file.
-    WriteRaw(Path(), QByteArray::fromHex("7F454C46020101000000"));
+    ASSERT_TRUE(WriteRaw(Path(), QByteArray::fromHex("7F454C46020101000000")));
     EXPECT_FALSE(IniFileDamage(Path()).isEmpty());
     {
         QFile file(Path());

@@ -265,10 +265,10 @@ TEST_F(ExtraPortsTest, RegisteredPortsAreListedWhileTheirProcessRunsAndTheirTerm
     const QString plainFile = other.filePath(QStringLiteral("plain"));
     QFile(plainFile).open(QIODevice::WriteOnly);
     const QByteArray own = QByteArray::number(qint64(::getpid()));
-    write(QStringLiteral("2147483646-1.port"), FPtyPath.toLocal8Bit() + '\n');
-    write(own + "-7.port", "/dev/pts/no-such-terminal\n");
-    write(own + "-8.port", plainFile.toLocal8Bit() + '\n');
-    write(QStringLiteral("no-pid.port"), FPtyPath.toLocal8Bit() + '\n');
+    ASSERT_NO_FATAL_FAILURE(write(QStringLiteral("2147483646-1.port"), FPtyPath.toLocal8Bit() + '\n'));
+    ASSERT_NO_FATAL_FAILURE(write(own + "-7.port", "/dev/pts/no-such-terminal\n"));
+    ASSERT_NO_FATAL_FAILURE(write(own + "-8.port", plainFile.toLocal8Bit() + '\n'));
+    ASSERT_NO_FATAL_FAILURE(write(QStringLiteral("no-pid.port"), FPtyPath.toLocal8Bit() + '\n'));
 
     EXPECT_EQ(RegisteredPorts(registry), QStringList{FPtyPath});
     EXPECT_EQ(QDir(registry).entryList(QDir::Files),

@@ -342,7 +342,7 @@ TEST(QtSerialBackendTest, BytesTravelBothWaysAndModemControlOnAPtyIsNoError)
     EXPECT_EQ(pty.Read(frame.size()), frame);
     ASSERT_TRUE(WaitUntil([&] { return rig.TxEmpty == 1; }));
 
-    pty.Write("answer");
+    ASSERT_NO_FATAL_FAILURE(pty.Write("answer"));
     ASSERT_TRUE(WaitUntil([&] { return rig.Received.size() >= 6; }));
     EXPECT_EQ(rig.Received, QByteArray("answer"));
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(FormPlacementTest, PlaceSizeAndStateGoToTheSectionOfThePathAndComeBack)
 {
-    WriteIni("[MainForm]\nOnly_be_start_once=0\n[Other]\nKeep=me\n");
+    ASSERT_NO_FATAL_FAILURE(WriteIni("[MainForm]\nOnly_be_start_once=0\n[Other]\nKeep=me\n"));
     QWidget first;
     first.setGeometry(40, 30, 320, 200);
     ASSERT_TRUE(Storage.SavePlacement(&first));
@@ -105,12 +105,13 @@ TEST_F(FormPlacementTest, APlaceOffTheScreenIsBroughtBackIntoTheWorkArea)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height);
-        WriteIni(QStringLiteral("[MainForm]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\nMaximized=N\n")
-                     .arg(c.Left)
-                     .arg(c.Top)
-                     .arg(c.Width)
-                     .arg(c.Height)
-                     .toLatin1());
+        ASSERT_NO_FATAL_FAILURE(
+            WriteIni(QStringLiteral("[MainForm]\nLeft=%1\nTop=%2\nWidth=%3\nHeight=%4\nMaximized=N\n")
+                         .arg(c.Left)
+                         .arg(c.Top)
+                         .arg(c.Width)
+                         .arg(c.Height)
+                         .toLatin1()));
         QWidget form;
         EXPECT_EQ(Storage.RestorePlacement(&form), fprRestored);
         EXPECT_TRUE(area.contains(form.frameGeometry())) << form.frameGeometry().x() << "," << form.frameGeometry().y();
@@ -136,7 +137,7 @@ TEST_F(FormPlacementTest, ADamagedOrMissingPlacementLeavesTheWindowAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        WriteIni(c.Text);
+        ASSERT_NO_FATAL_FAILURE(WriteIni(c.Text));
         QWidget form;
         form.setGeometry(20, 25, 123, 77);
         EXPECT_EQ(Storage.RestorePlacement(&form), c.Result);

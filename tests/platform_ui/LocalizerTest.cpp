@@ -48,8 +48,8 @@ struct LocalizerFixture : ::testing::Test
         QDir().mkpath(translations);
         QFile::copy(QStringLiteral(TAROX_TEST_DATA_DIR "/tarox_de.qm"), translations + QStringLiteral("/tarox_de.qm"));
         // A damaged translation and a file that names no language.
-        WriteRaw(translations + QStringLiteral("/tarox_hu.qm"), "not a translation");
-        WriteRaw(translations + QStringLiteral("/tarox_xx.qm"), "not a language");
+        ASSERT_TRUE(WriteRaw(translations + QStringLiteral("/tarox_hu.qm"), "not a translation"));
+        ASSERT_TRUE(WriteRaw(translations + QStringLiteral("/tarox_xx.qm"), "not a language"));
     }
     void TearDown() override { TRegistry::SetStorageFileName(QString()); }
 };

@@ -420,7 +420,7 @@ TEST_F(HARTQelGenericPrgWindowTest, TheManualMenuEndsTheReadAtShowByClosing)
     for (bool error : {false, true}) {
         SCOPED_TRACE(error);
         OpenWindow({t_dwnl_status});
-        SetStatus(0x0008);
+        ASSERT_NO_FATAL_FAILURE(SetStatus(0x0008));
         if (!error)
             dialogs.AnswerMessage(mrOk);
         EndBatch(sys_stat_GetDevSTATUS, error);
@@ -562,7 +562,7 @@ TEST_F(HARTQelGenericPrgWindowTest, StatusPanelTexts)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
         Driver->LockedByUser = c.LockedByUser;
-        SetStatus(c.Status);
+        ASSERT_NO_FATAL_FAILURE(SetStatus(c.Status));
         Window->UpdateDeviceStatusPanelFromHART_ErrANDStat();
         EXPECT_EQ(Window->DeviceStatusPanelStr(), c.Text);
         EXPECT_EQ(Window->StatusPanel(psp_DeviceStatus)->text(), QString::fromLatin1(c.Text));
@@ -577,7 +577,7 @@ TEST_F(HARTQelGenericPrgWindowTest, StatusPanelTexts)
 TEST_F(HARTQelGenericPrgWindowTest, ALockedDeviceAsksItsPasswordBeforeAWrite)
 {
     OpenWindow();
-    SetStatus(0x0040);
+    ASSERT_NO_FATAL_FAILURE(SetStatus(0x0040));
     ASSERT_TRUE(Driver->DeviceIsLocked());
     Window->ChangeParameterValueATDigit(12, 0, 4.5f);
     ASSERT_TRUE(W<QPushButton>("MentesGomb")->isEnabled());
@@ -689,7 +689,7 @@ TEST_F(HARTQelGenericPrgWindowTest, ARefusedWriteLeavesNoBatchForALaterCommand)
 
     // A refusal after the identity batches were prepared (the password) drops them as well, and the marks
     // the write itself added (the ticked parameters of this window's only, Advanced, view) go with it.
-    SetStatus(0x0040);
+    ASSERT_NO_FATAL_FAILURE(SetStatus(0x0040));
     Window->Parameters_Frm()->RowOf(Param(3))->setCheckState(0, Qt::Checked);
     dialogs.AnswerMessage(mrYes);
     dialogs.AnswerModal(mrCancel);

@@ -579,7 +579,7 @@ TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
     Tick(3);
     // What the next "Send" writes (P02 here) is no choice of the file's, and stays as it is.
     Param(2)->SetCheckedForDownloadUpload(true);
-    WriteRaw(Path("p.txt"), "old");
+    ASSERT_TRUE(WriteRaw(Path("p.txt"), "old"));
     dialogs.AnswerFile(Path("p"), 2);
     dialogs.AnswerMessage(mrCancel);
     dialogs.AnswerFile(Path("p.xyz"), 2);
@@ -605,8 +605,8 @@ TEST_F(ParametersFrameFileTest, ATypedExtensionThatTheFiltersOfferWinsOverTheCho
     TScriptedDialogs dialogs;
     Tick(1);
     // The ".txt" filter is chosen, "ln330.csv" typed over an existing "ln330.txt" and an existing "ln330.csv".
-    WriteRaw(Path("ln330.txt"), "text file");
-    WriteRaw(Path("ln330.csv"), "old");
+    ASSERT_TRUE(WriteRaw(Path("ln330.txt"), "text file"));
+    ASSERT_TRUE(WriteRaw(Path("ln330.csv"), "old"));
     dialogs.AnswerFile(Path("ln330.csv"), 2);
     dialogs.AnswerMessage(mrYes);
     dialogs.AnswerMessage(mrOk);
@@ -621,21 +621,21 @@ TEST_F(ParametersFrameFileTest, ATypedExtensionThatTheFiltersOfferWinsOverTheCho
 
 TEST_F(ParametersFrameFileTest, LoadReportsItsResultAndARefusedLoadKeepsThePendingEdits)
 {
-    Save({1, 2}, Path("good.par"));
+    ASSERT_NO_FATAL_FAILURE(Save({1, 2}, Path("good.par")));
     const QByteArray good = ReadAll(Path("good.par"));
-    WriteRaw(Path("short.par"), QByteArray(good).replace("<Record_Number>2<", "<Record_Number>3<"));
-    WriteRaw(Path("unknown.dat"), "neither XML nor CSV");
+    ASSERT_TRUE(WriteRaw(Path("short.par"), QByteArray(good).replace("<Record_Number>2<", "<Record_Number>3<")));
+    ASSERT_TRUE(WriteRaw(Path("unknown.dat"), "neither XML nor CSV"));
     // One parameter over and over: more values than the device has parameters.
     QByteArray repeated = good;
     const qsizetype itemAt = repeated.indexOf("<Item ");
     const QByteArray item = repeated.mid(itemAt, repeated.indexOf('\n', itemAt) + 1 - itemAt);
     for (int i = 0; i < 3; ++i)
         repeated.insert(itemAt, item);
-    WriteRaw(Path("repeated.par"), repeated);
+    ASSERT_TRUE(WriteRaw(Path("repeated.par"), repeated));
     // A level above its maximum, written while the maximum was not checked.
     Param(1)->SetMaxValueCheck(false);
     Param(1)->SetValue(99);
-    Save({1}, Path("high.par"));
+    ASSERT_NO_FATAL_FAILURE(Save({1}, Path("high.par")));
     Param(1)->SetMaxValueCheck(true);
     Ident->SetTypeID(13); // the files were written for another device type from here on
 

@@ -152,7 +152,7 @@ TEST(Y320PrgWindowTest, TheCalculationSystemSetsTheMetricMode)
     const std::pair<Byte, bool> cases[] = {{1, false}, {0, true}, {3, false}, {2, true}, {1, false}, {4, true},
                                            {1, false}, {5, true}};
     for (auto [system, metric] : cases) {
-        w.Set3(0, pdst_DigitC, system);
+        ASSERT_NO_FATAL_FAILURE(w.Set3(0, pdst_DigitC, system));
         EXPECT_EQ(w.Window->SystemCalculationMode(), metric) << int(system);
     }
 }
@@ -160,10 +160,10 @@ TEST(Y320PrgWindowTest, TheCalculationSystemSetsTheMetricMode)
 TEST(Y320PrgWindowTest, TheImperialSystemNamesFeetAndInches)
 {
     TY320 w;
-    w.Set3(0, pdst_DigitB, 0);
-    w.Set3(0, pdst_DigitC, 1);
+    ASSERT_NO_FATAL_FAILURE(w.Set3(0, pdst_DigitB, 0));
+    ASSERT_NO_FATAL_FAILURE(w.Set3(0, pdst_DigitC, 1));
     EXPECT_EQ(w.Item3(4)->ValueUnit(), QStringLiteral("ft"));
-    w.Set3(0, pdst_DigitB, 1);
+    ASSERT_NO_FATAL_FAILURE(w.Set3(0, pdst_DigitB, 1));
     EXPECT_EQ(w.Item3(41)->ValueUnit(), QStringLiteral("inch"));
     // The linearisation table's input follows the zero-level distance.
     w.Window->UpdateBasicModeFields();
@@ -174,8 +174,8 @@ TEST(Y320PrgWindowTest, AnEditOfTheSecondModelGoesIntoTheListAndIsMarked)
 {
     TY320 w;
     ASSERT_NE(w.Param(13), nullptr);
-    w.Set3(98, pdst_DigitB, 1);
-    w.Set3(13, pdst_DigitA, 3);
+    ASSERT_NO_FATAL_FAILURE(w.Set3(98, pdst_DigitB, 1));
+    ASSERT_NO_FATAL_FAILURE(w.Set3(13, pdst_DigitA, 3));
     TRealParamItem* relay = w.Items3()->RealParameterItems()->GetItemByParamNumberID(13);
     EXPECT_FLOAT_EQ(w.Param(13)->Value(), Single(relay->Value()));
     EXPECT_TRUE(w.Param(13)->Checked());
@@ -346,10 +346,10 @@ TEST(Y320PrgWindowTest, TheRelayBoxFollowsTheHardwareCode)
         EXPECT_EQ(w.Device->Y320Driver()->GetMeasBlock()->RelayPresent(), relay) << code;
     }
     // Without an item, the second model's relay digit decides.
-    w.Set3(98, pdst_DigitB, 1);
+    ASSERT_NO_FATAL_FAILURE(w.Set3(98, pdst_DigitB, 1));
     w.Window->HwCodeParameterChanged(nullptr);
     EXPECT_TRUE(w.Window->OutputsFrm()->RelayBoxVisible());
-    w.Set3(98, pdst_DigitB, 0);
+    ASSERT_NO_FATAL_FAILURE(w.Set3(98, pdst_DigitB, 0));
     EXPECT_FALSE(w.Window->OutputsFrm()->RelayBoxVisible());
 }
 
@@ -474,14 +474,14 @@ TEST(Y320PrgWindowTest, OnlyTheValue1IsTheTableModeAndNoOtherValueIsOverwritten)
     const std::pair<Byte, bool> cases[] = {{1, true}, {2, false}, {0, false}, {1, true}, {0, false}};
     for (auto [value, table] : cases) {
         SCOPED_TRACE(int(value));
-        w.Set3(40, pdst_DigitD, value);
+        ASSERT_NO_FATAL_FAILURE(w.Set3(40, pdst_DigitD, value));
         EXPECT_EQ(mode->Value(), value) << "the switch's refresh leaves the value as the device has it";
         EXPECT_EQ(oct->VMTOnStateCheckBox()->State(), table ? cbChecked : cbUnchecked);
         EXPECT_EQ(tank->VMTOnStateCheckBox()->State(), table ? cbChecked : cbUnchecked);
         EXPECT_EQ(oct->VMTEnabled(), table);
     }
     // Checking writes the table mode; unchecking has no value of its own and writes nothing.
-    w.Set3(40, pdst_DigitD, 2);
+    ASSERT_NO_FATAL_FAILURE(w.Set3(40, pdst_DigitD, 2));
     oct->VMTOnStateCheckBox()->SetState(cbChecked);
     EXPECT_EQ(mode->Value(), 1);
     EXPECT_TRUE(oct->VMTEnabled());

@@ -272,7 +272,7 @@ TEST_F(VMTFilesTest, ANameWithoutExtensionGetsTheExtensionOfItsKind)
 TEST_F(VMTFilesTest, NothingToWriteTouchesNoFile)
 {
     const QString kept = Path(QStringLiteral("kept.lin"));
-    WriteRaw(kept, "precious");
+    ASSERT_TRUE(WriteRaw(kept, "precious"));
     EXPECT_EQ(Loader->SaveToFile(kept, true), 0);
     EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_DataHolderEmpty);
 
@@ -322,7 +322,7 @@ TEST_F(VMTFilesTest, RefusedOrFailingSavesLeaveTheOldFile)
 {
     Fill({{1, 10}, {2, 20}});
     const QString target = Path(QStringLiteral("old.lin"));
-    WriteRaw(target, "precious");
+    ASSERT_TRUE(WriteRaw(target, "precious"));
 
     EXPECT_EQ(Loader->SaveToFile(QString(), true), 0);
     EXPECT_EQ(Loader->SaveToFile(target, false), 0);
@@ -413,7 +413,8 @@ TEST_F(VMTFilesTest, CsvKeepsAtLeastTwoDecimalsAndNeverTheFieldSeparatorAsDecima
 
 TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
 {
-    WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\nx;1\r\n\r\n3;4\n5;\r\n6;7");
+    ASSERT_TRUE(
+        WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\nx;1\r\n\r\n3;4\n5;\r\n6;7"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("in.csv"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/2.5"), QStringLiteral("3/4"), QStringLiteral("6/7")}));
     EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("mm"));
@@ -422,24 +423,25 @@ TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
     EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{3, 0}}));
 
     // Without a byte-order mark the text is UTF-8, or Latin-1 where it is not UTF-8; a mark is dropped.
-    WriteRaw(Path(QStringLiteral("latin1.csv")), "Source [\xB0"
-                                                 "C];Output [l]\r\n1;2\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("latin1.csv")), "Source [\xB0"
+                                                             "C];Output [l]\r\n1;2\r\n"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("latin1.csv"))), 1);
     EXPECT_EQ(Table->InputDimStr(), QStringLiteral("\u00B0C"));
-    WriteRaw(Path(QStringLiteral("bom.csv")), "\xEF\xBB\xBFSource [\xC2\xB0"
-                                              "F];Output [l]\r\n1;2\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("bom.csv")), "\xEF\xBB\xBFSource [\xC2\xB0"
+                                                          "F];Output [l]\r\n1;2\r\n"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("bom.csv"))), 1);
     EXPECT_EQ(Table->InputDimStr(), QStringLiteral("\u00B0F"));
 
     // A header without its brackets gives empty units.
-    WriteRaw(Path(QStringLiteral("plain.csv")), "Source;Output\r\n1;2\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("plain.csv")), "Source;Output\r\n1;2\r\n"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("plain.csv"))), 1);
     EXPECT_EQ(Table->InputDimStr(), QString());
 }
 
 TEST_F(VMTFilesTest, OldTextFormIsRead)
 {
-    WriteRaw(Path(QStringLiteral("old.lin")), "12;Tarox Linarisation table\r\n0 0\r\n1.5 2.5\r\n2,5 3\r\n4 5 6\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("old.lin")),
+                         "12;Tarox Linarisation table\r\n0 0\r\n1.5 2.5\r\n2,5 3\r\n4 5 6\r\n"));
     Table->SetTableSize(1);
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old.lin"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("-"), QStringLiteral("1.5/2.5"), QStringLiteral("4/5")}));
@@ -459,10 +461,10 @@ TEST_F(VMTFilesTest, KindByContent)
     EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind(";Tarox Linarisation table"), vfk_OldTextFile);
     EXPECT_EQ(TVMTSaveAndLoader::DetectVMTFileKind(QByteArray(1024, ' ') + "VMT_Settings_File"), vfk_Unknown);
 
-    WriteRaw(Path(QStringLiteral("table.dat")), "Source [m];Output [l]\r\n1;2\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("table.dat")), "Source [m];Output [l]\r\n1;2\r\n"));
     EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("table.dat"))), 1);
     Fill({{7, 70}});
-    WriteRaw(Path(QStringLiteral("other.dat")), "nothing we know");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("other.dat")), "nothing we know"));
     EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("other.dat"))), 0);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_UnknownFileKind);
     EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")});
@@ -525,7 +527,7 @@ TEST_F(VMTFilesTest, TheCallsOwnChecks)
 {
     EXPECT_EQ(Loader->LoadFromFile(QString()), 0);
     EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("missing.lin"))), 0);
-    WriteRaw(Path(QStringLiteral("t.csv")), "Source;Output\r\n1;2\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("t.csv")), "Source;Output\r\n1;2\r\n"));
     Loader->SetSavingVMTHolder(nullptr);
     EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("t.csv"))), 0);
     EXPECT_EQ(LoadErrors, (std::vector<Integer>{SLE_NoFileName, SLE_FileNotFound, SLE_NoDataHolder}));
@@ -673,7 +675,7 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
         const QStringList before = Pairs();
         ClearEvents();
         Settings()->SetCRCCheckSumOn(c.CRCOn);
-        WriteRaw(Path(QString::fromLatin1(c.FileName)), c.Content);
+        ASSERT_TRUE(WriteRaw(Path(QString::fromLatin1(c.FileName)), c.Content));
         EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(c.FileName))), c.Loaded);
         EXPECT_EQ(LoadErrors, c.Codes);
         EXPECT_EQ(Loader->LastErrorCodeATLoad(), c.Codes.back());
@@ -707,7 +709,7 @@ TEST_F(VMTFilesTest, FilesOfMorePairsThanTheTableTakesAreRefused)
         return text;
     };
     const QString huge = Path(QStringLiteral("huge.lin"));
-    WriteRaw(huge, LinFile("3", Items(3)));
+    ASSERT_TRUE(WriteRaw(huge, LinFile("3", Items(3))));
     ASSERT_TRUE(QFile::resize(huge, 200LL * 1024 * 1024));
     struct Case
     {
@@ -717,7 +719,7 @@ TEST_F(VMTFilesTest, FilesOfMorePairsThanTheTableTakesAreRefused)
         bool Completion;
     };
     const auto write = [&](const char* name, const QByteArray& bytes) {
-        WriteRaw(Path(QString::fromLatin1(name)), bytes);
+        EXPECT_TRUE(WriteRaw(Path(QString::fromLatin1(name)), bytes));
         return Path(QString::fromLatin1(name));
     };
     const Case cases[] = {
@@ -785,7 +787,7 @@ TEST_F(VMTFilesTest, PairsThatDoNotRiseAreLoadedAndReported)
         SCOPED_TRACE(c.Name);
         Fill({{7, 70}, {8, 80}});
         ClearEvents();
-        WriteRaw(Path(QString::fromLatin1(c.FileName)), c.Content);
+        ASSERT_TRUE(WriteRaw(Path(QString::fromLatin1(c.FileName)), c.Content));
         EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(c.FileName))), c.Loaded);
         // A table the user saved half edited loads as it stands, so that it can be finished; the load says
         // that its pairs do not rise.
@@ -803,9 +805,9 @@ TEST_F(VMTFilesTest, PairsThatDoNotRiseAreLoadedAndReported)
 // next load reads as ever.
 TEST_F(VMTFilesTest, ALoadCancelledFromItsProgressChangesNothing)
 {
-    WriteRaw(Path(QStringLiteral("c.lin")), LinFile("3", Items(3)));
-    WriteRaw(Path(QStringLiteral("c.csv")), "Source;Output\r\n1;10\r\n2;20\r\n3;30\r\n");
-    WriteRaw(Path(QStringLiteral("cold.lin")), ";Tarox Linarisation table\r\n1 10\r\n2 20\r\n3 30\r\n");
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("c.lin")), LinFile("3", Items(3))));
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("c.csv")), "Source;Output\r\n1;10\r\n2;20\r\n3;30\r\n"));
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("cold.lin")), ";Tarox Linarisation table\r\n1 10\r\n2 20\r\n3 30\r\n"));
     for (const char* name : {"c.lin", "c.csv", "cold.lin"}) {
         SCOPED_TRACE(name);
         Fill({{7, 70}});
@@ -828,9 +830,9 @@ TEST_F(VMTFilesTest, ALoadCancelledFromItsProgressChangesNothing)
 
 TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
 {
-    WriteRaw(Path(QStringLiteral("old_root.XML")),
-             LinFile("3", Items(3) + "  <Item ID=\"9\" InputValue=\"bad\" OutputValue=\"1\"/>\n")
-                 .replace("VMT_Settings_File", "Tarox_VMT_Settings_File"));
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("old_root.XML")),
+                         LinFile("3", Items(3) + "  <Item ID=\"9\" InputValue=\"bad\" OutputValue=\"1\"/>\n")
+                             .replace("VMT_Settings_File", "Tarox_VMT_Settings_File")));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 3);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/10"), QStringLiteral("2.5/20"), QStringLiteral("3.5/30")}));
@@ -845,14 +847,14 @@ TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
     first.replace("<ModuleVersion>2.0.0.0</ModuleVersion>", "");
     first.replace(
         first.mid(first.indexOf("<LocalSettings"), first.indexOf("<Creation") - first.indexOf("<LocalSettings")), "");
-    WriteRaw(Path(QStringLiteral("first.lin")), first);
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("first.lin")), first));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("first.lin"))), 1);
     EXPECT_EQ(Pairs(), QStringList{QStringLiteral("0.5/1")});
 }
 
 TEST_F(VMTFilesTest, ProgressAndLoadEventsFollowTheFile)
 {
-    WriteRaw(Path(QStringLiteral("p.lin")), LinFile("2", Items(2)));
+    ASSERT_TRUE(WriteRaw(Path(QStringLiteral("p.lin")), LinFile("2", Items(2))));
     std::vector<Integer> progress;
     Loader->OnLoadProgress = [&](TObject*, Integer total, Integer at) { progress.push_back(total * 10 + at); };
     QStringList heard;

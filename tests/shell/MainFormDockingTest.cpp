@@ -14,12 +14,13 @@ TEST(MainFormDockingTest, ReadingAPanelSection)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("s.ini"));
-    WriteRaw(file, "[Docked]\r\nDocked_State_Index=2\r\nTop=10\r\nLeft=20\r\nWidth=300\r\nHeight=200\r\n"
-                   "Original_Width=1\r\nVisible=0\r\n"
-                   "[Floating]\r\nDocked_State_Index=0\r\nTop=10\r\nLeft=20\r\nWidth=300\r\nHeight=200\r\n"
-                   "Original_Width=640\r\nOriginal_Height=480\r\nFloat_Top=111\r\nFloat_Left=222\r\nVisible=1\r\n"
-                   "[AutoHidden]\r\nAuto_Hide=1\r\n"
-                   "[Damaged]\r\nDocked_State_Index=abc\r\nTop=x\r\nVisible=maybe\r\n");
+    ASSERT_TRUE(WriteRaw(file,
+                         "[Docked]\r\nDocked_State_Index=2\r\nTop=10\r\nLeft=20\r\nWidth=300\r\nHeight=200\r\n"
+                         "Original_Width=1\r\nVisible=0\r\n"
+                         "[Floating]\r\nDocked_State_Index=0\r\nTop=10\r\nLeft=20\r\nWidth=300\r\nHeight=200\r\n"
+                         "Original_Width=640\r\nOriginal_Height=480\r\nFloat_Top=111\r\nFloat_Left=222\r\nVisible=1\r\n"
+                         "[AutoHidden]\r\nAuto_Hide=1\r\n"
+                         "[Damaged]\r\nDocked_State_Index=abc\r\nTop=x\r\nVisible=maybe\r\n"));
     TMemIniFile ini(file);
 
     TOneDockedSettingsPersistent record;

@@ -359,9 +359,9 @@ TEST_F(MainFormTest, AParameterFileOnTheCommandLineOpensInTheViewer)
     // A file that does not load says, once the main window stands, which file it is and what is wrong with
     // it, and leaves the viewer unshown.
     const QString cut = Dir.filePath(QStringLiteral("cut.par"));
-    WriteRaw(cut, ReadAll(file).left(int(QFileInfo(file).size() / 2)));
+    ASSERT_TRUE(WriteRaw(cut, ReadAll(file).left(int(QFileInfo(file).size() / 2))));
     const QString empty = Dir.filePath(QStringLiteral("empty.par"));
-    WriteRaw(empty, QByteArray());
+    ASSERT_TRUE(WriteRaw(empty, QByteArray()));
     const QString gone = Dir.filePath(QStringLiteral("gone.par"));
     struct TCase
     {
@@ -587,12 +587,13 @@ TEST_F(MainFormTest, TheNodeWindowsSettingsFilesGoThroughTheParameterEditor)
 
 TEST_F(MainFormTest, SettingsFileIsReadAtStartAndWrittenAtClose)
 {
-    WriteRaw(IniName, "[MainForm]\r\nOnly_be_start_once=0\r\nNode_Log_Default_Docked_State_Index=2\r\n"
-                      "Project_Form_Visible=0\r\n[Other]\r\nKeep=me\r\n"
-                      "[DefaultNetworkSettings]\r\nCOM_port=ttyS5\r\nCycleTime=650\r\nTimeOutTime=120\r\n"
-                      "SearchEndAddress=300\r\nMaxRetryCount=x\r\n"
-                      "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\nDocked_State_Index=0\r\nVisible=1\r\n"
-                      "Float_Left=40\r\nFloat_Top=50\r\nOriginal_Width=300\r\nOriginal_Height=200\r\n");
+    ASSERT_TRUE(WriteRaw(IniName,
+                         "[MainForm]\r\nOnly_be_start_once=0\r\nNode_Log_Default_Docked_State_Index=2\r\n"
+                         "Project_Form_Visible=0\r\n[Other]\r\nKeep=me\r\n"
+                         "[DefaultNetworkSettings]\r\nCOM_port=ttyS5\r\nCycleTime=650\r\nTimeOutTime=120\r\n"
+                         "SearchEndAddress=300\r\nMaxRetryCount=x\r\n"
+                         "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\nDocked_State_Index=0\r\nVisible=1\r\n"
+                         "Float_Left=40\r\nFloat_Top=50\r\nOriginal_Width=300\r\nOriginal_Height=200\r\n"));
     Start();
     EXPECT_EQ(Window->NodeLogFormDefaultDocked(), 2);
     EXPECT_FALSE(Window->VisibleOnProjectForm());
@@ -637,8 +638,8 @@ TEST_F(MainFormTest, FloatingPanelsComeBackOverTheMainWindowAndWholeOnTheScreen)
     // Stored off the screen and wider than it, as a panel floated from a wide dock site was kept.
     const char* floating = "Docked_State_Index=0\r\nVisible=1\r\nLeft=-2100\r\nTop=-619\r\nFloat_Left=-2100\r\n"
                            "Float_Top=-619\r\nOriginal_Width=1600\r\nOriginal_Height=300\r\n";
-    WriteRaw(IniName, QByteArray("[MainForm]\r\nProject_Form_Visible=1\r\n[ProjectForm]\r\n") + floating
-                          + "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\n" + floating);
+    ASSERT_TRUE(WriteRaw(IniName, QByteArray("[MainForm]\r\nProject_Form_Visible=1\r\n[ProjectForm]\r\n") + floating
+                                      + "[NodeLogForms]\r\nttyS4=1\r\n[NodeLogForms.ttyS4]\r\n" + floating));
     Start();
     Window->showMaximized();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -712,7 +713,7 @@ TEST_F(MainFormTest, ChangedDefaultSettingsAreWrittenAtClose)
 
 TEST_F(MainFormTest, DefaultsSavedInTheAddNetworkDialogReachTheFileAtOnce)
 {
-    WriteRaw(IniName, "[Other]\r\nKeep=me\r\n");
+    ASSERT_TRUE(WriteRaw(IniName, "[Other]\r\nKeep=me\r\n"));
     Start();
     Window->show();
     QCoreApplication::processEvents();
@@ -759,7 +760,7 @@ TEST_F(MainFormTest, ASettingsFileOfGarbageIsSetAsideAndAFreshOneWritten)
 {
     static const char bytes[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR junk\nno sections here\n";
     const QByteArray garbage(bytes, sizeof bytes - 1);
-    WriteRaw(IniName, garbage);
+    ASSERT_TRUE(WriteRaw(IniName, garbage));
     auto setAside = [this] {
         return QDir(Dir.path()).entryList({QStringLiteral("settings.ini.bad-*")}, QDir::Files, QDir::Name);
     };
@@ -783,7 +784,7 @@ TEST_F(MainFormTest, ASettingsFileOfGarbageIsSetAsideAndAFreshOneWritten)
 
     // Garbage written over the file while the program runs is set aside too before the close writes: the
     // file the program leaves holds its own lines only, with one line end throughout.
-    WriteRaw(IniName, "junk\nmore junk\n");
+    ASSERT_TRUE(WriteRaw(IniName, "junk\nmore junk\n"));
     Dialogs.AnswerMessage(mrOk);
     Window->close();
     EXPECT_EQ(setAside().size(), 2);

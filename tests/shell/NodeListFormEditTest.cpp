@@ -158,14 +158,14 @@ protected:
             sum = char(sum ^ c);
         frame.append(sum);
         Mock()->Feed(QByteArray(3, char(0xFF)) + frame);
-        ComTimers[QStringLiteral("FTimer")].Fire();
+        ASSERT_TRUE(ComTimers[QStringLiteral("FTimer")].Fire());
     }
     // Answers command 6 as the device does: with the address it took.
     void ConfirmAddress(Integer Dev)
     {
         const TRequest request = LastRequest();
         ASSERT_EQ(request.Cmd, 6);
-        Answer(Dev, 6, request.Data.left(1));
+        ASSERT_NO_FATAL_FAILURE(Answer(Dev, 6, request.Data.left(1)));
     }
 
     TMockSerialBackendFactory Mocks;
@@ -185,7 +185,7 @@ protected:
 TEST_F(NodeListFormEditTest, WhichCellsOfWhichRowsOpenTheEditor)
 {
     // Rows in states 1, 2, 3, 4 and 5.
-    Start({{1, 0x101}, {2, 0}, {3, 0, 5, true}, {4, 0x104}, {5, 0x105}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0}, {3, 0, 5, true}, {4, 0x104}, {5, 0x105}}));
     Form->SetItemState(3, nrs_AddressConflict);
     Form->SetItemState(4, nrs_Deleted);
     ASSERT_EQ(Form->GetItemState(1), nrs_ZeroIDNotAccepted);
@@ -219,7 +219,7 @@ TEST_F(NodeListFormEditTest, WhichCellsOfWhichRowsOpenTheEditor)
 
 TEST_F(NodeListFormEditTest, ADoubleClickEditsAnEditableCellAndOpensTheProgrammingWindowElsewhere)
 {
-    Start({{1, 0x101}, {2, 0}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0}}));
     Form->RowDoubleClicked(0, nlc_Tag);
     EXPECT_TRUE(Editing());
     EXPECT_TRUE(ProgWindows.empty());
@@ -242,7 +242,7 @@ TEST_F(NodeListFormEditTest, ADoubleClickEditsAnEditableCellAndOpensTheProgrammi
 TEST_F(NodeListFormEditTest, AWrongAddressIsRefusedAndTheEditorStays)
 {
     // The identity's highest address is the limit: 15 for a HART 5 device, 63 from HART 6 on.
-    Start({{1, 0x101, 5}, {2, 0x102, 6}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101, 5}, {2, 0x102, 6}}));
     Driver(0)->DeviceIdentData()->SetMaxPossibleDevShortAddress(15);
     struct TCase
     {
@@ -260,7 +260,7 @@ TEST_F(NodeListFormEditTest, AWrongAddressIsRefusedAndTheEditorStays)
     for (const TCase& c : cases) {
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrOk);
-        Type(c.Dev, nlc_Address, c.Text);
+        ASSERT_NO_FATAL_FAILURE(Type(c.Dev, nlc_Address, c.Text));
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Warning}) << c.Text.toStdString();
         EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
         EXPECT_TRUE(Editing()) << c.Text.toStdString();
@@ -274,7 +274,7 @@ TEST_F(NodeListFormEditTest, AWrongAddressIsRefusedAndTheEditorStays)
 
 TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
 {
-    Start({{1, 0x101}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}}));
     const QString SetTaken = QStringLiteral(" It takes the letters A to Z (small letters become capitals), the digits, "
                                             "the space and the signs !\"#$%&'()*+,-./:;<=>?@[\\]^_");
     struct TCase
@@ -301,7 +301,7 @@ TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
     for (const TCase& c : cases) {
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrOk);
-        Type(0, c.Column, c.Text);
+        ASSERT_NO_FATAL_FAILURE(Type(0, c.Column, c.Text));
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Warning}) << c.Text.toStdString();
         EXPECT_TRUE(Editing()) << c.Text.toStdString();
         Form->EndSubItemEdit();
@@ -312,7 +312,7 @@ TEST_F(NodeListFormEditTest, AWrongTextIsRefusedAndTheEditorStays)
 
 TEST_F(NodeListFormEditTest, EnterWithoutAChangeEscAndLeavingTheEditorWriteNothing)
 {
-    Start({{1, 0x101}, {2, 0x102}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0x102}}));
     ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Tag));
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_FALSE(Editing());
@@ -341,9 +341,9 @@ TEST_F(NodeListFormEditTest, EnterWithoutAChangeEscAndLeavingTheEditorWriteNothi
 
 TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
 {
-    Start({{1, 0x101}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}}));
     // A lower-case letter has its capital in the packed-ASCII set.
-    Type(0, nlc_Tag, QStringLiteral("tank1"));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Tag, QStringLiteral("tank1")));
     EXPECT_FALSE(Editing());
     TRequest request = LastRequest();
     ASSERT_EQ(request.Cmd, 18);
@@ -351,23 +351,23 @@ TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
     EXPECT_EQ(request.Data.mid(6, 12), StrToPackedASCII(QStringLiteral("DESC").leftJustified(16)).Bytes);
     // The row waits for the device.
     EXPECT_EQ(Form->CellText(0, nlc_Tag), "TAG1");
-    Answer(0, 18, request.Data);
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 18, request.Data));
     EXPECT_EQ(Form->CellText(0, nlc_Tag), "TANK1");
     EXPECT_EQ(Driver(0)->Tag(), "TANK1");
     EXPECT_TRUE(Form->isEnabled());
 
-    Type(0, nlc_Descriptor, QStringLiteral("LEVEL 2"));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Descriptor, QStringLiteral("LEVEL 2")));
     request = LastRequest();
     ASSERT_EQ(request.Cmd, 18);
     EXPECT_EQ(request.Data.left(6), StrToPackedASCII(QStringLiteral("TANK1   ")).Bytes);
-    Answer(0, 18, request.Data);
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 18, request.Data));
     EXPECT_EQ(Form->CellText(0, nlc_Descriptor), "LEVEL 2");
 
-    Type(0, nlc_Message, QStringLiteral("HELLO"));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Message, QStringLiteral("HELLO")));
     request = LastRequest();
     ASSERT_EQ(request.Cmd, 17);
     EXPECT_EQ(request.Data, StrToPackedASCII(QStringLiteral("HELLO").leftJustified(32)).Bytes);
-    Answer(0, 17, request.Data);
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 17, request.Data));
     EXPECT_EQ(Form->CellText(0, nlc_Message), "HELLO");
     EXPECT_TRUE(Dialogs.Shown().empty());
 }
@@ -375,7 +375,7 @@ TEST_F(NodeListFormEditTest, TheTextsAreWrittenAndTheRowShowsTheDevicesAnswer)
 // Setting a device to the address of another one, and then giving the other one a free address.
 TEST_F(NodeListFormEditTest, AnAddressConflictIsMarkedOnTheOtherRowUntilItIsGone)
 {
-    Start({{1, 0x101}, {2, 0x102}, {3, 0x103}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0x102}, {3, 0x103}}));
     Form->MeasWindowOnOFF(1, true);
     ASSERT_TRUE(Form->RowChecked(1));
     const QString question =
@@ -384,7 +384,7 @@ TEST_F(NodeListFormEditTest, AnAddressConflictIsMarkedOnTheOtherRowUntilItIsGone
 
     // No: back to the editor; Cancel: the edit ends. Nothing is written.
     Dialogs.AnswerMessage(mrNo);
-    Type(0, nlc_Address, QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Address, QStringLiteral("2")));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
     EXPECT_EQ(Dialogs.Shown().back().Buttons, mbYesNoCancel);
     EXPECT_TRUE(Editing());
@@ -396,10 +396,10 @@ TEST_F(NodeListFormEditTest, AnAddressConflictIsMarkedOnTheOtherRowUntilItIsGone
     // Yes: written; the marks follow the device's answer.
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes);
-    Type(0, nlc_Address, QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Address, QStringLiteral("2")));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
     EXPECT_EQ(Form->GetItemState(1), nrs_Identified);
-    ConfirmAddress(0);
+    ASSERT_NO_FATAL_FAILURE(ConfirmAddress(0));
     EXPECT_EQ(Form->CellText(0, nlc_Address), "2");
     EXPECT_EQ(Address(0), 2);
     EXPECT_EQ(Form->GetItemState(0), nrs_Identified);
@@ -410,9 +410,9 @@ TEST_F(NodeListFormEditTest, AnAddressConflictIsMarkedOnTheOtherRowUntilItIsGone
 
     // The other device moves to a free address: no question, and no mark is left.
     Dialogs.Clear();
-    Type(1, nlc_Address, QStringLiteral("5"));
+    ASSERT_NO_FATAL_FAILURE(Type(1, nlc_Address, QStringLiteral("5")));
     EXPECT_TRUE(Dialogs.Shown().empty());
-    ConfirmAddress(1);
+    ASSERT_NO_FATAL_FAILURE(ConfirmAddress(1));
     EXPECT_EQ(Form->CellText(1, nlc_Address), "5");
     for (Integer i = 0; i < 3; ++i)
         EXPECT_EQ(Form->GetItemState(i), nrs_Identified) << i;
@@ -421,12 +421,12 @@ TEST_F(NodeListFormEditTest, AnAddressConflictIsMarkedOnTheOtherRowUntilItIsGone
 
 TEST_F(NodeListFormEditTest, AnAnsweredNoAfterTheConflictQuestionLeavesNoMarkBehind)
 {
-    Start({{1, 0x101}, {2, 0x102}, {3, 0x103}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0x102}, {3, 0x103}}));
     Dialogs.AnswerMessage(mrNo);
-    Type(0, nlc_Address, QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Address, QStringLiteral("2")));
     // The user takes a free address instead.
     Enter(QStringLiteral("9"));
-    ConfirmAddress(0);
+    ASSERT_NO_FATAL_FAILURE(ConfirmAddress(0));
     for (Integer i = 0; i < 3; ++i)
         EXPECT_EQ(Form->GetItemState(i), nrs_Identified) << i;
 }
@@ -435,17 +435,17 @@ TEST_F(NodeListFormEditTest, AnAnsweredNoAfterTheConflictQuestionLeavesNoMarkBeh
 // one, and a row of an accepted one keeps its mark.
 TEST_F(NodeListFormEditTest, RowsOfDevicesWithIdZeroKeepTheirStates)
 {
-    Start({{1, 0x101}, {2, 0}, {3, 0, 5, true}, {4, 0x104}});
-    Type(0, nlc_Address, QStringLiteral("2"));
-    ConfirmAddress(0);
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0}, {3, 0, 5, true}, {4, 0x104}}));
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Address, QStringLiteral("2")));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAddress(0));
     EXPECT_EQ(Form->GetItemState(1), nrs_ZeroIDNotAccepted);
-    Type(0, nlc_Address, QStringLiteral("6"));
-    ConfirmAddress(0);
+    ASSERT_NO_FATAL_FAILURE(Type(0, nlc_Address, QStringLiteral("6")));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAddress(0));
     EXPECT_EQ(Form->GetItemState(1), nrs_ZeroIDNotAccepted);
     EXPECT_FALSE(Form->RowUsable(1));
 
-    Type(2, nlc_Address, QStringLiteral("8"));
-    ConfirmAddress(2);
+    ASSERT_NO_FATAL_FAILURE(Type(2, nlc_Address, QStringLiteral("8")));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAddress(2));
     EXPECT_EQ(Form->CellText(2, nlc_Address), "8");
     EXPECT_EQ(Form->GetItemState(2), nrs_ZeroIDAccepted);
     EXPECT_TRUE(Dialogs.Shown().empty());
@@ -470,13 +470,13 @@ TEST_F(NodeListFormEditTest, AWriteTheDeviceDoesNotConfirmKeepsTheOldValue)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Form.reset();
-        Start({{1, 0x101}, {7, 0x107}});
+        ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {7, 0x107}}));
         Dialogs.Clear();
         const QString oldText = Form->CellText(0, c.Column);
         // The address is the other device's: the user keeps it.
         if (c.Column == nlc_Address)
             Dialogs.AnswerMessage(mrYes);
-        Type(0, c.Column, c.Text);
+        ASSERT_NO_FATAL_FAILURE(Type(0, c.Column, c.Text));
         const TRequest request = LastRequest();
         ASSERT_GT(request.Cmd, 0);
         const size_t before = Dialogs.Shown().size();
@@ -484,10 +484,10 @@ TEST_F(NodeListFormEditTest, AWriteTheDeviceDoesNotConfirmKeepsTheOldValue)
         Dialogs.AnswerMessage(mrCancel);
         if (c.Answers) {
             // Response code 7: write protected.
-            Answer(0, Byte(request.Cmd), request.Data, 7);
+            ASSERT_NO_FATAL_FAILURE(Answer(0, Byte(request.Cmd), request.Data, 7));
         } else {
             for (int i = 0; i < 20 && Dialogs.Shown().size() == before; ++i)
-                ComTimers[QStringLiteral("FTimer")].Fire();
+                ASSERT_TRUE(ComTimers[QStringLiteral("FTimer")].Fire());
         }
         ASSERT_EQ(Dialogs.Shown().size(), before + 1);
         EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("Error: ")) << Dialogs.MessageTexts().last().toStdString();
@@ -506,7 +506,7 @@ TEST_F(NodeListFormEditTest, AWriteTheDeviceDoesNotConfirmKeepsTheOldValue)
 
 TEST_F(NodeListFormEditTest, ClosingAProgrammingWindowReevaluatesTheConflicts)
 {
-    Start({{1, 0x101}, {2, 0x102}, {3, 0x103}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}, {2, 0x102}, {3, 0x103}}));
     // The programming window of device 2 gave it the address of device 0.
     Form->DeviceProgWinShow();
     Driver(2)->DeviceIdentData()->SetShortAddress(1);
@@ -528,7 +528,7 @@ TEST_F(NodeListFormEditTest, ClosingAProgrammingWindowReevaluatesTheConflicts)
 // Every device command of the window, and polling started elsewhere, end a running edit first.
 TEST_F(NodeListFormEditTest, TheWindowsDeviceCommandsEndARunningEdit)
 {
-    Start({{1, 0x101}});
+    ASSERT_NO_FATAL_FAILURE(Start({{1, 0x101}}));
     Form->SelectRow(0);
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"device settings", [this] { Form->Actions().DeviceSettings->trigger(); }},

@@ -176,7 +176,7 @@ TEST_F(ParameterFileViewerTest, TheUserChoosesTheModelAndGoesBackToTheAutomaticC
     Viewer->SetUserSelectDeviceTypeEnabled(true);
     EXPECT_TRUE(box->isEnabled());
     EXPECT_FALSE(Viewer->ApplyGomb()->isHidden());
-    Choose(QStringLiteral("Y310"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Y310")));
     EXPECT_EQ(DeviceClass(), "QelY310_Device");
     EXPECT_FALSE(Viewer->AutomaticDeviceTypeSelection());
     EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
@@ -185,13 +185,13 @@ TEST_F(ParameterFileViewerTest, TheUserChoosesTheModelAndGoesBackToTheAutomaticC
     EXPECT_FALSE(Viewer->ApplyGomb()->isEnabled());
 
     // A model without a device class leaves none; the own, empty list shows.
-    Choose(QStringLiteral("LC330"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("LC330")));
     EXPECT_EQ(DeviceClass(), "none");
     EXPECT_EQ(Viewer->ParameterListFrame()->AktParameterNum(), 0);
 
     // A file of the chosen model goes in without a question; one of another model is asked about, and the
     // model stays the user's.
-    Choose(QStringLiteral("LN330"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("LN330")));
     EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("ln.txt"), 3, {{13, 1}})), 1);
     EXPECT_EQ(P(13)->Value(), 1);
     EXPECT_TRUE(Dialogs.Shown().empty());

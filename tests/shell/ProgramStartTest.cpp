@@ -37,7 +37,7 @@ TEST(ProgramStartTest, OnlyOneCopyKeyAndItsDefault)
         {QByteArray("\xff\xfe\x00garbage", 10), true},
     };
     for (const Case& c : cases) {
-        WriteRaw(ini, c.content);
+        ASSERT_TRUE(WriteRaw(ini, c.content));
         EXPECT_EQ(IsOnlyOneCopyAllowed(ini), c.expected) << c.content.constData();
     }
 }
@@ -187,8 +187,8 @@ TEST(ProgramStartTest, LockOfAnEndedCopyIsTakenOver)
         ASSERT_EQ(first.Start(true), TOneCopyGuard::srFirstCopy);
     }
     // A lock file left by a process that no longer runs (a crash) does not block the next start.
-    WriteRaw(dir.filePath(QStringLiteral("OneCopyTest.lock")),
-             "999999\ntarox\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    ASSERT_TRUE(WriteRaw(dir.filePath(QStringLiteral("OneCopyTest.lock")),
+                         "999999\ntarox\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
     TOneCopyGuard next(dir.path(), QStringLiteral("OneCopyTest"), QStringLiteral("/opt/a/tarox"));
     EXPECT_EQ(next.Start(true), TOneCopyGuard::srFirstCopy);
 }

@@ -21,15 +21,17 @@ public:
         // Ticks given while an earlier tick's handler had not returned yet (a box it opened is still up).
         int SkippedTicks = 0;
 
-        // One interval has passed; the test fails when the timer is not running. As the event loop does with
-        // a timer, a tick is not given while the handler of the one before is still running (a box opened
-        // from it waits for the user): it is skipped.
-        void Tick()
+        // One interval has passed. A timer that is not running does not tick and the outcome says so: callers
+        // assert it (ASSERT_TRUE(State->Tick())), so that the test stops there. As the event loop does with a
+        // timer, a tick is not given while the handler of the one before is still running (a box opened from it
+        // waits for the user): it is skipped.
+        [[nodiscard]] testing::AssertionResult Tick()
         {
-            ASSERT_TRUE(Running && OnTick);
+            if (!Running || !OnTick)
+                return testing::AssertionFailure() << "ticked an interval timer that is not running";
             if (FTicking) {
                 ++SkippedTicks;
-                return;
+                return testing::AssertionSuccess();
             }
             // Copied first: the handler may stop or free the timer.
             const std::function<void()> tick = OnTick;
@@ -40,6 +42,7 @@ public:
                 ~TEnd() { Flag = false; }
             } end{FTicking};
             tick();
+            return testing::AssertionSuccess();
         }
 
     private:

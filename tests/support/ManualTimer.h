@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 
@@ -19,8 +21,9 @@ public:
     // The interval of the last start, in milliseconds.
     Cardinal Interval() const { return FInterval; }
     int Starts() const { return FStarts; }
-    // The interval has passed once; the test fails when the timer is not running.
-    void Fire();
+    // The interval has passed once. A timer that is not running is not fired and the outcome says so: callers
+    // assert it (ASSERT_TRUE(Timer.Fire())), so that the test stops there.
+    [[nodiscard]] testing::AssertionResult Fire();
     // A tick that was on its way when the timer stopped: the handler runs, running or not.
     void FireStale();
 

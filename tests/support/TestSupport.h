@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 class QWidget;
@@ -18,8 +20,9 @@ inline constexpr char TestLocaleVariable[] = "TAROX_TEST_LOCALE";
 
 // The whole content of a file, or "<unreadable>".
 QByteArray ReadAll(const QString& path);
-// Writes the bytes as they stand (no atomic save), failing the test when it cannot.
-void WriteRaw(const QString& path, const QByteArray& data);
+// Writes the bytes as they stand (no atomic save); the outcome names the file and why when it cannot. Callers
+// assert it (ASSERT_TRUE(WriteRaw(...))), so that a test does not go on with a file that is not there.
+[[nodiscard]] testing::AssertionResult WriteRaw(const QString& path, const QByteArray& data);
 
 // How long a test waits for what a thread or another process does before it takes the program for hung: far
 // longer than the work takes on a loaded machine under the sanitizers, so that only a hung program reaches

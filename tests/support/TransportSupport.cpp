@@ -10,10 +10,12 @@ void TManualTimer::Start(Cardinal Interval)
     ++FStarts;
 }
 
-void TManualTimer::Fire()
+testing::AssertionResult TManualTimer::Fire()
 {
-    ASSERT_TRUE(FRunning) << "fired a timer that is not running";
+    if (!FRunning)
+        return testing::AssertionFailure() << "fired a timer that is not running";
     FireStale();
+    return testing::AssertionSuccess();
 }
 
 void TManualTimer::FireStale()

@@ -114,7 +114,7 @@ TEST_F(ComEngineBLETest, ASendOnALinkThatIsDownConnectsAndThenSends)
     // The answer in two notifications, ended by the gap.
     Central().Notify(HartAnswer.left(4));
     Central().Notify(HartAnswer.mid(4));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Received, HartAnswer);
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
 }
@@ -167,13 +167,13 @@ TEST_F(ComEngineBLETest, TheDiscoveryWatchdogCancelsAndGivesUp)
         c.CancelEnds = false;
     };
     EXPECT_TRUE(Send(HartRequest));
-    DiscoveryTimer().Fire();
+    ASSERT_TRUE(DiscoveryTimer().Fire());
     EXPECT_TRUE(Sink.Has("SYS", "Cancel discovery by timer progress..."));
     EXPECT_EQ(Central().Cancels, 1);
     EXPECT_TRUE(DiscoveryTimer().Running());
     EXPECT_EQ(Events, QStringList{"start connecting"});
 
-    DiscoveryTimer().Fire();
+    ASSERT_TRUE(DiscoveryTimer().Fire());
     EXPECT_TRUE(Sink.Has("ERR", "Error, not success end discovery cancel!"));
     EXPECT_EQ(Events, (QStringList{"start connecting", "error: Not connected Bluetooth BLE device", "not connected"}));
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
@@ -182,7 +182,7 @@ TEST_F(ComEngineBLETest, TheDiscoveryWatchdogCancelsAndGivesUp)
     Central().CancelEnds = true;
     Events.clear();
     Engine->Open();
-    DiscoveryTimer().Fire();
+    ASSERT_TRUE(DiscoveryTimer().Fire());
     TFakeBLECentral::Settle();
     EXPECT_EQ(Events, (QStringList{"start connecting", "connected"}));
     EXPECT_TRUE(Engine->Connected());
@@ -236,7 +236,7 @@ TEST_F(ComEngineBLETest, TheServiceAndItsCharacteristicsAreChecked)
 // The platform's disconnect on an established link closes the engine: OnDisconnected once.
 TEST_F(ComEngineBLETest, ADisconnectOfTheDeviceIsReportedOnce)
 {
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Connect());
     Central().DropLink(ModemId);
     EXPECT_EQ(Events, QStringList{"disconnected"});
     EXPECT_FALSE(Engine->Connected());
@@ -250,7 +250,7 @@ TEST_F(ComEngineBLETest, ADisconnectOfTheDeviceIsReportedOnce)
 // frame; without automatic reconnection the exchange fails at once.
 TEST_F(ComEngineBLETest, ALinkThatCannotNotifyAgainIsClosedAndReconnected)
 {
-    Connect();
+    ASSERT_NO_FATAL_FAILURE(Connect());
     Central().RefuseNotification = true;
     EXPECT_TRUE(Send(HartRequest));
     EXPECT_EQ(Events, (QStringList{"disconnected", "start connecting"}));
@@ -260,7 +260,7 @@ TEST_F(ComEngineBLETest, ALinkThatCannotNotifyAgainIsClosedAndReconnected)
     EXPECT_EQ(Central().Written, QList<QByteArray>{HartRequest});
     EXPECT_EQ(Engine->ComState(), cst_WAIT);
 
-    AnswerTimer().Fire(); // no answer: the engine goes on by its repeats
+    ASSERT_TRUE(AnswerTimer().Fire()); // no answer: the engine goes on by its repeats
     Engine->LastFrameDiscard();
     Central().Written.clear();
     Central().RefuseNotification = true;

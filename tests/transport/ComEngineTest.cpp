@@ -153,7 +153,7 @@ TEST_F(ComEngineTest, AnswerWaitGrowsWithTheFrameAndTheRepeats)
             ASSERT_EQ(Engine->ComState(), cst_WAIT);
             EXPECT_EQ(AnswerTimer().Interval(), c.Waits[i]) << "try " << i;
             if (i + 1 < c.Waits.size())
-                AnswerTimer().Fire();
+                ASSERT_TRUE(AnswerTimer().Fire());
         }
         Engine->LastFrameDiscard();
     }
@@ -162,7 +162,7 @@ TEST_F(ComEngineTest, AnswerWaitGrowsWithTheFrameAndTheRepeats)
     for (int repeats : {0, 1, 2}) {
         ASSERT_TRUE(Send(HartRequest));
         for (int i = 0; i < repeats; ++i)
-            AnswerTimer().Fire();
+            ASSERT_TRUE(AnswerTimer().Fire());
         mock->Feed(HartAnswer.left(3));
         ASSERT_EQ(Engine->ComState(), cst_RX);
         EXPECT_EQ(AnswerTimer().Interval(), Cardinal(500 + 50 * repeats));
@@ -179,7 +179,7 @@ TEST_F(ComEngineTest, AnswerIsDeliveredAfterTheGap)
     EXPECT_TRUE(Sink.Has("STX", "OutFrame: ff ff 02 80 00 00 [82] "));
     mock->Feed(HartAnswer.left(4));
     mock->Feed(HartAnswer.mid(4));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
 
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
     EXPECT_EQ(Received, HartAnswer);
@@ -194,11 +194,11 @@ TEST_F(ComEngineTest, AnswerAfterOneRepeat)
     TMockSerialBackend* mock = OpenPort();
     Engine->SetMaxRetryCount(1);
     ASSERT_TRUE(Send(HartRequest));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(mock->Written(), HartRequest + HartRequest);
     EXPECT_TRUE(Sink.Has("RETRY", "OutFrame: ff ff 02 80 00 00 [82] "));
     mock->Feed(HartAnswer);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
 
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "RX", "READY", "IDLE", "received"}));
     EXPECT_EQ(RetryAtReceive, 1);
@@ -213,7 +213,7 @@ TEST_F(ComEngineTest, NoAnswerAfterTheRepeats)
         Engine->SetMaxRetryCount(static_cast<Byte>(maxRetry));
         ASSERT_TRUE(Send(HartRequest));
         for (int i = 0; i <= maxRetry; ++i)
-            AnswerTimer().Fire();
+            ASSERT_TRUE(AnswerTimer().Fire());
 
         EXPECT_EQ(int(mock->Writes().size()), maxRetry + 1);
         ASSERT_GE(Events.size(), 4);
@@ -241,9 +241,9 @@ TEST_F(ComEngineTest, AnAnswerPassedOverLeavesTheExchangeWaitingForItsOwn)
     ASSERT_TRUE(Send(HartRequest));
     // The frame went unanswered once and was repeated; the late answer to the first comes, is passed over,
     // and the exchange waits anew, its repeats and its wait as they were.
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     mock->Feed(HartAnswer);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(passed, QList<bool>{true});
     EXPECT_EQ(Engine->ComState(), cst_WAIT);
     EXPECT_TRUE(Engine->InTransaction());
@@ -253,7 +253,7 @@ TEST_F(ComEngineTest, AnAnswerPassedOverLeavesTheExchangeWaitingForItsOwn)
     EXPECT_EQ(int(mock->Writes().size()), 2);
     // Its own answer is then taken as any other.
     mock->Feed(HartAnswer);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "TIMEDOUT", "TX", "WAIT", "RX", "READY", "IDLE", "received", "WAIT",
                                    "RX", "READY", "IDLE", "received"}));
     EXPECT_EQ(Engine->ComState(), cst_IDLE);
@@ -269,7 +269,7 @@ TEST_F(ComEngineTest, AnAnswerPassedOverLeavesTheExchangeWaitingForItsOwn)
     ASSERT_TRUE(Send(HartRequest));
     for (int i = 0; i < 11; ++i) {
         mock->Feed(HartAnswer);
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
     }
     EXPECT_EQ(passed.count(true), 10);
     EXPECT_EQ(passed.last(), false);
@@ -277,7 +277,7 @@ TEST_F(ComEngineTest, AnAnswerPassedOverLeavesTheExchangeWaitingForItsOwn)
     EXPECT_FALSE(AnswerTimer().Running());
     ASSERT_TRUE(Send(HartRequest));
     mock->Feed(HartAnswer);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(passed.last(), true);
 }
 
@@ -295,7 +295,7 @@ TEST_F(ComEngineTest, AnAnswerPast300BytesNoLongerExtendsTheGap)
     mock->Feed(QByteArray(1, '\x11'));
     mock->Feed(QByteArray(5, '\x12'));
     EXPECT_EQ(AnswerTimer().Starts(), starts);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Received.size(), 306);
 }
 
@@ -312,7 +312,7 @@ TEST_F(ComEngineTest, ReceiveNeverRunsPastItsBuffer)
     mock->Feed(big);
     EXPECT_EQ(mock->BytesAvailable(), 0);
     EXPECT_TRUE(Sink.Has("WARNING", "Receive buffer overflow! 476 received bytes dropped."));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     ASSERT_EQ(Received.size(), 1024);
     EXPECT_EQ(Received.front(), '\x04');
 }
@@ -325,7 +325,7 @@ TEST_F(ComEngineTest, BytesOutsideAnExchangeAreLoggedOnceAndNeverDelivered)
     EXPECT_EQ(ShadowTimer().Interval(), 500u);
     mock->Feed(Bytes({0x01, 0x02}));
     EXPECT_EQ(ShadowTimer().Starts(), 1);
-    ShadowTimer().Fire();
+    ASSERT_TRUE(ShadowTimer().Fire());
     EXPECT_TRUE(Sink.Has("WARNING", "Undefined Receive activity! Received InputFrame: ff ff 86 01 02 "));
     EXPECT_EQ(Sink.CountOf("WARNING"), 1);
     EXPECT_TRUE(Events.isEmpty());
@@ -340,7 +340,7 @@ TEST_F(ComEngineTest, BytesOutsideAnExchangeAreLoggedOnceAndNeverDelivered)
     Engine->LastFrameDiscard();
     mock->Feed(QByteArray(1030, '\x07'));
     EXPECT_EQ(Sink.CountOf("WARNING"), 2);
-    ShadowTimer().Fire();
+    ASSERT_TRUE(ShadowTimer().Fire());
     EXPECT_EQ(Sink.CountOf("WARNING"), 3);
     EXPECT_EQ(Received, QByteArray());
 }
@@ -449,7 +449,7 @@ TEST_F(ComEngineTest, EachFailureCarriesItsKind)
          [this](TMockSerialBackend* mock) {
              ASSERT_TRUE(Send(HartRequest));
              mock->SetWriteFailure(true);
-             AnswerTimer().Fire();
+             ASSERT_TRUE(AnswerTimer().Fire());
          },
          "send error: Error: 0 byte send (@resend)!", TComErrorKind::WriteFailed},
         {"write fails on a resend",
@@ -463,7 +463,7 @@ TEST_F(ComEngineTest, EachFailureCarriesItsKind)
          [this](TMockSerialBackend*) {
              Engine->SetMaxRetryCount(0);
              ASSERT_TRUE(Send(HartRequest));
-             AnswerTimer().Fire();
+             ASSERT_TRUE(AnswerTimer().Fire());
          },
          "error: No answer!", TComErrorKind::NoAnswer},
         {"empty request", [this](TMockSerialBackend*) { Send(QByteArray()); },
@@ -575,7 +575,7 @@ TEST_F(ComEngineTest, APortFoundGoneAtAWriteIsToldThereAndTakesNothing)
          [this](TMockSerialBackend* mock) {
              ASSERT_TRUE(Send(HartRequest));
              mock->LoseDevice();
-             AnswerTimer().Fire();
+             ASSERT_TRUE(AnswerTimer().Fire());
          },
          QString()},
     };
@@ -730,7 +730,7 @@ TEST_F(ComEngineTest, TimerRestartWithoutAnExchangeBeeps)
     Events.clear();
     EXPECT_TRUE(Send(HartRequest));
     mock->Feed(HartAnswer);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Received, HartAnswer);
     EXPECT_EQ(user.Beeps, 1);
     EXPECT_TRUE(user.Messages.isEmpty());
@@ -810,7 +810,7 @@ TEST_F(ComEngineTest, AWholeAnswerEndsAfterTwoQuietCharacterTimes)
         EXPECT_EQ(Engine->ComState(), cst_RX);
         EXPECT_TRUE(AnswerTimer().Running());
         run.EndInterval = AnswerTimer().Interval();
-        AnswerTimer().Fire();
+        EXPECT_TRUE(AnswerTimer().Fire());
         run.Events = Events;
         run.Rows = Sink.Rows;
         run.Received = Received;
@@ -850,7 +850,7 @@ TEST_F(ComEngineTest, ABytePastAWholeAnswerAndAnAnswerNotWholeWaitForTheGap)
     EXPECT_EQ(Engine->ComState(), cst_RX);
     EXPECT_EQ(AnswerTimer().Interval(), 500u);
     EXPECT_TRUE(Events.filter("received").isEmpty());
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Received, HartAnswer + Bytes({0x00}));
 
     // An answer one byte short is handed on by the gap, as it always was.
@@ -858,7 +858,7 @@ TEST_F(ComEngineTest, ABytePastAWholeAnswerAndAnAnswerNotWholeWaitForTheGap)
     ASSERT_TRUE(Send(HartRequest));
     mock->Feed(HartAnswer.chopped(1));
     EXPECT_EQ(AnswerTimer().Interval(), 500u);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Events, (QStringList{"TX", "WAIT", "RX", "READY", "IDLE", "received"}));
     EXPECT_EQ(Received, HartAnswer.chopped(1));
 
@@ -923,7 +923,7 @@ TEST_F(ComEngineGatewayTest, HARTFrameTravelsInsideFunction65)
     const QByteArray answer = WithCRC(Bytes({0x01, 0x41, int(HartAnswer.size())}) + HartAnswer);
     Mock->Feed(answer);
     EXPECT_EQ(AnswerTimer().Interval(), 400u);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Received, HartAnswer);
     EXPECT_EQ(Events.mid(Events.size() - 4), (QStringList{"RX", "READY", "IDLE", "received"}));
     EXPECT_TRUE(Sink.Has("ACK", "InputFrame: ff ff 06 80 00 02 00 00 84 "));
@@ -942,7 +942,7 @@ TEST_F(ComEngineGatewayTest, ExceptionCodesEndTheExchange)
         Events.clear();
         ASSERT_TRUE(Send(HartRequest));
         Mock->Feed(WithCRC(Bytes({0x01, 0xc1, c.Code})));
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
         EXPECT_EQ(Events.mid(Events.size() - 2), (QStringList{"IDLE", QString::fromLatin1(c.Error)}));
         EXPECT_FALSE(Engine->InTransaction());
         EXPECT_EQ(Received, QByteArray());
@@ -959,7 +959,7 @@ TEST_F(ComEngineGatewayTest, DamagedAnswerCountsAsNoAnswer)
     QByteArray answer = WithCRC(Bytes({0x01, 0x41, int(HartAnswer.size())}) + HartAnswer);
     answer[answer.size() - 1] = static_cast<char>(answer.back() ^ 0x55);
     Mock->Feed(answer);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Events.last(), QStringLiteral("error: No answer!"));
     EXPECT_TRUE(Sink.Has("SYS", "Error - not successfull processing received MBUS-frame..."));
     EXPECT_EQ(Received, QByteArray());
@@ -969,12 +969,12 @@ TEST_F(ComEngineGatewayTest, RepeatSendsTheStoredModbusFrame)
 {
     Engine->KestoModbusSettings()->SetMaxRetryCount(1);
     ASSERT_TRUE(Send(HartRequest));
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     ASSERT_EQ(Mock->Writes().size(), 2u);
     EXPECT_EQ(Mock->Writes()[0].Data, ModbusRequest);
     EXPECT_EQ(Mock->Writes()[1].Data, ModbusRequest);
     EXPECT_EQ(Sink.CountOf("RETRY"), 1);
-    AnswerTimer().Fire();
+    ASSERT_TRUE(AnswerTimer().Fire());
     EXPECT_EQ(Events.last(), QStringLiteral("error: No answer!"));
     EXPECT_EQ(Mock->Writes().size(), 2u);
 }
@@ -1043,7 +1043,7 @@ TEST_F(ComEngineGatewayTest, WholeGatewayAnswersEndAfterTwoQuietCharacterTimes)
         ASSERT_TRUE(Send(HartRequest));
         Mock->Feed(c.Answer);
         EXPECT_EQ(AnswerTimer().Interval(), c.Interval);
-        AnswerTimer().Fire();
+        ASSERT_TRUE(AnswerTimer().Fire());
         EXPECT_EQ(Events.mid(Events.size() - 4), (QStringList{"RX", "READY", "IDLE", c.Last}));
     }
     EXPECT_EQ(asked, 0);

@@ -182,7 +182,8 @@ protected:
 TEST_F(ComLogFileTest, SaveWritesHeaderAndRowsAsUtf8WithCrLf)
 {
     const QString path = Path("log.txt");
-    WriteRaw(path, "old content that is longer than the new one ..........................................");
+    ASSERT_TRUE(
+        WriteRaw(path, "old content that is longer than the new one .........................................."));
     ASSERT_TRUE(Log.SaveComLogToFile(path));
     EXPECT_EQ(ReadAll(path), Header + TwoRows);
 
@@ -224,7 +225,7 @@ TEST_F(ComLogFileTest, AppendsOnlyToAFileWhoseStartHoldsTheHeader)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const QString path = Path("existing.txt");
-        WriteRaw(path, c.Content);
+        ASSERT_TRUE(WriteRaw(path, c.Content));
         TComLog log;
         EXPECT_EQ(log.StartAutoAppend(path, false), c.Accepted);
         EXPECT_EQ(log.AutoAppendToFileModeOn(), c.Accepted);
@@ -238,7 +239,7 @@ TEST_F(ComLogFileTest, AppendsOnlyToAFileWhoseStartHoldsTheHeader)
 TEST_F(ComLogFileTest, OverwriteWritesTheFileAnew)
 {
     const QString path = Path("over.txt");
-    WriteRaw(path, "no header here");
+    ASSERT_TRUE(WriteRaw(path, "no header here"));
     ASSERT_TRUE(Log.StartAutoAppend(path, true));
     EXPECT_TRUE(Log.AutoAppendFileOverWriteOn());
     EXPECT_EQ(ReadAll(path), Header + TwoRows);

@@ -115,11 +115,11 @@ TEST_F(CommPortListBLETest, TheWatchdogEndsADiscoveryThatHangs)
     };
     List->RefreshBLEListToList();
     EXPECT_EQ(List->DiscoveryTimerState(), tBLEDisSt_WaitDiscoveryEnd);
-    Timers["FListDiscoveryTimer"].Fire();
+    ASSERT_TRUE(Timers["FListDiscoveryTimer"].Fire());
     EXPECT_EQ(List->DiscoveryTimerState(), tBLEDisSt_WaitCancelEnd);
     EXPECT_EQ(Centrals.Central()->Cancels, 1);
     EXPECT_FALSE(Events.contains("end"));
-    Timers["FListDiscoveryTimer"].Fire();
+    ASSERT_TRUE(Timers["FListDiscoveryTimer"].Fire());
     EXPECT_FALSE(List->BLEDiscoveringIsProgress());
     EXPECT_EQ(Events.count("end"), 1);
     EXPECT_EQ(Events.last(), "end");

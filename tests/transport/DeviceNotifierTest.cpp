@@ -121,12 +121,12 @@ TEST(DeviceNotifier, RescanOverAFakeTreeReportsAPluggedAdapter)
     TFakeSysfsTree::TUsbDevice modem;
     modem.Product = QStringLiteral("MUT847-2");
     tree.AddUsbSerialPort(QStringLiteral("ttyUSB0"), modem);
-    clock->Tick();
+    ASSERT_TRUE(clock->Tick());
     EXPECT_EQ(recorder.Events, (QStringList{"device+ /dev/ttyUSB0", "port+ ttyUSB0"}));
 
     recorder.Events.clear();
     tree.RemovePort(QStringLiteral("ttyUSB0"));
-    clock->Tick();
+    ASSERT_TRUE(clock->Tick());
     EXPECT_EQ(recorder.Events, (QStringList{"device- /dev/ttyUSB0", "port- ttyUSB0"}));
 
     // Freed, the notifier stops its backends (the timer goes with its backend).

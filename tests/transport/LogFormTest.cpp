@@ -203,7 +203,7 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
 {
     Add("SYS", "saved", 9);
     const QString existing = Path("exists.txt");
-    WriteRaw(existing, "keep me");
+    ASSERT_TRUE(WriteRaw(existing, "keep me"));
 
     // A name without ".txt" gets it; No asks again, Yes writes.
     Script.FileNames = {Path("exists.log"), Path("exists")};
@@ -216,7 +216,7 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);
 
     // Cancel keeps the file.
-    WriteRaw(existing, "keep me");
+    ASSERT_TRUE(WriteRaw(existing, "keep me"));
     Script.FileNames = {existing};
     Script.Answers = {TLogFormAnswer::Cancel};
     Form->SaveToFileExecute();
@@ -244,7 +244,7 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
 TEST_F(LogFormTest, AutoAppendToAFileWithoutHeaderFails)
 {
     const QString path = Path("foreign.txt");
-    WriteRaw(path, "not a log\r\n");
+    ASSERT_TRUE(WriteRaw(path, "not a log\r\n"));
     Script.FileNames = {path};
     Script.Answers = {TLogFormAnswer::No}; // append, do not overwrite
     Form->AutoAppendExecute();

@@ -136,7 +136,7 @@ TEST_F(MUT847BLELinkTest, TheWatchdogEndsADiscoveryThatDoesNotEnd)
         c.Device(ModemId).InRange = false;
     };
     Port->SendReadStatusCmdToModem();
-    timers["FDiscoveryTimer"].Fire();
+    ASSERT_TRUE(timers["FDiscoveryTimer"].Fire());
     EXPECT_TRUE(HasLog("", "Cancel discovery by timer progress..."));
     TFakeBLECentral::Settle(); // the cancel ends the discovery, with nothing found
     ASSERT_TRUE(WaitIdle());

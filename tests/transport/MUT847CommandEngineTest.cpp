@@ -198,12 +198,12 @@ TEST_F(MUT847CommandEngineTest, NameCommandIsCutByFirmware)
     const QString name = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
     ASSERT_EQ(name.size(), 30);
 
-    SetFirmware(73);
+    ASSERT_NO_FATAL_FAILURE(SetFirmware(73));
     ASSERT_TRUE(Engine->SendCMDSetBTModuleName(name));
     EXPECT_EQ(LastFrame(), QByteArray("AT+N=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"));
     EXPECT_EQ(Engine->BTModulAdditionalSettings()->BTModulAdditionalName(), name);
 
-    SetFirmware(65);
+    ASSERT_NO_FATAL_FAILURE(SetFirmware(65));
     ASSERT_TRUE(Engine->SendCmd(9, -1));
     EXPECT_EQ(LastFrame(), QByteArray("AT+N=ABCDEFGHIJ"));
 }
@@ -221,7 +221,7 @@ TEST_F(MUT847CommandEngineTest, NewModuleCommandTypeByFirmwareAndStatus)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Version * 1000 + c.StatusByte);
-        SetFirmware(c.Version, c.StatusByte);
+        ASSERT_NO_FATAL_FAILURE(SetFirmware(c.Version, c.StatusByte));
         EXPECT_EQ(Engine->IsBLEModulNewCmdType(), c.Expected);
     }
 }

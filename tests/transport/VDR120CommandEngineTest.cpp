@@ -107,7 +107,7 @@ TEST_F(VDR120CommandEngineTest, AssemblesTheRequests)
     ASSERT_TRUE(Engine->SendCMDGetDevTag());
     EXPECT_EQ(OutgoingFrame(), Bytes({0x01, 0x03, 0x00, 0x03, 0x00, 0x04, 0xb4, 0x09}));
 
-    SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
+    ASSERT_NO_FATAL_FAILURE(SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82})));
     EXPECT_EQ(OutgoingFrame(), Bytes({0x01, 0x41, 0x05, 0x02, 0x80, 0x00, 0x00, 0x82, 0x00, 0xf7}));
     EXPECT_EQ(Engine->SendedModbusFunctionCode(), 65);
 
@@ -162,7 +162,7 @@ TEST_F(VDR120CommandEngineTest, RefusesRequestsItCannotBuild)
 
 TEST_F(VDR120CommandEngineTest, CarriesTheHARTAnswerBack)
 {
-    SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
+    ASSERT_NO_FATAL_FAILURE(SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82})));
     const QByteArray hartAnswer = Bytes({0x06, 0x80, 0x00, 0x02, 0x00, 0x00, 0x84});
     ASSERT_TRUE(Answer(WithCRC(Bytes({0x01, 0x41, int(hartAnswer.size())}) + hartAnswer)));
     EXPECT_EQ(Engine->LastFrameError(), scfErr_None);
@@ -171,13 +171,13 @@ TEST_F(VDR120CommandEngineTest, CarriesTheHARTAnswerBack)
     EXPECT_EQ(ReceivedHARTFrame(), hartAnswer);
 
     // A new request forgets the old answer.
-    SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
+    ASSERT_NO_FATAL_FAILURE(SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82})));
     EXPECT_EQ(ReceivedHARTFrame(), QByteArray());
 }
 
 TEST_F(VDR120CommandEngineTest, ExceptionAnswerCarriesItsCode)
 {
-    SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
+    ASSERT_NO_FATAL_FAILURE(SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82})));
     ASSERT_TRUE(Answer(Bytes({0x01, 0xc1, 0x06, 0xf1, 0x92})));
     EXPECT_EQ(Engine->LastFrameError(), scfErr_None);
     EXPECT_EQ(Engine->ModbusErrorCode(), 6);
@@ -229,7 +229,7 @@ TEST_F(VDR120CommandEngineTest, RejectsDamagedAnswers)
         {"longer than an RTU frame", overRTU, scfErr_Length},
     };
     for (const Case& c : cases) {
-        SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
+        ASSERT_NO_FATAL_FAILURE(SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82})));
         EXPECT_FALSE(Answer(c.Answer)) << c.Name;
         EXPECT_EQ(Engine->LastFrameError(), c.Error) << c.Name;
         EXPECT_EQ(Engine->LastCommError(), SCmErr_FRAMEERROR) << c.Name;
@@ -245,7 +245,7 @@ TEST_F(VDR120CommandEngineTest, AcceptsTheLargestAnswerWhole)
     QByteArray hart(251, Qt::Uninitialized);
     for (int i = 0; i < hart.size(); ++i)
         hart[i] = static_cast<char>(i);
-    SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82}));
+    ASSERT_NO_FATAL_FAILURE(SendHART(Bytes({0x02, 0x80, 0x00, 0x00, 0x82})));
     const QByteArray answer = WithCRC(Bytes({0x01, 0x41, 251}) + hart);
     ASSERT_EQ(answer.size(), 256);
     ASSERT_TRUE(Answer(answer));

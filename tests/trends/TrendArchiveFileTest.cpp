@@ -170,7 +170,7 @@ TEST_F(TrendArchiveFileTest, ExistingFilesAgainstTheHeaderSetting)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        WriteRaw(Path, c.Content);
+        ASSERT_TRUE(WriteRaw(Path, c.Content));
         Settings->SetIncludeDateFieldHeader(c.Headers);
         auto archive = MakeArchive();
         archive->SetArchivePath(Path);
@@ -185,7 +185,7 @@ TEST_F(TrendArchiveFileTest, ExistingFilesAgainstTheHeaderSetting)
 
 TEST_F(TrendArchiveFileTest, CutOffLastRecordGetsALineEndBeforeNewRecords)
 {
-    WriteRaw(Path, PVCurrentHeader + "2026.12.12 10:00:01;1,00");
+    ASSERT_TRUE(WriteRaw(Path, PVCurrentHeader + "2026.12.12 10:00:01;1,00"));
     ASSERT_EQ(Open(), arcOk);
     Series.AddSet(At(2), {3, 4});
     ASSERT_EQ(Archive->WriteArchiveRecord(0), arcOk);

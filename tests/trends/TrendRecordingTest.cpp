@@ -98,7 +98,7 @@ TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
     FreeSpace += 1;
     int unitRefreshes = 0;
     Archive->OnRefreshSeriesUnits = [&] { ++unitRefreshes; };
-    WriteRaw(Path, "Time stamp [yyyy.mm.dd h:mm:ss];PV;SV\r\n");
+    ASSERT_TRUE(WriteRaw(Path, "Time stamp [yyyy.mm.dd h:mm:ss];PV;SV\r\n"));
     Messages.clear();
     EXPECT_FALSE(Archive->StartRecording());
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n")
@@ -183,7 +183,7 @@ TEST_F(TrendRecordingTest, SaveTrendSpaceAndOpenFailuresWriteNothing)
 
     FreeSpace = 1 << 20;
     Messages.clear();
-    WriteRaw(Path, QByteArray("\0\0", 2));
+    ASSERT_TRUE(WriteRaw(Path, QByteArray("\0\0", 2)));
     EXPECT_TRUE(Archive->SaveTrend());
     EXPECT_EQ(Messages, QStringList{ArchiveErrorText(arcUnreadable)});
     EXPECT_EQ(ReadAll(Path), QByteArray("\0\0", 2));
@@ -206,7 +206,7 @@ TEST_F(TrendRecordingTest, WriteFailuresStopAndCloseButKeepTheTrend)
 
     // A Save Trend that runs out of room stops the same way; its progress ends.
     Messages.clear();
-    WriteRaw(Path, PVCurrentHeader);
+    ASSERT_TRUE(WriteRaw(Path, PVCurrentHeader));
     for (int i = 2; i < 200; ++i)
         AddSet(i, {double(i), double(i)});
     int progressEnds = 0;
@@ -350,7 +350,7 @@ TEST_F(TrendRecordingTest, AnotherPathClosesTheArchiveInUse)
     ASSERT_TRUE(Archive->StartRecording());
     AddSet(1, {1, 1});
     const QString other = Dir.filePath(QStringLiteral("other.csv"));
-    WriteRaw(other, "12345");
+    ASSERT_TRUE(WriteRaw(other, "12345"));
     Archive->SetArchivePath(other);
     EXPECT_FALSE(Archive->RecordingOn());
     EXPECT_FALSE(Archive->ArchiveIsOpen());

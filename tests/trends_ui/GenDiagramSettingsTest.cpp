@@ -153,8 +153,8 @@ TEST_F(GenDiagramSettingsTest, ItemsCoverTheEditableAxesAndSeriesOnly)
 
 TEST_F(GenDiagramSettingsTest, EveryKeyIsWrittenAndReadBack)
 {
-    WriteRaw(ini, "[MainForm]\r\nOnly_be_start_once=1\r\n; kept as written\r\n"
-                  "[TrendDiagram.Series_09]\r\nSeries_Color=5\r\n");
+    ASSERT_TRUE(WriteRaw(ini, "[MainForm]\r\nOnly_be_start_once=1\r\n; kept as written\r\n"
+                              "[TrendDiagram.Series_09]\r\nSeries_Color=5\r\n"));
     TTestChart t;
     TChart* c = t.Chart.get();
     c->SetTitle("My trend");
@@ -263,33 +263,33 @@ TEST_F(GenDiagramSettingsTest, EveryKeyIsWrittenAndReadBack)
 
 TEST_F(GenDiagramSettingsTest, DamagedValuesChangeNothingAndTheRestApplies)
 {
-    WriteRaw(ini, "[TrendDiagram]\r\n"
-                  "Title_Name=Still readable\r\n"
-                  "Title_Visible=yes\r\n"
-                  "Title_Color=red\r\n"
-                  "Background_Color=99999999999999\r\n"
-                  "Legends_Visible=0\r\n"
-                  "[TrendDiagram.Left_Axis]\r\n"
-                  "Axis_Automatic=0\r\n"
-                  "Axis_AutomaticMinimum=0\r\n"
-                  "Axis_Minimum=abc\r\n"
-                  "Axis_AutomaticMaximum=0\r\n"
-                  "Axis_Maximum=7.5\r\n"
-                  "Axis_Color=\r\n"
-                  "[TrendDiagram.Right_Axis]\r\n"
-                  "Axis_Automatic=0\r\n"
-                  "Axis_AutomaticMinimum=0\r\n"
-                  "Axis_Minimum=inf\r\n"
-                  "Axis_AutomaticMaximum=0\r\n"
-                  "Axis_Maximum=-5\r\n"
-                  "[TrendDiagram.Series_00]\r\n"
-                  "Series_Width=99\r\n"
-                  "Series_Color=16711680\r\n"
-                  "Series_Point_Size=-3\r\n"
-                  "Series_Point_Visible=\r\n"
-                  "[TrendDiagram.Series_02]\r\n"
-                  "Series_Pattern_Type=12\r\n"
-                  "Series_Pattern_Transparency=50\r\n");
+    ASSERT_TRUE(WriteRaw(ini, "[TrendDiagram]\r\n"
+                              "Title_Name=Still readable\r\n"
+                              "Title_Visible=yes\r\n"
+                              "Title_Color=red\r\n"
+                              "Background_Color=99999999999999\r\n"
+                              "Legends_Visible=0\r\n"
+                              "[TrendDiagram.Left_Axis]\r\n"
+                              "Axis_Automatic=0\r\n"
+                              "Axis_AutomaticMinimum=0\r\n"
+                              "Axis_Minimum=abc\r\n"
+                              "Axis_AutomaticMaximum=0\r\n"
+                              "Axis_Maximum=7.5\r\n"
+                              "Axis_Color=\r\n"
+                              "[TrendDiagram.Right_Axis]\r\n"
+                              "Axis_Automatic=0\r\n"
+                              "Axis_AutomaticMinimum=0\r\n"
+                              "Axis_Minimum=inf\r\n"
+                              "Axis_AutomaticMaximum=0\r\n"
+                              "Axis_Maximum=-5\r\n"
+                              "[TrendDiagram.Series_00]\r\n"
+                              "Series_Width=99\r\n"
+                              "Series_Color=16711680\r\n"
+                              "Series_Point_Size=-3\r\n"
+                              "Series_Point_Visible=\r\n"
+                              "[TrendDiagram.Series_02]\r\n"
+                              "Series_Pattern_Type=12\r\n"
+                              "Series_Pattern_Transparency=50\r\n"));
     TTestChart t;
     t.Chart->LeftAxis()->SetMinMax(1, 5);
     t.Chart->LeftAxis()->SetTitleColor(clRed);
@@ -331,7 +331,7 @@ TEST_F(GenDiagramSettingsTest, UnreadableOrMissingFilesLeaveTheChartAsBuilt)
 
     QByteArray garbage(1, '\0');
     garbage += "\xff[TrendDiagram]\r\nTitle_Name\r\n=x\r\n\x01\x02[";
-    WriteRaw(ini, garbage);
+    ASSERT_TRUE(WriteRaw(ini, garbage));
     form->LoadSettingsFromIni(ini, Section);
     EXPECT_EQ(t.Chart->Title(), "Measured values - Trend Diagram");
 

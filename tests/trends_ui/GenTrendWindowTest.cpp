@@ -354,7 +354,7 @@ TEST_F(GenTrendWindowTest, CloseFollowsTheCloseSettings)
     EXPECT_EQ(closeEvents, 1);
 
     // Hiding keeps the recording going and asks nothing.
-    StartRecordingIn(Dir.filePath(QStringLiteral("a.csv")));
+    ASSERT_NO_FATAL_FAILURE(StartRecordingIn(Dir.filePath(QStringLiteral("a.csv"))));
     Window->Show();
     Window->SetCloseSettings(twcs_WinCloseHide);
     Window->Close();
@@ -402,7 +402,7 @@ TEST_F(GenTrendWindowTest, FreeingAsksOnlyWhileRecording)
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
 
     Window = Create<TTestTrendWindow>(Driver.get(), 4, 2);
-    StartRecordingIn(Dir.filePath(QStringLiteral("b.csv")));
+    ASSERT_NO_FATAL_FAILURE(StartRecordingIn(Dir.filePath(QStringLiteral("b.csv"))));
     Dialogs.AnswerMessage(mrNo);
     EXPECT_FALSE(Window->CloseANDFree());
     ASSERT_TRUE(Window);
@@ -498,7 +498,7 @@ TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
     Window->UpdateMeasValuesWithState(TPollingState(12));
     EXPECT_TRUE(Window->SaveTrendButton()->isEnabled());
     const QString path = Dir.filePath(QStringLiteral("rec.csv"));
-    StartRecordingIn(path);
+    ASSERT_NO_FATAL_FAILURE(StartRecordingIn(path));
     EXPECT_EQ(Window->ArchivePathEdit()->text(), path);
     EXPECT_TRUE(Window->StartButton()->isChecked());
     EXPECT_FALSE(Window->StopButton()->isChecked());
@@ -869,7 +869,7 @@ TEST_F(GenTrendWindowTest, ArchiveFieldsFollowTheirSeriesAndTheSaveListEditsThem
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 
     // Not while recording.
-    StartRecordingIn(Dir.filePath(QStringLiteral("list.csv")));
+    ASSERT_NO_FATAL_FAILURE(StartRecordingIn(Dir.filePath(QStringLiteral("list.csv"))));
     Dialogs.AnswerModal(mrCancel);
     Window->ArchiveSaveList();
     EXPECT_EQ(Dialogs.PendingAnswers(), 1);

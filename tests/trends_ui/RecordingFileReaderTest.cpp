@@ -55,7 +55,7 @@ protected:
         const QByteArray unclosed = Bytes();
         form->StopClick();
         if (!aClose)
-            Write(unclosed);
+            ASSERT_NO_FATAL_FAILURE(Write(unclosed));
     }
     QByteArray Bytes() const
     {
@@ -109,12 +109,12 @@ TEST_F(RecordingFileReaderTest, TypeProbe)
          TFileProblem::NotThisKind},
     };
     for (const auto& c : cases) {
-        Write(c.Bytes);
+        ASSERT_NO_FATAL_FAILURE(Write(c.Bytes));
         EXPECT_EQ(Reader->CheckFileType(Path, true), c.Type) << c.What;
         EXPECT_EQ(Reader->LoadProblem(), c.Problem) << c.What;
         EXPECT_FALSE(Reader->FileLoaded()) << c.What;
     }
-    Write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header>");
+    ASSERT_NO_FATAL_FAILURE(Write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Tarox_Record_Data_file><Header>"));
     ASSERT_EQ(Reader->CheckFileType(Path, true), ft_RecordFile);
     EXPECT_FALSE(Reader->LoadRecordFile());
     EXPECT_EQ(Reader->LoadProblem(), TFileProblem::CutShort);
@@ -128,7 +128,7 @@ TEST_F(RecordingFileReaderTest, TypeProbe)
 // document is let go once its records are taken.
 TEST_F(RecordingFileReaderTest, TheReadingTellsItsProgressAndTheDocumentGoesAfterTheLoad)
 {
-    Record();
+    ASSERT_NO_FATAL_FAILURE(Record());
     const Integer kib = Integer((QFileInfo(Path).size() + 1023) / 1024);
     QStringList steps;
     Integer readTo = -1;
@@ -153,7 +153,7 @@ TEST_F(RecordingFileReaderTest, TheReadingTellsItsProgressAndTheDocumentGoesAfte
 
 TEST_F(RecordingFileReaderTest, RoundTripOfEverySample)
 {
-    Record();
+    ASSERT_NO_FATAL_FAILURE(Record());
     ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
     EXPECT_TRUE(Reader->Warning().isEmpty());
     EXPECT_EQ(Reader->LoadedFileType(), ft_RecordFile);
@@ -199,7 +199,7 @@ TEST_F(RecordingFileReaderTest, TheDeviceIdComesBackFromASerialNumberThatIsTheId
         ident->SetDevSerialNumberEQDevID(c.SerialIsId);
         if (!c.SerialIsId)
             ident->SetSerialNumber(QString::fromLatin1(c.Serial));
-        Record();
+        ASSERT_NO_FATAL_FAILURE(Record());
         ASSERT_TRUE(Load()) << c.Serial;
         EXPECT_EQ(Reader->LoadedDataDeviceIdentData()->DevID(), c.Id) << c.Serial;
         EXPECT_EQ(Reader->LoadedDataDeviceIdentData()->SerialNumber(), ident->SerialNumber()) << c.Serial;
@@ -208,7 +208,7 @@ TEST_F(RecordingFileReaderTest, TheDeviceIdComesBackFromASerialNumberThatIsTheId
 
 TEST_F(RecordingFileReaderTest, ChecksumGateFollowsTheVersionNumberByNumber)
 {
-    Record();
+    ASSERT_NO_FATAL_FAILURE(Record());
     const QByteArray good = Bytes();
     // One digit of the first PV value changed.
     QByteArray damaged = good;
@@ -226,20 +226,20 @@ TEST_F(RecordingFileReaderTest, ChecksumGateFollowsTheVersionNumberByNumber)
     } cases[] = {{"2.5.0.211", false}, {"2.0.0.10", false}, {"10.0.0.0", false}, {"2.0.0.4", false},
                  {"1.9.0.0", true},    {"2.0.0.3", true},   {"garbage", false}};
     for (const auto& c : cases) {
-        Write(withVersion(damaged, c.Version));
+        ASSERT_NO_FATAL_FAILURE(Write(withVersion(damaged, c.Version)));
         EXPECT_EQ(Load(), c.Loads) << c.Version;
         if (!c.Loads) {
             EXPECT_EQ(Reader->ErrorText(), "Recording data load error!\r\nFiles CRC checksum error!") << c.Version;
             EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 0);
         }
     }
-    Write(good);
+    ASSERT_NO_FATAL_FAILURE(Write(good));
     EXPECT_TRUE(Load());
 }
 
 TEST_F(RecordingFileReaderTest, AnUnclosedRecordingLoadsWithAWarning)
 {
-    Record(false);
+    ASSERT_NO_FATAL_FAILURE(Record(false));
     ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
     EXPECT_FALSE(Reader->Warning().isEmpty());
     EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 3);
@@ -253,7 +253,7 @@ TEST_F(RecordingFileReaderTest, ConfigurationNumbersWithTheUsersCommaFromEarlier
     Dev.Driver()->VMT_Table()->AddNewItem(1.5f, 0.25f, QString());
     Dev.Driver()->VMT_Table()->AddNewItem(1234.75f, 98.125f, QString());
     Dev.Device->DeviceParameterHolder()->Parameters()->SetPValue(Word(10), Single(12.5));
-    Record(false);
+    ASSERT_NO_FATAL_FAILURE(Record(false));
     QString text = QString::fromUtf8(Bytes());
     const qsizetype from = text.indexOf(QStringLiteral("<ConfigurationBlocks>"));
     const qsizetype to = text.indexOf(QStringLiteral("</ConfigurationBlocks>"));
@@ -264,7 +264,7 @@ TEST_F(RecordingFileReaderTest, ConfigurationNumbersWithTheUsersCommaFromEarlier
     ASSERT_TRUE(blocks.contains(QStringLiteral("InputValue=\"1.5\""))) << blocks.left(2000).toStdString();
     blocks.replace(number, QStringLiteral("\\1,\\2"));
     ASSERT_TRUE(blocks.contains(QStringLiteral("InputValue=\"1,5\"")));
-    Write(text.replace(from, to - from, blocks).toUtf8());
+    ASSERT_NO_FATAL_FAILURE(Write(text.replace(from, to - from, blocks).toUtf8()));
 
     ASSERT_TRUE(Load()) << Reader->ErrorText().toStdString();
     TRecordingRecordItems* items = Reader->RecordingItemsHolder();
@@ -280,7 +280,7 @@ TEST_F(RecordingFileReaderTest, ConfigurationNumbersWithTheUsersCommaFromEarlier
 
 TEST_F(RecordingFileReaderTest, DamagedFilesFailWithTheirTexts)
 {
-    Record();
+    ASSERT_NO_FATAL_FAILURE(Record());
     const QByteArray good = Bytes();
     const auto cut = [&](const char* From, const char* To) {
         QByteArray b = good;
@@ -308,7 +308,7 @@ TEST_F(RecordingFileReaderTest, DamagedFilesFailWithTheirTexts)
         {"bad block time", crcOff(QByteArray(good).replace("Time=\"10:02:00\"", "Time=\"xx\"")), "Recording data load error!"},
     };
     for (const auto& c : cases) {
-        Write(c.Bytes);
+        ASSERT_NO_FATAL_FAILURE(Write(c.Bytes));
         EXPECT_FALSE(Load()) << c.What;
         EXPECT_EQ(Reader->ErrorText(), QString::fromLatin1(c.Error)) << c.What;
         EXPECT_EQ(Reader->RecordingItemsHolder()->GetCount(), 0) << c.What;
@@ -316,7 +316,7 @@ TEST_F(RecordingFileReaderTest, DamagedFilesFailWithTheirTexts)
     }
     // Cut anywhere: never loads a part, never crashes.
     for (int n = 0; n < good.size(); n += 97) {
-        Write(good.left(n));
+        ASSERT_NO_FATAL_FAILURE(Write(good.left(n)));
         Reader->SetFileName(Path);
         Reader->DiscardLoadedFile();
         EXPECT_FALSE(Reader->LoadRecordFile()) << n;
@@ -359,18 +359,18 @@ TEST_F(RecordingFileReaderTest, MarkersFileReadsBackWhatTheMarkersWrote)
 
     // More announced than readable: all read, then the failure.
     QByteArray b = [&] { QFile f(Path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    Write(QByteArray(b).replace("<Record_Number>5<", "<Record_Number>6<"));
+    ASSERT_NO_FATAL_FAILURE(Write(QByteArray(b).replace("<Record_Number>5<", "<Record_Number>6<")));
     read.clear();
     EXPECT_FALSE(Reader->LoadMarkersFile(add));
     EXPECT_EQ(read.size(), 5u);
     EXPECT_EQ(Reader->ErrorText(), "Markers data load error!\r\nError while loading data!\r\nThe load failed!");
-    Write(QByteArray(b).replace("<Record_Number>5<", "<Record_Number>0<"));
+    ASSERT_NO_FATAL_FAILURE(Write(QByteArray(b).replace("<Record_Number>5<", "<Record_Number>0<")));
     EXPECT_FALSE(Reader->LoadMarkersFile(add));
     EXPECT_EQ(Reader->ErrorText(), "Markers data load error!");
-    Write(QByteArray(b).replace("Markers_Data", "Other_Data"));
+    ASSERT_NO_FATAL_FAILURE(Write(QByteArray(b).replace("Markers_Data", "Other_Data")));
     EXPECT_FALSE(Reader->LoadMarkersFile(add));
     EXPECT_EQ(Reader->ErrorText(), "Markers data load error!\r\nNot found markers data root tag!");
-    Write(QByteArray(b).replace("<Tag>", "<Tug>").replace("</Tag>", "</Tug>"));
+    ASSERT_NO_FATAL_FAILURE(Write(QByteArray(b).replace("<Tag>", "<Tug>").replace("</Tag>", "</Tug>")));
     EXPECT_FALSE(Reader->LoadMarkersFile(add));
     EXPECT_EQ(Reader->ErrorText(), "Header load error!");
 }
