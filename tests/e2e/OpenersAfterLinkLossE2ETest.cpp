@@ -1030,7 +1030,7 @@ TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBefore
         EXPECT_EQ(RowsSayingLost(), Devices);
         EXPECT_FALSE(Node->Action("Action_DeviceSettings")->isEnabled());
         // No sample from the values read before, and no second box.
-        Rescan->Tick();
+        ASSERT_TRUE(Rescan->Tick());
         Seconds(150);
         ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Dialogs.OpenMessages() == 1; }));
         EXPECT_EQ(Recording->DataBlocksNum(), 1);
@@ -1039,7 +1039,7 @@ TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBefore
         // The recording reads again and takes the sample it owes, and the list is as before the loss.
         Host.Start();
         ASSERT_TRUE(PlugThePort());
-        Rescan->Tick();
+        ASSERT_TRUE(Rescan->Tick());
         ASSERT_TRUE(WaitFor([&] { return Recording && Recording->DataBlocksNum() == 2; }))
             << "the held recording took no sample while the box was open: connected " << Net->ComEngine()->Connected()
             << ", held " << Net->RecordingLinkLost() << ", port list ticks skipped " << Rescan->SkippedTicks;
@@ -1057,7 +1057,7 @@ TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBefore
         EXPECT_EQ(LossBoxes(), 1);
     });
     LoseThePortNow();
-    Rescan->Tick();
+    ASSERT_TRUE(Rescan->Tick());
     ASSERT_TRUE(WaitFor([&] { return stepsRan && Dialogs.OpenMessages() == 0; })) << "the loss was never told";
     // The OK changes nothing: the recording goes on, the list stays as it is, and no other box comes.
     ASSERT_NE(Recording, nullptr);
@@ -1071,12 +1071,12 @@ TEST_P(LossBoxLeftOpenE2ETest, AHeldRecordingGoesOnAndTheListTellsTheTruthBefore
     // The modem goes once more, a new loss: it is told by a box of its own, once.
     Dialogs.AnswerMessage(mrOk);
     LoseThePortNow();
-    Rescan->Tick();
+    ASSERT_TRUE(Rescan->Tick());
     ASSERT_TRUE(WaitFor([&] {
         return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Net->RecordingLinkLost();
     }));
     Seconds(150);
-    Rescan->Tick();
+    ASSERT_TRUE(Rescan->Tick());
     ASSERT_TRUE(WaitFor([&] { return !Node->PortLossBoxPending(); }));
     EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{PortLostMessage(Port), PortLostMessage(Port)}));
     EXPECT_EQ(Recording->DataBlocksNum(), 4);
