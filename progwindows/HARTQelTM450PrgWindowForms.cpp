@@ -53,8 +53,14 @@ namespace {
 constexpr Integer ModeVolume = 3;
 constexpr Integer ModeUllageVolume = 4;
 constexpr Word TableChangedParameter = 99;
-// The number of the table's pairs, which goes with the table's write.
+// Whether the table is in use, and the number of its pairs: the device holds them as its table, so they go with
+// the table's write.
+constexpr Word TableOnParameter = 20;
 constexpr Word TableSizeParameter = 21;
+bool GoesWithTheTable(int Number)
+{
+    return Number == TableChangedParameter || Number == TableOnParameter || Number == TableSizeParameter;
+}
 // The distance "Search" looks near for the level pulse (command 151).
 constexpr Byte InputDistanceParameter = 24;
 constexpr int DampingParameter = 18;
@@ -1123,8 +1129,7 @@ QStringList THARTQelTM450PrgWForm::MarkedWithoutAWrite() const
         for (int i = 0; i < items->Count(); ++i)
             if (const TParameterItem* item = items->GetItem(i);
                 item->CheckedForDownloadUpload() && !driver->ParameterWritePlans(item->ParameterNumberID())
-                && item->ParameterNumberID() != TableChangedParameter
-                && item->ParameterNumberID() != TableSizeParameter)
+                && !GoesWithTheTable(item->ParameterNumberID()))
                 names << item->GetDisplayName();
     return names;
 }
@@ -2023,10 +2028,9 @@ void THARTQelTM450PrgWForm::TakeWrittenAsTheDevices(bool ParameterWrite, const s
         // Not an edit, or one the write took: a parameter it carried and the device confirmed, or one marked for
         // it that goes with a write that went through in another way (the table, its size). One the device has
         // no write for stays unsent: the outcome said so.
-        const bool withTheTable = number == TableChangedParameter || number == TableSizeParameter;
         if (!item->Checked()
             || (ParameterWrite && item->CheckedForDownloadUpload()
-                && (Written.count(number) || (Completed && !Carried.count(number) && withTheTable))))
+                && (Written.count(number) || (Completed && !Carried.count(number) && GoesWithTheTable(number)))))
             item->ValueChangeOKAndClearCheckedState();
     }
 }
