@@ -161,6 +161,9 @@ public:
     bool HARTNetworkConnected() const { return FHARTNetworkConnected; }
     // The field group holds an edit not sent yet.
     bool FieldChanged(TPrgWinIdentityField Field) const { return FChangedDevSettingsArray[Field]; }
+    // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one. The tag
+    // and the long tag share a field group, but each has an edit of its own.
+    std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
     // The user gives every identity edit not sent yet up (a read of the device's settings answered Yes): each
     // identity field shows the device's value as the program holds it, and none of them waits to be sent.
     void GiveUpIdentityEdits();
@@ -370,8 +373,6 @@ private:
     void SendAskedIdentityRead(bool Built, Word Command);
     // The answer now taken is that of the read the user asked for with the command.
     bool AskedIdentityReadAnswered(Word Command) const;
-    // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one.
-    std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
     bool IdentityEditsUnsent() const;
     // Every identity edit is forgotten (the fields are not touched).
     void ForgetIdentityEdits();

@@ -631,6 +631,12 @@ void THARTQelGenericPrgWForm::ParametersFrameDefault(bool& SetDefaultValue)
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
 }
 
+bool THARTQelGenericPrgWForm::StoreEdit(TParameterItem* Item, Word Digit, Single Value)
+{
+    TParameterHolder* list = ParameterHolder();
+    return list && list->Parameters()->SetPValueATDigit(Word(Item->ParameterNumberID()), Digit, Value);
+}
+
 void THARTQelGenericPrgWForm::ChangeParameterValueATDigit(Byte aParamNum, Integer aDigitNum, Single aNewValue)
 {
     TParameterHolder* list = ParameterHolder();
@@ -642,7 +648,7 @@ void THARTQelGenericPrgWForm::ChangeParameterValueATDigit(Byte aParamNum, Intege
         return;
     const Single before = item->Value();
     const bool editedBefore = HasUnsentEdit(item);
-    if (!items->SetPValueATDigit(aParamNum, Word(aDigitNum), aNewValue) || item->Value() == before)
+    if (!StoreEdit(item, Word(aDigitNum), aNewValue) || item->Value() == before)
         return;
     // A value put back to the one the device holds is no edit any more: a "Send" would write the device's own
     // value again (the calculation system's write resets every other user parameter), and a refused number

@@ -105,6 +105,9 @@ public:
     // A family frame's edit: the value into that digit of the parameter; a changed value marks it for
     // writing. Digit -1 does nothing.
     void ChangeParameterValueATDigit(Byte aParamNum, Integer aDigitNum, Single aNewValue);
+    // The edit's value into the item: false when the item refuses it (its limits). A family whose frames edit
+    // one digit of a whole may take more.
+    virtual bool StoreEdit(TParameterItem* Item, Word Digit, Single Value);
     Integer HwCodeParameterIDNum() const { return FHwCodeParameterIDNum; }
     void SetHwCodeParameterIDNum(Integer Value);
     bool EnabledDevIDEdit() const { return FEnabledDevIDEdit; }

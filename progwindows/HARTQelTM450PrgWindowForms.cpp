@@ -53,6 +53,14 @@ namespace {
 constexpr Integer ModeVolume = 3;
 constexpr Integer ModeUllageVolume = 4;
 constexpr Word TableChangedParameter = 99;
+// Whether the table is in use, and the number of its pairs: the device holds them as its table, so they go with
+// the table's write.
+constexpr Word TableOnParameter = 20;
+constexpr Word TableSizeParameter = 21;
+bool GoesWithTheTable(int Number)
+{
+    return Number == TableChangedParameter || Number == TableOnParameter || Number == TableSizeParameter;
+}
 // The distance "Search" looks near for the level pulse (command 151).
 constexpr Byte InputDistanceParameter = 24;
 constexpr int DampingParameter = 18;
@@ -1058,8 +1066,12 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         AddVMTWriteSteps(false);
     }
     if (driver->IsBatchListEmpty()) {
+        const QStringList withoutAWrite = MarkedWithoutAWrite();
         items->ClearAll_DownloadUploadCheckedState();
-        RefuseOutcome(tr("There was nothing to write."));
+        RefuseOutcome(withoutAWrite.isEmpty() ? tr("There was nothing to write.")
+                      : withoutAWrite.size() == 1
+                          ? tr("The device has no write for parameter %1.").arg(withoutAWrite.front())
+                          : tr("The device has no write for parameters %1.").arg(withoutAWrite.join(QStringLiteral(", "))));
         return false;
     }
     FWriteCarriesTable = tableWrite;
@@ -1105,6 +1117,28 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
         Parts.push_back([] { return tr("linearisation table deleted"); });
     if (FWriteCarriesTable)
         Parts.push_back([] { return tr("linearisation table"); });
+    if (const QStringList withoutAWrite = MarkedWithoutAWrite(); !withoutAWrite.isEmpty())
+        Parts.push_back([withoutAWrite] { return WithoutAWriteText(withoutAWrite); });
+}
+
+QStringList THARTQelTM450PrgWForm::MarkedWithoutAWrite() const
+{
+    QStringList names;
+    const THART_QelTM450* driver = TM450Driver();
+    if (const TParameterItems* items = Items(); items && driver)
+        for (int i = 0; i < items->Count(); ++i)
+            if (const TParameterItem* item = items->GetItem(i);
+                item->CheckedForDownloadUpload() && !driver->ParameterWritePlans(item->ParameterNumberID())
+                && !GoesWithTheTable(item->ParameterNumberID()))
+                names << item->GetDisplayName();
+    return names;
+}
+
+QString THARTQelTM450PrgWForm::WithoutAWriteText(const QStringList& Names)
+{
+    const QString list = Names.join(QStringLiteral(", "));
+    return Names.size() == 1 ? tr("parameter %1 not written: the device has no write for it").arg(list)
+                             : tr("parameters %1 not written: the device has no write for them").arg(list);
 }
 
 bool THARTQelTM450PrgWForm::ReadAllSettings()
@@ -1992,10 +2026,11 @@ void THARTQelTM450PrgWForm::TakeWrittenAsTheDevices(bool ParameterWrite, const s
         TParameterItem* item = items->GetItem(i);
         const int number = item->ParameterNumberID();
         // Not an edit, or one the write took: a parameter it carried and the device confirmed, or one marked for
-        // it that goes with a write that went through in another way (the table, its size).
+        // it that goes with a write that went through in another way (the table, its size). One the device has
+        // no write for stays unsent: the outcome said so.
         if (!item->Checked()
             || (ParameterWrite && item->CheckedForDownloadUpload()
-                && (Written.count(number) || (Completed && !Carried.count(number)))))
+                && (Written.count(number) || (Completed && !Carried.count(number) && GoesWithTheTable(number)))))
             item->ValueChangeOKAndClearCheckedState();
     }
 }

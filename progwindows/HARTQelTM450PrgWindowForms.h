@@ -131,6 +131,13 @@ public:
     // (ParameterWrite false) takes no edit.
     void TakeWrittenAsTheDevices(bool ParameterWrite, const std::set<int>& Carried, const std::set<int>& Written,
                                  bool Completed = true);
+    // The parameters marked for the write being prepared that no request of it carries and that do not go with
+    // the table: the device has no write for them (a file brought them), so they stay unsent and the outcome
+    // says so. Their names.
+    QStringList MarkedWithoutAWrite() const;
+    // The outcome's words for them beside what was written: "parameter P41 not written: the device has no write
+    // for it".
+    static QString WithoutAWriteText(const QStringList& Names);
 
     // ---- the Special page's commands
     // The linearisation page: an edit of the table, its Get and Send (all pairs or the selected ones), and

@@ -774,6 +774,38 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
     }
 }
 
+bool TQelY320FamilyPrgWForm::StoreEdit(TParameterItem* Item, Word Digit, Single Value)
+{
+    if (THARTQelGenericPrgWForm::StoreEdit(Item, Digit, Value))
+        return true;
+    // Only a whole value of a parameter of digits, whose limits are digits too.
+    const auto whole = [](Single Number, int& Result) {
+        if (!(Number >= 0 && Number <= 9999) || Number != std::trunc(Number))
+            return false;
+        Result = int(Number);
+        return true;
+    };
+    int value = 0, held = 0, maximum = 0, minimum = 0;
+    if (Digit != 0 || Item->DigitSegmentedType() == pdst_single_not_segmented || Item->ValueType() == t_pvalue_string
+        || !ValuesReadFromDevice() || !whole(Value, value) || !whole(Item->LastOkValue(), held)
+        || !whole(Item->MaxValue(), maximum) || !whole(Item->MinValue(), minimum))
+        return false;
+    bool anyChanged = false;
+    for (int place = 1; place <= 1000; place *= 10) {
+        const int digit = value / place % 10;
+        if (digit == held / place % 10)
+            continue;
+        anyChanged = true;
+        if (digit > maximum / place % 10 || digit < minimum / place % 10)
+            return false;
+    }
+    if (!anyChanged)
+        return false;
+    // Taken past the limits of the whole (which say so): the digits beyond them are the device's own.
+    Item->TakeDeviceValue(Value);
+    return Item->Value() == Value;
+}
+
 bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
 {
     TParameterHolder* list = ParameterHolder();

@@ -183,6 +183,11 @@ public:
 protected:
     void WndProc(TMessage& Message) override;
     void KeyDown(int& Key, TShiftState Shift) override;
+    // A parameter of four digits, each a code (the units, the calculation system), takes a whole its limits
+    // refuse when every digit the edit changed lies within that digit's limit (the digit of the limit) and the
+    // others are those the device holds: a unit chosen beside a code the device holds outside its limits is sent
+    // with that code as the device holds it.
+    bool StoreEdit(TParameterItem* Item, Word Digit, Single Value) override;
     // Message 6027: the end of a parameter or settings batch.
     void BatchEnded(WPARAM aMeaning, LPARAM aMarks);
     // The family's page titles in the language now chosen.

@@ -8257,6 +8257,22 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
         <source>damping %1 s (%2), the nearest the device can hold to the one typed</source>
         <translation>Dämpfung %1 s (%2), der dem eingegebenen nächste Wert, den das Gerät übernehmen kann</translation>
     </message>
+    <message>
+        <source>The device has no write for parameter %1.</source>
+        <translation>Das Gerät hat keinen Schreibbefehl für Parameter %1.</translation>
+    </message>
+    <message>
+        <source>The device has no write for parameters %1.</source>
+        <translation>Das Gerät hat keinen Schreibbefehl für die Parameter %1.</translation>
+    </message>
+    <message>
+        <source>parameter %1 not written: the device has no write for it</source>
+        <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
+    </message>
+    <message>
+        <source>parameters %1 not written: the device has no write for them</source>
+        <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

@@ -8257,6 +8257,22 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
         <source>damping %1 s (%2), the nearest the device can hold to the one typed</source>
         <translation>csillapítás %1 s (%2), a beírthoz legközelebbi érték, amelyet a készülék tárolni tud</translation>
     </message>
+    <message>
+        <source>The device has no write for parameter %1.</source>
+        <translation>A készüléknek nincs beírási parancsa ehhez a paraméterhez: %1.</translation>
+    </message>
+    <message>
+        <source>The device has no write for parameters %1.</source>
+        <translation>A készüléknek nincs beírási parancsa ezekhez a paraméterekhez: %1.</translation>
+    </message>
+    <message>
+        <source>parameter %1 not written: the device has no write for it</source>
+        <translation>%1 paraméter nincs beírva: a készüléknek nincs beírási parancsa hozzá</translation>
+    </message>
+    <message>
+        <source>parameters %1 not written: the device has no write for them</source>
+        <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

@@ -717,6 +717,9 @@ protected:
         QStringList marks;
         for (int field = 0; field < pwf_Count; ++field)
             marks << (Window->FieldChanged(TPrgWinIdentityField(field)) ? QStringLiteral("1") : QStringLiteral("0"));
+        // Each identity field's own edit: the tag and the long tag share a mark above.
+        for (const TDevIDFrameField field : {dif_Address, dif_Tag, dif_Descriptor, dif_Date, dif_Message, dif_LongTag})
+            marks << (Window->UnsentIdentityEdit(field) ? QStringLiteral("u%1").arg(int(field)) : QStringLiteral("-"));
         marks << (Window->IsSettingsChanged() ? QStringLiteral("changed") : QStringLiteral("-"));
         if (THARTQelGenericPrgWForm* maker = Maker())
             for (Integer number : maker->UnsentParameterEdits())
@@ -760,7 +763,8 @@ protected:
         // window's mark, which an edit of the other has set already.
         bool sameInOtherView = false;
         for (const auto& [key, other] : Model.Fields())
-            sameInOtherView = sameInOtherView || (other.BySend && other.Field.Caption == field.Caption);
+            sameInOtherView = sameInOtherView
+                              || (other.BySend && (other.Field.Caption == field.Caption || SameField(key, field.Key)));
         const bool tracked = Marks() != marksBefore || !changed.empty() || sameInOtherView
                              || (pending != Model.Fields().end() && pending->second.BySend);
         if (!tracked) {
@@ -952,7 +956,9 @@ protected:
         const QString line = OutcomeText();
         return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "));
     }
-    void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived, bool Failed)
+    // Along: parameters a write may name besides the edits, which it writes as the device holds them.
+    void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived, bool Failed,
+                      const std::set<int>& Along = {})
     {
         const QString line = OutcomeText();
         if (Failed) {
@@ -986,7 +992,9 @@ protected:
         for (const QString& name : Arrived)
             if (name.startsWith(QLatin1Char('P')) && name.size() == 4 && Parameters.count(name.mid(1).toInt()))
                 took.insert(name.mid(1).toInt());
-        bool right = std::includes(Parameters.begin(), Parameters.end(), named.begin(), named.end())
+        std::set<int> nameable = Parameters;
+        nameable.insert(Along.begin(), Along.end());
+        bool right = std::includes(nameable.begin(), nameable.end(), named.begin(), named.end())
                      && (further > 0 || std::includes(named.begin(), named.end(), took.begin(), took.end()));
         // The identity fields: by the device's name of the value, or by the caption of the field that took it.
         const std::pair<QStringList, const char*> parts[] = {
@@ -1018,6 +1026,40 @@ protected:
         }
     }
 
+    // What a TM450 "Send" of the current generator mode (P11) writes along: the range (the values assigned to 4
+    // and 20 mA) goes in the unit of the new mode's quantity (a length, or the volume unit), and the displayed
+    // volume unit (P02) goes as the window holds it. The device then holds the window's 4 and 20 mA values in that
+    // unit: the names of its range, and the parameter the outcome may name besides the edits.
+    static const QStringList& RangeNames()
+    {
+        static const QStringList names{QStringLiteral("Lower range value"), QStringLiteral("Upper range value")};
+        return names;
+    }
+    bool GeneratorModeSent() const { return TM450() && Model.Parameters().count(11); }
+    // After such a write: the range the device holds is the window's 4 and 20 mA values.
+    void CheckRangeAlong(const TSimState& Before)
+    {
+        const TSimState after = SimState();
+        const std::map<int, double> window = ProgramValues();
+        for (int i = 0; i < 2; ++i) {
+            const auto held = after.find(RangeNames()[i]);
+            const auto was = Before.find(RangeNames()[i]);
+            const std::optional<double> number = held != after.end() ? NumberIn(held->second) : std::nullopt;
+            if (held == after.end() || (was != Before.end() && was->second.Text == held->second.Text
+                                        && was->second.Unit == held->second.Unit))
+                continue;
+            const auto near = [](double A, double B) {
+                return std::abs(A - B) <= 1e-5 * std::max({1.0, std::abs(A), std::abs(B)});
+            };
+            if (!number || !window.count(16 + i) || !near(*number, window.at(16 + i)))
+                Fail(QStringLiteral("send"), QStringLiteral("the generator mode's write put %1 = %2 into the device, "
+                                                            "the window shows P%3 = %4")
+                                                 .arg(RangeNames()[i], FieldSweep::Describe(held->second))
+                                                 .arg(16 + i)
+                                                 .arg(window.count(16 + i) ? window.at(16 + i) : -1));
+        }
+    }
+
     void DoSend()
     {
         QAbstractButton* send = Pressable(SendButton());
@@ -1027,6 +1069,8 @@ protected:
         const std::set<int> parameters = Model.PendingParameters();
         const bool locked = Locked();
         const QString unsent = Model.Describe();
+        const bool modeSent = GeneratorModeSent();
+        const TSimState before = SimState();
         ASSERT_NO_FATAL_FAILURE(Click(send));
         if (!any)
             return;
@@ -1040,10 +1084,13 @@ protected:
         }
         const bool failed = OutcomeFailed();
         std::set<QString> arrived;
-        for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
+        if (modeSent)
+            CheckRangeAlong(before);
+        for (const QString& fault : Model.Written(SimState(), true, {}, modeSent ? RangeNames() : QStringList(),
+                                                  arrived, failed))
             Fail(QStringLiteral("send"), fault);
         if (Open())
-            CheckOutcome(parameters, arrived, failed);
+            CheckOutcome(parameters, arrived, failed, modeSent ? std::set<int>{2} : std::set<int>{});
     }
 
     // Every field shown with a value of the device and no edit shows what the device holds; with AllPages, also
@@ -1682,6 +1729,47 @@ const TKeptSequence KeptSequences[] = {
      "page 6\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
      "MeasureOptimalizeFrameY320/LevelGroupBox/LevelElevationRateSPE/QLineEdit\" \"1.2.3\"\n"},
+    // The current generator mode chosen "Volume" with the 4 mA value edited: the range goes in the volume unit, and
+    // the device holds the window's 4 and 20 mA values in it; the displayed volume unit and the table go along.
+    {"tm450_a_volume_mode_sent_with_its_range_puts_the_range_in_the_volume_unit", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.250\" 0.25 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"},
+    // The polling address typed on the Advanced identity page, then again on the Basic one: the second is the
+    // edit, both pages show it.
+    {"lp330_an_address_typed_again_in_the_other_view_is_the_edit", "lp330",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "view\n"
+     "page 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/"
+     "DevIDAndInfo_Frm/PollingAddressGroupBox/PollingAddress\" number \"5\" 5 0\n"
+     "send\n"},
+    // A date typed, a file of every parameter loaded, and another date typed: the field takes the new date.
+    {"lp330_a_date_typed_after_a_load_is_the_edit", "lp330",
+     "view\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DateTimePicker\" date 2018-05-16 "
+     "\"16 May 2018\"\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DateTimePicker\" date 2018-05-20 "
+     "\"20 May 2018\"\n"
+     "send\n"},
+    // The long tag typed after the tag: it has an unsent edit of its own, which the Send carries.
+    {"yk320_a_long_tag_typed_after_the_tag_is_sent_with_it", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 2 \"mm=2\"\n"
+     "page 1\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"960NQV1\"\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/"
+     "DevIDAndInfo_Frm/DeviceLongTagGroupBox/DeviceLongTagEdit\" text \"PTFP\"\n"
+     "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -294,6 +295,66 @@ TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake
         EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(135)), sent.end()) << "the tank height was written before";
         EXPECT_EQ(DeviceDamping(), 7);
         EXPECT_EQ(Outcome(), DampingWritten);
+    });
+}
+
+// A file brings a value of a parameter "Send" has no write for: the input distance, which only its "Search"
+// writes. The distance was searched after the save, so the file's value differs from the device's. "Send" writes
+// what it can, names the distance as not written and why, and leaves it marked to send; a "Send" with nothing
+// else to write refuses, saying why. The device never holds the file's value, and the window never takes it as
+// the device's.
+TEST_F(TM450UnsentEditsE2ETest, AFileValueTheDeviceHasNoWriteForStaysUnsentAndIsToldSo)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tm450.par"));
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        W->SaveSettingsToFile();
+        ASSERT_TRUE(QFile::exists(file));
+        const Single saved = Param(24)->Value();
+
+        ShowPage(QStringLiteral("Measurement optimalization"));
+        TypeOver(W->MeasureOptimalizeFrame()->InputDistance_SpinEdit(), QStringLiteral("2.5"));
+        QTest::mouseClick(W->MeasureOptimalizeFrame()->InputDistanceSearchGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        Single searched = 0;
+        WithSims([&] { searched = Sim->Setting(24); });
+        ASSERT_FLOAT_EQ(searched, 2500) << "the search wrote the distance";
+        ASSERT_FALSE(Param(24)->Checked());
+
+        Dialogs.Clear();
+        Dialogs.AnswerFile(file);
+        W->LoadDeviceSettingsFromFileGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        ASSERT_FLOAT_EQ(Param(24)->Value(), saved);
+        ASSERT_TRUE(Param(24)->Checked()) << "the file's value waits to be sent";
+        TypeDamping(QStringLiteral("7"));
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+        EXPECT_EQ(DeviceDamping(), 7);
+        WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(24), 2500); });
+        EXPECT_EQ(Outcome(), "The settings were written into the device: parameter P18, parameter P24 not written: "
+                             "the device has no write for it.");
+        EXPECT_FALSE(Param(18)->Checked());
+        EXPECT_TRUE(Param(24)->Checked()) << "the value the device did not take stays unsent";
+        EXPECT_FLOAT_EQ(Param(24)->Value(), saved);
+        EXPECT_TRUE(SendButton()->isEnabled());
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Send();
+        EXPECT_EQ(Outcome(), "The settings were not written into the device. The device has no write for parameter "
+                             "P24.");
+        WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(24), 2500); });
+        EXPECT_TRUE(Param(24)->Checked());
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrNo); // the close: the file's value stays unsent
     });
 }
 

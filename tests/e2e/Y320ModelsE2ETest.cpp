@@ -75,7 +75,8 @@ protected:
 // The length unit (P0 B) and the volume unit (P2 B) take their lists from the calculation system (P0 C), the
 // flow unit its group from the time unit (P2 C). Whatever the device holds there, a code of the lists or one
 // none of them stands for, the read at show takes the device's units as they are; the user changes the
-// temperature unit (the fourth digit of P0) and sends: the device's other digits stay as they were.
+// temperature unit (the fourth digit of P0) and sends: the device takes it, and its other digits stay as they
+// were, a code outside their limits included.
 TEST_P(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheReadAndASend)
 {
     struct TCase
@@ -106,17 +107,13 @@ TEST_P(Y320ModelsE2ETest, ListsThatFollowAnotherKeepTheDevicesCodesThroughTheRea
             EXPECT_EQ(ItemValue(2, pdst_DigitC), c.Time);
             EXPECT_EQ(ItemValue(304, pdst_DigitA), c.Volume) << "the flow unit shows the volume unit per time unit";
             EXPECT_FALSE(Window->IsSettingsChanged()) << "the read left nothing to send";
-            // A system or time unit the window has no list for keeps the whole parameter from being sent.
-            if (c.System > 5 || c.Time > 3)
-                return;
 
             ASSERT_NO_FATAL_FAILURE(ChooseNext("TemperatureCB"));
             EXPECT_EQ(ItemValue(0, pdst_DigitD), 1);
             EXPECT_TRUE(Window->IsSettingsChanged());
             ASSERT_NO_FATAL_FAILURE(Send());
         });
-        const bool sent = c.System <= 5 && c.Time <= 3;
-        EXPECT_EQ(SimValue(0), p0 + (sent ? 1000 : 0)) << "nothing but the temperature unit changed";
+        EXPECT_EQ(SimValue(0), p0 + 1000) << "nothing but the temperature unit changed";
         EXPECT_EQ(SimValue(2), p2);
     }
 }

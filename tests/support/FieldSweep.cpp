@@ -293,6 +293,9 @@ std::vector<std::pair<QString, QString>> DateSections(const QString& Format)
 void TypeDate(QDateTimeEdit* Edit, const QDate& Date)
 {
     const auto sections = DateSections(Edit->displayFormat());
+    // The user starts in the first section, as a click there puts it: a field that had the focus back without a
+    // tab into it (a dialog closed over it) is still in the section typed last.
+    Edit->setSelectedSection(Edit->sectionAt(0));
     for (std::size_t i = 0; i < sections.size(); ++i) {
         QTest::keyClicks(Edit, Edit->locale().toString(Date, sections[i].first));
         if (i + 1 < sections.size() && Edit->currentSectionIndex() == int(i) && !sections[i].second.isEmpty())
