@@ -397,7 +397,9 @@ TEST_F(HARTQelGenericPrgWindowTest, Message6027PerBatchAndOutcome)
     Window->Swallow = true;
 }
 
-TEST_F(HARTQelGenericPrgWindowTest, ACancelledReadAtShowPostsOnlyThatTheReadIsTheState)
+// The values a cancelled read at show left are partly read and partly from before: a model that follows the
+// list must not take them as the device's (nor push them back as edits), so the end says nothing was saved.
+TEST_F(HARTQelGenericPrgWindowTest, ACancelledReadAtShowPostsThatNothingWasSaved)
 {
     OpenWindow({t_dwnl_status, t_dwnl_pr_settings});
     ASSERT_EQ(Window->Started.size(), 1u);
@@ -407,7 +409,7 @@ TEST_F(HARTQelGenericPrgWindowTest, ACancelledReadAtShowPostsOnlyThatTheReadIsTh
     Net->SetSystemStatus(sys_stat_GETParams);
     Net->OnOndeDeviceCMDEndCancel(Net.get(), 0, 3, 1);
     ASSERT_EQ(spy.Count(Window, WM_PRGWIN_BATCH_ENDED), 1);
-    EXPECT_EQ(int(spy.Posted().back().WParam), 1);
+    EXPECT_EQ(int(spy.Posted().back().WParam), int(pbe_NothingSaved));
     EXPECT_FALSE(Window->FirstSettingsDownloadATFormShow());
     EXPECT_FALSE(Window->IsSettingsChanged());
     EXPECT_TRUE(Marked().empty());
