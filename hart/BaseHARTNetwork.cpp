@@ -410,7 +410,7 @@ bool TBaseHARTNetwork::PassedOverAnswerNotForRequest(THART_Generic* Driver, bool
         return true;
     }
     AddLog(QStringLiteral("WARNING"), what + QStringLiteral(", no answer."), LogClass_Warning);
-    TransportError(QStringLiteral("No answer!"), TComErrorKind::NoAnswer);
+    TransportError(TComEngine::NoAnswerText(), TComErrorKind::NoAnswer);
     return true;
 }
 

@@ -34,9 +34,15 @@ const QString ClassFERR = QStringLiteral("FERR");
 const QString ClassWARNING = QStringLiteral("WARNING");
 const QString ClassSYS = QStringLiteral("SYS");
 
-const QString TextNoAnswer = QStringLiteral("No answer!");
-const QString TextTXStateActive = QStringLiteral("Error: TX state active!");
-const QString TextNoPortForSend = QStringLiteral("No Port for send!");
+// What reaches the user's windows is in the language of the moment (read at each use, not at the start).
+QString TextTXStateActive()
+{
+    return QCoreApplication::translate("TComEngine", "Error: TX state active!");
+}
+QString TextNoPortForSend()
+{
+    return QCoreApplication::translate("TComEngine", "No Port for send!");
+}
 const QString TextPortLostLog = QStringLiteral("Error: The communication port is lost! ");
 const QString TextBLENil = QStringLiteral("BluetoothBLE object nil!");
 const QString TextNoComportObject = QStringLiteral("Cannot create Comport object!");
@@ -676,6 +682,11 @@ void TComEngine::WriteFailed(const QString& EventText)
         OnErrorByDataSend(this, EventText, TComErrorKind::WriteFailed);
 }
 
+QString TComEngine::NoAnswerText()
+{
+    return QCoreApplication::translate("TComEngine", "No answer!");
+}
+
 QString TComEngine::PortLostText() const
 {
     // Shown in the window whose read or send met the lost port: which port, and what brings it back.
@@ -691,7 +702,7 @@ void TComEngine::RefuseClosedPort()
     if (FLostUntilOpened)
         RefuseSend(TextPortLostLog, PortLostText(), TComErrorKind::PortLost);
     else
-        RefuseSend(TextNoPortForSend, TextNoPortForSend, TComErrorKind::NoTransport);
+        RefuseSend(TextNoPortForSend(), TextNoPortForSend(), TComErrorKind::NoTransport);
 }
 
 void TComEngine::RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind)
@@ -717,9 +728,9 @@ bool TComEngine::Send(const Byte* Buffer, Word aCount)
 {
     if (FComState == cst_TX) {
         // The running exchange is left as it is.
-        Log(ClassERR, TextTXStateActive);
+        Log(ClassERR, TextTXStateActive());
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
+            OnErrorByDataSend(this, TextTXStateActive(), TComErrorKind::Busy);
         return false;
     }
     if (aCount == 0 || !Buffer) {
@@ -873,10 +884,10 @@ void TComEngine::RetryAfterTimeout()
     if (FRetryCount >= GetAktMaxRetryCount()) {
         SetComState(cst_FAILED);
         FInTransaction = false;
-        Log(ClassFERR, TextNoAnswer);
+        Log(ClassFERR, NoAnswerText());
         SetComState(cst_IDLE);
         if (OnError)
-            OnError(this, TextNoAnswer, TComErrorKind::NoAnswer);
+            OnError(this, NoAnswerText(), TComErrorKind::NoAnswer);
         return;
     }
 
@@ -922,9 +933,9 @@ bool TComEngine::ReSendLastFrame()
 {
     if (FComState == cst_TX) {
         // Refused; the running exchange is left as it is.
-        Log(ClassERR, TextTXStateActive);
+        Log(ClassERR, TextTXStateActive());
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
+            OnErrorByDataSend(this, TextTXStateActive(), TComErrorKind::Busy);
         return false;
     }
     if (FTerminatedErrorOn || NoticeLostPort()) {
@@ -985,14 +996,14 @@ bool TComEngine::SendStoredFrame()
 {
     if (FComState == cst_TX) {
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive, TComErrorKind::Busy);
+            OnErrorByDataSend(this, TextTXStateActive(), TComErrorKind::Busy);
         return false;
     }
     if (FTerminatedErrorOn || FTxCount == 0 || NoticeLostPort()) {
         FInTransaction = false;
         SetComState(cst_FAILED);
         if (OnErrorByDataSend)
-            OnErrorByDataSend(this, TextTXStateActive,
+            OnErrorByDataSend(this, TextTXStateActive(),
                               FTerminatedErrorOn ? TComErrorKind::PortLost : TComErrorKind::Refused);
         return false;
     }
@@ -1163,7 +1174,7 @@ void TComEngine::ProcessReceivedMBusFrame()
     if (!FVDXMBUSCommandEngine->ExecuteProcessRecivedData(FRxBuffer.data(), FRxCount)) {
         Log(ClassSYS, QStringLiteral("Error - not successfull processing received MBUS-frame..."));
         FRxCount = 0;
-        EndExchangeWithError(TextNoAnswer, TComErrorKind::NoAnswer);
+        EndExchangeWithError(NoAnswerText(), TComErrorKind::NoAnswer);
         return;
     }
     Log(ClassSYS, QStringLiteral("MBUS-frame processed ok."));
@@ -1177,9 +1188,9 @@ void TComEngine::ProcessReceivedMBusFrame()
             // The gateway got no HART answer: for the caller the same as a silent device.
             FInTransaction = false;
             SetComState(cst_IDLE);
-            Log(ClassFERR, TextNoAnswer);
+            Log(ClassFERR, NoAnswerText());
             if (OnError)
-                OnError(this, TextNoAnswer, TComErrorKind::NoAnswer);
+                OnError(this, NoAnswerText(), TComErrorKind::NoAnswer);
         } else {
             EndExchangeWithError(QStringLiteral("MBUS-frame received error!"), TComErrorKind::BadAnswer);
         }

@@ -144,6 +144,8 @@ std::unique_ptr<TComEngineBLELink> CreateComEngineGattLink(TComEngine* Engine);
 class TComEngine : public TComponent
 {
 public:
+    // The device's silence as the user reads it, in the language of the moment.
+    static QString NoAnswerText();
     TComEngine();
     ~TComEngine() override;
 

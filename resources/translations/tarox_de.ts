@@ -4893,6 +4893,18 @@ Check the Modem and / or the communication port! Once the port is back, the next
         <translation>Senden ist nicht möglich: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport! Ist der Port wieder da, öffnet ihn das nächste Lesen oder Senden von selbst wieder.</translation>
     </message>
+    <message>
+        <source>Error: TX state active!</source>
+        <translation>Fehler: TX-Zustand aktiv!</translation>
+    </message>
+    <message>
+        <source>No Port for send!</source>
+        <translation>Kein Port zum Senden!</translation>
+    </message>
+    <message>
+        <source>No answer!</source>
+        <translation>Keine Antwort!</translation>
+    </message>
 </context>
 <context>
     <name>TCommunicationPortList</name>

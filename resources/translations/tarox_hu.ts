@@ -4893,6 +4893,18 @@ Check the Modem and / or the communication port! Once the port is back, the next
         <translation>A küldés nem lehetséges: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, a következő olvasás vagy küldés magától újra megnyitja.</translation>
     </message>
+    <message>
+        <source>Error: TX state active!</source>
+        <translation>Hiba: a TX állapot aktív!</translation>
+    </message>
+    <message>
+        <source>No Port for send!</source>
+        <translation>Nincs port a küldéshez!</translation>
+    </message>
+    <message>
+        <source>No answer!</source>
+        <translation>Nincs válasz!</translation>
+    </message>
 </context>
 <context>
     <name>TCommunicationPortList</name>

@@ -246,6 +246,24 @@ struct TLanguageSweep::TTables
     // Per language the words of its translations, in lower case: a word shown with a plain capital where the
     // translations write it with an accented one ("Uzenet" for "Üzenet") lost its accent.
     std::map<QString, std::set<QString>> Words;
+    // Per language the English texts of two words or more that it writes otherwise and that none of its own
+    // translations holds, by their first word: one found inside a longer text of the language is English left
+    // inside it (a message put together from a translated and an untranslated part).
+    std::map<QString, std::map<QString, std::vector<QString>>> Phrases;
+
+    void IndexPhrases()
+    {
+        for (const auto& [code, changed] : Changed) {
+            QString all;
+            for (const QString& text : Translated[code])
+                all += text + QChar(u'\n');
+            for (const QString& source : changed) {
+                if (source.count(QChar(u' ')) == 0 || Letters(source) < 6 || all.contains(source))
+                    continue;
+                Phrases[code][source.section(QChar(u' '), 0, 0)].push_back(source);
+            }
+        }
+    }
 
     void Read(const QString& File, const QString& Code)
     {
@@ -352,6 +370,7 @@ TLanguageSweep::TLanguageSweep(const QString& Folder, const QStringList& LeftAlo
     }
     for (const QString& text : LeftAlone)
         FTables->LeftAlone.insert(Normal(text));
+    FTables->IndexPhrases();
 }
 
 TLanguageSweep::~TLanguageSweep() = default;
@@ -460,8 +479,32 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
     }
     if (const auto templates = t.ChangedTemplates.find(FLanguage); templates != t.ChangedTemplates.end()) {
         QString which;
-        if (AnyMatches(templates->second, text, &which))
+        if (AnyMatches(templates->second, text, &which)) {
             Fault(QStringLiteral("English left: \"%1\" (\"%2\") in %3").arg(Shown, which, Where));
+            return;
+        }
+    }
+    // English left inside a text of the language: a phrase standing on word bounds.
+    const auto phrases = t.Phrases.find(FLanguage);
+    if (phrases == t.Phrases.end())
+        return;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!text.at(at).isLetter() || (at > 0 && text.at(at - 1).isLetter()))
+            continue;
+        qsizetype end = at;
+        while (end < text.size() && text.at(end).isLetter())
+            ++end;
+        const auto first = phrases->second.find(text.mid(at, end - at));
+        if (first == phrases->second.end())
+            continue;
+        for (const QString& phrase : first->second) {
+            const qsizetype after = at + phrase.size();
+            if (QStringView(text).mid(at).startsWith(phrase)
+                && (after >= text.size() || !text.at(after).isLetter() || !phrase.back().isLetter())) {
+                Fault(QStringLiteral("English left: \"%1\" inside \"%2\" in %3").arg(phrase, Shown, Where));
+                return;
+            }
+        }
     }
 }
 
