@@ -245,14 +245,12 @@ TEST_F(ModemSettingsX11E2ETest, EveryTabShowsAfterStandbyAndARestartAlsoOnAnothe
     QFile::remove(First.Port);
     ASSERT_TRUE(QFile::link(First.Host.SlavePath(), First.Port));
 
-    WithModemSettings(
-        0, First.Port,
-        [&](TMUT847AdditionalModemSettingsForm* settings) {
-            EXPECT_TRUE(WaitReadAndRest(settings));
-            ExpectEveryTabShows(settings, "after standby and a restart");
-            return mrOk;
-        },
-        true);
+    // Awake again, the modem is asked and answers: nothing is said of sleep.
+    WithModemSettings(0, First.Port, [&](TMUT847AdditionalModemSettingsForm* settings) {
+        EXPECT_TRUE(WaitReadAndRest(settings));
+        ExpectEveryTabShows(settings, "after standby and a restart");
+        return mrOk;
+    });
 
     // The other modem, its rows going to its own network's log.
     QStringList rows;

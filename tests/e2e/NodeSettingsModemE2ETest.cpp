@@ -204,4 +204,66 @@ TEST_F(NodeSettingsModemE2ETest, TheNetworkMovesToAnotherPortOnlyWithOK)
     }
 }
 
+// A modem sent to standby from its settings window, as the user does, is asked again whenever its switches are
+// read: after its simulator started again awake, Node Settings reads it without a word of sleep; and the
+// dialog's own port, moved from the sleeping modem to another one, asks that one.
+TEST_F(NodeSettingsModemE2ETest, AModemSentToStandbyIsAskedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(AddNetwork(First.Port));
+    TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+    // Node Settings with the network's port chosen; Script works the dialog, which is then cancelled.
+    auto nodeSettings = [&](const std::function<void(TAddNetworkForm*)>& Script) {
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyDialog(form);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSelectedComPort(First.Port);
+            Script(dialog);
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        node->Action(QStringLiteral("Action_NodeSettings"))->trigger();
+    };
+    auto standbyThroughTheWindow = [&](TAddNetworkForm* Dialog) {
+        Dialogs.AnswerModal([&](TCustomForm* modal) {
+            auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+            if (!settings)
+                return mrCancel;
+            SendToStandby(settings);
+            return mrNone;
+        });
+        Dialog->MoreModemSettingsGomb()->click();
+    };
+
+    nodeSettings(standbyThroughTheWindow);
+    ASSERT_TRUE(Asleep(First));
+    ASSERT_NO_FATAL_FAILURE(RestartAwake(First));
+    bool rsRead = false;
+    nodeSettings([&](TAddNetworkForm* dialog) { rsRead = WaitFor([&] { return dialog->RSGomb()->isChecked(); }); });
+    EXPECT_TRUE(rsRead) << "the woken modem's switches are read";
+    EXPECT_TRUE(NotAnswering().isEmpty()) << NotAnswering().join("\n").toStdString();
+
+    // The dialog of a new network sends the other modem to standby on its own port, then the user chooses the
+    // first modem, awake with RS on.
+    bool secondAsleep = false;
+    rsRead = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        TAddNetworkForm* dialog = ReadyDialog(form);
+        if (!dialog)
+            return mrCancel;
+        dialog->SetSelectedComPort(Second.Port);
+        EXPECT_TRUE(WaitFor([&] { return !dialog->RSGomb()->isChecked(); }));
+        standbyThroughTheWindow(dialog);
+        secondAsleep = Asleep(Second);
+        dialog->SetSelectedComPort(First.Port);
+        rsRead = WaitFor([&] { return dialog->RSGomb()->isChecked(); });
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_TRUE(secondAsleep);
+    EXPECT_TRUE(rsRead) << "the other modem's switches are read";
+    EXPECT_TRUE(NotAnswering().isEmpty()) << NotAnswering().join("\n").toStdString();
+}
+
 } // namespace NodeSettingsModemE2ETestFile
