@@ -961,10 +961,12 @@ void TTarox2_MainForm::GiveModemSettingsFormThePort(const QString& aPortName)
 {
     TMUT847AdditionalModemSettingsForm* form = FMUT847AdditionalModemSettingsForm;
     form->SetCommunicationPortList(FCommunicationPortsList);
-    if (TMUT847ComPort* port = EditedNetworkModemPort())
+    TMUT847ComPort* port = EditedNetworkModemPort();
+    if (port && port->Port() == aPortName)
         form->SetComPortMUT847(port);
     else if (form->ComPortMUT847() && !form->OwnsComPort())
-        // A network's port from an earlier edit is not renamed for another port.
+        // A network's port is never renamed for another port: the window works on a port of its own, and the
+        // network moves only when the dialog's OK applies the choice.
         form->SetComPortMUT847(nullptr);
     form->SetComPortName(aPortName);
 }

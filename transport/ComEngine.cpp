@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -1255,7 +1256,9 @@ void TComEngine::ComPortBeforeOpen()
 
 void TComEngine::ComPortAfterOpen()
 {
-    FLostUntilOpened = false;
+    // A port open again after its loss was connected again, and its modem woke with it.
+    if (std::exchange(FLostUntilOpened, false) && FComPort && FComPort->CommandEngine())
+        FComPort->CommandEngine()->ForgetModemTurnedOff();
     const bool level = !DTRChangeDisabled();
     for (TCustomComPort* port : {static_cast<TCustomComPort*>(FComPort), FComPortForMBusMode})
         if (port)

@@ -247,6 +247,9 @@ public:
     bool ProcessingProgress() const { return FProcessingProgress; }
     TMUT847CommunicationMode CommunicationMode() const { return FCommunicationMode; }
     bool ModemTurnOffSuccesfulled() const { return FModemTurnOffSuccessed; }
+    // The modem that confirmed its standby is no longer the one behind the port (another port, or the port
+    // connected again, which wakes it).
+    void ForgetModemTurnedOff() { FModemTurnOffSuccessed = false; }
     bool FindModemBTSuccessed() const { return FFindModemBTSuccessed; }
 
     void ResetEngine() override;

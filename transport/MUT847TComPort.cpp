@@ -377,6 +377,9 @@ void TCustomComportMUT847::ApplyBuffer()
 
 void TCustomComportMUT847::SetPort(const QString& Value)
 {
+    // A modem sent to standby is known asleep on its own port only, not on the next one.
+    if (FCommandEngine && !FActiveSavedOldComPortSettings && !FCommandModeActiveProgress && Value != Port())
+        FCommandEngine->ForgetModemTurnedOff();
     if (FCommandEngine && FUserComPortSettings && !FActiveSavedOldComPortSettings && !FCommandModeActiveProgress) {
         if (!FCommandEngine->SendCommandThroughBluetooth()) {
             FCommandEngineComPortSettings->SetPort(Value);

@@ -3,6 +3,7 @@
 #include "support/ManualTimer.h"
 #include "support/RecordingLogSink.h"
 #include "support/TestSupport.h"
+#include "support/TimerThreadClock.h"
 #include "transport/ComEngine.h"
 #include "transport/MUT847TComPort.h"
 #include "transport/MyKestoModbusSettings.h"
@@ -546,6 +547,34 @@ TEST_F(ComEngineTest, LostPortIsReportedOnceAndBlocksSendingUntilOpen)
     Engine->Open();
     EXPECT_TRUE(Send(HartRequest));
     EXPECT_EQ(mock->Written(), HartRequest);
+}
+
+// A modem sent to standby wakes when it is connected again: its port, opened again after its loss, forgets the
+// standby; closed and opened as usual, it keeps it.
+TEST_F(ComEngineTest, APortOpenedAgainAfterItsLossForgetsTheModemsStandby)
+{
+    // The modem port's command timers run on a clock of the test's own.
+    TScopedTimerThreadClock clock;
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "after a loss" : "closed and opened");
+        SetUp();
+        OpenPort();
+        TMUT847ComPort* port = Engine->ComPort();
+        port->SendTurnOffCmdToModem();
+        TMockSerialBackend* mock = Mocks.Last();
+        mock->Feed("OK");
+        ASSERT_TRUE(
+            clock.RunUntil([&] { return port->CommandEngineState() == cmest_Idle && !port->CommandModeActive(); }));
+        ASSERT_TRUE(port->CommandEngine()->ModemTurnOffSuccesfulled());
+        EXPECT_FALSE(port->Connected()) << "the modem leaves the port";
+        if (lost) // as the port list finds the port gone
+            Engine->MarkPortLost();
+        Engine->Close();
+        Engine->Open();
+        ASSERT_TRUE(Engine->Connected());
+        EXPECT_EQ(port->CommandEngine()->ModemTurnOffSuccesfulled(), !lost);
+        Engine.reset(); // before the clock its timers wait on
+    }
 }
 
 // The backend finds the device gone and tells it only from the event loop; a write meanwhile would take

@@ -508,4 +508,31 @@ TEST_F(MUT847ComPortTest, ThePortMayBeFreedFromItsOwnEvents)
     }
 }
 
+// A modem that confirmed its standby is known asleep on its own port: opened again for the next command, the port
+// keeps the mark (the detection's hint rests on it); given another port's name, it forgets it.
+TEST_F(MUT847ComPortTest, TheStandbyMarkStaysWithItsPort)
+{
+    const QString own = Port->Port();
+    const struct
+    {
+        const char* Name;
+        QString Then; // the port's name afterwards
+        bool Kept;
+    } cases[] = {{"the same port opened again", own, true}, {"another port", own + QStringLiteral("-other"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Port->SetPort(own);
+        Port->Open();
+        Answers = {QByteArray("OK")};
+        Port->SendTurnOffCmdToModem();
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(Port->CommandEngine()->ModemTurnOffSuccesfulled());
+        EXPECT_FALSE(Port->Connected()) << "the modem leaves the port";
+        Port->SetPort(c.Then);
+        Port->Open();
+        EXPECT_EQ(Port->CommandEngine()->ModemTurnOffSuccesfulled(), c.Kept);
+        Port->Close();
+    }
+}
+
 } // namespace MUT847TComPortTestFile

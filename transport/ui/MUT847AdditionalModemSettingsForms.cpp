@@ -1065,11 +1065,10 @@ void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aL
 {
     TMUT847ComPort* port = FMUT847ComPort;
     FOutsideError = csErr_NoErrorCmdSuccessfull;
-    // A modem that confirmed its standby answers nothing: the last known settings stand.
+    // A modem that confirmed its standby is asked all the same: it may have woken by its buttons or by being
+    // connected again. If it does not answer, it is told as asleep and the last known settings stand.
     const bool asleep = port && port->CommandEngine() && port->CommandEngine()->ModemTurnOffSuccesfulled();
-    if (asleep)
-        FOutsideError = csErr_NoAnswerTimeOut;
-    if (port && !asleep && !FRefreshingProgress && !port->IsDeviceBusy()) {
+    if (port && !FRefreshingProgress && !port->IsDeviceBusy()) {
         const bool outside = std::exchange(FOutside, !isVisible());
         FRefreshingProgress = true;
         port->SetForcedBLEMode(FSelectedCommMode == CommModeBLE);
@@ -1087,6 +1086,8 @@ void TMUT847AdditionalModemSettingsForm::RefreshStatusSettingsFromModem(bool& aL
         FRefreshingProgress = false;
         FForcedShowPrForm = false;
     }
+    if (asleep && FOutsideError != csErr_NoErrorCmdSuccessfull)
+        FOutsideError = csErr_NoAnswerTimeOut;
     aLPOnOffSt = false;
     aRSOnOffSt = false;
     if (FMUT847ComPort) {

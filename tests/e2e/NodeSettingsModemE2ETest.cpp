@@ -1,0 +1,269 @@
+// Node Settings and its "Further modem settings..." against two simulated modems: the network keeps its port
+// until the dialog's OK, and a modem sent to standby from the modem settings window is asked again once it may
+// have woken.
+#include "MainWindowE2ESupport.h"
+
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/Tarox2MainForms.h"
+#include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
+#include "sim/PtyHost.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+#include "transport/ComEngine.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/MUT847TComPort.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace NodeSettingsModemE2ETestFile {
+
+namespace {
+
+class NodeSettingsModemE2ETest : public ::testing::Test
+{
+protected:
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
+
+    struct TSimModem
+    {
+        TSimMUT847Modem Modem;
+        TPtyHost Host;
+        QString Port;
+    };
+
+    void SetUp() override
+    {
+        for (TSimModem* sim : {&First, &Second}) {
+            sim->Host.WithModelLocked([&] {
+                sim->Modem.SetConfig(0x05); // HART, module on, loop power and RS off
+                sim->Modem.SetModuleName(QStringLiteral("Tank-3"));
+            });
+            sim->Host.SetModel(&sim->Modem);
+            sim->Host.Start();
+            // A name that outlives a restart of the simulator, as a modem's port does when it is connected again.
+            sim->Port = Dir.filePath(sim == &First ? QStringLiteral("modem1") : QStringLiteral("modem2"));
+            ASSERT_TRUE(QFile::link(sim->Host.SlavePath(), sim->Port));
+        }
+        Window = CreateOwned<TTarox2_MainForm>(
+            nullptr,
+            SimulatorMainFormOptions(Dir, Dir.filePath(QStringLiteral("settings.ini")), {First.Port, Second.Port}));
+        Window->show();
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        First.Host.Stop();
+        Second.Host.Stop();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+    }
+
+    // The dialog once its port list is read, the simulators' ports taken for the maker's USB modems.
+    TAddNetworkForm* ReadyDialog(TCustomForm* Form)
+    {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return nullptr;
+        EXPECT_TRUE(WaitFor([&] {
+            return dialog->RefreshModeState() == tSRefM_Idle
+                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+        }));
+        for (const QString& port : {First.Port, Second.Port}) {
+            TCommunicationPortListItem* item =
+                Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(port);
+            EXPECT_NE(item, nullptr) << port.toStdString();
+            if (!item)
+                continue;
+            item->SetQelUSBModem(true);
+            item->SetHasMoreModemSettings(true);
+            item->SetEnabledMoreModemSettings(true);
+        }
+        return dialog;
+    }
+
+    void AddNetwork(const QString& Port)
+    {
+        Dialogs.AnswerModal([this, Port](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyDialog(form);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSelectedComPort(Port);
+            dialog->OKGomb()->click();
+            return mrNone;
+        });
+        ASSERT_TRUE(Window->AddNetwork());
+    }
+
+    // The modem settings window has read its modem and waits for the user.
+    static bool WaitReadAndRest(TMUT847AdditionalModemSettingsForm* Settings)
+    {
+        return WaitFor([&] {
+            TMUT847ComPort* port = Settings->ComPortMUT847();
+            return Settings->FWVersionValueLabel()->text() == "7.3" && !Settings->RefreshingProgress() && port
+                   && !port->IsDeviceBusy() && !port->CommandModeActive() && Settings->isEnabled();
+        });
+    }
+
+    // "Switch modem to standby" as the user sends it from the modem settings window, answering its question
+    // and its report; the window then closes.
+    void SendToStandby(TMUT847AdditionalModemSettingsForm* Settings)
+    {
+        EXPECT_TRUE(WaitReadAndRest(Settings));
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Settings->SendSwitchModemToSleepModeGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Settings->ModalResult() != mrNone; }));
+    }
+
+    bool Asleep(TSimModem& Sim)
+    {
+        bool asleep = false;
+        Sim.Host.WithModelLocked([&] { asleep = !Sim.Modem.PoweredOn(); });
+        return asleep;
+    }
+
+    // The simulator starts again with its modem awake, RS alone on; its port keeps its name.
+    void RestartAwake(TSimModem& Sim)
+    {
+        Sim.Host.Stop();
+        Sim.Host.WithModelLocked([&] {
+            Sim.Modem.SetPoweredOn(true);
+            Sim.Modem.SetConfig(static_cast<Byte>(0x05 | (1 << 3)));
+        });
+        Sim.Host.Start();
+        QFile::remove(Sim.Port);
+        ASSERT_TRUE(QFile::link(Sim.Host.SlavePath(), Sim.Port));
+    }
+
+    QStringList NotAnswering() const { return Dialogs.MessageTexts().filter(QStringLiteral("does not answer")); }
+
+    QTemporaryDir Dir;
+    TSimModem First;
+    TSimModem Second;
+    TScriptedDialogs Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+};
+
+} // namespace
+
+// Another port chosen in Node Settings and its modem's window opened: the window works on the chosen port, and the
+// network keeps its own port when either window is cancelled; with OK in both, the network moves to the new port.
+TEST_F(NodeSettingsModemE2ETest, TheNetworkMovesToAnotherPortOnlyWithOK)
+{
+    ASSERT_NO_FATAL_FAILURE(AddNetwork(First.Port));
+    TOneNetworksNodeItem* item = Window->GetNodeItem(0);
+    THARTNetwork* net = item->FNodeForm->HartNetwork();
+    const struct
+    {
+        const char* Name;
+        TModalResult ModemWindow;
+        bool NodeSettingsOk;
+        QString Kept;
+    } cases[] = {{"both cancelled", mrCancel, false, First.Port},
+                 {"modem window OK, node settings cancelled", mrOk, false, First.Port},
+                 {"both OK", mrOk, true, Second.Port}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString windowPort;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyDialog(form);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSelectedComPort(Second.Port);
+            Dialogs.AnswerModal([&](TCustomForm* modal) {
+                auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+                if (!settings)
+                    return mrCancel;
+                windowPort = settings->ComPortName();
+                EXPECT_TRUE(WaitReadAndRest(settings));
+                EXPECT_EQ(net->ComEngine()->ComPort()->Port(), First.Port) << "while the window is open";
+                (c.ModemWindow == mrOk ? settings->OkGomb() : settings->CancelGomb())->click();
+                EXPECT_TRUE(WaitFor([&] { return settings->ModalResult() != mrNone; }));
+                return mrNone;
+            });
+            dialog->MoreModemSettingsGomb()->click();
+            EXPECT_EQ(dialog->GetSelectedComPort(), Second.Port);
+            (c.NodeSettingsOk ? dialog->OKGomb() : dialog->CancelGomb())->click();
+            return mrNone;
+        });
+        item->FNodeForm->Action(QStringLiteral("Action_NodeSettings"))->trigger();
+        EXPECT_EQ(windowPort, Second.Port);
+        EXPECT_EQ(net->ComEngine()->ComPort()->Port(), c.Kept);
+        EXPECT_EQ(item->FCaptionStr, c.Kept);
+    }
+}
+
+// A modem sent to standby from its settings window, as the user does, is asked again whenever its switches are
+// read: after its simulator started again awake, Node Settings reads it without a word of sleep; and the
+// dialog's own port, moved from the sleeping modem to another one, asks that one.
+TEST_F(NodeSettingsModemE2ETest, AModemSentToStandbyIsAskedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(AddNetwork(First.Port));
+    TNodeListForm* node = Window->GetNodeItem(0)->FNodeForm;
+    // Node Settings with the network's port chosen; Script works the dialog, which is then cancelled.
+    auto nodeSettings = [&](const std::function<void(TAddNetworkForm*)>& Script) {
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            TAddNetworkForm* dialog = ReadyDialog(form);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSelectedComPort(First.Port);
+            Script(dialog);
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        node->Action(QStringLiteral("Action_NodeSettings"))->trigger();
+    };
+    auto standbyThroughTheWindow = [&](TAddNetworkForm* Dialog) {
+        Dialogs.AnswerModal([&](TCustomForm* modal) {
+            auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
+            if (!settings)
+                return mrCancel;
+            SendToStandby(settings);
+            return mrNone;
+        });
+        Dialog->MoreModemSettingsGomb()->click();
+    };
+
+    nodeSettings(standbyThroughTheWindow);
+    ASSERT_TRUE(Asleep(First));
+    ASSERT_NO_FATAL_FAILURE(RestartAwake(First));
+    bool rsRead = false;
+    nodeSettings([&](TAddNetworkForm* dialog) { rsRead = WaitFor([&] { return dialog->RSGomb()->isChecked(); }); });
+    EXPECT_TRUE(rsRead) << "the woken modem's switches are read";
+    EXPECT_TRUE(NotAnswering().isEmpty()) << NotAnswering().join("\n").toStdString();
+
+    // The dialog of a new network sends the other modem to standby on its own port, then the user chooses the
+    // first modem, awake with RS on.
+    bool secondAsleep = false;
+    rsRead = false;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        TAddNetworkForm* dialog = ReadyDialog(form);
+        if (!dialog)
+            return mrCancel;
+        dialog->SetSelectedComPort(Second.Port);
+        EXPECT_TRUE(WaitFor([&] { return !dialog->RSGomb()->isChecked(); }));
+        standbyThroughTheWindow(dialog);
+        secondAsleep = Asleep(Second);
+        dialog->SetSelectedComPort(First.Port);
+        rsRead = WaitFor([&] { return dialog->RSGomb()->isChecked(); });
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_TRUE(secondAsleep);
+    EXPECT_TRUE(rsRead) << "the other modem's switches are read";
+    EXPECT_TRUE(NotAnswering().isEmpty()) << NotAnswering().join("\n").toStdString();
+}
+
+} // namespace NodeSettingsModemE2ETestFile
