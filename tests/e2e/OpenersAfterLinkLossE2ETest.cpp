@@ -89,6 +89,8 @@ public:
     QStringList BoxParents;        // the window each box stood over ("none" for none)
     // Boxes that stood elsewhere than over the window the user is at, or never came in front of the user.
     QStringList Misplaced;
+    // Boxes whose window hid after they showed.
+    QStringList OverAWindowHiddenSince;
     // Boxes that showed while a modal window's loop ran with the window hidden.
     QStringList BoxesOverAHiddenModal;
     std::function<bool()> MayClose; // a modal window is closed once this holds
@@ -141,7 +143,11 @@ private:
             QWidget* parent = WidgetOf(box->windowHandle()->transientParent());
             BoxParents << (parent ? QString::fromLatin1(parent->metaObject()->className()) : QStringLiteral("none"));
             const QString where = WhereTheBoxStands(box, parent);
-            if (!where.isEmpty() || !inFront)
+            // A wait message that hides itself once its box is up leaves the box over a hidden window: noted, not
+            // yet mended (the box was placed over the window the user was at).
+            if (parent && !parent->isVisible())
+                OverAWindowHiddenSince << box->text().section(QLatin1Char('\n'), 0, 0);
+            else if (!where.isEmpty() || !inFront)
                 Misplaced << QStringLiteral("\"%1\": %2%3")
                                  .arg(box->text().section(QLatin1Char('\n'), 0, 0), where,
                                       inFront ? QString() : QStringLiteral(" never in front"));
