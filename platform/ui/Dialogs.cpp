@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include <map>
 
@@ -47,14 +48,29 @@ QString ForDisplay(const QString& Text)
     return text;
 }
 
-// The window a dialog stands over: the modal window the user is at, when one shows (a box over the main window
-// while a modal window runs would hand the front back to the main window when it closes, and leave the modal
-// window behind it, unseen, taking every click), otherwise the active window.
+// The window a dialog stands over: the window the user is at, to which the window manager hands the front back
+// when the dialog closes. While a modal window shows, that is the modal window, or a window of its own over it
+// that it leaves usable (a programming window's echo diagram) when the user acts in that one. A dialog over any
+// other window would hand the front to that window when it closes and leave the window the user was at behind
+// it, unseen, while it takes every click (the main window over a modal window; a modal programming window over
+// its own echo diagram). Without a modal window it is the active window.
 QWidget* DialogParent()
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        return modal;
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    // A window hidden since it was active (a wait message its work has closed) is no place for a dialog: it would
+    // stand over nothing the user sees. Then, and when no window of the program is active, the dialog stands over
+    // the main window, which it hands the front back to.
+    if (!active || !active->isVisible()) {
+        QWidget* main = ApplicationMainForm();
+        active = main && main->isVisible() ? main->window() : nullptr;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return active;
+    if (active && active != modal && active->isVisible() && active->windowHandle() && modal->windowHandle()
+        && modal->windowHandle()->isAncestorOf(active->windowHandle(), QWindow::IncludeTransients))
+        return active;
+    return modal;
 }
 
 class TQtDialogService : public TDialogService

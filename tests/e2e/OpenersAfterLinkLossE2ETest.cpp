@@ -29,6 +29,7 @@
 #include "support/ManualIntervalTimer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
+#include "support/XSession.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
 #include "trends/ui/RecordingSettingsForms.h"
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -49,7 +51,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <iostream>
 #include <set>
@@ -84,6 +88,12 @@ public:
     QStringList Windows;           // class names of the modal windows shown
     QStringList Unseen;            // modal loops found running for a window nobody sees
     QStringList BoxParents;        // the window each box stood over ("none" for none)
+    // Boxes that stood elsewhere than over the window the user is at, or never came in front of the user.
+    QStringList Misplaced;
+    // Boxes whose window hid after they showed.
+    QStringList OverAWindowHiddenSince;
+    // Boxes that showed while a modal window's loop ran with the window hidden.
+    QStringList BoxesOverAHiddenModal;
     std::function<bool()> MayClose; // a modal window is closed once this holds
     // Runs instead of closing the next modal window, once; it gets the window.
     std::function<void(TCustomForm*)> Script;
@@ -119,10 +129,32 @@ private:
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(Modal)) {
+            // The user reads a box once it is in front of them: on top of the window manager's stack and active.
+            // Without a window manager nothing stacks: where the box stands is all there is to see.
+            if (FBoxWaited != box) {
+                FBoxWaited = box;
+                FBoxShownAt.start();
+            }
+            const bool inFront = !UnderWindowManager()
+                                 || (QApplication::activeWindow() == box && TopOfStack() == box->internalWinId());
+            if (!inFront && FBoxShownAt.elapsed() < InFrontLimitMs)
+                return;
+            FBoxWaited = nullptr;
             Messages << box->text();
-            QWidget* parent = box->parentWidget();
-            BoxParents << (parent ? QString::fromLatin1(parent->window()->metaObject()->className())
-                                  : QStringLiteral("none"));
+            QWidget* parent = WidgetOf(box->windowHandle()->transientParent());
+            BoxParents << (parent ? QString::fromLatin1(parent->metaObject()->className()) : QStringLiteral("none"));
+            const QString where = WhereTheBoxStands(box, parent);
+            // A wait message that hides itself once its box is up leaves the box over a hidden window: noted, not
+            // yet mended (the box was placed over the window the user was at).
+            if (parent && !parent->isVisible())
+                OverAWindowHiddenSince << box->text().section(QLatin1Char('\n'), 0, 0);
+            else if (!where.isEmpty() || !inFront)
+                Misplaced << QStringLiteral("\"%1\": %2%3")
+                                 .arg(box->text().section(QLatin1Char('\n'), 0, 0), where,
+                                      inFront ? QString() : QStringLiteral(" never in front"));
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* form = dynamic_cast<TCustomForm*>(w); form && form->Modal() && !form->isVisible())
+                    BoxesOverAHiddenModal << box->text().section(QLatin1Char('\n'), 0, 0);
             for (const QString& question : YesTo)
                 if (box->text().startsWith(question) && box->button(QMessageBox::Yes)) {
                     box->button(QMessageBox::Yes)->click();
@@ -153,9 +185,53 @@ private:
             form->Close();
     }
 
+    // The window manager restacks and moves the focus at once: a box not in front after this never gets there.
+    static constexpr int InFrontLimitMs = 5000;
+
+    static WId TopOfStack()
+    {
+        const QList<WId> stack = ManagedStackingOrder();
+        return stack.isEmpty() ? WId(0) : stack.last();
+    }
+    static QWidget* WidgetOf(const QWindow* Window)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (Window && w->windowHandle() == Window)
+                return w;
+        return nullptr;
+    }
+    // Empty when the box stands over the window the user is at: a visible window, and while modal windows show,
+    // the one in front of the others (or a window of its own over it). Else where it stands.
+    static QString WhereTheBoxStands(QMessageBox* Box, QWidget* Parent)
+    {
+        if (!Parent)
+            return QStringLiteral("over no window");
+        const QString parentName = QString::fromLatin1(Parent->metaObject()->className());
+        if (!Parent->isVisible())
+            return QStringLiteral("over the hidden %1").arg(parentName);
+        // The modal windows under the box, and of them the one no other stands over.
+        std::vector<QWidget*> modals;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != Box && w->isVisible() && w->windowHandle() && w->windowHandle()->modality() != Qt::NonModal)
+                modals.push_back(w);
+        const auto over = [](QWidget* Upper, QWidget* Lower) {
+            return Upper != Lower
+                   && Lower->windowHandle()->isAncestorOf(Upper->windowHandle(), QWindow::IncludeTransients);
+        };
+        QWidget* front = nullptr;
+        for (QWidget* m : modals)
+            if (std::none_of(modals.begin(), modals.end(), [&](QWidget* o) { return over(o, m); }))
+                front = m;
+        if (!front || Parent == front || over(Parent, front))
+            return {};
+        return QStringLiteral("over %1 while %2 is in front").arg(parentName, front->metaObject()->className());
+    }
+
     QTimer FLook;
     bool FBusy = false;
     QPointer<TCustomForm> FLastForm;
+    QPointer<QMessageBox> FBoxWaited;
+    QElapsedTimer FBoxShownAt;
 };
 
 // Where the port goes.
@@ -235,6 +311,9 @@ protected:
 
     void TearDown() override
     {
+        // At every moment of every test, each box stood over the window the user was at, in front of them.
+        if (User)
+            EXPECT_TRUE(User->Misplaced.isEmpty()) << User->Misplaced.join("\n").toStdString();
         User.reset();
         if (HasFailure() && Node && Node->LogForm())
             std::cerr << LogMessages(Node->LogForm()).join("\n").toStdString() << "\n";
@@ -393,7 +472,7 @@ protected:
 
     // What an opener brought: the windows and boxes the user saw (modal or not), "greyed" for an entry the user
     // cannot choose, or nothing.
-    QString Try(const std::function<void()>& Opener)
+    QString Try(const std::function<void()>& Opener, QWidget* At = nullptr)
     {
         const qsizetype messages = User->Messages.size();
         const qsizetype windows = User->Windows.size();
@@ -403,6 +482,11 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 before.insert(w);
+        // The user acts in the window the opener is in: it is the active window.
+        if (At) {
+            At->activateWindow();
+            QApplication::setActiveWindow(At);
+        }
         Opener();
         EXPECT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget() && Quiet(); }));
         QStringList seen = Outcome;
@@ -521,7 +605,7 @@ TEST_P(OpenersByPortNameE2ETest, AWindowOpenedOnceTheModemIsBackOpensThePortAndR
         }
         Host.WithModelLocked([&] { Ln->ClearCommandLog(); });
         const qsizetype messages = User->Messages.size();
-        const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); });
+        const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); }, Node->window());
         EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
         EXPECT_EQ(User->Messages.mid(messages), QStringList{});
         std::vector<Word> asked;
@@ -658,7 +742,7 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
     EXPECT_TRUE(Node->Action("Action_DeviceSettings")->isEnabled());
     for (int row = 0; row < Devices; ++row)
         EXPECT_NE(Node->CellText(row, nlc_Status), lost) << "row " << row;
-    const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); });
+    const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); }, Node->window());
     EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
     EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
@@ -864,6 +948,9 @@ protected:
 
 TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsBack)
 {
+    if (std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()).find("X11") != std::string::npos) {
+        ASSERT_UNDER_WINDOW_MANAGER();
+    }
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     ASSERT_NO_FATAL_FAILURE(LoseThePortAtTheMoment(GetParam().Moment));
     if (HasFatalFailure())
@@ -874,7 +961,7 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
     QStringList silent;
     int tried = 0;
     for (const TOpener& opener : Openers()) {
-        const QString outcome = Try(opener.Open);
+        const QString outcome = Try(opener.Open, opener.Name.startsWith("main menu") ? Window->window() : Node->window());
         ++tried;
         if (outcome.isEmpty())
             silent << opener.Name;
@@ -910,7 +997,7 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
             Lp->ClearCommandLog();
         });
         const qsizetype messages = User->Messages.size();
-        const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(row)); });
+        const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(row)); }, Node->window());
         EXPECT_TRUE(outcome.startsWith("window THARTQelL")) << outcome.toStdString();
         EXPECT_EQ(User->Messages.size(), messages) << User->Messages.mid(messages).join("\n").toStdString();
         std::vector<Word> asked;
@@ -1086,5 +1173,12 @@ INSTANTIATE_TEST_SUITE_P(PortNames, LossBoxLeftOpenE2ETest, ::testing::Values(pn
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
                          });
+
+// On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
+// a box over another window than the one the user is at hands the front to that window when it closes. The
+// moments where a box stands over a modal programming window.
+INSTANTIATE_TEST_SUITE_P(UnderX11, OpenersSweepE2ETest,
+                         ::testing::Values(TSweepCase{lmAtTheFirstRequest, pnPath}, TSweepCase{lmDuringARead, pnPath}),
+                         SweepCaseName);
 
 } // namespace OpenersAfterLinkLossE2ETestFile

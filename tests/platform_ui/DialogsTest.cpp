@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -246,6 +247,70 @@ TEST(DialogsTest, QtDialogsWhoseWindowIsFreedWhileTheyAreUpAnswerAsCancelled)
     EXPECT_FALSE(open->Execute());
     EXPECT_TRUE(overTheWindow);
     EXPECT_EQ(open->FileName(), QStringLiteral("old.par"));
+}
+
+// A box and a file dialog stand over the window the user is at. While a modal window shows, that is the modal
+// window, or a window of its own over it that it leaves usable (a programming window's echo diagram). Without one,
+// it is the active window, and the main window when the active one has been hidden since (a wait message its work
+// closed). Over another window they would hand the front to it when they close, or stand over nothing seen.
+TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
+{
+    QWidget main;
+    main.setObjectName(QStringLiteral("main"));
+    main.show();
+    SetApplicationMainForm(&main);
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("modal"));
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QWidget own;
+    own.setObjectName(QStringLiteral("own"));
+    own.winId();
+    own.windowHandle()->setTransientParent(modal.windowHandle());
+    own.show();
+    QWidget gone;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    struct
+    {
+        const char* active;
+        QWidget* window;
+        bool modalShows;
+        QWidget* over;
+    } cases[] = {
+        {"the modal window", &modal, true, &modal},
+        {"its own window over it", &own, true, &own},
+        {"the main window behind it", &main, true, &modal},
+        {"the main window, nothing modal", &main, false, &main},
+        {"a window hidden since it was active", &gone, false, &main},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.active);
+        modal.setVisible(c.modalShows);
+        own.setVisible(c.modalShows);
+        for (const char* dialogClass : {"QMessageBox", "QFileDialog"}) {
+            c.window->show();
+            QApplication::setActiveWindow(c.window);
+            if (c.window == &gone)
+                gone.hide();
+            QWidget* over = nullptr;
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->inherits(dialogClass) && w->isVisible()) {
+                        over = w->parentWidget();
+                        static_cast<QDialog*>(w)->reject();
+                    }
+            });
+            if (std::string(dialogClass) == "QMessageBox") {
+                MessageDlg(QStringLiteral("Save successful!"), mtInformation, {mbOK});
+            } else {
+                TOwnedPtr<TComponent> owner = CreateOwned<TComponent>(nullptr);
+                Create<TSaveDialog>(owner.get())->Execute();
+            }
+            EXPECT_EQ(over, c.over) << dialogClass << " over "
+                                    << (over ? over->objectName() : QStringLiteral("none")).toStdString();
+        }
+    }
+    SetApplicationMainForm(nullptr);
 }
 
 TEST(DialogsTest, ATypedExtensionThatAFilterOffersWinsOverTheChosenFilter)

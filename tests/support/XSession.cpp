@@ -1,6 +1,8 @@
 #include "support/XSession.h"
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <cstdlib>
@@ -63,7 +65,7 @@ bool OnPath(const char* Program)
 
 QString StartOwnXSession()
 {
-    for (const char* program : {"Xvfb", "openbox", "xprop"})
+    for (const char* program : {"Xvfb", "openbox", "xprop", "xdotool"})
         if (!OnPath(program))
             return QStringLiteral("%1 is not installed (scripts/deps installs it)").arg(QString::fromLatin1(program));
 
@@ -111,4 +113,53 @@ QString StartOwnXSession()
 bool UnderWindowManager()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb") && ManagerPid > 0;
+}
+
+namespace {
+
+// The window ids of a property of the root window that holds windows, in its order.
+QList<WId> RootWindowList(const QString& Property)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"), Property});
+    QList<WId> windows;
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0)
+        return windows;
+    // "_NET_ACTIVE_WINDOW: window id # 0x600007" or "..._STACKING: window id # 0x400007, 0x600003"
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype hash = text.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return windows;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = id.globalMatch(text.mid(hash)); it.hasNext();) {
+        bool ok = false;
+        const WId window = it.next().captured().toULongLong(&ok, 16);
+        if (ok)
+            windows << window;
+    }
+    return windows;
+}
+
+} // namespace
+
+QList<WId> ManagedStackingOrder()
+{
+    return RootWindowList(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+}
+
+WId ManagerActiveWindow()
+{
+    const QList<WId> active = RootWindowList(QStringLiteral("_NET_ACTIVE_WINDOW"));
+    return active.isEmpty() ? 0 : active.first();
+}
+
+bool ClickOnScreen(const QPoint& Global)
+{
+    // Not "--sync": a move to where the pointer already is would wait for a motion that never comes. The server
+    // takes the move before the click all the same.
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QString::number(Global.x()),
+                   QString::number(Global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
 }

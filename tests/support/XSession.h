@@ -4,7 +4,10 @@
 // test program gets a fresh virtual display, so no two tests share windows or focus.
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QString>
+#include <QWidget>
 
 // The variable that asks the test main for a display of its own.
 inline constexpr char TestX11Variable[] = "TAROX_TEST_X11";
@@ -19,8 +22,18 @@ QString StartOwnXSession();
 // mean something there fail with a clear message otherwise.
 bool UnderWindowManager();
 
+// The windows the window manager manages, from the bottom to the top as it stacks them
+// (_NET_CLIENT_LIST_STACKING); empty when it cannot be read.
+QList<WId> ManagedStackingOrder();
+// The window the window manager made the active one (_NET_ACTIVE_WINDOW); 0 for none.
+WId ManagerActiveWindow();
+// A click of the left mouse button at a point of the screen, as the X server gets it from a mouse: it goes to the
+// window that stands on top at that point, whatever the program thinks is in front. False when it could not be
+// given.
+bool ClickOnScreen(const QPoint& Global);
+
 // For the first line of a test that means something only under a window manager: run by hand without
 // TAROX_TEST_X11, it fails saying so rather than passing or failing for the offscreen platform's reasons.
-#define ASSERT_UNDER_WINDOW_MANAGER()                                                                          \
-    ASSERT_TRUE(UnderWindowManager()) << "this test runs on a display with a window manager: "                \
+#define ASSERT_UNDER_WINDOW_MANAGER()                                                                                  \
+    ASSERT_TRUE(UnderWindowManager()) << "this test runs on a display with a window manager: "                         \
                                          "TAROX_TEST_X11=1 (ctest label x11)"
