@@ -190,14 +190,16 @@ protected:
     TScriptedDialogs Dialogs;
 };
 
+// The families whose window reads the device's settings when it opens.
+class SlowReadAtOpeningE2ETest : public SlowReadE2ETest
+{};
+
 } // namespace
 
 // The read that the window starts as it opens, cancelled within its first answers: nothing reaches the device,
 // and the window says that its values were not read. Its Refresh then reads them.
-TEST_P(SlowReadE2ETest, TheReadAtOpeningShowsItsProgressAndCancelEndsIt)
+TEST_P(SlowReadAtOpeningE2ETest, TheReadAtOpeningShowsItsProgressAndCancelEndsIt)
 {
-    if (!GetParam().ReadsAtShow)
-        GTEST_SKIP() << "the window reads nothing when it opens";
     const TSimState before = SimState();
     Host.SetHolding(true);
     bool shown = false;
@@ -237,10 +239,8 @@ TEST_P(SlowReadE2ETest, TheReadAtOpeningShowsItsProgressAndCancelEndsIt)
 // The progress of a read tells how far it has come: once its first answer is in, the length it shows is the whole
 // read's, not a little more than what is done (the read at opening grew with every parameter it read and always
 // looked nearly done; a Refresh of the LN330, LP330 and Y310 counted no parameter and was full almost at once).
-TEST_P(SlowReadE2ETest, TheProgressOfAReadTellsHowFarItHasCome)
+TEST_P(SlowReadAtOpeningE2ETest, TheProgressOfAReadTellsHowFarItHasCome)
 {
-    if (!GetParam().ReadsAtShow)
-        GTEST_SKIP() << "the window reads nothing of many answers";
     struct TRead
     {
         const char* Name;
@@ -322,15 +322,27 @@ TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
     EXPECT_EQ(SimState(), before) << "nothing is written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest,
-                         ::testing::Values(TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
-                                           TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
-                                           TSlowFamily{"ln330", "ln330", 0x000331, "", true, false},
-                                           TSlowFamily{"lp330", "lp330", 0x000332, "", true, false},
-                                           TSlowFamily{"y310", "y310", 0x000310, "", true, false},
-                                           TSlowFamily{"tm450", "tm450", 0x000451, "", true, true},
-                                           TSlowFamily{"y320", "y320", 0x000320, "", true, false},
-                                           TSlowFamily{"yk320", "yk320", 0x000321, "", true, false}),
-                         FamilyName);
+const std::vector<TSlowFamily> SlowFamilies = {
+    TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
+    TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
+    TSlowFamily{"ln330", "ln330", 0x000331, "", true, false},
+    TSlowFamily{"lp330", "lp330", 0x000332, "", true, false},
+    TSlowFamily{"y310", "y310", 0x000310, "", true, false},
+    TSlowFamily{"tm450", "tm450", 0x000451, "", true, true},
+    TSlowFamily{"y320", "y320", 0x000320, "", true, false},
+    TSlowFamily{"yk320", "yk320", 0x000321, "", true, false}};
+
+std::vector<TSlowFamily> FamiliesReadingAtShow()
+{
+    std::vector<TSlowFamily> families;
+    for (const TSlowFamily& family : SlowFamilies)
+        if (family.ReadsAtShow)
+            families.push_back(family);
+    return families;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest, ::testing::ValuesIn(SlowFamilies), FamilyName);
+// The generic HART windows read nothing when they open.
+INSTANTIATE_TEST_SUITE_P(Families, SlowReadAtOpeningE2ETest, ::testing::ValuesIn(FamiliesReadingAtShow()), FamilyName);
 
 } // namespace SlowReadE2ETestFile
