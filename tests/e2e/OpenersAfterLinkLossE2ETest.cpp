@@ -1173,6 +1173,12 @@ INSTANTIATE_TEST_SUITE_P(PortNames, LossBoxLeftOpenE2ETest, ::testing::Values(pn
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
                          });
+// The same on a display with a real window manager, where the windows map, stack and take the focus while the
+// box waits.
+INSTANTIATE_TEST_SUITE_P(UnderX11, LossBoxLeftOpenE2ETest, ::testing::Values(pnSystemName),
+                         [](const ::testing::TestParamInfo<TPortNaming>& Info) {
+                             return std::string(PortNamingName(Info.param));
+                         });
 
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
 // a box over another window than the one the user is at hands the front to that window when it closes. The
