@@ -957,6 +957,9 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
         return;
     EXPECT_TRUE(User->Messages.count(Shown(PortLostMessage(Port))) == 1)
         << User->Messages.join("\n").toStdString();
+    // "Detect" opens a port that came back without a notice: it is at hand after every loss, whatever greyed it
+    // before (polling, a window), except beside a recording the loss holds.
+    EXPECT_EQ(Node->Action("Action_DeviceDetecting")->isEnabled(), !Net->RecordingLinkLost());
 
     QStringList silent;
     int tried = 0;
