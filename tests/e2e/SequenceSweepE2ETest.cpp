@@ -1770,6 +1770,15 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/"
      "DevIDAndInfo_Frm/DeviceLongTagGroupBox/DeviceLongTagEdit\" text \"PTFP\"\n"
      "send\n"},
+    // A damping written by its own button is the device's: a file's old damping loaded after it is an edit to send.
+    {"tm450_a_file_damping_loaded_after_the_damping_own_write_is_an_edit", "tm450",
+     "save 1 ticked\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.375\" 1.375 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "load 1\n"
+     "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
