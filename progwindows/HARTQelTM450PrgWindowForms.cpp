@@ -1092,6 +1092,12 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
             // table is named instead), and a parameter the device has no write for is not written.
             if (const TParameterItem* item = items->GetItem(i);
                 item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID())) {
+                // The polling address a file brought is named as the user knows it, not by its parameter.
+                if (item->ParameterNumberID() == 19) {
+                    if (!FieldChanged(pwf_PollingAddress))
+                        Parts.push_back([] { return THARTGenericPrgWForm::tr("polling address"); });
+                    continue;
+                }
                 names << item->GetDisplayName();
                 if (item->ParameterNumberID() == DampingParameter)
                     dampingName = item->GetDisplayName();

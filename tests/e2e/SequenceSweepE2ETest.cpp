@@ -1086,8 +1086,11 @@ protected:
         std::set<QString> arrived;
         if (modeSent)
             CheckRangeAlong(before);
-        for (const QString& fault : Model.Written(SimState(), true, {}, modeSent ? RangeNames() : QStringList(),
-                                                  arrived, failed))
+        QStringList along = modeSent ? RangeNames() : QStringList();
+        // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
+        if (TM450() && parameters.count(2))
+            along << QStringLiteral("Volume unit");
+        for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
             Fail(QStringLiteral("send"), fault);
         if (Open())
             CheckOutcome(parameters, arrived, failed, modeSent ? std::set<int>{2} : std::set<int>{});
@@ -1777,6 +1780,23 @@ const TKeptSequence KeptSequences[] = {
      "page 3\n"
      "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.375\" 1.375 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "load 1\n"
+     "send\n"},
+    // A displayed volume unit sent in a volume mode: the device's volume variable takes that unit along.
+    {"tm450_a_displayed_volume_unit_sent_sets_the_volume_variable_unit", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 4 \"tons\"\n"
+     "send\n"},
+    // A file that moves the device back to its old polling address: the outcome names the polling address.
+    {"tm450_a_polling_address_a_file_brought_is_named_as_such", "tm450",
+     "view\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"5\" 5 0\n"
+     "send\n"
      "load 1\n"
      "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
