@@ -1211,6 +1211,9 @@ protected:
                 loaded[number] = value;
         }
         Model.SetUnits(ProgramUnits());
+        std::map<QString, std::set<int>> parametersBefore;
+        for (const auto& [key, edit] : Model.Fields())
+            parametersBefore[key] = edit.Parameters;
         Model.Loaded(loaded);
         for (const TField& field : AllFieldsIn(Window)) {
             const auto shown = shownBefore.find(field.Key);
@@ -1230,6 +1233,10 @@ protected:
             TFieldEdit edit{field, now, field.Unit,
                             pending != Model.Fields().end() ? pending->second.Original : shown->second, true, {}};
             edit.FromFile = true;
+            // The parameters an earlier edit of the field was of stay its own: a file that takes them back to the
+            // device's values leaves no edit, and a later edit that converts them replaces this one.
+            if (const auto before = parametersBefore.find(field.Key); before != parametersBefore.end())
+                edit.Parameters = before->second;
             Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
@@ -1799,6 +1806,18 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "load 1\n"
      "send\n"},
+    // A typed tank height taken back to the device's by a file, then a new calculation system: the field shows
+    // the device's height converted.
+    {"tm450_a_tank_height_a_file_took_back_follows_a_new_calculation_system", "tm450",
+     "save 1 all\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/TankHeight_SpinEdit\" number \"6.875\" 6.875 3\n"
+     "load 1\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
