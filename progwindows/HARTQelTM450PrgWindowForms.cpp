@@ -1092,6 +1092,12 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
             // table is named instead), and a parameter the device has no write for is not written.
             if (const TParameterItem* item = items->GetItem(i);
                 item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID())) {
+                // The polling address a file brought is named as the user knows it, not by its parameter.
+                if (item->ParameterNumberID() == 19) {
+                    if (!FieldChanged(pwf_PollingAddress))
+                        Parts.push_back([] { return THARTGenericPrgWForm::tr("polling address"); });
+                    continue;
+                }
                 names << item->GetDisplayName();
                 if (item->ParameterNumberID() == DampingParameter)
                     dampingName = item->GetDisplayName();
@@ -1759,6 +1765,22 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
 {
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();
+    // The damping and the range a write answered with are the device's values, also after a field's own write: a
+    // later load measures a file's value against them. A parameter with an edit of its own keeps it.
+    const auto answered = [items](int Number, Single Value) {
+        if (TParameterItem* item = items ? items->GetItemByPID(Number) : nullptr;
+            item && !item->Checked() && item->Value() == Value)
+            item->ValueChangeOK();
+    };
+    if (driver && items && (driver->CmdReceived() == 34 || driver->CmdReceived() == 35)
+        && (driver->LastResponseCodes().ResponsesCMD == 8 || AnswerIsClean())) {
+        if (driver->CmdReceived() == 34) {
+            answered(DampingParameter, driver->Damping());
+        } else {
+            answered(16, driver->PVRangeValue().Lower);
+            answered(17, driver->PVRangeValue().Upper);
+        }
+    }
     // The device could not hold the damping written as it was typed and took the nearest it can (a warning, the
     // value taken in the answer, which the list holds now): the field shows it, and the write's outcome tells it.
     if (driver && items && driver->CmdReceived() == 34 && driver->LastResponseCodes().ResponsesCMD == 8) {

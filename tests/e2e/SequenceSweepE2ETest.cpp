@@ -1086,8 +1086,11 @@ protected:
         std::set<QString> arrived;
         if (modeSent)
             CheckRangeAlong(before);
-        for (const QString& fault : Model.Written(SimState(), true, {}, modeSent ? RangeNames() : QStringList(),
-                                                  arrived, failed))
+        QStringList along = modeSent ? RangeNames() : QStringList();
+        // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
+        if (TM450() && parameters.count(2))
+            along << QStringLiteral("Volume unit");
+        for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
             Fail(QStringLiteral("send"), fault);
         if (Open())
             CheckOutcome(parameters, arrived, failed, modeSent ? std::set<int>{2} : std::set<int>{});
@@ -1208,6 +1211,9 @@ protected:
                 loaded[number] = value;
         }
         Model.SetUnits(ProgramUnits());
+        std::map<QString, std::set<int>> parametersBefore;
+        for (const auto& [key, edit] : Model.Fields())
+            parametersBefore[key] = edit.Parameters;
         Model.Loaded(loaded);
         for (const TField& field : AllFieldsIn(Window)) {
             const auto shown = shownBefore.find(field.Key);
@@ -1227,6 +1233,10 @@ protected:
             TFieldEdit edit{field, now, field.Unit,
                             pending != Model.Fields().end() ? pending->second.Original : shown->second, true, {}};
             edit.FromFile = true;
+            // The parameters an earlier edit of the field was of stay its own: a file that takes them back to the
+            // device's values leaves no edit, and a later edit that converts them replaces this one.
+            if (const auto before = parametersBefore.find(field.Key); before != parametersBefore.end())
+                edit.Parameters = before->second;
             Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
@@ -1770,6 +1780,44 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/"
      "DevIDAndInfo_Frm/DeviceLongTagGroupBox/DeviceLongTagEdit\" text \"PTFP\"\n"
      "send\n"},
+    // A damping written by its own button is the device's: a file's old damping loaded after it is an edit to send.
+    {"tm450_a_file_damping_loaded_after_the_damping_own_write_is_an_edit", "tm450",
+     "save 1 ticked\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.375\" 1.375 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "load 1\n"
+     "send\n"},
+    // A displayed volume unit sent in a volume mode: the device's volume variable takes that unit along.
+    {"tm450_a_displayed_volume_unit_sent_sets_the_volume_variable_unit", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 4 \"tons\"\n"
+     "send\n"},
+    // A file that moves the device back to its old polling address: the outcome names the polling address.
+    {"tm450_a_polling_address_a_file_brought_is_named_as_such", "tm450",
+     "view\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"5\" 5 0\n"
+     "send\n"
+     "load 1\n"
+     "send\n"},
+    // A typed tank height taken back to the device's by a file, then a new calculation system: the field shows
+    // the device's height converted.
+    {"tm450_a_tank_height_a_file_took_back_follows_a_new_calculation_system", "tm450",
+     "save 1 all\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/TankHeight_SpinEdit\" number \"6.875\" 6.875 3\n"
+     "load 1\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
