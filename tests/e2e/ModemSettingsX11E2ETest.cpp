@@ -2,7 +2,7 @@
 // standby, and after its simulator started again, the window opened anew shows every one of its tabs, each
 // reachable by a click with its controls, on that modem and on another one; its log rows go to the log window
 // of the network being edited.
-#include "MainWindowE2ESupport.h"
+#include "TwoModemsE2EFixture.h"
 
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -35,82 +35,11 @@
 
 namespace {
 
-class ModemSettingsX11E2ETest : public ::testing::Test
+class ModemSettingsX11E2ETest : public TTwoModemsE2EFixture
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
-
-    struct TSimModem
-    {
-        TSimMUT847Modem Modem;
-        TPtyHost Host;
-        QString Port;
-    };
-
-    void SetUp() override
-    {
-        for (TSimModem* sim : {&First, &Second}) {
-            sim->Host.WithModelLocked([&] {
-                sim->Modem.SetConfig(0x05);
-                sim->Modem.SetModuleName(QStringLiteral("Tank-3"));
-            });
-            sim->Host.SetModel(&sim->Modem);
-            sim->Host.Start();
-            // The port keeps its name over a restart of the simulator, as a modem's port does when it is
-            // connected again.
-            sim->Port = Dir.filePath(sim == &First ? QStringLiteral("modem1") : QStringLiteral("modem2"));
-            ASSERT_TRUE(QFile::link(sim->Host.SlavePath(), sim->Port));
-        }
-        Window = CreateOwned<TTarox2_MainForm>(
-            nullptr,
-            SimulatorMainFormOptions(Dir, Dir.filePath(QStringLiteral("settings.ini")), {First.Port, Second.Port}));
-        Window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-    }
-
-    void TearDown() override
-    {
-        Window.reset();
-        First.Host.Stop();
-        Second.Host.Stop();
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
-    }
-
-    bool WaitForThePortList(TAddNetworkForm* Dialog)
-    {
-        return WaitFor([&] {
-            return Dialog->RefreshModeState() == tSRefM_Idle
-                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-        });
-    }
-
-    // The port list takes the simulator's port for the maker's USB modem with a Bluetooth module, as it takes
-    // the real one.
-    void MarkAsTheModem(const QString& Port)
-    {
-        TCommunicationPortListItem* item =
-            Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port);
-        ASSERT_NE(item, nullptr) << Port.toStdString();
-        item->SetQelUSBModem(true);
-        item->SetHasMoreModemSettings(true);
-        item->SetEnabledMoreModemSettings(true);
-        item->SetSubTypeID(4);
-    }
-
-    void AddNetwork(const QString& Port)
-    {
-        Dialogs.AnswerModal([this, Port](TCustomForm* form) {
-            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
-            if (!dialog)
-                return mrCancel;
-            EXPECT_TRUE(WaitForThePortList(dialog));
-            MarkAsTheModem(Port);
-            dialog->SetSelectedComPort(Port);
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
-        ASSERT_TRUE(Window->AddNetwork());
-    }
+    // The modem's kind with a Bluetooth module: its window has every tab.
+    ModemSettingsX11E2ETest() { ModemSubType = 4; }
 
     TNodeListForm* Node(int Index) const { return Window->GetNodeItem(Index)->FNodeForm; }
 
@@ -194,11 +123,6 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
     }
 
-    QTemporaryDir Dir;
-    TSimModem First;
-    TSimModem Second;
-    TScriptedDialogs Dialogs;
-    TOwnedPtr<TTarox2_MainForm> Window;
 };
 
 } // namespace

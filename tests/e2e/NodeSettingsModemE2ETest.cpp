@@ -1,7 +1,7 @@
 // Node Settings and its "Further modem settings..." against two simulated modems: the network keeps its port
 // until the dialog's OK, and a modem sent to standby from the modem settings window is asked again once it may
 // have woken.
-#include "MainWindowE2ESupport.h"
+#include "TwoModemsE2EFixture.h"
 
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -30,79 +30,19 @@ namespace NodeSettingsModemE2ETestFile {
 
 namespace {
 
-class NodeSettingsModemE2ETest : public ::testing::Test
+class NodeSettingsModemE2ETest : public TTwoModemsE2EFixture
 {
 protected:
-    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
-
-    struct TSimModem
-    {
-        TSimMUT847Modem Modem;
-        TPtyHost Host;
-        QString Port;
-    };
-
-    void SetUp() override
-    {
-        for (TSimModem* sim : {&First, &Second}) {
-            sim->Host.WithModelLocked([&] {
-                sim->Modem.SetConfig(0x05); // HART, module on, loop power and RS off
-                sim->Modem.SetModuleName(QStringLiteral("Tank-3"));
-            });
-            sim->Host.SetModel(&sim->Modem);
-            sim->Host.Start();
-            // A name that outlives a restart of the simulator, as a modem's port does when it is connected again.
-            sim->Port = Dir.filePath(sim == &First ? QStringLiteral("modem1") : QStringLiteral("modem2"));
-            ASSERT_TRUE(QFile::link(sim->Host.SlavePath(), sim->Port));
-        }
-        Window = CreateOwned<TTarox2_MainForm>(
-            nullptr,
-            SimulatorMainFormOptions(Dir, Dir.filePath(QStringLiteral("settings.ini")), {First.Port, Second.Port}));
-        Window->show();
-    }
-
-    void TearDown() override
-    {
-        Window.reset();
-        First.Host.Stop();
-        Second.Host.Stop();
-        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
-    }
-
     // The dialog once its port list is read, the simulators' ports taken for the maker's USB modems.
     TAddNetworkForm* ReadyDialog(TCustomForm* Form)
     {
         auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
         if (!dialog)
             return nullptr;
-        EXPECT_TRUE(WaitFor([&] {
-            return dialog->RefreshModeState() == tSRefM_Idle
-                   && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
-        }));
-        for (const QString& port : {First.Port, Second.Port}) {
-            TCommunicationPortListItem* item =
-                Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(port);
-            EXPECT_NE(item, nullptr) << port.toStdString();
-            if (!item)
-                continue;
-            item->SetQelUSBModem(true);
-            item->SetHasMoreModemSettings(true);
-            item->SetEnabledMoreModemSettings(true);
-        }
+        EXPECT_TRUE(WaitForThePortList(dialog));
+        for (const QString& port : {First.Port, Second.Port})
+            EXPECT_NO_FATAL_FAILURE(MarkAsTheModem(port));
         return dialog;
-    }
-
-    void AddNetwork(const QString& Port)
-    {
-        Dialogs.AnswerModal([this, Port](TCustomForm* form) {
-            TAddNetworkForm* dialog = ReadyDialog(form);
-            if (!dialog)
-                return mrCancel;
-            dialog->SetSelectedComPort(Port);
-            dialog->OKGomb()->click();
-            return mrNone;
-        });
-        ASSERT_TRUE(Window->AddNetwork());
     }
 
     // The modem settings window has read its modem and waits for the user.
@@ -148,11 +88,6 @@ protected:
 
     QStringList NotAnswering() const { return Dialogs.MessageTexts().filter(QStringLiteral("does not answer")); }
 
-    QTemporaryDir Dir;
-    TSimModem First;
-    TSimModem Second;
-    TScriptedDialogs Dialogs;
-    TOwnedPtr<TTarox2_MainForm> Window;
 };
 
 } // namespace
