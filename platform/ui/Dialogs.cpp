@@ -48,6 +48,60 @@ QString ForDisplay(const QString& Text)
     return text;
 }
 
+// The windows the user was at, the newest last. A window that hides while it is active leaves the focus with the
+// window manager for a moment: a file dialog just answered, the name list it opened under its name field, a wait
+// message its work has closed. Until the manager hands the focus on, the user is still at the newest of these that
+// shows, which is where a dialog raised in that moment belongs.
+std::vector<QPointer<QWidget>>& ActiveWindows()
+{
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void NoteActiveWindow(QWindow* Window)
+{
+    if (!Window)
+        return;
+    QWidget* widget = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == Window) {
+            widget = w;
+            break;
+        }
+    if (!widget)
+        return;
+    std::vector<QPointer<QWidget>>& windows = ActiveWindows();
+    std::erase_if(windows, [widget](const QPointer<QWidget>& w) { return !w || w == widget; });
+    windows.emplace_back(widget);
+    constexpr size_t Kept = 32;
+    if (windows.size() > Kept)
+        windows.erase(windows.begin(), windows.end() - Kept);
+}
+
+void WatchActiveWindows()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, app, &NoteActiveWindow);
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchActiveWindows)
+
+// The window the user is at: the active window, or while none is active or the active one has just hidden, the
+// newest of the windows the user was at that still shows. The main window when there is none.
+QWidget* WindowOfTheUser()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return active;
+    const std::vector<QPointer<QWidget>>& windows = ActiveWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWidget* w = it->data();
+        if (w && w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+            return w;
+    }
+    QWidget* main = ApplicationMainForm();
+    return main && main->isVisible() ? main->window() : nullptr;
+}
+
 // The window a dialog stands over: the window the user is at, to which the window manager hands the front back
 // when the dialog closes. While a modal window shows, that is the modal window, or a window of its own over it
 // that it leaves usable (a programming window's echo diagram) when the user acts in that one. A dialog over any
@@ -56,14 +110,7 @@ QString ForDisplay(const QString& Text)
 // its own echo diagram). Without a modal window it is the active window.
 QWidget* DialogParent()
 {
-    QWidget* active = QApplication::activeWindow();
-    // A window hidden since it was active (a wait message its work has closed) is no place for a dialog: it would
-    // stand over nothing the user sees. Then, and when no window of the program is active, the dialog stands over
-    // the main window, which it hands the front back to.
-    if (!active || !active->isVisible()) {
-        QWidget* main = ApplicationMainForm();
-        active = main && main->isVisible() ? main->window() : nullptr;
-    }
+    QWidget* active = WindowOfTheUser();
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return active;
@@ -86,8 +133,8 @@ public:
         case mtConfirmation: icon = QMessageBox::Question; break;
         default: break;
         }
-        const TOwnedDialog<QMessageBox> held(new QMessageBox(icon, Request.Caption, ForDisplay(Request.Msg),
-                                                             QMessageBox::NoButton, DialogParent()));
+        const TOwnedDialog<QMessageBox> held(
+            new QMessageBox(icon, Request.Caption, ForDisplay(Request.Msg), QMessageBox::NoButton, DialogParent()));
         QMessageBox& box = *held.Get();
         std::map<QAbstractButton*, TMsgDlgBtn> buttons;
         for (TMsgDlgBtn b : AllButtons) {
@@ -118,9 +165,9 @@ public:
         }
         // The title shows whole: the window manager elides one wider than the box.
         if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-            grid->addItem(new QSpacerItem(WindowTitleWidth(Request.Caption), 0, QSizePolicy::Minimum,
-                                          QSizePolicy::Minimum),
-                          grid->rowCount(), 0, 1, grid->columnCount());
+            grid->addItem(
+                new QSpacerItem(WindowTitleWidth(Request.Caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
         box.exec();
         // A box that went with its window was answered by nobody: as if cancelled.
         const auto it = held.Get() ? buttons.find(box.clickedButton()) : buttons.end();
@@ -129,8 +176,7 @@ public:
 
     bool ExecuteFileDialog(TFileDialogRequest& Request) override
     {
-        const TOwnedDialog<QFileDialog> held(
-            new QFileDialog(DialogParent(), Request.Title, Request.InitialDir));
+        const TOwnedDialog<QFileDialog> held(new QFileDialog(DialogParent(), Request.Title, Request.InitialDir));
         QFileDialog& dialog = *held.Get();
         const bool save = Request.Kind == fdkSave;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

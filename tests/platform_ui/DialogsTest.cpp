@@ -269,6 +269,8 @@ TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
     own.windowHandle()->setTransientParent(modal.windowHandle());
     own.show();
     QWidget gone;
+    // A dialog the user just answered in their window: it hid before the window manager gave the focus back.
+    QDialog answered(&own);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
     struct
     {
@@ -282,6 +284,7 @@ TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
         {"the main window behind it", &main, true, &modal},
         {"the main window, nothing modal", &main, false, &main},
         {"a window hidden since it was active", &gone, false, &main},
+        {"a dialog over its own window, hidden since it was active", &answered, true, &own},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.active);
@@ -289,9 +292,20 @@ TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
         own.setVisible(c.modalShows);
         for (const char* dialogClass : {"QMessageBox", "QFileDialog"}) {
             c.window->show();
-            QApplication::setActiveWindow(c.window);
-            if (c.window == &gone)
-                gone.hide();
+            if (c.window == &answered) {
+                // The user was at the window under it before, and the dialog took the focus from there.
+                own.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+                answered.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&answered));
+            } else {
+                QApplication::setActiveWindow(c.window);
+            }
+            if (c.window == &gone || c.window == &answered)
+                c.window->hide();
+            // The window manager has not handed the focus on yet.
+            if (c.window == &answered)
+                QApplication::setActiveWindow(nullptr);
             QWidget* over = nullptr;
             QTimer::singleShot(0, [&] {
                 for (QWidget* w : QApplication::topLevelWidgets())
@@ -315,7 +329,8 @@ TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
 
 TEST(DialogsTest, ATypedExtensionThatAFilterOffersWinsOverTheChosenFilter)
 {
-    const QString filter = QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
+    const QString filter =
+        QStringLiteral("Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv");
     struct Case
     {
         const char* typed;
@@ -323,8 +338,8 @@ TEST(DialogsTest, ATypedExtensionThatAFilterOffersWinsOverTheChosenFilter)
         const char* name;
         int filterIndex;
     } cases[] = {
-        {"/tmp/ln330.csv", 2, "/tmp/ln330.csv", 3}, {"/tmp/ln330.CSV", 2, "/tmp/ln330.CSV", 3},
-        {"/tmp/ln330.par", 3, "/tmp/ln330.par", 1}, {"/tmp/ln330.txt", 2, "/tmp/ln330.txt", 2},
+        {"/tmp/ln330.csv", 2, "/tmp/ln330.csv", 3},     {"/tmp/ln330.CSV", 2, "/tmp/ln330.CSV", 3},
+        {"/tmp/ln330.par", 3, "/tmp/ln330.par", 1},     {"/tmp/ln330.txt", 2, "/tmp/ln330.txt", 2},
         {"/tmp/ln330.xml", 2, "/tmp/ln330.xml", 2}, // not offered: the chosen filter stays
         {"/tmp/ln330", 2, "/tmp/ln330.par", 2},     // none typed: the default extension, the chosen filter
         {"/tmp/a.b/ln330", 3, "/tmp/a.b/ln330.par", 3},
