@@ -1,7 +1,8 @@
 // The modem settings window under a real window manager, against two simulated modems: after a modem went to
-// standby, and after its simulator started again, the window opened anew shows every one of its tabs, each
-// reachable by a click with its controls, on that modem and on another one; its log rows go to the log window
-// of the network being edited.
+// standby from the special commands' tab, and after its simulator started again, the window opened anew shows
+// every one of its tabs, each reachable by a click with its controls, on that modem and on another one (also
+// from "Add Network", where the window works on a port of its own, made anew while it is hidden); its log rows
+// go to the log window of the network being edited.
 #include "TwoModemsE2EFixture.h"
 
 #include "shell/HARTNetwork.h"
@@ -43,9 +44,11 @@ protected:
 
     TNodeListForm* Node(int Index) const { return Window->GetNodeItem(Index)->FNodeForm; }
 
-    // "Node Settings" of the network, then "Further modem settings...": Script works the modem settings window
-    // while it is shown and answers its modal result; the node settings are then cancelled. A modem known to
-    // sleep is told of once, when the node settings read its switches (Asleep).
+    // "Node Settings" of the network (NodeIndex), or "Add Network" (NodeIndex AddNew), then "Further modem
+    // settings...": Script works the modem settings window while it is shown and answers its modal result; then
+    // the node settings are cancelled, or "Add Network" adds the network. A modem known to sleep is told of
+    // once, when the dialog reads its switches (Asleep).
+    static constexpr int AddNew = -1;
     void WithModemSettings(int NodeIndex, const QString& Port,
                            const std::function<TModalResult(TMUT847AdditionalModemSettingsForm*)>& Script,
                            bool Asleep = false)
@@ -63,6 +66,13 @@ protected:
                 // The user reads the message before opening the modem's window.
                 EXPECT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0; })) << "the sleeping modem is told of";
             }
+            // The dialog reads the chosen modem's switches through the modem window, hidden, before the user
+            // opens it.
+            EXPECT_TRUE(WaitFor([&] {
+                const TMUT847AdditionalModemSettingsForm* settings = Window->ModemSettingsForm();
+                return settings && settings->ComPortMUT847() && settings->ComPortName() == Port
+                       && !settings->RefreshingProgress() && !settings->ComPortMUT847()->IsDeviceBusy();
+            })) << "the switches are read";
             EXPECT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
             Dialogs.AnswerModal([&](TCustomForm* modal) {
                 auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
@@ -74,12 +84,15 @@ protected:
             });
             dialog->MoreModemSettingsGomb()->click();
             if (dialog->isVisible())
-                dialog->CancelGomb()->click();
+                (NodeIndex == AddNew ? dialog->OKGomb() : dialog->CancelGomb())->click();
             return mrNone;
         });
         if (Asleep)
             Dialogs.AnswerMessage(mrOk);
-        Node(NodeIndex)->Action(QStringLiteral("Action_NodeSettings"))->trigger();
+        if (NodeIndex == AddNew)
+            EXPECT_TRUE(Window->AddNetwork());
+        else
+            Node(NodeIndex)->Action(QStringLiteral("Action_NodeSettings"))->trigger();
         EXPECT_TRUE(shown);
         EXPECT_EQ(Dialogs.MessageTexts().filter(QStringLiteral("does not answer")).size(), told + (Asleep ? 1 : 0));
     }
@@ -131,8 +144,7 @@ TEST_F(ModemSettingsX11E2ETest, EveryTabShowsAfterStandbyAndARestartAlsoOnAnothe
 {
     ASSERT_UNDER_WINDOW_MANAGER();
     ASSERT_NO_FATAL_FAILURE(AddNetwork(First.Port));
-    ASSERT_NO_FATAL_FAILURE(AddNetwork(Second.Port));
-    ASSERT_EQ(Window->NodeNums(), 2);
+    ASSERT_EQ(Window->NodeNums(), 1);
 
     WithModemSettings(0, First.Port, [&](TMUT847AdditionalModemSettingsForm* settings) {
         EXPECT_TRUE(WaitReadAndRest(settings));
@@ -149,6 +161,17 @@ TEST_F(ModemSettingsX11E2ETest, EveryTabShowsAfterStandbyAndARestartAlsoOnAnothe
     bool asleep = false;
     First.Host.WithModelLocked([&] { asleep = !First.Modem.PoweredOn(); });
     ASSERT_TRUE(asleep);
+
+    // A network on the other modem, added as a new user adds it: the window, left on the special commands'
+    // tab, hides its modem's tabs while it takes a port of its own that has yet to learn its kind, then shows
+    // them again for the modem.
+    WithModemSettings(AddNew, Second.Port, [&](TMUT847AdditionalModemSettingsForm* settings) {
+        EXPECT_TRUE(WaitReadAndRest(settings));
+        EXPECT_TRUE(settings->OwnsComPort());
+        ExpectEveryTabShows(settings, "on the other modem, from Add Network");
+        return mrOk;
+    });
+    ASSERT_EQ(Window->NodeNums(), 2);
 
     // Opened while the modem sleeps, the window cannot read it and closes.
     const QString readFailed = "The modem settings read failed!\r\nPlease check the modem and try again!";

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -330,18 +331,38 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, TheSwitchToUSBSerialReportsTheUSBP
     Form->SetComPortMUT847(nullptr);
 }
 
-// The Bluetooth tab (with the special commands and the module state) only for the variants with a module.
+// The Bluetooth tab (with the special commands and the module state) only for the variants with a module. The
+// variants change while the dialog is hidden, after it was shown and left on the special commands' tab: once it
+// shows again, each of its tabs has its place in the tab bar.
 TEST_F(MUT847AdditionalModemSettingsFormTest, TheBluetoothTabsFollowTheSubType)
 {
-    for (Integer sub : {0, 1, 2, 3, 4, 2000, 2001}) {
+    QTabWidget* tabs = Form->ModemSettingsPageControll();
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitOpeningRead());
+        tabs->setCurrentIndex(2);
+        return mrCancel;
+    });
+    Form->ShowModal();
+    for (Integer sub : {0, 1, 2, 3, 4, 2000, 2001, 4}) {
         SCOPED_TRACE(sub);
         Form->SetComPortMUT847(nullptr);
         Port->SetDevSubTypeID(sub);
         Form->SetComPortMUT847(Port);
         const bool module = sub == 2 || sub == 4 || sub >= 2000;
-        EXPECT_EQ(Form->ModemSettingsPageControll()->isTabVisible(1), module);
-        EXPECT_EQ(Form->ModemSettingsPageControll()->isTabVisible(2), module);
+        EXPECT_EQ(tabs->isTabVisible(1), module);
+        EXPECT_EQ(tabs->isTabVisible(2), module);
     }
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitOpeningRead());
+        const QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect place = bar->tabRect(i);
+            EXPECT_FALSE(place.isEmpty()) << "tab " << i;
+            EXPECT_TRUE(bar->rect().contains(place)) << "tab " << i << " ends at " << place.right();
+        }
+        return mrCancel;
+    });
+    Form->ShowModal();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -97,6 +97,16 @@ Integer LPRSBoxValue(TMUT847LPRSMode Mode)
     return Mode == muqLPRSMode_LoopPowerOffRSOff ? 0 : static_cast<Integer>(Mode);
 }
 
+// Shows or hides a page's tab, only when that changes it. The tab bar takes a call that changes nothing for
+// "the tabs are laid out": tabs shown again while the window is hidden, after it laid them out without them,
+// would keep no place in the bar, which then shows only the first tab for as long as their visibility stays.
+void SetTabShown(QTabWidget* Tabs, QWidget* Page, bool Shown)
+{
+    const int index = Tabs->indexOf(Page);
+    if (index >= 0 && Tabs->isTabVisible(index) != Shown)
+        Tabs->setTabVisible(index, Shown);
+}
+
 } // namespace
 
 TModemWaitWindowFactory SetModemWaitWindowFactory(TModemWaitWindowFactory Factory)
@@ -528,9 +538,8 @@ void TMUT847AdditionalModemSettingsForm::RefreshControls()
     const bool present = port->IsBluetoothModulPresent();
     ui->BTModulePStateValueLabel->setText(present ? tr("BT module Ok, present.") : tr("BT module not present."));
     const bool btTabs = port->IsShouldBeBluetoothModule();
-    QTabWidget* tabs = ui->ModemSettingsPageControll;
-    tabs->setTabVisible(tabs->indexOf(ui->BluetoothTab), btTabs);
-    tabs->setTabVisible(tabs->indexOf(ui->SpecialCommandsTab), btTabs);
+    SetTabShown(ui->ModemSettingsPageControll, ui->BluetoothTab, btTabs);
+    SetTabShown(ui->ModemSettingsPageControll, ui->SpecialCommandsTab, btTabs);
     ui->BTModulePStateValueLabel->setVisible(btTabs);
     ui->BluetoothModulOnOffStateCBox->setEnabled(present);
     ui->BluetoothModulOnOffStateCBox->SetCaptionValueInInteger(static_cast<Integer>(config->BluetoothModuleMode()));
