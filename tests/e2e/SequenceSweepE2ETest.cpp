@@ -22,6 +22,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelDevice.h"
@@ -1060,6 +1061,31 @@ protected:
         }
     }
 
+    // A TM450 keeps no calculation system of its own, only the codes of its length and volume units: a new
+    // system (P00) goes to it as the length and volume units the window shows (P01, P02) along. After a write of
+    // any of them, the device holds the units the Application page shows.
+    bool CalculationSystemSent() const { return TM450() && Model.Parameters().count(0); }
+    void CheckUnitsShown()
+    {
+        auto* tm450 = dynamic_cast<THARTQelTM450PrgWForm*>(Window);
+        if (!tm450 || !Open())
+            return;
+        const TSimState device = SimState();
+        const std::pair<const char*, QComboBox*> units[] = {
+            {"Length unit", tm450->ApplicationFrame()->EngineeringUnits_ComboBox()},
+            {"Volume unit", tm450->ApplicationFrame()->VolumeUnit_Combobox()},
+        };
+        for (const auto& [name, box] : units) {
+            const auto held = device.find(QString::fromLatin1(name));
+            if (held == device.end() || !box || box->currentIndex() < 0)
+                continue;
+            if (!NamesUnit(box->currentText(), Byte(held->second.Unit)))
+                Fail(QStringLiteral("send"), QStringLiteral("the window shows the %1 \"%2\", the device holds %3")
+                                                 .arg(QString::fromLatin1(name).toLower(), box->currentText(),
+                                                      FieldSweep::Describe(held->second)));
+        }
+    }
+
     void DoSend()
     {
         QAbstractButton* send = Pressable(SendButton());
@@ -1070,6 +1096,7 @@ protected:
         const bool locked = Locked();
         const QString unsent = Model.Describe();
         const bool modeSent = GeneratorModeSent();
+        const bool systemSent = CalculationSystemSent();
         const TSimState before = SimState();
         ASSERT_NO_FATAL_FAILURE(Click(send));
         if (!any)
@@ -1088,12 +1115,21 @@ protected:
             CheckRangeAlong(before);
         QStringList along = modeSent ? RangeNames() : QStringList();
         // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
-        if (TM450() && parameters.count(2))
+        if (TM450() && (parameters.count(2) || systemSent))
             along << QStringLiteral("Volume unit");
+        if (systemSent)
+            along << QStringLiteral("Length unit");
+        std::set<int> alongNumbers;
+        if (modeSent)
+            alongNumbers.insert(2);
+        if (systemSent)
+            alongNumbers.insert({1, 2});
         for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
             Fail(QStringLiteral("send"), fault);
+        if (TM450() && !failed && (parameters.count(0) || parameters.count(1) || parameters.count(2)))
+            CheckUnitsShown();
         if (Open())
-            CheckOutcome(parameters, arrived, failed, modeSent ? std::set<int>{2} : std::set<int>{});
+            CheckOutcome(parameters, arrived, failed, alongNumbers);
     }
 
     // Every field shown with a value of the device and no edit shows what the device holds; with AllPages, also
@@ -1818,6 +1854,14 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
      "\"Imperial (US)\"\n"},
+    // A calculation system sent: the device takes it as the length and volume units the page shows, which the
+    // outcome names with it.
+    {"tm450_a_calculation_system_sent_goes_as_the_units_shown", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"
+     "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
