@@ -775,6 +775,14 @@ protected:
             edit.BySend = false;
             WriteNext = field.Key;
         }
+        // A TM450 generator mode is no choice of a volume unit: the one the window holds (the device's, or one the
+        // user chose) stays.
+        if (TM450() && field.Key.endsWith(QLatin1String("/CurrenGeneratorMode_ComboBox")) && changed.count(2))
+            Fail(QStringLiteral("edit"), QStringLiteral("choosing the generator mode \"%1\" moved the volume unit P02 "
+                                                        "from %2 to %3")
+                                             .arg(Step.Edit.Text)
+                                             .arg(before.count(2) ? before.at(2) : -1)
+                                             .arg(changed.at(2)));
         if (changed.size() > 1) {
             QStringList along;
             for (const auto& [number, value] : changed)
@@ -1028,9 +1036,8 @@ protected:
     }
 
     // What a TM450 "Send" of the current generator mode (P11) writes along: the range (the values assigned to 4
-    // and 20 mA) goes in the unit of the new mode's quantity (a length, or the volume unit), and the displayed
-    // volume unit (P02) goes as the window holds it. The device then holds the window's 4 and 20 mA values in that
-    // unit: the names of its range, and the parameter the outcome may name besides the edits.
+    // and 20 mA) goes in the unit of the new mode's quantity (a length, or the volume unit the window holds). The
+    // device then holds the window's 4 and 20 mA values in that unit: the names of its range.
     static const QStringList& RangeNames()
     {
         static const QStringList names{QStringLiteral("Lower range value"), QStringLiteral("Upper range value")};
@@ -1120,8 +1127,6 @@ protected:
         if (systemSent)
             along << QStringLiteral("Length unit");
         std::set<int> alongNumbers;
-        if (modeSent)
-            alongNumbers.insert(2);
         if (systemSent)
             alongNumbers.insert({1, 2});
         for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
@@ -1861,6 +1866,17 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
      "\"Imperial (US)\"\n"
+     "send\n"},
+    // A volume unit sent, then a volume mode chosen: the mode shows the unit the device holds now, and "Send"
+    // writes the mode alone.
+    {"tm450_a_volume_mode_keeps_the_volume_unit_the_device_holds", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 1 \"litre\"\n"
+     "send\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
      "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
