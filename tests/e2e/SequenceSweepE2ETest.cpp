@@ -1118,9 +1118,12 @@ protected:
         }
         const bool failed = OutcomeFailed();
         std::set<QString> arrived;
-        if (modeSent)
+        // A range written with a new volume unit goes in that unit, as the 4 and 20 mA fields name it.
+        const bool rangeAlong =
+            modeSent || (TM450() && parameters.count(2) && (parameters.count(16) || parameters.count(17)));
+        if (rangeAlong)
             CheckRangeAlong(before);
-        QStringList along = modeSent ? RangeNames() : QStringList();
+        QStringList along = rangeAlong ? RangeNames() : QStringList();
         // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
         if (TM450() && (parameters.count(2) || systemSent))
             along << QStringLiteral("Volume unit");
@@ -1877,6 +1880,28 @@ const TKeptSequence KeptSequences[] = {
      "page 4\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"},
+    // A range written with another displayed volume unit in a volume mode: the device holds the 4 and 20 mA
+    // values in that unit, as the fields name it.
+    {"tm450_a_range_sent_with_a_new_volume_unit_goes_in_that_unit", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.125\" 5.125 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 4 \"tons\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.250\" 0.25 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 0 \"m3\"\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
      "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
