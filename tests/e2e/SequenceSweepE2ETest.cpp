@@ -1903,6 +1903,17 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
      "send\n"},
+    // A file's polling address confirmed and not sent, then a save: the address stays the file's, and the next
+    // "Send" moves the device to it.
+    {"tm450_a_save_keeps_a_files_polling_address_unsent", "tm450",
+     "view\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"5\" 5 0\n"
+     "send\n"
+     "load 1\n"
+     "save 1 ticked\n"
+     "load 1\n"
+     "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
