@@ -1319,7 +1319,13 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         return;
     }
     SetLastDevSettingsLoadFromFileIsOk(true);
-    const bool settingEdits = !edits.Settle(ValuesReadFromDevice()).empty();
+    const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+    const bool settingEdits = !fileEdits.empty();
+    // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
+    // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
+    for (Integer number : fileEdits)
+        if (TParameterItem* item = items->GetItemByPID(number))
+            item->SetCheckedForDownloadUpload(false);
     UpdateBasicModeFields();
     const std::vector<std::pair<Single, Single>> pairsAfter = tablePairs();
     const bool tableEdit = P(21) > 0 && pairsAfter != pairsBefore;

@@ -1914,6 +1914,16 @@ const TKeptSequence KeptSequences[] = {
      "save 1 ticked\n"
      "load 1\n"
      "send\n"},
+    // A 4 mA value a file brought, then the write protection set: the value stays as the file brought it, to be
+    // sent.
+    {"tm450_a_files_value_outlives_the_write_protection", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.375\" 0.375 3\n"
+     "save 0 ticked\n"
+     "refresh yes\n"
+     "load 0\n"
+     "password set \"RREUEUEER\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
