@@ -195,6 +195,11 @@ bool THART_QelTM450::KeepsUnsentTable() const
 
 void THART_QelTM450::TakePollingAddressFromIdentity()
 {
+    // An address the user has not sent yet (a file's, the move confirmed) stays: a save or a read of the
+    // addressing does not put it back to the device's, which the next Send would then write as the user's.
+    if (const TParameterItems* params = Params())
+        if (const TParameterItem* address = params->GetItemByPID(19); address && address->Checked())
+            return;
     SetP(19, FDeviceIdentificationData->ShortAddress());
 }
 

@@ -558,11 +558,11 @@ void THARTQelTM450PrgWForm::OutputsFrameChange(Byte Number, Word Digit, Single V
     Ui::THARTGenericPrgWForm* base = Form();
     switch (Number) {
     case 11:
-        // The displayed volume unit goes with the generator mode.
-        if (FOutputsFrm->VolumeUnit_ItemIndex() >= 0) {
-            items->SetPValueATDigit(2, 0, Single(FOutputsFrm->VolumeUnit_ItemIndex()));
+        // The displayed volume unit goes with the generator mode where it is another than the window holds;
+        // the unit held (the device's, or one the user chose) is no change to send.
+        if (const Single held = P(2); FOutputsFrm->VolumeUnit_ItemIndex() >= 0
+            && items->SetPValueATDigit(2, 0, Single(FOutputsFrm->VolumeUnit_ItemIndex())) && P(2) != held)
             items->SetPCheckedState(2, true);
-        }
         break;
     // The Advanced range fields follow the 4/20 mA points only while both are in one unit: under a length
     // unit chosen and not yet sent, the points are in the new unit and the range fields in the device's, and
@@ -1319,7 +1319,13 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         return;
     }
     SetLastDevSettingsLoadFromFileIsOk(true);
-    const bool settingEdits = !edits.Settle(ValuesReadFromDevice()).empty();
+    const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+    const bool settingEdits = !fileEdits.empty();
+    // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
+    // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
+    for (Integer number : fileEdits)
+        if (TParameterItem* item = items->GetItemByPID(number))
+            item->SetCheckedForDownloadUpload(false);
     UpdateBasicModeFields();
     const std::vector<std::pair<Single, Single>> pairsAfter = tablePairs();
     const bool tableEdit = P(21) > 0 && pairsAfter != pairsBefore;

@@ -145,8 +145,22 @@ void TApplication_Frame_TM450::RefreshVolumeUnitItems(bool Report)
         return;
     if (FMeasureModeIndex < FirstVolumeMode)
         FMeasureModeIndex = FirstVolumeMode;
+    QStringList before;
+    for (int i = 0; i < FVolumeUnit->count(); ++i)
+        before << FVolumeUnit->itemText(i);
+    const int chosen = FVolumeUnit->currentIndex();
     FillComboBoxFromListGroup(FMeasureModeIndex, FVolUnitStrHolder, FVolumeUnit, ModesPerCalcSystem,
                               std::max(CalculationSystem_ItemIndex(), 0));
+    QStringList after;
+    for (int i = 0; i < FVolumeUnit->count(); ++i)
+        after << FVolumeUnit->itemText(i);
+    // Every volume mode lists the same units: where the list stays as it was (another volume mode, the same
+    // calculation system), the unit chosen stays too, and nothing changed to report.
+    if (chosen >= 0 && !after.isEmpty() && after == before) {
+        FVolumeUnit->setCurrentIndex(chosen);
+        FVolUnitIndex = chosen;
+        return;
+    }
     if (FVolumeUnit->currentIndex() != -1)
         FVolUnitIndex = FVolumeUnit->currentIndex();
     if (!Report || FVolUnitIndex == -1)

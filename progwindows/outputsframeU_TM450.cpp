@@ -153,11 +153,13 @@ void TOutputsFrame_TM450::RefreshMeresiModAndMeasureUnitItems()
                               std::max<Integer>(FMeresModNum, 0), -1);
 }
 
-void TOutputsFrame_TM450::RefreshCurrentGeneratorMode(Integer Mode)
+void TOutputsFrame_TM450::RefreshCurrentGeneratorMode(Integer Mode, Integer Unit)
 {
     if (FMERModAndME)
         FillModeAndUnitComboBoxes(Mode, FMERModAndME, FGeneratorMode, FVolumeUnit, FMertekEgysegRendszerTyp, QString(),
                                   std::max<Integer>(FMeresModNum, 0), -1);
+    if (Unit >= 0 && Unit < FVolumeUnit->count() && FVolumeUnit->isEnabled())
+        FVolumeUnit->setCurrentIndex(Unit);
     ShowUnitText();
     DoVolUnitChange();
     const bool on = FGeneratorMode->currentIndex() != ModeOff;
@@ -214,6 +216,7 @@ void TOutputsFrame_TM450::SetVolumeUnitIndex(Integer Value)
                               std::max<Integer>(FMeresModNum, 0), FMertekEgysegRendszerTyp);
     if (Value == -1)
         return;
+    FHeldVolumeUnit = Value;
     FVolumeUnit->setCurrentIndex(Value < FVolumeUnit->count() ? Value : -1);
     if (FVolumeUnit->currentIndex() >= 0)
         MertekegysegChanged(FVolumeUnit->currentText());
@@ -231,7 +234,8 @@ void TOutputsFrame_TM450::CurrenGeneratorMode_ComboBoxChange()
     const Integer mode = FGeneratorMode->currentIndex();
     if (OnCurrentGenModeChange)
         OnCurrentGenModeChange(this, mode);
-    RefreshCurrentGeneratorMode(mode);
+    // A mode of another quantity is no choice of a volume unit: the one held stays.
+    RefreshCurrentGeneratorMode(mode, FHeldVolumeUnit);
     DoChangeParamValue(11, 0, Single(mode));
 }
 
@@ -249,6 +253,8 @@ void TOutputsFrame_TM450::ErrorDelay_ComboBoxChange()
 
 void TOutputsFrame_TM450::MeasurementUnit_ComboboxChange()
 {
+    if (FVolumeUnit->currentIndex() >= 0)
+        FHeldVolumeUnit = FVolumeUnit->currentIndex();
     ShowUnitText();
     DoVolUnitChange();
     DoChangeParamValue(2, 0, Single(FVolumeUnit->currentIndex()));

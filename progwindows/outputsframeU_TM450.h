@@ -69,7 +69,8 @@ protected:
 
 private:
     void RefreshMeresiModAndMeasureUnitItems();
-    void RefreshCurrentGeneratorMode(Integer Mode);
+    // Unit: the volume unit a volume mode shows (-1: the list's first).
+    void RefreshCurrentGeneratorMode(Integer Mode, Integer Unit = -1);
     void ShowUnitText();
     void DoVolUnitChange();
     bool VolumeMode() const;
@@ -85,4 +86,7 @@ private:
     QLabel* FNote = nullptr;
     Integer FMeresModNum = -1;
     const TMultiStringHolder* FMERModAndME = nullptr;
+    // The volume unit the window holds (the device's, or the one the user chose), kept while a mode without
+    // one shows an empty list: a volume mode chosen shows it again.
+    Integer FHeldVolumeUnit = -1;
 };

@@ -22,6 +22,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelDevice.h"
@@ -774,6 +775,14 @@ protected:
             edit.BySend = false;
             WriteNext = field.Key;
         }
+        // A TM450 generator mode is no choice of a volume unit: the one the window holds (the device's, or one the
+        // user chose) stays.
+        if (TM450() && field.Key.endsWith(QLatin1String("/CurrenGeneratorMode_ComboBox")) && changed.count(2))
+            Fail(QStringLiteral("edit"), QStringLiteral("choosing the generator mode \"%1\" moved the volume unit P02 "
+                                                        "from %2 to %3")
+                                             .arg(Step.Edit.Text)
+                                             .arg(before.count(2) ? before.at(2) : -1)
+                                             .arg(changed.at(2)));
         if (changed.size() > 1) {
             QStringList along;
             for (const auto& [number, value] : changed)
@@ -1027,9 +1036,8 @@ protected:
     }
 
     // What a TM450 "Send" of the current generator mode (P11) writes along: the range (the values assigned to 4
-    // and 20 mA) goes in the unit of the new mode's quantity (a length, or the volume unit), and the displayed
-    // volume unit (P02) goes as the window holds it. The device then holds the window's 4 and 20 mA values in that
-    // unit: the names of its range, and the parameter the outcome may name besides the edits.
+    // and 20 mA) goes in the unit of the new mode's quantity (a length, or the volume unit the window holds). The
+    // device then holds the window's 4 and 20 mA values in that unit: the names of its range.
     static const QStringList& RangeNames()
     {
         static const QStringList names{QStringLiteral("Lower range value"), QStringLiteral("Upper range value")};
@@ -1060,6 +1068,31 @@ protected:
         }
     }
 
+    // A TM450 keeps no calculation system of its own, only the codes of its length and volume units: a new
+    // system (P00) goes to it as the length and volume units the window shows (P01, P02) along. After a write of
+    // any of them, the device holds the units the Application page shows.
+    bool CalculationSystemSent() const { return TM450() && Model.Parameters().count(0); }
+    void CheckUnitsShown()
+    {
+        auto* tm450 = dynamic_cast<THARTQelTM450PrgWForm*>(Window);
+        if (!tm450 || !Open())
+            return;
+        const TSimState device = SimState();
+        const std::pair<const char*, QComboBox*> units[] = {
+            {"Length unit", tm450->ApplicationFrame()->EngineeringUnits_ComboBox()},
+            {"Volume unit", tm450->ApplicationFrame()->VolumeUnit_Combobox()},
+        };
+        for (const auto& [name, box] : units) {
+            const auto held = device.find(QString::fromLatin1(name));
+            if (held == device.end() || !box || box->currentIndex() < 0)
+                continue;
+            if (!NamesUnit(box->currentText(), Byte(held->second.Unit)))
+                Fail(QStringLiteral("send"), QStringLiteral("the window shows the %1 \"%2\", the device holds %3")
+                                                 .arg(QString::fromLatin1(name).toLower(), box->currentText(),
+                                                      FieldSweep::Describe(held->second)));
+        }
+    }
+
     void DoSend()
     {
         QAbstractButton* send = Pressable(SendButton());
@@ -1070,6 +1103,7 @@ protected:
         const bool locked = Locked();
         const QString unsent = Model.Describe();
         const bool modeSent = GeneratorModeSent();
+        const bool systemSent = CalculationSystemSent();
         const TSimState before = SimState();
         ASSERT_NO_FATAL_FAILURE(Click(send));
         if (!any)
@@ -1084,16 +1118,26 @@ protected:
         }
         const bool failed = OutcomeFailed();
         std::set<QString> arrived;
-        if (modeSent)
+        // A range written with a new volume unit goes in that unit, as the 4 and 20 mA fields name it.
+        const bool rangeAlong =
+            modeSent || (TM450() && parameters.count(2) && (parameters.count(16) || parameters.count(17)));
+        if (rangeAlong)
             CheckRangeAlong(before);
-        QStringList along = modeSent ? RangeNames() : QStringList();
+        QStringList along = rangeAlong ? RangeNames() : QStringList();
         // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
-        if (TM450() && parameters.count(2))
+        if (TM450() && (parameters.count(2) || systemSent))
             along << QStringLiteral("Volume unit");
+        if (systemSent)
+            along << QStringLiteral("Length unit");
+        std::set<int> alongNumbers;
+        if (systemSent)
+            alongNumbers.insert({1, 2});
         for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
             Fail(QStringLiteral("send"), fault);
+        if (TM450() && !failed && (parameters.count(0) || parameters.count(1) || parameters.count(2)))
+            CheckUnitsShown();
         if (Open())
-            CheckOutcome(parameters, arrived, failed, modeSent ? std::set<int>{2} : std::set<int>{});
+            CheckOutcome(parameters, arrived, failed, alongNumbers);
     }
 
     // Every field shown with a value of the device and no edit shows what the device holds; with AllPages, also
@@ -1818,6 +1862,68 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
      "\"Imperial (US)\"\n"},
+    // A calculation system sent: the device takes it as the length and volume units the page shows, which the
+    // outcome names with it.
+    {"tm450_a_calculation_system_sent_goes_as_the_units_shown", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"
+     "send\n"},
+    // A volume unit sent, then a volume mode chosen: the mode shows the unit the device holds now, and "Send"
+    // writes the mode alone.
+    {"tm450_a_volume_mode_keeps_the_volume_unit_the_device_holds", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 1 \"litre\"\n"
+     "send\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"},
+    // A range written with another displayed volume unit in a volume mode: the device holds the 4 and 20 mA
+    // values in that unit, as the fields name it.
+    {"tm450_a_range_sent_with_a_new_volume_unit_goes_in_that_unit", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.125\" 5.125 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 4 \"tons\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.250\" 0.25 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 0 \"m3\"\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
+     "send\n"},
+    // A file's polling address confirmed and not sent, then a save: the address stays the file's, and the next
+    // "Send" moves the device to it.
+    {"tm450_a_save_keeps_a_files_polling_address_unsent", "tm450",
+     "view\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"5\" 5 0\n"
+     "send\n"
+     "load 1\n"
+     "save 1 ticked\n"
+     "load 1\n"
+     "send\n"},
+    // A 4 mA value a file brought, then the write protection set: the value stays as the file brought it, to be
+    // sent.
+    {"tm450_a_files_value_outlives_the_write_protection", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.375\" 0.375 3\n"
+     "save 0 ticked\n"
+     "refresh yes\n"
+     "load 0\n"
+     "password set \"RREUEUEER\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"

@@ -744,6 +744,74 @@ TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
     }
 }
 
+// A volume mode chosen on the Outputs page: the "displayed" volume unit is the one the device holds, on both
+// pages, and "Send" writes the mode and leaves the device's volume unit as it was; only a unit the user chooses
+// goes to the device.
+TEST_F(TM450UnsentEditsE2ETest, AVolumeModeChosenKeepsTheDevicesVolumeUnit)
+{
+    const struct
+    {
+        const char* Name;
+        Byte LengthCode;   // the device's units before
+        Byte VolumeCode;
+        int Mode;          // the generator mode chosen
+        int Unit;          // the displayed volume unit chosen after it; -1: left as it comes
+        const char* Shown; // the volume unit both pages show
+        Byte Sent;         // the device's volume unit after "Send"
+    } cases[] = {
+        {"litre, volume", 45, 41, 3, -1, "litre", 41},
+        {"bbl, ullage volume", 47, 46, 4, -1, "bbl", 46},
+        {"litre, volume, kg chosen", 45, 41, 3, 3, "kg", 61},
+    };
+    const auto pick = [](QComboBox* Box, int Item) {
+        Box->window()->activateWindow();
+        Box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        while (Box->currentIndex() < Item)
+            QTest::keyClick(Box, Qt::Key_Down);
+        while (Box->currentIndex() > Item)
+            QTest::keyClick(Box, Qt::Key_Up);
+        QApplication::processEvents();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->SetLengthUnit(c.LengthCode);
+            Sim->SetVolumeUnit(c.VolumeCode);
+            Sim->SetSetting(11, 1); // "Level"
+            // A 20 mA point within the volume table's last volume, in whatever unit.
+            Sim->Output().Lower = 0;
+            Sim->Output().Upper = 20;
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Outputs")));
+            TOutputsFrame_TM450* outputs = W->OutputsFrame();
+            // "Fill the table now?": the device's table will do.
+            Dialogs.AnswerMessage(mrNo);
+            pick(outputs->CurrenGeneratorMode_ComboBox(), c.Mode);
+            if (c.Unit >= 0)
+                pick(outputs->MeasurementUnit_Combobox(), c.Unit);
+            EXPECT_EQ(outputs->MeasurementUnit_Combobox()->currentText(), QString::fromLatin1(c.Shown));
+            EXPECT_EQ(W->ApplicationFrame()->VolumeUnit_Combobox()->currentText(), QString::fromLatin1(c.Shown));
+            EXPECT_EQ(Param(2)->Checked(), c.Unit >= 0);
+
+            Dialogs.AnswerMessage(mrYes);
+            Send();
+            EXPECT_TRUE(Outcome().startsWith(QLatin1String("The settings were written into the device"))) << Outcome().toStdString();
+            EXPECT_TRUE(Outcome().contains(QLatin1String("P11"))) << Outcome().toStdString();
+            EXPECT_EQ(Outcome().contains(QLatin1String("P02")), c.Unit >= 0) << Outcome().toStdString();
+            WithSims([&] {
+                EXPECT_EQ(Sim->Setting(11), Single(c.Mode));
+                EXPECT_EQ(Sim->VolumeUnit(), c.Sent);
+                EXPECT_EQ(Sim->LengthUnit(), c.LengthCode);
+            });
+            EXPECT_EQ(outputs->MeasurementUnit_Combobox()->currentText(), QString::fromLatin1(c.Shown));
+            EXPECT_FALSE(SendButton()->isEnabled());
+        });
+    }
+}
+
 // "Reset All User Parameters" returns the customer settings to the device's defaults: the tank height and the
 // damping sent before read back as the defaults, in the device by each of its commands and in the window after
 // the read the reset brings.

@@ -948,13 +948,14 @@ bool NamesUnit(const QString& Text, Byte Code)
     static const std::map<Byte, QStringList> names{
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
         {43, {"m3"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
-        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3"}},
+        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
+        {65, {"US tons"}}, {130, {"ft3/h"}},
     };
     const QString text = Text.trimmed();
     if (const auto found = names.find(Code); found != names.end() && found->second.contains(text, Qt::CaseInsensitive))
         return true;
     // A system of units: the metric one's, the imperial one's, or the user's own unit.
-    static const std::set<Byte> metric{41, 43, 45, 48, 49}, imperial{40, 42, 44, 46, 47, 112};
+    static const std::set<Byte> metric{19, 41, 43, 45, 48, 49, 61, 62}, imperial{40, 42, 44, 46, 47, 65, 112, 130};
     if (text.startsWith(QLatin1String("Metric"), Qt::CaseInsensitive))
         return metric.count(Code) > 0;
     if (text.startsWith(QLatin1String("Imperial"), Qt::CaseInsensitive))
