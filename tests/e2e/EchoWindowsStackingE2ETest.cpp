@@ -90,8 +90,12 @@ private:
             FShownAt.start();
         }
         // A user answers the dialog in front of them; one that never gets the focus is answered all the same,
-        // and noted.
-        const bool active = QApplication::activeWindow() == modal;
+        // and noted. In front is where the window manager gave it the focus. Qt takes a dialog for the active
+        // window once it has asked the manager to focus it; answered before the manager did, the dialog leaves the
+        // focus with the window under it, which Qt then never sees come back, and no window is active for it. No
+        // user answers a dialog that early: a key goes to the window with the focus, and a click on the dialog has
+        // the manager focus it first.
+        const bool active = QApplication::activeWindow() == modal && ManagerActiveWindow() == modal->winId();
         if (!active && FShownAt.elapsed() < ManagerLimitMs)
             return;
         FBusy = true;
