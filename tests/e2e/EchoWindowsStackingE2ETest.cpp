@@ -2,7 +2,7 @@
 // programming window runs modally, as the node window opens it; its echo diagram is a window of its own over it.
 // From the diagram the user saves and loads through the program's real file dialogs and message boxes, and
 // answers each as it shows. Each dialog stands over the diagram, and when each has closed the diagram is where the
-// user left it: on top of the window manager's stack and the active window.
+// user left it: on top of the window manager's stack, the active window, and where the user's next click goes.
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevGeneric.h"
@@ -90,8 +90,12 @@ private:
             FShownAt.start();
         }
         // A user answers the dialog in front of them; one that never gets the focus is answered all the same,
-        // and noted.
-        const bool active = QApplication::activeWindow() == modal;
+        // and noted. In front is where the window manager gave it the focus. Qt takes a dialog for the active
+        // window once it has asked the manager to focus it; answered before the manager did, the dialog leaves the
+        // focus with the window under it, which Qt then never sees come back, and no window is active for it. No
+        // user answers a dialog that early: a key goes to the window with the focus, and a click on the dialog has
+        // the manager focus it first.
+        const bool active = QApplication::activeWindow() == modal && ManagerActiveWindow() == modal->winId();
         if (!active && FShownAt.elapsed() < ManagerLimitMs)
             return;
         FBusy = true;
@@ -130,8 +134,9 @@ private:
     QElapsedTimer FShownAt;
 };
 
-// Counts the mouse presses that reach a widget or any widget in it, each press once (a press a child leaves alone
-// goes on to its parent).
+// Counts the mouse presses that reach a widget or any widget in it while it takes them (not greyed), each press once
+// (a press a child leaves alone goes on to its parent). A press that makes a double click with the one before (the
+// same spot, soon after) reaches the widgets as the double click alone, and counts as a press all the same.
 class TPressCounter : public QObject
 {
 public:
@@ -141,8 +146,8 @@ public:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         auto* widget = qobject_cast<QWidget*>(Watched);
-        if (Event->type() != QEvent::MouseButtonPress || !widget
-            || (widget != FWidget && !FWidget->isAncestorOf(widget)))
+        if ((Event->type() != QEvent::MouseButtonPress && Event->type() != QEvent::MouseButtonDblClick) || !widget
+            || !widget->isEnabled() || (widget != FWidget && !FWidget->isAncestorOf(widget)))
             return false;
         const quint64 stamp = static_cast<QInputEvent*>(Event)->timestamp();
         if (Count == 0 || stamp != FLastStamp)
@@ -277,6 +282,12 @@ TEST_F(EchoWindowsX11Test, TheEchoDiagramStaysInFrontOfItsModalProgrammingWindow
                 << "active: "
                 << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
             EXPECT_TRUE(window->isVisible());
+
+            // The user's next click on the diagram reaches it.
+            const int pressed = presses.Count;
+            ASSERT_TRUE(clickTheChart());
+            EXPECT_TRUE(WaitUntil([&] { return presses.Count == pressed + 1; }, ManagerLimitMs))
+                << "the click after the dialogs did not reach the diagram; on top: " << WindowName(top()).toStdString();
         }
         diagram->Close();
     });
