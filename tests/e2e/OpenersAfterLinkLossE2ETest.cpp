@@ -16,6 +16,7 @@
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
 #include "platform/DateUtils.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
@@ -90,7 +91,7 @@ public:
     QStringList BoxParents;        // the window each box stood over ("none" for none)
     // Boxes that stood elsewhere than over the window the user is at, or never came in front of the user.
     QStringList Misplaced;
-    // Boxes whose window hid after they showed.
+    // Boxes whose window hid after they showed, or stood over a wait message, which hides by itself.
     QStringList OverAWindowHiddenSince;
     // Boxes that showed while a modal window's loop ran with the window hidden.
     QStringList BoxesOverAHiddenModal;
@@ -144,10 +145,13 @@ private:
             QWidget* parent = WidgetOf(box->windowHandle()->transientParent());
             BoxParents << (parent ? QString::fromLatin1(parent->metaObject()->className()) : QStringLiteral("none"));
             const QString where = WhereTheBoxStands(box, parent);
-            // A wait message that hides itself once its box is up leaves the box over a hidden window: noted, not
-            // yet mended (the box was placed over the window the user was at).
-            if (parent && !parent->isVisible())
-                OverAWindowHiddenSince << box->text().section(QLatin1Char('\n'), 0, 0);
+            // A wait message hides by itself once its work ends, whether or not a box stands over it: the box is
+            // then left over nothing the user sees, and on its close the window manager has no window to hand the
+            // front back to. The box may be seen before or after the message hid.
+            if (parent && (!parent->isVisible() || dynamic_cast<TDeviceHozzaferesForm*>(parent)))
+                OverAWindowHiddenSince << QStringLiteral("\"%1\": over %2")
+                                              .arg(box->text().section(QLatin1Char('\n'), 0, 0),
+                                                   QString::fromLatin1(parent->metaObject()->className()));
             else if (!where.isEmpty() || !inFront)
                 Misplaced << QStringLiteral("\"%1\": %2%3")
                                  .arg(box->text().section(QLatin1Char('\n'), 0, 0), where,
@@ -312,8 +316,11 @@ protected:
     void TearDown() override
     {
         // At every moment of every test, each box stood over the window the user was at, in front of them.
-        if (User)
+        if (User) {
             EXPECT_TRUE(User->Misplaced.isEmpty()) << User->Misplaced.join("\n").toStdString();
+            EXPECT_TRUE(User->OverAWindowHiddenSince.isEmpty())
+                << User->OverAWindowHiddenSince.join("\n").toStdString();
+        }
         User.reset();
         if (HasFailure() && Node && Node->LogForm())
             std::cerr << LogMessages(Node->LogForm()).join("\n").toStdString() << "\n";
