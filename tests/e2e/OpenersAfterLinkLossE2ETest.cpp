@@ -108,6 +108,13 @@ private:
     {
         if (FBusy)
             return;
+        // A modal window hidden and not ending: its loop holds the program, though nothing of it can be seen.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TCustomForm*>(w);
+                form && form->Modal() && !form->isVisible() && form->ModalResult() == mrNone) {
+                Unseen << QString::fromLatin1(form->metaObject()->className());
+                form->SetModalResult(mrCancel);
+            }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) {
             FLastForm = nullptr;
@@ -250,6 +257,7 @@ enum TLossMoment {
     lmAfterTheFirstRead, // the window's read at show has ended, the window just shows
     lmDuringAnEchoMapRead, // the LN330 window's echo map read, at its second record
     lmDuringARecording,  // a silent TM450 recording started from the node window, at its second request
+    lmAsItsWindowHides,  // a programming window hides itself, and the loss is told before its modal loop has ended
 };
 
 const char* MomentName(TLossMoment Moment)
@@ -265,6 +273,7 @@ const char* MomentName(TLossMoment Moment)
     case lmAfterTheFirstRead: return "AfterTheOpenersFirstRead";
     case lmDuringAnEchoMapRead: return "DuringAnEchoMapRead";
     case lmDuringARecording: return "DuringARecording";
+    case lmAsItsWindowHides: return "AsAModalWindowHides";
     }
     return "?";
 }
@@ -850,6 +859,22 @@ protected:
             };
             ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
             break;
+        case lmAsItsWindowHides:
+            // The window's own handler hides it and turns the event loop before it returns; meanwhile the port list
+            // sees the modem go. The box that tells of the loss shows while the hidden window's modal loop has not
+            // ended yet: it stands over a window the user sees, and the hidden window's loop ends. The user leaves
+            // the window open meanwhile.
+            User->MayClose = [] { return false; };
+            User->Script = [this](TCustomForm* Form) {
+                ASSERT_TRUE(WaitFor([&] { return Quiet() && Form->isEnabled(); }));
+                Form->hide();
+                LoseThePortNow();
+                ASSERT_TRUE(Rescan->Tick());
+                ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+                User->MayClose = [this] { return Quiet(); };
+            };
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
+            break;
         case lmDuringARecording:
             User->Script = [this](TCustomForm* Form) {
                 auto* settings = dynamic_cast<TRecordingSettingsForm*>(Form);
@@ -872,6 +897,9 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
         if (Moment == lmDuringAnEchoMapRead)
             EXPECT_TRUE(Cut) << "the echo map read never reached its second record";
+        if (Moment == lmAsItsWindowHides)
+            EXPECT_EQ(User->BoxesOverAHiddenModal, QStringList{Shown(PortLostMessage(Port)).section('\n', 0, 0)})
+                << "the loss was not told while the hidden window's loop ran";
         if (Moment == lmDuringARecording) {
             EXPECT_TRUE(Cut);
             EXPECT_TRUE(Net->RecordingIsProgress() && Net->RecordingLinkLost()) << "the recording is not held";
@@ -1031,7 +1059,8 @@ INSTANTIATE_TEST_SUITE_P(AtEachMoment, OpenersSweepE2ETest,
                                            TSweepCase{lmAtTheFirstRequest, pnPath},
                                            TSweepCase{lmAfterTheFirstRead, pnPath},
                                            TSweepCase{lmDuringAnEchoMapRead, pnPath},
-                                           TSweepCase{lmDuringARecording, pnPath}),
+                                           TSweepCase{lmDuringARecording, pnPath},
+                                           TSweepCase{lmAsItsWindowHides, pnPath}),
                          SweepCaseName);
 
 // The port of a USB adapter known by the system's name, pulled out and plugged in again: the network and a held
@@ -1192,9 +1221,11 @@ INSTANTIATE_TEST_SUITE_P(UnderX11, LossBoxLeftOpenE2ETest, ::testing::Values(pnS
 
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
 // a box over another window than the one the user is at hands the front to that window when it closes. The
-// moments where a box stands over a modal programming window.
+// moments where a box stands over a modal programming window, and the one where the box shows as its modal window
+// hides, when the window manager has not yet handed the focus on.
 INSTANTIATE_TEST_SUITE_P(UnderX11, OpenersSweepE2ETest,
-                         ::testing::Values(TSweepCase{lmAtTheFirstRequest, pnPath}, TSweepCase{lmDuringARead, pnPath}),
+                         ::testing::Values(TSweepCase{lmAtTheFirstRequest, pnPath}, TSweepCase{lmDuringARead, pnPath},
+                                           TSweepCase{lmAsItsWindowHides, pnPath}),
                          SweepCaseName);
 
 } // namespace OpenersAfterLinkLossE2ETestFile
