@@ -2,6 +2,8 @@
 
 #include "ui_DeviceWaitingAltForms.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QLayout>
 #include <QProgressBar>
 
@@ -30,6 +32,8 @@ TDeviceHozzaferesForm::TDeviceHozzaferesForm(TComponent* AOwner, QWidget* Parent
     // A longer text (another language, a longer message) widens the window rather than being cut off.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     SetProgressWindowFlags(this);
+    // Its work closes it: a box raised meanwhile stands over the window it was shown over.
+    SetPassingWindow(this);
     SetPosition(poOwnerFormCenter);
     SetCancelButton(ui->CancelGomb);
     QObject::connect(ui->CancelGomb, &QPushButton::clicked, this, [this] { CancelGombClick(); });

@@ -85,19 +85,44 @@ void WatchActiveWindows()
 }
 Q_COREAPP_STARTUP_FUNCTION(WatchActiveWindows)
 
+const char* const PassingWindowProperty = "taroxPassingWindow";
+
+bool IsPassing(const QWidget* Window)
+{
+    return Window->property(PassingWindowProperty).toBool();
+}
+
+// A window a dialog may stand over: one that shows and stays, not a list popped up under a field nor a wait message.
+bool MayHoldADialog(const QWidget* Window)
+{
+    return Window && Window->isVisible() && !(Window->windowType() == Qt::Popup || Window->windowType() == Qt::ToolTip)
+           && !IsPassing(Window);
+}
+
+// The window a wait message stands for: the one it was shown over.
+QWidget* StoodFor(const QWidget* Passing)
+{
+    const QWindow* over = Passing->windowHandle() ? Passing->windowHandle()->transientParent() : nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (over && w->windowHandle() == over)
+            return w;
+    return Passing->parentWidget() ? Passing->parentWidget()->window() : nullptr;
+}
+
 // The window the user is at: the active window, or while none is active or the active one has just hidden, the
-// newest of the windows the user was at that still shows. The main window when there is none.
+// newest of the windows the user was at that still shows. A wait message in front stands for the window it was
+// shown over. The main window when there is none.
 QWidget* WindowOfTheUser()
 {
     QWidget* active = QApplication::activeWindow();
-    if (active && active->isVisible())
+    for (int hops = 0; active && IsPassing(active) && active->isVisible() && hops < 8; ++hops)
+        active = StoodFor(active);
+    if (MayHoldADialog(active))
         return active;
     const std::vector<QPointer<QWidget>>& windows = ActiveWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        QWidget* w = it->data();
-        if (w && w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
-            return w;
-    }
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (MayHoldADialog(it->data()))
+            return it->data();
     QWidget* main = ApplicationMainForm();
     return main && main->isVisible() ? main->window() : nullptr;
 }
@@ -336,6 +361,12 @@ TModalResult MessageDlg(const QString& Msg, TMsgDlgType DlgType, TMsgDlgButtons 
 void ShowMessage(const QString& Msg)
 {
     MessageDlg(Msg, mtCustom, {mbOK});
+}
+
+void SetPassingWindow(QWidget* Window)
+{
+    if (Window)
+        Window->setProperty(PassingWindowProperty, true);
 }
 
 TDialogService& DialogService()

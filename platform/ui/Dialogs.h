@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <initializer_list>
 
+class QWidget;
 class TCustomForm;
 
 using TModalResult = int;
@@ -130,6 +131,10 @@ protected:
     // Files and the chosen FilterIndex into the request and answers true.
     virtual bool ExecuteFileDialog(TFileDialogRequest& Request) = 0;
 };
+
+// Marks a wait or progress message, which its work closes by itself: no place for a dialog, which would be left
+// over nothing once the message hides. A dialog raised while it is in front goes over the window it stands for.
+void SetPassingWindow(QWidget* Window);
 
 // The service in use: the installed one, else Qt's dialogs.
 TDialogService& DialogService();

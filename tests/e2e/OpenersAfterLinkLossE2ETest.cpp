@@ -16,6 +16,7 @@
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
 #include "platform/DateUtils.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
@@ -90,7 +91,7 @@ public:
     QStringList BoxParents;        // the window each box stood over ("none" for none)
     // Boxes that stood elsewhere than over the window the user is at, or never came in front of the user.
     QStringList Misplaced;
-    // Boxes whose window hid after they showed.
+    // Boxes whose window hid after they showed, or stood over a wait message, which hides by itself.
     QStringList OverAWindowHiddenSince;
     // Boxes that showed while a modal window's loop ran with the window hidden.
     QStringList BoxesOverAHiddenModal;
@@ -107,6 +108,13 @@ private:
     {
         if (FBusy)
             return;
+        // A modal window hidden and not ending: its loop holds the program, though nothing of it can be seen.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<TCustomForm*>(w);
+                form && form->Modal() && !form->isVisible() && form->ModalResult() == mrNone) {
+                Unseen << QString::fromLatin1(form->metaObject()->className());
+                form->SetModalResult(mrCancel);
+            }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) {
             FLastForm = nullptr;
@@ -144,10 +152,13 @@ private:
             QWidget* parent = WidgetOf(box->windowHandle()->transientParent());
             BoxParents << (parent ? QString::fromLatin1(parent->metaObject()->className()) : QStringLiteral("none"));
             const QString where = WhereTheBoxStands(box, parent);
-            // A wait message that hides itself once its box is up leaves the box over a hidden window: noted, not
-            // yet mended (the box was placed over the window the user was at).
-            if (parent && !parent->isVisible())
-                OverAWindowHiddenSince << box->text().section(QLatin1Char('\n'), 0, 0);
+            // A wait message hides by itself once its work ends, whether or not a box stands over it: the box is
+            // then left over nothing the user sees, and on its close the window manager has no window to hand the
+            // front back to. The box may be seen before or after the message hid.
+            if (parent && (!parent->isVisible() || dynamic_cast<TDeviceHozzaferesForm*>(parent)))
+                OverAWindowHiddenSince << QStringLiteral("\"%1\": over %2")
+                                              .arg(box->text().section(QLatin1Char('\n'), 0, 0),
+                                                   QString::fromLatin1(parent->metaObject()->className()));
             else if (!where.isEmpty() || !inFront)
                 Misplaced << QStringLiteral("\"%1\": %2%3")
                                  .arg(box->text().section(QLatin1Char('\n'), 0, 0), where,
@@ -246,6 +257,7 @@ enum TLossMoment {
     lmAfterTheFirstRead, // the window's read at show has ended, the window just shows
     lmDuringAnEchoMapRead, // the LN330 window's echo map read, at its second record
     lmDuringARecording,  // a silent TM450 recording started from the node window, at its second request
+    lmAsItsWindowHides,  // a programming window hides itself, and the loss is told before its modal loop has ended
 };
 
 const char* MomentName(TLossMoment Moment)
@@ -261,6 +273,7 @@ const char* MomentName(TLossMoment Moment)
     case lmAfterTheFirstRead: return "AfterTheOpenersFirstRead";
     case lmDuringAnEchoMapRead: return "DuringAnEchoMapRead";
     case lmDuringARecording: return "DuringARecording";
+    case lmAsItsWindowHides: return "AsAModalWindowHides";
     }
     return "?";
 }
@@ -312,8 +325,11 @@ protected:
     void TearDown() override
     {
         // At every moment of every test, each box stood over the window the user was at, in front of them.
-        if (User)
+        if (User) {
             EXPECT_TRUE(User->Misplaced.isEmpty()) << User->Misplaced.join("\n").toStdString();
+            EXPECT_TRUE(User->OverAWindowHiddenSince.isEmpty())
+                << User->OverAWindowHiddenSince.join("\n").toStdString();
+        }
         User.reset();
         if (HasFailure() && Node && Node->LogForm())
             std::cerr << LogMessages(Node->LogForm()).join("\n").toStdString() << "\n";
@@ -843,6 +859,22 @@ protected:
             };
             ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
             break;
+        case lmAsItsWindowHides:
+            // The window's own handler hides it and turns the event loop before it returns; meanwhile the port list
+            // sees the modem go. The box that tells of the loss shows while the hidden window's modal loop has not
+            // ended yet: it stands over a window the user sees, and the hidden window's loop ends. The user leaves
+            // the window open meanwhile.
+            User->MayClose = [] { return false; };
+            User->Script = [this](TCustomForm* Form) {
+                ASSERT_TRUE(WaitFor([&] { return Quiet() && Form->isEnabled(); }));
+                Form->hide();
+                LoseThePortNow();
+                ASSERT_TRUE(Rescan->Tick());
+                ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
+                User->MayClose = [this] { return Quiet(); };
+            };
+            ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
+            break;
         case lmDuringARecording:
             User->Script = [this](TCustomForm* Form) {
                 auto* settings = dynamic_cast<TRecordingSettingsForm*>(Form);
@@ -865,6 +897,9 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return LossHandled(); }));
         if (Moment == lmDuringAnEchoMapRead)
             EXPECT_TRUE(Cut) << "the echo map read never reached its second record";
+        if (Moment == lmAsItsWindowHides)
+            EXPECT_EQ(User->BoxesOverAHiddenModal, QStringList{Shown(PortLostMessage(Port)).section('\n', 0, 0)})
+                << "the loss was not told while the hidden window's loop ran";
         if (Moment == lmDuringARecording) {
             EXPECT_TRUE(Cut);
             EXPECT_TRUE(Net->RecordingIsProgress() && Net->RecordingLinkLost()) << "the recording is not held";
@@ -1024,7 +1059,8 @@ INSTANTIATE_TEST_SUITE_P(AtEachMoment, OpenersSweepE2ETest,
                                            TSweepCase{lmAtTheFirstRequest, pnPath},
                                            TSweepCase{lmAfterTheFirstRead, pnPath},
                                            TSweepCase{lmDuringAnEchoMapRead, pnPath},
-                                           TSweepCase{lmDuringARecording, pnPath}),
+                                           TSweepCase{lmDuringARecording, pnPath},
+                                           TSweepCase{lmAsItsWindowHides, pnPath}),
                          SweepCaseName);
 
 // The port of a USB adapter known by the system's name, pulled out and plugged in again: the network and a held
@@ -1185,9 +1221,11 @@ INSTANTIATE_TEST_SUITE_P(UnderX11, LossBoxLeftOpenE2ETest, ::testing::Values(pnS
 
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
 // a box over another window than the one the user is at hands the front to that window when it closes. The
-// moments where a box stands over a modal programming window.
+// moments where a box stands over a modal programming window, and the one where the box shows as its modal window
+// hides, when the window manager has not yet handed the focus on.
 INSTANTIATE_TEST_SUITE_P(UnderX11, OpenersSweepE2ETest,
-                         ::testing::Values(TSweepCase{lmAtTheFirstRequest, pnPath}, TSweepCase{lmDuringARead, pnPath}),
+                         ::testing::Values(TSweepCase{lmAtTheFirstRequest, pnPath}, TSweepCase{lmDuringARead, pnPath},
+                                           TSweepCase{lmAsItsWindowHides, pnPath}),
                          SweepCaseName);
 
 } // namespace OpenersAfterLinkLossE2ETestFile

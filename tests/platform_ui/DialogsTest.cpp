@@ -252,7 +252,8 @@ TEST(DialogsTest, QtDialogsWhoseWindowIsFreedWhileTheyAreUpAnswerAsCancelled)
 // A box and a file dialog stand over the window the user is at. While a modal window shows, that is the modal
 // window, or a window of its own over it that it leaves usable (a programming window's echo diagram). Without one,
 // it is the active window, and the main window when the active one has been hidden since (a wait message its work
-// closed). Over another window they would hand the front to it when they close, or stand over nothing seen.
+// closed). A wait message in front is no place for them: they stand over the window it was shown over. Over another
+// window they would hand the front to it when they close, or stand over nothing seen.
 TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
 {
     QWidget main;
@@ -271,6 +272,12 @@ TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
     QWidget gone;
     // A dialog the user just answered in their window: it hid before the window manager gave the focus back.
     QDialog answered(&own);
+    // A wait message shown over the main window, which its work closes by itself, box or no box.
+    QWidget wait;
+    wait.setObjectName(QStringLiteral("wait"));
+    SetPassingWindow(&wait);
+    wait.winId();
+    wait.windowHandle()->setTransientParent(main.windowHandle());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
     struct
     {
@@ -285,6 +292,7 @@ TEST(DialogsTest, ADialogStandsOverTheWindowTheUserIsAt)
         {"the main window, nothing modal", &main, false, &main},
         {"a window hidden since it was active", &gone, false, &main},
         {"a dialog over its own window, hidden since it was active", &answered, true, &own},
+        {"a wait message in front", &wait, false, &main},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.active);

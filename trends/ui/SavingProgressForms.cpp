@@ -1,5 +1,7 @@
 #include "trends/ui/SavingProgressForms.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -9,6 +11,8 @@ TSavingProgressForm::TSavingProgressForm(TComponent* AOwner) : TForm(AOwner)
     setObjectName(QStringLiteral("SavingProgressForm"));
     SetCaption(tr("Saving progress..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Its save closes it: a box raised meanwhile stands over the window it was shown over.
+    SetPassingWindow(this);
     SetPosition(poOwnerFormCenter);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(tr("Saving progress..."), this);
