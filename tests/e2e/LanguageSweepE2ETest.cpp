@@ -554,15 +554,15 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
         });
         viewer->MoreInfoExecute();
     });
-    // The parameter file viewer once more with a TM450's file: each family's parameter list has texts of its
-    // own.
+    // The parameter file viewer once more with a TM450's file (each family's parameter list has texts of its
+    // own) and a Y320's, a model the viewer has no parameter list of: its name stands whole in every language.
     struct TFile
     {
         int Row;
         Word TypeID;
         const char* Name;
     };
-    for (const TFile& file : {TFile{0, 236, "tm450.par"}}) {
+    for (const TFile& file : {TFile{0, 236, "tm450.par"}, TFile{1, 38716, "y320.par"}}) {
         const QString path = Dir.filePath(QString::fromLatin1(file.Name));
         TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
         saver->SetSaveLoadParameterHolder(Device(node, file.Row)->DeviceParameterHolder());
