@@ -62,6 +62,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -842,7 +843,7 @@ void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
     CopyFirstItemIntoSecond(aItem);
 }
 
-void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem)
+void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue)
 {
     TRealParamItem* device =
         FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aItem->ParameterNumberID());
@@ -856,7 +857,7 @@ void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem)
     if (aItem->ValueType() == t_pvalue_string)
         device->SetValueInStr(aItem->ValueInStr());
     else
-        device->SetValue(aItem->Value());
+        device->SetValue(aDeviceValue ? aItem->LastOkValue() : aItem->Value());
     device->SetAttribute(aItem->Attrib());
     device->SetStatusStr(aItem->Status());
     device->EndUpdate();
@@ -869,17 +870,25 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     if (!list)
         return;
     TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+    // A value the file brings that the device does not hold yet is held against the device's value, so that its
+    // field shows it as an edit to send, as a typed one.
+    std::vector<TParameterItem*> unsent;
     devices->BeginUpdate();
     for (int i = 0; i < devices->Count(); ++i) {
         auto* device = static_cast<TRealParamItem*>(devices->Items(i));
         TParameterItem* item = list->Parameters()->GetItemByPID(device->ParameterNumberID());
         if (!item || !device->Used())
             continue;
-        CopyFirstItemIntoSecond(item);
+        const bool edit = HasUnsentEdit(item) && item->ValueType() != t_pvalue_string;
+        if (edit)
+            unsent.push_back(item);
+        CopyFirstItemIntoSecond(item, edit);
         device->SetValueOkSaved();
     }
     devices->EndUpdate();
     FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
+    for (TParameterItem* item : unsent)
+        CopyFirstItemIntoSecond(item);
 }
 
 bool TQelY320FamilyPrgWForm::IsSettingsChanged()
