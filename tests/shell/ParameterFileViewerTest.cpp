@@ -197,6 +197,8 @@ TEST_F(ParameterFileViewerTest, AModelWithoutDeviceClassShowsTheFileAsItIs)
         EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(),
                   Viewer->ParameterSaveAndLoader()->TemporaryParameterHolder())
             << c.Type;
+        // Without the model's parameter list there is nothing to apply the file's values to.
+        EXPECT_FALSE(Viewer->ApplyAllGomb()->isEnabled()) << c.Type;
     }
 }
 
