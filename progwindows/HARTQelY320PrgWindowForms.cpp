@@ -843,14 +843,14 @@ void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
     CopyFirstItemIntoSecond(aItem);
 }
 
-void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue)
+void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue, bool aPassBack)
 {
     TRealParamItem* device =
         FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aItem->ParameterNumberID());
     if (!device)
         return;
     const bool was = FMirroring;
-    FMirroring = true;
+    FMirroring = was || !aPassBack;
     device->BeginUpdate();
     device->SetValueUnit(aItem->ValueUnitDim());
     device->SetValueUnitCode(aItem->ValueUnitDimCode());
@@ -887,8 +887,10 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     }
     devices->EndUpdate();
     FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
+    // Their changes pass back as the copy's own would have: what follows from the file's values (the calculation
+    // system) is the window's last word.
     for (TParameterItem* item : unsent)
-        CopyFirstItemIntoSecond(item);
+        CopyFirstItemIntoSecond(item, false, true);
 }
 
 bool TQelY320FamilyPrgWForm::IsSettingsChanged()
