@@ -246,6 +246,13 @@ QPushButton* TDeviceParameterEditorForm::DownloadToDeviceGomb() const
     return ui->DownloadToDeviceGomb;
 }
 
+bool TDeviceParameterEditorForm::HasListToApplyTo() const
+{
+    // Without the model's parameter list (a file viewed of a model the program has none of) a file's values
+    // have nowhere to go: they are only looked at.
+    return FParameterHolder && FParameterHolder->Parameters()->Count() > 0;
+}
+
 void TDeviceParameterEditorForm::RefreshButtonsByTicks()
 {
     const TParameterHolder* shown = FParameterList_Frm->ParameterHolder();
@@ -824,7 +831,7 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
         ShowLoadMessage(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the "
                            "table and click on the \"Apply\" button!"),
                         mtWarning);
-        ui->ApplyAllGomb->setEnabled(true);
+        ui->ApplyAllGomb->setEnabled(HasListToApplyTo());
         ui->DownloadToDeviceGomb->setEnabled(false);
     };
     // Only values that are about to be copied in replace what the user has ticked and not yet sent.
@@ -948,7 +955,7 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
         ui->ApplyAllGomb->setEnabled(applyAllBefore);
     } else {
         if (taken == 0 && loadedListToCorrect && FParameterList_Frm->AktParameterNum() > 0)
-            ui->ApplyAllGomb->setEnabled(true);
+            ui->ApplyAllGomb->setEnabled(HasListToApplyTo());
         // A file that brought nothing to correct leaves the frame on what it showed before.
         if (taken == 0 && !loadedListToCorrect && FParameterList_Frm->ParameterHolder() == loaded)
             FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);

@@ -185,6 +185,8 @@ protected:
     void BindDeviceInfo(TDeviceIdentData* Value);
     // "Save to file..." and "Download" by the ticks of the list the frame shows.
     void RefreshButtonsByTicks();
+    // The form's list holds parameters that a file's values may be applied to.
+    bool HasListToApplyTo() const;
 
 private:
     struct TSavedHandler

@@ -62,6 +62,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -842,21 +843,21 @@ void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
     CopyFirstItemIntoSecond(aItem);
 }
 
-void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem)
+void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue, bool aPassBack)
 {
     TRealParamItem* device =
         FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aItem->ParameterNumberID());
     if (!device)
         return;
     const bool was = FMirroring;
-    FMirroring = true;
+    FMirroring = was || !aPassBack;
     device->BeginUpdate();
     device->SetValueUnit(aItem->ValueUnitDim());
     device->SetValueUnitCode(aItem->ValueUnitDimCode());
     if (aItem->ValueType() == t_pvalue_string)
         device->SetValueInStr(aItem->ValueInStr());
     else
-        device->SetValue(aItem->Value());
+        device->SetValue(aDeviceValue ? aItem->LastOkValue() : aItem->Value());
     device->SetAttribute(aItem->Attrib());
     device->SetStatusStr(aItem->Status());
     device->EndUpdate();
@@ -869,17 +870,27 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     if (!list)
         return;
     TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+    // A value the file brings that the device does not hold yet is held against the device's value, so that its
+    // field shows it as an edit to send, as a typed one.
+    std::vector<TParameterItem*> unsent;
     devices->BeginUpdate();
     for (int i = 0; i < devices->Count(); ++i) {
         auto* device = static_cast<TRealParamItem*>(devices->Items(i));
         TParameterItem* item = list->Parameters()->GetItemByPID(device->ParameterNumberID());
         if (!item || !device->Used())
             continue;
-        CopyFirstItemIntoSecond(item);
+        const bool edit = HasUnsentEdit(item) && item->ValueType() != t_pvalue_string;
+        if (edit)
+            unsent.push_back(item);
+        CopyFirstItemIntoSecond(item, edit);
         device->SetValueOkSaved();
     }
     devices->EndUpdate();
     FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
+    // Their changes pass back as the copy's own would have: what follows from the file's values (the calculation
+    // system) is the window's last word.
+    for (TParameterItem* item : unsent)
+        CopyFirstItemIntoSecond(item, false, true);
 }
 
 bool TQelY320FamilyPrgWForm::IsSettingsChanged()

@@ -205,9 +205,12 @@ private:
     void StartBatch(TSystemStatus aStatus);
     // A page of the parameter table answered (or failed): its parameters into the list and the second model.
     void ParamTablePageAnswered(bool aFailed);
-    // Copies every used second-model real parameter from the first model (a loaded file).
+    // Copies every used second-model real parameter from the first model (a loaded file); a value the device does
+    // not hold yet stays marked as an edit to send.
     void CopyFirstModelIntoSecond();
-    void CopyFirstItemIntoSecond(TParameterItem* aItem);
+    // The item's value, or the value the device last held of it (aDeviceValue), into the second model; with
+    // aPassBack the second model's changes pass back into the window as an edit's do.
+    void CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue = false, bool aPassBack = false);
     bool ShouldMirror() const;
 
     TY320WindowVariant FVariant;

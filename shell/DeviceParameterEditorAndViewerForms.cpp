@@ -207,6 +207,10 @@ void TDeviceParameterEditorViewerForm::LoadedDeviceInfo(TDeviceIdentData* Loaded
     const Word type = Loaded->TypeID();
     if (IsKnownDevTypeID(type, factory))
         ShowLoadedDeviceType(GetDevTypeStrByID(type, factory), false);
+    else if (IsLabelingDevTypeID(type, factory))
+        // A model of the maker that the viewer has no parameter list of (the Y320 family) is still no unknown
+        // device: it is named as its programming window names it, and its file's values are shown as they are.
+        ShowLoadedDeviceType(GetLabelingDevTypeStrByID(type, factory), false);
     else
         ShowLoadedDeviceType(Format(tr("Unknown (%s, TypID=%d)"), {Loaded->TypeName(), Integer(type)}), true);
     if (!FAutoDeviceTypeSelection)

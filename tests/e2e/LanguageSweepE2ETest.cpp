@@ -96,6 +96,7 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "VMT", "the device's name of its linearisation table"},
     {"", "OCT", "the device's name of its open-channel table"},
     {"", "TM", "the TM450's nomenclature number as the device holds it"},
+    {"", "TypID", "the device type number's short name, as every language writes it beside an unknown model"},
     {"", "EOffset", "the TM450's short name of its electronic offset, as its parameter list names it"},
     {"", "SNR", "the echo's signal-to-noise ratio, as the device's echo list names it (\"P74 - SNR\")"},
     {"", "OK", "said so in every language"},
@@ -554,15 +555,17 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
         });
         viewer->MoreInfoExecute();
     });
-    // The parameter file viewer once more with a TM450's file: each family's parameter list has texts of its
-    // own.
+    // The parameter file viewer once more with a TM450's file (each family's parameter list has texts of its
+    // own), a Y320's, a model the viewer has no parameter list of, and one of a type no model table knows: the
+    // loaded model's name, or the word that it is unknown, stands whole in every language.
     struct TFile
     {
         int Row;
         Word TypeID;
         const char* Name;
     };
-    for (const TFile& file : {TFile{0, 236, "tm450.par"}}) {
+    for (const TFile& file : {TFile{0, 236, "tm450.par"}, TFile{1, 38716, "y320.par"},
+                              TFile{2, 999, "unknown.par"}}) {
         const QString path = Dir.filePath(QString::fromLatin1(file.Name));
         TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
         saver->SetSaveLoadParameterHolder(Device(node, file.Row)->DeviceParameterHolder());

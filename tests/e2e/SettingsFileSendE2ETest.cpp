@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -212,6 +213,15 @@ protected:
         ASSERT_TRUE(QFile::exists(File));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
+    // The mark beside the family's field that tells an edit to send from the device's value (the state picture of
+    // a field bound to the second parameter model); none for a field without one.
+    QImage FieldMark()
+    {
+        for (QWidget* widget = GetParam().NumberField(Window); widget; widget = widget->parentWidget())
+            if (auto* bound = dynamic_cast<TMyBaseControlWithPHForDTM*>(widget))
+                return bound->StateImage() ? bound->StateImage()->Picture().toImage() : QImage();
+        return QImage();
+    }
     void LoadFrom(const QString& File)
     {
         Dialogs.AnswerFile(File);
@@ -335,9 +345,14 @@ TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
         ASSERT_NO_FATAL_FAILURE(SaveTo(File("original.par")));
         // The device takes the number: the saved file now differs from it in that parameter alone.
         ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        const QImage edited = FieldMark();
         ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
+        if (!edited.isNull())
+            EXPECT_NE(FieldMark(), edited);
         ASSERT_NO_FATAL_FAILURE(LoadFrom(File("original.par")));
         EXPECT_TRUE(Window->IsSettingsChanged());
+        // The field the file changed is marked as an edit to send, as a typed one is.
+        EXPECT_TRUE(FieldMark() == edited);
         ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(original));
 
         // An edit saved before it was sent comes back from its file as the one edit to send.

@@ -73,6 +73,35 @@ protected:
         return file.fileName();
     }
 
+    // A parameter file as a programming window saves it: the model's identity in its header, the values with the
+    // decimal comma of the user who saved it.
+    QString XmlFile(const QString& aName, Word aType, const std::vector<std::pair<int, int>>& aValues) const
+    {
+        QString items;
+        for (const auto& [number, value] : aValues)
+            items += QStringLiteral("    <Item ID=\"%1\" Type=\"0\" Value=\"%2,5\" />\n").arg(number).arg(value);
+        const QString text =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Parameter_Settings_File>\n  <Header>\n"
+                           "    <Title>parameter list</Title>\n    <Version>2.1.0.0</Version>\n"
+                           "    <ModuleVersion>2.0.0.0</ModuleVersion>\n"
+                           "    <LocalSettings DecimalSeparator=\",\" ListItemSeparator=\";\" DateFormat=\"dd.mm.yy\" "
+                           "DateSeparator=\".\" TimeFormat=\"hh:mm:ss\" TimeSeparator=\":\" />\n"
+                           "    <Creation Date=\"14.12.26\" Time=\"23:24:48\" />\n    <DeviceDatas>\n"
+                           "      <FactoryInfo FactoryID=\"151\" FactoryName=\"Vantor\" />\n"
+                           "      <TypeInfo TypeID=\"%1\" TypeName=\"Y320\" />\n"
+                           "      <SerialNumber>Q0001234</SerialNumber>\n      <DevID>1048581</DevID>\n"
+                           "      <Tag>Y320</Tag>\n    </DeviceDatas>\n    <Record_Number>%2</Record_Number>\n"
+                           "    <CRC_Checksum></CRC_Checksum>\n  </Header>\n  <Parameters_Data>\n%3"
+                           "  </Parameters_Data>\n</Parameter_Settings_File>\n")
+                .arg(aType)
+                .arg(aValues.size())
+                .arg(items);
+        QFile file(Dir.filePath(aName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+
     TParameterItem* P(int aNumber) const
     {
         TDev_HartGeneric* device = Viewer->CurrentDevice();
@@ -142,15 +171,22 @@ TEST_F(ParameterFileViewerTest, AModelWithoutDeviceClassShowsTheFileAsItIs)
     struct TCase
     {
         Word Type;
+        bool Xml;
         const char* Shown;
         bool Warning;
     };
-    // 38716 is not in the maker's model table.
-    const TCase cases[] = {{38716, "Unknown (TypeID=38716, TypID=38716)", true}};
+    // The Y320 family (38716) has no device class here but is the maker's model, named as its programming
+    // window names it, also from the file that window saves; a type no table knows is marked unknown.
+    const TCase cases[] = {
+        {38716, false, "Y320", false},
+        {38716, true, "Y320", false},
+        {999, false, "Unknown (TypeID=999, TypID=999)", true},
+    };
     for (const TCase& c : cases) {
         Viewer = CreateOwned<TViewerProbe>(nullptr);
-        EXPECT_EQ(Viewer->LoadFromFile(false, TextFile(QStringLiteral("f.txt"), c.Type, {{3, 2}, {5, 7}})), 1)
-            << c.Type;
+        const QString file = c.Xml ? XmlFile(QStringLiteral("f.par"), c.Type, {{3, 2}, {5, 7}})
+                                   : TextFile(QStringLiteral("f.txt"), c.Type, {{3, 2}, {5, 7}});
+        EXPECT_EQ(Viewer->LoadFromFile(false, file), 1) << c.Type;
         EXPECT_EQ(DeviceClass(), "none") << c.Type;
         EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), QString::fromLatin1(c.Shown)) << c.Type;
         EXPECT_EQ(Viewer->LoadedDeviceTypeText()->palette().color(QPalette::Window) == QColor(Qt::yellow), c.Warning)
@@ -161,6 +197,8 @@ TEST_F(ParameterFileViewerTest, AModelWithoutDeviceClassShowsTheFileAsItIs)
         EXPECT_EQ(Viewer->ParameterListFrame()->ParameterHolder(),
                   Viewer->ParameterSaveAndLoader()->TemporaryParameterHolder())
             << c.Type;
+        // Without the model's parameter list there is nothing to apply the file's values to.
+        EXPECT_FALSE(Viewer->ApplyAllGomb()->isEnabled()) << c.Type;
     }
 }
 
