@@ -1332,6 +1332,13 @@ protected:
             // device's values leaves no edit, and a later edit that converts them replaces this one.
             if (const auto before = parametersBefore.find(field.Key); before != parametersBefore.end())
                 edit.Parameters = before->second;
+            // A number the file brought into a field of no known parameter is the value of the parameter the load
+            // set to that number: tied to it, it is no edit where that is the device's value, and a later unit
+            // change that converts the parameter converts the field with it.
+            else if (field.Kind == fkNumber)
+                for (const auto& [number, value] : loaded)
+                    if (std::abs(value - now.Number) <= 0.5 * std::pow(10.0, -now.Decimals) + 1e-6 * std::abs(value))
+                        edit.Parameters.insert(number);
             Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
@@ -1985,6 +1992,19 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 0 "
      "\"Metric (EU)\"\n"},
+    // Lengths a file took back to the device's after a length unit chosen and not sent, then another calculation
+    // system: the fields show the device's lengths converted, none of them an edit of the file.
+    {"tm450_lengths_a_file_took_back_follow_a_new_calculation_system", "tm450",
+     "page 2\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"cm\"\n"
+     "password set \"UUERRUUEU\"\n"
+     "load 1\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
