@@ -791,6 +791,57 @@ protected:
         }
         Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
+        if (TM450())
+            PutBackAtTheDevicesUnits();
+    }
+
+    // The TM450 keeps its units as codes and its range beside them, not as the window's parameters: the
+    // calculation system (P00), the length unit (P01) and the volume unit (P02) the device's codes stand for, and
+    // the 4 and 20 mA values (P16, P17) its range holds while the window's units and mode are the device's. An
+    // edit that takes them back there leaves nothing of them to send.
+    void PutBackAtTheDevicesUnits()
+    {
+        const TSimState device = Model.Device();
+        const auto code = [&](const char* Name) -> int {
+            const auto held = device.find(QString::fromLatin1(Name));
+            return held == device.end() ? -1 : int(held->second.Unit);
+        };
+        const int length = code("Length unit");
+        const int volume = code("Volume unit");
+        static const std::map<int, std::pair<int, int>> lengths{
+            {45, {0, 0}}, {48, {0, 1}}, {49, {0, 2}}, {47, {1, 0}}, {44, {1, 1}}, {240, {2, 0}}};
+        static const std::vector<std::vector<int>> volumes{
+            {43, 41, 19, 61, 62}, {112, 40, 46, 130, 65, 41}, {43, 41, 19, 61, 62, 112, 40, 46, 130, 65}};
+        const auto system = lengths.find(length);
+        if (system == lengths.end())
+            return;
+        const std::vector<int>& list = volumes[size_t(system->second.first)];
+        const auto place = std::find(list.begin(), list.end(), volume);
+        std::map<int, double> held{{0, system->second.first}, {1, system->second.second}};
+        if (place != list.end())
+            held[2] = double(place - list.begin());
+        const std::map<int, double> window = ProgramValues();
+        const auto same = [&](int Number) {
+            return held.count(Number) && window.count(Number) && window.at(Number) == held.at(Number);
+        };
+        std::set<int> back;
+        for (int number : {0, 1, 2})
+            if (Model.Parameters().count(number) && same(number))
+                back.insert(number);
+        // The range, in the device's units and mode.
+        const auto mode = device.find(ParameterKey(11));
+        const std::optional<double> deviceMode = mode != device.end() ? NumberIn(mode->second) : std::nullopt;
+        if (same(0) && same(1) && same(2) && deviceMode && window.count(11) && window.at(11) == *deviceMode)
+            for (int i = 0; i < 2; ++i) {
+                const auto range = device.find(RangeNames()[i]);
+                const std::optional<double> number =
+                    range != device.end() ? NumberIn(range->second) : std::nullopt;
+                if (Model.Parameters().count(16 + i) && number && window.count(16 + i)
+                    && std::abs(*number - window.at(16 + i)) <= 1e-5 * std::max(1.0, std::abs(*number)))
+                    back.insert(16 + i);
+            }
+        if (!back.empty())
+            Model.PutBack(back);
     }
 
     // Whether a box of this step names the field by its caption.
@@ -1281,6 +1332,13 @@ protected:
             // device's values leaves no edit, and a later edit that converts them replaces this one.
             if (const auto before = parametersBefore.find(field.Key); before != parametersBefore.end())
                 edit.Parameters = before->second;
+            // A number the file brought into a field of no known parameter is the value of the parameter the load
+            // set to that number: tied to it, it is no edit where that is the device's value, and a later unit
+            // change that converts the parameter converts the field with it.
+            else if (field.Kind == fkNumber)
+                for (const auto& [number, value] : loaded)
+                    if (std::abs(value - now.Number) <= 0.5 * std::pow(10.0, -now.Decimals) + 1e-6 * std::abs(value))
+                        edit.Parameters.insert(number);
             Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
@@ -1924,6 +1982,29 @@ const TKeptSequence KeptSequences[] = {
      "refresh yes\n"
      "load 0\n"
      "password set \"RREUEUEER\"\n"},
+    // A calculation system chosen and put back: the units and the 20 mA value it converted are the device's
+    // again, and nothing is left to send.
+    {"tm450_a_calculation_system_put_back_leaves_nothing_to_send", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 0 "
+     "\"Metric (EU)\"\n"},
+    // Lengths a file took back to the device's after a length unit chosen and not sent, then another calculation
+    // system: the fields show the device's lengths converted, none of them an edit of the file.
+    {"tm450_lengths_a_file_took_back_follow_a_new_calculation_system", "tm450",
+     "page 2\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"cm\"\n"
+     "password set \"UUERRUUEU\"\n"
+     "load 1\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"

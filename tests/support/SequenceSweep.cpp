@@ -483,6 +483,21 @@ void TModel::Dropped(const std::vector<QString>& Fields, bool Parameters)
         FFields.erase(key);
 }
 
+void TModel::PutBack(const std::set<int>& Numbers)
+{
+    for (int number : Numbers)
+        FParameters.erase(number);
+    for (auto edit = FFields.begin(); edit != FFields.end();) {
+        bool anyLeft = edit->second.Parameters.empty();
+        for (int number : edit->second.Parameters)
+            anyLeft = anyLeft || FParameters.count(number);
+        if (anyLeft)
+            ++edit;
+        else
+            edit = FFields.erase(edit);
+    }
+}
+
 bool TModel::AnyBySend() const
 {
     if (!FParameters.empty())

@@ -136,6 +136,9 @@ public:
     // The unsent edits of these fields dropped, and of the parameters with Parameters: a read brought the
     // device's values.
     void Dropped(const std::vector<QString>& Fields, bool Parameters = true);
+    // These parameters are back at what the device holds (known from the device's own names of them): no edits
+    // any more, nor the field edits of nothing else.
+    void PutBack(const std::set<int>& Numbers);
 
     const std::map<QString, TFieldEdit>& Fields() const { return FFields; }
     const std::map<int, double>& Parameters() const { return FParameters; }
