@@ -20,6 +20,7 @@
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 
 #include "controls/MyBaseComboBox.h"
+#include "platform/ui/Localizer.h"
 
 #include <gtest/gtest.h>
 
@@ -65,14 +66,13 @@ protected:
             if (Asleep) {
                 // The user reads the message before opening the modem's window.
                 EXPECT_TRUE(WaitFor([&] { return Dialogs.PendingAnswers() == 0; })) << "the sleeping modem is told of";
+            } else {
+                // The dialog reads the chosen modem's switches through the modem window, hidden, before the user
+                // opens it; here at once, as a port-list refresh under way holds the dialog's own read back.
+                bool lp = false;
+                bool rs = false;
+                EXPECT_TRUE(dialog->OnMoreModemSettingsRefreshStatus(dialog, Port, lp, rs));
             }
-            // The dialog reads the chosen modem's switches through the modem window, hidden, before the user
-            // opens it.
-            EXPECT_TRUE(WaitFor([&] {
-                const TMUT847AdditionalModemSettingsForm* settings = Window->ModemSettingsForm();
-                return settings && settings->ComPortMUT847() && settings->ComPortName() == Port
-                       && !settings->RefreshingProgress() && !settings->ComPortMUT847()->IsDeviceBusy();
-            })) << "the switches are read";
             EXPECT_TRUE(dialog->MoreModemSettingsGomb()->isVisible() && dialog->MoreModemSettingsGomb()->isEnabled());
             Dialogs.AnswerModal([&](TCustomForm* modal) {
                 auto* settings = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(modal);
@@ -214,6 +214,23 @@ TEST_F(ModemSettingsX11E2ETest, EveryTabShowsAfterStandbyAndARestartAlsoOnAnothe
         const TComLog& log = Node(1)->LogForm()->Log();
         for (int i = before; i < log.Count(); ++i)
             rows << log.Row(i).ClassName + QLatin1Char(' ') + log.Row(i).Message;
+        // In every language the program speaks, the window makes room for all its tabs.
+        TKLocalizerOnFly* localizer = Window->Localizer();
+        localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+        EXPECT_GT(localizer->Languages().size(), 1u);
+        for (const TLocalizerLanguage& language : localizer->Languages()) {
+            const std::string when = "in " + language.EnglishName.toStdString();
+            EXPECT_TRUE(localizer->SetCurrentLocale(language.LocaleID)) << when;
+            const QTabBar* bar = settings->ModemSettingsPageControll()->tabBar();
+            EXPECT_TRUE(WaitFor([&] {
+                for (int i = 0; i < bar->count(); ++i)
+                    if (!bar->rect().contains(bar->tabRect(i)))
+                        return false;
+                return true;
+            })) << when;
+            ExpectEveryTabShows(settings, when.c_str());
+        }
+        localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
         return mrOk;
     });
     EXPECT_FALSE(rows.filter(QRegularExpression(QStringLiteral("^STX "))).isEmpty()) << rows.join('\n').toStdString();

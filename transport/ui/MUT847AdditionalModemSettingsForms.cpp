@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -170,7 +171,7 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
 {
     ui->setupUi(this);
     SetKeyPreview(true);
-    setFixedSize(size());
+    FDesignedSize = size();
 
     const int widths[4] = {60, 80, 80, 50};
     for (int i = 0; i < 4; ++i) {
@@ -179,6 +180,7 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
         FStatusPanels[i]->setFrameShape(QFrame::StyledPanel);
         ui->ModemStatusBar->addWidget(FStatusPanels[i], i == 3 ? 1 : 0);
     }
+    FitToTexts();
 
     ui->LPRSSettingsCBox->SetCaptionValueMode(true);
     ui->LPRSSettingsCBox->SetCaptionValueMultiValueSeparator(QStringLiteral(";"));
@@ -834,9 +836,19 @@ void TMUT847AdditionalModemSettingsForm::SwitchBTClick()
 void TMUT847AdditionalModemSettingsForm::changeEvent(QEvent* Event)
 {
     TForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        FitToTexts();
     if (Event->type() == QEvent::WindowStateChange && isMinimized())
         if (QWidget* main = ApplicationMainForm(); main && main != this)
             main->showMinimized();
+}
+
+void TMUT847AdditionalModemSettingsForm::FitToTexts()
+{
+    // The window keeps its designed size, wider only where the language's texts need it: its tabs stand side
+    // by side in full, never behind scroll arrows.
+    layout()->invalidate();
+    setFixedSize(FDesignedSize.expandedTo(layout()->totalMinimumSize()));
 }
 
 void TMUT847AdditionalModemSettingsForm::KeyDown(int& Key, TShiftState Shift)

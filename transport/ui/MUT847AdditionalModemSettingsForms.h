@@ -12,6 +12,8 @@
 #include "transport/BaseCommandEngine.h"
 #include "transport/MUT847TComPort.h"
 
+#include <QSize>
+
 #include <functional>
 #include <memory>
 
@@ -171,6 +173,7 @@ private:
     void CloseWaitWindow();
     bool DialogActive() const;
     void SetEnabledAll(bool Value);
+    void FitToTexts();
     void SendDialogSettings();
     void LPRSChanged();
     void BTModuleChanged();
@@ -203,6 +206,7 @@ private:
     QString ErrorMessageText(const QString& Error) const;
 
     std::unique_ptr<Ui::TMUT847AdditionalModemSettingsForm> ui;
+    QSize FDesignedSize;
     QLabel* FStatusPanels[4] = {};
     TMUT847ComPort* FMUT847ComPort = nullptr;
     bool FOwnPort = false;
