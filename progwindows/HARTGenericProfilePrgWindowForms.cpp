@@ -1,5 +1,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 
+#include "platform/ui/Controls.h"
+
 #include "drivers/DevGeneric.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
@@ -270,14 +272,13 @@ void THARTGenericProfilePrgWForm::SetProfileModeOn(bool Value)
 {
     const bool wasOn = FProfileModeOn;
     QTabWidget* pages = PageControl();
-    const int profileIndex = pages->indexOf(FProfileModeTabSheet);
     if (Value) {
-        pages->setTabVisible(profileIndex, true);
+        SetTabShown(pages, FProfileModeTabSheet, true);
         FProfileSwitchVisble = true;
     } else {
-        if (pages->currentIndex() == profileIndex)
+        if (pages->currentWidget() == FProfileModeTabSheet)
             pages->setCurrentIndex(0);
-        pages->setTabVisible(profileIndex, false);
+        SetTabShown(pages, FProfileModeTabSheet, false);
         FProfileSwitchVisble = false;
         if (wasOn)
             SetBasicAdvancedMode(false);

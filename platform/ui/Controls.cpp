@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QHelpEvent>
 #include <QPointer>
@@ -451,4 +452,11 @@ QString FieldCaption(const QWidget* Field)
         if (const auto* box = qobject_cast<const QGroupBox*>(parent); box && !box->title().isEmpty())
             return PlainCaption(box->title());
     return QString();
+}
+
+void SetTabShown(QTabWidget* Tabs, QWidget* Page, bool Shown)
+{
+    const int index = Tabs ? Tabs->indexOf(Page) : -1;
+    if (index >= 0 && Tabs->isTabVisible(index) != Shown)
+        Tabs->setTabVisible(index, Shown);
 }

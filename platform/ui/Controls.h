@@ -193,6 +193,12 @@ void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
 // column is never narrowed.
 void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Columns);
 
+class QTabWidget;
+// Shows or hides a page's tab, only when that changes it. The tab bar takes a call that changes nothing for "the
+// tabs are laid out": tabs shown again while the window is hidden, after it laid them out without them, would keep
+// no place in the bar, which then shows only the first tab for as long as their visibility stays.
+void SetTabShown(QTabWidget* Tabs, QWidget* Page, bool Shown);
+
 class QHeaderView;
 // Keeps every caption of the header whole: a section narrower than its caption is widened now and again
 // whenever the captions change (the user switches the language, and German or Hungarian captions are longer),

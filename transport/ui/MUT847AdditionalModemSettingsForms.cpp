@@ -2,6 +2,7 @@
 
 #include "controls/MyBaseComboBox.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/MyBluetoothBLSettings.h"
@@ -96,16 +97,6 @@ TModemWaitWindowFactory& WaitWindowFactory()
 Integer LPRSBoxValue(TMUT847LPRSMode Mode)
 {
     return Mode == muqLPRSMode_LoopPowerOffRSOff ? 0 : static_cast<Integer>(Mode);
-}
-
-// Shows or hides a page's tab, only when that changes it. The tab bar takes a call that changes nothing for
-// "the tabs are laid out": tabs shown again while the window is hidden, after it laid them out without them,
-// would keep no place in the bar, which then shows only the first tab for as long as their visibility stays.
-void SetTabShown(QTabWidget* Tabs, QWidget* Page, bool Shown)
-{
-    const int index = Tabs->indexOf(Page);
-    if (index >= 0 && Tabs->isTabVisible(index) != Shown)
-        Tabs->setTabVisible(index, Shown);
 }
 
 } // namespace
