@@ -354,7 +354,8 @@ struct TSimMUT847ModemSides::TImpl
     }
 
     // Runs a call of the modem for one side, then sends a greeting it produced, with the modem's lock no
-    // longer held (the Bluetooth host takes its own lock, which its thread holds while it calls this side).
+    // longer held. The call may come from the Bluetooth host's own thread (the modem listens on that side),
+    // which holds that host's lock; injecting takes a lock of its own there.
     template <class F>
     TSimReplies Call(TSimMUT847Modem::TChannel Channel, F&& Action)
     {

@@ -81,8 +81,11 @@ QString ErrnoText(const char* What)
 
 struct TPtyHost::TImpl
 {
-    // Guards the model, the settings, the recording and the injected bytes.
+    // Guards the model, the settings and the recording.
     mutable std::mutex Lock;
+    // Guards the injected bytes only, and is taken last: a model may inject bytes on its own host from inside
+    // its call, where the host's thread already holds Lock (the modem greets on the side it listens on).
+    mutable std::mutex InjectLock;
     TSimModel* Model = nullptr;
     int AirBaud = 0;
     int ReplyDelay = 0;
@@ -442,7 +445,7 @@ void TPtyHost::TImpl::ReleaseHeldLocked(int Count)
 void TPtyHost::Inject(const QByteArray& Bytes, int DelayMs)
 {
     {
-        std::lock_guard guard(F->Lock);
+        std::lock_guard guard(F->InjectLock);
         const milliseconds delay(std::max(0, DelayMs));
         F->Injected.push_back({Bytes, Clock::now() + delay, delay});
     }
@@ -506,7 +509,10 @@ void TPtyHost::TImpl::CloseAll()
     // The slave path is gone, and with it the name the program was given for it.
     RemoveLink();
     Out.clear();
-    Injected.clear();
+    {
+        std::lock_guard injecting(InjectLock);
+        Injected.clear();
+    }
     Held.clear();
 }
 
@@ -703,11 +709,14 @@ void TPtyHost::TImpl::Loop()
         Clock::time_point now = Clock::now();
         {
             std::lock_guard guard(Lock);
-            if (!Injected.empty()) {
-                const Clock::duration perByte = ByteTime(EffectiveBaud());
-                for (const TInjected& injected : Injected)
-                    Enqueue(injected.Bytes, injected.At, perByte, injected.Lateness);
-                Injected.clear();
+            {
+                std::lock_guard injecting(InjectLock);
+                if (!Injected.empty()) {
+                    const Clock::duration perByte = ByteTime(EffectiveBaud());
+                    for (const TInjected& injected : Injected)
+                        Enqueue(injected.Bytes, injected.At, perByte, injected.Lateness);
+                    Injected.clear();
+                }
             }
             if (QuietArmed && now >= QuietAt) {
                 QuietArmed = false;
@@ -812,9 +821,12 @@ TPtyHost::TWaitAdvice TPtyHost::TImpl::Advice(Clock::duration Wait)
         return TWaitAdvice::Hold;
     if (!Out.empty() && inTime(Out.front().Written == 0 ? Out.front().Lateness : Out.front().PerByte))
         return TWaitAdvice::Hold;
-    for (const TInjected& injected : Injected)
-        if (inTime(injected.Lateness))
-            return TWaitAdvice::Hold;
+    {
+        std::lock_guard injecting(InjectLock);
+        for (const TInjected& injected : Injected)
+            if (inTime(injected.Lateness))
+                return TWaitAdvice::Hold;
+    }
     if (QuietArmed && inTime(QuietAt - InEnd))
         return TWaitAdvice::Hold;
     return timed ? TWaitAdvice::Timed : TWaitAdvice::Quiet;

@@ -80,7 +80,8 @@ public:
     // How many requests' replies are held back now.
     int HeldCount() const;
 
-    // Sends bytes nobody asked for, after DelayMs and behind any reply still going out.
+    // Sends bytes nobody asked for, after DelayMs and behind any reply still going out. A model may call it
+    // on its own host from inside its call.
     void Inject(const QByteArray& Bytes, int DelayMs = 0);
 
     // Closes the master side and the host's own slave descriptor and ends the thread: the port vanishes.

@@ -30,6 +30,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 QString StartHartsim(THartsimProcess& Process, const QStringList& Arguments)
@@ -371,5 +376,49 @@ TEST(HartsimNetwork, TheSimulatedModemsBluetoothPortIsPairedAndOfferedForTheSwit
     }
     sim.closeWriteChannel();
     EXPECT_TRUE(sim.waitForFinished(10000));
+    qputenv("TAROX_PORT_REGISTRY", "");
+}
+
+// The modem greets on its Bluetooth side when asked to find it; asked there while it listens on that side, it
+// answers and greets on the same port, and the simulator still ends when its input closes.
+TEST(HartsimNetwork, TheModemAskedToFindItOnItsBluetoothSideGreetsThereAndTheSimulatorStillEnds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("TAROX_PORT_REGISTRY", dir.filePath(QStringLiteral("ports")).toLocal8Bit());
+    THartsimProcess sim;
+    const QString usbPath = StartHartsim(sim, {QStringLiteral("--devices"), QStringLiteral("none"),
+                                               QStringLiteral("--bluetooth-side"), QStringLiteral("--bluetooth-serial")});
+    ASSERT_TRUE(usbPath.startsWith(QStringLiteral("/dev/pts/"))) << usbPath.toStdString();
+    ASSERT_TRUE(sim.canReadLine() || sim.waitForReadyRead(10000));
+    const QString btPath = QString::fromLocal8Bit(sim.readLine()).trimmed();
+    ASSERT_TRUE(btPath.startsWith(QStringLiteral("/dev/pts/"))) << btPath.toStdString();
+
+    const int port = ::open(btPath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(port, 0);
+    termios settings{};
+    ::tcgetattr(port, &settings);
+    ::cfmakeraw(&settings);
+    ::tcsetattr(port, TCSANOW, &settings);
+    const QByteArray find("AT+FB\r\n");
+    ASSERT_EQ(::write(port, find.constData(), static_cast<size_t>(find.size())), find.size());
+    // The acknowledgement, then the greeting; each waits for the port to have bytes.
+    QByteArray answer;
+    while (answer.size() < 4) {
+        pollfd readable{port, POLLIN, 0};
+        if (::poll(&readable, 1, 10000) <= 0)
+            break;
+        char buffer[16];
+        const ssize_t count = ::read(port, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        answer.append(buffer, static_cast<qsizetype>(count));
+    }
+    ::close(port);
+    EXPECT_EQ(answer, QByteArray("OKHI"));
+
+    sim.closeWriteChannel();
+    EXPECT_TRUE(sim.waitForFinished(10000));
+    EXPECT_EQ(sim.exitCode(), 0);
     qputenv("TAROX_PORT_REGISTRY", "");
 }
