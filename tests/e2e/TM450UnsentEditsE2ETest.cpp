@@ -192,6 +192,19 @@ protected:
     TScriptedDialogs Dialogs;
 };
 
+// Chooses an item of a list box as the user does with the keys, one step at a time, each step told to the window.
+void PickWithKeys(QComboBox* Box, int Item)
+{
+    Box->window()->activateWindow();
+    Box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    while (Box->currentIndex() < Item)
+        QTest::keyClick(Box, Qt::Key_Down);
+    while (Box->currentIndex() > Item)
+        QTest::keyClick(Box, Qt::Key_Up);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 // The damping typed and not sent, then the write protection set: the field keeps the damping typed, "Send"
@@ -698,20 +711,10 @@ TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
         InTheWindow([&](THARTQelTM450PrgWForm* W) {
             ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
             TApplication_Frame_TM450* application = W->ApplicationFrame();
-            const auto pick = [](QComboBox* Box, int Item) {
-                Box->window()->activateWindow();
-                Box->setFocus(Qt::TabFocusReason);
-                QApplication::processEvents();
-                while (Box->currentIndex() < Item)
-                    QTest::keyClick(Box, Qt::Key_Down);
-                while (Box->currentIndex() > Item)
-                    QTest::keyClick(Box, Qt::Key_Up);
-                QApplication::processEvents();
-            };
             for (const auto& [system, item] : c.Picks) {
-                pick(application->CalculationSystem_ComboBox(), system);
+                PickWithKeys(application->CalculationSystem_ComboBox(), system);
                 if (item >= 0)
-                    pick(application->EngineeringUnits_ComboBox(), item);
+                    PickWithKeys(application->EngineeringUnits_ComboBox(), item);
             }
             EXPECT_EQ(application->EngineeringUnits_ComboBox()->currentText(), c.Length);
             EXPECT_EQ(application->VolumeUnit_Combobox()->currentText(), c.Volume);
@@ -763,16 +766,6 @@ TEST_F(TM450UnsentEditsE2ETest, AVolumeModeChosenKeepsTheDevicesVolumeUnit)
         {"bbl, ullage volume", 47, 46, 4, -1, "bbl", 46},
         {"litre, volume, kg chosen", 45, 41, 3, 3, "kg", 61},
     };
-    const auto pick = [](QComboBox* Box, int Item) {
-        Box->window()->activateWindow();
-        Box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        while (Box->currentIndex() < Item)
-            QTest::keyClick(Box, Qt::Key_Down);
-        while (Box->currentIndex() > Item)
-            QTest::keyClick(Box, Qt::Key_Up);
-        QApplication::processEvents();
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WithSims([&] {
@@ -789,9 +782,9 @@ TEST_F(TM450UnsentEditsE2ETest, AVolumeModeChosenKeepsTheDevicesVolumeUnit)
             TOutputsFrame_TM450* outputs = W->OutputsFrame();
             // "Fill the table now?": the device's table will do.
             Dialogs.AnswerMessage(mrNo);
-            pick(outputs->CurrenGeneratorMode_ComboBox(), c.Mode);
+            PickWithKeys(outputs->CurrenGeneratorMode_ComboBox(), c.Mode);
             if (c.Unit >= 0)
-                pick(outputs->MeasurementUnit_Combobox(), c.Unit);
+                PickWithKeys(outputs->MeasurementUnit_Combobox(), c.Unit);
             EXPECT_EQ(outputs->MeasurementUnit_Combobox()->currentText(), QString::fromLatin1(c.Shown));
             EXPECT_EQ(W->ApplicationFrame()->VolumeUnit_Combobox()->currentText(), QString::fromLatin1(c.Shown));
             EXPECT_EQ(Param(2)->Checked(), c.Unit >= 0);
