@@ -93,6 +93,17 @@ TSimState TSimHartDevice::State() const
     return state;
 }
 
+TSimState TSimHartDevice::UniversalReadings() const
+{
+    TSimState state;
+    state[QStringLiteral("Range unit")] = UnitCode(FOutput.RangeUnit);
+    state[QStringLiteral("Upper range value")] = Number(FOutput.Upper, FOutput.RangeUnit);
+    state[QStringLiteral("Lower range value")] = Number(FOutput.Lower, FOutput.RangeUnit);
+    state[QStringLiteral("Damping")] = Number(FOutput.Damping, 51); // s
+    state[QStringLiteral("Polling address")] = {QString::number(FPollingAddress)};
+    return state;
+}
+
 void TSimHartDevice::AddState(TSimState& State) const
 {
     const TSimHartIdentity& id = FIdentity;

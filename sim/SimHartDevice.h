@@ -207,6 +207,13 @@ public:
 
     // The state an edit can reach, as it stands now (read under the host's lock).
     TSimState State() const;
+    // The values as the universal commands read them, whoever keeps them: the range and its unit and the damping
+    // (command 15) and the polling address. A family that keeps one of them as a parameter of its own leaves it
+    // out of State, under the parameter's name; here it reads as command 15 or 6 would answer.
+    TSimState UniversalReadings() const;
+    // The parameters of the device's own numbering that hold one of those values, by the universal name
+    // ("Damping" -> 20): the two are one value read two ways. None for a device without parameters.
+    virtual std::map<QString, int> SharedParameters() const { return {}; }
 
     TSimHartFaults& Faults() { return FFaults; }
     void ClearFaults() { FFaults = {}; }

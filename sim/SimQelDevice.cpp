@@ -142,6 +142,20 @@ void TSimQelDevice::LoadDefaults()
         parameter.Value = parameter.Default;
 }
 
+std::map<QString, int> TSimQelDevice::SharedParameters() const
+{
+    const TSimQelOutputLink link = OutputLink();
+    std::map<QString, int> shared;
+    const std::pair<int, const char*> names[] = {{link.Lower, "Lower range value"},
+                                                 {link.Upper, "Upper range value"},
+                                                 {link.Damping, "Damping"},
+                                                 {link.Address, "Polling address"}};
+    for (const auto& [number, name] : names)
+        if (number >= 0 && FParameters.count(Byte(number)))
+            shared[QString::fromLatin1(name)] = number;
+    return shared;
+}
+
 void TSimQelDevice::AddState(TSimState& State) const
 {
     TSimHartDevice::AddState(State);

@@ -117,6 +117,8 @@ public:
     // unchanged when the two are not of one quantity.
     static double InUnit(double Value, Byte From, Byte To);
     static constexpr Word Manufacturer = 151;
+    // The range, damping and address parameters OutputLink names.
+    std::map<QString, int> SharedParameters() const override;
     static constexpr Byte rcAccessRestricted = 16;
     // The maker's fixed codes a device checks: after command 140 (write device id) and with command 191
     // (factory reset). Written here from the wire format, so a test compares them with the program's own.

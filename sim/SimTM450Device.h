@@ -53,6 +53,15 @@ public:
     explicit TSimTM450Device(Cardinal DeviceId = 0x100001);
 
     // ---- settings (parameter numbers of the TM450; lengths in millimetres)
+    // Parameters 16 to 19 of the TM450's numbering are the current output's range, its damping and the polling
+    // address: the device keeps them as the universal commands read and write them.
+    std::map<QString, int> SharedParameters() const override
+    {
+        return {{QStringLiteral("Lower range value"), 16},
+                {QStringLiteral("Upper range value"), 17},
+                {QStringLiteral("Damping"), 18},
+                {QStringLiteral("Polling address"), 19}};
+    }
     std::map<int, Single>& Settings() { return FSettings; }
     Single Setting(int Number) const;
     void SetSetting(int Number, Single Value) { FSettings[Number] = Value; }
