@@ -262,7 +262,10 @@ void TDev_HartGeneric::UpdateDevProgWinFields()
     case 20:
     case 22: FProgWindow->UpdateTagAndDateFields(); break;
     case 14: FProgWindow->UpdateSensorInfoFields(); break;
-    case 15: FProgWindow->UpdateOutputAndPVFields(); break;
+    // A write's answer tells the output's values the device holds now, as a read does.
+    case 15:
+    case 34:
+    case 35: FProgWindow->UpdateOutputAndPVFields(); break;
     case 40: FProgWindow->UpdateCalibrationFields(); break;
     default: break;
     }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -448,6 +449,8 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
             FComError = cerr_OK;
         result = FComError;
     }
+    if (result == cerr_OK && (FCmdReceived == 6 || FCmdReceived == 15 || FCmdReceived == 34 || FCmdReceived == 35))
+        UniversalOutputAnswered();
     // Without a good answer the device keeps the id it is known by.
     if (idChange && chosenByDevice && FDeviceIdentificationData->DevID() != answeredAt)
         FDeviceIdentificationData->SetDevID(FDevIDBeforeChange);
@@ -583,10 +586,77 @@ bool THART_QelGeneric::DecodeParamAnswer()
     target.Value = value;
     target.Dim = GetDim(d[6]);
     target.DimCode = d[6];
-    if (&target != &FSpecP00ParamItem)
+    if (&target != &FSpecP00ParamItem) {
         FParamReadInCycle[size_t(index)] = true;
+        SharedParameterAnswered(index);
+    }
     DoChange();
     return true;
+}
+
+bool THART_QelGeneric::IsSharedParameter(int Index) const
+{
+    const TSharedParameters shared = SharedParameters();
+    return Index >= 0
+           && (Index == shared.Lower || Index == shared.Upper || Index == shared.Damping || Index == shared.Address);
+}
+
+void THART_QelGeneric::SharedParameterAnswered(int Index)
+{
+    const TSharedParameters shared = SharedParameters();
+    const THART_QelGenericParamItem& entry = FParamTable[size_t(Index)];
+    if (Index == shared.Damping) {
+        FOutputInfo.Damping = Single(DampingSecondsOf(entry.Value));
+        FDamping = FOutputInfo.Damping;
+        return;
+    }
+    // The device answers at the address it took from then on, as after command 6.
+    if (Index == shared.Address) {
+        FDeviceIdentificationData->SetShortAddress(Byte(std::clamp(std::trunc(entry.Value), 0.0, 63.0)));
+        return;
+    }
+    if (Index != shared.Lower && Index != shared.Upper)
+        return;
+    (Index == shared.Lower ? FOutputInfo.LowerRangeValue : FOutputInfo.UpperRangeValue) = Single(entry.Value);
+    // The range values are in the range's unit.
+    if (entry.DimCode != 0) {
+        FOutputInfo.PVrangeUnitCode = entry.DimCode;
+        FOutputInfo.PVrangeUnit = GetDim(entry.DimCode);
+    }
+}
+
+void THART_QelGeneric::UniversalOutputAnswered()
+{
+    const TSharedParameters shared = SharedParameters();
+    const auto take = [this](Integer Index, double Value, Byte Unit) {
+        if (!ValidParamIndex(Index))
+            return;
+        THART_QelGenericParamItem& entry = FParamTable[size_t(Index)];
+        entry.Value = Value;
+        if (Unit != 0) {
+            entry.DimCode = Unit;
+            entry.Dim = GetDim(Unit);
+        }
+        entry.Status = FHARTErrorStr;
+    };
+    const auto damping = [&] {
+        if (ValidParamIndex(shared.Damping))
+            take(shared.Damping, DampingParameterOf(FOutputInfo.Damping, FParamTable[size_t(shared.Damping)].Value), 0);
+    };
+    switch (FCmdReceived) {
+    case 15:
+        take(shared.Lower, FOutputInfo.LowerRangeValue, FOutputInfo.PVrangeUnitCode);
+        take(shared.Upper, FOutputInfo.UpperRangeValue, FOutputInfo.PVrangeUnitCode);
+        damping();
+        break;
+    case 34: damping(); break;
+    case 6: take(shared.Address, FDeviceIdentificationData->ShortAddress(), 0); break;
+    case 35:
+        take(shared.Lower, FPVRangeValue.Lower, FPVRangeValue.RangeUnitCode);
+        take(shared.Upper, FPVRangeValue.Upper, FPVRangeValue.RangeUnitCode);
+        break;
+    default: break;
+    }
 }
 
 bool THART_QelGeneric::Process_RDPARAM()

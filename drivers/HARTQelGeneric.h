@@ -131,6 +131,27 @@ public:
     int GetParamCheckedNum() const;
     void ClearParamTableChecked();
     THART_QelGenericParamItems GetAllParameters() const { return FParamTable; }
+    // The parameters that hold what the universal commands read and write as well: the current output's lower and
+    // upper range value (in the range's unit), its damping and the polling address; -1 where the family keeps
+    // none. They are one value of the device under two names: the answer of either side is the other's value
+    // too, so that no page shows a copy taken before the other side changed it.
+    struct TSharedParameters
+    {
+        Integer Lower = -1;
+        Integer Upper = -1;
+        Integer Damping = -1;
+        Integer Address = -1;
+    };
+    virtual TSharedParameters SharedParameters() const { return {}; }
+    bool IsSharedParameter(int Index) const;
+    // The seconds a value of the damping parameter stands for, and the parameter's value that holds a damping
+    // of Seconds (Now: its value now, whose other digits stay).
+    virtual double DampingSecondsOf(double Value) const { return Value; }
+    virtual double DampingParameterOf(double Seconds, double Now) const
+    {
+        (void)Now;
+        return Seconds;
+    }
     // The parameter number of the last read or write request (commands 131 and 132).
     Byte LastRDWRIndex() const { return FLastRDWRIndex; }
     // The lowest checked entry, 255 when none.
@@ -333,6 +354,10 @@ protected:
     bool BeginMakerCommand(Byte aCmd);
     // Shared decoder of 131 and 132.
     bool DecodeParamAnswer();
+    // A shared parameter's answer into the output info; the output values a universal answer carried into
+    // the shared parameters' entries.
+    void SharedParameterAnswered(int Index);
+    void UniversalOutputAnswered();
     // Shared decoder of 133 and 134; aWrite applies the local-size check of the write answer.
     bool DecodeVMTAnswer(bool aWrite);
     // Runs the maker decoder of the command; false for a number without one.

@@ -3,6 +3,9 @@
 #include "drivers/Lx330MBlock.h"
 #include "drivers/PollingParameterHolder.h"
 
+#include <cmath>
+#include <iterator>
+
 QString THART_QelLx330::GetClassName() const
 {
     return QStringLiteral("HART_QelLx330");
@@ -64,6 +67,27 @@ TComError THART_QelLx330::Process(const Byte* Buffer, int Count)
     if (result == cerr_UNKOWNCMD && FCmdReceived == 137 && Process_CLEARTOT1())
         FComError = cerr_OK;
     return FComError;
+}
+
+namespace {
+
+constexpr double DampingSteps[] = {0, 3, 6, 10, 30, 60, 100, 300, 600, 1000};
+
+} // namespace
+
+double THART_QelLx330::DampingSecondsOf(double Value) const
+{
+    return DampingSteps[std::size_t(std::fmod(std::trunc(std::fabs(Value)), 10.0))];
+}
+
+double THART_QelLx330::DampingParameterOf(double Seconds, double Now) const
+{
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < std::size(DampingSteps); ++i)
+        if (std::fabs(DampingSteps[i] - Seconds) < std::fabs(DampingSteps[nearest] - Seconds))
+            nearest = i;
+    const double whole = std::trunc(std::fabs(Now));
+    return whole - std::fmod(whole, 10.0) + double(nearest);
 }
 
 bool THART_QelLx330::DeviceIsLocked() const

@@ -23,6 +23,12 @@ public:
     // A user password is set and a user or factory lock is active.
     bool DeviceIsLocked() const override;
 
+    // P10 and P11 are the current output's range, P20's units digit its damping: a step of the list 0 (no
+    // damping), 3, 6, 10, 30, 60, 100, 300, 600 and 1000 s.
+    TSharedParameters SharedParameters() const override { return {10, 11, 20, -1}; }
+    double DampingSecondsOf(double Value) const override;
+    double DampingParameterOf(double Seconds, double Now) const override;
+
 protected:
     THART_GenericMeasBlock* AllocMeasBlock() override;
     // The construction both models share: P00 first, polling-parameter reads on, and the two polled

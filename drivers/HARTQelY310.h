@@ -26,6 +26,8 @@ public:
     void AddBatchTo_StartInfoBatch() override;
     void MarkEchoMapInfoParamsForRead() override;
     bool DeviceIsSupportedWriteDevIDCmd140() const override { return true; }
+    // P10 and P11 are the current output's range, P20 its damping in whole seconds.
+    TSharedParameters SharedParameters() const override { return {10, 11, 20, -1}; }
 
     bool RdDeviceVariablesExt_Y310_CMD141();
     bool Process_RDDEVICEVARIABLESEXT_Y310();

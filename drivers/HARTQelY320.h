@@ -37,6 +37,8 @@ public:
     void AfterConstruction() override;
     QString GetClassName() const override;
     TComError Process(const Byte* Buffer, int Count) override;
+    // P10 and P11 are the current output's range, P20 its damping in whole seconds, P19 the polling address.
+    TSharedParameters SharedParameters() const override { return {10, 11, 20, 19}; }
     QString GetCommandNameStr(Byte command_code) override;
 
     THART_QelY320MeasBlock* MeasBlock() const;

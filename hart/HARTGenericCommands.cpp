@@ -851,6 +851,8 @@ bool THART_Generic::Process_WRDAMPINGVALUE()
     if (FInboundDataLength < 4)
         return false;
     FDamping = SwapFloat(InboundData());
+    // The answer carries the damping the device holds now: the output info tells the same.
+    FOutputInfo.Damping = FDamping;
     DoChange();
     return true;
 }
@@ -863,6 +865,11 @@ bool THART_Generic::Process_WRPVRANGEVALUE()
     FPVRangeValue.RangeUnitCode = d[0];
     FPVRangeValue.Upper = SwapFloat(d + 1);
     FPVRangeValue.Lower = SwapFloat(d + 5);
+    // The answer carries the range the device holds now, in its unit: the output info tells the same.
+    FOutputInfo.PVrangeUnitCode = FPVRangeValue.RangeUnitCode;
+    FOutputInfo.PVrangeUnit = GetDim(FPVRangeValue.RangeUnitCode);
+    FOutputInfo.UpperRangeValue = FPVRangeValue.Upper;
+    FOutputInfo.LowerRangeValue = FPVRangeValue.Lower;
     DoChange();
     return true;
 }

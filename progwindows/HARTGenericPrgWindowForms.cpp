@@ -1769,8 +1769,11 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
         break;
     }
     case 6:
-        if (ok)
+        // The address the device confirmed is shown on every page that shows it.
+        if (ok) {
             PollingAddressConfirmed();
+            UpdateAddressingFields();
+        }
         break;
     case 16:
         UpdateAddressingFields();

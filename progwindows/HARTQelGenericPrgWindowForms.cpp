@@ -531,8 +531,10 @@ void THARTQelGenericPrgWForm::EndOfRead(TSystemStatus Status, bool Completed)
 void THARTQelGenericPrgWForm::AddBatchTo_OutputInfoRead(THART_QelGeneric* driver)
 {
     // The maker's range and damping parameters and the "Output and PV" page show one setting of the device:
-    // a read of the settings brings the page's range, damping and codes (command 15) along.
+    // a read of the settings brings the page's range, damping and codes (command 15) along, and the identity
+    // page's final assembly number, which no maker command carries.
     driver->AddBatchListItem([driver] { return driver->RdPVOutputInfo(); });
+    driver->AddBatchListItem([driver] { return driver->RdFinallAssNum(); });
 }
 
 void THARTQelGenericPrgWForm::RefreshAdvancedMode()
@@ -730,6 +732,40 @@ void THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceInd
         ParameterReadAnswered(driver->LastRDWRIndex());
     else if (command == 132)
         UpdateParameterItem(driver->LastRDWRIndex());
+    // A range, damping or address parameter is a universal value too: the pages that show that one (the
+    // Advanced "Output and PV" page, the identity pages) show it at once, and a universal answer's values are
+    // the parameters' in the list the Basic pages show.
+    if ((command == 131 || command == 132) && driver->IsSharedParameter(driver->LastRDWRIndex())) {
+        if (driver->LastRDWRIndex() == driver->SharedParameters().Address)
+            UpdateAddressingFields();
+        else
+            UpdateOutputAndPVFields();
+    } else if (command == 6 || command == 15 || command == 34 || command == 35) {
+        UniversalOutputAnswered();
+    }
+}
+
+void THARTQelGenericPrgWForm::UniversalOutputAnswered()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return;
+    const THART_QelGeneric::TSharedParameters shared = driver->SharedParameters();
+    bool any = false;
+    for (const Integer number : {shared.Lower, shared.Upper, shared.Damping, shared.Address}) {
+        TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+        // An edit not sent yet stays as the user made it.
+        if (!item || HasUnsentEdit(item))
+            continue;
+        UpdateParameterItem(Byte(number));
+        item->ValueChangeOKAndClearCheckedState();
+        any = true;
+    }
+    if (!any)
+        return;
+    RefreshParameterItemChanged();
+    UpdateBasicModeFields();
 }
 
 void THARTQelGenericPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,

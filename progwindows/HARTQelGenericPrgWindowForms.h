@@ -122,6 +122,9 @@ public:
     static bool HasUnsentEdit(const TParameterItem* Item);
     // The numbers of the parameters that carry an unsent edit.
     std::set<Integer> UnsentParameterEdits() const;
+    // A universal answer of the output's range or damping (commands 15, 34 and 35): the parameters that hold
+    // them in the list take the device's values, but an edit not sent yet.
+    void UniversalOutputAnswered();
     bool VMTItemSettingsChanged() const { return FVMT_ItemSettingsChanged; }
 
     // ---- the layer's parts

@@ -1314,28 +1314,7 @@ void TQelY320FamilyPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceInde
     if (THART_QelY320* driver = Y320Driver()) {
         if (driver->CmdReceived() == 170 || driver->CmdReceived() == 171)
             UpdateAddressingFields();
-        if (driver->CmdReceived() == 35 && LastAnswerWrittenOk())
-            RangeWritten(driver->PVRangeValue());
     }
-}
-
-void TQelY320FamilyPrgWForm::RangeWritten(const THART_RdWrPVRangeValue& aRange)
-{
-    // The device keeps its range as the measured values assigned to 4 and 20 mA: their fields show what it
-    // took, as after a read of them; an edit of them not sent yet stays the user's.
-    THART_QelY320* driver = Y320Driver();
-    TParameterHolder* list = ParameterHolder();
-    if (!driver || !list)
-        return;
-    for (const auto& [number, value] : {std::pair<Byte, Single>{10, aRange.Lower}, {11, aRange.Upper}}) {
-        TParameterItem* item = list->Parameters()->GetItemByPID(number);
-        if (!item || HasUnsentEdit(item))
-            continue;
-        driver->SetParam(number, value);
-        UpdateParameterItem(number);
-        item->ValueChangeOKAndClearCheckedState();
-    }
-    RefreshParameterItemChanged();
 }
 
 void TQelY320FamilyPrgWForm::NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,

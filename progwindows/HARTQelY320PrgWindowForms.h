@@ -87,8 +87,6 @@ public:
     void SetVMTOutputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                       TRetryErrorMode& RetryReSendMode) override;
-    // A range the device took: the fields of the parameters that hold it show it.
-    void RangeWritten(const THART_RdWrPVRangeValue& aRange);
     void NetworkDeviceErrorPrgCalWF(Byte ChangedDeviceIndex, TSystemStatus SystemState,
                                     TRetryErrorMode& RetryReSendMode) override;
     void NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,

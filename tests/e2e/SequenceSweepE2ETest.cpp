@@ -378,12 +378,21 @@ protected:
                                                        : QStringLiteral("SpecialSecurityClearPasswordGomb"));
         return nullptr;
     }
-    bool Click(QAbstractButton* Button)
+    // The program ended what the step set going: a step whose work does not end fails the sequence, naming
+    // what was done.
+    bool Idle(const QString& What)
     {
-        QTest::mouseClick(Button, Qt::LeftButton);
         const bool idle = WaitIdle();
         QApplication::processEvents();
+        if (!idle)
+            Fail(QStringLiteral("unfinished"), What + QStringLiteral(" did not end"));
         return idle;
+    }
+    bool Click(QAbstractButton* Button)
+    {
+        const QString what = QStringLiteral("a click on \"%1\"").arg(Button->text().isEmpty() ? KeyOf(Button) : Button->text());
+        QTest::mouseClick(Button, Qt::LeftButton);
+        return Idle(what);
     }
     QTreeWidgetItem* Node(int Index) const
     {
@@ -413,9 +422,7 @@ protected:
         if (!node)
             return false;
         Window->NavigationTree()->setCurrentItem(node);
-        const bool idle = WaitIdle();
-        QApplication::processEvents();
-        return idle;
+        return Idle(QStringLiteral("the page \"%1\" brought up").arg(node->text(0)));
     }
     // The tab controls shown now with a tab to choose.
     std::vector<QTabWidget*> TabControls() const
@@ -752,8 +759,7 @@ protected:
         const QString marksBefore = Marks();
         const std::map<int, double> before = ProgramValues();
         Enter(field, Step.Edit);
-        WaitIdle();
-        QApplication::processEvents();
+        Idle(QStringLiteral("the edit of \"%1\"").arg(field.Caption));
         if (!Open())
             return;
         std::map<int, double> changed;
@@ -789,6 +795,9 @@ protected:
                 along << QStringLiteral("P%1=%2").arg(number).arg(value);
             Notes << QStringLiteral("the edit changed %1").arg(along.join(QLatin1Char(' ')));
         }
+        // A field whose edit moved one parameter, no unit choice, shows that parameter.
+        if (changed.size() == 1 && !UnitChoice(field) && field.Parameter < 0)
+            Learned[field.Key] = changed.begin()->first;
         Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
         if (TM450())
@@ -876,8 +885,7 @@ protected:
         const std::map<int, double> values = ProgramValues();
         const QString unsent = Model.Describe();
         Enter(field, Step.Edit);
-        WaitIdle();
-        QApplication::processEvents();
+        Idle(QStringLiteral("the keys typed into \"%1\"").arg(field.Caption));
         if (!Open())
             return;
         QString shown;
@@ -1212,6 +1220,170 @@ protected:
         }
     }
 
+    // ---- every view of a value
+
+    // The device's name of a universal value a field shows, by the field's object name: the identity and output
+    // values every HART device holds, on the Basic identity page and on the Advanced pages alike.
+    static QString UniversalNameOf(const TField& Field)
+    {
+        static const std::map<QString, QString> names{
+            {QStringLiteral("TagEdit"), QStringLiteral("Tag")},
+            {QStringLiteral("DesctriptorEdit"), QStringLiteral("Descriptor")},
+            {QStringLiteral("MessageEdit"), QStringLiteral("Message")},
+            {QStringLiteral("DateTimePicker"), QStringLiteral("Date")},
+            {QStringLiteral("DeviceLongTagEdit"), QStringLiteral("Long tag")},
+            {QStringLiteral("PollingAddress"), QStringLiteral("Polling address")},
+            {QStringLiteral("DeviceFinalAssemblyNumberSPE"), QStringLiteral("Final assembly number")},
+            {QStringLiteral("UpperRangeValueSPE"), QStringLiteral("Upper range value")},
+            {QStringLiteral("LowerRangeValueSPE"), QStringLiteral("Lower range value")},
+            {QStringLiteral("DampingSPE"), QStringLiteral("Damping")},
+        };
+        const auto found = names.find(Field.Key.section(QLatin1Char('/'), -1));
+        return found == names.end() ? QString() : found->second;
+    }
+
+    // The device read both ways: its state, its values as the universal commands read them, and which of its
+    // parameters hold those.
+    struct TDeviceViews
+    {
+        TSimState State;
+        TSimState Universal;
+        std::map<QString, int> Shared;
+    };
+    TDeviceViews DeviceViews()
+    {
+        TDeviceViews views;
+        WithSims([&] {
+            views.State = Sim->State();
+            views.Universal = Sim->UniversalReadings();
+            views.Shared = Sim->SharedParameters();
+        });
+        return views;
+    }
+
+    // A name the device state gives a parameter ("P020").
+    static bool IdentityName(const QString& Name)
+    {
+        return !(Name.size() == 4 && Name.startsWith(QLatin1Char('P')) && Name.mid(1).toInt() > 0)
+               && Name != QLatin1String("P000");
+    }
+
+    // The names of one value: a parameter's key and the universal name it holds, or the reverse.
+    static QStringList NamesOf(const QString& Name, const TDeviceViews& Device)
+    {
+        QStringList names{Name};
+        for (const auto& [universal, number] : Device.Shared) {
+            if (universal == Name)
+                names << ParameterKey(number);
+            else if (ParameterKey(number) == Name)
+                names << universal;
+        }
+        return names;
+    }
+
+    // What the device holds of the value a field shows, and the value's names; false where no value of the
+    // device is known to be shown there.
+    bool ViewOf(const TField& Field, const TDeviceViews& Device, TSimStateValue& Value, QStringList& Names) const
+    {
+        QString name = UniversalNameOf(Field);
+        if (name.isEmpty() && Field.Parameter >= 0)
+            name = ParameterKey(Field.Parameter);
+        if (const auto learned = Learned.find(Field.Key); name.isEmpty() && learned != Learned.end())
+            name = ParameterKey(learned->second);
+        if (name.isEmpty())
+            return false;
+        Names = NamesOf(name, Device);
+        // A parameter reads as the device holds it (an Lx330's damping step); one the device keeps as a universal
+        // value reads as that (the TM450's damping), and so does a universal value a parameter holds (an Lx330's
+        // damping in seconds, as command 15 answers).
+        if (const auto held = Device.State.find(name); held != Device.State.end() && !IdentityName(name)) {
+            Value = held->second;
+            return true;
+        }
+        for (const QString& each : Names) {
+            if (const auto held = Device.Universal.find(each); held != Device.Universal.end()) {
+                Value = held->second;
+                return true;
+            }
+        }
+        for (const QString& each : Names)
+            if (const auto held = Device.State.find(each); held != Device.State.end()) {
+                Value = held->second;
+                return true;
+            }
+        return false;
+    }
+
+    // The names of the values with an unsent edit: they show the edit, or the device's value, wherever the
+    // window puts them, until they are sent.
+    std::set<QString> PendingNames(const TDeviceViews& Device) const
+    {
+        std::set<QString> names;
+        const auto add = [&](const QString& Name) {
+            for (const QString& each : NamesOf(Name, Device))
+                names.insert(each);
+        };
+        for (const auto& [number, value] : Model.Parameters())
+            add(ParameterKey(number));
+        for (const auto& [key, edit] : Model.Fields()) {
+            if (const QString universal = UniversalNameOf(edit.Field); !universal.isEmpty())
+                add(universal);
+            if (edit.Field.Parameter >= 0)
+                add(ParameterKey(edit.Field.Parameter));
+            for (int number : edit.Parameters)
+                add(ParameterKey(number));
+            for (const QString& owner : Model.OwnersOf(key, edit.Field))
+                add(owner);
+        }
+        return names;
+    }
+
+    // Every field of every page, in both views, that shows a value of the device with no unsent edit shows what
+    // the device holds: a value changed in one view is the same in every other at once.
+    void CheckViews()
+    {
+        if (!Open())
+            return;
+        const TDeviceViews device = DeviceViews();
+        const std::set<QString> pending = PendingNames(device);
+        // A unit chosen and not sent yet: the Lx330 and Y310 windows label the lengths of every page with it
+        // while the numbers stay the device's (which converts them when it takes the unit), so a number with a
+        // unit is not compared until the unit is sent or dropped.
+        bool unitPending = false;
+        for (const auto& [key, edit] : Model.Fields())
+            unitPending = unitPending || UnitChoice(edit.Field);
+        for (const TField& field : AllFieldsIn(Window)) {
+            if (LeftAloneIn(Family_.Name, field) || Model.Fields().count(field.Key))
+                continue;
+            bool edited = false;
+            for (const auto& [key, edit] : Model.Fields())
+                edited = edited || SameField(key, field.Key);
+            TSimStateValue held;
+            QStringList names;
+            if (edited || !ViewOf(field, device, held, names))
+                continue;
+            if (std::any_of(names.begin(), names.end(), [&](const QString& Name) { return pending.count(Name) > 0; }))
+                continue;
+            if (unitPending && field.Kind == fkNumber && held.Unit != 0)
+                continue;
+            QString what;
+            bool shows = true;
+            if (field.Kind == fkChoice || field.Kind == fkTick) {
+                // A choice shows a code the device holds (at a place of its value no edit has told yet).
+                TEdit shown;
+                QString why;
+                shows = !ShownEdit(field, shown) || HoldsChosen(nullptr, held, field, shown, why);
+                what = ShownText(field);
+            } else {
+                shows = ShowsHeld(field, held, what);
+            }
+            if (!shows)
+                Fail(QStringLiteral("views"), QStringLiteral("\"%1\" (%2) shows %3, the device holds %4 = %5")
+                                                  .arg(field.Caption, field.Key.section(QLatin1Char('/'), -1), what,
+                                                       names.join(QLatin1Char('/')), FieldSweep::Describe(held)));
+        }
+    }
+
     // "Refresh" reads the device's parameters over the window's: it asks first where an unsent edit of them
     // would go (Yes drops them, No keeps them). An edit of a field it does not read (an identity field of a
     // window whose "Refresh" reads parameters only) stays as typed, asked about or not.
@@ -1406,10 +1578,8 @@ protected:
         Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
         const bool closes = Form_->CloseQuery();
         // Yes writes first; the window closes once the write has ended well.
-        WaitIdle();
-        QApplication::processEvents();
-        WaitIdle();
-        QApplication::processEvents();
+        if (Idle(QStringLiteral("the close")))
+            Idle(QStringLiteral("the close"));
         Closing = closes || (Form_ && Form_->ModalResult() != mrNone);
         if (any != Dialogs.CloseAsked)
             Fail(QStringLiteral("close question"),
@@ -1464,8 +1634,7 @@ protected:
                 break;
             }
             tabs->setCurrentIndex(Step.Index);
-            WaitIdle();
-            QApplication::processEvents();
+            Idle(QStringLiteral("the tab \"%1\" chosen").arg(tabs->tabText(Step.Index)));
             break;
         }
         case akSetPassword:
@@ -1524,7 +1693,7 @@ protected:
                                                        .arg(edit.Field.Caption, key.section(QLatin1Char('/'), -1), what,
                                                             edit.Edit.Keys.isEmpty() ? edit.Edit.Text : edit.Edit.Keys,
                                                             edit.Unit));
-        }
+        }        CheckViews();
     }
 
     // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
@@ -1540,8 +1709,7 @@ protected:
                 return mrCancel;
             }
             Window->resize(1000, 720);
-            WaitIdle();
-            QApplication::processEvents();
+            Idle(QStringLiteral("the read at the window's opening"));
             Closing = false;
             Steps();
             return Open() && !Closing ? mrOk : mrNone;
@@ -1572,6 +1740,7 @@ protected:
         Saved.clear();
         Dir = std::make_unique<QTemporaryDir>();
         WriteNext.clear();
+        Learned.clear();
         Failure.reset();
         Notes.clear();
         Dialogs.Clear();
@@ -1652,6 +1821,8 @@ protected:
     std::optional<TFailure> Failure;
     QStringList Notes;
     int StepIndex = -1;
+    // The parameter an edit of a field moved alone, by the field's key: the one it shows.
+    std::map<QString, int> Learned;
     // The step closed the window: the script lets its modal loop end.
     bool Closing = false;
 };
@@ -2005,6 +2176,47 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
      "\"Imperial (US)\"\n"},
+    // A damping sent from the Basic page is the damping the "Output and PV" page shows, whose "Write" then puts
+    // no old value back.
+    {"tm450_a_damping_sent_on_the_basic_page_shows_on_the_output_page", "tm450",
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrame_TM450/DampingGroupBox/Damping_SpinEdit\" number \"7\" 7 0\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
+    // A damping written on the "Output and PV" page (the device took the nearest step, no damping) is the one the
+    // Basic page shows.
+    {"lp330_a_damping_written_on_the_output_page_shows_on_the_basic_page", "lp330",
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/DampingGroupBox/Damping_Combobox\" choice 2 \"6 sec\"\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.234\" 1.234 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
+    // A polling address sent from the Advanced identity page is the one the Basic identity page shows.
+    {"ln330_an_address_sent_from_the_advanced_page_shows_on_the_basic_page", "ln330",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"},
+    // A polling address a file brought back as the address parameter, sent: both identity pages show the address
+    // the device took.
+    {"yk320_an_address_parameter_sent_shows_on_the_identity_pages", "yk320",
+     "page 1\n"
+     "password clear\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/"
+     "DevIDAndInfo_Frm/PollingAddressGroupBox/PollingAddress\" number \"0\" 0 0\n"
+     "save 1 ticked\n"
+     "send\n"
+     "refresh yes\n"
+     "load 1\n"
+     "send\n"},
+    // The final assembly number is read with the settings: the identity page shows the device's, not 0.
+    {"y320_the_final_assembly_number_shown_is_the_devices", "y320", "view\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"

@@ -116,8 +116,9 @@ QWidget* WidgetAt(QGridLayout* Grid, int Row, int Column)
 // The unit a label beside the field shows: a short text that is no caption.
 QString UnitIn(const QWidget* Widget)
 {
+    // A label not hidden itself: the field may be on a page not shown now, and its unit is still the one beside it.
     const auto* label = qobject_cast<const QLabel*>(Widget);
-    if (!label || !label->isVisible())
+    if (!label || label->isHidden())
         return {};
     const QString text = label->text().trimmed();
     return text.size() <= 12 && !text.endsWith(QLatin1Char(':')) ? text : QString();
@@ -126,7 +127,7 @@ QString UnitIn(const QWidget* Widget)
 QString UnitOf(const QWidget* Widget)
 {
     if (const auto* row = dynamic_cast<const TMyBaseControlForDTM*>(Widget->parentWidget()))
-        return row->UnitLabel() && row->UnitLabel()->isVisible() ? row->UnitLabel()->text().trimmed() : QString();
+        return row->UnitLabel() && !row->UnitLabel()->isHidden() ? row->UnitLabel()->text().trimmed() : QString();
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(Widget)) {
         QString suffix;
         if (const auto* box = qobject_cast<const QSpinBox*>(spin))
