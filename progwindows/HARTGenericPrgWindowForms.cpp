@@ -645,6 +645,8 @@ void THARTGenericPrgWForm::MarkSettingsChanged()
 {
     if (FDevSettingsChangedDisabled)
         return;
+    // A new edit waits to be sent: what the last write told is no longer the window's state.
+    ClearOutcome();
     FIsChangeWhicheverDevSettings = true;
     ShowSettingsChangedState(true);
 }

@@ -802,6 +802,7 @@ protected:
         Model.Edited(field.Key, edit, changed);
         if (TM450())
             PutBackAtTheDevicesUnits();
+        EditedSinceSend = EditedSinceSend || (edit.BySend && Model.AnyBySend());
     }
 
     // The TM450 keeps its units as codes and its range beside them, not as the window's parameters: the
@@ -1165,6 +1166,7 @@ protected:
         const bool systemSent = CalculationSystemSent();
         const TSimState before = SimState();
         ASSERT_NO_FATAL_FAILURE(Click(send));
+        EditedSinceSend = false;
         if (!any)
             return;
         if (const TFieldEdit* unholdable = UnholdableEdit(true)) {
@@ -1682,6 +1684,12 @@ protected:
                                                               b.isEmpty() ? QStringLiteral("none") : b.join(' ')));
             }
         }
+        // The outcome of a "Send" that wrote everything does not stand beside an edit made since: that is not
+        // written.
+        if (EditedSinceSend && Model.AnyBySend() && OutcomeText().startsWith(QLatin1String("The settings were written")))
+            Fail(QStringLiteral("outcome stands"),
+                 QStringLiteral("the outcome line says \"%1\" while an edit made since waits: %2")
+                     .arg(OutcomeText(), Model.Describe()));
         if (QAbstractButton* send = SendButton(); send && send->isVisible() && send->isEnabled() != Model.AnyBySend())
             Fail(QStringLiteral("send enabled"),
                  send->isEnabled() ? QStringLiteral("\"Send\" is enabled with no unsent edit")
@@ -1740,6 +1748,7 @@ protected:
         Saved.clear();
         Dir = std::make_unique<QTemporaryDir>();
         WriteNext.clear();
+        EditedSinceSend = false;
         Learned.clear();
         Failure.reset();
         Notes.clear();
@@ -1823,6 +1832,8 @@ protected:
     int StepIndex = -1;
     // The parameter an edit of a field moved alone, by the field's key: the one it shows.
     std::map<QString, int> Learned;
+    // A field was edited since the last "Send" (and is to go with the next).
+    bool EditedSinceSend = false;
     // The step closed the window: the script lets its modal loop end.
     bool Closing = false;
 };
@@ -2217,6 +2228,18 @@ const TKeptSequence KeptSequences[] = {
      "send\n"},
     // The final assembly number is read with the settings: the identity page shows the device's, not 0.
     {"y320_the_final_assembly_number_shown_is_the_devices", "y320", "view\n"},
+    // The outcome of a "Send" does not stand beside an edit made after it.
+    {"hart7_an_edit_after_a_send_is_not_told_as_written", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"TAG1\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/MessageEdit\" text \"MSG1\"\n"},
+    {"lp330_an_edit_after_a_send_is_not_told_as_written", "lp330",
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/DampingGroupBox/Damping_Combobox\" choice 2 \"6 sec\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrm/DampingGroupBox/Damping_Combobox\" choice 3 \"10 sec\"\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
