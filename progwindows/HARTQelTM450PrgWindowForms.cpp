@@ -555,7 +555,6 @@ void THARTQelTM450PrgWForm::OutputsFrameChange(Byte Number, Word Digit, Single V
     TParameterItems* items = Items();
     if (!items || !ChangeParam(Number, Digit, Value))
         return;
-    Ui::THARTGenericPrgWForm* base = Form();
     switch (Number) {
     case 11:
         // The displayed volume unit goes with the generator mode where it is another than the window holds;
@@ -564,21 +563,9 @@ void THARTQelTM450PrgWForm::OutputsFrameChange(Byte Number, Word Digit, Single V
             && items->SetPValueATDigit(2, 0, Single(FOutputsFrm->VolumeUnit_ItemIndex())) && P(2) != held)
             items->SetPCheckedState(2, true);
         break;
-    // The Advanced range fields follow the 4/20 mA points only while both are in one unit: under a length
-    // unit chosen and not yet sent, the points are in the new unit and the range fields in the device's, and
-    // a number copied across would stand, and be written by the range's Write, under a unit it is not in.
-    case 16:
-        if (base->LowerRangeUnitLabel->text() == FApplicationFrm->Mertekegyseg()) {
-            const QSignalBlocker quiet(base->LowerRangeValueSPE);
-            base->LowerRangeValueSPE->setValue(Value);
-        }
-        break;
-    case 17:
-        if (base->UpperRangeUnitLabel->text() == FApplicationFrm->Mertekegyseg()) {
-            const QSignalBlocker quiet(base->UpperRangeValueSPE);
-            base->UpperRangeValueSPE->setValue(Value);
-        }
-        break;
+    // The Advanced range fields show the range the device holds (its answers bring it): an edit of the 4/20 mA
+    // points not sent yet is no value of the device, and a copy of it there would stand after a load or a read
+    // took the points back, and be written by the range's Write.
     default: break;
     }
 }

@@ -648,6 +648,9 @@ protected:
             4,                                            // reopen
             UnitChoices().empty() ? 0 : 8,                // a unit chosen
         };
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            if (weights[i] > 0)
+                Offered.insert(DrawnKinds()[i]);
         for (;;) {
             switch (Random.Weighted(weights)) {
             case 0:
@@ -709,7 +712,22 @@ protected:
         }
     }
 
+    // The kinds of action Draw offers, in the order of its weights.
+    static const QStringList& DrawnKinds()
+    {
+        static const QStringList kinds{QStringLiteral("edit"),         QStringLiteral("send"),
+                                       QStringLiteral("refresh"),      QStringLiteral("save"),
+                                       QStringLiteral("load"),         QStringLiteral("view"),
+                                       QStringLiteral("page"),         QStringLiteral("tab"),
+                                       QStringLiteral("password set"), QStringLiteral("password clear"),
+                                       QStringLiteral("reopen"),       QStringLiteral("unit")};
+        return kinds;
+    }
+
     // ---- the steps
+
+    // An action of the kind was taken (its button clicked, its keys typed, its page brought up).
+    void Took(const QString& Kind) { ++Reached[Kind]; }
 
     void Fail(const QString& Assertion, const QString& Detail)
     {
@@ -759,6 +777,7 @@ protected:
         const QString marksBefore = Marks();
         const std::map<int, double> before = ProgramValues();
         Enter(field, Step.Edit);
+        Took(UnitChoice(field) ? QStringLiteral("unit") : QStringLiteral("edit"));
         Idle(QStringLiteral("the edit of \"%1\"").arg(field.Caption));
         if (!Open())
             return;
@@ -886,6 +905,7 @@ protected:
         const std::map<int, double> values = ProgramValues();
         const QString unsent = Model.Describe();
         Enter(field, Step.Edit);
+        Took(QStringLiteral("refuse"));
         Idle(QStringLiteral("the keys typed into \"%1\"").arg(field.Caption));
         if (!Open())
             return;
@@ -959,11 +979,17 @@ protected:
                 return &edit;
         return nullptr;
     }
-    // A write refused for a text the device cannot hold: told naming the field; nothing else was asked, nothing
+    // A write refused for a text the device cannot hold: told naming the field (or another of the write that
+    // the device cannot hold either: the window names the first it checks); nothing else was asked, nothing
     // reached the device and every edit stays unsent (which Check sees).
     void TextRefused(const QString& What, const TFieldEdit& Refused)
     {
-        if (!BoxNames(Refused.Field))
+        bool named = BoxNames(Refused.Field);
+        for (const auto& [key, edit] : Model.Fields())
+            named = named
+                    || (edit.BySend == Refused.BySend && PackedText(edit.Field) && !UnholdableIn(edit.Edit.Text).isEmpty()
+                        && BoxNames(edit.Field));
+        if (!named)
             Fail(QStringLiteral("refusal"), QStringLiteral("%1 with \"%2\" typed into \"%3\" was not refused naming the "
                                                            "field; asked: %4")
                                                 .arg(What, Refused.Edit.Text, Refused.Field.Caption,
@@ -988,6 +1014,7 @@ protected:
         const bool locked = Locked();
         const QString unsent = Model.Describe();
         const TFieldEdit* unholdable = UnholdableEdit(false, Step.Key);
+        Took(QStringLiteral("write"));
         ASSERT_NO_FATAL_FAILURE(Click(write));
         if (unholdable) {
             TextRefused(QStringLiteral("the field's \"Write\""), *unholdable);
@@ -1165,6 +1192,7 @@ protected:
         const bool modeSent = GeneratorModeSent();
         const bool systemSent = CalculationSystemSent();
         const TSimState before = SimState();
+        Took(QStringLiteral("send"));
         ASSERT_NO_FATAL_FAILURE(Click(send));
         EditedSinceSend = false;
         if (!any)
@@ -1397,6 +1425,7 @@ protected:
         const bool parameters = !Model.Parameters().empty();
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
+        Took(QStringLiteral("refresh"));
         ASSERT_NO_FATAL_FAILURE(Click(refresh));
         if (parameters && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
@@ -1430,6 +1459,7 @@ protected:
             QTest::keyClick(all, Qt::Key_Space);
         }
         Dialogs.AnswerFile(FileOf(Step.Index));
+        Took(QStringLiteral("save"));
         ASSERT_NO_FATAL_FAILURE(Click(save));
         if (Dialogs.PendingAnswers() > 0) {
             Fail(QStringLiteral("save"), QStringLiteral("\"Save to file...\" asked for no file"));
@@ -1458,6 +1488,7 @@ protected:
             if (field.Parameter < 0 && !LeftAloneIn(Family_.Name, field))
                 shownBefore[field.Key] = ShownNow(field);
         Dialogs.AnswerFile(FileOf(Step.Index));
+        Took(QStringLiteral("load"));
         ASSERT_NO_FATAL_FAILURE(Click(load));
         if (Dialogs.PendingAnswers() > 0) {
             Fail(QStringLiteral("load"), QStringLiteral("\"Load from file...\" asked for no file"));
@@ -1541,6 +1572,7 @@ protected:
         if (Step.Kind == akSetPassword)
             Dialogs.NewPassword = Step.Value;
         const bool locked = Locked();
+        Took(Step.Kind == akSetPassword ? QStringLiteral("password set") : QStringLiteral("password clear"));
         ASSERT_NO_FATAL_FAILURE(Click(button));
         std::set<QString> arrived;
         for (const QString& fault : Model.Written(SimState(), false, {}, PasswordNames, arrived))
@@ -1578,6 +1610,7 @@ protected:
         const TFieldEdit* unholdable = any && Step.Yes ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
         Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
+        Took(QStringLiteral("reopen"));
         const bool closes = Form_->CloseQuery();
         // Yes writes first; the window closes once the write has ended well.
         if (Idle(QStringLiteral("the close")))
@@ -1619,12 +1652,15 @@ protected:
         case akLoad: ASSERT_NO_FATAL_FAILURE(DoLoad(Step)); break;
         case akView:
             if (QAbstractButton* view = ViewSwitch()) {
+                Took(QStringLiteral("view"));
                 ASSERT_NO_FATAL_FAILURE(Click(view));
             }
             break;
         case akPage:
-            if (!ShowNode(Step.Index))
+            if (!Node(Step.Index))
                 Fail(QStringLiteral("field"), QStringLiteral("no node %1 in the navigation tree").arg(Step.Index));
+            else if (ShowNode(Step.Index))
+                Took(QStringLiteral("page"));
             break;
         case akTab: {
             QTabWidget* tabs = nullptr;
@@ -1636,6 +1672,7 @@ protected:
                 break;
             }
             tabs->setCurrentIndex(Step.Index);
+            Took(QStringLiteral("tab"));
             Idle(QStringLiteral("the tab \"%1\" chosen").arg(tabs->tabText(Step.Index)));
             break;
         }
@@ -1755,6 +1792,12 @@ protected:
         Dialogs.Clear();
         LearnPassword();
         Model.Start(SimState());
+        std::map<int, QString> names;
+        const TDeviceViews device = DeviceViews();
+        for (const auto& [universal, number] : device.Shared)
+            if (!device.State.count(ParameterKey(number)))
+                names[number] = universal;
+        Model.SetParameterNames(names);
         TRandom random(Seed);
         const int total = Given ? int(Given->size()) : Count;
         StepIndex = -1;
@@ -1830,6 +1873,10 @@ protected:
     std::optional<TFailure> Failure;
     QStringList Notes;
     int StepIndex = -1;
+    // The kinds of action drawn while the window offered them, and those taken, with how often, over every
+    // sequence of a family's run.
+    std::set<QString> Offered;
+    std::map<QString, int> Reached;
     // The parameter an edit of a field moved alone, by the field's key: the one it shows.
     std::map<QString, int> Learned;
     // A field was edited since the last "Send" (and is to go with the next).
@@ -1843,6 +1890,32 @@ int EnvironmentNumber(const char* Name, int Default)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(Name, &ok);
     return ok ? value : Default;
+}
+
+// The locales a run's sequences take in turn, by seed.
+const QStringList& SequenceLocales()
+{
+    static const QStringList locales = [] {
+        QStringList names = qEnvironmentVariable("TAROX_SEQUENCE_LOCALES", QStringLiteral("C")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return names.isEmpty() ? QStringList{QStringLiteral("C")} : names;
+    }();
+    return locales;
+}
+
+// The kinds of action a family's window does not offer, and why.
+std::map<QString, QString> NotOffered(const char* Family)
+{
+    if (QLatin1String(Family).startsWith(QLatin1String("hart"))) {
+        const QString generic = QStringLiteral("the generic window has no settings files, no Basic view, no device "
+                                               "password and no unit of its own; its fields are written by \"Send\" "
+                                               "or the buttons beside them");
+        return {{QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
+                {QStringLiteral("load"), generic},         {QStringLiteral("view"), generic},
+                {QStringLiteral("password set"), generic}, {QStringLiteral("password clear"), generic},
+                {QStringLiteral("unit"), generic},
+                {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}};
+    }
+    return {};
 }
 
 class RandomSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
@@ -1860,9 +1933,12 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
     const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 4);
     const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
     const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 24);
-    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);
+        // The user's numbers in the formats of the locales named, in turn by seed (TAROX_SEQUENCE_LOCALES="C de_DE
+        // hu_HU": a decimal point, then a decimal comma with a point or a space between the thousands).
+        const QString language = SequenceLocales()[int(seed % SequenceLocales().size())];
+        const TScopedUserLocale locale{QLocale(language)};
         // Each family draws its own sequences from the same seeds.
         std::uint64_t drawn = seed;
         for (const char* c = GetParam().Name; *c; ++c)
@@ -1871,11 +1947,11 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
             ASSERT_NO_FATAL_FAILURE(Fresh());
         }
         const TRun run = Run(nullptr, drawn, steps);
-        std::cout << "[sequence] " << GetParam().Name << " seed " << seed << ":\n"
+        std::cout << "[sequence] " << GetParam().Name << " seed " << seed << " (" << language.toStdString() << "):\n"
                   << Listing(run).toStdString() << std::endl;
         if (!run.Failure)
             continue;
-        std::cout << "[sequence] " << GetParam().Name << " seed " << seed << " fails "
+        std::cout << "[sequence] " << GetParam().Name << " seed " << seed << " (" << language.toStdString() << ") fails "
                   << Describe(*run.Failure).toStdString() << "; shrinking" << std::endl;
         int replays = 0;
         TFailure last;
@@ -1888,7 +1964,8 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
             EnvironmentNumber("TAROX_SEQUENCE_SHRINKS", 12), replays, last);
         ASSERT_NO_FATAL_FAILURE(Fresh());
         const TRun shrunk = Run(&shortest, 0, 0);
-        ADD_FAILURE() << GetParam().Name << " seed " << seed << " (" << run.Steps.size() << " steps, shrunk in "
+        ADD_FAILURE() << GetParam().Name << " seed " << seed << " under " << language.toStdString() << " ("
+                      << run.Steps.size() << " steps, shrunk in "
                       << replays << " replays to " << shortest.size() << "): "
                       << Describe(shrunk.Failure ? *shrunk.Failure : last).toStdString() << "\n"
                       << Listing(shrunk).toStdString() << "\nTo keep it:\n"
@@ -1896,6 +1973,33 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
     }
     std::cout << "[sequence] " << GetParam().Name << ": " << seeds << " sequences of " << steps << " steps, "
               << clock.elapsed() << " ms" << std::endl;
+    // The kinds of action taken, and those the window offers that a run took none of (a longer run by hand takes
+    // them: TAROX_SEQUENCE_STRICT=1 fails it then); what the window does not offer is said below.
+    const bool strict = EnvironmentNumber("TAROX_SEQUENCE_STRICT", 0) != 0;
+    const std::map<QString, QString> notOffered = NotOffered(GetParam().Name);
+    QStringList counts;
+    int taken = 0;
+    for (const auto& [kind, count] : Reached) {
+        counts << QStringLiteral("%1 %2").arg(kind).arg(count);
+        taken += count;
+    }
+    std::cout << "[sequence] " << GetParam().Name << " actions taken: " << taken << " (" << counts.join(QStringLiteral(", ")).toStdString()
+              << ")" << std::endl;
+    // The window's own actions; a field's write and a refusal come with the fields drawn, and are counted above.
+    for (const QString& kind : DrawnKinds()) {
+        if (const auto reason = notOffered.find(kind); reason != notOffered.end()) {
+            std::cout << "[sequence] " << GetParam().Name << " offers no " << kind.toStdString() << ": "
+                      << reason->second.toStdString() << std::endl;
+            EXPECT_FALSE(Offered.count(kind) || Reached.count(kind))
+                << GetParam().Name << " offers " << kind.toStdString() << " now: take it out of NotOffered";
+            continue;
+        }
+        if (Reached.count(kind))
+            continue;
+        std::cout << "[sequence] " << GetParam().Name << " took no " << kind.toStdString() << std::endl;
+        EXPECT_FALSE(strict) << GetParam().Name << ": no \"" << kind.toStdString() << "\" was taken in " << seeds
+                             << " sequences of " << steps << " steps";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RandomSequencesE2ETest, ::testing::ValuesIn(Families), FamilyName);
@@ -2246,6 +2350,60 @@ const TKeptSequence KeptSequences[] = {
      "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
 };
 
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const TKeptSequence OpenSequences[] = {
+    // A 4 mA assignment typed below zero shows in the field but the window takes nothing of it.
+    {"y310_a_negative_4ma_assignment_typed_is_taken", "y310",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"-0.375\" -0.375 3\n"},
+    // A blocking-out distance typed before a new length unit shows in the new unit unconverted.
+    {"ln330_a_far_end_typed_keeps_its_unit", "ln330",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/BlockingGroupBox/TavoliBlokkolasSpinEdit\" number \"0.500\" 0.5 3\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
+    // A file's value (P3 = 15) is loaded as 15.0002.
+    {"yk320_a_file_loads_the_value_it_holds", "yk320",
+     "send\n"
+     "save 0 ticked\n"
+     "view\n"
+     "page 4\n"
+     "send\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "reopen yes\n"
+     "load 0\n"},
+    // The 20 mA assignment shows the old number after the device took another length unit.
+    {"y310_a_20ma_assignment_follows_a_unit_sent", "y310",
+     "password clear\n"
+     "view\n"
+     "view\n"
+     "page 6\n"
+     "view\n"
+     "page 2\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"inch\"\n"
+     "save 0 ticked\n"
+     "view\n"
+     "page 0\n"
+     "load 0\n"
+     "load 0\n"
+     "send\n"},
+    // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the device's value at a later read, unmarked and without a question.
+    {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
+     "page 1\n"
+     "password set \"EUERRURER\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
+     "save 0 all\n"
+     "send\n"},
+};
+
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {
     *Out << Kept.Name;
@@ -2288,5 +2446,6 @@ TEST_P(KeptSequencesE2ETest, ReplaysWithoutAFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, KeptSequencesE2ETest, ::testing::ValuesIn(KeptSequences), KeptName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Open, KeptSequencesE2ETest, ::testing::ValuesIn(OpenSequences), KeptName);
 
 } // namespace SequenceSweepE2ETestFile

@@ -415,6 +415,15 @@ bool TModel::Took(const TSimStateValue& Device, int Number, double Value, bool E
     return held && (Exactly ? Same(*held, Value) : Near(*held, Value));
 }
 
+TSimState::const_iterator TModel::HeldOf(const TSimState& Device, int Number) const
+{
+    const auto held = Device.find(ParameterKey(Number));
+    if (held != Device.end())
+        return held;
+    const auto name = FParameterNames.find(Number);
+    return name != FParameterNames.end() ? Device.find(name->second) : Device.end();
+}
+
 void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<int, double>& Parameters)
 {
     TFieldEdit edit = Edit;
@@ -436,7 +445,7 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
     for (const auto& [number, value] : Parameters) {
         // A value put back to what the device holds is no edit any more; one the window moved off it by a
         // rounding of its own (a conversion there and back) is one it sends.
-        const auto held = Device_.find(ParameterKey(number));
+        const auto held = HeldOf(Device_, number);
         if (held != Device_.end() && Took(held->second, number, value, true))
             FParameters.erase(number);
         else
@@ -455,7 +464,7 @@ void TModel::Loaded(const std::map<int, double>& Parameters)
 {
     for (const auto& [number, value] : Parameters) {
         // A value the device holds already is no edit.
-        const auto held = Device_.find(ParameterKey(number));
+        const auto held = HeldOf(Device_, number);
         if (held != Device_.end() && Took(held->second, number, value, true))
             FParameters.erase(number);
         else
@@ -671,7 +680,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
             parametersArrived.insert(number);
     if (BySend && !Failed)
         for (const auto& [number, value] : FParameters) {
-            const auto held = After.find(ParameterKey(number));
+            const auto held = HeldOf(After, number);
             if (held == After.end())
                 continue;
             if (!Took(held->second, number, value))

@@ -129,6 +129,9 @@ public:
     // A load from a file changed these parameters in the window (their values in it now): they are edits to send,
     // those that only a field's edit held before among them.
     void Loaded(const std::map<int, double>& Parameters);
+    // The device's own names of parameters it keeps as universal values, not as "Pnnn" (the TM450's range and
+    // damping), by number: the device model names them.
+    void SetParameterNames(const std::map<int, QString>& Names) { FParameterNames = Names; }
     // The units the window keeps its parameters in (HART codes; 0: none), by number.
     void SetUnits(const std::map<int, Byte>& Units) { FUnits = Units; }
     // Every unsent edit dropped: the window shows the device's values again.
@@ -174,6 +177,8 @@ private:
     // Whether the device's value is the window's value of the parameter (in the parameter's unit); Exactly: but for
     // what a single carries (else also where the device rounds what it takes).
     bool Took(const TSimStateValue& Device, int Number, double Value, bool Exactly = false) const;
+    // The device's value of a parameter, under its own name where it has one.
+    TSimState::const_iterator HeldOf(const TSimState& Device, int Number) const;
     // Whether the device's value is the edit as the device keeps it (a packed text in capitals).
     static bool HoldsEdit(const TSimStateValue& Value, const TFieldEdit& Edit, QString& Why);
 };
