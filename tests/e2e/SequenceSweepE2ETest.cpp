@@ -1738,7 +1738,8 @@ protected:
                                                        .arg(edit.Field.Caption, key.section(QLatin1Char('/'), -1), what,
                                                             edit.Edit.Keys.isEmpty() ? edit.Edit.Text : edit.Edit.Keys,
                                                             edit.Unit));
-        }        CheckViews();
+        }
+        CheckViews();
     }
 
     // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
@@ -2352,6 +2353,67 @@ const TKeptSequence KeptSequences[] = {
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
 const TKeptSequence OpenSequences[] = {
+    // A volume unit sent after a file took the calculation system back: the outcome names P01, which the user did not
+    // edit, and the device shows no new volume unit.
+    {"tm450_a_volume_unit_sent_after_a_load_names_what_it_wrote", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.375\" 5.375 3\n"
+     "password clear\n"
+     "page 4\n"
+     "page 5\n"
+     "refresh yes\n"
+     "refresh yes\n"
+     "view\n"
+     "send\n"
+     "save 0 all\n"
+     "load 0\n"
+     "password clear\n"
+     "refresh yes\n"
+     "send\n"
+     "send\n"
+     "reopen no\n"
+     "send\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "load 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 2 \"m3/h\"\n"
+     "send\n"},
+    // Lengths a file brought back in the unit the device holds them in are sent again (P05 to P17) as edits.
+    {"tm450_lengths_a_file_brought_back_in_the_devices_unit_are_no_edits", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"cm\"\n"
+     "refresh no\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 2 \"mm\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 4 \"tons\"\n"
+     "save 1 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 0 \"m\"\n"
+     "password set \"EUEURRUUR\"\n"
+     "reopen yes\n"
+     "page 2\n"
+     "page 0\n"
+     "page 1\n"
+     "load 1\n"
+     "save 0 all\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"447\" 447 0\n"
+     "send\n"},
+    // A lower range value typed on the \"Output and PV\" page, its write refused by the protected device, is replaced
+    // by the device's value when the password is cleared.
+    {"tm450_a_refused_range_write_keeps_the_typed_value", "tm450",
+     "save 1 ticked\n"
+     "send\n"
+     "password set \"EUEUEURRR\"\n"
+     "load 1\n"
+     "refresh yes\n"
+     "page 5\n"
+     "page 3\n"
+     "refresh yes\n"
+     "refuse \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\" \"12a\"\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\" number \"-0.500\" -0.5 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"
+     "view\n"
+     "password clear\n"},
     // A 4 mA assignment typed below zero shows in the field but the window takes nothing of it.
     {"y310_a_negative_4ma_assignment_typed_is_taken", "y310",
      "page 4\n"
@@ -2391,7 +2453,8 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
-    // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the device's value at a later read, unmarked and without a question.
+    // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the
+    // device's value at a later read, unmarked and without a question.
     {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
      "page 1\n"
      "password set \"EUERRURER\"\n"
