@@ -5,11 +5,15 @@
 // the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
 // opened again. A model follows what the device must hold and which edits the user has not sent yet; after
 // every step the simulated device must hold what the model says, the window must mark exactly the edits not
-// sent and show them, and a write must name in its outcome line what the device took. A failing sequence is
-// shrunk to the shortest that fails the same way and printed with its seed and steps; the sequences that found a
-// fault are kept below and replayed one by one. More seeds by hand: TAROX_SEQUENCE_SEEDS (how many),
-// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_SHRINKS (the replays
-// a shrink may take); TAROX_SEQUENCE_REPORT prints a kept sequence's steps as it replays.
+// sent and show them, every field of every page in both views that shows a value of the device with no unsent edit
+// must show what the device holds, a write must name in its outcome line what the device took and a Send's outcome
+// must not stand beside a newer edit. A failing sequence is shrunk to the shortest that fails the same way and
+// printed with its seed and steps; the sequences that found a fault are kept below and replayed one by one. Each
+// family's run prints how many actions of each kind it took. More by hand: TAROX_SEQUENCE_SEEDS (how many),
+// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_LOCALES (the user's
+// formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a
+// kind of action the window offers that the run took none of); TAROX_SEQUENCE_REPORT prints a kept sequence's
+// steps as it replays.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -1897,7 +1901,7 @@ int EnvironmentNumber(const char* Name, int Default)
 const QStringList& SequenceLocales()
 {
     static const QStringList locales = [] {
-        QStringList names = qEnvironmentVariable("TAROX_SEQUENCE_LOCALES", QStringLiteral("C")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList names = qEnvironmentVariable("TAROX_SEQUENCE_LOCALES", QStringLiteral("C de_DE hu_HU")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         return names.isEmpty() ? QStringList{QStringLiteral("C")} : names;
     }();
     return locales;
@@ -1936,8 +1940,8 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
     const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 24);
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);
-        // The user's numbers in the formats of the locales named, in turn by seed (TAROX_SEQUENCE_LOCALES="C de_DE
-        // hu_HU": a decimal point, then a decimal comma with a point or a space between the thousands).
+        // The user's numbers in the formats of the locales named, in turn by seed (TAROX_SEQUENCE_LOCALES, by default
+        // "C de_DE hu_HU": a decimal point, then a decimal comma with a point or a space between the thousands).
         const QString language = SequenceLocales()[int(seed % SequenceLocales().size())];
         const TScopedUserLocale locale{QLocale(language)};
         // Each family draws its own sequences from the same seeds.
