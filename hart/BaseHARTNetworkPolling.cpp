@@ -299,6 +299,14 @@ bool TBaseHARTNetwork::StartPolling()
     }
 
     BeginOperation();
+    // The windows show what this run reads: a value of an earlier run, read before the port was lost or polling
+    // stopped, stands for no value of this one.
+    for (const std::unique_ptr<TPollingListItem>& item : FPollingList)
+        if (THART_Generic* driver = GetDevice(item->Dev_Index()); driver && driver->MeasBlock()) {
+            driver->MeasBlock()->ForgetReadings();
+            if (THARTNetworkDeviceObject* device = GetDevice_(item->Dev_Index()))
+                device->UpdateDevMeasWinFields();
+        }
     FLastPollingIndex = 0;
     FPollingDeviceIndex = FPollingList.front()->Dev_Index();
     FPollingCmdIndex = 0;
