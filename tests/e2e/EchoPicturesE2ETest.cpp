@@ -117,6 +117,21 @@ protected:
         EXPECT_TRUE(WaitIdle());
         return window;
     }
+    // The Y320's programming window, its echoes read ("Get") and its echo diagram shown; the frame in Frame.
+    TY320EchoListMapWForm* OpenY320Diagram(TY320EchoListMapFrame*& Frame)
+    {
+        auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        Frame = window->EchoListMapFrm();
+        Frame->SetEchoMapPossibleUseEnabled(true);
+        Frame->GetGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        Frame->ShowDiagramGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        return dynamic_cast<TY320EchoListMapWForm*>(Frame->EchoListMapDiagramForm());
+    }
     bool Asked(Word Command)
     {
         const std::vector<Word> sent = CommandsOf(Sim);
@@ -289,15 +304,8 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
     auto* sim = static_cast<TSimQelY320Device*>(Sim);
-    auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
-    ASSERT_NE(window, nullptr);
-    TY320EchoListMapFrame* frame = window->EchoListMapFrm();
-    frame->SetEchoMapPossibleUseEnabled(true);
-    frame->GetGomb()->click();
-    ASSERT_TRUE(WaitIdle());
-    frame->ShowDiagramGomb()->click();
-    ASSERT_TRUE(WaitIdle());
-    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
     ASSERT_NE(diagram, nullptr);
     diagram->resize(1000, 640);
     TEchoInfoStorageHolder* store = frame->EchoInfoStorageHolder();
@@ -386,15 +394,8 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
 TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramsSideTableShowsTheValuesAsTheFileViewerDoes)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
-    auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
-    ASSERT_NE(window, nullptr);
-    TY320EchoListMapFrame* frame = window->EchoListMapFrm();
-    frame->SetEchoMapPossibleUseEnabled(true);
-    frame->GetGomb()->click();
-    ASSERT_TRUE(WaitIdle());
-    frame->ShowDiagramGomb()->click();
-    ASSERT_TRUE(WaitIdle());
-    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
     ASSERT_NE(diagram, nullptr);
     const auto rowsOf = [](const TEchoInfoParamListView* aList) {
         std::map<Integer, QString> rows;

@@ -61,6 +61,29 @@ protected:
     {
         return WaitFor([&] { return Net->GetPollingStateIsProgress() == On; }) && (On || WaitIdle());
     }
+    // The user chooses the archive in the settings dialog.
+    void ChooseArchive(THARTQelGenTrendWindow* Trend, const QString& Path)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(Path);
+            Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            return mrNone;
+        });
+        Trend->ArchiveSettings();
+    }
+    // The records of an archive, each split into its fields after the time stamp.
+    static std::vector<QStringList> ArchiveRecords(THARTQelGenTrendWindow* Trend, const QString& Path)
+    {
+        std::vector<QStringList> records;
+        QFile file(Path);
+        if (!file.open(QIODevice::ReadOnly))
+            return records;
+        const QChar separator = Trend->ArchiveSettingsForm()->Settings()->CSV_FileSettings()->ListItemSeparator();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (int i = 1; i < lines.size(); ++i)
+            records.push_back(lines[i].split(separator).mid(1));
+        return records;
+    }
     // Polls the trend's device until the trend holds Sets more point sets.
     bool PollSets(THARTQelGenTrendWindow* Trend, int Sets)
     {
@@ -92,24 +115,11 @@ protected:
     std::vector<QStringList> SaveTrendRecords(THARTQelGenTrendWindow* Trend)
     {
         const QString path = Dir.filePath(QStringLiteral("saved.csv"));
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
-            Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-            return mrNone;
-        });
-        Trend->ArchiveSettings();
+        ChooseArchive(Trend, path);
         Dialogs.AnswerMessage(mrOk);
         Trend->SaveTrendButton()->click();
         EXPECT_EQ(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1), "Trend saved successfully.");
-        std::vector<QStringList> records;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return records;
-        const QChar separator = Trend->ArchiveSettingsForm()->Settings()->CSV_FileSettings()->ListItemSeparator();
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        for (int i = 1; i < lines.size(); ++i)
-            records.push_back(lines[i].split(separator).mid(1));
-        return records;
+        return ArchiveRecords(Trend, path);
     }
     static bool AllNull(const QStringList& Fields)
     {
@@ -134,12 +144,7 @@ TEST_F(TrendWindowE2ETest, PollingFillsTheTrendAndTheRecordingTheArchive)
     // The archive is chosen in the settings dialog; starting the recording while nothing polls asks to start
     // polling, and the answer Yes starts it.
     const QString path = Dir.filePath(QStringLiteral("ln330.csv"));
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
-        Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-        return mrNone;
-    });
-    trend->ArchiveSettings();
+    ChooseArchive(trend, path);
     Dialogs.AnswerMessage(mrYes);
     trend->StartRecording();
     ASSERT_TRUE(trend->Archive()->RecordingOn());
@@ -250,20 +255,16 @@ TEST_F(TrendWindowE2ETest, TheLineBreaksWhereNoSampleWasTakenAndTheSavedFileShow
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
 
-// The port goes while polling runs: polling ends, as the node window ends it. The user opens it again and polls: the trend's line breaks
-// between the last set before the loss and the first after it, and recording writes the break as it comes.
+// The port goes while polling runs: polling ends, as the node window ends it. The user opens it again and
+// polls: the trend's line breaks between the last set before the loss and the first after it, and recording
+// writes the break as it comes.
 TEST_F(TrendWindowE2ETest, TheLineBreaksAcrossALostLinkAndTheRecordingWritesTheBreak)
 {
     THARTQelGenTrendWindow* trend = OpenTrend();
     ASSERT_NE(trend, nullptr);
     TChartSeries* pv = trend->Chart()->Series(0);
     const QString path = Dir.filePath(QStringLiteral("recorded.csv"));
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
-        Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-        return mrNone;
-    });
-    trend->ArchiveSettings();
+    ChooseArchive(trend, path);
     Dialogs.AnswerMessage(mrYes);
     trend->StartRecording();
     ASSERT_TRUE(trend->Archive()->RecordingOn());
@@ -287,12 +288,9 @@ TEST_F(TrendWindowE2ETest, TheLineBreaksAcrossALostLinkAndTheRecordingWritesTheB
     EXPECT_EQ(Breaks(trend), std::vector<int>{beforeLoss});
 
     trend->StopRecording();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QChar separator = trend->ArchiveSettingsForm()->Settings()->CSV_FileSettings()->ListItemSeparator();
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), pv->Count() + 1);
+    const std::vector<QStringList> records = ArchiveRecords(trend, path);
+    ASSERT_EQ(int(records.size()), pv->Count());
     for (int i = 0; i < pv->Count(); ++i)
-        EXPECT_EQ(AllNull(lines[i + 1].split(separator).mid(1)), i == beforeLoss) << lines[i + 1].toStdString();
+        EXPECT_EQ(AllNull(records[size_t(i)]), i == beforeLoss) << records[size_t(i)].join(';').toStdString();
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
