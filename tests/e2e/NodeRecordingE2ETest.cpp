@@ -311,6 +311,15 @@ protected:
         PullTheLine();
         return WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
     }
+    // The simulator's line is back and the user connects again; true once the port is open.
+    bool ConnectAgain()
+    {
+        Host.Start();
+        if (!PlugTheLine() || !A("Action_Connect")->isEnabled())
+            return false;
+        A("Action_Connect")->trigger();
+        return Net->ComEngine()->Connected();
+    }
     // N seconds pass on the recording window's clock, one tick each.
     void Seconds(int N)
     {
@@ -413,11 +422,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
     Seconds(180);
     EXPECT_EQ(Window->DataBlocksNum(), 1);
 
-    Host.Start();
-    ASSERT_TRUE(PlugTheLine());
-    ASSERT_TRUE(A("Action_Connect")->isEnabled());
-    A("Action_Connect")->trigger();
-    ASSERT_TRUE(Net->ComEngine()->Connected());
+    ASSERT_TRUE(ConnectAgain());
     ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
     EXPECT_FALSE(Window->LinkLost());
     EXPECT_FALSE(Net->RecordingLinkLost());
@@ -444,10 +449,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, TheSampleOwedFromBeforeTheLossFillsNoSlotOf
     Seconds(219);
     EXPECT_EQ(Window->DataBlocksNum(), 1);
 
-    Host.Start();
-    ASSERT_TRUE(PlugTheLine());
-    A("Action_Connect")->trigger();
-    ASSERT_TRUE(Net->ComEngine()->Connected());
+    ASSERT_TRUE(ConnectAgain());
     ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
     Seconds(21);
     ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 3; }));
