@@ -405,6 +405,14 @@ bool TEchoStoreTransferSink::SetEchoInfoParamCaption(Integer aNumber, const QStr
     return FStore->EchoInfoParameters()->SetAndChangeCaptionValue(aNumber, aCaption);
 }
 
+bool TEchoStoreTransferSink::SetEchoInfoParamDecimals(Integer aNumber, int aDecimals)
+{
+    TEchoMapInfoParamItem* item = FStore->EchoInfoParameters()->FindItemByParamNumberID(aNumber);
+    if (item)
+        item->SetValueDecimals(aDecimals);
+    return item != nullptr;
+}
+
 void TEchoStoreTransferSink::AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup,
                                               Word aAccessWord)
 {

@@ -64,6 +64,7 @@ public:
     void SetAllEchoInfoParamsUsedOn(bool aUsedOn) override;
     bool SetEchoInfoParamUsedOn(Integer aNumber, bool aUsedOn) override;
     bool SetEchoInfoParamCaption(Integer aNumber, const QString& aCaption) override;
+    bool SetEchoInfoParamDecimals(Integer aNumber, int aDecimals) override;
     void AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup, Word aAccessWord) override;
     void SetEchoInfoParamValid(Integer aPosition, bool aValid) override;
     void SetEchoMapUplDwlChecked(int aMap, bool aChecked) override;

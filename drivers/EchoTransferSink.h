@@ -155,6 +155,8 @@ public:
     // By parameter number; false when the store has no item of that number.
     virtual bool SetEchoInfoParamUsedOn(Integer aNumber, bool aUsedOn) = 0;
     virtual bool SetEchoInfoParamCaption(Integer aNumber, const QString& aCaption) = 0;
+    // The decimals its value is shown with (-1: the list's own); false when the store has no item of that number.
+    virtual bool SetEchoInfoParamDecimals(Integer aNumber, int aDecimals) = 0;
     // Appends a used, not segmented item.
     virtual void AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup, Word aAccessWord) = 0;
     virtual void SetEchoInfoParamValid(Integer aPosition, bool aValid) = 0;

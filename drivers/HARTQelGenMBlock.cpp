@@ -55,6 +55,7 @@ void THART_QelGenericMeasBlock::StoreDouble(double& aField, double aValue)
 
 void THART_QelGenericMeasBlock::SetES(const THART_ERRSTAT& new_value)
 {
+    MarkRead(mvES);
     if (Fes == new_value)
         return;
     Fes = new_value;
@@ -79,6 +80,7 @@ void THART_QelGenericMeasBlock::SetPVValidStateNonNAN(bool aValue)
 
 void THART_QelGenericMeasBlock::SetLEV(Single new_value)
 {
+    MarkRead(mvLEV);
     StoreValue(FLEV, new_value);
     if (FEnabledSetLevValueToSVValue)
         SetSV(new_value);
@@ -106,6 +108,7 @@ void THART_QelGenericMeasBlock::SetLEVUnitANDUnitCode(const QString& new_unit, B
 
 void THART_QelGenericMeasBlock::SetLEVPercent(Single new_value)
 {
+    MarkRead(mvLEVPercent);
     StoreValue(FLEVPercent, new_value);
 }
 void THART_QelGenericMeasBlock::SetLEVPercentUnit(const QString& new_unit)
@@ -114,6 +117,7 @@ void THART_QelGenericMeasBlock::SetLEVPercentUnit(const QString& new_unit)
 }
 void THART_QelGenericMeasBlock::SetDIST(Single new_value)
 {
+    MarkRead(mvDIST);
     StoreValue(FDIST, new_value);
 }
 void THART_QelGenericMeasBlock::SetDISTUnit(const QString& new_unit)
@@ -133,10 +137,12 @@ void THART_QelGenericMeasBlock::SetDISTUnitANDUnitCode(const QString& new_unit, 
 
 void THART_QelGenericMeasBlock::SetTOT1(double new_value)
 {
+    MarkRead(mvTOT1);
     StoreDouble(FTOT1, new_value);
 }
 void THART_QelGenericMeasBlock::SetTOT2(double new_value)
 {
+    MarkRead(mvTOT2);
     StoreDouble(FTOT2, new_value);
 }
 void THART_QelGenericMeasBlock::SetTOTUnit(const QString& new_unit)
@@ -160,8 +166,10 @@ void THART_QelGenericMeasBlock::SetTOT1UInt64(std::uint64_t aValue, bool aCopyVa
         FTOT1UInt64 = aValue;
         DoChanged();
     }
-    if (aCopyValueToNormalTOT)
+    if (aCopyValueToNormalTOT) {
+        MarkRead(mvTOT1);
         FTOT1 = double(aValue);
+    }
 }
 
 void THART_QelGenericMeasBlock::SetTOT2UInt64(std::uint64_t aValue, bool aCopyValueToNormalTOT)
@@ -170,8 +178,10 @@ void THART_QelGenericMeasBlock::SetTOT2UInt64(std::uint64_t aValue, bool aCopyVa
         FTOT2UInt64 = aValue;
         DoChanged();
     }
-    if (aCopyValueToNormalTOT)
+    if (aCopyValueToNormalTOT) {
+        MarkRead(mvTOT2);
         FTOT2 = double(aValue);
+    }
 }
 
 void THART_QelGenericMeasBlock::SetTOTUInt64UnitCode(Byte new_unit_code)

@@ -9,6 +9,18 @@
 class THART_QelGenericMeasBlock : public THART_GenericMeasBlock
 {
 public:
+    // The maker's values beside the generic ones (IsRead): the error and status words, the level, its
+    // percentage, the distance and the two totalisers.
+    enum TQelMeasValue : int {
+        mvES = mvFamilyFirst,
+        mvLEV,
+        mvLEVPercent,
+        mvDIST,
+        mvTOT1,
+        mvTOT2,
+        mvQelFamilyFirst = mvFamilyFirst + 16
+    };
+
     // PVValid and PVUserValidNotNAN: the device reports the PV valid and the PV read was a number.
     bool PV_Valid() const { return GetPV_Valid(); }
     bool GetPV_Valid() const { return FPVValid && FPVUserValidNotNAN; }

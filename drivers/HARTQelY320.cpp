@@ -148,12 +148,16 @@ void THART_QelY320::SetUpEchoInfoParams()
     for (Integer number = 3000; number <= 3056; ++number)
         if (number != 3014)
             store->AddEchoInfoParam(number, QString(), 3, access);
-    // Every row under the name the family gives its number, so that its caption, value and unit tell one thing.
+    // Every row under the name the family gives its number, so that its caption, value and unit tell one thing,
+    // and a count, a code or a position shown whole, as the echo data file viewer shows the row.
     TEchoInfoParamValues param;
     for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
-        if (store->EchoInfoParam(p, param))
+        if (store->EchoInfoParam(p, param)) {
             if (const QString name = Y320EchoInfoName(param.ParamItemNID); !name.isEmpty())
                 store->SetEchoInfoParamCaption(param.ParamItemNID, name);
+            if (Y320EchoInfoIsWhole(param.ParamItemNID))
+                store->SetEchoInfoParamDecimals(param.ParamItemNID, 0);
+        }
     store->MarkEchoInfoParamsForTransfer(-1);
     for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
         store->ClearEchoInfoParamSelectedToDownload(p);

@@ -93,6 +93,7 @@ void THART_QelY310MeasBlock::SetBaseValue(Single new_value)
 }
 void THART_QelY310MeasBlock::SetSensorTemp(Single new_value)
 {
+    MarkRead(mvSensorTemp);
     StoreValue(FSensorTemp, new_value);
 }
 void THART_QelY310MeasBlock::SetSensorPercentRange(Single new_value)

@@ -8,6 +8,9 @@
 class THART_QelY310MeasBlock : public THART_QelGenericMeasBlock
 {
 public:
+    // The sensor temperature beside the maker's values (IsRead).
+    enum TY310MeasValue : int { mvSensorTemp = mvQelFamilyFirst };
+
     Word WarningBits() const { return FWarningBits; }
     Single BaseValue() const { return FBaseValue; }
     const QString& BaseUnit() const { return FBaseUnit; }

@@ -25,6 +25,7 @@
 #include "transport/ComLog.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -434,6 +435,10 @@ public:
     {
         return FPollingInProgress ? FLastPollingState : TPollingState::None;
     }
+    // The number of the device's polling turn: it goes on at the end of every turn of the device, whether the
+    // turn answered or not, and for every polled device when polling pauses or ends. Two point sets taken at
+    // turns of consecutive numbers have no turn without a sample between them.
+    Cardinal PollingTurnOf(Byte DevIndex) const;
     bool PollingUserMaxTimerActive() const { return FPollingUserMaxTimerModeEnabled; }
     bool PollingSystemMaxTimerActive() const { return FPollingGlobalMaxTimerModeEnabled; }
     Cardinal PollingUserMaxTimerValue() const { return FPollingUserMaxTimerValue; }
@@ -883,6 +888,9 @@ protected:
     bool FPollingEnding = false;
     // Which limit ran out and asked polling to stop: 0 none, 1 the user limit, 2 the system limit.
     Integer FPollingEndedByLimit = 0;
+    // The polling turn numbers, by device index.
+    std::map<Byte, Cardinal> FPollingTurns;
+    void NextPollingTurnOfEveryPolledDevice();
 
     // ---- recordings
     TRecordingCmdList FRecordingCmdList;

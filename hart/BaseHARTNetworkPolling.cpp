@@ -58,6 +58,8 @@ bool TBaseHARTNetwork::SetPollingListItem(Byte dev_index, bool add, TPollingItem
     TPollingListItem* item = FoundPollingListItemByDevIndexID(dev_index);
     if (add) {
         if (!item) {
+            // A device that joins polling does not go on from a turn it had before it left.
+            ++FPollingTurns[dev_index];
             FPollingList.push_back(std::make_unique<TPollingListItem>(kind, dev_index));
             PreparePollingItemBatch(FPollingList.back().get());
             return true;
@@ -297,6 +299,14 @@ bool TBaseHARTNetwork::StartPolling()
     }
 
     BeginOperation();
+    // The windows show what this run reads: a value of an earlier run, read before the port was lost or polling
+    // stopped, stands for no value of this one.
+    for (const std::unique_ptr<TPollingListItem>& item : FPollingList)
+        if (THART_Generic* driver = GetDevice(item->Dev_Index()); driver && driver->MeasBlock()) {
+            driver->MeasBlock()->ForgetReadings();
+            if (THARTNetworkDeviceObject* device = GetDevice_(item->Dev_Index()))
+                device->UpdateDevMeasWinFields();
+        }
     FLastPollingIndex = 0;
     FPollingDeviceIndex = FPollingList.front()->Dev_Index();
     FPollingCmdIndex = 0;
@@ -362,6 +372,18 @@ bool TBaseHARTNetwork::PollingWalk(TBatchWalker::TStepResult Step)
     }
 }
 
+Cardinal TBaseHARTNetwork::PollingTurnOf(Byte DevIndex) const
+{
+    const auto found = FPollingTurns.find(DevIndex);
+    return found == FPollingTurns.end() ? 0 : found->second;
+}
+
+void TBaseHARTNetwork::NextPollingTurnOfEveryPolledDevice()
+{
+    for (const std::unique_ptr<TPollingListItem>& item : FPollingList)
+        ++FPollingTurns[item->Dev_Index()];
+}
+
 bool TBaseHARTNetwork::PollingLeaveDevice()
 {
     const Byte old = FPollingDeviceIndex;
@@ -376,6 +398,8 @@ bool TBaseHARTNetwork::PollingLeaveDevice()
             PollingProgress(old, 0, TPollingState::DevicePartlyDone);
         }
     }
+    // The turn is over, answered or not.
+    ++FPollingTurns[old];
     if (!FWalker)
         return false;
     if (FPollingStartOneCycleMode && FLastPollingIndex >= GetPollingListCount() - 1)
@@ -673,6 +697,8 @@ void TBaseHARTNetwork::DevicesPollingPause()
 
 void TBaseHARTNetwork::PausePolling()
 {
+    // No device is sampled while polling pauses.
+    NextPollingTurnOfEveryPolledDevice();
     PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Paused);
     if (!FPollingInProgress)
         return;
@@ -776,6 +802,8 @@ void TBaseHARTNetwork::EndPolling()
         return;
     FPollingEnding = true;
     const std::uint64_t serial = FOperationSerial;
+    // No device is sampled until polling starts again.
+    NextPollingTurnOfEveryPolledDevice();
     PollingProgress(FPollingDeviceIndex, FPollingCmdIndex, TPollingState::Started);
     if ((FPollingUserMaxTimerModeEnabled || FPollingGlobalMaxTimerModeEnabled) && FPollingMaxTimeTimer->Running())
         StopPollingMaxTimer();

@@ -99,6 +99,7 @@ void THART_GenericMeasBlock::InitValues()
     FPVClass = FSVClass = FTVClass = FQVClass = 0;
     FCurrent = 0;
     FPercent = 0;
+    ForgetReadings();
     // Inside a bracket the cleared values are news for the closing EndUpdate; the bracket itself stays
     // balanced.
     FChanged = FUpdateCount > 0;
@@ -170,26 +171,32 @@ void THART_GenericMeasBlock::StoreText(QString& aField, const QString& aValue)
 
 void THART_GenericMeasBlock::SetPV(Single Value)
 {
+    MarkRead(mvPV);
     StoreValue(FPV, Value);
 }
 void THART_GenericMeasBlock::SetSV(Single Value)
 {
+    MarkRead(mvSV);
     StoreValue(FSV, Value);
 }
 void THART_GenericMeasBlock::SetTV(Single Value)
 {
+    MarkRead(mvTV);
     StoreValue(FTV, Value);
 }
 void THART_GenericMeasBlock::SetQV(Single Value)
 {
+    MarkRead(mvQV);
     StoreValue(FQV, Value);
 }
 void THART_GenericMeasBlock::SetCurrent(Single Value)
 {
+    MarkRead(mvCurrent);
     StoreValue(FCurrent, Value);
 }
 void THART_GenericMeasBlock::SetPercent(Single Value)
 {
+    MarkRead(mvPercent);
     StoreValue(FPercent, Value);
 }
 void THART_GenericMeasBlock::SetPVUnit(const QString& Value)

@@ -7,6 +7,7 @@
 #include "transport/BasePropertyHolders.h"
 
 #include <array>
+#include <cstdint>
 
 namespace pugi {
 class xml_node;
@@ -66,9 +67,19 @@ public:
     // When the last outermost update closed; 0 before the first.
     TDateTime LastUpdateTime() const { return FLastUpdateTime; }
 
-    // Clears Valid, the values, unit texts, unit codes and classes. LastUpdateTime and the records stay;
-    // inside an open bracket the clearing counts as a change.
+    // Clears Valid, the values, unit texts, unit codes and classes, and forgets the readings. LastUpdateTime
+    // and the records stay; inside an open bracket the clearing counts as a change.
     virtual void InitValues();
+
+    // The values the block holds, each marked read by its setter (the decoders of the device's answers and a
+    // loaded record set them). A family block numbers its own values from mvFamilyFirst on.
+    enum TMeasValue : int { mvPV, mvSV, mvTV, mvQV, mvCurrent, mvPercent, mvFamilyFirst = 16 };
+    // Whether a reading has set the value since the block last forgot its readings.
+    bool IsRead(int aValue) const { return aValue >= 0 && aValue < 64 && (FRead >> aValue & 1) != 0; }
+    // Every value counts as not read until a reading sets it again: polling starts anew, and neither the 0 of
+    // a block that never read a value nor a value of an earlier run is one the device gave in this one.
+    void ForgetReadings() { FRead = 0; }
+    bool AnyRead() const { return FRead != 0; }
 
     void BeginUpdate();
     // Never counts below 0: an EndUpdate without an open bracket acts as an outermost one.
@@ -130,6 +141,11 @@ protected:
 
     // Marks the change; outside a bracket tells the records and the block's own event at once.
     void DoChanged();
+    void MarkRead(int aValue)
+    {
+        if (aValue >= 0 && aValue < 64)
+            FRead |= std::uint64_t(1) << aValue;
+    }
     // Store a differing value and signal the change.
     void StoreValue(Single& aField, Single aValue);
     void StoreByte(Byte& aField, Byte aValue);
@@ -149,6 +165,7 @@ protected:
 
 private:
     void NotifyChanged();
+    std::uint64_t FRead = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -92,7 +92,7 @@ TDeviceParameterEditorForm::TDeviceParameterEditorForm(TComponent* AOwner, TDev_
     FParameterList_Frm->EditParameterDialog = [this](TParameterItem* Item) {
         TOwnedPtr<TEditParameterForm> dialog = CreateOwned<TEditParameterForm>(this);
         dialog->SetParameterItem(Item);
-        dialog->ShowModal();
+        return dialog->ShowModal() == mrOk;
     };
 
     QWidget* statusBar = CreateStatusPanelRow(
@@ -961,7 +961,10 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
             FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
     }
     FLoadFilename.clear();
+    ParameterFileLoadEnded();
     ReportLoadError(code, name);
+    if (!alive)
+        return false;
     RefreshButtonsByTicks();
     return result;
 }
@@ -1133,6 +1136,7 @@ void TDeviceParameterEditorForm::ApplyAllGombClick()
     FAnyError = false;
     FNewParamHolderLoadedOk = true;
     FParameterList_Frm->SetParameterHolder(FParameterHolder);
+    ParameterFileLoadEnded();
     ui->DownloadToDeviceGomb->setEnabled(FDownloadModeEnabled);
     ui->ApplyAllGomb->setEnabled(false);
     RefreshButtonsByTicks();

@@ -174,6 +174,9 @@ protected:
     virtual void LoadingDeviceInfoMatching(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& DevicesIsMatch)
     {
     }
+    // A file load (or the apply of a loaded list) has ended, its values taken into the form's list or not.
+    // Nothing here.
+    virtual void ParameterFileLoadEnded() {}
     // The loaded-type box's text on the button face or on yellow.
     void ShowLoadedDeviceType(const QString& Text, bool Warning);
     // A message about a file load that failed or did not check out (OK button): shown at once here; a form

@@ -26,14 +26,28 @@ void SetTriangleLook(TTriangle* Triangle, TTriangleDirection Direction, TColor O
 void ShowQelCommonMeasValues(TGenericMeasWFormGenGraphic* Window, const TQelCommonMeasFields& Fields,
                              const THART_QelGenericMeasBlock& Block)
 {
-    Fields.PrimaryValue->setText(Format(QStringLiteral("%0.3f %s"), {Block.PV(), Block.PVUnit()}));
-    Fields.Current->setText(Format(QStringLiteral("%f mA"), {Block.Current()}));
-    Fields.Mode->setText(Block.ModeStateInStr());
-    const QString status = Block.StatusStateInStr();
+    using B = THART_QelGenericMeasBlock;
+    Fields.PrimaryValue->setText(
+        MeasValueText(Block, B::mvPV, Format(QStringLiteral("%0.3f %s"), {Block.PV(), Block.PVUnit()})));
+    Fields.Current->setText(MeasValueText(Block, B::mvCurrent, Format(QStringLiteral("%f mA"), {Block.Current()})));
+    // The mode, the status and the relay's state are bits of the error and status words.
+    Fields.Mode->setText(MeasValueText(Block, B::mvES, Block.ModeStateInStr()));
+    const QString status = MeasValueText(Block, B::mvES, Block.StatusStateInStr());
     Fields.Status->setText(status);
     Fields.Status->setToolTip(status);
     Window->SetRelayBoxOn(Block.RelayPresent());
-    Window->RelayStateStaticText()->setText(Block.RelayStateInStr());
+    Window->RelayStateStaticText()->setText(MeasValueText(Block, B::mvES, Block.RelayStateInStr()));
+}
+
+QString QelTotalisersText(const THART_QelGenericMeasBlock& Block, const QString& Separator)
+{
+    using B = THART_QelGenericMeasBlock;
+    if (!Block.IsRead(B::mvTOT1) && !Block.IsRead(B::mvTOT2))
+        return QStringLiteral("-");
+    return QStringLiteral("TOT1: ")
+           + MeasValueText(Block, B::mvTOT1, Format(QStringLiteral("%0.3f"), {Block.TOT1()})) + Separator
+           + QStringLiteral("TOT2: ") + MeasValueText(Block, B::mvTOT2, Format(QStringLiteral("%0.3f"), {Block.TOT2()}))
+           + QStringLiteral(" ") + Block.TOTunit();
 }
 
 THARTQelGenericMeasWForm::THARTQelGenericMeasWForm(TComponent* AOwner, Integer MyNodeID, Integer MyDevID,
@@ -101,17 +115,23 @@ void THARTQelGenericMeasWForm::UpdateMeasValueInWindow()
                                 {fields->PrimaryValueStaticText, fields->CurrentValueStaticText,
                                  fields->MeasurementModeStaticText, fields->ERStatusStaticText},
                                 *block);
-        const Single percent = block->LEVpercent();
+        using B = THART_QelGenericMeasBlock;
+        const bool percentRead = block->IsRead(B::mvLEVPercent);
+        const Single percent = percentRead ? block->LEVpercent() : Single(0);
         fields->LevelValueStaticText->setText(
-            Format(QStringLiteral("%0.4f %s; %f%%"), {block->LEV(), block->LEVunit(), percent}));
+            block->IsRead(B::mvLEV) || percentRead
+                ? MeasValueText(*block, B::mvLEV, Format(QStringLiteral("%0.4f %s"), {block->LEV(), block->LEVunit()}))
+                      + QStringLiteral("; ")
+                      + MeasValueText(*block, B::mvLEVPercent, Format(QStringLiteral("%f%%"), {percent}))
+                : QStringLiteral("-"));
         // Half-way values go to the even neighbour; the bar itself shows only 0 to 100.
         const double rounded = std::isfinite(percent) ? std::nearbyint(double(percent)) : 0.0;
         fields->LevelProgressBar->setValue(int(std::clamp(rounded, 0.0, 100.0)));
-        fields->LevelProgressBar->setFormat(Format(QStringLiteral("%0.2f%%"), {percent}));
+        fields->LevelProgressBar->setFormat(
+            MeasValueText(*block, B::mvLEVPercent, Format(QStringLiteral("%0.2f%%"), {percent})));
         fields->Over100Percent->SetStateOn(percent > 100);
         fields->Less0Percent->SetStateOn(percent < 0);
-        fields->TOT1TOT2StaticText->setText(
-            Format(QStringLiteral("TOT1: %0.3f, TOT2: %0.3f %s"), {block->TOT1(), block->TOT2(), block->TOTunit()}));
+        fields->TOT1TOT2StaticText->setText(QelTotalisersText(*block, QStringLiteral(", ")));
     }
     AfterMeasValueUpdate();
 }

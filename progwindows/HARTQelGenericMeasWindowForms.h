@@ -24,6 +24,9 @@ struct TQelCommonMeasFields
 };
 void ShowQelCommonMeasValues(TGenericMeasWFormGenGraphic* Window, const TQelCommonMeasFields& Fields,
                              const THART_QelGenericMeasBlock& Block);
+// "TOT1: %0.3f" Separator "TOT2: %0.3f %s" (the totalisers and their unit), a totaliser not read as "-"; "-"
+// for neither read.
+QString QelTotalisersText(const THART_QelGenericMeasBlock& Block, const QString& Separator);
 
 class THARTQelGenericMeasWForm : public TGenericMeasWFormGenGraphic
 {

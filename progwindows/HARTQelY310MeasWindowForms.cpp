@@ -56,7 +56,8 @@ void THARTQelY310MeasWForm::UpdateMeasValueInWindow()
                                  fields->MeasurementModeStaticText, fields->ERStatusStaticText},
                                 *block);
         fields->SensorTempValueStaticText->setText(
-            Format(QStringLiteral("%0.1f %s"), {block->SensorTemperature(), block->SensorTemperatureUnit()}));
+            MeasValueText(*block, THART_QelY310MeasBlock::mvSensorTemp,
+                          Format(QStringLiteral("%0.1f %s"), {block->SensorTemperature(), block->SensorTemperatureUnit()})));
     }
     AfterMeasValueUpdate();
 }

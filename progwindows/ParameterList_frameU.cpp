@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -353,11 +354,7 @@ void TParameterList_Frame::UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item)
         Row->setData(0, rrItem, QVariant::fromValue(static_cast<void*>(Item)));
         Row->setCheckState(0, Item->Checked() ? Qt::Checked : Qt::Unchecked);
         Row->setText(0, Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name());
-        if (Item->ValueType() == t_pvalue_integer)
-            Row->setText(1, Format(QStringLiteral("%0.4d"), {static_cast<int>(std::trunc(Item->Value()))}));
-        else
-            Row->setText(1, Item->ValueInStr());
-        Row->setText(2, Item->ValueUnitDim());
+        ShowValue(Row, Item);
         QString changeMark = Item->ValueChanged() ? QStringLiteral("*") : QString();
         const QString status = StatusText(Item->StatusIndex(), Item->Status());
         Row->setText(3, status);
@@ -401,6 +398,35 @@ void TParameterList_Frame::UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item)
     }
     --FFilling;
     ApplyGroupView();
+}
+
+void TParameterList_Frame::ShowValue(QTreeWidgetItem* Row, const TParameterItem* Item)
+{
+    ++FFilling;
+    if (ValueAbsent && ValueAbsent(Item)) {
+        Row->setText(1, QStringLiteral("-"));
+        Row->setText(2, QString());
+    } else {
+        if (Item->ValueType() == t_pvalue_integer)
+            Row->setText(1, Format(QStringLiteral("%0.4d"), {static_cast<int>(std::trunc(Item->Value()))}));
+        else
+            Row->setText(1, Item->ValueInStr());
+        Row->setText(2, Item->ValueUnitDim());
+    }
+    --FFilling;
+}
+
+void TParameterList_Frame::RefreshValues()
+{
+    for (QTreeWidgetItem* row : FRows)
+        if (const TParameterItem* item = ItemOf(row))
+            ShowValue(row, item);
+}
+
+void TParameterList_Frame::ValueSetByUser(TParameterItem* Item)
+{
+    if (OnValueSetByUser)
+        OnValueSetByUser(Item);
 }
 
 void TParameterList_Frame::DeleteRow(QTreeWidgetItem* Row)
@@ -571,8 +597,14 @@ void TParameterList_Frame::EditParameters()
         return;
     if (!CanChangeValue(item))
         return;
-    if (EditParameterDialog)
-        EditParameterDialog(item);
+    if (EditParameterDialog) {
+        const QPointer<TParameterList_Frame> alive(this);
+        const bool given = EditParameterDialog(item);
+        if (!alive)
+            return;
+        if (given)
+            ValueSetByUser(item);
+    }
     SetFocusParameterListView();
 }
 
@@ -582,6 +614,7 @@ void TParameterList_Frame::SetDefaultValue()
     if (item && CanChangeValue(item)) {
         item->ResetValueDefault();
         item->SetStatusIndex(-1);
+        ValueSetByUser(item);
     }
 }
 
@@ -591,6 +624,7 @@ void TParameterList_Frame::SetLastValue()
     if (item && CanChangeValue(item)) {
         item->ResetValueToLastOkValue();
         item->SetStatusIndex(-1);
+        ValueSetByUser(item);
     }
 }
 

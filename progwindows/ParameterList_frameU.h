@@ -58,8 +58,16 @@ public:
 
     void SetFocusParameterListView();
 
-    // The value dialog of one parameter, shown modally; it writes the value into the parameter itself.
-    std::function<void(TParameterItem*)> EditParameterDialog;
+    // The value dialog of one parameter, shown modally; it writes the value into the parameter itself and
+    // answers whether the user gave one (OK rather than Cancel).
+    std::function<bool(TParameterItem*)> EditParameterDialog;
+    // A parameter the list holds no value of for the user (a parameter file that lacks it): its row shows "-"
+    // as its value and no unit. Empty: every parameter shows its value.
+    std::function<bool(const TParameterItem*)> ValueAbsent;
+    // The user gave the parameter a value through the list: the value dialog, the default or the last value.
+    std::function<void(TParameterItem*)> OnValueSetByUser;
+    // Every row shows its value again (after what ValueAbsent answers changed).
+    void RefreshValues();
 
     QTreeWidget* ParameterListView() const;
     QMenu* ParameterPopupMenu() const { return FPopupMenu; }
@@ -97,6 +105,8 @@ private:
     void ClearRows();
     void AddRow(TParameterItem* Item);
     void UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item);
+    void ShowValue(QTreeWidgetItem* Row, const TParameterItem* Item);
+    void ValueSetByUser(TParameterItem* Item);
     void DeleteRow(QTreeWidgetItem* Row);
     void Resynchronise();
     void ItemChanged(TParameterItem* Item);

@@ -61,8 +61,7 @@ void THARTQelLx330MeasWForm::UpdateMeasValueInWindow()
     THARTQelGenericMeasWForm::UpdateMeasValueInWindow();
     THART_Generic* driver = Driver();
     if (const auto* block = driver ? dynamic_cast<const THART_QelGenericMeasBlock*>(driver->MeasBlock()) : nullptr)
-        TOT1TOT2StaticText()->setText(
-            Format(QStringLiteral("TOT1: %0.3f; TOT2: %0.3f %s"), {block->TOT1(), block->TOT2(), block->TOTunit()}));
+        TOT1TOT2StaticText()->setText(QelTotalisersText(*block, QStringLiteral("; ")));
 }
 
 // =========================================================================================================

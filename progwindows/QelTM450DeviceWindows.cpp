@@ -318,11 +318,15 @@ void THARTQelTM450MeasWForm::UpdateMeasValueInWindow()
     THART_Generic* driver = Driver();
     if (const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr) {
         const QString valueFormat = QStringLiteral("%0.3f %s");
-        PrimaryValueStaticText()->setText(Format(valueFormat, {block->PV(), block->PVUnit()}));
-        CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
-        SecondaryValueStaticText()->setText(Format(valueFormat, {block->SV(), block->SVUnit()}));
-        TVStaticText()->setText(Format(valueFormat, {block->TV(), block->TVUnit()}));
-        QVStaticText()->setText(Format(valueFormat, {block->QV(), block->QVUnit()}));
+        using B = THART_GenericMeasBlock;
+        PrimaryValueStaticText()->setText(
+            MeasValueText(*block, B::mvPV, Format(valueFormat, {block->PV(), block->PVUnit()})));
+        CurrentValueStaticText()->setText(
+            MeasValueText(*block, B::mvCurrent, Format(QStringLiteral("%f mA"), {block->Current()})));
+        SecondaryValueStaticText()->setText(
+            MeasValueText(*block, B::mvSV, Format(valueFormat, {block->SV(), block->SVUnit()})));
+        TVStaticText()->setText(MeasValueText(*block, B::mvTV, Format(valueFormat, {block->TV(), block->TVUnit()})));
+        QVStaticText()->setText(MeasValueText(*block, B::mvQV, Format(valueFormat, {block->QV(), block->QVUnit()})));
     }
     auto* tm450 = dynamic_cast<THART_QelTM450*>(driver);
     const TAdditionalTransmitterStatusAndErrorTM450* status = tm450 ? tm450->TM450Status() : nullptr;

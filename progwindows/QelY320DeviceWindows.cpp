@@ -11,6 +11,7 @@
 #include "platform/ui/Charts.h"
 #include "progwindows/H7DevAStatusErrorFrames.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
+#include "progwindows/HARTQelGenericMeasWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 
 #include <QGridLayout>
@@ -87,7 +88,8 @@ void THARTQelY320MeasWForm::UpdateMeasValueInWindow()
     auto* driver = dynamic_cast<THART_QelY320*>(Driver());
     const THART_QelGenericMeasBlock* block = driver ? driver->GetMeasBlock() : nullptr;
     if (block) {
-        FPrimary->setText(Format(QStringLiteral("%0.3f %s"), {block->PV(), block->PVUnit()}));
+        using B = THART_QelGenericMeasBlock;
+        FPrimary->setText(MeasValueText(*block, B::mvPV, Format(QStringLiteral("%0.3f %s"), {block->PV(), block->PVUnit()})));
         if (driver->SimulationIsActive()) {
             const QString hint = tr("Simulation mode active!\r\nThe displayed value is the value given by the "
                                     "simulation (not a real measured value)!");
@@ -108,16 +110,15 @@ void THARTQelY320MeasWForm::UpdateMeasValueInWindow()
                 FPrimary->setStyleSheet(QStringLiteral("color: navy; background-color: yellow"));
             }
         }
-        FCurrent->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
-        FLevel->setText(Format(QStringLiteral("%0.3f %s"), {block->LEV(), block->LEVunit()}));
-        FTotals->setText(
-            Format(QStringLiteral("TOT1: %0.3f; TOT2: %0.3f %s"), {block->TOT1(), block->TOT2(), block->TOTunit()}));
-        const QString status = block->StatusStateInStr();
+        FCurrent->setText(MeasValueText(*block, B::mvCurrent, Format(QStringLiteral("%f mA"), {block->Current()})));
+        FLevel->setText(MeasValueText(*block, B::mvLEV, Format(QStringLiteral("%0.3f %s"), {block->LEV(), block->LEVunit()})));
+        FTotals->setText(QelTotalisersText(*block, QStringLiteral("; ")));
+        const QString status = MeasValueText(*block, B::mvES, block->StatusStateInStr());
         FStatus->setText(status);
         FStatus->setToolTip(status);
-        FMode->setText(block->ModeStateInStr());
+        FMode->setText(MeasValueText(*block, B::mvES, block->ModeStateInStr()));
         SetRelayBoxOn(block->RelayPresent());
-        RelayStateStaticText()->setText(block->RelayStateInStr());
+        RelayStateStaticText()->setText(MeasValueText(*block, B::mvES, block->RelayStateInStr()));
     }
     AfterMeasValueUpdate();
 }

@@ -38,6 +38,12 @@ TDeviceParameterEditorViewerForm::TDeviceParameterEditorViewerForm(TComponent* A
             ApplyGomb()->setEnabled(true);
     };
     connect(ApplyGomb(), &QPushButton::clicked, this, [this] { ApplyGombClick(); });
+    // The model's list stands for the parameters; what a file lacks is not shown as the model's default value.
+    ParameterListFrame()->ValueAbsent = [this](const TParameterItem* Item) { return ValueAbsent(Item); };
+    ParameterListFrame()->OnValueSetByUser = [this](TParameterItem* Item) {
+        FValuesHeld.insert(Item->ParameterNumberID());
+        ParameterListFrame()->RefreshValues();
+    };
 }
 
 TDeviceParameterEditorViewerForm::~TDeviceParameterEditorViewerForm() = default;
@@ -176,7 +182,32 @@ void TDeviceParameterEditorViewerForm::MakeDeviceCurrent(TDev_HartGeneric* ADevi
         Free(old);
     }
     FCurrentDevice = ADevice;
+    // A new model's list holds no value of a file yet.
+    FValuesHeld.clear();
     SetDevice(ADevice);
+}
+
+bool TDeviceParameterEditorViewerForm::ValueAbsent(const TParameterItem* Item) const
+{
+    // The file's own list (a model without a device class, or values left to correct) holds only its values.
+    const TParameterHolder* model = FCurrentDevice ? FCurrentDevice->DeviceParameterHolder() : nullptr;
+    return Item && model && ParameterListFrame()->ParameterHolder() == model
+           && FValuesHeld.count(Item->ParameterNumberID()) == 0;
+}
+
+void TDeviceParameterEditorViewerForm::ParameterFileLoadEnded()
+{
+    const TParameterHolder* model = FCurrentDevice ? FCurrentDevice->DeviceParameterHolder() : nullptr;
+    if (!model || ParameterListFrame()->ParameterHolder() != model)
+        return;
+    // The loader marks every value it took from the file, and only those: the model's list shows them, and
+    // the file's, not the model's defaults, stand for what the file holds.
+    FValuesHeld.clear();
+    const TParameterItems* items = model->Parameters();
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->GetItem(i)->StatusIndex() == pstValidated)
+            FValuesHeld.insert(items->GetItem(i)->ParameterNumberID());
+    ParameterListFrame()->RefreshValues();
 }
 
 void TDeviceParameterEditorViewerForm::ShowSelectedDeviceType(TDeviceIdentData* DeviceInfo)

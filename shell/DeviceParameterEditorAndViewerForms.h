@@ -6,6 +6,7 @@
 
 #include "progwindows/DeviceParameterEditorForms.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,12 @@ protected:
     void ShowLoadMessage(const QString& Msg, TMsgDlgType Type) override;
     void LoadedDeviceInfo(TDeviceIdentData* Loaded) override;
     void LoadingDeviceInfoMatching(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& DevicesIsMatch) override;
+    void ParameterFileLoadEnded() override;
 
 private:
     void FillModelList();
+    // Whether the model's list shows no value for the parameter: neither the file shown nor the user gave one.
+    bool ValueAbsent(const TParameterItem* Item) const;
     // Detaches and frees the old device object; the new one (or none) becomes the editor's device.
     void MakeDeviceCurrent(TDev_HartGeneric* ADevice);
 
@@ -68,4 +72,6 @@ private:
     bool FUserSelectDeviceTypeEnabled = false;
     bool FAutoDeviceTypeSelection = true;
     TDev_HartGeneric* FCurrentDevice = nullptr;
+    // The parameters of the model's list that hold a value of the file shown, or one the user gave.
+    std::set<Integer> FValuesHeld;
 };

@@ -855,6 +855,7 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
     const auto hour = static_cast<Word>(msOfDay / 3600000);
     Context.AppendTime(line, x, hour, minute, second, msec);
     const int seriesCount = FSeriesSource->SeriesCount();
+    const bool noSample = FSeriesSource->IsBreak(Index);
     for (const int field : Context.ActiveFields) {
         line.Put(Context.ListSeparatorUtf8);
         // Series filled together hold the record's point at its own index: looked for only when they do not.
@@ -863,7 +864,7 @@ Integer TTrendArchive::WriteRecord(const TWriteContext& Context, int Index)
             point = Index < FSeriesSource->PointCount(field) && FSeriesSource->PointX(field, Index) == x
                         ? Index
                         : FindPointIndexByX(*FSeriesSource, field, x, Index);
-        if (point < 0)
+        if (noSample || point < 0)
             line.Put("null", 4);
         else
             AppendFixed4(line, FSeriesSource->PointY(field, point), Context.FS, Context.DecimalSeparatorUtf8);

@@ -35,6 +35,9 @@ public:
     // The quantity the PV series (series 0) measures as its axis title names it; empty when the window does
     // not show it.
     virtual QString PVQuantityName() const { return {}; }
+    // The point set at Index stands where no sample was taken (the trend's lines break there): it has no value
+    // in any series.
+    virtual bool IsBreak(int Index) const { return false; }
 };
 
 // Index of the point of the series whose X is exactly X, -1 when there is none. The point at Hint is tried
@@ -130,7 +133,8 @@ public:
     // The first line of the open file plus CR LF; false when it cannot be read.
     bool ReadArchiveFirstLine(QString& Line);
     // Writes the point set at Index as a record at the file's position: 0; -5 with no file open; -3 when
-    // Index is not a point of series 0; -2 when writing failed.
+    // Index is not a point of series 0; -2 when writing failed. A field whose series has no point at the set's
+    // time, and every field of a set where no sample was taken (where the trend's lines break), is "null".
     Integer WriteArchiveRecord(int Index);
     // Closes the file: saved count and last-saved indexes -1, recording stopped, a running save ended.
     void CloseArchiveFile();

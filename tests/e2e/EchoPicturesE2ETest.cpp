@@ -6,6 +6,7 @@
 // set the windows are also saved as pictures there.
 #include "NetworkE2ESupport.h"
 
+#include "controls/EInfoParamListView.h"
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevQelTM450.h"
@@ -23,6 +24,7 @@
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "echo/ui/GenEchoMapWinForms.h"
+#include "echo/ui/ListMapViewerForms.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
@@ -43,15 +45,18 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace EchoPicturesE2ETestFile {
 
@@ -111,6 +116,21 @@ protected:
         window->Show();
         EXPECT_TRUE(WaitIdle());
         return window;
+    }
+    // The Y320's programming window, its echoes read ("Get") and its echo diagram shown; the frame in Frame.
+    TY320EchoListMapWForm* OpenY320Diagram(TY320EchoListMapFrame*& Frame)
+    {
+        auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        Frame = window->EchoListMapFrm();
+        Frame->SetEchoMapPossibleUseEnabled(true);
+        Frame->GetGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        Frame->ShowDiagramGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        return dynamic_cast<TY320EchoListMapWForm*>(Frame->EchoListMapDiagramForm());
     }
     bool Asked(Word Command)
     {
@@ -284,15 +304,8 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
     auto* sim = static_cast<TSimQelY320Device*>(Sim);
-    auto* window = Open<TQelY320FamilyPrgWForm>(QStringLiteral("QelY320_Device"));
-    ASSERT_NE(window, nullptr);
-    TY320EchoListMapFrame* frame = window->EchoListMapFrm();
-    frame->SetEchoMapPossibleUseEnabled(true);
-    frame->GetGomb()->click();
-    ASSERT_TRUE(WaitIdle());
-    frame->ShowDiagramGomb()->click();
-    ASSERT_TRUE(WaitIdle());
-    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
     ASSERT_NE(diagram, nullptr);
     diagram->resize(1000, 640);
     TEchoInfoStorageHolder* store = frame->EchoInfoStorageHolder();
@@ -372,6 +385,51 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramShowsTheEchoListOnTheMapsGrid)
     Draw(chart);
     EXPECT_DOUBLE_EQ(diagram->Bottom2Axes()->CustomLabelValue(0), 0.5);
     ExpectNothingCoveredOrCut(chart);
+    diagram->Close();
+}
+
+// The side table of the live Y320 echo diagram and that of the echo data file viewer showing the file the
+// diagram saved follow one rule: every row shows its value alike in both, and the counts, codes and sample
+// positions (the detected peaks P70, the hardware code P98, a point's position P3021) whole.
+TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramsSideTableShowsTheValuesAsTheFileViewerDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
+    ASSERT_NE(diagram, nullptr);
+    const auto rowsOf = [](const TEchoInfoParamListView* aList) {
+        std::map<Integer, QString> rows;
+        for (int r = 0; aList && r < aList->ItemsCount(); ++r) {
+            const TListRow row = aList->FetchRow(r);
+            if (row.Filled && row.Data)
+                rows[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] = row.Text(1);
+        }
+        return rows;
+    };
+    const std::map<Integer, QString> live =
+        rowsOf(diagram->findChild<TEchoInfoParamListView*>(QStringLiteral("EchoInfoParamLV")));
+    ASSERT_FALSE(live.empty());
+
+    // The user saves the echo data and opens the file in the echo data file viewer.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("y320.dat"));
+    Dialogs.AnswerFile(path);
+    Dialogs.AnswerMessage(mrOk);
+    frame->findChild<QPushButton*>(QStringLiteral("SaveToFileGomb"))->click();
+    ASSERT_TRUE(QFile::exists(path));
+    TOwnedPtr<TListMapViewerForm> viewer = CreateOwned<TListMapViewerForm>(nullptr);
+    Dialogs.AnswerFile(path);
+    Dialogs.AnswerMessage(mrOk);
+    viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"))->click();
+    const std::map<Integer, QString> file = rowsOf(viewer->EchoInfoParamLV());
+    EXPECT_EQ(file, live);
+    for (Integer whole : {70, 98, 3021}) {
+        ASSERT_EQ(live.count(whole), 1u) << whole;
+        bool isNumber = false;
+        live.at(whole).toLongLong(&isNumber);
+        EXPECT_TRUE(isNumber) << whole << " " << live.at(whole).toStdString();
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     diagram->Close();
 }
 

@@ -311,6 +311,15 @@ protected:
         PullTheLine();
         return WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
     }
+    // The simulator's line is back and the user connects again; true once the port is open.
+    bool ConnectAgain()
+    {
+        Host.Start();
+        if (!PlugTheLine() || !A("Action_Connect")->isEnabled())
+            return false;
+        A("Action_Connect")->trigger();
+        return Net->ComEngine()->Connected();
+    }
     // N seconds pass on the recording window's clock, one tick each.
     void Seconds(int N)
     {
@@ -413,11 +422,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
     Seconds(180);
     EXPECT_EQ(Window->DataBlocksNum(), 1);
 
-    Host.Start();
-    ASSERT_TRUE(PlugTheLine());
-    ASSERT_TRUE(A("Action_Connect")->isEnabled());
-    A("Action_Connect")->trigger();
-    ASSERT_TRUE(Net->ComEngine()->Connected());
+    ASSERT_TRUE(ConnectAgain());
     ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
     EXPECT_FALSE(Window->LinkLost());
     EXPECT_FALSE(Net->RecordingLinkLost());
@@ -431,6 +436,33 @@ TEST_P(NodeRecordingLinkLossE2ETest, ARecordingGoesOnWhenThePortIsBackAndTheView
     ASSERT_EQ(viewer->RowCount(), 2);
     EXPECT_EQ(viewer->RowText(0, 3), "");
     EXPECT_EQ(viewer->RowText(1, 3), "2 since " + DateTimeToStr(first));
+}
+
+// The line comes back between two slots: the sample the recording owed is taken then, 39 seconds after the
+// last slot it stood for, and fills none of them; the timer's next slot takes its sample on time. The viewer
+// counts the three slots that passed without a sample, not the records that were written.
+TEST_P(NodeRecordingLinkLossE2ETest, TheSampleOwedFromBeforeTheLossFillsNoSlotOfTheGap)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    const TDateTime first = Clock;
+    ASSERT_TRUE(KillTheLine());
+    Seconds(219);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+
+    ASSERT_TRUE(ConnectAgain());
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    Seconds(21);
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 3; }));
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+
+    TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer();
+    ASSERT_EQ(viewer->RowCount(), 3);
+    EXPECT_EQ(viewer->RowText(0, 3), "");
+    EXPECT_EQ(viewer->RowText(1, 3), "3 since " + DateTimeToStr(first));
+    EXPECT_EQ(viewer->RowText(2, 3), "");
+    EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("3 sample(s) of this recording are missing"))
+        << viewer->MissingSamplesLabel()->text().toStdString();
 }
 
 // The modem comes back on the same port and the port list sees it again (the main window passes that on to the

@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -57,6 +61,70 @@ protected:
     {
         return WaitFor([&] { return Net->GetPollingStateIsProgress() == On; }) && (On || WaitIdle());
     }
+    // The user chooses the archive in the settings dialog.
+    void ChooseArchive(THARTQelGenTrendWindow* Trend, const QString& Path)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(Path);
+            Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            return mrNone;
+        });
+        Trend->ArchiveSettings();
+    }
+    // The records of an archive, each split into its fields after the time stamp.
+    static std::vector<QStringList> ArchiveRecords(THARTQelGenTrendWindow* Trend, const QString& Path)
+    {
+        std::vector<QStringList> records;
+        QFile file(Path);
+        if (!file.open(QIODevice::ReadOnly))
+            return records;
+        const QChar separator = Trend->ArchiveSettingsForm()->Settings()->CSV_FileSettings()->ListItemSeparator();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (int i = 1; i < lines.size(); ++i)
+            records.push_back(lines[i].split(separator).mid(1));
+        return records;
+    }
+    // Polls the trend's device until the trend holds Sets more point sets.
+    bool PollSets(THARTQelGenTrendWindow* Trend, int Sets)
+    {
+        const int target = Trend->Chart()->Series(0)->Count() + Sets;
+        return WaitFor([&] { return Trend->Chart()->Series(0)->Count() >= target; });
+    }
+    // The PV line as the chart draws it: the graph's own data, a NaN value where the line breaks.
+    static std::vector<double> DrawnPV(THARTQelGenTrendWindow* Trend)
+    {
+        std::vector<double> values;
+        auto* graph = qobject_cast<QCPGraph*>(Trend->Chart()->Series(0)->Handle());
+        if (!graph)
+            return values;
+        for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
+            values.push_back(point->value);
+        return values;
+    }
+    // The breaks of the drawn PV line: the indexes of its NaN points.
+    static std::vector<int> Breaks(THARTQelGenTrendWindow* Trend)
+    {
+        std::vector<int> breaks;
+        const std::vector<double> values = DrawnPV(Trend);
+        for (size_t i = 0; i < values.size(); ++i)
+            if (std::isnan(values[i]))
+                breaks.push_back(int(i));
+        return breaks;
+    }
+    // "Save Trend" into a new archive; the records of the file, each split into its fields.
+    std::vector<QStringList> SaveTrendRecords(THARTQelGenTrendWindow* Trend)
+    {
+        const QString path = Dir.filePath(QStringLiteral("saved.csv"));
+        ChooseArchive(Trend, path);
+        Dialogs.AnswerMessage(mrOk);
+        Trend->SaveTrendButton()->click();
+        EXPECT_EQ(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1), "Trend saved successfully.");
+        return ArchiveRecords(Trend, path);
+    }
+    static bool AllNull(const QStringList& Fields)
+    {
+        return !Fields.isEmpty() && std::all_of(Fields.begin(), Fields.end(), [](const QString& F) { return F == "null"; });
+    }
 
     TSimHartDevice* LN = nullptr;
     TScriptedDialogs Dialogs;
@@ -76,12 +144,7 @@ TEST_F(TrendWindowE2ETest, PollingFillsTheTrendAndTheRecordingTheArchive)
     // The archive is chosen in the settings dialog; starting the recording while nothing polls asks to start
     // polling, and the answer Yes starts it.
     const QString path = Dir.filePath(QStringLiteral("ln330.csv"));
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
-        Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-        return mrNone;
-    });
-    trend->ArchiveSettings();
+    ChooseArchive(trend, path);
     Dialogs.AnswerMessage(mrYes);
     trend->StartRecording();
     ASSERT_TRUE(trend->Archive()->RecordingOn());
@@ -134,4 +197,100 @@ TEST_F(TrendWindowE2ETest, NoPointSetWhileTheDeviceIsNotPolled)
     ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
     ASSERT_TRUE(WaitPolling(false));
     EXPECT_EQ(trend->Chart()->Series(0)->Count(), 1);
+}
+
+// Polling stops and starts again, and the device stays silent for a while within a run: at each place the
+// trend's line breaks (a null point set, a NaN in the graph's data) instead of running straight across the
+// time no sample was taken; between sets of the device's consecutive turns it does not. "Save Trend" writes the
+// break as a record whose every field is "null", in its place between the records around it.
+TEST_F(TrendWindowE2ETest, TheLineBreaksWhereNoSampleWasTakenAndTheSavedFileShowsIt)
+{
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    TChartSeries* pv = trend->Chart()->Series(0);
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(PollSets(trend, 3));
+    EXPECT_TRUE(Breaks(trend).empty());
+
+    // Polling stopped, and started again.
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitPolling(false));
+    const int firstRun = pv->Count();
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(PollSets(trend, 3));
+    EXPECT_EQ(Breaks(trend), std::vector<int>{firstRun});
+
+    // The device stops answering for two of its turns; polling goes on.
+    const int beforeSilence = pv->Count();
+    const Cardinal silentFrom = Net->PollingTurnOf(0);
+    bool silent = true;
+    WithSims([&] { LN->Faults().Silent = true; });
+    const auto trendUpdate = Net->OnPollingDeviceProgress;
+    Net->OnPollingDeviceProgress = [&](TObject* Sender, Integer dev, Integer cmd, TPollingState state) {
+        if (silent && Net->PollingTurnOf(0) >= silentFrom + 2) {
+            silent = false;
+            WithSims([&] { LN->ClearFaults(); });
+        }
+        trendUpdate(Sender, dev, cmd, state);
+    };
+    ASSERT_TRUE(PollSets(trend, 3));
+    Net->OnPollingDeviceProgress = trendUpdate;
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitPolling(false));
+    EXPECT_FALSE(silent);
+    EXPECT_EQ(Breaks(trend), (std::vector<int>{firstRun, beforeSilence}));
+    // Every break stands between the sets around it.
+    for (int at : Breaks(trend)) {
+        EXPECT_TRUE(pv->IsNull(at));
+        EXPECT_LT(pv->XValue(at - 1), pv->XValue(at));
+        EXPECT_LT(pv->XValue(at), pv->XValue(at + 1));
+        for (int series = 1; series < trend->Chart()->SeriesCount(); ++series)
+            EXPECT_TRUE(trend->Chart()->Series(series)->IsNull(at)) << series;
+    }
+
+    const std::vector<QStringList> records = SaveTrendRecords(trend);
+    ASSERT_EQ(int(records.size()), pv->Count());
+    for (int i = 0; i < pv->Count(); ++i)
+        EXPECT_EQ(AllNull(records[size_t(i)]), pv->IsNull(i)) << i << ": " << records[size_t(i)].join(';').toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+// The port goes while polling runs: polling ends, as the node window ends it. The user opens it again and
+// polls: the trend's line breaks between the last set before the loss and the first after it, and recording
+// writes the break as it comes.
+TEST_F(TrendWindowE2ETest, TheLineBreaksAcrossALostLinkAndTheRecordingWritesTheBreak)
+{
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    TChartSeries* pv = trend->Chart()->Series(0);
+    const QString path = Dir.filePath(QStringLiteral("recorded.csv"));
+    ChooseArchive(trend, path);
+    Dialogs.AnswerMessage(mrYes);
+    trend->StartRecording();
+    ASSERT_TRUE(trend->Archive()->RecordingOn());
+    ASSERT_TRUE(WaitPolling(true));
+    ASSERT_TRUE(PollSets(trend, 2));
+
+    // The node window ends what the network was doing once the transport has lost the port.
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] { return !Com->Connected(); }));
+    Net->TerminatedInProgressProcess();
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    const int beforeLoss = pv->Count();
+    Host.Start();
+    Com->SetPort(Host.PortPath());
+    Com->Open();
+    ASSERT_TRUE(Com->Connected());
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(PollSets(trend, 2));
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitPolling(false));
+    EXPECT_EQ(Breaks(trend), std::vector<int>{beforeLoss});
+
+    trend->StopRecording();
+    const std::vector<QStringList> records = ArchiveRecords(trend, path);
+    ASSERT_EQ(int(records.size()), pv->Count());
+    for (int i = 0; i < pv->Count(); ++i)
+        EXPECT_EQ(AllNull(records[size_t(i)]), i == beforeLoss) << records[size_t(i)].join(';').toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }

@@ -328,8 +328,9 @@ TEST_F(BaseHARTNetworkPollingTest, ACycleWalksEveryBatchDeviceAfterDeviceAndStar
         ASSERT_NO_FATAL_FAILURE(Answer());
     }
     EXPECT_EQ(sent, (QStringList{"0:1", "0:2", "0:3", "1:1", "1:2", "1:3", "0:1"}));
-    EXPECT_EQ(Device(0)->MeasRefreshes, 4);
-    EXPECT_EQ(Device(1)->MeasRefreshes, 3);
+    // Once at the start, where the windows show that nothing is read yet, and once for every answer.
+    EXPECT_EQ(Device(0)->MeasRefreshes, 5);
+    EXPECT_EQ(Device(1)->MeasRefreshes, 4);
     EXPECT_EQ(Net->GetDevice(0)->RxCount(), 4);
     EXPECT_EQ(Net->GetDevice(0)->TxCount(), 5);
     // Both devices were left with all their requests answered.
@@ -447,7 +448,8 @@ TEST_F(BaseHARTNetworkPollingTest, ALateAnswerIsPassedOverCountedLostAndTheReque
     ASSERT_NO_FATAL_FAILURE(Answer());
     EXPECT_EQ(driver->RxCount(), 2);
     EXPECT_EQ(Outstanding(), "0:3");
-    EXPECT_EQ(Device(0)->MeasRefreshes, 2);
+    // The start's and the two answers'.
+    EXPECT_EQ(Device(0)->MeasRefreshes, 3);
 }
 
 TEST_F(BaseHARTNetworkPollingTest, OneCyclePollsEachDeviceOnce)

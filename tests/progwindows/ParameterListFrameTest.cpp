@@ -221,7 +221,10 @@ TEST_F(ParameterListFrameTest, ActionsFollowTheRowsAndTheChecks)
     Frame->Row(1)->setSelected(true);
     EXPECT_FALSE(Frame->Action("Action_SetDefaultValue")->isEnabled());
     int edits = 0;
-    Frame->EditParameterDialog = [&](TParameterItem*) { ++edits; };
+    Frame->EditParameterDialog = [&](TParameterItem*) {
+        ++edits;
+        return true;
+    };
     Frame->EditParameters();
     EXPECT_EQ(edits, 0);
     Frame->ParameterListView()->clearSelection();

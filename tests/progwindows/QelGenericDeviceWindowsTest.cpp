@@ -414,8 +414,10 @@ TEST_F(QelGenericWindowsTest, TheWindowsFollowTheDriversAnswers)
     EXPECT_EQ(status->DeviceErrorAndStatus(), (THART_ERRSTAT{0x0200, 0x0011}));
     EXPECT_EQ(status->ErrorRowColor(9), clYellow);
 
-    // With the measuring option the window takes the universal and the maker's measured-value answers only.
+    // With the measuring option the window takes the universal and the maker's measured-value answers only (its
+    // "Last update:" shows the time of a refresh once the block holds a value read).
     device->SetUpdateSettingOptions({uAutoUpdateMeasWinFields});
+    driver->MeasBlock()->SetPV(1.5f);
     double now = 46000.0;
     TScopedClock clock([&] { return now; });
     const struct

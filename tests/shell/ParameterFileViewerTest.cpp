@@ -14,6 +14,9 @@
 #include "progwindows/ParameterList_frameU.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "service/VMTContainer.h"
+#include "platform/SysUtils.h"
+#include "platform/XmlDoc.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +25,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 
+#include <cstdio>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -316,4 +322,89 @@ TEST_F(ParameterFileViewerTest, ATM450FileOpensWithTheTM450sParameterList)
         EXPECT_EQ(Viewer->LoadedDeviceTypeText()->text(), "TM450");
         EXPECT_TRUE(Dialogs.Shown().empty()) << Dialogs.MessageTexts().join('\n').toStdString();
     }
+}
+
+// A TM450 file as the TM450's editor saves it holds the settings the user may write; the viewer shows the
+// TM450's whole list beside it. Every row of a parameter the file holds shows the file's value, and every other
+// row shows "-" with no unit, not the model's default: the serial number (P72, which the file's header names
+// but its parameters do not hold), the offset and period of measure (P45, P46) and the others. A value the user
+// then gives such a parameter is shown.
+TEST_F(ParameterFileViewerTest, AParameterTheFileLacksIsShownAbsent)
+{
+    TOwnedPtr<TDev_HartQelTM450> source = CreateOwned<TDev_HartQelTM450>(nullptr, -1, -1);
+    THART_QelTM450* driver = source->TM450Driver();
+    ASSERT_NE(driver, nullptr);
+    driver->DeviceIdentData()->SetFactoryID(151);
+    driver->DeviceIdentData()->SetTypeID(236);
+    driver->DeviceIdentData()->SetDevID(1048580);
+    TParameterItems* sourceItems = source->DeviceParameterHolder()->Parameters();
+    sourceItems->SetPValue(5, 4321);
+    sourceItems->SetPValue(72, 1048580);
+    const QString file = Dir.filePath(QStringLiteral("tm450.par"));
+    Dialogs.AnswerMessage(mrOk);
+    {
+        TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
+            CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, source.get());
+        ASSERT_EQ(editor->SaveToFile(file), 1);
+    }
+    Dialogs.Clear();
+
+    // What the file holds, read from the file itself.
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromFile(doc, file));
+    const pugi::xml_node root = doc.document_element();
+    EXPECT_EQ(ChildByName(ChildByName(ChildByName(root, QStringLiteral("Header")), QStringLiteral("DeviceDatas")),
+                          QStringLiteral("SerialNumber"))
+                  .text()
+                  .as_string(),
+              std::string("1048580"));
+    std::map<int, QString> held;
+    for (pugi::xml_node item : ChildByName(root, QStringLiteral("Parameters_Data")).children("Item"))
+        held[item.attribute("ID").as_int()] = QString::fromUtf8(item.attribute("Value").as_string());
+    ASSERT_FALSE(held.empty());
+    for (int lacking : {45, 46, 47, 72, 73})
+        ASSERT_EQ(held.count(lacking), 0u) << lacking;
+
+    ASSERT_EQ(Viewer->LoadFromFile(false, file), 1);
+    ASSERT_EQ(DeviceClass(), "QelTM450_Device");
+    TParameterList_Frame* list = Viewer->ParameterListFrame();
+    ASSERT_EQ(list->ParameterHolder(), Viewer->CurrentDevice()->DeviceParameterHolder());
+    const auto rowOf = [list](int aNumber) -> QTreeWidgetItem* {
+        for (int r = 0; r < list->RowCount(); ++r)
+            if (list->Row(r)->data(0, TParameterList_Frame::rrParamNum).toInt() == aNumber)
+                return list->Row(r);
+        return nullptr;
+    };
+    int shown = 0, absent = 0;
+    for (int r = 0; r < list->RowCount(); ++r) {
+        const QTreeWidgetItem* row = list->Row(r);
+        const int number = row->data(0, TParameterList_Frame::rrParamNum).toInt();
+        SCOPED_TRACE(number);
+        if (held.count(number) != 0) {
+            ++shown;
+            EXPECT_NE(row->text(1), "-");
+            EXPECT_NEAR(P(number)->Value(), held[number].replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                        1e-3);
+        } else {
+            ++absent;
+            EXPECT_EQ(row->text(1), "-");
+            EXPECT_EQ(row->text(2), "");
+        }
+    }
+    std::printf("rows: %d with the file's value, %d absent\n", shown, absent);
+    EXPECT_GT(shown, 0);
+    for (int lacking : {45, 46, 47, 72, 73})
+        EXPECT_NE(rowOf(lacking), nullptr) << lacking;
+
+    // The user sets the period of measure to its default: now it has a value, shown with its unit.
+    QTreeWidgetItem* period = rowOf(46);
+    ASSERT_NE(period, nullptr);
+    list->ParameterListView()->setCurrentItem(period);
+    list->Action("Action_SetDefaultValue")->trigger();
+    period = rowOf(46);
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->text(1), Format(QStringLiteral("%0.4d"), {int(P(46)->Value())}));
+    EXPECT_EQ(period->text(2), P(46)->ValueUnitDim());
+    EXPECT_EQ(rowOf(45)->text(1), "-");
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty());
 }

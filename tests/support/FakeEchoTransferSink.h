@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 class TFakeEchoTransferSink : public TEchoTransferSink
@@ -45,6 +46,7 @@ public:
     std::vector<QString> InfoParamUnitTexts;
     std::vector<Integer> InfoParamGroups;
     std::vector<QString> InfoParamCaptions;
+    std::map<Integer, int> InfoParamDecimals; // by parameter number
     std::vector<Word> InfoParamAccess;
     struct TMeasured
     {
@@ -265,6 +267,14 @@ public:
         if (at < 0)
             return false;
         InfoParamCaptions[size_t(at)] = aCaption;
+        return true;
+    }
+    bool SetEchoInfoParamDecimals(Integer aNumber, int aDecimals) override
+    {
+        const Integer at = InfoPosition(aNumber);
+        if (at < 0)
+            return false;
+        InfoParamDecimals[aNumber] = aDecimals;
         return true;
     }
     void AddEchoInfoParam(Integer aNumber, const QString& aCaption, Integer aGroup, Word aAccessWord) override

@@ -76,7 +76,16 @@ TEST(RecordingHolders, MissingSamplesFromTheTimeStamps)
     } cases[] = {
         {"every slice, timers a little late", {2, 63, 124, 185}, 186, {0, 0, 0, 0}, 0},
         {"two slices left out between two records", {2, 182}, 200, {0, 2}, 0},
-        {"less than one and a half slices is no gap", {2, 91}, 120, {0, 0}, 0},
+        {"a sample half a slice late leaves its slot empty", {2, 91}, 120, {0, 1}, 0},
+        {"the timer's seconds of unevenness fill their slots", {0, 72, 119, 193}, 200, {0, 0, 0, 0}, 0},
+        // 1:58:30, then 2:02:09: three slots passed; the timer's next slot is 2:02:30.
+        {"a late sample after a lost link fills no slot", {0, 219, 240, 300}, 300, {0, 3, 0, 0}, 0},
+        {"a slot missed right after the late sample", {0, 219, 300}, 300, {0, 3, 1}, 0},
+        {"two samples in one slot miss nothing", {0, 60, 70, 120}, 120, {0, 0, 0, 0}, 0},
+        {"stopped by the user before the late sample's next slot", {0, 219}, 230, {0, 3}, 0},
+        // The schedule expected 3660, the timer had drifted twenty seconds in the hour: the samples after the
+        // first back keep their rhythm and lack nothing.
+        {"the timer drifted during a long gap", {0, 3620, 3680, 3740}, 3740, {0, 60, 0, 0}, 0},
         {"stopped two slices after the last record", {3}, 124, {0}, 2},
         {"the first sample taken late", {125}, 130, {2}, 0},
         {"a slice of five minutes", {5, 905}, 1360, {0, 2}, 1, 5},

@@ -1085,17 +1085,65 @@ void TGenTrendWindow::EndUpdate()
     }
 }
 
+bool TGenTrendWindow::PollingTurn(Cardinal& Turn) const
+{
+    TBaseHARTNetwork* network = Network();
+    THART_Generic* driver = Driver();
+    if (!network || !driver)
+        return false;
+    for (Integer i = 0; i < network->GetDeviceCount() && i < 256; ++i)
+        if (network->GetDevice(Byte(i)) == driver) {
+            Turn = network->PollingTurnOf(Byte(i));
+            return true;
+        }
+    return false;
+}
+
+bool TGenTrendWindow::AddBreakSet()
+{
+    TChartSeries* pv = FChart->SeriesCount() > 0 ? FChart->Series(0) : nullptr;
+    if (!pv || pv->Count() == 0)
+        return false;
+    const double last = pv->XValue(pv->Count() - 1);
+    const double now = Now();
+    if (!(now > last))
+        return false;
+    const double at = last + (now - last) / 2;
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->AddNull(at);
+    FBreakSets.push_back(pv->Count() - 1);
+    return true;
+}
+
 void TGenTrendWindow::UpdateMeasValues()
 {
     BeginUpdate();
-    if (ReadNewMeasValues()) {
-        // Counts the set (Trend Size) and, while recording, writes it.
-        const QPointer<TGenTrendWindow> self(this);
+    // A set comes at the end of the device's turn. When a turn went by without one since the newest set (the
+    // device did not answer, polling paused or stopped, the link was lost), no sample was taken there: the
+    // line breaks before this set rather than run straight across the time nothing was measured.
+    const TPollingState state = PollingProgressState();
+    Cardinal turn = 0;
+    const bool setDue = (state == TPollingState::DeviceDone || state == TPollingState::DevicePartlyDone)
+                        && PollingTurn(turn);
+    bool broken = false;
+    if (setDue && FLineGoesOnFromTurn && turn != FTurnOfNewestSet && turn != FTurnOfNewestSet + 1) {
+        broken = AddBreakSet();
+        FLineGoesOnFromTurn = false;
+    }
+    const bool added = ReadNewMeasValues();
+    if (added) {
+        FLineGoesOnFromTurn = setDue;
+        FTurnOfNewestSet = turn;
+    }
+    // Counts the sets (Trend Size) and, while recording, writes them: the break first.
+    const QPointer<TGenTrendWindow> self(this);
+    for (int sets = int(broken) + int(added); sets > 0; --sets) {
         FArchive->NewPointSetAdded();
         if (!self)
             return;
-        RefreshControlsEnabled();
     }
+    if (broken || added)
+        RefreshControlsEnabled();
     RefreshShowPVMode();
     EndUpdate();
 }
@@ -1156,6 +1204,11 @@ double TGenTrendWindow::PointX(int Series, int Index) const
 double TGenTrendWindow::PointY(int Series, int Index) const
 {
     return FChart->Series(Series)->YValue(Index);
+}
+
+bool TGenTrendWindow::IsBreak(int Index) const
+{
+    return std::binary_search(FBreakSets.begin(), FBreakSets.end(), Index);
 }
 
 QString TGenTrendWindow::PVQuantityName() const
@@ -1443,6 +1496,8 @@ void TGenTrendWindow::ClearDiagram()
         return;
     for (int i = 0; i < FChart->SeriesCount(); ++i)
         FChart->Series(i)->Clear();
+    FLineGoesOnFromTurn = false;
+    FBreakSets.clear();
     RefreshArchiveInfo();
     FScrollLink->Update();
     FChart->Invalidate();

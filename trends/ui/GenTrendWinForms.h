@@ -225,6 +225,7 @@ public:
     double PointX(int Series, int Index) const override;
     double PointY(int Series, int Index) const override;
     QString PVQuantityName() const override;
+    bool IsBreak(int Index) const override;
 
     TNotifyEvent OnTrendWinAfterShow;
 
@@ -279,6 +280,11 @@ private:
     bool AskRecordingCancel();
     void SetPathFromSettings();
     std::vector<TArchiveSeriesState> ArchiveSeriesList() const;
+    // The number of the device's polling turn now; false without a network that knows the device.
+    bool PollingTurn(Cardinal& Turn) const;
+    // A point set of null points (no value in any series) between the newest set and now: the lines break
+    // there and the archive writes "null" for every field. False when the trend holds no set before now.
+    bool AddBreakSet();
     QAction* NewAction(const QString& Caption, const QKeySequence& Shortcut, const std::function<void()>& Execute);
 
     TChart* FChart = nullptr;
@@ -293,6 +299,11 @@ private:
     TTrendWinCloseSettings FPendingCloseSettings = twcs_WinCloseMinimize;
     bool FClosing = false;
     int FUpdateCount = 0;
+    // The polling turn of the newest point set, while the line goes on from it.
+    bool FLineGoesOnFromTurn = false;
+    Cardinal FTurnOfNewestSet = 0;
+    // The indexes of the point sets that stand where no sample was taken, ascending.
+    std::vector<int> FBreakSets;
     std::vector<TTrendDiagramChangedStatesType> FDiagramChangedStates;
     std::vector<int> FExtraAxisPozVekt;
     int FExtraAxisNum = 0;

@@ -26,6 +26,20 @@ void SetBackground(QWidget* Widget, TColor Color)
 
 } // namespace
 
+QString MeasValueText(const THART_GenericMeasBlock& Block, int Value, const QString& Text)
+{
+    return Block.IsRead(Value) ? Text : QStringLiteral("-");
+}
+
+QString CurrentAndPercentText(const THART_GenericMeasBlock& Block)
+{
+    if (!Block.IsRead(THART_GenericMeasBlock::mvCurrent) && !Block.IsRead(THART_GenericMeasBlock::mvPercent))
+        return QStringLiteral("-");
+    return MeasValueText(Block, THART_GenericMeasBlock::mvCurrent, Format(QStringLiteral("%f mA"), {Block.Current()}))
+           + QStringLiteral(", ")
+           + MeasValueText(Block, THART_GenericMeasBlock::mvPercent, Format(QStringLiteral("%f %%"), {Block.Percent()}));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TGenericMeasWForm
 
@@ -285,7 +299,11 @@ void TGenericMeasWFormGenGraphic::SetRelayBoxOn(bool Value)
 
 void TGenericMeasWFormGenGraphic::ShowLastUpdateTime()
 {
-    ui->LastUpdateStaticText->setText(FormatDateTime(QStringLiteral("hh:nn:ss"), Now()));
+    // Polling has started and nothing is read yet: the window shows no values, and no time of them.
+    THART_Generic* driver = Driver();
+    const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr;
+    ui->LastUpdateStaticText->setText(block && !block->AnyRead() ? QStringLiteral("-")
+                                                                  : FormatDateTime(QStringLiteral("hh:nn:ss"), Now()));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -331,12 +349,14 @@ void THARTGenericMeasWForm::UpdateMeasValueInWindow()
     THART_Generic* driver = Driver();
     if (const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr) {
         const QString valueFormat = QStringLiteral("%0.3f %s");
-        fields->PrimaryValueStaticText->setText(Format(valueFormat, {block->PV(), block->PVUnit()}));
-        fields->CurrentValueStaticText->setText(
-            Format(QStringLiteral("%f mA, %f %%"), {block->Current(), block->Percent()}));
-        fields->SecondaryValueStaticText->setText(Format(valueFormat, {block->SV(), block->SVUnit()}));
-        fields->TVStaticText->setText(Format(valueFormat, {block->TV(), block->TVUnit()}));
-        fields->QVStaticText->setText(Format(valueFormat, {block->QV(), block->QVUnit()}));
+        using B = THART_GenericMeasBlock;
+        fields->PrimaryValueStaticText->setText(
+            MeasValueText(*block, B::mvPV, Format(valueFormat, {block->PV(), block->PVUnit()})));
+        fields->CurrentValueStaticText->setText(CurrentAndPercentText(*block));
+        fields->SecondaryValueStaticText->setText(
+            MeasValueText(*block, B::mvSV, Format(valueFormat, {block->SV(), block->SVUnit()})));
+        fields->TVStaticText->setText(MeasValueText(*block, B::mvTV, Format(valueFormat, {block->TV(), block->TVUnit()})));
+        fields->QVStaticText->setText(MeasValueText(*block, B::mvQV, Format(valueFormat, {block->QV(), block->QVUnit()})));
     }
     AfterMeasValueUpdate();
 }

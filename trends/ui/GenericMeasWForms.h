@@ -29,6 +29,14 @@ class TGenericMeasWFormGenGraphic;
 class THARTGenericMeasWFields;
 } // namespace Ui
 
+class THART_GenericMeasBlock;
+
+// The text of a value of the block: Text once a reading of this polling run has set the value, "-" (no value)
+// before, rather than the 0 of a block that never read it or the value of an earlier run.
+QString MeasValueText(const THART_GenericMeasBlock& Block, int Value, const QString& Text);
+// The loop current and the percent of range, "%f mA, %f %%", each part "-" while not read; "-" for neither.
+QString CurrentAndPercentText(const THART_GenericMeasBlock& Block);
+
 class TGenericMeasWForm : public TForm, public IDevMeasWindow
 {
     Q_OBJECT
@@ -156,7 +164,8 @@ public:
 protected:
     // Where a family puts its value fields.
     QWidget* MeasFieldsPanel() const;
-    // Shows the current time as "hh:nn:ss" in "Last update:".
+    // Shows the current time as "hh:nn:ss" in "Last update:"; "-" while the device's block holds no value read
+    // in this polling run.
     void ShowLastUpdateTime();
 
 private:

@@ -6,7 +6,9 @@
 #include "parameters/parametercontener.h"
 #include "service/VMTContainer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -164,29 +166,48 @@ TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems
     const Int64 slice = Int64(aInfo.TimeSlice()) * 60;
     if (slice <= 0)
         return missing;
-    // The samples due in a gap of that many seconds; a gap shorter than one and a half slices is the timers'
-    // unevenness, not a missing sample.
-    const auto due = [slice](Int64 Seconds) -> Integer {
-        if (2 * Seconds < 3 * slice)
-            return 0;
-        return Integer(std::min<Int64>(Seconds / slice, std::numeric_limits<Integer>::max()));
-    };
+    // A sample is taken on its slot's tick, or a few seconds after it when it waits for the device's values to
+    // be read anew; one taken later than that (a sample the recording owed from before a lost link) stands for
+    // no slot: the slots it came after passed without a sample.
+    constexpr Int64 allowance = 15;
+    const auto count = [](Int64 Slots) { return Integer(std::min<Int64>(Slots, std::numeric_limits<Integer>::max())); };
     const Int64 start = RecordingSecondOf(aInfo.StartDateTime());
+    Int64 next = start; // the first slot not yet accounted for
     Int64 previous = start;
     bool inRecording = false;
+    bool previousOnSlot = true;
     for (Integer i = 0; i < aRecords.GetCount(); ++i) {
         const Int64 at = RecordingSecondOf(aRecords.GetItem(i)->DateTime());
         if (at < start) {
             inRecording = false;
             continue;
         }
-        // The first sample is due at the start; after a record, a slice after it. The record itself is the
-        // last sample due before it, taken late.
-        missing.Before[size_t(i)] = inRecording ? std::max(due(at - previous) - 1, 0) : due(at - start);
-        previous = at;
+        const bool first = !inRecording;
         inRecording = true;
+        // The schedule begins with the first sample, which waits for the device's first reading; a first
+        // sample a slice or more after the start counts the slots from the start.
+        bool onSlot = first && at - start < slice;
+        // A sample one slice after a sample taken off the slots is on the timer's slot: the slots the
+        // schedule expected had drifted from the timer's.
+        if (!first && !previousOnSlot && std::abs(at - (previous + slice)) <= allowance)
+            onSlot = true;
+        if (!onSlot) {
+            if (first)
+                next = start;
+            const Int64 passed = next + allowance < at ? (at - allowance - next - 1) / slice + 1 : 0;
+            missing.Before[size_t(i)] = count(passed);
+            next += passed * slice;
+            onSlot = std::abs(at - next) <= allowance;
+        }
+        // The schedule goes on from a sample on its slot; one taken off the slots leaves it as it was.
+        if (onSlot)
+            next = at + slice;
+        previous = at;
+        previousOnSlot = onSlot;
     }
-    if (inRecording)
-        missing.AfterLast = due(RecordingSecondOf(aInfo.EndDateTime()) - previous);
+    // The slots due up to the end that passed without a sample.
+    const Int64 end = RecordingSecondOf(aInfo.EndDateTime());
+    if (inRecording && next <= end)
+        missing.AfterLast = count((end - next) / slice + 1);
     return missing;
 }

@@ -138,10 +138,12 @@ private:
     std::vector<TRecordingRecordItem*> FItems;
 };
 
-// The samples a recording lacks, found from the time stamps alone (older files carry nothing more): a sample
-// is due at the start and every time slice after a record; a record stands for the last sample due before it.
-// A gap shorter than one and a half slices lacks nothing. A record before the recording's start (an earlier
-// recording appended to in the same file) is not compared with the one after it.
+// The samples a recording lacks, found from the time stamps and the time slice alone (older files carry
+// nothing more): the schedule's slots are a slice apart, beginning with the first sample (or at the start when
+// that sample came a slice or more after it), and go on from every sample taken on its slot. A slot is missing
+// when it passed without a sample within a few seconds of it; a sample taken later than that (one the recording
+// owed from before a lost link) stands for no slot. A record before the recording's start (an earlier recording
+// appended to in the same file) is not compared with the one after it.
 struct TRecordingMissingSamples
 {
     // Per record: the samples missing right before it.
