@@ -2102,12 +2102,12 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Name</source>
-        <extracomment>Null-szint távolság</extracomment>
+        <extracomment>Zero-level distance</extracomment>
         <translation>Abstand des Nullniveaus</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Description</source>
-        <extracomment>Null-szint távolság (tartály magasság)</extracomment>
+        <extracomment>Zero-level distance (tank height)</extracomment>
         <translation>Abstand des Nullniveaus (Behälterhöhe)</translation>
     </message>
     <message>
@@ -2227,7 +2227,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P25_Description</source>
-        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Visszhang kiejtes</extracomment>
+        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Echo blanking</extracomment>
         <translation>A: Echoauswahl im Messfenster; B: Echo-Akzeptanzrate; C: Mehrfachechoüberwachung; D: Echoausblendung</translation>
     </message>
     <message>
@@ -2247,7 +2247,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P28_Description</source>
-        <extracomment>A: Echo loss handling; B: Error indication delay; C: Szintkövetési késleltetés utáni beállás módja; D: Trapeze transition time</extracomment>
+        <extracomment>A: Echo loss handling; B: Error indication delay; C: Settling mode after the level tracking delay; D: Trapeze transition time</extracomment>
         <translation>A: Verhalten bei Echoverlust; B: Verzögerung der Fehlermeldung; C: Einschwingart nach der Nachführverzögerung; D: Trapez-Übergangszeit</translation>
     </message>
     <message>
@@ -2267,12 +2267,12 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Name</source>
-        <extracomment>Specific gravity (felső közeg)</extracomment>
+        <extracomment>Specific gravity (upper medium)</extracomment>
         <translation>Spezifisches Gewicht (oberes Medium)</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Description</source>
-        <extracomment>Specific gravity felső közeg</extracomment>
+        <extracomment>Specific gravity of the upper medium</extracomment>
         <translation>Spezifisches Gewicht oberes Medium</translation>
     </message>
     <message>
@@ -2412,7 +2412,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P57_Description</source>
-        <extracomment>A: IWR Tx power reduction [dB]; B: Default regio; C: (no caption); D: (no caption)</extracomment>
+        <extracomment>A: IWR Tx power reduction [dB]; B: Default region; C: (no caption); D: (no caption)</extracomment>
         <translation>A: IWR-Sendeleistungsreduzierung [dB]; B: Standardregion; C: (ohne Bezeichnung); D: (ohne Bezeichnung)</translation>
     </message>
     <message>
@@ -2462,7 +2462,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P67_Description</source>
-        <extracomment>Meres utani maradek feszultseg</extracomment>
+        <extracomment>Remaining voltage after the measurement</extracomment>
         <translation>Restspannung nach der Messung</translation>
     </message>
     <message>
@@ -2472,7 +2472,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P68_Description</source>
-        <extracomment>Meres utani maradek feszultseg min.</extracomment>
+        <extracomment>Remaining voltage after the measurement, minimum</extracomment>
         <translation>Restspannung nach der Messung min.</translation>
     </message>
     <message>
@@ -2497,7 +2497,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P72_Name</source>
-        <extracomment>Selected echo amplitudo</extracomment>
+        <extracomment>Selected echo amplitude</extracomment>
         <translation>Amplitude des gewählten Echos</translation>
     </message>
     <message>
@@ -2512,12 +2512,12 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Name</source>
-        <extracomment>Szintvaltozas sebesseg</extracomment>
+        <extracomment>Level change speed</extracomment>
         <translation>Füllstandsänderungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Description</source>
-        <extracomment>Szintvaltozas sebessege</extracomment>
+        <extracomment>Speed of the level change</extracomment>
         <translation>Geschwindigkeit der Füllstandsänderung</translation>
     </message>
     <message>
@@ -2592,7 +2592,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P88_Name</source>
-        <extracomment>Szimuláció teljes ideje (timeout)</extracomment>
+        <extracomment>Total simulation time (timeout)</extracomment>
         <translation>Gesamtdauer der Simulation (Timeout)</translation>
     </message>
     <message>
@@ -2637,7 +2637,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P98_Description</source>
-        <extracomment>A: Interfesz type; B: RelePresent; C: Antenna anyaga; D: HW type</extracomment>
+        <extracomment>A: Interface type; B: Relay present; C: Antenna material; D: HW type</extracomment>
         <translation>A: Schnittstellentyp; B: Relais vorhanden; C: Antennenmaterial; D: Hardwaretyp</translation>
     </message>
     <message>

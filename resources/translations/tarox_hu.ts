@@ -2102,12 +2102,12 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Name</source>
-        <extracomment>Null-szint távolság</extracomment>
+        <extracomment>Zero-level distance</extracomment>
         <translation>Nullszint távolság</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Description</source>
-        <extracomment>Null-szint távolság (tartály magasság)</extracomment>
+        <extracomment>Zero-level distance (tank height)</extracomment>
         <translation>Nullszint távolság (tartálymagasság)</translation>
     </message>
     <message>
@@ -2227,7 +2227,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P25_Description</source>
-        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Visszhang kiejtes</extracomment>
+        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Echo blanking</extracomment>
         <translation>A: Visszhangválasztás a mérési ablakban; B: Visszhang-elfogadási arány; C: Többszörös visszhang figyelése; D: Visszhang kiejtés</translation>
     </message>
     <message>
@@ -2247,7 +2247,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P28_Description</source>
-        <extracomment>A: Echo loss handling; B: Error indication delay; C: Szintkövetési késleltetés utáni beállás módja; D: Trapeze transition time</extracomment>
+        <extracomment>A: Echo loss handling; B: Error indication delay; C: Settling mode after the level tracking delay; D: Trapeze transition time</extracomment>
         <translation>A: Visszhangvesztés kezelése; B: Hibajelzés késleltetése; C: Szintkövetési késleltetés utáni beállás módja; D: Trapéz átmeneti idő</translation>
     </message>
     <message>
@@ -2267,12 +2267,12 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Name</source>
-        <extracomment>Specific gravity (felső közeg)</extracomment>
+        <extracomment>Specific gravity (upper medium)</extracomment>
         <translation>Fajsúly (felső közeg)</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Description</source>
-        <extracomment>Specific gravity felső közeg</extracomment>
+        <extracomment>Specific gravity of the upper medium</extracomment>
         <translation>Fajsúly felső közeg</translation>
     </message>
     <message>
@@ -2412,7 +2412,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P57_Description</source>
-        <extracomment>A: IWR Tx power reduction [dB]; B: Default regio; C: (no caption); D: (no caption)</extracomment>
+        <extracomment>A: IWR Tx power reduction [dB]; B: Default region; C: (no caption); D: (no caption)</extracomment>
         <translation>A: IWR adóteljesítmény-csökkentés [dB]; B: Alapértelmezett régió; C: (nincs felirat); D: (nincs felirat)</translation>
     </message>
     <message>
@@ -2462,7 +2462,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P67_Description</source>
-        <extracomment>Meres utani maradek feszultseg</extracomment>
+        <extracomment>Remaining voltage after the measurement</extracomment>
         <translation>Mérés utáni maradék feszültség</translation>
     </message>
     <message>
@@ -2472,7 +2472,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P68_Description</source>
-        <extracomment>Meres utani maradek feszultseg min.</extracomment>
+        <extracomment>Remaining voltage after the measurement, minimum</extracomment>
         <translation>Mérés utáni maradék feszültség min.</translation>
     </message>
     <message>
@@ -2497,7 +2497,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P72_Name</source>
-        <extracomment>Selected echo amplitudo</extracomment>
+        <extracomment>Selected echo amplitude</extracomment>
         <translation>A kiválasztott visszhang amplitúdója</translation>
     </message>
     <message>
@@ -2512,12 +2512,12 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Name</source>
-        <extracomment>Szintvaltozas sebesseg</extracomment>
+        <extracomment>Level change speed</extracomment>
         <translation>Szintváltozás sebesség</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Description</source>
-        <extracomment>Szintvaltozas sebessege</extracomment>
+        <extracomment>Speed of the level change</extracomment>
         <translation>Szintváltozás sebessége</translation>
     </message>
     <message>
@@ -2592,7 +2592,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P88_Name</source>
-        <extracomment>Szimuláció teljes ideje (timeout)</extracomment>
+        <extracomment>Total simulation time (timeout)</extracomment>
         <translation>Szimuláció teljes ideje (időtúllépés)</translation>
     </message>
     <message>
@@ -2637,7 +2637,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P98_Description</source>
-        <extracomment>A: Interfesz type; B: RelePresent; C: Antenna anyaga; D: HW type</extracomment>
+        <extracomment>A: Interface type; B: Relay present; C: Antenna material; D: HW type</extracomment>
         <translation>A: Interfész típus; B: Relé megléte; C: Antenna anyaga; D: HW típus</translation>
     </message>
     <message>
