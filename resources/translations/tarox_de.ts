@@ -3558,7 +3558,7 @@ Folgende Parameter wurden nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Maßeinheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -4177,7 +4177,7 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Zeitüberschreitung:</translation>
+        <translation>Antwortzeitlimit (ms):</translation>
     </message>
     <message>
         <source>Cycle time:</source>
@@ -5926,22 +5926,6 @@ Prüfen Sie die Datei!</translation>
         <translation>Diagramm anzeigen</translation>
     </message>
     <message>
-        <source>Attention!<byte value="xd"/>
-The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
-Use the </source>
-        <translation>Achtung!<byte value="xd"/>
-Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
-Verwenden Sie die Funktion </translation>
-    </message>
-    <message>
-        <source>polling</source>
-        <translation>Polling</translation>
-    </message>
-    <message>
-        <source> function to view accurate measured values.</source>
-        <translation>, um genaue Messwerte zu sehen.</translation>
-    </message>
-    <message>
         <source>Attention! The echo diagram reading and drawing function is not supported on this unit! The minimum firmware version is %s.<byte value="xd"/>
 Please upgrade your device to use this feature!</source>
         <translation>Achtung! Das Lesen und Zeichnen des Echodiagramms wird von diesem Gerät nicht unterstützt! Die Mindest-Firmwareversion ist %s.<byte value="xd"/>
@@ -5950,6 +5934,14 @@ Bitte aktualisieren Sie Ihr Gerät, um diese Funktion zu nutzen!</translation>
     <message>
         <source>Device Echo map data file|*.dat</source>
         <translation>Echokarten-Datendatei des Geräts|*.dat</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
+Use the &quot;polling&quot; function to view accurate measured values.</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
+Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -10455,7 +10447,7 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
     </message>
     <message>
         <source>Idle</source>
-        <translation>Ruht</translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>Tx</source>
@@ -10483,7 +10475,7 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
     </message>
     <message>
         <source>Idle-StepNextCmd</source>
-        <translation>Ruht – nächster Befehl</translation>
+        <translation>Frei – nächster Befehl</translation>
     </message>
     <message>
         <source>WaitBTFound</source>
@@ -11267,7 +11259,7 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Zeitüberschreitung:</translation>
+        <translation>Antwortzeitlimit (ms):</translation>
     </message>
     <message>
         <source>Gap time:</source>
@@ -14000,7 +13992,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Time slice:</source>
-        <translation>Zeitscheibe:</translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Data blocks:</source>
@@ -14026,9 +14018,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>Ok</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0.2d minute</source>
-        <translation>%0.2d Minuten</translation>
+        <translation>
+            <numerusform>%0.2d Minute</numerusform>
+            <numerusform>%0.2d Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14071,7 +14066,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Time slice (minutes):</source>
-        <translation>Zeitscheibe (Minuten):</translation>
+        <translation>Abtastintervall (Minuten):</translation>
     </message>
     <message>
         <source>Options</source>

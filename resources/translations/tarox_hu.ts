@@ -3558,7 +3558,7 @@ A következő paraméterek nem lettek beírva: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Egység</translation>
+        <translation>Mértékegység</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -4177,7 +4177,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Időtúllépés:</translation>
+        <translation>Válaszidő-korlát (ms):</translation>
     </message>
     <message>
         <source>Cycle time:</source>
@@ -5114,7 +5114,7 @@ Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, 
     <name>TCustomBaseThresholdSettingsListView</name>
     <message>
         <source>No.: %0.2d - %s</source>
-        <translation>Sz.: %0.2d - %s</translation>
+        <translation>Ssz.: %0.2d - %s</translation>
     </message>
 </context>
 <context>
@@ -5926,22 +5926,6 @@ Ellenőrizze a fájlt!</translation>
         <translation>Diagram megjelenítése</translation>
     </message>
     <message>
-        <source>Attention!<byte value="xd"/>
-The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
-Use the </source>
-        <translation>Figyelem!<byte value="xd"/>
-A visszhanglista és a diagram értékei pontatlan mért értékek (kompenzáció és eltolás nélkül)!<byte value="xd"/>
-A pontos mért értékekhez használja a(z) </translation>
-    </message>
-    <message>
-        <source>polling</source>
-        <translation>lekérdezés</translation>
-    </message>
-    <message>
-        <source> function to view accurate measured values.</source>
-        <translation> funkciót.</translation>
-    </message>
-    <message>
         <source>Attention! The echo diagram reading and drawing function is not supported on this unit! The minimum firmware version is %s.<byte value="xd"/>
 Please upgrade your device to use this feature!</source>
         <translation>Figyelem! Ez a készülék nem támogatja a visszhangdiagram kiolvasását és rajzolását! A minimális firmware-verzió: %s.<byte value="xd"/>
@@ -5950,6 +5934,14 @@ A funkció használatához frissítse a készüléket!</translation>
     <message>
         <source>Device Echo map data file|*.dat</source>
         <translation>Készülék visszhangtérkép-adatfájl|*.dat</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
+Use the &quot;polling&quot; function to view accurate measured values.</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhanglista és a diagram értékei pontatlan mért értékek (kompenzáció és eltolás nélkül)!<byte value="xd"/>
+A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</translation>
     </message>
 </context>
 <context>
@@ -11267,7 +11259,7 @@ Csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Időtúllépés:</translation>
+        <translation>Válaszidő-korlát (ms):</translation>
     </message>
     <message>
         <source>Gap time:</source>
@@ -14000,7 +13992,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Time slice:</source>
-        <translation>Időszelet:</translation>
+        <translation>Mintavételi időköz:</translation>
     </message>
     <message>
         <source>Data blocks:</source>
@@ -14026,9 +14018,11 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>Ok</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0.2d minute</source>
-        <translation>%0.2d perc</translation>
+        <translation>
+            <numerusform>%0.2d perc</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14071,7 +14065,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Time slice (minutes):</source>
-        <translation>Időszelet (perc):</translation>
+        <translation>Mintavételi időköz (perc):</translation>
     </message>
     <message>
         <source>Options</source>
