@@ -11754,7 +11754,7 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
     </message>
     <message>
         <source>Remaining time of the next sampling: %s</source>
-        <translation>Restzeit bis zur nächsten Abtastung: %s</translation>
+        <translation>Nächste Abtastung in: %s</translation>
     </message>
     <message>
         <source>End: %s</source>
@@ -11903,6 +11903,18 @@ Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lese
 Once the modem is back, try again: the port opens again by itself.</source>
         <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid DeviceID!</source>
+        <translation>WARNUNG: Ungültige Geräte-ID!</translation>
+    </message>
+    <message>
+        <source>%1 BUT WARNING: Invalid DeviceID!</source>
+        <translation>%1, ABER WARNUNG: Ungültige Geräte-ID!</translation>
+    </message>
+    <message>
+        <source>Recording held: the link to the device is lost</source>
+        <translation>Aufzeichnung angehalten: Verbindung zum Gerät verloren</translation>
     </message>
 </context>
 <context>

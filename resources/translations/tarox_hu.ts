@@ -11754,7 +11754,7 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
     </message>
     <message>
         <source>Remaining time of the next sampling: %s</source>
-        <translation>Hátralévő idő a következő mintavételig: %s</translation>
+        <translation>Következő mintavételig: %s</translation>
     </message>
     <message>
         <source>End: %s</source>
@@ -11903,6 +11903,18 @@ Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küld
 Once the modem is back, try again: the port opens again by itself.</source>
         <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
 Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid DeviceID!</source>
+        <translation>FIGYELEM: Érvénytelen készülékazonosító!</translation>
+    </message>
+    <message>
+        <source>%1 BUT WARNING: Invalid DeviceID!</source>
+        <translation>%1, DE FIGYELEM: Érvénytelen készülékazonosító!</translation>
+    </message>
+    <message>
+        <source>Recording held: the link to the device is lost</source>
+        <translation>Felvétel felfüggesztve: megszakadt a kapcsolat a készülékkel</translation>
     </message>
 </context>
 <context>
