@@ -206,9 +206,10 @@ def begins_with(text, term):
 
 
 def check_terms(path, terms, problems):
+    language_terms = terms.get(ts_language(path), [])
     for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
         source = english.replace("&", "")
-        for sources, allowed in terms.get(ts_language(path), []):
+        for sources, allowed in language_terms:
             if not any(begins_with(source, term) for term in sources):
                 continue
             for text in texts:
