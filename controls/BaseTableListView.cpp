@@ -427,7 +427,7 @@ void TCustomEchoListListView::CreateDefaultColumns()
     ClearColumns();
     AddColumn(colNo, QObject::tr("No."), -1, false, 35, 35);
     AddColumn(colDistance, QObject::tr("Distance"), -1, false, 60, 60);
-    AddColumn(colDim, QObject::tr("Dim"), -1, false, 30, 35);
+    AddTranslatedColumn(colDim, QT_TRANSLATE_NOOP("QObject", "Dim"), -1, false, 30, 35);
     AddColumn(colAmplitude, QObject::tr("Amplitude"), -1, false, 60, 65);
     AddColumn(colAmplUnit, QObject::tr("[dB]"), -1, true, 35, 35);
     if (StatusColumnOn()) {

@@ -56,7 +56,7 @@ void TCustomBaseEchoInfoParamListView::CreateDefaultColumns()
     FDesignedWidths.clear();
     AddColumn(colName, QObject::tr("Name"), -1, false, 60, 150);
     AddColumn(colValue, QObject::tr("Value"), -1, false, 60, 60);
-    AddColumn(colUnit, QObject::tr("Unit"), -1, false, 60, 60);
+    AddTranslatedColumn(colUnit, QT_TRANSLATE_NOOP("QObject", "Unit"), -1, false, 60, 60);
 }
 
 void TCustomBaseEchoInfoParamListView::FitColumnsToRows()

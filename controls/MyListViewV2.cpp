@@ -470,6 +470,30 @@ int TCustomEditListView::AddColumn(int Tag, const QString& Caption, int Index, b
     return result;
 }
 
+int TCustomEditListView::AddTranslatedColumn(int Tag, const char* Source, int Index, bool AutoSize, int MinWidth,
+                                             int Width)
+{
+    const int added = AddColumn(Tag, QCoreApplication::translate("QObject", Source), Index, AutoSize, MinWidth, Width);
+    if (TListColumn* column = ColumnByTag(Tag); column && added >= 0)
+        column->Source = Source;
+    return added;
+}
+
+void TCustomEditListView::changeEvent(QEvent* Event)
+{
+    TControlEx<QTableView>::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange)
+        return;
+    // A switch finds a caption's English by its translation, which two columns may share: the columns that
+    // know their English take it from there.
+    for (int i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].Source) {
+            const QString caption = QCoreApplication::translate("QObject", FColumns[i].Source);
+            if (caption != FColumns[i].Caption)
+                FModel->setHeaderData(i, Qt::Horizontal, caption, Qt::DisplayRole);
+        }
+}
+
 void TCustomEditListView::DeleteColumn(int Index)
 {
     if (Index < 0 || Index >= FColumns.size())

@@ -86,6 +86,8 @@ struct TListColumn
 {
     int Tag = 0;
     QString Caption;
+    // The English caption (translation context "QObject") when the column follows the language itself.
+    const char* Source = nullptr;
     int Width = 50;
     int MinWidth = 0;
     bool AutoSize = false;
@@ -160,6 +162,10 @@ public:
     // See the view's rules: an existing tag only moves (Index -1 leaves it); the new column's index, or -1
     // when the tag existed.
     int AddColumn(int Tag, const QString& Caption, int Index, bool AutoSize, int MinWidth, int Width);
+    // The same with the caption's English text (marked with QT_TRANSLATE_NOOP("QObject", ...)): the column shows
+    // it in the language chosen, now and after every switch. Two columns whose English differs keep apart
+    // although a language calls them alike ("Unit" and "Dim").
+    int AddTranslatedColumn(int Tag, const char* Source, int Index, bool AutoSize, int MinWidth, int Width);
     void DeleteColumn(int Index);
     void MoveColumn(int From, int To);
     void SetColumnWidth(int Index, int Width);
@@ -270,6 +276,7 @@ protected:
     // Makes a menu owned by the view, named "PopupMenu_" and the view's name.
     QMenu* NewOwnEditMenu();
 
+    void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;

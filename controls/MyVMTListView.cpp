@@ -67,9 +67,9 @@ void TCustomVMTListView::CreateDefaultColumns()
     ClearColumns();
     AddColumn(1, QObject::tr("No."), -1, false, 35, 35);
     AddColumn(2, QObject::tr("Source"), -1, false, 50, 60);
-    AddColumn(3, QObject::tr("Dim"), -1, false, 30, 40);
+    AddTranslatedColumn(3, QT_TRANSLATE_NOOP("QObject", "Dim"), -1, false, 30, 40);
     AddColumn(4, QObject::tr("Output"), -1, false, 50, 60);
-    AddColumn(5, QObject::tr("Dim"), -1, !FStatusColumnOn, 30, 40);
+    AddTranslatedColumn(5, QT_TRANSLATE_NOOP("QObject", "Dim"), -1, !FStatusColumnOn, 30, 40);
     if (FStatusColumnOn)
         AddColumn(tagStatusColumn, QObject::tr("Status"), -1, true, 45, -2);
 }

@@ -127,7 +127,7 @@ void TCustomBaseThresholdSettingsListView::CreateDefaultColumns()
         AddColumn(colADCValue, QObject::tr("ADCValue"), -1, false, 60, 60);
     if (s.Contains(SColSet_AmplitudeValue)) {
         AddColumn(colAmplitude, QObject::tr("Amplitude"), -1, false, 60, 60);
-        AddColumn(colAmplitudeUnit, QObject::tr("Unit"), -1, false, 60, 60);
+        AddTranslatedColumn(colAmplitudeUnit, QT_TRANSLATE_NOOP("QObject", "Unit"), -1, false, 60, 60);
     }
     if (s.Contains(SColSet_DistCoarseValue))
         AddColumn(colDistCoarse, QObject::tr("Dist. coarse"), -1, false, 60, 70);
@@ -135,7 +135,7 @@ void TCustomBaseThresholdSettingsListView::CreateDefaultColumns()
         AddColumn(colWidthCoarse, QObject::tr("Width coarse"), -1, false, 60, 75);
     if (s.Contains(SColSet_Distance)) {
         AddColumn(colDistance, QObject::tr("Distance"), -1, false, 60, 60);
-        AddColumn(colDistanceUnit, QObject::tr("Unit"), -1, false, 60, 60);
+        AddTranslatedColumn(colDistanceUnit, QT_TRANSLATE_NOOP("QObject", "Unit"), -1, false, 60, 60);
     }
     if (s.Contains(SColSet_DistanceWidth) || s.Contains(SColSet_DistanceWidthIfTypeIsMaskThItem))
         AddColumn(colDistanceWidth, QObject::tr("Distance width"), -1, false, 60, 60);
@@ -170,7 +170,7 @@ void TCustomBaseThresholdSettingsListView::SetShowColumnsSettings(TShowColumnsSe
         if (after < 0)
             continue;
         for (int k = 0; k < group.Count; ++k)
-            AddColumn(group.Tags[k], QObject::tr(group.Captions[k]), after + 1 + k, false, 60, group.Widths[k]);
+            AddTranslatedColumn(group.Tags[k], group.Captions[k], after + 1 + k, false, 60, group.Widths[k]);
     }
     Invalidate();
 }

@@ -821,9 +821,8 @@ bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
                 || value->ParameterType() == pvt_String || !device->ValueChanged() || device->ValueValid()
                 || Single(device->Value()) == item->Value())
                 continue;
-            refused << QStringLiteral("%1 (%2): %3")
-                           .arg(value->Caption().isEmpty() ? device->CaptionName() : value->Caption(),
-                                item->NumStr(), FloatToStr(device->Value()));
+            // The parameter by the name the window's list shows, in the language chosen.
+            refused << QStringLiteral("%1 (%2): %3").arg(item->Name(), item->NumStr(), FloatToStr(device->Value()));
         }
     }
     if (!refused.isEmpty()) {

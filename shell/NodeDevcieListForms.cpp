@@ -52,7 +52,15 @@
 
 namespace {
 
-const QString InvalidDevIDText = QStringLiteral("WARNING: Invalid DeviceID!");
+// The status of a row whose device answered with device id 0, alone and after what the device said.
+QString InvalidDevIDText()
+{
+    return QCoreApplication::translate("TNodeListForm", "WARNING: Invalid DeviceID!");
+}
+QString InvalidDevIDText(const QString& Status)
+{
+    return QCoreApplication::translate("TNodeListForm", "%1 BUT WARNING: Invalid DeviceID!").arg(Status);
+}
 const QString WriteProtectText = QStringLiteral("INWRITE PROTECT!");
 const QColor Silver(0xC0, 0xC0, 0xC0);
 const QColor GreyList(0xA0, 0xA0, 0xA4); // the colour value 0xA4A0A0 of the greyed list (BGR)
@@ -729,7 +737,7 @@ void TNodeListForm::AddFoundDevices(Integer Count)
         item->setCheckState(0, dev.Enabled ? Qt::Checked : Qt::Unchecked);
         Integer state = nrs_Identified;
         if (dev.DevID == 0) {
-            item->setText(nlc_Status, InvalidDevIDText);
+            item->setText(nlc_Status, InvalidDevIDText());
             state = driver->DevIDIsPossibleZeroModeOn() ? nrs_ZeroIDAccepted : nrs_ZeroIDNotAccepted;
         }
         item->setData(0, Qt::UserRole, state);
@@ -742,7 +750,7 @@ void TNodeListForm::AddFoundDevices(Integer Count)
         if (dev.DevID != 0)
             Log(tr("Add Device to list and create device object: ") + text, LogClass_AutoByClassName);
         else
-            Log(tr("Add Device to list and create device object: ") + text + QStringLiteral(" --> ") + InvalidDevIDText,
+            Log(tr("Add Device to list and create device object: ") + text + QStringLiteral(" --> ") + InvalidDevIDText(),
                 LogClass_Warning);
         // The device's answers with its texts reach its row also while a device window holds the engine's
         // events.
@@ -776,7 +784,7 @@ void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
         return;
     QString text = Text;
     if (RowState(DevIndex) == nrs_ZeroIDAccepted)
-        text = Text.isEmpty() ? InvalidDevIDText : Text + QStringLiteral(" BUT ") + InvalidDevIDText;
+        text = Text.isEmpty() ? InvalidDevIDText() : InvalidDevIDText(Text);
     if (item->text(nlc_Status) == text)
         return;
     FSettingRows = true;
@@ -2380,6 +2388,8 @@ void TNodeListForm::DoClose(TCloseAction& Action)
 void TNodeListForm::changeEvent(QEvent* Event)
 {
     TForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange && !FDestroying)
+        RetranslateRecordingTexts();
     if (Event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !FDestroying) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         FormElrejt();

@@ -448,6 +448,12 @@ private:
     void FreeRecordingSettingsForm();
     QString RecordingDeviceSuffix() const;
     void PaintRecordingLamps();
+    // The recording bar's first panel while a sample waits: the wait, or that the link is lost.
+    QString RecordingWaitText() const;
+    void ShowRemainingSampleTime();
+    // The recording's texts of the recording bar and the status bar built again from what they last told, in
+    // the language chosen.
+    void RetranslateRecordingTexts();
 
     // ---- settings files and batch progress
     bool SettingsFileDevice(Integer& DevIndex, TDev_HartGeneric*& Device) const;
@@ -514,6 +520,18 @@ private:
     TRecordingLamp FRecordingSampledLamp;
     TRecordingSettingsForm* FRecordingSettingsForm = nullptr;
     bool FRecordingReInit = false;
+    // What the recording last told, for its texts after a switch of the language.
+    struct TRecordingTold
+    {
+        bool Progress = false;
+        TDateTime Start = 0;
+        TDateTime End = 0;
+        Integer State = 0;
+        Integer Remaining = -1;
+        Integer EngineState = 0;
+        Integer EngineCmdIndex = 0;
+        QString EngineText;
+    } FRecordingTold;
 
     // Device settings transfer.
     bool FSaveAfterRead = false;

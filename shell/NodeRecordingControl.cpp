@@ -197,9 +197,8 @@ void TNodeListForm::BindRecordingSettingsEvents(TRecordingSettingsForm* Form)
     Form->OnStopRecording = [this](TObject*) { RecordingStoppedBySettings(); };
     Form->OnStartError = [this](TObject*) { RecordingStoppedBySettings(); };
     Form->OnSampleTimerProgress = [this](TObject*, Integer Remaining) {
-        if (FRecordingPanels[3])
-            FRecordingPanels[3]->setText(Format(tr("Remaining time of the next sampling: %s"),
-                                                {RemainingTimeText(Cardinal(std::max(Remaining, 0)))}));
+        FRecordingTold.Remaining = Remaining;
+        ShowRemainingSampleTime();
     };
     Form->OnRecordingProgress = [this](TObject*, TDateTime Start, TDateTime End, TRecordingProgressState State) {
         RecordingSettingsProgress(Start, End, Integer(State));
@@ -237,6 +236,7 @@ void TNodeListForm::RecordingStoppedBySettings()
     const Integer index = SelectedIndex();
     FActions.DeleteDevice->setEnabled(FActions.DeviceDetecting->isEnabled() && index >= 0 && RowUsable(index));
     FRecordingStatusBar->hide();
+    FRecordingTold = {};
     TDev_HartGeneric* device = index >= 0 && RowUsable(index) ? DeviceObject(index) : nullptr;
     if (device && !device->IsDeviceHasRecordingMode())
         FActions.DeviceRecording->setVisible(false);
@@ -246,8 +246,42 @@ void TNodeListForm::RecordingStoppedBySettings()
 // ---------------------------------------------------------------------------------------------------------
 // Progress
 
+void TNodeListForm::ShowRemainingSampleTime()
+{
+    if (FRecordingPanels[3] && FRecordingTold.Remaining >= 0)
+        FRecordingPanels[3]->setText(Format(tr("Remaining time of the next sampling: %s"),
+                                            {RemainingTimeText(Cardinal(FRecordingTold.Remaining))}));
+}
+
+QString TNodeListForm::RecordingWaitText() const
+{
+    // The bar's short word for a held recording; its window says the rest.
+    return FRecordingSettingsForm && FRecordingSettingsForm->LinkLost()
+               ? tr("Recording held: the link to the device is lost")
+               : tr("Wait for the next sample time.");
+}
+
+void TNodeListForm::RetranslateRecordingTexts()
+{
+    if (FRecordingTold.Progress)
+        RecordingSettingsProgress(FRecordingTold.Start, FRecordingTold.End, FRecordingTold.State);
+    if (FRecordingPanels[1] && FRecordingSettingsForm && FRecordingSettingsForm->RecordingReally()
+        && FRecordingSettingsForm->LinkLost())
+        FRecordingPanels[1]->setText(RecordingWaitText() + RecordingDeviceSuffix());
+    if (FRecordingTold.State != rsStop && FRecordingTold.State != rsWaitForStartTimeDate)
+        ShowRemainingSampleTime();
+    // The status bar's panel, unless it tells something else since.
+    if (QLabel* panel = StatusPanel(2); panel && !FRecordingTold.EngineText.isEmpty()
+                                        && panel->text() == FRecordingTold.EngineText)
+        EngineRecordingProgress(0, FRecordingTold.EngineCmdIndex, FRecordingTold.EngineState, 0);
+}
+
 void TNodeListForm::RecordingSettingsProgress(TDateTime StartDateTime, TDateTime EndDateTime, Integer State)
 {
+    FRecordingTold.Progress = true;
+    FRecordingTold.Start = StartDateTime;
+    FRecordingTold.End = EndDateTime;
+    FRecordingTold.State = State;
     const QString suffix = RecordingDeviceSuffix();
     const auto panel = [this](int i, const QString& text) {
         if (FRecordingPanels[i])
@@ -276,9 +310,7 @@ void TNodeListForm::RecordingSettingsProgress(TDateTime StartDateTime, TDateTime
         panel(3, QString());
         break;
     case rsWaitForTimerExpiredTimeSlice:
-        panel(1, (FRecordingSettingsForm && FRecordingSettingsForm->LinkLost() ? FRecordingSettingsForm->HeldText()
-                                                                               : tr("Wait for the next sample time."))
-                     + suffix);
+        panel(1, RecordingWaitText() + suffix);
         panel(2, endText);
         break;
     case rsStopWhenTimerExpired:
@@ -324,6 +356,9 @@ void TNodeListForm::EngineRecordingProgress(Integer, Integer DevCmdIndex, Intege
     case rec_stat_LinkLost: text = head + tr("Held: the communication port is lost"); break;
     default: return;
     }
+    FRecordingTold.EngineState = State;
+    FRecordingTold.EngineCmdIndex = DevCmdIndex;
+    FRecordingTold.EngineText = text;
     if (QLabel* panel = StatusPanel(2))
         panel->setText(text);
 }
@@ -363,8 +398,7 @@ void TNodeListForm::BindEngineRecordingEvents()
         FRecordingSettingsForm->SetLinkLost(Lost);
         // The recording status bar says it at once, not only at the next second of the countdown.
         if (FRecordingPanels[1] && FRecordingSettingsForm->RecordingReally())
-            FRecordingPanels[1]->setText((Lost ? FRecordingSettingsForm->HeldText() : tr("Wait for the next sample time."))
-                                         + RecordingDeviceSuffix());
+            FRecordingPanels[1]->setText(RecordingWaitText() + RecordingDeviceSuffix());
     };
     FHartNetwork->OnRecordingError = [](TObject*, const QString& Message) {
         MessageDlg(

@@ -134,10 +134,10 @@ TEchoListMapFrame::~TEchoListMapFrame() = default;
 
 QString TEchoListMapFrame::AttentionText()
 {
-    return QString(tr("Attention!\r\nThe values in the echo list and in the diagram contain non-accurate measured "
-                      "values (compensation and offset missed measured values)!\r\nUse the ")
-                   + QStringLiteral("\"") + tr("polling") + QStringLiteral("\"")
-                   + tr(" function to view accurate measured values."))
+    // One sentence for the translators: the name of the function decides the words around it.
+    return tr("Attention!\r\nThe values in the echo list and in the diagram contain non-accurate measured values "
+              "(compensation and offset missed measured values)!\r\nUse the \"polling\" function to view accurate "
+              "measured values.")
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

@@ -2102,12 +2102,12 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Name</source>
-        <extracomment>Null-szint távolság</extracomment>
+        <extracomment>Zero-level distance</extracomment>
         <translation>Abstand des Nullniveaus</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Description</source>
-        <extracomment>Null-szint távolság (tartály magasság)</extracomment>
+        <extracomment>Zero-level distance (tank height)</extracomment>
         <translation>Abstand des Nullniveaus (Behälterhöhe)</translation>
     </message>
     <message>
@@ -2227,7 +2227,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P25_Description</source>
-        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Visszhang kiejtes</extracomment>
+        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Echo blanking</extracomment>
         <translation>A: Echoauswahl im Messfenster; B: Echo-Akzeptanzrate; C: Mehrfachechoüberwachung; D: Echoausblendung</translation>
     </message>
     <message>
@@ -2247,7 +2247,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P28_Description</source>
-        <extracomment>A: Echo loss handling; B: Error indication delay; C: Szintkövetési késleltetés utáni beállás módja; D: Trapeze transition time</extracomment>
+        <extracomment>A: Echo loss handling; B: Error indication delay; C: Settling mode after the level tracking delay; D: Trapeze transition time</extracomment>
         <translation>A: Verhalten bei Echoverlust; B: Verzögerung der Fehlermeldung; C: Einschwingart nach der Nachführverzögerung; D: Trapez-Übergangszeit</translation>
     </message>
     <message>
@@ -2267,12 +2267,12 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Name</source>
-        <extracomment>Specific gravity (felső közeg)</extracomment>
+        <extracomment>Specific gravity (upper medium)</extracomment>
         <translation>Spezifisches Gewicht (oberes Medium)</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Description</source>
-        <extracomment>Specific gravity felső közeg</extracomment>
+        <extracomment>Specific gravity of the upper medium</extracomment>
         <translation>Spezifisches Gewicht oberes Medium</translation>
     </message>
     <message>
@@ -2412,7 +2412,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P57_Description</source>
-        <extracomment>A: IWR Tx power reduction [dB]; B: Default regio; C: (no caption); D: (no caption)</extracomment>
+        <extracomment>A: IWR Tx power reduction [dB]; B: Default region; C: (no caption); D: (no caption)</extracomment>
         <translation>A: IWR-Sendeleistungsreduzierung [dB]; B: Standardregion; C: (ohne Bezeichnung); D: (ohne Bezeichnung)</translation>
     </message>
     <message>
@@ -2462,7 +2462,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P67_Description</source>
-        <extracomment>Meres utani maradek feszultseg</extracomment>
+        <extracomment>Remaining voltage after the measurement</extracomment>
         <translation>Restspannung nach der Messung</translation>
     </message>
     <message>
@@ -2472,7 +2472,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P68_Description</source>
-        <extracomment>Meres utani maradek feszultseg min.</extracomment>
+        <extracomment>Remaining voltage after the measurement, minimum</extracomment>
         <translation>Restspannung nach der Messung min.</translation>
     </message>
     <message>
@@ -2497,7 +2497,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P72_Name</source>
-        <extracomment>Selected echo amplitudo</extracomment>
+        <extracomment>Selected echo amplitude</extracomment>
         <translation>Amplitude des gewählten Echos</translation>
     </message>
     <message>
@@ -2512,12 +2512,12 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Name</source>
-        <extracomment>Szintvaltozas sebesseg</extracomment>
+        <extracomment>Level change speed</extracomment>
         <translation>Füllstandsänderungsgeschwindigkeit</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Description</source>
-        <extracomment>Szintvaltozas sebessege</extracomment>
+        <extracomment>Speed of the level change</extracomment>
         <translation>Geschwindigkeit der Füllstandsänderung</translation>
     </message>
     <message>
@@ -2592,7 +2592,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P88_Name</source>
-        <extracomment>Szimuláció teljes ideje (timeout)</extracomment>
+        <extracomment>Total simulation time (timeout)</extracomment>
         <translation>Gesamtdauer der Simulation (Timeout)</translation>
     </message>
     <message>
@@ -2637,7 +2637,7 @@ Overwrite?</source>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P98_Description</source>
-        <extracomment>A: Interfesz type; B: RelePresent; C: Antenna anyaga; D: HW type</extracomment>
+        <extracomment>A: Interface type; B: Relay present; C: Antenna material; D: HW type</extracomment>
         <translation>A: Schnittstellentyp; B: Relais vorhanden; C: Antennenmaterial; D: Hardwaretyp</translation>
     </message>
     <message>
@@ -3558,7 +3558,7 @@ Folgende Parameter wurden nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Maßeinheit</translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -4177,7 +4177,7 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Zeitüberschreitung:</translation>
+        <translation>Antwortzeitlimit (ms):</translation>
     </message>
     <message>
         <source>Cycle time:</source>
@@ -5926,22 +5926,6 @@ Prüfen Sie die Datei!</translation>
         <translation>Diagramm anzeigen</translation>
     </message>
     <message>
-        <source>Attention!<byte value="xd"/>
-The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
-Use the </source>
-        <translation>Achtung!<byte value="xd"/>
-Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
-Verwenden Sie die Funktion </translation>
-    </message>
-    <message>
-        <source>polling</source>
-        <translation>Polling</translation>
-    </message>
-    <message>
-        <source> function to view accurate measured values.</source>
-        <translation>, um genaue Messwerte zu sehen.</translation>
-    </message>
-    <message>
         <source>Attention! The echo diagram reading and drawing function is not supported on this unit! The minimum firmware version is %s.<byte value="xd"/>
 Please upgrade your device to use this feature!</source>
         <translation>Achtung! Das Lesen und Zeichnen des Echodiagramms wird von diesem Gerät nicht unterstützt! Die Mindest-Firmwareversion ist %s.<byte value="xd"/>
@@ -5950,6 +5934,14 @@ Bitte aktualisieren Sie Ihr Gerät, um diese Funktion zu nutzen!</translation>
     <message>
         <source>Device Echo map data file|*.dat</source>
         <translation>Echokarten-Datendatei des Geräts|*.dat</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
+Use the &quot;polling&quot; function to view accurate measured values.</source>
+        <translation>Achtung!<byte value="xd"/>
+Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
+Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -10455,7 +10447,7 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
     </message>
     <message>
         <source>Idle</source>
-        <translation>Ruht</translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>Tx</source>
@@ -10483,7 +10475,7 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
     </message>
     <message>
         <source>Idle-StepNextCmd</source>
-        <translation>Ruht – nächster Befehl</translation>
+        <translation>Frei – nächster Befehl</translation>
     </message>
     <message>
         <source>WaitBTFound</source>
@@ -11267,7 +11259,7 @@ Es wacht nur durch die seitlichen Tasten oder durch erneutes Anschließen wieder
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Zeitüberschreitung:</translation>
+        <translation>Antwortzeitlimit (ms):</translation>
     </message>
     <message>
         <source>Gap time:</source>
@@ -11762,7 +11754,7 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
     </message>
     <message>
         <source>Remaining time of the next sampling: %s</source>
-        <translation>Restzeit bis zur nächsten Abtastung: %s</translation>
+        <translation>Nächste Abtastung in: %s</translation>
     </message>
     <message>
         <source>End: %s</source>
@@ -11911,6 +11903,18 @@ Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lese
 Once the modem is back, try again: the port opens again by itself.</source>
         <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid DeviceID!</source>
+        <translation>WARNUNG: Ungültige Geräte-ID!</translation>
+    </message>
+    <message>
+        <source>%1 BUT WARNING: Invalid DeviceID!</source>
+        <translation>%1, ABER WARNUNG: Ungültige Geräte-ID!</translation>
+    </message>
+    <message>
+        <source>Recording held: the link to the device is lost</source>
+        <translation>Aufzeichnung angehalten: Verbindung zum Gerät verloren</translation>
     </message>
 </context>
 <context>
@@ -14000,7 +14004,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Time slice:</source>
-        <translation>Zeitscheibe:</translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Data blocks:</source>
@@ -14026,9 +14030,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>Ok</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0.2d minute</source>
-        <translation>%0.2d Minuten</translation>
+        <translation>
+            <numerusform>%0.2d Minute</numerusform>
+            <numerusform>%0.2d Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14071,7 +14078,7 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     </message>
     <message>
         <source>Time slice (minutes):</source>
-        <translation>Zeitscheibe (Minuten):</translation>
+        <translation>Abtastintervall (Minuten):</translation>
     </message>
     <message>
         <source>Options</source>

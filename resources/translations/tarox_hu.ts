@@ -2102,12 +2102,12 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Name</source>
-        <extracomment>Null-szint távolság</extracomment>
+        <extracomment>Zero-level distance</extracomment>
         <translation>Nullszint távolság</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P04_Description</source>
-        <extracomment>Null-szint távolság (tartály magasság)</extracomment>
+        <extracomment>Zero-level distance (tank height)</extracomment>
         <translation>Nullszint távolság (tartálymagasság)</translation>
     </message>
     <message>
@@ -2227,7 +2227,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P25_Description</source>
-        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Visszhang kiejtes</extracomment>
+        <extracomment>A: Echo selection in the measuring window; B: Echo acceptance rate; C: Multiple echo monitoring; D: Echo blanking</extracomment>
         <translation>A: Visszhangválasztás a mérési ablakban; B: Visszhang-elfogadási arány; C: Többszörös visszhang figyelése; D: Visszhang kiejtés</translation>
     </message>
     <message>
@@ -2247,7 +2247,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P28_Description</source>
-        <extracomment>A: Echo loss handling; B: Error indication delay; C: Szintkövetési késleltetés utáni beállás módja; D: Trapeze transition time</extracomment>
+        <extracomment>A: Echo loss handling; B: Error indication delay; C: Settling mode after the level tracking delay; D: Trapeze transition time</extracomment>
         <translation>A: Visszhangvesztés kezelése; B: Hibajelzés késleltetése; C: Szintkövetési késleltetés utáni beállás módja; D: Trapéz átmeneti idő</translation>
     </message>
     <message>
@@ -2267,12 +2267,12 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Name</source>
-        <extracomment>Specific gravity (felső közeg)</extracomment>
+        <extracomment>Specific gravity (upper medium)</extracomment>
         <translation>Fajsúly (felső közeg)</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P32_Description</source>
-        <extracomment>Specific gravity felső közeg</extracomment>
+        <extracomment>Specific gravity of the upper medium</extracomment>
         <translation>Fajsúly felső közeg</translation>
     </message>
     <message>
@@ -2412,7 +2412,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P57_Description</source>
-        <extracomment>A: IWR Tx power reduction [dB]; B: Default regio; C: (no caption); D: (no caption)</extracomment>
+        <extracomment>A: IWR Tx power reduction [dB]; B: Default region; C: (no caption); D: (no caption)</extracomment>
         <translation>A: IWR adóteljesítmény-csökkentés [dB]; B: Alapértelmezett régió; C: (nincs felirat); D: (nincs felirat)</translation>
     </message>
     <message>
@@ -2462,7 +2462,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P67_Description</source>
-        <extracomment>Meres utani maradek feszultseg</extracomment>
+        <extracomment>Remaining voltage after the measurement</extracomment>
         <translation>Mérés utáni maradék feszültség</translation>
     </message>
     <message>
@@ -2472,7 +2472,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P68_Description</source>
-        <extracomment>Meres utani maradek feszultseg min.</extracomment>
+        <extracomment>Remaining voltage after the measurement, minimum</extracomment>
         <translation>Mérés utáni maradék feszültség min.</translation>
     </message>
     <message>
@@ -2497,7 +2497,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P72_Name</source>
-        <extracomment>Selected echo amplitudo</extracomment>
+        <extracomment>Selected echo amplitude</extracomment>
         <translation>A kiválasztott visszhang amplitúdója</translation>
     </message>
     <message>
@@ -2512,12 +2512,12 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Name</source>
-        <extracomment>Szintvaltozas sebesseg</extracomment>
+        <extracomment>Level change speed</extracomment>
         <translation>Szintváltozás sebesség</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P75_Description</source>
-        <extracomment>Szintvaltozas sebessege</extracomment>
+        <extracomment>Speed of the level change</extracomment>
         <translation>Szintváltozás sebessége</translation>
     </message>
     <message>
@@ -2592,7 +2592,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P88_Name</source>
-        <extracomment>Szimuláció teljes ideje (timeout)</extracomment>
+        <extracomment>Total simulation time (timeout)</extracomment>
         <translation>Szimuláció teljes ideje (időtúllépés)</translation>
     </message>
     <message>
@@ -2637,7 +2637,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>DevQelY320_ParameterList.P98_Description</source>
-        <extracomment>A: Interfesz type; B: RelePresent; C: Antenna anyaga; D: HW type</extracomment>
+        <extracomment>A: Interface type; B: Relay present; C: Antenna material; D: HW type</extracomment>
         <translation>A: Interfész típus; B: Relé megléte; C: Antenna anyaga; D: HW típus</translation>
     </message>
     <message>
@@ -3558,7 +3558,7 @@ A következő paraméterek nem lettek beírva: %1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Egység</translation>
+        <translation>Mértékegység</translation>
     </message>
     <message>
         <source>Edit item</source>
@@ -4177,7 +4177,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Időtúllépés:</translation>
+        <translation>Válaszidő-korlát (ms):</translation>
     </message>
     <message>
         <source>Cycle time:</source>
@@ -5114,7 +5114,7 @@ Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, 
     <name>TCustomBaseThresholdSettingsListView</name>
     <message>
         <source>No.: %0.2d - %s</source>
-        <translation>Sz.: %0.2d - %s</translation>
+        <translation>Ssz.: %0.2d - %s</translation>
     </message>
 </context>
 <context>
@@ -5926,22 +5926,6 @@ Ellenőrizze a fájlt!</translation>
         <translation>Diagram megjelenítése</translation>
     </message>
     <message>
-        <source>Attention!<byte value="xd"/>
-The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
-Use the </source>
-        <translation>Figyelem!<byte value="xd"/>
-A visszhanglista és a diagram értékei pontatlan mért értékek (kompenzáció és eltolás nélkül)!<byte value="xd"/>
-A pontos mért értékekhez használja a(z) </translation>
-    </message>
-    <message>
-        <source>polling</source>
-        <translation>lekérdezés</translation>
-    </message>
-    <message>
-        <source> function to view accurate measured values.</source>
-        <translation> funkciót.</translation>
-    </message>
-    <message>
         <source>Attention! The echo diagram reading and drawing function is not supported on this unit! The minimum firmware version is %s.<byte value="xd"/>
 Please upgrade your device to use this feature!</source>
         <translation>Figyelem! Ez a készülék nem támogatja a visszhangdiagram kiolvasását és rajzolását! A minimális firmware-verzió: %s.<byte value="xd"/>
@@ -5950,6 +5934,14 @@ A funkció használatához frissítse a készüléket!</translation>
     <message>
         <source>Device Echo map data file|*.dat</source>
         <translation>Készülék visszhangtérkép-adatfájl|*.dat</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+The values in the echo list and in the diagram contain non-accurate measured values (compensation and offset missed measured values)!<byte value="xd"/>
+Use the &quot;polling&quot; function to view accurate measured values.</source>
+        <translation>Figyelem!<byte value="xd"/>
+A visszhanglista és a diagram értékei pontatlan mért értékek (kompenzáció és eltolás nélkül)!<byte value="xd"/>
+A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</translation>
     </message>
 </context>
 <context>
@@ -11267,7 +11259,7 @@ Csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel
     </message>
     <message>
         <source>Timeout time:</source>
-        <translation>Időtúllépés:</translation>
+        <translation>Válaszidő-korlát (ms):</translation>
     </message>
     <message>
         <source>Gap time:</source>
@@ -11762,7 +11754,7 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
     </message>
     <message>
         <source>Remaining time of the next sampling: %s</source>
-        <translation>Hátralévő idő a következő mintavételig: %s</translation>
+        <translation>Következő mintavételig: %s</translation>
     </message>
     <message>
         <source>End: %s</source>
@@ -11911,6 +11903,18 @@ Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küld
 Once the modem is back, try again: the port opens again by itself.</source>
         <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
 Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
+    </message>
+    <message>
+        <source>WARNING: Invalid DeviceID!</source>
+        <translation>FIGYELEM: Érvénytelen készülékazonosító!</translation>
+    </message>
+    <message>
+        <source>%1 BUT WARNING: Invalid DeviceID!</source>
+        <translation>%1, DE FIGYELEM: Érvénytelen készülékazonosító!</translation>
+    </message>
+    <message>
+        <source>Recording held: the link to the device is lost</source>
+        <translation>Felvétel felfüggesztve: megszakadt a kapcsolat a készülékkel</translation>
     </message>
 </context>
 <context>
@@ -14000,7 +14004,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Time slice:</source>
-        <translation>Időszelet:</translation>
+        <translation>Mintavételi időköz:</translation>
     </message>
     <message>
         <source>Data blocks:</source>
@@ -14026,9 +14030,11 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>Ok</source>
         <translation>OK</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%0.2d minute</source>
-        <translation>%0.2d perc</translation>
+        <translation>
+            <numerusform>%0.2d perc</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14071,7 +14077,7 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>Time slice (minutes):</source>
-        <translation>Időszelet (perc):</translation>
+        <translation>Mintavételi időköz (perc):</translation>
     </message>
     <message>
         <source>Options</source>

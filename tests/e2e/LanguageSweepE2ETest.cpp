@@ -5,9 +5,12 @@
 // filters of their file dialogs) and checked against the program's own translations: no English text left
 // where the translation has one, no German or Hungarian left in English, and no text cut. The windows open
 // before the switch and stay open through it, so that what a live switch leaves behind shows; the dialogs are
-// opened in the language chosen, as the user meets them. Every language is then held against English: a text
+// opened in the language chosen, as the user meets them. Every language is then held against the others: a text
 // shown at the same place in English and in German (or Hungarian), and the same there, is left over, also where
-// the translations do not know it. Each group of windows is a test of its own.
+// the translations do not know it, and so is an English text holding a word of German or Hungarian. Each group
+// of windows is a test of its own; the same groups run once more on a display with a window manager (x11),
+// started in each language as chosen at an earlier start, every window and every page of its tabs swept at its
+// first showing.
 #include "LanguageSwitchFixture.h"
 #include "NetworkE2ESupport.h"
 
@@ -38,6 +41,7 @@
 #include "sim/MUT847Modem.h"
 #include "support/LanguageCross.h"
 #include "support/LanguageSweep.h"
+#include "support/XSession.h"
 #include "transport/CommPortListHolder.h"
 #include "transport/ui/BTModulSetPINCodeForms.h"
 #include "transport/ui/ComLog.h"
@@ -47,6 +51,7 @@
 #include "controls/MyListViewV2.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingSettingsForms.h"
+#include "trends/ui/RecordingViewerDialogs.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
 #include "trends_ui/RecordingViewerScript.h"
 
@@ -56,9 +61,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QXmlStreamReader>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
@@ -130,24 +137,64 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"de", "Imperial", "German names the unit system so too (\"Imperial (US)\")"},
     {"de", "Epsilon", "the name of the Greek letter of the permittivity (\"Epsilon r\")"},
     {"hu", "Diagram", "Hungarian word"},
+    // English words that only the devices' parameter lists use among the English texts, and the translations too.
+    {"en", "Delta", "the Greek letter, for a difference (\"Delta-Level\"), in every language"},
+    {"en", "Radar", "the kind of the Y320's sensor, so called in every language"},
+    {"en", "Mech", "the TM450's parameter list's abbreviation of mechanical (\"Mech cal speed\")"},
+    {"en", "Volt", "the unit's name, in the TM450's parameter list (\"VCO1 Volt value\")"},
 };
 
-// Every unit text of the program's unit tables: HART's and the makers' own.
+// Every unit text of the program's unit tables (HART's and the makers' own) and of the devices' parameter lists.
 QStringList Units()
 {
     QStringList units;
     for (const THARTUnitCodeTableOneItemType& row : HARTUnitCodeTableRows)
         units << QString::fromUtf8(row.UnitStr);
-    const QDir tables(QStringLiteral(TAROX_SOURCE_DIR "/resources/units"));
-    for (const QString& name : tables.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-        QFile file(tables.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
+    const auto attributes = [&](const QString& Folder, const QStringList& Names) {
+        const QDir tables(Folder);
+        for (const QString& name : tables.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile file(tables.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement)
+                    for (const QString& attribute : Names)
+                        if (xml.attributes().hasAttribute(attribute))
+                            units << xml.attributes().value(attribute).toString();
+        }
+    };
+    attributes(QStringLiteral(TAROX_SOURCE_DIR "/resources/units"), {QStringLiteral("UnitCodeStr")});
+    attributes(QStringLiteral(TAROX_SOURCE_DIR "/resources/parameters"),
+               {QStringLiteral("Unit"), QStringLiteral("DefaultUnit")});
+    // The lists of units among the value names of the second parameter model: a list whose values carry codes
+    // and name a unit known already or one of a quotient or a power ("m3/sec"); not the measured quantities
+    // ("Level"), whose codes are no units.
+    QFile file(QStringLiteral(TAROX_SOURCE_DIR "/resources/parameters/DevQelY320_ParameterHolderV3.xml"));
+    if (file.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression unitLike(QStringLiteral("[/0-9]"));
+        const QStringList known = units;
         QXmlStreamReader xml(&file);
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute(QLatin1String("UnitCodeStr")))
-                units << xml.attributes().value(QLatin1String("UnitCodeStr")).toString();
+        QStringList list;
+        bool coded = false;
+        bool unitLook = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("ValueNameList")) {
+                list.clear();
+                coded = unitLook = false;
+            } else if (xml.isStartElement() && xml.name() == QLatin1String("Item")
+                       && xml.attributes().hasAttribute(QLatin1String("Caption"))) {
+                const QString caption = xml.attributes().value(QLatin1String("Caption")).toString();
+                list << caption;
+                coded = coded || xml.attributes().value(QLatin1String("Code")).toInt() != 0;
+                unitLook = unitLook || known.contains(caption) || caption.contains(unitLike);
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("ValueNameList") && coded && unitLook) {
+                units << list;
+            }
+        }
     }
+    units.removeDuplicates();
     return units;
 }
 
@@ -184,6 +231,12 @@ protected:
         RegisterGenericDeviceStatusWindow();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
         Sweep.SetRecordLists(RecordLists);
+        // The language chosen at an earlier start: the program starts in it.
+        if (!FirstShowing.isEmpty()) {
+            TRegistry registry;
+            ASSERT_TRUE(registry.OpenKey(QStringLiteral("Software\\Qelmaro\\TaroxV2_QJV"), true));
+            ASSERT_TRUE(registry.WriteString(QStringLiteral("LocalizerExt"), FirstShowing));
+        }
     }
     void TearDown() override
     {
@@ -220,9 +273,15 @@ protected:
         });
     }
 
-    // Runs Sweep in each language in turn, chosen through the Language menu.
+    // Runs Sweep in each language in turn, chosen through the Language menu; in a run of first showings, once in
+    // the language the program started in.
     void InEveryLanguage(const std::function<void()>& SweepNow)
     {
+        if (!FirstShowing.isEmpty()) {
+            Sweep.SetLanguage(FirstShowing);
+            SweepNow();
+            return;
+        }
         for (const TLanguage& language : Languages) {
             ASSERT_NO_FATAL_FAILURE(Choose(QString::fromLatin1(language.MenuItem)));
             Sweep.SetLanguage(QString::fromLatin1(language.Code));
@@ -300,8 +359,14 @@ protected:
         return names;
     }
 
+    // The code of the language a run of first showings starts the program in (chosen at an earlier start), each
+    // window and dialog swept once as it first shows; empty: the program starts in English and each window is
+    // swept in every language in turn.
+    QString FirstShowing;
     TLanguageSweep Sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations"), LeftAlone};
     TLanguageCross Cross{SameWords, Units()};
+
+    void MainWindowAndItsDialogs();
 };
 
 } // namespace
@@ -309,7 +374,7 @@ protected:
 // The main window with its network: the network list, the node window with its device list, its log and
 // scanning windows, the system log; and the dialogs of the main window: About, the program settings with each
 // of its pages, the add-network dialog with its lower panel.
-TEST_F(LanguageSweepE2ETest, MainWindowAndItsDialogs)
+void LanguageSweepE2ETest::MainWindowAndItsDialogs()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
@@ -346,6 +411,11 @@ TEST_F(LanguageSweepE2ETest, MainWindowAndItsDialogs)
                 });
 }
 
+TEST_F(LanguageSweepE2ETest, MainWindowAndItsDialogs)
+{
+    MainWindowAndItsDialogs();
+}
+
 // A network of a TM450, a Y320 and an LN330, for the windows of the devices and the viewers.
 class LanguageSweepDevicesE2ETest : public LanguageSweepE2ETest
 {
@@ -356,6 +426,9 @@ protected:
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("y320"), 0x0320}, {QStringLiteral("ln330"), 0x0331}};
     }
+    void DeviceWindows();
+    void Viewers();
+
 public:
     // A modal window that Open brings up, swept in every language once the network rests, then cancelled.
     void SweepModal(const std::function<void()>& Open)
@@ -440,7 +513,7 @@ const std::vector<TWindowKind>& WindowKinds()
 // The devices' windows: the measuring windows as polling opens them, every other kind of window each device's
 // window library makes for it (trend, status, markers, echo, calibration), the TM450's service window with its pages,
 // its calibration values and its oscilloscope, and the recording window while it records.
-TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
+void LanguageSweepDevicesE2ETest::DeviceWindows()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
@@ -513,7 +586,7 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
 // The viewers, each with a file as the program opens a file named to it: the record file viewer with each of
 // its pages and its "More info" dialog, the echo data file viewer and the parameter file viewer with an
 // LN330's and a TM450's file.
-TEST_F(LanguageSweepDevicesE2ETest, Viewers)
+void LanguageSweepDevicesE2ETest::Viewers()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     ShowMainWindow();
@@ -551,6 +624,12 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
         SweepShownWindows();
         Dialogs.AnswerModal([&](TCustomForm* Form) {
             Sweep.SweepPages(Form);
+            // The recording's time slice of one minute, with the word's form for one.
+            const std::map<QString, QString> slice = {{QStringLiteral("en"), QStringLiteral("01 minute")},
+                                                      {QStringLiteral("de"), QStringLiteral("01 Minute")},
+                                                      {QStringLiteral("hu"), QStringLiteral("01 perc")}};
+            if (auto* info = dynamic_cast<TRecordingMoreInfoForm*>(Form))
+                EXPECT_EQ(info->FieldText(QStringLiteral("TimeSlice")), slice.at(Sweep.Language()));
             return mrOk;
         });
         viewer->MoreInfoExecute();
@@ -578,6 +657,16 @@ TEST_F(LanguageSweepDevicesE2ETest, Viewers)
         ASSERT_NE(Window->ParameterFileViewer(), nullptr) << file.Name;
         InEveryLanguage([&] { SweepWithPanels(Window->ParameterFileViewer()); });
     }
+}
+
+TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
+{
+    DeviceWindows();
+}
+
+TEST_F(LanguageSweepDevicesE2ETest, Viewers)
+{
+    Viewers();
 }
 
 // What a user's action leaves to read, in each language: the outcome line of a Send the device cuts short or
@@ -728,6 +817,108 @@ TEST_F(LanguageSweepTM450OutcomeE2ETest, ASendTakenNamesWhatItWrote)
     });
 }
 
+// The device list in every state a row can show, each brought about as the user meets it and swept in every
+// language: a device that answered with device id 0 beside the identified ones, a polling-address conflict after
+// an address edited in the list, a device that stops answering while polled, and a port lost under a silent
+// recording, which the recording bar says is held. A state's text that never went through the translations
+// stays English after a switch, and is left over.
+class LanguageSweepNodeListE2ETest : public LanguageSweepE2ETest
+{
+protected:
+    LanguageSweepNodeListE2ETest()
+    {
+        DeviceKind = QStringLiteral("tm450");
+        DeviceId = 0x0451;
+        MoreDevices = {{QStringLiteral("ln330"), 0x0331}, {QStringLiteral("ln330"), 0}};
+    }
+    // The main window with the node window and its list, in every language.
+    void SweepTheList()
+    {
+        ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { SweepWithPanels(Window.get()); }));
+    }
+    // Types Text over the cell of the row's column in the list, as a double click opens it, and presses Enter.
+    static void EditCell(TNodeListForm* Node, Integer Row, Integer Column, const QString& Text)
+    {
+        ASSERT_TRUE(Node->StartSubItemEdit(Row, Column));
+        QLineEdit* editor = Node->DeviceList_Edit();
+        editor->selectAll();
+        QTest::keyClicks(editor, Text);
+        QTest::keyPress(editor, Qt::Key_Return);
+    }
+};
+
+TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ShowMainWindow();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Idle(node));
+    // Identified rows, and the device of id 0 that the list refuses.
+    ASSERT_EQ(node->RowState(2), nrs_ZeroIDNotAccepted);
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+
+    // The LN330 moved to the TM450's address, the user keeping it: the TM450's row marks the conflict.
+    Dialogs.AnswerMessage(mrYes);
+    ASSERT_NO_FATAL_FAILURE(EditCell(node, 1, nlc_Address, QStringLiteral("1")));
+    ASSERT_TRUE(WaitFor([&] { return node->RowState(0) == nrs_AddressConflict && node->isEnabled(); }));
+    ASSERT_TRUE(Idle(node));
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+    // Back to its own address: the mark goes.
+    ASSERT_NO_FATAL_FAILURE(EditCell(node, 1, nlc_Address, QStringLiteral("2")));
+    ASSERT_TRUE(WaitFor([&] { return node->RowState(0) == nrs_Identified && node->isEnabled(); }));
+    ASSERT_TRUE(Idle(node));
+
+    // The LN330 falls silent while it is polled: its row says why it is not read.
+    const QString answered = node->CellText(1, nlc_Status);
+    node->DeviceListView()->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetPollingStateIsProgress(); }));
+    Host.WithModelLocked([&] {
+        MoreSims[0]->OnCommand = [](Word, const QByteArray&, TSimHartResult& Result) {
+            Result.NoAnswer = true;
+            return true;
+        };
+    });
+    ASSERT_TRUE(WaitFor([&] { return node->CellText(1, nlc_Status) != answered; }));
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(Idle(node));
+    Host.WithModelLocked([&] { MoreSims[0]->OnCommand = nullptr; });
+    std::cout << "not answering: " << node->CellText(1, nlc_Status).toStdString() << std::endl;
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+
+    // A silent recording of the TM450; then the port goes: every row says the device cannot be reached, and the
+    // recording bar that the recording is held.
+    node->SelectRow(0);
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetFilePath(Dir.filePath(QStringLiteral("held.dat")));
+        settings->StartClick();
+        return mrOk;
+    });
+    node->DeviceRecordingExecute();
+    ASSERT_NE(node->RecordingSettingsForm(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return node->RecordingSettingsForm()->DataBlocksNum() == 1; }));
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    ASSERT_TRUE(WaitFor([&] {
+        return node->IsFormDisabledAtModemError() && node->RecordingSettingsForm()->LinkLost()
+               && !QApplication::activeModalWidget();
+    }));
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
+    // The recording ends from its window.
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown))
+            settings->StopClick();
+        return mrCancel;
+    });
+    node->DeviceRecordingExecute();
+    EXPECT_EQ(node->RecordingSettingsForm(), nullptr);
+}
+
 // The modem's dialogs, each opened as the user opens it, against a simulated modem on a line of its own: the
 // modem settings dialog from the add-network dialog, and from it the dialog of the Bluetooth module's PIN code;
 // and the dialog that chooses the Bluetooth port of the modem.
@@ -754,9 +945,11 @@ protected:
     TSimMUT847Modem Modem;
     TPtyHost ModemHost;
     QString ModemPort;
+
+    void ModemDialogs();
 };
 
-TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
+void LanguageSweepModemE2ETest::ModemDialogs()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
@@ -829,6 +1022,11 @@ TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
     ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { Sweep.SweepPages(ports.get()); }));
 }
 
+TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
+{
+    ModemDialogs();
+}
+
 // Every family's programming window on every page of both its views, with the editors of its lists.
 struct TFamily
 {
@@ -841,13 +1039,13 @@ void PrintTo(const TFamily& Family, std::ostream* Out)
     *Out << Family.Name;
 }
 
-class LanguageSweepFamilyE2ETest : public LanguageSweepE2ETest, public ::testing::WithParamInterface<TFamily>
+class LanguageSweepOfAFamily : public LanguageSweepE2ETest
 {
 protected:
-    LanguageSweepFamilyE2ETest()
+    void UseFamily(const TFamily& Family)
     {
-        DeviceKind = QString::fromLatin1(GetParam().Name);
-        DeviceId = GetParam().DeviceId;
+        DeviceKind = QString::fromLatin1(Family.Name);
+        DeviceId = Family.DeviceId;
     }
 
     // The editors the lists on the page open for a row: a linearisation pair, a threshold point, an echo.
@@ -967,65 +1165,161 @@ protected:
             if (diagram)
                 diagram->close();
     }
+
+    // The window of the device detected on the main window's network.
+    void ProgrammingWindow()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
+        ShowMainWindow();
+        TNodeListForm* node = DetectTheDevice();
+        ASSERT_NE(node, nullptr);
+        WithProgrammingWindow(node,
+                              [&](TCustomForm* Form) { SweepProgrammingWindow(Form, [&] { return Idle(node); }); });
+    }
+
+    // The generic programming window of a device of another maker. The program lists no such device, so the
+    // window is opened as its device object opens it, on a network of the test's own on the simulator's line,
+    // while the main window's Language menu switches the language.
+    void GenericProgrammingWindow()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
+        ShowMainWindow();
+        TOwnedPtr<TComEngine> com(Create<TComEngine>());
+        com->SetComMode(tComM_SerialPort);
+        com->SetPort(Port);
+        com->SetGapTime(20);
+        com->Open();
+        ASSERT_TRUE(com->Connected()) << Port.toStdString();
+        TOwnedPtr<TTestHARTNetwork> net(Create<TTestHARTNetwork>(nullptr, 1));
+        net->SetComEngine(com.get());
+        net->SetOnlyFirstDetect(false);
+        const auto idle = [&] {
+            return WaitFor([&] { return net->GetSystemStatus() == sys_stat_IDLE && com->ComState() == cst_IDLE; });
+        };
+        net->Detect(1);
+        ASSERT_TRUE(idle());
+        ASSERT_EQ(net->GetDeviceCount(), 1);
+        auto* device = dynamic_cast<TDev_HartGeneric*>(net->GetDevice_(0));
+        ASSERT_NE(device, nullptr);
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            SweepProgrammingWindow(Form, idle);
+            return mrCancel;
+        });
+        device->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        net.reset();
+        com->Close();
+    }
+};
+
+class LanguageSweepFamilyE2ETest : public LanguageSweepOfAFamily, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    LanguageSweepFamilyE2ETest() { UseFamily(GetParam()); }
 };
 
 TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWindow());
-    ShowMainWindow();
-    TNodeListForm* node = DetectTheDevice();
-    ASSERT_NE(node, nullptr);
-    WithProgrammingWindow(node, [&](TCustomForm* Form) { SweepProgrammingWindow(Form, [&] { return Idle(node); }); });
+    ProgrammingWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepFamilyE2ETest,
-                         ::testing::Values(TFamily{"ln330", 0x0331}, TFamily{"lp330", 0x0332}, TFamily{"y310", 0x0310},
-                                           TFamily{"tm450", 0x0451}, TFamily{"y320", 0x0320},
-                                           TFamily{"yk320", 0x0321}),
-                         [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
 
-// The generic programming window of a HART 5 and of a HART 7 device of another maker. The program lists no such
-// device, so the window is opened as its device object opens it, on a network of the test's own on the
-// simulator's line, while the main window's Language menu switches the language.
+// The generic programming window of a HART 5 and of a HART 7 device of another maker.
 class LanguageSweepGenericE2ETest : public LanguageSweepFamilyE2ETest
 {
 };
 
 TEST_P(LanguageSweepGenericE2ETest, ProgrammingWindow)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWindow());
-    ShowMainWindow();
-    TOwnedPtr<TComEngine> com(Create<TComEngine>());
-    com->SetComMode(tComM_SerialPort);
-    com->SetPort(Port);
-    com->SetGapTime(20);
-    com->Open();
-    ASSERT_TRUE(com->Connected()) << Port.toStdString();
-    TOwnedPtr<TTestHARTNetwork> net(Create<TTestHARTNetwork>(nullptr, 1));
-    net->SetComEngine(com.get());
-    net->SetOnlyFirstDetect(false);
-    const auto idle = [&] {
-        return WaitFor([&] { return net->GetSystemStatus() == sys_stat_IDLE && com->ComState() == cst_IDLE; });
-    };
-    net->Detect(1);
-    ASSERT_TRUE(idle());
-    ASSERT_EQ(net->GetDeviceCount(), 1);
-    auto* device = dynamic_cast<TDev_HartGeneric*>(net->GetDevice_(0));
-    ASSERT_NE(device, nullptr);
-    bool shown = false;
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        shown = true;
-        SweepProgrammingWindow(Form, idle);
-        return mrCancel;
-    });
-    device->ShowDevProgWin();
-    EXPECT_TRUE(shown);
-    net.reset();
-    com->Close();
+    GenericProgrammingWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepGenericE2ETest,
-                         ::testing::Values(TFamily{"hart5", 0xA001}, TFamily{"hart7", 0xA002}),
+const TFamily Families[] = {{"ln330", 0x0331}, {"lp330", 0x0332}, {"y310", 0x0310}, {"tm450", 0x0451},
+                            {"y320", 0x0320},  {"yk320", 0x0321}, {"hart5", 0xA001}, {"hart7", 0xA002}};
+
+INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepFamilyE2ETest, ::testing::ValuesIn(Families, Families + 6),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepGenericE2ETest, ::testing::Values(Families[6], Families[7]),
+                         [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
+
+// Every window and dialog at its first showing, on a display with a real window manager: the program starts in
+// the language the user chose at an earlier start (and in English), and each window and each page of its tabs
+// is swept once as it first shows, before any switch of the language could lay it out again. The same windows
+// as above, opened the same way.
+const char* const StartLanguages[] = {"de", "hu", "en"};
+
+std::string LanguageName(const ::testing::TestParamInfo<const char*>& Info)
+{
+    return Info.param;
+}
+
+template <class Base>
+class AtFirstShowing : public Base, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    AtFirstShowing() { this->FirstShowing = QString::fromLatin1(GetParam()); }
+};
+
+using LanguageFirstShowingX11E2ETest = AtFirstShowing<LanguageSweepE2ETest>;
+using LanguageFirstShowingDevicesX11E2ETest = AtFirstShowing<LanguageSweepDevicesE2ETest>;
+using LanguageFirstShowingModemX11E2ETest = AtFirstShowing<LanguageSweepModemE2ETest>;
+
+TEST_P(LanguageFirstShowingX11E2ETest, MainWindowAndItsDialogs)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    MainWindowAndItsDialogs();
+}
+
+TEST_P(LanguageFirstShowingDevicesX11E2ETest, DeviceWindows)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    DeviceWindows();
+}
+
+TEST_P(LanguageFirstShowingDevicesX11E2ETest, Viewers)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    Viewers();
+}
+
+TEST_P(LanguageFirstShowingModemX11E2ETest, ModemDialogs)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    ModemDialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFirstShowingX11E2ETest, ::testing::ValuesIn(StartLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFirstShowingDevicesX11E2ETest, ::testing::ValuesIn(StartLanguages),
+                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFirstShowingModemX11E2ETest, ::testing::ValuesIn(StartLanguages),
+                         LanguageName);
+
+class LanguageFirstShowingFamilyX11E2ETest : public LanguageSweepOfAFamily,
+                                             public ::testing::WithParamInterface<std::tuple<TFamily, const char*>>
+{
+protected:
+    LanguageFirstShowingFamilyX11E2ETest()
+    {
+        UseFamily(std::get<0>(GetParam()));
+        FirstShowing = QString::fromLatin1(std::get<1>(GetParam()));
+    }
+};
+
+TEST_P(LanguageFirstShowingFamilyX11E2ETest, ProgrammingWindow)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    if (DeviceId > 0xA000)
+        GenericProgrammingWindow();
+    else
+        ProgrammingWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFirstShowingFamilyX11E2ETest,
+                         ::testing::Combine(::testing::ValuesIn(Families), ::testing::ValuesIn(StartLanguages)),
+                         [](const ::testing::TestParamInfo<std::tuple<TFamily, const char*>>& Info) {
+                             return std::string(std::get<0>(Info.param).Name) + "_" + std::get<1>(Info.param);
+                         });
 
 } // namespace LanguageSweepE2ETestFile

@@ -387,7 +387,9 @@ TEST_P(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
         << Window->Caption().toStdString();
     EXPECT_EQ(Window->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->text(), held);
     EXPECT_FALSE(Window->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->isHidden());
-    EXPECT_EQ(Form->RecordingPanel(1)->text(), held + " [Device: 97.EC.000451]");
+    // The bar, narrower, in short.
+    const QString heldInShort = QStringLiteral("Recording held: the link to the device is lost [Device: 97.EC.000451]");
+    EXPECT_EQ(Form->RecordingPanel(1)->text(), heldInShort);
     EXPECT_TRUE(Net->RecordingIsProgress());
     EXPECT_TRUE(Net->RecordingLinkLost());
 
@@ -395,7 +397,7 @@ TEST_P(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
     Seconds(121);
     EXPECT_EQ(Window->DataBlocksNum(), 1);
     EXPECT_EQ(DataBlocksOnDisk(), 1);
-    EXPECT_EQ(Form->RecordingPanel(1)->text(), held + " [Device: 97.EC.000451]");
+    EXPECT_EQ(Form->RecordingPanel(1)->text(), heldInShort);
 
     StopFromTheWindow();
     EXPECT_EQ(Form->RecordingSettingsForm(), nullptr);

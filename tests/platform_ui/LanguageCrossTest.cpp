@@ -1,6 +1,7 @@
 // The language sweep's comparison of the languages: a window shown in English and again in German, each label
 // with the text that language gives it; the texts the same in both at the same label are left over, unless
-// nothing in them could be translated.
+// nothing in them could be translated, and so is an English text holding a word of another language. A unit is
+// excused only where it stands as one, a log's row only in the log.
 #include "tests/support/LanguageCross.h"
 #include "tests/support/LanguageSweep.h"
 #include "tests/support/TestSupport.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,6 +43,18 @@ const TCase Cases[] = {
     {"SameWord", "Status", "Status", false},
     // A name counts whole, never inside a word ("May" is no part of "Maybe").
     {"Inside", "Maybe", "Maybe", true},
+    // A unit's word is a unit only where it stands as one.
+    {"UnitCaption", "Unit", "Unit", true},
+    {"HourLabel", "Hour", "Hour", true},
+    {"HourAlone", "hour", "hour", false},
+    {"HourBehindANumber", "P60 3 hour", "P60 3 hour", false},
+    {"HourInBrackets", "P60 [hour]", "P60 [hour]", false},
+    {"HourChosen", "hour=52", "hour=52", false},
+    // A text that is also a row of the log stands in the language of its moment in the log only.
+    {"AlsoLogged", "Planted log row", "Planted log row", true},
+    // English holding Hungarian: with its accents, and without them ("sebesség" written "sebesseg").
+    {"Accented", "Specific gravity (felső közeg)", "Spezifisches Gewicht (oberes Medium)", true},
+    {"Unaccented", "Szintvaltozas sebesseg", "Geschwindigkeit der Füllstandsänderung", true},
 };
 
 } // namespace
@@ -47,7 +62,9 @@ const TCase Cases[] = {
 TEST(LanguageCross, ATextTheSameInEnglishAndGermanAtOnePlaceIsLeftOverUnlessNothingInItIsTranslated)
 {
     TLanguageSweep sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations")};
-    TLanguageCross cross({{"de", "Status", "German word"}}, {QStringLiteral("cuft/min")});
+    sweep.SetRecordLists({QStringLiteral("LogList")});
+    TLanguageCross cross({{"de", "Status", "German word"}},
+                         {QStringLiteral("cuft/min"), QStringLiteral("hour"), QStringLiteral("unit")});
     cross.AddOwnNames({QStringLiteral("TANK ONE"), QStringLiteral("May")});
 
     auto window = std::make_unique<QWidget>();
@@ -59,7 +76,11 @@ TEST(LanguageCross, ATextTheSameInEnglishAndGermanAtOnePlaceIsLeftOverUnlessNoth
         labels.back()->setObjectName(QString::fromLatin1(c.Label));
         layout->addWidget(labels.back());
     }
-    window->resize(600, 600);
+    auto* log = new QTreeWidget(window.get());
+    log->setObjectName(QStringLiteral("LogList"));
+    new QTreeWidgetItem(log, {QStringLiteral("Planted log row")});
+    layout->addWidget(log);
+    window->resize(600, 800);
     window->show();
     for (const char* code : {"de", "en"}) {
         const bool english = QLatin1String(code) == QLatin1String("en");
@@ -76,8 +97,13 @@ TEST(LanguageCross, ATextTheSameInEnglishAndGermanAtOnePlaceIsLeftOverUnlessNoth
         });
         EXPECT_EQ(found, c.LeftOver) << c.Label << "\n" << leftOver.join('\n').toStdString();
     }
-    // The counts name every line left over (a label's text counts once more as what the window draws).
-    EXPECT_TRUE(cross.Counts().startsWith(QStringLiteral("de ")));
-    EXPECT_TRUE(cross.Counts().contains(QStringLiteral(" compared, %1 left over").arg(leftOver.size())))
-        << cross.Counts().toStdString();
+    // The counts name every line left over, of each language.
+    const QString counts = cross.Counts();
+    EXPECT_TRUE(counts.startsWith(QStringLiteral("de ")) && counts.contains(QStringLiteral("; en ")))
+        << counts.toStdString();
+    qsizetype total = 0;
+    static const QRegularExpression count(QStringLiteral(" compared, (\\d+) left over"));
+    for (QRegularExpressionMatchIterator it = count.globalMatch(counts); it.hasNext();)
+        total += it.next().captured(1).toInt();
+    EXPECT_EQ(total, leftOver.size()) << counts.toStdString();
 }

@@ -23,6 +23,11 @@ bool HasDigit(const QString& Word)
     return std::any_of(Word.begin(), Word.end(), [](QChar c) { return c.isDigit(); });
 }
 
+bool WordChar(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
 } // namespace
 
 TLanguageCross::TLanguageCross(const std::vector<TSameWord>& SameWords, const QStringList& Units)
@@ -30,11 +35,11 @@ TLanguageCross::TLanguageCross(const std::vector<TSameWord>& SameWords, const QS
     for (const TSameWord& same : SameWords)
         FSameWords[QString::fromLatin1(same.Code)].insert(QString::fromUtf8(same.Word).toLower());
     for (const QString& unit : Units) {
-        if (unit.trimmed().isEmpty())
+        const QString text = unit.trimmed();
+        if (text.isEmpty())
             continue;
-        FUnits.insert(unit.trimmed());
-        for (const QString& word : Words(unit))
-            FUnitWords.insert(word.toLower());
+        FUnits.insert(text);
+        FLongestUnit = std::max(FLongestUnit, int(text.size()));
     }
 }
 
@@ -47,7 +52,7 @@ void TLanguageCross::AddOwnNames(const QStringList& Names)
     std::sort(FOwnNames.begin(), FOwnNames.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
 }
 
-bool TLanguageCross::Excused(const QString& Code, const QString& Text) const
+QString TLanguageCross::Rest(const QString& Text) const
 {
     QString rest = Text;
     // A name counts where it stands whole, not inside a word.
@@ -58,19 +63,80 @@ bool TLanguageCross::Excused(const QString& Code, const QString& Text) const
                                             QRegularExpression::CaseInsensitiveOption
                                                 | QRegularExpression::UseUnicodePropertiesOption),
                          QStringLiteral(" "));
-    if (FUnits.count(rest.trimmed()))
-        return true;
-    const auto same = [&](const QString& Key, const QString& Word) {
-        const auto it = FSameWords.find(Key);
-        return it != FSameWords.end() && it->second.count(Word);
-    };
-    for (const QString& word : Words(rest)) {
-        const QString lower = word.toLower();
-        if (word.size() == 1 || HasDigit(word) || FUnitWords.count(lower) || same(QString(), lower) || same(Code, lower))
+    // The text is a unit, or a choice of one ("cuft/min=3").
+    static const QRegularExpression choice(QStringLiteral("^(.*?)=[-+0-9;.,]*$"));
+    const QString whole = rest.trimmed();
+    if (FUnits.count(whole))
+        return QString();
+    if (const QRegularExpressionMatch m = choice.match(whole); m.hasMatch() && FUnits.count(m.captured(1).trimmed()))
+        return QString();
+    // A unit in brackets ("Flow [cuft/min]", "Distance (m)").
+    static const QRegularExpression bracketed(QStringLiteral("\\[([^\\[\\]]*)\\]|\\(([^()]*)\\)"));
+    for (QRegularExpressionMatchIterator it = bracketed.globalMatch(rest); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString inner = (m.capturedLength(1) > 0 ? m.captured(1) : m.captured(2)).trimmed();
+        if (FUnits.count(inner))
+            rest.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), QLatin1Char(' ')));
+    }
+    // A unit behind a number, with or without a blank between ("12.5 cuft/min", "4mA"): the longest that fits.
+    for (qsizetype at = 1; at < rest.size(); ++at) {
+        if (!rest.at(at - 1).isDigit())
+            continue;
+        const qsizetype start = rest.at(at) == QLatin1Char(' ') ? at + 1 : at;
+        for (qsizetype length = std::min<qsizetype>(FLongestUnit, rest.size() - start); length > 0; --length) {
+            const qsizetype end = start + length;
+            if ((end < rest.size() && WordChar(rest.at(end)) && WordChar(rest.at(end - 1)))
+                || !FUnits.count(rest.mid(start, length)))
+                continue;
+            rest.replace(start, length, QString(length, QLatin1Char(' ')));
+            break;
+        }
+    }
+    return rest;
+}
+
+bool TLanguageCross::Same(const QString& Code, const QString& Word) const
+{
+    const auto it = FSameWords.find(Code);
+    return it != FSameWords.end() && it->second.count(Word.toLower());
+}
+
+bool TLanguageCross::Excused(const QString& Code, const QString& Text) const
+{
+    for (const QString& word : Words(Rest(Text))) {
+        if (word.size() == 1 || HasDigit(word) || Same(QString(), word) || Same(Code, word))
             continue;
         return false;
     }
     return true;
+}
+
+QString TLanguageCross::ForeignWord(const TLanguageSweep& Sweep, const QString& Text, QString* Why) const
+{
+    static const QRegularExpression letters(QStringLiteral("\\p{L}+"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString& word : Words(Rest(Text))) {
+        if (HasDigit(word) || Same(QString(), word) || Same(QStringLiteral("en"), word))
+            continue;
+        for (QRegularExpressionMatchIterator it = letters.globalMatch(word); it.hasNext();) {
+            const QString part = it.next().captured();
+            if (Same(QString(), part) || Same(QStringLiteral("en"), part))
+                continue;
+            const auto other = std::find_if(part.begin(), part.end(), [](QChar c) { return c.unicode() > 0x7F; });
+            if (other != part.end()) {
+                if (Why)
+                    *Why = QStringLiteral("the letter \"%1\", which English does not use").arg(*other);
+                return word;
+            }
+            if (part.size() < 2 || Sweep.EnglishWord(part))
+                continue;
+            if (const QStringList codes = Sweep.LanguagesOfWord(part); !codes.isEmpty()) {
+                if (Why)
+                    *Why = QStringLiteral("a word only the %1 translations hold").arg(codes.join(QLatin1Char('/')));
+                return word;
+            }
+        }
+    }
+    return QString();
 }
 
 QStringList TLanguageCross::Compare(const TLanguageSweep& Sweep)
@@ -86,13 +152,24 @@ QStringList TLanguageCross::Compare(const TLanguageSweep& Sweep)
                 continue;
             for (const QString& text : texts) {
                 ++count.Compared;
-                if (!there->second.count(text) || Sweep.Records().count(text) || Excused(code, text))
+                if (!there->second.count(text) || Excused(code, text))
                     continue;
                 ++count.LeftOver;
                 faults << QStringLiteral("[%1] left over: \"%2\" is the same in English in %3").arg(code, text, place);
             }
         }
     }
+    TCount& count = FCounts[QStringLiteral("en")];
+    for (const auto& [place, texts] : english)
+        for (const QString& text : texts) {
+            ++count.Compared;
+            QString why;
+            const QString word = ForeignWord(Sweep, text, &why);
+            if (word.isEmpty())
+                continue;
+            ++count.LeftOver;
+            faults << QStringLiteral("[en] left over: \"%1\" holds \"%2\" (%3) in %4").arg(text, word, why, place);
+        }
     return faults;
 }
 

@@ -78,6 +78,16 @@ int Letters(const QString& Text)
     return int(std::count_if(Text.begin(), Text.end(), [](QChar c) { return c.isLetter(); }));
 }
 
+// The runs of letters of a text.
+QStringList LetterWords(const QString& Text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(Text); it.hasNext();)
+        words << it.next().captured();
+    return words;
+}
+
 const QRegularExpression& PlaceholderPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(%%|%(?:\d+:)?-?\d*(?:\.\d+)?[dusefgnmpx]|%L?\d+)"),
@@ -246,6 +256,10 @@ struct TLanguageSweep::TTables
     // Per language the words of its translations, in lower case: a word shown with a plain capital where the
     // translations write it with an accented one ("Uzenet" for "Üzenet") lost its accent.
     std::map<QString, std::set<QString>> Words;
+    // Per language the same words without their accents; and every word of the program's English texts (not
+    // of the devices' parameter lists), in lower case.
+    std::map<QString, std::set<QString>> FoldedWords;
+    std::set<QString> EnglishWords;
     // Per language the English texts of two words or more that it writes otherwise and that none of its own
     // translations holds, by their first word: one found inside a longer text of the language is English left
     // inside it (a message put together from a translated and an untranslated part).
@@ -320,6 +334,10 @@ struct TLanguageSweep::TTables
                 // The parameter texts are asked for by a key; their English text is the translator's note.
                 const QString english = context == QLatin1String("ParameterTexts") ? comment : source;
                 Add(Code, english, translations);
+                // The program's own English; the devices' parameter lists and value names are the devices'.
+                if (context != QLatin1String("ParameterTexts") && context != QLatin1String("ParameterValueNames"))
+                    for (const QString& word : LetterWords(english))
+                        EnglishWords.insert(word.toLower());
             }
         }
     }
@@ -341,8 +359,11 @@ struct TLanguageSweep::TTables
             Translated[Code].insert(text);
             static const QRegularExpression word(QStringLiteral("\\p{L}+"),
                                                  QRegularExpression::UseUnicodePropertiesOption);
-            for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();)
-                Words[Code].insert(it.next().captured().toLower());
+            for (QRegularExpressionMatchIterator it = word.globalMatch(text); it.hasNext();) {
+                const QString found = it.next().captured().toLower();
+                Words[Code].insert(found);
+                FoldedWords[Code].insert(WithoutAccents(found));
+            }
             if (text != source)
                 Changed[Code].insert(source);
             TTemplate translated;
@@ -406,6 +427,30 @@ const TLanguageSweep::TShown& TLanguageSweep::Shown(const QString& Code) const
     static const TShown none;
     const auto it = FShown.find(Code);
     return it == FShown.end() ? none : it->second;
+}
+
+bool TLanguageSweep::EnglishWord(const QString& Word) const
+{
+    return FTables->EnglishWords.count(Word.toLower()) > 0;
+}
+
+QStringList TLanguageSweep::LanguagesOfWord(const QString& Word) const
+{
+    QStringList codes;
+    const QString folded = WithoutAccents(Word);
+    for (const auto& [code, words] : FTables->FoldedWords)
+        if (words.count(folded))
+            codes << code;
+    return codes;
+}
+
+QString WithoutAccents(const QString& Word)
+{
+    QString folded;
+    for (const QChar c : Word.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toLower();
 }
 
 QString TLanguageSweep::Counts() const
@@ -746,10 +791,8 @@ struct TLanguageSweep::TCollector
             for (int row = 0; row < std::min(model->rowCount(), MaxRows); ++row)
                 Sweep.Text(model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), where);
         // The cells: every one for what it says and, where it is in view, for its room.
-        if (Sweep.FRecordLists.contains(View->objectName())) {
-            ForEachIndex(View, [&](const QModelIndex& Index) { Sweep.FRecords.insert(Normal(Index.data().toString())); });
+        if (Sweep.FRecordLists.contains(View->objectName()))
             return;
-        }
         const QRect viewport = View->viewport()->rect();
         ForEachIndex(View, [&](const QModelIndex& Index) {
             if (auto* tree = qobject_cast<QTreeView*>(View); tree && tree->isColumnHidden(Index.column()))
@@ -924,7 +967,14 @@ struct TLanguageSweep::TCollector
                 Menu(menu, NameOf(window) + QStringLiteral(" menu"), done);
             Filters(window);
         }
-        for (const QString& text : ShownTexts(Root))
+        // What the window draws, but for the rows its logs draw: a log's row stands in the language of its
+        // moment there, and only there (the same text drawn elsewhere too is counted there).
+        QStringList drawn = ShownTexts(Root);
+        for (QAbstractItemView* log : Root->findChildren<QAbstractItemView*>())
+            if (log->isVisible() && Sweep.FRecordLists.contains(log->objectName()))
+                for (const QString& row : ShownTexts(log))
+                    drawn.removeOne(row);
+        for (const QString& text : drawn)
             Sweep.Text(text, NameOf(window) + QStringLiteral(" drawing"));
         QList<QWidget*> widgets = Root->findChildren<QWidget*>();
         widgets.prepend(Root);

@@ -34,7 +34,7 @@ public:
     TLanguageSweep& operator=(const TLanguageSweep&) = delete;
 
     // Lists (by object name) whose rows are records of what happened, each written in the language of its
-    // moment (a log): their rows are left as they stand.
+    // moment (a log): their rows are left as they stand there, and only there.
     void SetRecordLists(const QStringList& Names) { FRecordLists = Names; }
 
     // The language the windows show from now on: "en", or the code of a translation source ("de", "hu").
@@ -62,9 +62,12 @@ public:
     // part: the same in every language), each text as the user reads it.
     using TShown = std::map<QString, std::set<QString>>;
     const TShown& Shown(const QString& Code) const;
-    // The rows of the record lists as they stood, in every language: a record stays in the language of its
-    // moment, wherever the window draws it.
-    const std::set<QString>& Records() const { return FRecords; }
+    // Whether Word (any case) is a word of the program's own English texts (the devices' parameter lists not
+    // counted).
+    bool EnglishWord(const QString& Word) const;
+    // The translated languages whose translations hold Word, compared without case and accents ("sebesseg"
+    // is the Hungarian "sebesség" with its accents dropped).
+    QStringList LanguagesOfWord(const QString& Word) const;
 
 private:
     struct TTables;
@@ -87,5 +90,7 @@ private:
     std::set<QString> FFaultSet;
     std::map<QString, std::set<QString>> FSeen;
     std::map<QString, TShown> FShown;
-    std::set<QString> FRecords;
 };
+
+// A word without the accents of its letters, in lower case ("Sebesség" gives "sebesseg").
+QString WithoutAccents(const QString& Word);

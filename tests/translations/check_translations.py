@@ -10,7 +10,15 @@
   "    <language>: <expression> | <expression> ..." of the glossary), and a button that names only a transfer
   ("Write", "Read", "Refresh" ...) is translated with the glossary's word for that act and no other (the
   indented lines "    <language> button <English>, <English> ... = <translation> | <translation> ..."): one
-  act, one word.
+  act, one word;
+- with --glossary, a question or an outcome line that names a write into the device or a read from it
+  ("... into the device", "... from the device") says so with the glossary's words for that act (the indented
+  lines "    <language> act write = <expression> | ..." and "    <language> act read = ..."), not the other's;
+- with --glossary, a term keeps its one translation wherever a text is the term or begins with it (the indented
+  lines "    <language> term <English>, <English> ... = <translation> | ..."): "No." and "No.: %0.2d - %s" say
+  the same word;
+- a Hungarian translation puts "a(z)" only before a value the program fills in (a placeholder, maybe quoted): a
+  word the program knows gets its own article, and a translation never ends on "a(z)" for a word put in later.
 
 Usage: check_translations.py --lrelease PATH --lupdate PATH [--glossary PATH] [--no-update-check] TS_FILE...
 """
@@ -41,6 +49,18 @@ def accelerators(text):
     return len(re.findall(r"&", (text or "").replace("&&", "")))
 
 
+def element_text(element):
+    """The whole text of a source or translation element: a control character stands as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value", "x0")[1:], 16))
+        text += child.tail or ""
+    return text
+
+
 def read_messages(path):
     """(context, source, disambiguation) -> (the English text, [translations], type) of every live entry."""
     messages = {}
@@ -51,15 +71,15 @@ def read_messages(path):
             kind = translation.get("type") if translation is not None else "unfinished"
             if kind in ("vanished", "obsolete"):
                 continue
-            source = message.findtext("source") or ""
+            source = element_text(message.find("source"))
             # The parameter texts are asked for by key; their English text is the translator's note.
             english = message.findtext("extracomment") if name == "ParameterTexts" else source
             if translation is None:
                 texts = []
             elif message.get("numerus") == "yes":
-                texts = [form.text or "" for form in translation.iter("numerusform")]
+                texts = [element_text(form) for form in translation.iter("numerusform")]
             else:
-                texts = [translation.text or ""]
+                texts = [element_text(translation)]
             messages[(name, source, message.findtext("comment") or "")] = (english or "", texts, kind)
     return messages
 
@@ -114,6 +134,103 @@ def read_button_terms(path):
                 for english in match.group(2).split(","):
                     terms.setdefault(match.group(1), {})[english.strip()] = allowed
     return terms
+
+
+def read_terms(path):
+    """language -> [([English terms], [the translations the glossary allows])]."""
+    terms = {}
+    with open(path, encoding="utf-8") as glossary:
+        for line in glossary:
+            match = re.match(r"^    (\w\w) term (.+?) = (.+)$", line.rstrip("\n"))
+            if match:
+                terms.setdefault(match.group(1), []).append(
+                    ([part.strip() for part in match.group(2).split(",")],
+                     [part.strip() for part in match.group(3).split(" | ")]))
+    return terms
+
+
+def read_acts(path):
+    """language -> {"write"/"read": [compiled expressions of the glossary's words for that act]}."""
+    acts = {}
+    with open(path, encoding="utf-8") as glossary:
+        for line in glossary:
+            match = re.match(r"^    (\w\w) act (write|read) = (.+)$", line.rstrip("\n"))
+            if match:
+                acts.setdefault(match.group(1), {})[match.group(2)] = [
+                    re.compile(part.strip(), re.IGNORECASE) for part in match.group(3).split(" | ")]
+    return acts
+
+
+# An English text that names a transfer with the device, by its direction: the verbs of a transfer (the English
+# texts use "upload" and "download" for both) and where the settings go.
+TRANSFER = r"\b(send|sent|write|written|writes|upload\w*|download\w*|read|reads|get|load|update)\b"
+INTO_DEVICE = re.compile(TRANSFER + r".*\b(into|to) (the|your) device\b", re.IGNORECASE)
+FROM_DEVICE = re.compile(TRANSFER + r".*\bfrom the device\b", re.IGNORECASE)
+
+
+def act_of(english):
+    if INTO_DEVICE.search(english):
+        return "write"
+    if FROM_DEVICE.search(english):
+        return "read"
+    return None
+
+
+def check_acts(path, acts, problems):
+    words = acts.get(ts_language(path), {})
+    if set(words) != {"write", "read"}:
+        return
+    other = {"write": "read", "read": "write"}
+    for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
+        for text in texts:
+            # A message of several lines may name both acts, one a line ("... not sent to the device!\r\nRead
+            # the device's settings ...?"): line by line where the lines match.
+            lines = english.replace("&", "").splitlines()
+            said_lines = text.splitlines()
+            pairs = zip(lines, said_lines) if len(lines) == len(said_lines) else [(english.replace("&", ""), text)]
+            for line, said_line in pairs:
+                act = act_of(line)
+                if not act or not said_line:
+                    continue
+                said = any(e.search(said_line) for e in words[act])
+                wrong = any(e.search(said_line) for e in words[other[act]])
+                if not said or wrong:
+                    problems.append("%s: %s: %r -> %r: the glossary says a %s with %s"
+                                    % (os.path.basename(path), context, english, text, act,
+                                       " or ".join(repr(e.pattern) for e in words[act])))
+
+
+def begins_with(text, term):
+    """Text is the term, or begins with it before a colon, a blank or a dash."""
+    return text == term or (text.startswith(term) and text[len(term)] in ": -\u2013")
+
+
+def check_terms(path, terms, problems):
+    language_terms = terms.get(ts_language(path), [])
+    for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
+        source = english.replace("&", "")
+        for sources, allowed in language_terms:
+            if not any(begins_with(source, term) for term in sources):
+                continue
+            for text in texts:
+                if text and not any(begins_with(text.replace("&", ""), word) for word in allowed):
+                    problems.append("%s: %s: %r -> %r: the glossary calls %s %s"
+                                    % (os.path.basename(path), context, english, text, " / ".join(sources),
+                                       " or ".join(repr(word) for word in allowed)))
+
+
+# "a(z)" not followed by a placeholder (quoted or not), or at the end of the text.
+ARTICLE_LEFT_OPEN = re.compile(r"\b[Aa]\(z\)(?!\s*[\"\u201e(]?%)")
+
+
+def check_articles(path, problems):
+    if ts_language(path) != "hu":
+        return
+    for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
+        for text in texts:
+            if text and ARTICLE_LEFT_OPEN.search(text):
+                problems.append("%s: %s: %r -> %r: \"a(z)\" stands only before a value the program fills in"
+                                % (os.path.basename(path), context, english, text))
 
 
 def ts_language(path):
@@ -191,9 +308,12 @@ def main():
     for path in args.ts:
         check_finished(args.lrelease, path, problems)
         check_kept(path, problems)
+        check_articles(path, problems)
         if args.glossary:
             check_glossary(path, read_glossary(args.glossary), problems)
             check_button_terms(path, read_button_terms(args.glossary), problems)
+            check_acts(path, read_acts(args.glossary), problems)
+            check_terms(path, read_terms(args.glossary), problems)
     if not args.no_update_check:
         check_up_to_date(args.lupdate, args.ts, problems)
     for problem in problems:

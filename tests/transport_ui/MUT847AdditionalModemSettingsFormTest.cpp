@@ -7,6 +7,7 @@
 #include "controls/MyBaseComboBox.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
+#include "platform/ui/Localizer.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "support/FakeBLECentral.h"
@@ -363,6 +364,42 @@ TEST_F(MUT847AdditionalModemSettingsFormTest, TheBluetoothTabsFollowTheSubType)
         return mrCancel;
     });
     Form->ShowModal();
+}
+
+// The language switched to German while the modem's kind shows no Bluetooth tabs; then a modem with a module
+// shows them: they stand side by side in full in German, as in a window opened in German.
+TEST_F(MUT847AdditionalModemSettingsFormTest, TabsComingIntoViewAfterASwitchOfTheLanguageStandWhole)
+{
+    // The program's language component is there before its windows.
+    Form.reset();
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    Form = CreateOwned<TMUT847AdditionalModemSettingsForm>(nullptr);
+    QTabWidget* tabs = Form->ModemSettingsPageControll();
+    Port->SetDevSubTypeID(0);
+    Form->SetComPortMUT847(Port);
+    ASSERT_FALSE(tabs->isTabVisible(2));
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ASSERT_EQ(tabs->tabText(2), "Sonderbefehle");
+
+    Form->SetComPortMUT847(nullptr);
+    Port->SetDevSubTypeID(4);
+    Form->SetComPortMUT847(Port);
+    Dialogs.AnswerModal([&](TCustomForm*) {
+        EXPECT_TRUE(WaitOpeningRead());
+        const QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            EXPECT_TRUE(tabs->isTabVisible(i));
+            const QRect place = bar->tabRect(i);
+            EXPECT_TRUE(bar->rect().contains(place))
+                << tabs->tabText(i).toStdString() << " ends at " << place.right() << ", the bar at " << bar->width();
+        }
+        return mrCancel;
+    });
+    Form->ShowModal();
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+    Form.reset();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -531,8 +531,16 @@ void TMUT847AdditionalModemSettingsForm::RefreshControls()
     const bool present = port->IsBluetoothModulPresent();
     ui->BTModulePStateValueLabel->setText(present ? tr("BT module Ok, present.") : tr("BT module not present."));
     const bool btTabs = port->IsShouldBeBluetoothModule();
-    SetTabShown(ui->ModemSettingsPageControll, ui->BluetoothTab, btTabs);
-    SetTabShown(ui->ModemSettingsPageControll, ui->SpecialCommandsTab, btTabs);
+    QTabWidget* pages = ui->ModemSettingsPageControll;
+    const bool tabsShown = pages->isTabVisible(pages->indexOf(ui->BluetoothTab));
+    SetTabShown(pages, ui->BluetoothTab, btTabs);
+    SetTabShown(pages, ui->SpecialCommandsTab, btTabs);
+    // Tabs that come into view take their room in the language shown: the window widens for them as it does
+    // at a switch of the language.
+    if (btTabs && !tabsShown) {
+        pages->updateGeometry();
+        FitToTexts();
+    }
     ui->BTModulePStateValueLabel->setVisible(btTabs);
     ui->BluetoothModulOnOffStateCBox->setEnabled(present);
     ui->BluetoothModulOnOffStateCBox->SetCaptionValueInInteger(static_cast<Integer>(config->BluetoothModuleMode()));

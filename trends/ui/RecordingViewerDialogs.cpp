@@ -268,7 +268,9 @@ void TRecordingMoreInfoForm::Refresh(const QString& aFileTypeName, const TLoaded
     if (FMode == UMode_RecordFile && aRecording) {
         set("Start", RecordingTimeText(aRecording->StartDateTime()));
         set("Stop", RecordingTimeText(aRecording->EndDateTime()));
-        set("TimeSlice", Format(tr("%0.2d minute"), {Integer(aRecording->TimeSlice())}));
+        // The count chooses the word's form in the languages that have several.
+        const Integer slice = aRecording->TimeSlice();
+        set("TimeSlice", Format(tr("%0.2d minute", nullptr, int(slice)), {slice}));
         set("DataBlocks", Format(QStringLiteral("%d"), {aRecording->DataBlocksNumber()}));
         set("ConfigBlocks", Format(QStringLiteral("%d"), {aRecording->ConfigBlocksNumber()}));
         FComments->setPlainText(aRecording->Comments());

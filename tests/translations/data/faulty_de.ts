@@ -1,8 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A translation with the faults the check refuses: an unfinished entry, a lost placeholder, a lost
-     accelerator, a word the glossary does not use for a transfer, a second word for reading from the device;
-     and, against the program, texts it lacks. -->
+     accelerator, a word the glossary does not use for a transfer, a second word for reading from the device,
+     an outcome line that names a write as a read, a term given another word; and, against the program, texts
+     it lacks. -->
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>TAboutForm</name>
@@ -30,6 +31,20 @@
     <message>
         <source>Downloading the device settings...</source>
         <translation>Geräteeinstellungen werden übertragen...</translation>
+    </message>
+</context>
+<context>
+    <name>THARTGenericPrgWForm</name>
+    <message>
+        <source>The settings were not written into the device.</source>
+        <translation>Die Einstellungen wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unit</source>
+        <translation>Maßeinheit</translation>
     </message>
 </context>
 <context>
