@@ -709,6 +709,12 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     SelectNodeIndex(0);
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
+    // The second model starts from the device's list as it stands, not from its definitions' defaults: a value
+    // this opening does not read again (the simulation values, which only a read by pages brings) is shown, and
+    // passed back along with an edit of another, as the device holds it.
+    FMirroring = true;
+    CopyFirstModelIntoSecond();
+    FMirroring = false;
     // The window opens on the list as it stands: nothing of it is a change to send.
     if (TParameterHolder* list = ParameterHolder()) {
         list->Parameters()->AllValuesChangedOKAndClearCheckedState();
@@ -1000,6 +1006,10 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         // Both models take their values as the saved state, except the edits the batch neither read nor
         // wrote: those stay edits, to go out with the next "Send" and to be asked about at closing.
         const std::set<Integer> unsent = UnsentParameterEdits();
+        // Taking the values as saved is no edit: nothing of the second model passes back into the list here, not
+        // even a value the batch did not read.
+        const bool was = FMirroring;
+        FMirroring = true;
         items->BeginUpdate();
         for (int i = 0; i < items->Count(); ++i) {
             TBaseParamItem* item = items->GetItem(i);
@@ -1008,6 +1018,7 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
                 item->SetValueOkSavedWithUnit();
         }
         items->EndUpdate();
+        FMirroring = was;
         AcceptValuesButUnsentEdits();
         RefreshParameterItemChanged();
     }

@@ -77,6 +77,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 #include <functional>
 #include <iostream>
 
@@ -690,6 +691,73 @@ TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParamete
     A("Action_DeviceSettings")->trigger();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(WaitIdle());
+    Window->close();
+}
+
+// A Y320 programming window opened and closed without a touch, again and again, with the Setup menu's fast page
+// choice switched between the openings: closing asks nothing and nothing is written, whichever way the window
+// read. A read by pages brings the simulation values, a read parameter by parameter does not; the window that
+// did not read them held them at its definitions' defaults and, at the end of its read, put those into the
+// device's list as edits ("The settings changed!", and Send wrote P86 and P87).
+TEST_F(FamilyRoadE2ETest, AY320WindowOpenedAndClosedInEitherFastPageModeAsksNothingAndWritesNothing)
+{
+    struct TRestore
+    {
+        ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QStringLiteral("y320"), 0x000320));
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 1);
+    auto* enabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWEnabled"));
+    auto* disabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWDisabled"));
+    ASSERT_TRUE(enabled && disabled);
+    const auto store = [&] {
+        std::map<Byte, double> values;
+        WithSimLocked([&] {
+            for (const auto& [number, parameter] : Qel(Sim.get())->Parameters())
+                values[number] = parameter.Value;
+        });
+        return values;
+    };
+    const std::map<Byte, double> before = store();
+    ASSERT_NE(before.at(86), 0.0);
+    ASSERT_NE(before.at(87), 0.0);
+
+    const struct
+    {
+        QAction* Choice;
+        Word ReadCommand;
+    } openings[] = {{enabled, 144}, {enabled, 144}, {disabled, 131}, {disabled, 131}, {disabled, 131},
+                    {disabled, 131}, {enabled, 144}, {disabled, 131}};
+    int round = 0;
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(QStringLiteral("opening %1, %2").arg(++round).arg(opening.Choice->objectName()).toStdString());
+        opening.Choice->trigger();
+        WithSimLocked([&] { Sim->ClearCommandLog(); });
+        Dialogs.Clear();
+        bool opened = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            opened = true;
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_TRUE(SimWasAsked(opening.ReadCommand));
+            // The window's close button: a question would be unexpected, and keep the window open.
+            form->close();
+            return mrNone;
+        });
+        Node()->SelectRow(0);
+        ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+        A("Action_DeviceSettings")->trigger();
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList());
+        ASSERT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        for (Word write : {Word(130), Word(132), Word(145)})
+            EXPECT_FALSE(SimWasAsked(write)) << "command " << write;
+        EXPECT_EQ(store(), before);
+    }
     Window->close();
 }
 
