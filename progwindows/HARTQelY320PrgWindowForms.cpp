@@ -670,7 +670,24 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
 
     FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
-    FEchoListMapFrm->OnApplyThresholdSettingsToDevice = [this](TObject*) { SendThresholdSettingsGombClick(); };
+    // The diagram's apply tells its outcome in the diagram, where the user looks; settings it holds that the
+    // device does not are asked about when it closes, and a "No" gives the device's back.
+    FEchoListMapFrm->OnApplyThresholdSettingsToDevice = [this](TObject*) {
+        QPointer<TY320EchoListMapWForm> diagram =
+            dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
+        SendThresholdSettings([diagram](const QString& aText, bool aFailed) {
+            if (diagram)
+                diagram->ShowOutcome(aText, aFailed);
+        });
+    };
+    FEchoListMapFrm->ThresholdSettingsUnsent = [this] {
+        const THART_QelY320* d = Y320Driver();
+        return d && d->ThresholdSettingsUnsent();
+    };
+    FEchoListMapFrm->OnDropThresholdSettings = [this](TObject*) {
+        if (THART_QelY320* d = Y320Driver())
+            d->DropUnsentThresholdSettings();
+    };
     FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
@@ -1477,6 +1494,11 @@ void TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick()
 
 void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
 {
+    SendThresholdSettings({});
+}
+
+void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
+{
     THART_QelY320* driver = Y320Driver();
     if (!driver)
         return;
@@ -1486,7 +1508,19 @@ void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
                        driver->PrepareWriteTresholdCurveDescriptorInfo();
                        StartBatch(sys_stat_SendSettings);
                        return true;
-                   });
+                   },
+                   std::move(aTell));
+}
+
+bool TQelY320FamilyPrgWForm::CloseQuery()
+{
+    const bool closes = THARTQelGenericPrgWForm::CloseQuery();
+    // "No" at the closing question: the threshold settings edited or loaded here are not the device's, and
+    // the device object keeps its store after the window.
+    if (closes && ModalResult() == mrNo)
+        if (THART_QelY320* driver = Y320Driver())
+            driver->DropUnsentThresholdSettings();
+    return closes;
 }
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()

@@ -455,6 +455,11 @@ TBaseListMapWForm* TY320EchoListMapFrame::CreateEchoListMapDiagramForm()
         if (OnApplyThresholdSettingsToDevice)
             OnApplyThresholdSettingsToDevice(this);
     };
+    form->ThresholdSettingsUnsent = [this] { return ThresholdSettingsUnsent && ThresholdSettingsUnsent(); };
+    form->OnDropThresholdSettings = [this](TObject*) {
+        if (OnDropThresholdSettings)
+            OnDropThresholdSettings(this);
+    };
     form->OnReadThresholdSettingsFromDevice = [this](TObject*) {
         if (OnReadThreshodSettingsFromDevice)
             OnReadThreshodSettingsFromDevice(this);

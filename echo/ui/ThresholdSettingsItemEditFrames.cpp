@@ -356,8 +356,12 @@ void TThresholdSettingsItemEditFrame::FieldChanged()
 {
     if (FRefreshInProgress)
         return;
-    if (ApplyEditFieldsToItem() && FStore)
+    if (!ApplyEditFieldsToItem())
+        return;
+    if (FStore)
         FStore->StartReCalcThresholdMaps();
+    if (OnPointEdited)
+        OnPointEdited(this);
 }
 
 void TThresholdSettingsItemEditFrame::UnbindInfo()

@@ -58,6 +58,8 @@ public:
 
     // The offset fields into the info parameters; true when any was written.
     bool ApplyToParamItemsTo(bool aAllItem);
+    // The user changed the bound point in the fields (after the point took it).
+    TNotifyEvent OnPointEdited;
     bool ApplyEditFieldsToItem();
 
     // The hosting window's actions on the frame's buttons: read, add mask, reset, apply offsets, apply and send.

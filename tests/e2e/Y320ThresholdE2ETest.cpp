@@ -206,7 +206,8 @@ protected:
                                 QString(c), Qt::NoModifier);
     }
 
-    // Echo Map, Get, Show Diagram; in the diagram a right click, "Threshold settings", "Threshold Edit Enabled".
+    // Echo Map, Get, Show Diagram; in the diagram a right click, "Threshold settings", "Threshold Edit Enabled"
+    // (unless the diagram, shown again, is still editing).
     TY320EchoListMapWForm* OpenDiagramForEditing()
     {
         TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
@@ -219,7 +220,15 @@ protected:
             return nullptr;
         diagram->resize(1000, 700);
         EXPECT_TRUE(WaitIdle());
-        QWidget* chart = diagram->EchoListMapChart();
+        if (!diagram->ClickEditOn())
+            EXPECT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+        EXPECT_TRUE(diagram->ClickEditOn());
+        return diagram;
+    }
+    // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
+    static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
+    {
+        QWidget* chart = aDiagram->EchoListMapChart();
         const QPoint at = chart->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
         QApplication::sendEvent(chart, &event);
@@ -227,15 +236,15 @@ protected:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_NE(menu, nullptr);
         if (!menu)
-            return nullptr;
-        QAction* edit = MenuEntry(menu, QStringLiteral("Threshold Edit Enabled"));
-        EXPECT_NE(edit, nullptr) << VisibleMenuEntries(menu).join(QStringLiteral(" | ")).toStdString();
+            return false;
+        QAction* entry = MenuEntry(menu, aCaption);
+        EXPECT_TRUE(entry && entry->isEnabled()) << VisibleMenuEntries(menu).join(QStringLiteral(" | ")).toStdString();
         menu->close();
-        if (edit)
-            edit->trigger();
+        if (!entry || !entry->isEnabled())
+            return false;
+        entry->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(diagram->ClickEditOn());
-        return diagram;
+        return true;
     }
 
     double SimValue(Byte aParam)
@@ -555,6 +564,160 @@ TEST_F(Y320ThresholdE2ETest, EveryEditOfAPointIsAskedAboutAtClosingOrRefusedSayi
     ASSERT_TRUE(Window->IsSettingsChanged());
     ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
     EXPECT_FLOAT_EQ(DeviceFields().at(QStringLiteral("user.mask%1.distance").arg(off + 1)).toFloat(), 4.5F);
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// The echo diagram's "Apply Threshold settings" tells its outcome in the diagram, where the user looks: sent,
+// or not sent and why; a new edit leaves no word of the earlier send standing. Before, the diagram told
+// nothing (the programming window behind it did).
+TEST_F(Y320ThresholdE2ETest, TheEchoDiagramsApplyTellsItsOutcomeInTheDiagram)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const int offset = int(SimValue(34));
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    auto* outcome = diagram->findChild<QLabel*>(QStringLiteral("OutcomeLine"));
+    ASSERT_NE(outcome, nullptr);
+    // The lists and their "Apply Threshold settings" button are on the diagram's left panel.
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Show Left Panel")));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("ApplyThresholdSettingsGomb"));
+    ASSERT_NE(apply, nullptr);
+    const auto editMid = [&](const char* aAD) {
+        EditRow(diagram->MainThresholdSettingsLV(), 1, [aAD](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QString::fromLatin1(aAD));
+            return true;
+        });
+    };
+
+    editMid("900");
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 900 - offset);
+    EXPECT_TRUE(outcome->isVisible());
+    EXPECT_EQ(outcome->text(), QStringLiteral("The threshold settings were sent to the device."));
+
+    editMid("950");
+    EXPECT_TRUE(outcome->text().isEmpty()) << "a new edit waits: " << outcome->text().toStdString();
+
+    // The device refuses the write (it takes it for a wrong password, which a box says): the diagram says so,
+    // and why.
+    WithSims([&] { Sim->SetWriteProtected(true); });
+    Dialogs.AnswerMessage(mrOk);
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    WithSims([&] { Sim->SetWriteProtected(false); });
+    Dialogs.Clear();
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 900 - offset);
+    EXPECT_TRUE(outcome->text().startsWith(QStringLiteral("The threshold settings were not sent. ")))
+        << outcome->text().toStdString();
+    EXPECT_GT(outcome->text().size(), QStringLiteral("The threshold settings were not sent. ").size()) << "and why";
+    // Not sent, so still asked about at closing.
+    Dialogs.AnswerMessage(mrCancel);
+    diagram->close();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(diagram->isVisible());
+}
+
+// Threshold settings loaded into the echo diagram from a file and not applied are asked about when the diagram
+// closes, as in the programming window: Cancel keeps the diagram and sends nothing, No gives the device's
+// settings back (in the diagram, on the threshold page and at the next opening), Yes writes them and closes the
+// diagram once they are written. Before, the diagram closed without a word.
+TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutWhenItCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    const TState saved = DeviceFields();
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+    // The device moves on: its mid point is edited and sent.
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    const TState moved = DeviceFields();
+    ASSERT_NE(moved, saved);
+    const TState shownMoved = Screen();
+
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    const auto load = [&] {
+        Dialogs.Clear();
+        Dialogs.AnswerFile(file);
+        diagram->Action_LoadThFile()->trigger();
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_NE(Screen(), shownMoved) << "the file's points";
+        ClearCommandLogs();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(load());
+    Dialogs.AnswerMessage(mrCancel);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(diagram->isVisible());
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrNo);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_FALSE(diagram->isVisible());
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+    EXPECT_EQ(DeviceFields(), moved);
+    EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
+    EXPECT_FALSE(Window->IsSettingsChanged()) << "the programming window has nothing left to ask about";
+
+    diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    ASSERT_NO_FATAL_FAILURE(load());
+    Dialogs.AnswerMessage(mrYes);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once written";
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// "No" at the programming window's closing question drops threshold settings loaded from a file: the device
+// object keeps its points after the window, and the next opening shows the device's, with nothing to ask about.
+TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    const TState moved = DeviceFields();
+    const TState shownMoved = Screen();
+
+    Dialogs.Clear();
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
+    ASSERT_NE(Screen(), shownMoved);
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrNo);
+    Window->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+    EXPECT_EQ(DeviceFields(), moved);
+
+    Free(Window);
+    Window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ShowPageOf(Main());
+    EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
     EXPECT_FALSE(Window->IsSettingsChanged());
 }
 
