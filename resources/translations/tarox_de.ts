@@ -11912,6 +11912,10 @@ Once the modem is back, try again: the port opens again by itself.</source>
         <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
     </message>
+    <message>
+        <source>Not ticked, but polled while its trend window is open</source>
+        <translation>Nicht angehakt, aber gepollt, solange sein Trendfenster offen ist</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

@@ -11912,6 +11912,10 @@ Once the modem is back, try again: the port opens again by itself.</source>
         <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
 Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
     </message>
+    <message>
+        <source>Not ticked, but polled while its trend window is open</source>
+        <translation>Nincs bejelölve, de lekérdezve, amíg a trendablaka nyitva van</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

@@ -376,6 +376,7 @@ protected:
     std::unique_ptr<TPtyHost> Bluetooth;
     std::unique_ptr<TSimVDR120Gateway> Gateway;
     std::unique_ptr<TSimHartDevice> Sim;
+    std::unique_ptr<TSimHartDevice> Second;
     TSimHartNetwork Line;
     TPtyHost Host;
     QString Port;
@@ -758,6 +759,70 @@ TEST_F(FamilyRoadE2ETest, AY320WindowOpenedAndClosedInEitherFastPageModeAsksNoth
             EXPECT_FALSE(SimWasAsked(write)) << "command " << write;
         EXPECT_EQ(store(), before);
     }
+    Window->close();
+}
+
+// The device list shows which devices polling reads. A TM450 whose trend window is open stays polled when its
+// row is unticked (a visible trend window keeps its device in the polling list, as a ticked row does): its
+// box shows half ticked, saying why, while the ticked Y320 is polled beside it. Its trend window closed, it
+// is polled no more and its box is empty. Before, the list showed it unticked while its counts climbed.
+TEST_F(FamilyRoadE2ETest, AnUntickedDevicePolledForItsOpenTrendWindowIsShownSoInTheList)
+{
+    Sim = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000450);
+    Second = CreateSimHartDevice(QStringLiteral("y320"), 2, 0x000320);
+    ASSERT_TRUE(Sim && Second);
+    Line.Attach(Sim.get());
+    Line.Attach(Second.get());
+    Host.SetModel(&Line);
+    Host.Start();
+    Port = Host.PortPath();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    SetQuickScanDefaults(Window.get(), 1, 2);
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 2);
+    QTreeWidget* list = Node()->DeviceListView();
+    QTreeWidgetItem* tm450 = list->topLevelItem(0);
+    QTreeWidgetItem* y320 = list->topLevelItem(1);
+    ASSERT_EQ(tm450->text(nlc_Tag), QStringLiteral("TM450"));
+    THART_Generic* tmDriver = Net()->GetDevice(0);
+    THART_Generic* yDriver = Net()->GetDevice(1);
+    const auto counts = [&] { return std::pair{tmDriver->TxCount(), yDriver->TxCount()}; };
+
+    // Tick TM450, Trend Window On, untick TM450, tick Y320, Polling.
+    tm450->setCheckState(0, Qt::Checked);
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_TrendWindowOn")->isEnabled());
+    A("Action_TrendWindowOn")->trigger();
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(0));
+    ASSERT_TRUE(device && device->DeviceTrendWin() && device->DeviceTrendWin()->IsShowing());
+    tm450->setCheckState(0, Qt::Unchecked);
+    y320->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net()->GetPollingStateIsProgress(); }));
+    const auto start = counts();
+    ASSERT_TRUE(WaitFor([&] {
+        const auto now = counts();
+        return now.first > start.first + 2 && now.second > start.second + 2;
+    })) << "both polled";
+    EXPECT_EQ(tm450->checkState(0), Qt::PartiallyChecked);
+    EXPECT_EQ(tm450->toolTip(0), QStringLiteral("Not ticked, but polled while its trend window is open"));
+    EXPECT_EQ(y320->checkState(0), Qt::Checked);
+    EXPECT_FALSE(Node()->RowChecked(0)) << "the tick is the user's";
+
+    // The trend window closed: the TM450 is polled no more, and its box is empty.
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_TrendWindowClose")->isEnabled());
+    Dialogs.AnswerMessage(mrYes);
+    A("Action_TrendWindowClose")->trigger();
+    const auto closed = counts();
+    ASSERT_TRUE(WaitFor([&] { return counts().second > closed.second + 4; }));
+    EXPECT_LE(counts().first, closed.first + 1) << "at most the request on its way";
+    EXPECT_EQ(tm450->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(tm450->toolTip(0).isEmpty());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
+    EXPECT_EQ(y320->checkState(0), Qt::Checked);
     Window->close();
 }
 
