@@ -5,11 +5,10 @@
 // never talks to the device: its four device events go to its owner.
 #pragma once
 
-class QLabel;
-
 #include "echo/ui/BaseListMapWForms.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QMouseEvent;
 class TEchoInfoParamListView;
