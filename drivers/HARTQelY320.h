@@ -177,12 +177,18 @@ public:
     bool ReadThresholdDescriptorPage();
     bool WriteThresholdDescriptorPage();
     bool Process_ThresholdDescriptorPage(Byte aPage);
+    // A descriptor page as it came in (aData from the table byte on, aLength bytes) into the descriptor.
+    bool ApplyThresholdDescriptorPage(const Byte* aData, int aLength, Byte aPage);
     bool PutThresholdDescriptorPage(Byte aPage);
     // The page contents a write of this page would send now (the 95 bytes after table and page).
     QByteArray ThresholdDescriptorPageBytes(Byte aPage) const;
     // The user set holds what the device does not: a write would change the device (edited or loaded from a
     // file and not sent, or not read from the device at all).
     bool ThresholdSettingsUnsent() const;
+    // The user set goes back to what the device holds, as its last read or write left it: the user chose not to
+    // send what was edited or loaded. Names and locks, which are the program's own, stay. False when there is
+    // nothing to drop or the device's settings are not known (never read).
+    bool DropUnsentThresholdSettings();
     bool DoThresholdDescriptorPageWritten();
     void CopyThresholdDescriptorToInfoParams(bool aWithCalSet);
     void ReCalcThresholdMap();

@@ -437,12 +437,32 @@ bool THART_QelY320::Process_OtherTablePage(Byte aTable)
 
 bool THART_QelY320::Process_ThresholdDescriptorPage(Byte aPage)
 {
+    return ApplyThresholdDescriptorPage(InboundData(), FInboundDataLength, aPage);
+}
+
+bool THART_QelY320::DropUnsentThresholdSettings()
+{
+    if (!ThresholdSettingsUnsent() || FThresholdPageAtDevice.isEmpty())
+        return false;
+    // The page as the device would answer it: the table and page bytes before the contents.
+    QByteArray page(DescriptorPagePayload - FThresholdPageAtDevice.size(), '\0');
+    page += FThresholdPageAtDevice;
+    if (!ApplyThresholdDescriptorPage(reinterpret_cast<const Byte*>(page.constData()), int(page.size()), 0))
+        return false;
+    ReCalcThresholdMap();
+    if (FThresholdCurveDescriptorSettings)
+        FThresholdCurveDescriptorSettings->SetModified(false);
+    return true;
+}
+
+bool THART_QelY320::ApplyThresholdDescriptorPage(const Byte* aData, int aLength, Byte aPage)
+{
     TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
-    if (!desc || FInboundDataLength < DescriptorPagePayload)
+    if (!desc || aLength < DescriptorPagePayload)
         return false;
     if (aPage > 1)
         return true;
-    const Byte* d = InboundData();
+    const Byte* d = aData;
     TTHSettingsType* set = aPage == 0 ? desc->UserSettingsSet() : desc->CalSettingsSet();
     TEchoTransferSink* store = FEchoInfoStorageHolder.get();
     desc->BeginUpdate();

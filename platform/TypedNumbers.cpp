@@ -186,7 +186,7 @@ TTypedNumberError ReadTypedNumber(const QString& Text, Extended& Value, const TF
             const qsizetype at = mantissa.indexOf(kind);
             if (!CouldGroupThousands(mantissa.first(at), mantissa.sliced(at + 1))) {
                 decimalKind = kind;
-            } else if (kind == MarkKind(thousand) && (Rules.WholeNumber || Rules.ThousandsShown)) {
+            } else if (kind == MarkKind(thousand) && Rules.ThousandsShown) {
                 groupingKind = kind;
             } else {
                 return tne_Unclear;

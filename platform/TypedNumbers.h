@@ -7,8 +7,9 @@
 // digits, or after a leading zero) is the decimal separator. Groups of thousands may also be separated by a
 // blank (space, no-break space) or the user's own thousand separator, and must be whole groups of three. A
 // text that could be read two ways ("1,234" when the user's decimal separator is "."; "1.234" when it is ",")
-// is refused rather than guessed, except in a field of whole numbers, or one that shows the thousand
-// separators itself, where the user's own thousand separator groups thousands. Anything else is no number.
+// is refused rather than guessed, also in a field of whole numbers (where the other reading would be refused
+// as no whole number, not taken a thousand times larger); only a field that shows the thousand separators
+// itself reads the user's own thousand separator as grouping thousands. Anything else is no number.
 #pragma once
 
 #include "platform/SysUtils.h"
@@ -30,8 +31,7 @@ enum TTypedNumberError {
 
 struct TTypedNumberRules
 {
-    // Only whole numbers: a text with decimals or a fraction is refused, and the user's thousand separator groups
-    // thousands.
+    // Only whole numbers: a text with decimals or a fraction is refused.
     bool WholeNumber = false;
     // The field shows thousand separators itself: the user's thousand separator groups thousands.
     bool ThousandsShown = false;

@@ -1058,9 +1058,10 @@ void THARTGenericPrgWForm::SendOneCmd()
 // ---------------------------------------------------------------------------------------------------------
 // The outcome of a user's action
 
-void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start)
+void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start,
+                                          TOutcomeTell Tell)
 {
-    FPendingOutcome = {true, std::move(Done), std::move(Failed), QString(), QString()};
+    FPendingOutcome = {true, std::move(Done), std::move(Failed), QString(), QString(), std::move(Tell)};
     // Nothing of an earlier outcome stays while this one is awaited, its reason neither.
     FShownOutcome = nullptr;
     FShownOutcomeReason.clear();
@@ -1188,15 +1189,23 @@ void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
     FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
     FShownOutcomeFailed = Failed;
     ShowOutcomeText();
+    if (outcome.Tell)
+        outcome.Tell(OutcomeText(), Failed);
+}
+
+QString THARTGenericPrgWForm::OutcomeText() const
+{
+    QString text = FShownOutcome ? FShownOutcome() : QString();
+    if (!FShownOutcomeReason.isEmpty())
+        text += QLatin1Char(' ') + FShownOutcomeReason;
+    return text;
 }
 
 void THARTGenericPrgWForm::ShowOutcomeText()
 {
     if (!FOutcomeLine)
         return;
-    QString text = FShownOutcome ? FShownOutcome() : QString();
-    if (!FShownOutcomeReason.isEmpty())
-        text += QLatin1Char(' ') + FShownOutcomeReason;
+    const QString text = OutcomeText();
     FOutcomeLine->setText(text);
     FOutcomeLine->setToolTip(text);
     QPalette palette = FOutcomeLine->palette();

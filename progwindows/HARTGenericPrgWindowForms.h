@@ -291,7 +291,11 @@ protected:
     // its batch, and answers whether it did. When the command or batch ends, the outcome line tells Done,
     // or Failed with the reason the engine gave (a cancel included). An action that sent nothing says so
     // at once.
-    void RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start);
+    // Another window the action was asked from (the echo diagram over this one) is where the user looks: Tell,
+    // when given, gets the same text and whether it failed when the outcome ends.
+    using TOutcomeTell = std::function<void(const QString& Text, bool Failed)>;
+    void RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start,
+                        TOutcomeTell Tell = {});
     // The action whose outcome is awaited is refused before anything is sent: the line tells Reason. Nothing
     // happens when no outcome is awaited.
     void RefuseOutcome(const QString& Reason);
@@ -364,6 +368,8 @@ private:
     void OutcomeErrorMessage(const QString& ErrorMsg);
     void OutcomeEnded(bool Failed, const QString& Reason);
     void ShowOutcomeText();
+    // The outcome line's text: what ended and why.
+    QString OutcomeText() const;
     // "Send" and the close question's write: PrepareWrite, then StartWrite, told in the outcome line. True when
     // the write started.
     bool WriteWithOutcome();
@@ -436,6 +442,7 @@ private:
         QString Reason;
         // Why the action was refused before it sent anything.
         QString Refusal;
+        TOutcomeTell Tell;
     };
     TPendingOutcome FPendingOutcome;
     // What the line shows: its text (made again at a language switch), the reason and whether it failed.

@@ -670,7 +670,24 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
 
     FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
-    FEchoListMapFrm->OnApplyThresholdSettingsToDevice = [this](TObject*) { SendThresholdSettingsGombClick(); };
+    // The diagram's apply tells its outcome in the diagram, where the user looks; settings it holds that the
+    // device does not are asked about when it closes, and a "No" gives the device's back.
+    FEchoListMapFrm->OnApplyThresholdSettingsToDevice = [this](TObject*) {
+        QPointer<TY320EchoListMapWForm> diagram =
+            dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
+        SendThresholdSettings([diagram](const QString& aText, bool aFailed) {
+            if (diagram)
+                diagram->ShowOutcome(aText, aFailed);
+        });
+    };
+    FEchoListMapFrm->ThresholdSettingsUnsent = [this] {
+        const THART_QelY320* d = Y320Driver();
+        return d && d->ThresholdSettingsUnsent();
+    };
+    FEchoListMapFrm->OnDropThresholdSettings = [this](TObject*) {
+        if (THART_QelY320* d = Y320Driver())
+            d->DropUnsentThresholdSettings();
+    };
     FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
@@ -709,6 +726,12 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     SelectNodeIndex(0);
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
+    // The second model starts from the device's list as it stands, not from its definitions' defaults: a value
+    // this opening does not read again (the simulation values, which only a read by pages brings) is shown, and
+    // passed back along with an edit of another, as the device holds it.
+    FMirroring = true;
+    CopyFirstModelIntoSecond();
+    FMirroring = false;
     // The window opens on the list as it stands: nothing of it is a change to send.
     if (TParameterHolder* list = ParameterHolder()) {
         list->Parameters()->AllValuesChangedOKAndClearCheckedState();
@@ -999,6 +1022,10 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         // Both models take their values as the saved state, except the edits the batch neither read nor
         // wrote: those stay edits, to go out with the next "Send" and to be asked about at closing.
         const std::set<Integer> unsent = UnsentParameterEdits();
+        // Taking the values as saved is no edit: nothing of the second model passes back into the list here, not
+        // even a value the batch did not read.
+        const bool was = FMirroring;
+        FMirroring = true;
         items->BeginUpdate();
         for (int i = 0; i < items->Count(); ++i) {
             TBaseParamItem* item = items->GetItem(i);
@@ -1007,6 +1034,7 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
                 item->SetValueOkSavedWithUnit();
         }
         items->EndUpdate();
+        FMirroring = was;
         AcceptValuesButUnsentEdits();
         RefreshParameterItemChanged();
     }
@@ -1444,6 +1472,11 @@ void TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick()
 
 void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
 {
+    SendThresholdSettings({});
+}
+
+void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
+{
     THART_QelY320* driver = Y320Driver();
     if (!driver)
         return;
@@ -1453,7 +1486,19 @@ void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
                        driver->PrepareWriteTresholdCurveDescriptorInfo();
                        StartBatch(sys_stat_SendSettings);
                        return true;
-                   });
+                   },
+                   std::move(aTell));
+}
+
+bool TQelY320FamilyPrgWForm::CloseQuery()
+{
+    const bool closes = THARTQelGenericPrgWForm::CloseQuery();
+    // "No" at the closing question: the threshold settings edited or loaded here are not the device's, and
+    // the device object keeps its store after the window.
+    if (closes && ModalResult() == mrNo)
+        if (THART_QelY320* driver = Y320Driver())
+            driver->DropUnsentThresholdSettings();
+    return closes;
 }
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()

@@ -141,6 +141,9 @@ public:
     void SendFactoryResetGombClick();
     void RefreshThresholdSettingsGombClick();
     void SendThresholdSettingsGombClick();
+    // The write of the threshold settings with its outcome, told also by aTell (the echo diagram's line).
+    void SendThresholdSettings(TOutcomeTell aTell);
+    bool CloseQuery() override;
     void ResetThresholdSettingsGombClick();
     void LoadThresholdSettingsFromFileGombClick();
     void SaveThresholdSettingsToFileGombClick();

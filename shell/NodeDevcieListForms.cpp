@@ -1672,6 +1672,7 @@ void TNodeListForm::PollingEnded()
     if (selected >= 0 && FHartNetwork)
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
     FPanels[2]->clear();
+    ShowRowsPolledForTheirTrends();
 }
 
 QString TNodeListForm::PollingWaitTimeText(Integer Milliseconds)
@@ -1701,6 +1702,29 @@ void TNodeListForm::PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPoll
     THART_Generic* driver = Driver(DevIndex);
     const QString tag = driver ? driver->Tag() : QString();
     FPanels[2]->setText(PollingStateText(PrState, tag, PollingWaitTimeText(DevCmdIndex)));
+    ShowRowsPolledForTheirTrends();
+}
+
+void TNodeListForm::ShowRowsPolledForTheirTrends()
+{
+    const bool polling = PollingRuns();
+    // What is shown here is no tick of the user's: the rows' check-box handling stays out of it.
+    const bool was = std::exchange(FSettingRows, true);
+    for (Integer i = 0; i < RowCount(); ++i) {
+        QTreeWidgetItem* item = Row(i);
+        if (!item)
+            continue;
+        const TDev_HartGeneric* device = DeviceObject(i);
+        const IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr;
+        const bool ticked = item->checkState(0) == Qt::Checked;
+        const bool polled = !ticked && polling && RowUsable(i) && trend && trend->IsShowing();
+        if (!ticked && item->checkState(0) != (polled ? Qt::PartiallyChecked : Qt::Unchecked))
+            item->setCheckState(0, polled ? Qt::PartiallyChecked : Qt::Unchecked);
+        const QString why = polled ? tr("Not ticked, but polled while its trend window is open") : QString();
+        if (item->toolTip(0) != why)
+            item->setToolTip(0, why);
+    }
+    FSettingRows = was;
 }
 
 void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind)
@@ -1969,6 +1993,7 @@ void TNodeListForm::TrendWindowOnExecute(bool On)
     }
     UpdatePollingEnabled(true);
     RefreshTrendChecks();
+    ShowRowsPolledForTheirTrends();
 }
 
 void TNodeListForm::AllTrendWindowOnExecute()
@@ -1978,6 +2003,7 @@ void TNodeListForm::AllTrendWindowOnExecute()
             EngineOps.ShowDeviceTrendAblak(Byte(i));
     UpdatePollingEnabled(true);
     RefreshTrendChecks();
+    ShowRowsPolledForTheirTrends();
 }
 
 void TNodeListForm::AllTrendWindowCloseExecute()
@@ -1986,6 +2012,7 @@ void TNodeListForm::AllTrendWindowCloseExecute()
         EngineOps.CloseAllDeviceTrendAblak(true);
     UpdatePollingEnabled(true);
     RefreshTrendChecks();
+    ShowRowsPolledForTheirTrends();
 }
 
 void TNodeListForm::MeasWindowOnExecute()

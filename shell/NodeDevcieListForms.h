@@ -409,6 +409,9 @@ private:
     void PollingStarted(Integer DeviceNum);
     void PollingEnded();
     void PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState);
+    // A device that polling reads for its open trend window, though its row is not ticked, shows its box half
+    // ticked, saying why; the others as their ticks are.
+    void ShowRowsPolledForTheirTrends();
     void PollingError(const QString& ErrorMsg, Integer DevIndex, TComErrorKind Kind);
     void PollingNoMoreError(Integer DevIndex);
     void PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);

@@ -60,6 +60,8 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     FTimeSpin = Create<TMySpinEdit>(this, readBox);
     FTimeSpin->setObjectName(QStringLiteral("AutoRefreshTimeValueSPE"));
     FTimeSpin->setToolTip(tr("Refresh time in seconds"));
+    // Its only caption is the unit after it: a number it refuses is named by its hint.
+    FTimeSpin->setProperty("FieldCaption", tr("Refresh time in seconds"));
     FTimeSpin->SetValueType(vtInteger);
     FTimeSpin->SetMinValue(1);
     FTimeSpin->SetMaxValue(60);
@@ -146,6 +148,8 @@ void TEchoListMapFrame::changeEvent(QEvent* Event)
     TFrame::changeEvent(Event);
     if (Event->type() == QEvent::LanguageChange && FAttention)
         FAttention->setText(AttentionText());
+    if (Event->type() == QEvent::LanguageChange && FTimeSpin)
+        FTimeSpin->setProperty("FieldCaption", tr("Refresh time in seconds"));
 }
 
 void TEchoListMapFrame::AfterConstruction()
@@ -454,6 +458,11 @@ TBaseListMapWForm* TY320EchoListMapFrame::CreateEchoListMapDiagramForm()
     form->OnApplyThresholdSettingsToDevice = [this](TObject*) {
         if (OnApplyThresholdSettingsToDevice)
             OnApplyThresholdSettingsToDevice(this);
+    };
+    form->ThresholdSettingsUnsent = [this] { return ThresholdSettingsUnsent && ThresholdSettingsUnsent(); };
+    form->OnDropThresholdSettings = [this](TObject*) {
+        if (OnDropThresholdSettings)
+            OnDropThresholdSettings(this);
     };
     form->OnReadThresholdSettingsFromDevice = [this](TObject*) {
         if (OnReadThreshodSettingsFromDevice)

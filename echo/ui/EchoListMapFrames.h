@@ -132,6 +132,10 @@ public:
     using TEchoListMapFrame::TEchoListMapFrame;
 
     TNotifyEvent OnApplyThresholdSettingsToDevice;
+    // Handed to the diagram: whether the threshold settings hold what the device does not, and the drop of
+    // them when the user closes it without sending.
+    std::function<bool()> ThresholdSettingsUnsent;
+    TNotifyEvent OnDropThresholdSettings;
     TNotifyEvent OnReadThreshodSettingsFromDevice;
     TNotifyEvent OnResetThresholdSettingsFromDevice;
     TNotifyEvent OnWriteEchoInfoParamsToDevice;

@@ -2,6 +2,7 @@
 
 #include "controls/MySpinEdit.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FlowLayout.h"
 
 #include <QAction>
@@ -355,8 +356,12 @@ void TThresholdSettingsItemEditFrame::FieldChanged()
 {
     if (FRefreshInProgress)
         return;
-    if (ApplyEditFieldsToItem() && FStore)
+    if (!ApplyEditFieldsToItem())
+        return;
+    if (FStore)
         FStore->StartReCalcThresholdMaps();
+    if (OnPointEdited)
+        OnPointEdited(this);
 }
 
 void TThresholdSettingsItemEditFrame::UnbindInfo()
@@ -542,6 +547,7 @@ void TThresholdSettingsItemEditForm::RefreshEditFields()
     if (!FItem)
         return;
     FillPointFields(FFields, FItem);
+    FShownDistance = double(FFields.Distance->Value());
     FNameEdit->setText(FItem->ShownCaptionName());
     FDistUnit->setText(FItem->DistValueUnitStr());
     FWidthUnit->setText(FItem->DistValueUnitStr());
@@ -571,8 +577,30 @@ void TThresholdSettingsItemEditForm::ApplyGombClick()
     // A typed value the fields refuse keeps the dialog open; it is never stored as another number.
     if (!TakeTypedNumbers(this))
         return;
+    if (!MaskEditKeptByDevice())
+        return;
     if (ApplyEditFieldsToItem())
         SetModalResult(mrOk);
+}
+
+bool TThresholdSettingsItemEditForm::MaskEditKeptByDevice()
+{
+    if (!FItem || FItem->ThGroupID() != MaskGroup)
+        return true;
+    const bool on = FFields.Enabled->isChecked();
+    const double distance = double(FFields.Distance->Value());
+    QString reason;
+    if (on && distance == 0)
+        reason = tr("A mask switched on needs a distance other than 0: the device keeps a mask at distance 0 "
+                    "switched off.");
+    else if (!on && distance != FShownDistance)
+        reason = tr("A mask that is switched off has no distance on the device: tick \"Enabled\" to give the mask "
+                    "this distance.");
+    if (reason.isEmpty())
+        return true;
+    MessageDlg(reason, mtWarning, {mbOK});
+    (on ? FFields.Distance : static_cast<QWidget*>(FFields.Enabled))->setFocus();
+    return false;
 }
 
 void TThresholdSettingsItemEditForm::CancelGombClick()

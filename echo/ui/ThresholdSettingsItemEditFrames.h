@@ -58,6 +58,8 @@ public:
 
     // The offset fields into the info parameters; true when any was written.
     bool ApplyToParamItemsTo(bool aAllItem);
+    // The user changed the bound point in the fields (after the point took it).
+    TNotifyEvent OnPointEdited;
     bool ApplyEditFieldsToItem();
 
     // The hosting window's actions on the frame's buttons: read, add mask, reset, apply offsets, apply and send.
@@ -136,8 +138,14 @@ protected:
 
 private:
     void RefreshEditFields();
+    // A mask stands on the device by its distance alone, at 0 switched off: an edit it could not keep (a mask
+    // switched on at distance 0, a distance given to a mask that stays off) is refused, saying why, so that
+    // nothing typed is dropped unseen at the next send. True when the fields may be taken.
+    bool MaskEditKeptByDevice();
 
     TThresholdPointFields FFields;
+    // The distance the field was filled with, as it showed it.
+    double FShownDistance = 0;
     QLineEdit* FNameEdit = nullptr;
     QLabel* FDistUnit = nullptr;
     QLabel* FWidthUnit = nullptr;

@@ -400,6 +400,8 @@ void TY320EchoListMapWForm::AfterConstruction()
             dialog->SetThresholdSettingsItem(nullptr);
             if (Success && EchoInfoStorageHolder())
                 EchoInfoStorageHolder()->StartReCalcThresholdMaps();
+            if (Success)
+                PointsEdited();
         };
     }
 
@@ -412,6 +414,7 @@ void TY320EchoListMapWForm::AfterConstruction()
     // Top panel: the point editor.
     FEditFrame = Create<TThresholdSettingsItemEditFrame>(this, FTopPanel);
     FEditFrame->setObjectName(QStringLiteral("ThresholdSettingsItemEditFrm"));
+    FEditFrame->OnPointEdited = [this](TObject*) { PointsEdited(); };
     FTopPanel->layout()->addWidget(FEditFrame);
 
     const auto action = [this](const QString& name, const QString& text) {
@@ -501,6 +504,15 @@ void TY320EchoListMapWForm::AfterConstruction()
         if (FSettingsIntf)
             FSettingsIntf->SetSaveFullDiagnostic(Checked);
     });
+
+    // The outcome of an action asked here, under everything: the user looks at this window, not at the one
+    // that runs the action.
+    FOutcomeLine = new QLabel(this);
+    FOutcomeLine->setObjectName(QStringLiteral("OutcomeLine"));
+    FOutcomeLine->setWordWrap(true);
+    FOutcomeLine->setVisible(false);
+    if (auto* outer = qobject_cast<QBoxLayout*>(layout()))
+        outer->addWidget(FOutcomeLine);
 
     SetPossibleUseLeftPanel(true);
     SetPossibleUseRightPanel(true);
@@ -953,6 +965,7 @@ void TY320EchoListMapWForm::ThresholdMouseUp()
     }
     store->StartReCalcThresholdMaps();
     DrawThreshold();
+    PointsEdited();
 }
 
 void TY320EchoListMapWForm::PreparePopupAt(int aPointIndex, double aX, double aY)
@@ -984,9 +997,10 @@ void TY320EchoListMapWForm::AddNewThresholdMaskPoint()
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
     if (!store || !FClickEditOn || !FEditEnabled)
         return;
-    if (store->IsPossibleAddNewThresholdMaskPoint())
+    if (store->IsPossibleAddNewThresholdMaskPoint()) {
         store->AddToNewThreholdMaskPoint(0, Word(Integer(std::trunc(FClickY))), 0, FClickX, true);
-    else
+        PointsEdited();
+    } else
         MessageDlg(tr("You have reached the maximum number of \"threshold mask\" points!\r\nIt is not possible to add "
                       "another point!"),
                    mtWarning, {mbOK});
@@ -1019,8 +1033,10 @@ void TY320EchoListMapWForm::PlaceMaskPointAt(double aX, double aY)
         return;
     FAddNewThMPointProcessing = false;
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
-    if (store && store->IsPossibleAddNewThresholdMaskPoint())
+    if (store && store->IsPossibleAddNewThresholdMaskPoint()) {
         store->AddToNewThreholdMaskPoint(0, Word(Integer(std::trunc(aY))), 0, aX, true);
+        PointsEdited();
+    }
     FActionAddMaskPoint->setEnabled(MaskAllowed());
     FActionAddMask->setEnabled(MaskAllowed());
 }
@@ -1046,6 +1062,7 @@ void TY320EchoListMapWForm::DelCurrentThresholdMaskPoint()
     FEditFrame->SetThresholdSettingsItem(nullptr);
     store->DelCurrentThresholdMaskPoint(FClickSelectedThresholdPointIndex, true);
     FClickSelectedThresholdPointIndex = -1;
+    PointsEdited();
 }
 
 void TY320EchoListMapWForm::ToggleLocked()
@@ -1064,8 +1081,57 @@ void TY320EchoListMapWForm::ApplyThresholdSettings()
 {
     if (!EchoInfoStorageHolder() || !FClickEditOn)
         return;
+    ShowOutcome(QString(), false);
     if (OnApplyThresholdSettingsToDevice)
         OnApplyThresholdSettingsToDevice(this);
+}
+
+void TY320EchoListMapWForm::PointsEdited()
+{
+    // A new edit waits to be sent: a send told before is no longer the latest word (a failure still is).
+    if (!FOutcomeFailed)
+        ShowOutcome(QString(), false);
+}
+
+void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
+{
+    FOutcomeLine->setText(aText);
+    FOutcomeLine->setToolTip(aText);
+    FOutcomeLine->setVisible(!aText.isEmpty());
+    QPalette palette = FOutcomeLine->palette();
+    palette.setColor(QPalette::WindowText, aFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
+    FOutcomeLine->setPalette(palette);
+    FOutcomeFailed = aFailed;
+    if (aText.isEmpty() || !std::exchange(FCloseAfterApply, false) || aFailed)
+        return;
+    // Written as the user asked at closing: the window goes now.
+    QTimer::singleShot(0, this, [this] { Close(); });
+}
+
+bool TY320EchoListMapWForm::CloseQuery()
+{
+    if (!TBaseListMapWForm::CloseQuery())
+        return false;
+    // The write asked for at closing is still running.
+    if (FCloseAfterApply)
+        return false;
+    if (!ThresholdSettingsUnsent || !ThresholdSettingsUnsent())
+        return true;
+    const TModalResult answer =
+        MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
+                   mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    if (answer == mrYes && OnApplyThresholdSettingsToDevice) {
+        ShowOutcome(QString(), false);
+        FCloseAfterApply = true;
+        OnApplyThresholdSettingsToDevice(this);
+        return false;
+    }
+    if (answer == mrNo) {
+        if (OnDropThresholdSettings)
+            OnDropThresholdSettings(this);
+        return true;
+    }
+    return false;
 }
 
 void TY320EchoListMapWForm::ReadThresholdSettings()
@@ -1131,6 +1197,8 @@ void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
     const QString name = FThOpenDialog->FileName();
     if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
         MessageDlg(ThresholdFileLoadFailedText(store, name), mtWarning, {mbOK});
+    else
+        PointsEdited();
 }
 
 void TY320EchoListMapWForm::SaveThresholdSettingsToFile()

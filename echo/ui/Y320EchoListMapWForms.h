@@ -8,6 +8,7 @@
 #include "echo/ui/BaseListMapWForms.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QMouseEvent;
 class TEchoInfoParamListView;
@@ -101,6 +102,18 @@ public:
     void SetEnabledSeflFileLoad(bool Value);
     void SetVisibleSelfFileLoad(bool Value);
 
+    // Whether the threshold settings hold what the device does not (edited, or loaded from a file, and not
+    // applied): closing then asks, as a programming window does. Yes applies them and closes once they are
+    // written; No drops them (OnDropThresholdSettings gives the device's settings back); Cancel keeps the
+    // window. Without it closing asks nothing.
+    std::function<bool()> ThresholdSettingsUnsent;
+    TNotifyEvent OnDropThresholdSettings;
+    // The outcome of an action asked here, where the user looks: the owner tells it when the action ended,
+    // with what it did or what it did not and why (Failed).
+    void ShowOutcome(const QString& aText, bool aFailed);
+    QLabel* OutcomeLine() const { return FOutcomeLine; }
+    bool CloseQuery() override;
+
     TNotifyEvent OnApplyThresholdSettingsToDevice;
     TNotifyEvent OnReadThresholdSettingsFromDevice;
     TNotifyEvent OnResetThresholdSettingsFromDevice;
@@ -179,6 +192,9 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
 
 private:
+    // The user changed the points here (a list's editor, the edit frame, a drag, a mask point added, deleted
+    // or locked, a file loaded).
+    void PointsEdited();
     void DrawThreshold();
     void UpdateEditActions();
     void UpdateFileActions();
@@ -236,4 +252,8 @@ private:
     int FClickSelectedThresholdPointIndex = -1;
     bool FReadThSettingsStarted = false;
     bool FAddNewThMPointProcessing = false;
+    QLabel* FOutcomeLine = nullptr;
+    // "Yes" to the closing question: the window closes once the apply's outcome tells it was written.
+    bool FCloseAfterApply = false;
+    bool FOutcomeFailed = false;
 };

@@ -11916,6 +11916,10 @@ Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich v
         <source>Recording held: the link to the device is lost</source>
         <translation>Aufzeichnung angehalten: Verbindung zum Gerät verloren</translation>
     </message>
+    <message>
+        <source>Not ticked, but polled while its trend window is open</source>
+        <translation>Nicht angehakt, aber gepollt, solange sein Trendfenster offen ist</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -16178,6 +16182,14 @@ Vielleicht ist es im Standby-(Schlaf-)Modus: Es wacht nur durch die seitlichen T
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>A mask switched on needs a distance other than 0: the device keeps a mask at distance 0 switched off.</source>
+        <translation>Eine aktivierte Maske braucht einen Abstand ungleich 0: Das Gerät hält eine Maske mit Abstand 0 ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>A mask that is switched off has no distance on the device: tick &quot;Enabled&quot; to give the mask this distance.</source>
+        <translation>Eine ausgeschaltete Maske hat im Gerät keinen Abstand: Setzen Sie das Häkchen bei &quot;Aktiviert&quot;, um der Maske diesen Abstand zu geben.</translation>
+    </message>
 </context>
 <context>
     <name>TThresholdSettingsItemEditFrame</name>
@@ -16820,6 +16832,12 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
     <message>
         <source>ADInc.</source>
         <translation>AD-Inkr.</translation>
+    </message>
+    <message>
+        <source>The settings changed!<byte value="xd"/>
+Download the new settings (parameters) into the device?</source>
+        <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
+Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     </message>
 </context>
 <context>

@@ -11916,6 +11916,10 @@ Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik
         <source>Recording held: the link to the device is lost</source>
         <translation>Felvétel felfüggesztve: megszakadt a kapcsolat a készülékkel</translation>
     </message>
+    <message>
+        <source>Not ticked, but polled while its trend window is open</source>
+        <translation>Nincs bejelölve, de lekérdezve, amíg a trendablaka nyitva van</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -16177,6 +16181,14 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>A mask switched on needs a distance other than 0: the device keeps a mask at distance 0 switched off.</source>
+        <translation>A bekapcsolt maszknak 0-tól eltérő távolság kell: a készülék a 0 távolságú maszkot kikapcsolva tartja.</translation>
+    </message>
+    <message>
+        <source>A mask that is switched off has no distance on the device: tick &quot;Enabled&quot; to give the mask this distance.</source>
+        <translation>A kikapcsolt maszknak nincs távolsága a készülékben: jelölje be az &quot;Engedélyezve&quot; mezőt, hogy a maszk ezt a távolságot kapja.</translation>
+    </message>
 </context>
 <context>
     <name>TThresholdSettingsItemEditFrame</name>
@@ -16819,6 +16831,12 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
     <message>
         <source>ADInc.</source>
         <translation>AD növ.</translation>
+    </message>
+    <message>
+        <source>The settings changed!<byte value="xd"/>
+Download the new settings (parameters) into the device?</source>
+        <translation>A beállítások megváltoztak!<byte value="xd"/>
+Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     </message>
 </context>
 <context>

@@ -380,10 +380,19 @@ TEST_F(MySpinEditTest, ATextThatIsNoNumberOrReadsTwoWaysIsRefusedNamingTheField)
                                                   "-2147483648 and 2147483647"});
     EXPECT_EQ(edit->Text(), QStringLiteral("7"));
     EXPECT_EQ(edit->Value(), 7);
-    // Its own thousand separator groups: under "." decimals, "1,234" is one thousand two hundred and thirty-four.
+    // A whole number reads two ways as a fraction does: under "." decimals "1,234" may be 1234 or a mistyped
+    // 1.234, and is refused rather than taken a thousand times larger; groups that cannot be decimals group.
+    dialogs.Clear();
     Type(QStringLiteral("1,234"));
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(edit->CheckTypedValue());
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Distance: \"1,234\" can be read as two numbers a thousand times "
+                                                  "apart. Please type it without thousand separators, with \".\" as "
+                                                  "the decimal separator."});
+    EXPECT_EQ(edit->Value(), 7);
+    Type(QStringLiteral("1,234,567"));
     EXPECT_TRUE(edit->CheckTypedValue());
-    EXPECT_EQ(edit->Value(), 1234);
+    EXPECT_EQ(edit->Value(), 1234567);
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 

@@ -77,6 +77,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 #include <functional>
 #include <iostream>
 
@@ -375,6 +376,7 @@ protected:
     std::unique_ptr<TPtyHost> Bluetooth;
     std::unique_ptr<TSimVDR120Gateway> Gateway;
     std::unique_ptr<TSimHartDevice> Sim;
+    std::unique_ptr<TSimHartDevice> Second;
     TSimHartNetwork Line;
     TPtyHost Host;
     QString Port;
@@ -690,6 +692,137 @@ TEST_F(FamilyRoadE2ETest, TheFastPageChoiceDecidesHowAY320WindowReadsItsParamete
     A("Action_DeviceSettings")->trigger();
     EXPECT_TRUE(opened);
     EXPECT_TRUE(WaitIdle());
+    Window->close();
+}
+
+// A Y320 programming window opened and closed without a touch, again and again, with the Setup menu's fast page
+// choice switched between the openings: closing asks nothing and nothing is written, whichever way the window
+// read. A read by pages brings the simulation values, a read parameter by parameter does not; the window that
+// did not read them held them at its definitions' defaults and, at the end of its read, put those into the
+// device's list as edits ("The settings changed!", and Send wrote P86 and P87).
+TEST_F(FamilyRoadE2ETest, AY320WindowOpenedAndClosedInEitherFastPageModeAsksNothingAndWritesNothing)
+{
+    struct TRestore
+    {
+        ~TRestore() { TFastPageRWModeSwitch::Instance().SetEnabled(true); }
+    } restore;
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QStringLiteral("y320"), 0x000320));
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 1);
+    auto* enabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWEnabled"));
+    auto* disabled = Window->findChild<QAction*>(QStringLiteral("FastPageRWDisabled"));
+    ASSERT_TRUE(enabled && disabled);
+    const auto store = [&] {
+        std::map<Byte, double> values;
+        WithSimLocked([&] {
+            for (const auto& [number, parameter] : Qel(Sim.get())->Parameters())
+                values[number] = parameter.Value;
+        });
+        return values;
+    };
+    const std::map<Byte, double> before = store();
+    ASSERT_NE(before.at(86), 0.0);
+    ASSERT_NE(before.at(87), 0.0);
+
+    const struct
+    {
+        QAction* Choice;
+        Word ReadCommand;
+    } openings[] = {{enabled, 144}, {enabled, 144}, {disabled, 131}, {disabled, 131}, {disabled, 131},
+                    {disabled, 131}, {enabled, 144}, {disabled, 131}};
+    int round = 0;
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(QStringLiteral("opening %1, %2").arg(++round).arg(opening.Choice->objectName()).toStdString());
+        opening.Choice->trigger();
+        WithSimLocked([&] { Sim->ClearCommandLog(); });
+        Dialogs.Clear();
+        bool opened = false;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            opened = true;
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_TRUE(SimWasAsked(opening.ReadCommand));
+            // The window's close button: a question would be unexpected, and keep the window open.
+            form->close();
+            return mrNone;
+        });
+        Node()->SelectRow(0);
+        ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+        A("Action_DeviceSettings")->trigger();
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList());
+        ASSERT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join("\n").toStdString();
+        for (Word write : {Word(130), Word(132), Word(145)})
+            EXPECT_FALSE(SimWasAsked(write)) << "command " << write;
+        EXPECT_EQ(store(), before);
+    }
+    Window->close();
+}
+
+// The device list shows which devices polling reads. A TM450 whose trend window is open stays polled when its
+// row is unticked (a visible trend window keeps its device in the polling list, as a ticked row does): its
+// box shows half ticked, saying why, while the ticked Y320 is polled beside it. Its trend window closed, it
+// is polled no more and its box is empty. Before, the list showed it unticked while its counts climbed.
+TEST_F(FamilyRoadE2ETest, AnUntickedDevicePolledForItsOpenTrendWindowIsShownSoInTheList)
+{
+    Sim = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000450);
+    Second = CreateSimHartDevice(QStringLiteral("y320"), 2, 0x000320);
+    ASSERT_TRUE(Sim && Second);
+    Line.Attach(Sim.get());
+    Line.Attach(Second.get());
+    Host.SetModel(&Line);
+    Host.Start();
+    Port = Host.PortPath();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    SetQuickScanDefaults(Window.get(), 1, 2);
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 2);
+    QTreeWidget* list = Node()->DeviceListView();
+    QTreeWidgetItem* tm450 = list->topLevelItem(0);
+    QTreeWidgetItem* y320 = list->topLevelItem(1);
+    ASSERT_EQ(tm450->text(nlc_Tag), QStringLiteral("TM450"));
+    THART_Generic* tmDriver = Net()->GetDevice(0);
+    THART_Generic* yDriver = Net()->GetDevice(1);
+    const auto counts = [&] { return std::pair{tmDriver->TxCount(), yDriver->TxCount()}; };
+
+    // Tick TM450, Trend Window On, untick TM450, tick Y320, Polling.
+    tm450->setCheckState(0, Qt::Checked);
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_TrendWindowOn")->isEnabled());
+    A("Action_TrendWindowOn")->trigger();
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Net()->GetDevice_(0));
+    ASSERT_TRUE(device && device->DeviceTrendWin() && device->DeviceTrendWin()->IsShowing());
+    tm450->setCheckState(0, Qt::Unchecked);
+    y320->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net()->GetPollingStateIsProgress(); }));
+    const auto start = counts();
+    ASSERT_TRUE(WaitFor([&] {
+        const auto now = counts();
+        return now.first > start.first + 2 && now.second > start.second + 2;
+    })) << "both polled";
+    EXPECT_EQ(tm450->checkState(0), Qt::PartiallyChecked);
+    EXPECT_EQ(tm450->toolTip(0), QStringLiteral("Not ticked, but polled while its trend window is open"));
+    EXPECT_EQ(y320->checkState(0), Qt::Checked);
+    EXPECT_FALSE(Node()->RowChecked(0)) << "the tick is the user's";
+
+    // The trend window closed: the TM450 is polled no more, and its box is empty.
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_TrendWindowClose")->isEnabled());
+    Dialogs.AnswerMessage(mrYes);
+    A("Action_TrendWindowClose")->trigger();
+    const auto closed = counts();
+    ASSERT_TRUE(WaitFor([&] { return counts().second > closed.second + 4; }));
+    EXPECT_LE(counts().first, closed.first + 1) << "at most the request on its way";
+    EXPECT_EQ(tm450->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(tm450->toolTip(0).isEmpty());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
+    EXPECT_EQ(y320->checkState(0), Qt::Checked);
     Window->close();
 }
 

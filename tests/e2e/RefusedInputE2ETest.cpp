@@ -108,6 +108,45 @@ TEST_F(NetworkSettingsE2ETest, ARefusedTimeoutCreatesNoNetwork)
     EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{NotATimeout, TimeoutLimits}));
 }
 
+// The cycle time of a new network ("More >>"), typed "1,234" under C: 1234, or 1.234 typed with a comma, so it
+// is refused naming the field, as every number field refuses it, and the network keeps its cycle time; typed
+// without the comma it is taken. Before, the whole-number field took 1234 without a word.
+TEST_F(NetworkSettingsE2ETest, ACycleTimeThatReadsTwoWaysIsRefusedAndOneTypedPlainlyTaken)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    Integer before = -1;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return mrCancel;
+        ChooseThePort(dialog);
+        QTest::mouseClick(dialog->MoreGomb(), Qt::LeftButton);
+        TMyRangeSpinBox* cycle = dialog->CycleTimeEdit();
+        EXPECT_TRUE(cycle->isVisible() && cycle->isEnabled());
+        before = dialog->AktNetworkSettings()->GapTime();
+        const int shown = cycle->value();
+        TypeInto(cycle, QStringLiteral("1,234"));
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(dialog->OKGomb(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Cycle time: \"1,234\" can be read as two numbers a thousand times apart. "
+                                             "Please type it without thousand separators, with \".\" as the decimal "
+                                             "separator.")});
+        EXPECT_EQ(dialog->ModalResult(), mrNone) << "the dialog stays for the correction";
+        EXPECT_EQ(dialog->AktNetworkSettings()->GapTime(), before);
+        EXPECT_EQ(cycle->value(), shown);
+        TypeInto(cycle, QStringLiteral("1234"));
+        QTest::mouseClick(dialog->OKGomb(), Qt::LeftButton);
+        return mrNone;
+    });
+    ASSERT_TRUE(Window->AddNetwork());
+    ASSERT_EQ(Window->NodeNums(), 1);
+    EXPECT_NE(before, 1234);
+    EXPECT_EQ(Window->GetNodeItem(0)->FNodeForm->MyNodeNetworkSettings()->GapTime(), 1234);
+}
+
 // A network's "Node Settings": 0 typed as its time-out is refused with the field's limits instead of being
 // dropped for the old value without a word; a number typed in the user's format is taken.
 TEST_F(NetworkSettingsE2ETest, NodeSettingsRefuseATimeoutOfZeroAndTakeOneTypedInTheUsersFormat)
@@ -135,21 +174,26 @@ TEST_F(NetworkSettingsE2ETest, NodeSettingsRefuseATimeoutOfZeroAndTakeOneTypedIn
         ChooseThePort(dialog);
         EXPECT_EQ(dialog->TimeoutTimeEdit()->value(), 700);
         EXPECT_NO_FATAL_FAILURE(ExpectTimeoutRefused(dialog, QStringLiteral("0"), TimeoutLimits));
-        // A fraction is no time-out in milliseconds; a German "1.500" is fifteen hundred.
-        Dialogs.AnswerMessage(mrOk);
-        TypeInto(dialog->TimeoutTimeEdit(), QStringLiteral("1,5"));
-        QTest::mouseClick(dialog->OKGomb(), Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("Timeout time: \"1,5\" is not a whole number."));
-        EXPECT_EQ(dialog->ModalResult(), mrNone);
-        TypeInto(dialog->TimeoutTimeEdit(), QStringLiteral("1.500"));
+        // A fraction is no time-out in milliseconds; a German "1.500" may be fifteen hundred or a mistyped 1,5,
+        // and is refused as a decimal field refuses it; "1500" is taken.
+        for (const char* typed : {"1,5", "1.500"}) {
+            Dialogs.AnswerMessage(mrOk);
+            TypeInto(dialog->TimeoutTimeEdit(), QString::fromLatin1(typed));
+            QTest::mouseClick(dialog->OKGomb(), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->ModalResult(), mrNone) << typed;
+        }
+        TypeInto(dialog->TimeoutTimeEdit(), QStringLiteral("1500"));
         QTest::mouseClick(dialog->OKGomb(), Qt::LeftButton);
         return mrNone;
     });
     node->NodeSettingsShow();
     EXPECT_EQ(node->MyNodeNetworkSettings()->CycleTime(), 1500);
     EXPECT_EQ(Dialogs.MessageTexts(),
-              (QStringList{TimeoutLimits, QStringLiteral("Timeout time: \"1,5\" is not a whole number.")}));
+              (QStringList{TimeoutLimits, QStringLiteral("Timeout time: \"1,5\" is not a whole number."),
+                           QStringLiteral("Timeout time: \"1.500\" can be read as two numbers a thousand times apart. "
+                                          "Please type it without thousand separators, with \",\" as the decimal "
+                                          "separator.")}));
 }
 
 namespace {

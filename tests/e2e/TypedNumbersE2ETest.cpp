@@ -36,7 +36,13 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <QAbstractSpinBox>
+#include <QDateTimeEdit>
+#include <QToolButton>
+
 #include <cmath>
+#include <iostream>
+#include <map>
 #include <optional>
 
 namespace TypedNumbersE2ETestFile {
@@ -510,10 +516,11 @@ TEST_F(Y320TypedNumberE2ETest, AFieldBoundToTheDevicesParameterReadsTheTypedNumb
     EXPECT_DOUBLE_EQ(SimValue(4), 14.75);
 }
 
-// A whole number typed with the user's thousand separator into a bound field of whole numbers that hands on
+// A whole number typed with the user's thousand separators into a bound field of whole numbers that hands on
 // every keystroke (the damping time, 0 to 999 s): the field and the parameter read the text the same way, so the
 // number stays after Enter and after leaving the field, under each locale. It lies beyond the device's limit:
-// "Send" names it and writes nothing (never the "1" typed on the way); corrected, it goes.
+// "Send" names it and writes nothing (never the "1" typed on the way); corrected, it goes. (Two groups: one
+// alone reads two ways and is refused, as in every field.)
 TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAndTheParameter)
 {
     for (const char* name : {"C", "de_DE"}) {
@@ -534,23 +541,24 @@ TEST_F(Y320TypedNumberE2ETest, AWholeNumberWithThousandsReadsTheSameInTheFieldAn
             bound->ParameterItem()->ReadValueAsDouble(value);
             return value;
         };
-        const QString typed = QStringLiteral("1") + UserFormatSettings().ThousandSeparator + QStringLiteral("234");
+        const QChar thousands = UserFormatSettings().ThousandSeparator;
+        const QString typed = QStringLiteral("1") + thousands + QStringLiteral("234") + thousands + QStringLiteral("567");
         Dialogs.Clear();
         ASSERT_NO_FATAL_FAILURE(TypeInto(field, typed));
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_DOUBLE_EQ(field->Value(), 1234);
-        EXPECT_DOUBLE_EQ(parameter(), 1234) << "the keystrokes' reading of " << typed.toStdString();
+        EXPECT_DOUBLE_EQ(field->Value(), 1234567);
+        EXPECT_DOUBLE_EQ(parameter(), 1234567) << "the keystrokes' reading of " << typed.toStdString();
         QTest::keyClick(field, Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_DOUBLE_EQ(field->Value(), 1234) << "after leaving the field";
-        EXPECT_DOUBLE_EQ(parameter(), 1234);
+        EXPECT_DOUBLE_EQ(field->Value(), 1234567) << "after leaving the field";
+        EXPECT_DOUBLE_EQ(parameter(), 1234567);
         EXPECT_TRUE(bound->ValueSpinEdit()->IsValueWrong()) << "shown as not valid";
         Dialogs.AnswerMessage(mrOk);
         ASSERT_NO_FATAL_FAILURE(Click(send));
         EXPECT_EQ(Dialogs.MessageTexts(),
                   QStringList{QStringLiteral("These values lie outside the limits of their parameters and cannot be "
                                              "written into the device. Please correct them:\r\nDamping time (P20): "
-                                             "1234")});
+                                             "1234567")});
         EXPECT_DOUBLE_EQ(SimValue(20), 10);
         EXPECT_EQ(window->OutcomeLine()->text(), "The settings were not written into the device. Values lie outside "
                                                  "the limits of their parameters.");
@@ -692,5 +700,134 @@ TEST_F(Y320TypedNumberE2ETest, ThePairDialogReadsTheTypedPairAsMeant)
     EXPECT_FLOAT_EQ(table->GetItem(count)->InputValue(), 0.75F);
     EXPECT_FLOAT_EQ(table->GetItem(count)->OutputValue(), 1234.5F);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// The sweep of every number field
+
+namespace {
+
+struct TSweptFamily
+{
+    const char* Family;
+    Cardinal DeviceId;
+};
+
+void PrintTo(const TSweptFamily& aFamily, std::ostream* aOut)
+{
+    *aOut << aFamily.Family;
+}
+
+class NumberFieldSweepE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TSweptFamily>
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, GetParam().DeviceId)); }
+    std::map<Byte, double> DeviceStore()
+    {
+        std::map<Byte, double> store;
+        WithSims([&] {
+            for (const auto& [number, parameter] : Sim->Parameters())
+                store[number] = parameter.Value;
+        });
+        return store;
+    }
+};
+
+// A field the shared number parser reads: the program's spin edits and spin boxes.
+bool ReadByTheSharedParser(const QWidget* aField)
+{
+    return dynamic_cast<const TMyBaseSpinEdit*>(aField) || dynamic_cast<const TTypedNumberSpinBox<QSpinBox>*>(aField)
+           || dynamic_cast<const TTypedNumberSpinBox<QDoubleSpinBox>*>(aField);
+}
+
+QString FieldValueText(QWidget* aField)
+{
+    if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(aField))
+        return QString::number(double(edit->Value()), 'g', 15);
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(aField))
+        return QString::number(box->value(), 'g', 15);
+    if (auto* box = qobject_cast<QSpinBox*>(aField))
+        return QString::number(box->value());
+    return QString();
+}
+
+} // namespace
+
+// Every field of a family's programming window that a user types a number into, in the Basic and the Advanced
+// view, is read by the one shared number parser: every spin box of the window is one of the program's, and each
+// field shown and enabled refuses "1,234" under C (1234, or 1.234 typed with a comma) naming the field, keeps its
+// value, and sends nothing. Before, a field of whole numbers took it as 1234 without a word, where a field of
+// decimals refused it.
+TEST_P(NumberFieldSweepE2ETest, EveryNumberFieldRefusesATextThatReadsTwoWays)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    const std::map<Byte, double> store = DeviceStore();
+    ClearCommandLogs();
+    int swept = 0, notShown = 0;
+    QStringList sweptNames;
+    InWindow([&] {
+        for (const bool advanced : {false, true}) {
+            SCOPED_TRACE(advanced ? "Advanced" : "Basic");
+            if (advanced)
+                QTest::mouseClick(Window->ProfileModeSwitchButton(), Qt::LeftButton);
+            QApplication::processEvents();
+            // A date is picked, not typed as a number.
+            for (QAbstractSpinBox* box : Window->findChildren<QAbstractSpinBox*>())
+                EXPECT_TRUE(ReadByTheSharedParser(box) || qobject_cast<QDateTimeEdit*>(box) || !box->isEnabled())
+                    << box->objectName().toStdString() << " is a spin box the shared parser does not read";
+            QList<QWidget*> fields;
+            for (QWidget* w : Window->findChildren<QWidget*>())
+                if (ReadByTheSharedParser(w))
+                    fields << w;
+            for (QWidget* field : fields) {
+                ShowPageOf(field);
+                QApplication::processEvents();
+                auto* line = dynamic_cast<QLineEdit*>(field);
+                auto* box = qobject_cast<QAbstractSpinBox*>(field);
+                const bool readOnly = (line && line->isReadOnly()) || (box && box->isReadOnly());
+                if (!field->isVisible() || !field->isEnabled() || readOnly) {
+                    ++notShown;
+                    continue;
+                }
+                SCOPED_TRACE(field->objectName().toStdString());
+                const QString before = FieldValueText(field);
+                Dialogs.Clear();
+                Dialogs.AnswerMessage(mrOk);
+                TypeInto(field, QStringLiteral("1,234"));
+                QTest::keyClick(field, Qt::Key_Return);
+                QApplication::processEvents();
+                ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+                EXPECT_TRUE(Dialogs.MessageTexts()[0].contains(
+                    QStringLiteral("\"1,234\" can be read as two numbers a thousand times apart.")))
+                    << Dialogs.MessageTexts()[0].toStdString();
+                EXPECT_FALSE(Dialogs.MessageTexts()[0].startsWith(QStringLiteral("\"")))
+                    << "the field is named: " << Dialogs.MessageTexts()[0].toStdString();
+                EXPECT_EQ(FieldValueText(field), before) << "the field keeps its value";
+                ++swept;
+                if (!sweptNames.contains(field->objectName()))
+                    sweptNames << field->objectName();
+            }
+        }
+        EXPECT_TRUE(WaitIdle());
+    });
+    // Nothing written: no write command went out, and the settings (the parameters below the measured and
+    // counted values the device keeps itself) are as they were.
+    for (Word command : CommandsOf(Sim))
+        EXPECT_TRUE(command != 130 && command != 132 && command != 145) << "command " << command << " was sent";
+    const std::map<Byte, double> after = DeviceStore();
+    for (const auto& [number, value] : store)
+        if (number < 60)
+            EXPECT_EQ(after.at(number), value) << "P" << int(number) << " changed";
+    EXPECT_GT(swept, 0);
+    std::cout << "Number fields of the " << GetParam().Family << " window: " << swept << " typed into ("
+              << sweptNames.size() << " fields), " << notShown << " not shown or not editable" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NumberFieldSweepE2ETest,
+                         ::testing::Values(TSweptFamily{"ln330", 0x000331}, TSweptFamily{"lp330", 0x000332},
+                                           TSweptFamily{"y310", 0x000310}, TSweptFamily{"y320", 0x000320},
+                                           TSweptFamily{"yk320", 0x000321}),
+                         [](const ::testing::TestParamInfo<TSweptFamily>& aInfo) {
+                             return std::string(aInfo.param.Family);
+                         });
 
 } // namespace TypedNumbersE2ETestFile

@@ -206,7 +206,8 @@ protected:
                                 QString(c), Qt::NoModifier);
     }
 
-    // Echo Map, Get, Show Diagram; in the diagram a right click, "Threshold settings", "Threshold Edit Enabled".
+    // Echo Map, Get, Show Diagram; in the diagram a right click, "Threshold settings", "Threshold Edit Enabled"
+    // (unless the diagram, shown again, is still editing).
     TY320EchoListMapWForm* OpenDiagramForEditing()
     {
         TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
@@ -219,7 +220,15 @@ protected:
             return nullptr;
         diagram->resize(1000, 700);
         EXPECT_TRUE(WaitIdle());
-        QWidget* chart = diagram->EchoListMapChart();
+        if (!diagram->ClickEditOn())
+            EXPECT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+        EXPECT_TRUE(diagram->ClickEditOn());
+        return diagram;
+    }
+    // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
+    static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
+    {
+        QWidget* chart = aDiagram->EchoListMapChart();
         const QPoint at = chart->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
         QApplication::sendEvent(chart, &event);
@@ -227,15 +236,15 @@ protected:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_NE(menu, nullptr);
         if (!menu)
-            return nullptr;
-        QAction* edit = MenuEntry(menu, QStringLiteral("Threshold Edit Enabled"));
-        EXPECT_NE(edit, nullptr) << VisibleMenuEntries(menu).join(QStringLiteral(" | ")).toStdString();
+            return false;
+        QAction* entry = MenuEntry(menu, aCaption);
+        EXPECT_TRUE(entry && entry->isEnabled()) << VisibleMenuEntries(menu).join(QStringLiteral(" | ")).toStdString();
         menu->close();
-        if (edit)
-            edit->trigger();
+        if (!entry || !entry->isEnabled())
+            return false;
+        entry->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(diagram->ClickEditOn());
-        return diagram;
+        return true;
     }
 
     double SimValue(Byte aParam)
@@ -425,6 +434,293 @@ TEST_F(Y320ThresholdE2ETest, LoadedThresholdSettingsAreAskedAboutAtClose)
     EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
 }
 
+// Every property the point editor offers of every point of both lists, changed alone as the user types it and
+// taken with "Ok", then the window closed: an edit the device can hold is not sent yet, so closing asks (and
+// Cancel keeps the window with the edit); a name or a lock is the program's own and stays without a question;
+// an edit the device could not keep (a mask switched on at distance 0, a distance given to a mask that stays
+// off: the device holds a mask by its distance alone) is refused by the editor, saying why, and changes
+// nothing. Before, closing asked nothing after such a mask edit and the edit was gone.
+TEST_F(Y320ThresholdE2ETest, EveryEditOfAPointIsAskedAboutAtClosingOrRefusedSayingWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const TState device = DeviceFields();
+    const QString switchedOnAtZero = QStringLiteral(
+        "A mask switched on needs a distance other than 0: the device keeps a mask at distance 0 switched off.");
+    const QString placeOfAMaskOff = QStringLiteral(
+        "A mask that is switched off has no distance on the device: tick \"Enabled\" to give the mask this distance.");
+    std::map<QString, int> outcomes;
+    for (const bool mask : {false, true}) {
+        const int rows = (mask ? Masks() : Main())->ItemsCount();
+        for (int r = 0; r < rows; ++r) {
+            for (const char* field : {"EnabledCheckBox", "NameValueEdit", "LockedOnCheckBox", "DistanceSPE",
+                                      "ADCValueSPE", "DistWidthSPE"}) {
+                // The window is opened again after a close: its lists are new.
+                TThresholdSettingsListView* list = mask ? Masks() : Main();
+                const QString name = QString::fromLatin1(field);
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(mask ? "mask" : "main").arg(r + 1).arg(name).toStdString());
+                const TThresholdSettingsItem* point = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
+                const bool inUse = point->Enabled() && point->ValueOkValid();
+                // What the device model makes of the edit: the point's own name and lock stay with the program;
+                // a mask that is off, switched on alone or given a place alone, is refused; the rest is an edit
+                // to send.
+                QString refusal;
+                if (mask && !inUse && name == QLatin1String("EnabledCheckBox"))
+                    refusal = switchedOnAtZero;
+                else if (mask && !inUse && name == QLatin1String("DistanceSPE"))
+                    refusal = placeOfAMaskOff;
+                const bool programs = name == QLatin1String("NameValueEdit") || name == QLatin1String("LockedOnCheckBox");
+                const TState before = Screen();
+                bool offered = true, taken = false;
+                Dialogs.Clear();
+                ShowPageOf(list);
+                list->setFocus();
+                const QRect row = list->visualRect(list->model()->index(r, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+                Dialogs.AnswerModal([&](TCustomForm* aShown) {
+                    auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(aShown);
+                    EXPECT_NE(editor, nullptr);
+                    if (!editor)
+                        return mrCancel;
+                    QWidget* w = editor->findChild<QWidget*>(name);
+                    offered = w && w->isVisibleTo(editor) && w->isEnabled();
+                    if (!offered)
+                        return mrCancel;
+                    if (auto* number = dynamic_cast<TMySpinEdit*>(w))
+                        TypeOver(number, number->ValueType() == vtInteger
+                                             ? QString::number(qint64(number->Value()) + 3)
+                                             : QLocale().toString(double(number->Value()) + 0.25, 'f', 3));
+                    else if (auto* check = qobject_cast<QCheckBox*>(w))
+                        QTest::mouseClick(check, Qt::LeftButton);
+                    else
+                        TypeName(editor, QStringLiteral("Rührwerk"));
+                    if (!refusal.isEmpty())
+                        Dialogs.AnswerMessage(mrOk);
+                    QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb")), Qt::LeftButton);
+                    taken = !editor->isVisible() || editor->ModalResult() == mrOk;
+                    if (!taken)
+                        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("CancelGomb")), Qt::LeftButton);
+                    return mrNone;
+                });
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+                QApplication::processEvents();
+                if (!offered) {
+                    ++outcomes[QStringLiteral("not offered")];
+                    continue;
+                }
+                if (!refusal.isEmpty()) {
+                    EXPECT_FALSE(taken);
+                    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{refusal});
+                    EXPECT_EQ(Screen(), before) << Describe(ChangedKeys(before, Screen()), before, Screen());
+                }
+                // The close button.
+                Dialogs.Clear();
+                ClearCommandLogs();
+                const bool asks = refusal.isEmpty() && !programs;
+                if (asks)
+                    Dialogs.AnswerMessage(mrCancel);
+                Window->close();
+                ASSERT_TRUE(WaitIdle());
+                EXPECT_EQ(Dialogs.MessageTexts(), asks ? QStringList{CloseQuestion} : QStringList());
+                EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+                EXPECT_EQ(DeviceFields(), device);
+                ++outcomes[asks ? QStringLiteral("asked at closing")
+                                : programs ? QStringLiteral("the program's own") : QStringLiteral("refused")];
+                // The window as it was for the next property: opened again and read.
+                if (Window->isVisible()) {
+                    EXPECT_TRUE(asks) << "a window with nothing to ask about stays open";
+                    ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
+                } else {
+                    Free(Window);
+                    Window = nullptr;
+                    ASSERT_NO_FATAL_FAILURE(Open());
+                    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+                }
+                ASSERT_FALSE(Window->IsSettingsChanged());
+            }
+        }
+    }
+    QStringList counts;
+    for (const auto& [outcome, count] : outcomes)
+        counts << QStringLiteral("%1 %2").arg(count).arg(outcome);
+    std::cout << "Point edits: " << counts.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_GT(outcomes[QStringLiteral("asked at closing")], 0);
+    EXPECT_GT(outcomes[QStringLiteral("refused")], 0);
+    EXPECT_GT(outcomes[QStringLiteral("the program's own")], 0);
+
+    // The way the editor names: a mask that is off, switched on and given a place at once, is taken and sent.
+    int off = -1;
+    for (int r = 0; r < Masks()->ItemsCount() && off < 0; ++r)
+        if (!Masks()->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r)->Enabled())
+            off = r;
+    ASSERT_GE(off, 0);
+    Dialogs.Clear();
+    EditRow(Masks(), off, [](TThresholdSettingsItemEditForm* aEditor) {
+        QTest::mouseClick(aEditor->Fields().Enabled, Qt::LeftButton);
+        TypeOver(aEditor->Fields().Distance, QStringLiteral("4.5"));
+        return true;
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList());
+    ASSERT_TRUE(Window->IsSettingsChanged());
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    EXPECT_FLOAT_EQ(DeviceFields().at(QStringLiteral("user.mask%1.distance").arg(off + 1)).toFloat(), 4.5F);
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// The echo diagram's "Apply Threshold settings" tells its outcome in the diagram, where the user looks: sent,
+// or not sent and why; a new edit leaves no word of the earlier send standing. Before, the diagram told
+// nothing (the programming window behind it did).
+TEST_F(Y320ThresholdE2ETest, TheEchoDiagramsApplyTellsItsOutcomeInTheDiagram)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const int offset = int(SimValue(34));
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    auto* outcome = diagram->findChild<QLabel*>(QStringLiteral("OutcomeLine"));
+    ASSERT_NE(outcome, nullptr);
+    // The lists and their "Apply Threshold settings" button are on the diagram's left panel.
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Show Left Panel")));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("ApplyThresholdSettingsGomb"));
+    ASSERT_NE(apply, nullptr);
+    const auto editMid = [&](const char* aAD) {
+        EditRow(diagram->MainThresholdSettingsLV(), 1, [aAD](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QString::fromLatin1(aAD));
+            return true;
+        });
+    };
+
+    editMid("900");
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 900 - offset);
+    EXPECT_TRUE(outcome->isVisible());
+    EXPECT_EQ(outcome->text(), QStringLiteral("The threshold settings were sent to the device."));
+
+    editMid("950");
+    EXPECT_TRUE(outcome->text().isEmpty()) << "a new edit waits: " << outcome->text().toStdString();
+
+    // The device refuses the write (it takes it for a wrong password, which a box says): the diagram says so,
+    // and why.
+    WithSims([&] { Sim->SetWriteProtected(true); });
+    Dialogs.AnswerMessage(mrOk);
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    WithSims([&] { Sim->SetWriteProtected(false); });
+    Dialogs.Clear();
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 900 - offset);
+    EXPECT_TRUE(outcome->text().startsWith(QStringLiteral("The threshold settings were not sent. ")))
+        << outcome->text().toStdString();
+    EXPECT_GT(outcome->text().size(), QStringLiteral("The threshold settings were not sent. ").size()) << "and why";
+    // Not sent, so still asked about at closing.
+    Dialogs.AnswerMessage(mrCancel);
+    diagram->close();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(diagram->isVisible());
+}
+
+// Threshold settings loaded into the echo diagram from a file and not applied are asked about when the diagram
+// closes, as in the programming window: Cancel keeps the diagram and sends nothing, No gives the device's
+// settings back (in the diagram, on the threshold page and at the next opening), Yes writes them and closes the
+// diagram once they are written. Before, the diagram closed without a word.
+TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutWhenItCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    const TState saved = DeviceFields();
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+    // The device moves on: its mid point is edited and sent.
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    const TState moved = DeviceFields();
+    ASSERT_NE(moved, saved);
+    const TState shownMoved = Screen();
+
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    const auto load = [&] {
+        Dialogs.Clear();
+        Dialogs.AnswerFile(file);
+        diagram->Action_LoadThFile()->trigger();
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_NE(Screen(), shownMoved) << "the file's points";
+        ClearCommandLogs();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(load());
+    Dialogs.AnswerMessage(mrCancel);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(diagram->isVisible());
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrNo);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_FALSE(diagram->isVisible());
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+    EXPECT_EQ(DeviceFields(), moved);
+    EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
+    EXPECT_FALSE(Window->IsSettingsChanged()) << "the programming window has nothing left to ask about";
+
+    diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    ASSERT_NO_FATAL_FAILURE(load());
+    Dialogs.AnswerMessage(mrYes);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once written";
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// "No" at the programming window's closing question drops threshold settings loaded from a file: the device
+// object keeps its points after the window, and the next opening shows the device's, with nothing to ask about.
+TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    const TState moved = DeviceFields();
+    const TState shownMoved = Screen();
+
+    Dialogs.Clear();
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
+    ASSERT_NE(Screen(), shownMoved);
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrNo);
+    Window->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+    EXPECT_EQ(DeviceFields(), moved);
+
+    Free(Window);
+    Window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ShowPageOf(Main());
+    EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
 // A threshold settings file that does not load is named with what is wrong with it, in the programming
 // window and in the echo diagram, and nothing of the points changes.
 TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
@@ -584,13 +880,14 @@ TExpected Expect(const QString& aField, const QString& aRow, const QString& aSlo
         if (aInUse)
             // The device knows a mask that is off by its distance 0: the place goes with it.
             return {{slot("distance")}, {row, key("enabled"), key("distance")}, {}};
-        return {{}, {}, QStringLiteral("a mask at distance 0 is off on the device; switched on, it is off again at the "
-                                       "next read until it is given a place")};
+        return {{}, {}, QStringLiteral("the editor refuses it: a mask at distance 0 is off on the device, switched on "
+                                       "alone it would be off again at the next send")};
     }
     if (aField == QLatin1String("DistanceSPE")) {
         if (aInUse)
             return {{slot("distance")}, {row, key("distance")}, {}};
-        return {{}, {}, QStringLiteral("a mask that is off goes to the device at distance 0, so its place is not sent")};
+        return {{}, {}, QStringLiteral("the editor refuses it: a mask that is off goes to the device at distance 0, so "
+                                       "its place alone would not be sent")};
     }
     if (aField == QLatin1String("ADCValueSPE"))
         return {{slot("ad")}, aInUse ? std::set<QString>{row, key("adc")} : std::set<QString>{key("adc")}, {}};
@@ -632,6 +929,11 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
                 const TThresholdSettingsItem* point = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
                 const bool inUse = point->Enabled() && point->ValueOkValid();
                 const TExpected expected = Expect(field, row, slot, mask, inUse);
+                // An edit the device could not keep is refused by the editor (the test above shows it).
+                if (!expected.Why.isEmpty()) {
+                    leftOut << row + field + QStringLiteral(": ") + expected.Why;
+                    continue;
+                }
                 const TState screen = Screen(), device = DeviceFields(), params = DeviceParameters();
                 double typed = 0;
                 EditRow(list, r, [&](TThresholdSettingsItemEditForm* aEditor) {
@@ -664,10 +966,7 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
                         EXPECT_FLOAT_EQ(float(onDevice), float(typed));
                     }
                 }
-                if (expected.Why.isEmpty())
-                    ++swept;
-                else
-                    leftOut << row + field + QStringLiteral(": ") + expected.Why;
+                ++swept;
                 // The device as it was, for the next property.
                 if (!deviceChanged.empty()) {
                     WithSims([&] {
@@ -739,3 +1038,4 @@ INSTANTIATE_TEST_SUITE_P(Runs, Y320ThresholdSweepE2ETest,
                          RunName);
 
 } // namespace Y320ThresholdE2ETestFile
+

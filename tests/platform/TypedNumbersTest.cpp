@@ -120,7 +120,10 @@ TEST(TypedNumbersTest, ATextIsReadAsMeantOrRefusedNeverAThousandTimesOff)
     }
 }
 
-TEST(TypedNumbersTest, WholeNumberFieldsAndFieldsThatShowThousandsGroupWithTheUsersOwnSeparator)
+// Only a field that shows thousand separators itself reads a lone one of the user's as grouping; a whole-number
+// field refuses the text that reads two ways, as every field does: the other reading would be no whole number,
+// never a number a thousand times smaller.
+TEST(TypedNumbersTest, FieldsThatShowThousandsGroupWithTheUsersOwnSeparatorWholeNumberFieldsRefuseTwoReadings)
 {
     const TFormatSettings& c = Column(0).Settings;
     const TFormatSettings& de = Column(1).Settings;
@@ -134,9 +137,12 @@ TEST(TypedNumbersTest, WholeNumberFieldsAndFieldsThatShowThousandsGroupWithTheUs
         TMeaning Meaning;
     };
     const TCase cases[] = {
-        {"C, whole", "1,234", &c, {true, false}, N(1234)},
+        {"C, whole", "1,234", &c, {true, false}, Refused(tne_Unclear)},
+        {"C, whole, two groups", "1,234,567", &c, {true, false}, N(1234567)},
         {"C, thousands shown", "1,234", &c, {false, true}, N(1234)},
-        {"de, whole", "1.234", &de, {true, false}, N(1234)},
+        {"de, whole", "1.234", &de, {true, false}, Refused(tne_Unclear)},
+        {"de, whole, two groups", "1.234.567", &de, {true, false}, N(1234567)},
+        {"de, thousands shown", "1.234", &de, {false, true}, N(1234)},
         // The other separator is not the user's own grouping: still two readings.
         {"hu, whole", "1.234", &hu, {true, false}, Refused(tne_Unclear)},
         {"C, whole, a fraction", "0,75", &c, {true, false}, Refused(tne_NotWhole)},
