@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -72,6 +74,40 @@ void SyncFolder(const QByteArray& folder)
 }
 
 } // namespace
+
+namespace {
+
+std::mutex& FileWrittenLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<void(const QString&)>& FileWrittenListener()
+{
+    static std::function<void(const QString&)> listener;
+    return listener;
+}
+
+} // namespace
+
+void SetFileWrittenListener(std::function<void(const QString& aPath)> aListener)
+{
+    const std::lock_guard<std::mutex> lock(FileWrittenLock());
+    FileWrittenListener() = std::move(aListener);
+}
+
+void TellFileWritten(const QString& aPath)
+{
+    std::function<void(const QString&)> listener;
+    {
+        const std::lock_guard<std::mutex> lock(FileWrittenLock());
+        listener = FileWrittenListener();
+    }
+    // Called outside the lock: the listener may save a file itself.
+    if (listener)
+        listener(aPath);
+}
 
 QString AtomicSaveTarget(const QString& path)
 {
@@ -245,6 +281,7 @@ bool TAtomicFileWriter::Commit()
     FTempName.clear();
     FBuffer.clear();
     SyncFolder(QFile::encodeName(ExtractFilePath(FTargetName)));
+    TellFileWritten(FFileName);
     return true;
 }
 

@@ -35,6 +35,13 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock = {},
                              const std::function<void()>& beforeRelease = {});
 
+// Told of every file a save has written, once it is there (an atomic save tells it at its commit): the file
+// dialogs take the folder of a file chosen to be saved as the folder last used only then. One listener; an empty
+// one ends the telling. It may be called on any thread that saves.
+void SetFileWrittenListener(std::function<void(const QString& aPath)> aListener);
+// Tells the listener of a file written by other means than the atomic saves (a file appended to).
+void TellFileWritten(const QString& aPath);
+
 // The file an atomic save of path replaces: the end of path's chain of symbolic links (path itself when it is
 // none). The temporary file is made in its folder.
 QString AtomicSaveTarget(const QString& path);

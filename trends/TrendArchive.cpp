@@ -833,6 +833,8 @@ Integer TTrendArchive::OpenArchiveFile()
     ResetSavedCounters();
     FSaveFileStreamOpenStartPoz = FSaveFileStream->Position();
     FAktualFileSize = FSaveFileStream->Size();
+    // The file takes what is written: its folder is the one the next choice of an archive starts in.
+    TellFileWritten(FAktFilePath);
     return arcOk;
 }
 
