@@ -1,16 +1,22 @@
 // Writing and loading an echo data file (".dat") of four full maps of 65,535 samples each, with the
 // checksum checked on load. Each benchmark runs the program's operation and a reference on the same file in
 // the same run: for the save, an atomic write of the very bytes the save produced; for the load, xmllint
-// reading the same file (with "--huge", since an encoded map is one text of megabytes).
+// reading the same file (with "--huge", since an encoded map is one text of megabytes). The load is the echo
+// window's own: the file loaded with the window's progress, its parse and checksum beside the window on a
+// worker thread, in a fresh process with an application of its own, as the user meets it; its peak memory is
+// given beside xmllint's.
 //
 // How to run the loads, each variant alone and pinned to two cores, as the figures are compared:
 //   taskset -c 0,1 build/bench/tarox_bench --benchmark_filter='EchoDatLoad/0/'   (plain, full load)
 //   taskset -c 0,1 build/bench/tarox_bench --benchmark_filter='EchoDatLoad/1/'   (encoded, full load)
 //   taskset -c 0,1 build/bench/tarox_bench --benchmark_filter='EchoDatLoad/2/'   (encoded, values only)
 // Every load runs in a fresh process of its own whatever the filter (see BM_EchoDatLoad); the counters give the
-// medians of both programs, their spread and the ratio.
+// medians of both programs, their spread and the ratio, of the times and of the peak memory.
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/FileUtils.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +31,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The option that makes this program one load of an echo data file (BenchMain.cpp).
@@ -46,14 +55,18 @@ double Milliseconds(std::chrono::steady_clock::duration Elapsed)
     return std::chrono::duration<double, std::milli>(Elapsed).count();
 }
 
-// The processor time this process (aChildren: its ended children) has used, in milliseconds: on a machine that
-// others share, wall times of two programs run one after the other are not comparable, their processor times are.
-double CpuMilliseconds(bool aChildren)
+double Milliseconds(const timeval& aTime)
+{
+    return double(aTime.tv_sec) * 1000.0 + double(aTime.tv_usec) / 1000.0;
+}
+
+// The processor time this process has used, in milliseconds: on a machine that others share, wall times of two
+// programs run one after the other are not comparable, their processor times are.
+double CpuMilliseconds()
 {
     rusage usage{};
-    getrusage(aChildren ? RUSAGE_CHILDREN : RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    getrusage(RUSAGE_SELF, &usage);
+    return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
 }
 
 constexpr int kSamples = 65535;
@@ -78,7 +91,27 @@ struct TRun
 {
     double WallMs = 0;
     double CpuMs = 0;
+    // The most memory the run held at once, in MiB: for the program's load, what the load took above what the
+    // process held before it (its application and windows are no part of the load); for xmllint, its whole run.
+    double PeakMb = 0;
 };
+
+// A figure of /proc/self/status in KiB ("VmRSS:", "VmHWM:"); -1 when it is not there.
+long StatusKiB(const char* aKey)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string key(aKey);
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+// Starts the peak of the resident memory (VmHWM) again from what the process holds now.
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 double Median(std::vector<double> aValues)
 {
@@ -118,25 +151,46 @@ bool RunOnce(const QString& aSelf, const QString& aPath, bool aValuesOnly, TRun&
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
     child.start(aSelf, {QString::fromLatin1(kEchoDatLoadOnceOption), aPath,
                         aValuesOnly ? QStringLiteral("1") : QStringLiteral("0")});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return false;
     long items = 0;
     const QByteArray out = child.readAllStandardOutput();
-    return std::sscanf(out.constData(), "%ld %lf %lf", &items, &aRun.WallMs, &aRun.CpuMs) == 3 && items == kItems;
+    return std::sscanf(out.constData(), "%ld %lf %lf %lf", &items, &aRun.WallMs, &aRun.CpuMs, &aRun.PeakMb) == 4
+           && items == kItems;
 }
 
-// xmllint reading the file: its whole run, from its start to its end.
+// xmllint reading the file: its whole run, from its start to its end, and the most memory it held.
 bool RunXmllint(const QString& aXmllint, const QString& aPath, TRun& aRun)
 {
-    const double k0 = CpuMilliseconds(true);
+    const QByteArray program = QFile::encodeName(aXmllint);
+    const QByteArray file = QFile::encodeName(aPath);
     const auto t0 = std::chrono::steady_clock::now();
-    const int status = QProcess::execute(aXmllint, {QStringLiteral("--noout"), QStringLiteral("--huge"), aPath});
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            ::dup2(null, STDOUT_FILENO);
+        char* const argv[] = {const_cast<char*>(program.constData()), const_cast<char*>("--noout"),
+                              const_cast<char*>("--huge"), const_cast<char*>(file.constData()), nullptr};
+        ::execv(program.constData(), argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid)
+        return false;
     const auto t1 = std::chrono::steady_clock::now();
     aRun.WallMs = Milliseconds(t1 - t0);
-    aRun.CpuMs = CpuMilliseconds(true) - k0;
-    return status == 0;
+    aRun.CpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    aRun.PeakMb = double(usage.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -185,7 +239,9 @@ BENCHMARK(BM_EchoDatSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 // both programs' libraries stay cached, as the user's running program has its own.
 // A figure is the median of the runs; min and max give the spread. ratio is the median of the ratios of the
 // runs taken side by side (ours over xmllint's), which a machine that others share changes less than single
-// runs; cpu_ratio the same of the processor times.
+// runs; cpu_ratio the same of the processor times. peak_mb is the most memory the load took above what the
+// process held before it, xmllint_peak_mb the most xmllint held in its whole run, mem_ratio the median of their
+// ratios.
 // Arg 0: the full load of a plain file, 1: of an encoded one, 2: the values-only load of the encoded one.
 static void BM_EchoDatLoad(benchmark::State& state)
 {
@@ -207,7 +263,7 @@ static void BM_EchoDatLoad(benchmark::State& state)
         return;
     }
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    std::vector<double> ours, lint, oursCpu, lintCpu, ratios, cpuRatios;
+    std::vector<double> ours, lint, oursCpu, lintCpu, ratios, cpuRatios, oursPeak, lintPeak, memRatios;
     bool dropped = true;
     for (auto _ : state) {
         TRun own, reference;
@@ -228,6 +284,9 @@ static void BM_EchoDatLoad(benchmark::State& state)
         lintCpu.push_back(reference.CpuMs);
         ratios.push_back(reference.WallMs > 0 ? own.WallMs / reference.WallMs : 0);
         cpuRatios.push_back(reference.CpuMs > 0 ? own.CpuMs / reference.CpuMs : 0);
+        oursPeak.push_back(own.PeakMb);
+        lintPeak.push_back(reference.PeakMb);
+        memRatios.push_back(reference.PeakMb > 0 ? own.PeakMb / reference.PeakMb : 0);
     }
     state.counters["load_ms"] = Median(ours);
     state.counters["load_min"] = *std::min_element(ours.begin(), ours.end());
@@ -241,6 +300,9 @@ static void BM_EchoDatLoad(benchmark::State& state)
     state.counters["load_cpu_ms"] = Median(oursCpu);
     state.counters["xmllint_cpu_ms"] = Median(lintCpu);
     state.counters["cpu_ratio"] = Median(cpuRatios);
+    state.counters["peak_mb"] = Median(oursPeak);
+    state.counters["xmllint_peak_mb"] = Median(lintPeak);
+    state.counters["mem_ratio"] = Median(memRatios);
     // 0 when the system kept some of the file's pages: both then read part of it from the cache.
     state.counters["dropped"] = dropped ? 1 : 0;
 }
@@ -248,23 +310,31 @@ BENCHMARK(BM_EchoDatLoad)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 
 } // namespace EchoDataFileBenchFile
 
-// A fresh process's first load: the figures "<items loaded> <wall ms> <processor ms>" on standard output.
-// Arguments: the file, then "1" for the values-only load or "0" for the full one. The values-only load goes into
-// a new store, as into the program's store before its first load.
+// A fresh process's first load, as the echo window loads a file the user chose: the figures "<items loaded> <wall
+// ms> <processor ms> <peak MiB>" on standard output, the peak being what the load took above what the process
+// held before it. Arguments: the file, then "1" for the values-only load or "0" for the full one. The values-only
+// load goes into a new store, as into the program's store before its first load.
 int EchoDatLoadOnce(int argc, char** argv)
 {
     if (argc != 4)
         return 2;
+    QApplication app(argc, argv);
     const QString path = QString::fromLocal8Bit(argv[2]);
     const bool valuesOnly = std::strcmp(argv[3], "1") == 0;
     TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
-    const double c0 = EchoDataFileBenchFile::CpuMilliseconds(false);
+    Integer loaded = 0;
+    store->OnLoadComplete = [&loaded](TObject*, Integer aItems) { loaded = aItems; };
+    EchoDataFileBenchFile::ResetPeak();
+    const long before = EchoDataFileBenchFile::StatusKiB("VmRSS:");
+    const double c0 = EchoDataFileBenchFile::CpuMilliseconds();
     const auto t0 = std::chrono::steady_clock::now();
-    const Integer loaded = valuesOnly ? store->LoadOnlyValuesFromFile(path, true) : store->LoadFromFile(path, true);
+    const int result = LoadEchoDataFileWithDialog(store.get(), nullptr, path, false, valuesOnly);
     const auto t1 = std::chrono::steady_clock::now();
-    const double c1 = EchoDataFileBenchFile::CpuMilliseconds(false);
-    std::printf("%ld %.3f %.3f\n", long(loaded), EchoDataFileBenchFile::Milliseconds(t1 - t0), c1 - c0);
+    const double c1 = EchoDataFileBenchFile::CpuMilliseconds();
+    const double peakMb = double(EchoDataFileBenchFile::StatusKiB("VmHWM:") - before) / 1024.0;
+    std::printf("%ld %.3f %.3f %.3f\n", long(result == 1 ? loaded : 0), EchoDataFileBenchFile::Milliseconds(t1 - t0),
+                c1 - c0, peakMb);
     std::fflush(stdout);
     // The store's teardown is no part of the load; the process ends without it.
-    std::_Exit(loaded > 0 ? 0 : 1);
+    std::_Exit(result == 1 ? 0 : 1);
 }

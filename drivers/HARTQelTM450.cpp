@@ -1145,8 +1145,8 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             FVMTTable->SetValidState(true);
             point->BeginUpdate();
             point->SetStatus(FHARTErrorStr);
-            point->SetInputDimStr(GetDim(ffUnitsCode_Hossz));
-            point->SetOutputDimStr(GetDim(ffUnitsCode_Terfogat));
+            point->SetInputDimUnit(GetDim(ffUnitsCode_Hossz), ffUnitsCode_Hossz);
+            point->SetOutputDimUnit(GetDim(ffUnitsCode_Terfogat), ffUnitsCode_Terfogat);
             point->SetInputValue(SwapFloat(d + 1));
             point->SetOutputValue(SwapFloat(d + 5));
             point->SetValueOkValid(true);

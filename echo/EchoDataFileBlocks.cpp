@@ -1,5 +1,6 @@
 #include "echo/EchoDataFileBlocks.h"
 
+#include "echo/EchoDataFileStream.h"
 #include "echo/EchoXmlValues.h"
 #include "foundation/CRC32GeneratorV2.h"
 #include "foundation/UpdateScope.h"
@@ -655,7 +656,45 @@ bool SpliceDeferredItems(const QByteArray& aPrinted, std::vector<TDeferredItems>
     return aSink(aPrinted.constData() + from, aPrinted.size() - from);
 }
 
-bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep, bool aTakeTexts)
+void ReadMapSamples(pugi::xml_node aData, bool aTakeTexts, TMapSamples& aSamples)
+{
+    aSamples.Samples.clear();
+    aSamples.Whole = false;
+    bool encoded = false;
+    if (!aData || (HasAttr(aData, "Encoded") && !AttrBool(aData, "Encoded", encoded)))
+        return;
+    if (encoded) {
+        // The decoded text's items are read from its bytes: a map of tens of thousands of samples makes no tree.
+        if (!IsTextElement(aData))
+            return;
+        if (aTakeTexts) {
+            char* text = const_cast<char*>(aData.first_child().value());
+            char* const end = DecodeBase64InPlace(text, qsizetype(std::strlen(text)));
+            if (end)
+                EchoDataStream::ReadDecodedItems(text, end - text, aSamples);
+        } else {
+            QByteArray bytes;
+            if (DecodeBase64Lines(QByteArray(aData.text().get()), bytes))
+                EchoDataStream::ReadDecodedItems(bytes.data(), bytes.size(), aSamples);
+        }
+        return;
+    }
+    ReadSampleItems(aData, aSamples);
+}
+
+void ReadSampleItems(pugi::xml_node aParent, TMapSamples& aSamples)
+{
+    aSamples.Samples.clear();
+    aSamples.Whole = aParent && ForEachItem(aParent, "ID", [&](pugi::xml_node item, Integer) {
+        aSamples.Samples.push_back({AttrOr<double>(item, "DistanceValue", 0.0), AttrOr<double>(item, "AmplitudeValue", 0.0),
+                                    AttrOr<Word>(item, "ADValue", 0), AttrOr<bool>(item, "Negative", false),
+                                    AttrOr<bool>(item, "DistanceValueValid", false)});
+        return true;
+    });
+}
+
+bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep, bool aTakeTexts,
+                 const TMapSamples* aRead)
 {
     if (!aBlock || !aMember)
         return false;
@@ -688,26 +727,28 @@ bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep&
         TUpdateScope<TBaseItems> scope(map);
         map->Clear();
         ApplyMapSettings(map, units, ReadSampling(aBlock));
-        if (TDecodedXml decoded; const pugi::xml_node data = ItemsOf(aBlock, decoded, aTakeTexts)) {
-            // A map has tens of thousands of samples and takes every one it is given: each is filled in its
-            // place, inside one update of it, with what a copy of a sample read on its own would hold.
-            whole = ForEachItem(data, "ID", [&](pugi::xml_node item, Integer) {
-                TEchoMapItem* sample = map->Add();
-                {
-                    TUpdateScope<TEchoMapItem> sampleScope(sample);
-                    sample->SetADValue(AttrOr<Word>(item, "ADValue", 0));
-                    sample->SetDistValue(AttrOr<double>(item, "DistanceValue", 0.0));
-                    sample->SetDistValueValid(AttrOr<bool>(item, "DistanceValueValid", false));
-                    sample->SetAmplValue(AttrOr<double>(item, "AmplitudeValue", 0.0));
-                    sample->SetNegativ(AttrOr<bool>(item, "Negative", false));
-                    sample->SetDistUnit(units.Dist, units.DistCode);
-                    sample->SetAmplUnit(units.Ampl, units.AmplCode);
-                }
-                ++taken;
-                Step(aStep);
-                return true;
-            });
+        TMapSamples own;
+        if (!aRead)
+            ReadMapSamples(aBlock.child("ItemsData"), aTakeTexts, own);
+        const TMapSamples& read = aRead ? *aRead : own;
+        // A map has tens of thousands of samples and takes every one it is given: each is filled in its place,
+        // inside one update of it, with what a copy of a sample read on its own would hold.
+        for (const TSample& s : read.Samples) {
+            TEchoMapItem* sample = map->Add();
+            {
+                TUpdateScope<TEchoMapItem> sampleScope(sample);
+                sample->SetADValue(s.AD);
+                sample->SetDistValue(s.Dist);
+                sample->SetDistValueValid(s.DistValid);
+                sample->SetAmplValue(s.Ampl);
+                sample->SetNegativ(s.Negative);
+                sample->SetDistUnit(units.Dist, units.DistCode);
+                sample->SetAmplUnit(units.Ampl, units.AmplCode);
+            }
+            ++taken;
+            Step(aStep);
         }
+        whole = read.Whole;
         if (!ReadEchoMapWinInfo(aBlock.child("EchoMapWinInfoData"), map->EchoMapWinInfo()))
             map->EchoMapWinInfo()->SetValueOkValid(false);
     }

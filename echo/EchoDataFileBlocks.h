@@ -38,16 +38,19 @@ bool ReadEchoList(pugi::xml_node aBlock, TEchoListItems* aList, const TItemStep&
 // and the file never sits whole in memory: its "ItemsData" holds the text Mark in their place and the
 // samples' values are kept here; the caller prints the tree, and SpliceDeferredItems prints the items in the
 // mark's place piece by piece, summing the element's part for the checksum walk as it goes.
+// The values of one sample of a map, as the file writes them.
+struct TSample
+{
+    double Dist = 0.0;
+    double Ampl = 0.0;
+    Word AD = 0;
+    bool Negative = false;
+    bool DistValid = false;
+};
+
 struct TDeferredItems
 {
-    struct TSample
-    {
-        double Dist = 0.0;
-        double Ampl = 0.0;
-        Word AD = 0;
-        bool Negative = false;
-        bool DistValid = false;
-    };
+    using TSample = EchoDataBlocks::TSample;
 
     pugi::xml_node Data;
     QByteArray Mark;
@@ -76,7 +79,24 @@ bool SpliceDeferredItems(const QByteArray& aPrinted, std::vector<TDeferredItems>
 // Continues the checksum register with what the tree walk would feed for the element had it held the items;
 // after SpliceDeferredItems.
 Cardinal FeedDeferredItems(const TDeferredItems& aDeferred, Cardinal aCRC);
-bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {}, bool aTakeTexts = false);
+
+// The samples of a map's "ItemsData" as the map's reader takes them: each "Item" child's values, a value that
+// does not read as its default. Whole when every child element was an "Item" with a readable id (and an encoded
+// text decoded and parsed): the reader then takes them all.
+struct TMapSamples
+{
+    std::vector<TSample> Samples;
+    bool Whole = false;
+};
+// The samples of a "ItemsData" element read from its tree, or, encoded, from its decoded text (without a tree).
+// With aTakeTexts an encoded text is decoded where it stands, which uses it up.
+void ReadMapSamples(pugi::xml_node aData, bool aTakeTexts, TMapSamples& aSamples);
+// The samples of the "Item" children of a parsed element.
+void ReadSampleItems(pugi::xml_node aParent, TMapSamples& aSamples);
+// With aRead the map's samples were read apart from the block (its "ItemsData" holds a stand-in): they are
+// taken as if read from there.
+bool ReadEchoMap(pugi::xml_node aBlock, TEchoMapsItem* aMember, const TItemStep& aStep = {}, bool aTakeTexts = false,
+                 const TMapSamples* aRead = nullptr);
 
 bool WriteThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, bool aDataEncode, const TItemStep& aStep = {});
 bool ReadThresholdMap(pugi::xml_node aBlock, TThresholdMapItems* aMap, const TItemStep& aStep = {},

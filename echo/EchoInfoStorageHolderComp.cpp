@@ -1,6 +1,7 @@
 #include "echo/EchoInfoStorageHolderComp.h"
 
 #include "echo/EchoDataFileBlocks.h"
+#include "echo/EchoDataFileStream.h"
 #include "echo/EchoFileChecksum.h"
 #include "echo/EchoXmlValues.h"
 #include "foundation/CRC32GeneratorV2.h"
@@ -102,26 +103,6 @@ bool ReadStoredCrc(const QString& aText, LongWord& aSum)
     static const QRegularExpression hex(QStringLiteral("^\\$?[0-9A-Fa-f]+$"));
     aSum = TCRC32Core::HexToLongword(text);
     return text.isEmpty() || hex.match(text).hasMatch();
-}
-
-// About the heap a load of these bytes takes: its items, and the tree of the document, which holds them all in
-// a plain file and one block's at a time in an encoded one. 0 when the head does not tell how many items come.
-qsizetype LoadHeapBytes(const QByteArray& aData)
-{
-    // A sample on the heap with its place in its map; the tree nodes of one item (element and attributes).
-    constexpr qint64 kItemBytes = 160;
-    constexpr qint64 kItemTreeBytes = 320;
-    const QByteArray head = QByteArray::fromRawData(aData.constData(), std::min<qsizetype>(aData.size(), kHeadBytes));
-    Integer items = 0;
-    const QByteArray count = XmlHeadElementText(head, "AllRecordCount");
-    if (count.isNull() || !TextToInt(QString::fromLatin1(count).trimmed(), items) || items <= 0)
-        return 0;
-    // The blocks are encoded all or none; the echo list's, which comes first, tells. An encoded file's biggest
-    // block is one of the four maps.
-    const bool encoded = head.contains("Encoded=\"true\"");
-    const qint64 tree = encoded ? qint64(items) * kItemTreeBytes / 4 : qint64(items) * kItemTreeBytes;
-    // A file that announces more items than it holds gets no more than its bytes can make.
-    return qsizetype(std::min(qint64(items) * kItemBytes + tree, qint64(aData.size()) * 4));
 }
 
 // The root's children of that name: the first or the second one.
@@ -836,8 +817,11 @@ Integer TEchoInfoStorageHolder::LoadFromStream(QIODevice* aStream, bool aCheckCR
 {
     if (FLoading || !aStream || !aStream->isReadable())
         return 0;
-    if (!aStream->isSequential())
-        aStream->seek(0);
+    if (!aStream->isSequential()) {
+        FLastLoadedCRCIsError = false;
+        FLastLoadProblem = TFileProblem::None;
+        return aStream->seek(0) ? LoadFromSeekable(*aStream, aCheckCRCAtLoad, aCopyFromOnlyValuesToIn) : 0;
+    }
     QByteArray bytes;
     ReadDeviceThroughBuffer(*aStream, bytes, std::numeric_limits<qint64>::max());
     return LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
@@ -887,14 +871,42 @@ Integer TEchoInfoStorageHolder::LoadFromFileNamed(const QString& aFileNameWithPa
         return refuse(TFileProblem::TooBig);
     if (!file.seek(0))
         return refuse(TFileProblem::Unreadable);
+
+    return LoadFromSeekable(file, aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+}
+
+Integer TEchoInfoStorageHolder::LoadFromSeekable(QIODevice& aDevice, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn)
+{
+    // The file is read as it comes, through one buffer, its maps' samples straight into lists of their own: it
+    // never sits whole in memory. A file the pass is not sure of is read again and loaded whole (below).
+    {
+        EchoDataStream::TStreamRead streamed;
+        if (!ReadFileStreamed(aDevice, streamed, aCheckCRCAtLoad))
+            return 0;
+        if (streamed.Outcome == EchoDataStream::TStreamRead::ReadError) {
+            // As a file whose bytes did not read: an empty document, which the load refuses.
+            const Integer result = LoadFromOwnBytes(QByteArray(), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn);
+            FLastLoadProblem = TFileProblem::Unreadable;
+            return result;
+        }
+        if (streamed.Outcome == EchoDataStream::TStreamRead::Read) {
+            bool whole = false;
+            const Integer result = LoadFromStreamed(streamed, aCheckCRCAtLoad, aCopyFromOnlyValuesToIn, whole);
+            if (!whole)
+                return result;
+        }
+    }
+    if (!aDevice.seek(0)) {
+        FLastLoadProblem = TFileProblem::Unreadable;
+        return 0;
+    }
     QByteArray bytes;
     bool readOk = true;
     // The sum is taken while the bytes come in, so that a damaged file is refused about when it is read. Made
     // after the bytes, it ends before them.
     std::unique_ptr<TEchoFileSumAlongside> sum;
-    if (!ReadFileForLoad(file, bytes, readOk, aCheckCRCAtLoad ? &sum : nullptr))
+    if (!ReadFileForLoad(aDevice, bytes, readOk, aCheckCRCAtLoad ? &sum : nullptr))
         return 0;
-    file.close();
     const bool big = bytes.size() >= kBigFileBytes;
     // Bytes that did not read are an empty document, which the load refuses.
     Integer result = LoadFromOwnBytes(std::move(bytes), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn, sum.get());
@@ -907,7 +919,57 @@ Integer TEchoInfoStorageHolder::LoadFromFileNamed(const QString& aFileNameWithPa
     return result;
 }
 
-bool TEchoInfoStorageHolder::ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk,
+bool TEchoInfoStorageHolder::ReadFileStreamed(QIODevice& aFile, EchoDataStream::TStreamRead& aRead, bool aSum)
+{
+    const std::weak_ptr<const int> alive = FAlive;
+    bool gone = false;
+    FLoading = true;
+    const qint64 total = aFile.size();
+    if (OnLoadReadProgress)
+        OnLoadReadProgress(0, total);
+    aRead = EchoDataStream::ReadEchoDataStream(aFile, kMaxFileSize, kRoot, aSum, [&](qint64 aDone) {
+        if (OnLoadReadProgress)
+            OnLoadReadProgress(aDone, total);
+        if (OnLoadProcessMessages) {
+            const auto handler = OnLoadProcessMessages; // the turn may free the store and with it the handler
+            handler();
+            gone = alive.expired();
+        }
+        return !gone;
+    });
+    if (gone)
+        return false;
+    FLoading = false;
+    return true;
+}
+
+Integer TEchoInfoStorageHolder::LoadFromStreamed(EchoDataStream::TStreamRead& aRead, bool aCheckCRCAtLoad,
+                                                 bool aCopyFromOnlyValuesToIn, bool& aLoadWhole)
+{
+    aLoadWhole = false;
+    if (OnLoadReadProgress)
+        OnLoadReadProgress(0, 0);
+    // The skeleton is parsed before the load begins: one that does not parse, or does not hold the marks where
+    // the maps' items were, sends the load to the whole file, which tells what is wrong with it.
+    pugi::xml_document skeleton;
+    if (!XmlLoadInPlace(skeleton, aRead.Skeleton)) {
+        aLoadWhole = true;
+        return 0;
+    }
+    const pugi::xml_node root = skeleton.child(kRoot);
+    std::vector<TStreamedMap> maps;
+    for (const EchoDataStream::TMapItemsRead& read : aRead.Maps) {
+        const pugi::xml_node data = root.child(kMapBlocks[read.Map]).child("ItemsData");
+        if (!IsTextElement(data) || std::strcmp(data.text().get(), read.Mark.constData()) != 0) {
+            aLoadWhole = true;
+            return 0;
+        }
+        maps.push_back({data, &read});
+    }
+    return LoadFromOwnBytes(QByteArray(), aCheckCRCAtLoad, aCopyFromOnlyValuesToIn, nullptr, &skeleton, &maps);
+}
+
+bool TEchoInfoStorageHolder::ReadFileForLoad(QIODevice& aFile, QByteArray& aBytes, bool& aReadOk,
                                              std::unique_ptr<TEchoFileSumAlongside>* aSum)
 {
     const std::weak_ptr<const int> alive = FAlive;
@@ -953,7 +1015,8 @@ Integer TEchoInfoStorageHolder::LoadFromBytes(const QByteArray& aData, bool aChe
 }
 
 Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn,
-                                                 TEchoFileSumAlongside* aSum)
+                                                 TEchoFileSumAlongside* aSum, pugi::xml_document* aParsed,
+                                                 const std::vector<TStreamedMap>* aStreamed)
 {
     // The pass beside the read reads aData: it ends before the parse writes into the bytes, and on every way out.
     const auto endSum = qScopeGuard([aSum] {
@@ -1026,9 +1089,9 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
 
     // A file whose sum does not match is refused from its bytes, before the document is built: that costs no
     // more than reading it and takes no memory beside it. What the pass over the bytes cannot read for sure is
-    // summed over the document below.
+    // summed over the document below. A file read as it came is summed over its skeleton.
     bool summed = false;
-    if (aCheckCRCAtLoad) {
+    if (aCheckCRCAtLoad && !aParsed) {
         TEchoFileSum sum;
         if (!beside([&] {
                 sum = aSum && aSum->Covers(aData.constData(), aData.size())
@@ -1047,17 +1110,18 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         }
     }
 
-    // The tree and the items come from heap memory taken in one piece for the load, instead of page by page.
-    const THeapReserve reserve(LoadHeapBytes(aData));
     // The document's texts point into aData, which lives as long as it.
-    pugi::xml_document doc;
-    TXmlLoadResult parsed;
-    // The pass over the bytes that summed the file has found them well-formed UTF-8.
-    if (!beside([&] { parsed = summed ? XmlLoadInPlaceOfValidUtf8(doc, aData) : XmlLoadInPlace(doc, aData); }))
-        return 0;
-    if (!parsed) {
-        FLastLoadProblem = XmlBytesProblem(aData, parsed);
-        return finish(0);
+    pugi::xml_document own;
+    pugi::xml_document& doc = aParsed ? *aParsed : own;
+    if (!aParsed) {
+        TXmlLoadResult parsed;
+        // The pass over the bytes that summed the file has found them well-formed UTF-8.
+        if (!beside([&] { parsed = summed ? XmlLoadInPlaceOfValidUtf8(doc, aData) : XmlLoadInPlace(doc, aData); }))
+            return 0;
+        if (!parsed) {
+            FLastLoadProblem = XmlBytesProblem(aData, parsed);
+            return finish(0);
+        }
     }
     const pugi::xml_node root = doc.child(kRoot);
     const pugi::xml_node header = root.child("Header");
@@ -1088,7 +1152,22 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         bool sumOk = false;
         if (!beside([&] {
                 RestoreEncodedLineEnds(root);
-                sumOk = crcReadable && Crc().GetXmlCRC32(&doc) == storedCrc;
+                // The maps read apart are fed from the parts summed as they were read.
+                const Cardinal sum = Crc().FeedXmlChildren(root, 0xFFFFFFFFu, [&](const pugi::xml_node& aNode,
+                                                                                 Cardinal& aReg) {
+                    if (!aStreamed)
+                        return false;
+                    for (const TStreamedMap& map : *aStreamed) {
+                        if (map.Data != aNode)
+                            continue;
+                        for (pugi::xml_attribute a = aNode.first_attribute(); a; a = a.next_attribute())
+                            aReg = Crc().ReCountCRCUtf8(a.value(), std::strlen(a.value()), aReg);
+                        aReg = TCRC32Core::ShiftCRC(aReg, 2 * map.Read->SumChars) ^ map.Read->Sum;
+                        return true;
+                    }
+                    return false;
+                });
+                sumOk = crcReadable && ~sum == storedCrc;
             }))
             return 0;
         if (!sumOk) {
@@ -1132,8 +1211,14 @@ Integer TEchoInfoStorageHolder::LoadFromOwnBytes(QByteArray aData, bool aCheckCR
         return gone ? 0 : fail(TFileProblem::Damaged);
     for (int i = 0; i < 4; ++i) {
         TEchoMapsItem* member = scratch->EchoMaps()->GetItem(i);
-        if (!readBlock([&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step, true); },
-                       [&] { return Integer(member->EchoMap()->Count()); }))
+        const EchoDataBlocks::TMapSamples* read = nullptr;
+        if (aStreamed)
+            for (const TStreamedMap& map : *aStreamed)
+                if (map.Read->Map == i)
+                    read = &map.Read->Samples;
+        if (!readBlock(
+                [&] { return EchoDataBlocks::ReadEchoMap(root.child(kMapBlocks[i]), member, step, true, read); },
+                [&] { return Integer(member->EchoMap()->Count()); }))
             return gone ? 0 : fail(TFileProblem::Damaged);
     }
     TThresholdMapItems* maps[2] = {scratch->ThresholdMap(), scratch->InterfaceThresholdMap()};

@@ -19,6 +19,11 @@
 #include <memory>
 #include <vector>
 
+namespace EchoDataStream {
+struct TMapItemsRead;
+struct TStreamRead;
+} // namespace EchoDataStream
+
 class QFile;
 class QIODevice;
 class TCustomUnitCodeTableComp;
@@ -218,17 +223,35 @@ private:
     void StepProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void EndProgress(TProgress& aProgress, Integer aCount, bool aLoad);
     void SetLoadTotal(Integer aTotal);
+    // A map's "ItemsData" in a skeleton, and its samples read apart.
+    struct TStreamedMap
+    {
+        pugi::xml_node Data;
+        const EchoDataStream::TMapItemsRead* Read;
+    };
     // LoadFromBytes on bytes of its own, which the parse works in. aSum: the checksum pass that ran beside the
-    // read of these bytes, if one did; it is ended before the bytes go.
+    // read of these bytes, if one did; it is ended before the bytes go. With aParsed the document is given
+    // (a skeleton, whose maps' samples aStreamed holds) and aData is not read.
     Integer LoadFromOwnBytes(QByteArray aData, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn,
-                             TEchoFileSumAlongside* aSum = nullptr);
+                             TEchoFileSumAlongside* aSum = nullptr, pugi::xml_document* aParsed = nullptr,
+                             const std::vector<TStreamedMap>* aStreamed = nullptr);
+    // Reads the file as it comes for a load (EchoDataStream), keeping the window alive between its blocks and
+    // telling how far it came; false when the store was freed meanwhile.
+    bool ReadFileStreamed(QIODevice& aFile, EchoDataStream::TStreamRead& aRead, bool aSum);
+    // The load of a device that can go back to its start: read as it comes, and again whole when it holds what that
+    // reading is not sure of.
+    Integer LoadFromSeekable(QIODevice& aDevice, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
+    // The load of a file read as it came. aLoadWhole: its skeleton did not read, nothing was loaded and the file is
+    // to be loaded whole.
+    Integer LoadFromStreamed(EchoDataStream::TStreamRead& aRead, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn,
+                             bool& aLoadWhole);
     // A load from a file: refused from its size or its header where they show it is no echo data file of
     // its announced size, else read and loaded whole.
     Integer LoadFromFileNamed(const QString& aFileNameWithPath, bool aCheckCRCAtLoad, bool aCopyFromOnlyValuesToIn);
     // Reads the file for a load, keeping the window alive between its blocks and telling how far it came;
     // false when the store was freed meanwhile. Bytes that do not read leave aBytes empty and aReadOk false.
     // With aSum the checksum pass over the bytes runs beside the read, into *aSum (empty when it could not).
-    bool ReadFileForLoad(QFile& aFile, QByteArray& aBytes, bool& aReadOk,
+    bool ReadFileForLoad(QIODevice& aFile, QByteArray& aBytes, bool& aReadOk,
                          std::unique_ptr<TEchoFileSumAlongside>* aSum = nullptr);
 
     TEchoMapItems* MapAt(int aIndex) const;

@@ -90,18 +90,22 @@ bool PlainDouble(const char* aText, double& aValue)
 }
 
 template <class T>
-bool AttrRange(pugi::xml_node aNode, const char* aName, T& aValue, long long aMin, long long aMax)
+bool ValueRange(const char* aText, T& aValue, long long aMin, long long aMax)
 {
-    const pugi::xml_attribute attribute = aNode.attribute(aName);
-    if (!attribute)
-        return false;
     long long value = 0;
-    if (!PlainInt(attribute.value(), value))
-        return TextToRange(FromPugi(attribute.value()), aValue, aMin, aMax);
+    if (!PlainInt(aText, value))
+        return TextToRange(FromPugi(aText), aValue, aMin, aMax);
     if (value < aMin || value > aMax)
         return false;
     aValue = T(value);
     return true;
+}
+
+template <class T>
+bool AttrRange(pugi::xml_node aNode, const char* aName, T& aValue, long long aMin, long long aMax)
+{
+    const pugi::xml_attribute attribute = aNode.attribute(aName);
+    return attribute && ValueRange(attribute.value(), aValue, aMin, aMax);
 }
 
 } // namespace
@@ -299,6 +303,34 @@ QString AttrText(pugi::xml_node aNode, const char* aName)
     return FromPugi(aNode.attribute(aName).value());
 }
 
+bool ValueInt(const char* aText, Integer& aValue)
+{
+    return ValueRange(aText, aValue, -2147483648LL, 2147483647LL);
+}
+
+bool ValueWord(const char* aText, Word& aValue)
+{
+    return ValueRange(aText, aValue, 0, 65535);
+}
+
+bool ValueBool(const char* aText, bool& aValue)
+{
+    if (std::strcmp(aText, "true") == 0) {
+        aValue = true;
+        return true;
+    }
+    if (std::strcmp(aText, "false") == 0) {
+        aValue = false;
+        return true;
+    }
+    return TextToBool(FromPugi(aText), aValue);
+}
+
+bool ValueDouble(const char* aText, double& aValue)
+{
+    return PlainDouble(aText, aValue) || TextToDouble(FromPugi(aText), aValue);
+}
+
 bool AttrInt(pugi::xml_node aNode, const char* aName, Integer& aValue)
 {
     return AttrRange(aNode, aName, aValue, -2147483648LL, 2147483647LL);
@@ -317,26 +349,13 @@ bool AttrByte(pugi::xml_node aNode, const char* aName, Byte& aValue)
 bool AttrBool(pugi::xml_node aNode, const char* aName, bool& aValue)
 {
     const pugi::xml_attribute attribute = aNode.attribute(aName);
-    if (!attribute)
-        return false;
-    const char* text = attribute.value();
-    if (std::strcmp(text, "true") == 0) {
-        aValue = true;
-        return true;
-    }
-    if (std::strcmp(text, "false") == 0) {
-        aValue = false;
-        return true;
-    }
-    return TextToBool(FromPugi(text), aValue);
+    return attribute && ValueBool(attribute.value(), aValue);
 }
 
 bool AttrDouble(pugi::xml_node aNode, const char* aName, double& aValue)
 {
     const pugi::xml_attribute attribute = aNode.attribute(aName);
-    if (!attribute)
-        return false;
-    return PlainDouble(attribute.value(), aValue) || TextToDouble(FromPugi(attribute.value()), aValue);
+    return attribute && ValueDouble(attribute.value(), aValue);
 }
 
 void SetAttr(pugi::xml_node aNode, const char* aName, const QString& aValue)
@@ -386,25 +405,25 @@ constexpr TBase64Digits MakeBase64Digits()
 
 constexpr TBase64Digits kBase64Digits = MakeBase64Digits();
 
-// Decodes the text straight into aData, whose storage is reused when it is large enough. Line breaks and blanks
-// are skipped wherever they stand. Padding, when there is any, ends the digits and makes them a whole number of
-// groups of four; without it a last group of two or three digits gives its one or two bytes. A single digit
-// left over, any other character or no digits at all refuse the text.
-// The digits of aText written as bytes from aOut on, which may be aText itself: the bytes never overtake the
-// digits they come from. The end of the bytes, or null for a text that does not decode.
-unsigned char* DecodeBase64Into(const char* aText, qsizetype aSize, unsigned char* aOut)
+// Where a decoding of a text in pieces stands between them.
+struct TBase64State
 {
-    unsigned char* out = aOut;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(aText);
-    const unsigned char* const end = p + aSize;
+    quint32 Group = 0;
+    int InGroup = 0;
+    int Pads = 0;
+    bool Any = false;
+};
+
+// Decodes a piece of the text from aOut on, which may be the piece itself: the bytes never overtake the digits
+// they come from. Line breaks and blanks are skipped wherever they stand. The end of the bytes, or null for a
+// character that no text may hold, or a digit after padding.
+unsigned char* DecodeBase64Piece(TBase64State& s, const unsigned char* p, const unsigned char* const end,
+                                 unsigned char* out)
+{
     const unsigned char* const table = kBase64Digits.Value;
-    quint32 group = 0;
-    int inGroup = 0;
-    bool any = false;
-    int pads = 0;
     while (p != end) {
         // A whole group of four digits at once: the usual case between the line breaks.
-        if (inGroup == 0 && pads == 0 && end - p >= 4) {
+        if (s.InGroup == 0 && s.Pads == 0 && end - p >= 4) {
             const unsigned a = table[p[0]], b = table[p[1]], c = table[p[2]], d = table[p[3]];
             if (((a | b | c | d) & 0xC0) == 0) {
                 const quint32 v = (a << 18) | (b << 12) | (c << 6) | d;
@@ -413,45 +432,63 @@ unsigned char* DecodeBase64Into(const char* aText, qsizetype aSize, unsigned cha
                 out[2] = static_cast<unsigned char>(v);
                 out += 3;
                 p += 4;
-                any = true;
+                s.Any = true;
                 continue;
             }
         }
         const unsigned char value = table[*p++];
         if (value < 64) {
-            if (pads > 0)
+            if (s.Pads > 0)
                 return nullptr;
-            any = true;
-            group = (group << 6) | value;
-            if (++inGroup == 4) {
-                out[0] = static_cast<unsigned char>(group >> 16);
-                out[1] = static_cast<unsigned char>(group >> 8);
-                out[2] = static_cast<unsigned char>(group);
+            s.Any = true;
+            s.Group = (s.Group << 6) | value;
+            if (++s.InGroup == 4) {
+                out[0] = static_cast<unsigned char>(s.Group >> 16);
+                out[1] = static_cast<unsigned char>(s.Group >> 8);
+                out[2] = static_cast<unsigned char>(s.Group);
                 out += 3;
-                group = 0;
-                inGroup = 0;
+                s.Group = 0;
+                s.InGroup = 0;
             }
         } else if (value == kBase64Pad) {
-            ++pads;
+            ++s.Pads;
         } else if (value != kBase64Skip) {
             return nullptr;
         }
     }
-    if (!any)
+    return out;
+}
+
+// The end of the text. Padding, when there is any, ends the digits and makes them a whole number of groups of
+// four; without it a last group of two or three digits gives its one or two bytes. A single digit left over, or
+// no digits at all, refuse the text: null. Else the end of the bytes.
+unsigned char* DecodeBase64End(const TBase64State& s, unsigned char* out)
+{
+    if (!s.Any)
         return nullptr;
-    if (pads > 0 && (pads > 2 || inGroup + pads != 4))
+    if (s.Pads > 0 && (s.Pads > 2 || s.InGroup + s.Pads != 4))
         return nullptr;
-    switch (inGroup) {
+    switch (s.InGroup) {
     case 1: return nullptr;
-    case 2: *out++ = static_cast<unsigned char>(group >> 4); break;
+    case 2: *out++ = static_cast<unsigned char>(s.Group >> 4); break;
     case 3:
-        out[0] = static_cast<unsigned char>(group >> 10);
-        out[1] = static_cast<unsigned char>(group >> 2);
+        out[0] = static_cast<unsigned char>(s.Group >> 10);
+        out[1] = static_cast<unsigned char>(s.Group >> 2);
         out += 2;
         break;
     default: break;
     }
     return out;
+}
+
+// The digits of aText written as bytes from aOut on, which may be aText itself. The end of the bytes, or null for
+// a text that does not decode.
+unsigned char* DecodeBase64Into(const char* aText, qsizetype aSize, unsigned char* aOut)
+{
+    TBase64State state;
+    const auto* const p = reinterpret_cast<const unsigned char*>(aText);
+    unsigned char* const out = DecodeBase64Piece(state, p, p + aSize, aOut);
+    return out ? DecodeBase64End(state, out) : nullptr;
 }
 
 bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
@@ -466,6 +503,51 @@ bool DecodeBase64Text(const char* aText, qsizetype aSize, QByteArray& aData)
 }
 
 } // namespace
+
+struct TBase64Decoder::TState : TBase64State
+{
+};
+
+TBase64Decoder::TBase64Decoder(std::vector<char>& aOut) : FOut(aOut), FState(std::make_unique<TState>())
+{
+    FOut.clear();
+}
+
+TBase64Decoder::~TBase64Decoder() = default;
+
+bool TBase64Decoder::Add(const char* aText, std::size_t aSize)
+{
+    if (FBroken)
+        return false;
+    const std::size_t at = FOut.size();
+    FOut.resize(at + aSize / 4 * 3 + 3);
+    auto* const first = reinterpret_cast<unsigned char*>(FOut.data());
+    const auto* const p = reinterpret_cast<const unsigned char*>(aText);
+    unsigned char* const end = DecodeBase64Piece(*FState, p, p + aSize, first + at);
+    FBroken = !end;
+    FOut.resize(end ? std::size_t(end - first) : at);
+    return !FBroken;
+}
+
+bool TBase64Decoder::Finish()
+{
+    if (FBroken)
+        return false;
+    const std::size_t at = FOut.size();
+    FOut.resize(at + 2);
+    auto* const first = reinterpret_cast<unsigned char*>(FOut.data());
+    unsigned char* const end = DecodeBase64End(*FState, first + at);
+    FBroken = !end;
+    FOut.resize(end ? std::size_t(end - first) : at);
+    return !FBroken;
+}
+
+char* DecodeBase64InPlace(char* aText, qsizetype aSize)
+{
+    auto* const first = reinterpret_cast<unsigned char*>(aText);
+    unsigned char* const end = DecodeBase64Into(aText, aSize, first);
+    return end ? reinterpret_cast<char*>(end) : nullptr;
+}
 
 bool DecodeBase64Lines(const QByteArray& aText, QByteArray& aData)
 {

@@ -8,6 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 #include <pugixml.hpp>
 
 namespace EchoXml {
@@ -29,6 +32,12 @@ bool TextToByte(const QString& aText, Byte& aValue);
 bool TextToBool(const QString& aText, bool& aValue);
 bool TextToDouble(const QString& aText, double& aValue);
 
+// An attribute's value as the parser gives it (references replaced), read as the Attr readers below read it.
+bool ValueInt(const char* aText, Integer& aValue);
+bool ValueWord(const char* aText, Word& aValue);
+bool ValueBool(const char* aText, bool& aValue);
+bool ValueDouble(const char* aText, double& aValue);
+
 // The attribute as the type: false when it is missing or does not convert.
 bool AttrInt(pugi::xml_node aNode, const char* aName, Integer& aValue);
 bool AttrWord(pugi::xml_node aNode, const char* aName, Word& aValue);
@@ -45,6 +54,30 @@ QByteArray Base64Lines(const QByteArray& aData);
 // Decodes such a text; line breaks and blanks are skipped. False for any other character, a broken end or
 // no data at all.
 bool DecodeBase64Lines(const QByteArray& aText, QByteArray& aData);
+// The same, the bytes written over the text from its start (they never overtake the digits they come from): the
+// end of the bytes, or null for a text that does not decode.
+char* DecodeBase64InPlace(char* aText, qsizetype aSize);
+// Such a text decoded as it comes, in pieces, with the same answer as the whole text decoded at once; the bytes
+// go to aOut, which is emptied first and keeps its room.
+class TBase64Decoder
+{
+public:
+    explicit TBase64Decoder(std::vector<char>& aOut);
+    ~TBase64Decoder();
+    TBase64Decoder(const TBase64Decoder&) = delete;
+    TBase64Decoder& operator=(const TBase64Decoder&) = delete;
+
+    // The next piece. False once the text holds a character no such text may hold (the rest is not looked at).
+    bool Add(const char* aText, std::size_t aSize);
+    // The text ends: false when it does not decode.
+    bool Finish();
+
+private:
+    struct TState;
+    std::vector<char>& FOut;
+    std::unique_ptr<TState> FState;
+    bool FBroken = false;
+};
 // A text whose lines were turned into bare LF by a reader gets its CR LF back.
 QString RestoreCrLf(const QString& aText);
 

@@ -515,8 +515,8 @@ Integer TParameterSaveAndLoader::SaveToFile(const QString& File_Name, bool IfFil
     case pfk_TEXTFile: bytes = WriteTextKind(selected, written); break;
     default: bytes = WriteXmlKind(kind, selected, written); break;
     }
-    if (!AtomicSaveFile(target, bytes)) {
-        DoSaveError(SLE_FileNotWritten);
+    if (QString reason; !AtomicSaveFile(target, bytes, nullptr, &reason)) {
+        DoSaveNotWritten(reason);
         DoSaveComplete(0);
         return 0;
     }

@@ -6,16 +6,16 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -74,6 +74,40 @@ void SyncFolder(const QByteArray& folder)
 }
 
 } // namespace
+
+namespace {
+
+std::mutex& FileWrittenLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<void(const QString&)>& FileWrittenListener()
+{
+    static std::function<void(const QString&)> listener;
+    return listener;
+}
+
+} // namespace
+
+void SetFileWrittenListener(std::function<void(const QString& aPath)> aListener)
+{
+    const std::lock_guard<std::mutex> lock(FileWrittenLock());
+    FileWrittenListener() = std::move(aListener);
+}
+
+void TellFileWritten(const QString& aPath)
+{
+    std::function<void(const QString&)> listener;
+    {
+        const std::lock_guard<std::mutex> lock(FileWrittenLock());
+        listener = FileWrittenListener();
+    }
+    // Called outside the lock: the listener may save a file itself.
+    if (listener)
+        listener(aPath);
+}
 
 QString AtomicSaveTarget(const QString& path)
 {
@@ -247,6 +281,7 @@ bool TAtomicFileWriter::Commit()
     FTempName.clear();
     FBuffer.clear();
     SyncFolder(QFile::encodeName(ExtractFilePath(FTargetName)));
+    TellFileWritten(FFileName);
     return true;
 }
 
@@ -309,93 +344,6 @@ bool DirectoryExists(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-namespace {
-
-#if defined(MADV_HUGEPAGE)
-constexpr std::uintptr_t kHugePage = 2u << 20;
-// Linux 5.14 on; older systems refuse it, and the pages then come in one by one as before.
-#if !defined(MADV_POPULATE_WRITE)
-constexpr int MADV_POPULATE_WRITE = 23;
-#endif
-
-// Huge pages for the whole huge pages inside [aBegin, aEnd), then every page of it mapped in at once.
-void HugeAndMapped(std::uintptr_t aBegin, std::uintptr_t aEnd)
-{
-    const std::uintptr_t first = (aBegin + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = aEnd & ~(kHugePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = aBegin & ~(page - 1);
-    if (aEnd > from)
-        madvise(reinterpret_cast<void*>(from), aEnd - from, MADV_POPULATE_WRITE);
-}
-#endif
-
-} // namespace
-
-void AskForHugePages(void* aData, qsizetype aSize)
-{
-#if defined(MADV_HUGEPAGE)
-    // Worth it from a few huge pages on: each page of the rest would fault on its own first write.
-    if (!aData || aSize < qsizetype(4 * kHugePage))
-        return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(aData);
-    HugeAndMapped(begin, begin + std::uintptr_t(aSize));
-#else
-    Q_UNUSED(aData);
-    Q_UNUSED(aSize);
-#endif
-}
-
-THeapReserve::THeapReserve(qsizetype aBytes)
-{
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
-    // The heap hands out from its own memory blocks below its mapping threshold, which grows to the size of the
-    // biggest block given back that it had mapped for itself, up to 32 MiB: such a block raises it, so that the
-    // pieces below come from the heap. Their pages are not touched before they are advised: only the heap's
-    // marks at either end of a piece are written.
-    constexpr std::size_t kRaise = (32u << 20) - (64u << 10);
-    constexpr std::size_t kPiece = 30u << 20;
-    if (aBytes < qsizetype(4 * kHugePage))
-        return;
-    // Through a volatile pointer: a block freed unused is otherwise no call at all.
-    void* volatile raise = std::malloc(kRaise);
-    std::free(raise);
-    const auto inHeap = [](void* aBlock, std::size_t aSize) {
-        return static_cast<char*>(aBlock) + aSize <= static_cast<char*>(sbrk(0));
-    };
-    std::vector<std::pair<void*, std::size_t>> pieces;
-    for (std::size_t left = std::size_t(aBytes); left > 0;) {
-        const std::size_t size = std::min(left, kPiece);
-        void* piece = std::malloc(size);
-        if (!piece)
-            break;
-        pieces.emplace_back(piece, size);
-        left -= size;
-    }
-    // A small block above the pieces keeps them from joining the heap's free end once they are freed, which the
-    // heap would give back to the system at once: freed below it, they make one free piece the heap hands out.
-    FFence = std::malloc(64u << 10);
-    bool below = FFence != nullptr && !pieces.empty();
-    for (const auto& [piece, size] : pieces)
-        below = below && inHeap(piece, size) && piece < FFence;
-    if (below)
-        for (const auto& [piece, size] : pieces)
-            HugeAndMapped(reinterpret_cast<std::uintptr_t>(piece), reinterpret_cast<std::uintptr_t>(piece) + size);
-    for (const auto& [piece, size] : pieces)
-        std::free(piece);
-#else
-    Q_UNUSED(aBytes);
-#endif
-}
-
-THeapReserve::~THeapReserve()
-{
-    // What the step left of the piece joins the heap's free end with the fence, and goes back to the system.
-    std::free(FFence);
-}
-
 bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock, const std::function<void()>& beforeRelease)
 {
@@ -416,7 +364,6 @@ bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
     };
     // Not cleared first: the copy below is the first write to each page.
     out = QByteArray(qsizetype(std::max<qint64>(expected, 0)), Qt::Uninitialized);
-    AskForHugePages(out.data(), out.size());
     qint64 filled = 0;
     constexpr qint64 kBlock = 256 * 1024;
     std::vector<char> block(kBlock);

@@ -23,31 +23,6 @@
 
 class QIODevice;
 
-// Asks the system to back the whole huge pages inside a big block of fresh memory with huge pages, and to map
-// every page of it in at once, before it is written: a buffer of tens of megabytes then takes no page faults
-// instead of thousands, each of which is slow on some virtual machines. Nothing for a small block; where the
-// system offers no huge pages or cannot map ahead, the pages come in as they are first written.
-void AskForHugePages(void* aData, qsizetype aSize);
-
-// Room on the heap for a step that fills it with many small blocks, such as a big file read into items: about
-// aBytes taken from the heap in one piece, backed by huge pages and mapped in at once (as AskForHugePages),
-// then freed again, so that the step's blocks come from memory that is already there instead of each new page
-// faulting on its first use. While the reserve lives the heap keeps the piece; what the step did not use goes
-// back to the system when it ends, as the heap gives back its free memory. Nothing below a few megabytes, or
-// where the system has no such means. The heap then hands out blocks of up to 32 MiB from its own memory, as it
-// does by itself once such a block it had mapped was freed.
-class THeapReserve
-{
-public:
-    explicit THeapReserve(qsizetype aBytes);
-    ~THeapReserve();
-    THeapReserve(const THeapReserve&) = delete;
-    THeapReserve& operator=(const THeapReserve&) = delete;
-
-private:
-    void* FFence = nullptr;
-};
-
 // Reads an open device from its position to its end into out, through a small buffer used over and over. A
 // file of tens of megabytes read straight into fresh memory is slow to read back where the kernel's writing
 // of a page does not map it for the program (each page faults again on its first read, as on some virtual
@@ -59,6 +34,13 @@ private:
 bool ReadDeviceThroughBuffer(QIODevice& device, QByteArray& out, qint64 maxSize,
                              const std::function<bool()>& afterBlock = {},
                              const std::function<void()>& beforeRelease = {});
+
+// Told of every file a save has written, once it is there (an atomic save tells it at its commit): the file
+// dialogs take the folder of a file chosen to be saved as the folder last used only then. One listener; an empty
+// one ends the telling. It may be called on any thread that saves.
+void SetFileWrittenListener(std::function<void(const QString& aPath)> aListener);
+// Tells the listener of a file written by other means than the atomic saves (a file appended to).
+void TellFileWritten(const QString& aPath);
 
 // The file an atomic save of path replaces: the end of path's chain of symbolic links (path itself when it is
 // none). The temporary file is made in its folder.

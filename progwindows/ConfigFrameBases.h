@@ -251,8 +251,9 @@ public:
     void SetMertekEgysegRendszerType(Integer Value);
     const QString& Mertekegyseg() const { return FMertekEgysegUnit; }
     void SetMertekegyseg(const QString& Value);
-    // The unit text of a volume, mass or flow value.
+    // The unit text of a volume, mass or flow value, and its HART unit code (0 for a frame that has none).
     QString VolumeMassMertekegyseg() const { return GetVolumeMassMertekegyseg(); }
+    Byte VolumeMassUnitCode() const { return GetVolumeMassUnitCode(); }
     Single SpecificGravity() const { return FSpecificGravity; }
     // Only a differing value (a NaN always differs) is stored and runs the hook.
     void SetSpecificGravity(Single Value);
@@ -274,6 +275,7 @@ protected:
     virtual void MertekEgysegRendszerTypeChanged() = 0;
     virtual void MertekegysegChanged(const QString& Value) = 0;
     virtual QString GetVolumeMassMertekegyseg() const { return QString(); }
+    virtual Byte GetVolumeMassUnitCode() const { return 0; }
 
     Integer FMeasureModeIndex = -1;
     Integer FMertekEgysegUnitIndex = 0;

@@ -1294,16 +1294,10 @@ void THARTQelGenericPrgWForm::SetVMTUnit(bool aInput, const QString& aUnitText, 
     TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
     if (!table)
         return;
-    // Text and code change in one bracket: the table's views hear of the unit once.
-    table->BeginUpdate();
-    if (aInput) {
-        table->SetInputDimStr(aUnitText);
-        table->SetInputDimCode(aHARTUnitCode);
-    } else {
-        table->SetOutputDimStr(aUnitText);
-        table->SetOutputDimCode(aHARTUnitCode);
-    }
-    table->EndUpdate();
+    if (aInput)
+        table->SetInputDimUnit(aUnitText, aHARTUnitCode);
+    else
+        table->SetOutputDimUnit(aUnitText, aHARTUnitCode);
 }
 
 void THARTQelGenericPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)

@@ -233,7 +233,7 @@ void THARTQelLx330PrgWForm::UpdateOutputUnits()
     case 5:
         FOutputsFrm->SetMertekegyseg(FMeasureConfigFrm->VolumeMassMertekegyseg());
         SetVMTOutputUnit(FMeasureConfigFrm->VolumeMassMertekegyseg(),
-                         QelEchoMapFamilyUnitCode(FMeasureConfigFrm->VolumeMassMertekegyseg()));
+                         FMeasureConfigFrm->VolumeMassUnitCode());
         break;
     default: break;
     }

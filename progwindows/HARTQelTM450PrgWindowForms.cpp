@@ -582,14 +582,24 @@ void THARTQelTM450PrgWForm::CalculationSystemChanged(bool Metric)
 void THARTQelTM450PrgWForm::EngineeringUnitChanged(const QString& Unit)
 {
     SpreadUnitText(Unit);
+    // The table's unit is named by the code the device gives the chosen unit, as its text names it.
     if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
-        driver->VMT_Table()->SetInputDimStr(Unit);
+        driver->VMT_Table()->SetInputDimUnit(
+            Unit, THART_QelTM450::LengthUnitCodeOf(FApplicationFrm->CalculationSystem_ItemIndex(),
+                                                   FApplicationFrm->EngineeringUnits_ItemIndex()));
+}
+
+void THARTQelTM450PrgWForm::SetVMTVolumeUnit(const QString& Unit, Integer Index)
+{
+    if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
+        driver->VMT_Table()->SetOutputDimUnit(
+            Unit, THART_QelTM450::VolumeUnitCodeOf(FApplicationFrm->CalculationSystem_ItemIndex(), Index,
+                                                   driver->UnitsCode_Terfogat()));
 }
 
 void THARTQelTM450PrgWForm::ApplicationVolumeUnitChanged(const QString& Unit, Integer Index)
 {
-    if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
-        driver->VMT_Table()->SetOutputDimStr(Unit);
+    SetVMTVolumeUnit(Unit, Index);
     FOutputsFrm->SetVolumeUnitIndex(Index);
 }
 
@@ -597,8 +607,7 @@ void THARTQelTM450PrgWForm::OutputsVolumeUnitChanged(const QString& Unit, Intege
 {
     const Integer mode = FOutputsFrm->CurrentGeneratorMode_ItemIndex();
     if (mode == ModeVolume || mode == ModeUllageVolume)
-        if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table())
-            driver->VMT_Table()->SetOutputDimStr(Unit);
+        SetVMTVolumeUnit(Unit, Index);
     FApplicationFrm->SetVolUnitIndex(Index);
 }
 

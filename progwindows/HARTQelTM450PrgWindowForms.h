@@ -244,6 +244,9 @@ private:
     void OutputsFrameChange(Byte Number, Word Digit, Single Value);
     void CalculationSystemChanged(bool Metric);
     void EngineeringUnitChanged(const QString& Unit);
+    // The linearisation table's output unit: the text of the volume unit at Index of the chosen system's list and
+    // the code the device gives it.
+    void SetVMTVolumeUnit(const QString& Unit, Integer Index);
     void ApplicationVolumeUnitChanged(const QString& Unit, Integer Index);
     void OutputsVolumeUnitChanged(const QString& Unit, Integer Index);
     void GeneratorModeChanged(Integer Mode);

@@ -118,7 +118,7 @@ void THARTQelY310PrgWForm::UpdateOutputUnits()
     case 3:
         FOutputsFrm->SetMertekegyseg(FMeasureConfigFrm->VolumeMassMertekegyseg());
         SetVMTOutputUnit(FMeasureConfigFrm->VolumeMassMertekegyseg(),
-                         QelEchoMapFamilyUnitCode(FMeasureConfigFrm->VolumeMassMertekegyseg()));
+                         FMeasureConfigFrm->VolumeMassUnitCode());
         break;
     default: break;
     }

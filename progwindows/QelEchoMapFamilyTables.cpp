@@ -83,18 +83,40 @@ QStringList Y310OperatingModes()
             Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Demo Mode"))};
 }
 
-Byte QelEchoMapFamilyUnitCode(const QString& aUnit)
+Byte QelEchoMapFamilyUnitCode(const QString& aUnit, bool aImperial)
 {
     struct TUnitCode
     {
         const char* Unit;
         Byte Code;
     };
-    static constexpr TUnitCode Codes[] = {{"m", 45},    {"cm", 48},  {"mm", 49},     {"ft", 44},
-                                          {"inch", 47}, {"m3", 43},  {"ft3", 112},   {"gallon", 40},
-                                          {"lb (pound)", 63}};
+    static constexpr TUnitCode Codes[] = {{"m", 45},      {"cm", 48},    {"mm", 49},     {"ft", 44},
+                                          {"inch", 47},   {"m3", 43},    {"ft3", 112},   {"gallon", 40},
+                                          {"litre", 41},  {"liter", 41}, {"lb (pound)", 63}};
+    if (aUnit == QLatin1String("tons"))
+        return aImperial ? 64 : 62;
     for (const TUnitCode& unit : Codes)
         if (aUnit == QLatin1String(unit.Unit))
             return unit.Code;
+    return 0;
+}
+
+Byte QelEchoMapFamilyFlowUnitCode(const QString& aVolumeUnit, int aTimeIndex)
+{
+    struct TFlowCodes
+    {
+        const char* Unit;
+        Byte PerTime[4]; // per second, minute, hour, day
+    };
+    static constexpr TFlowCodes Codes[] = {{"m3", {28, 131, 19, 29}},
+                                           {"litre", {24, 17, 138, 240}},
+                                           {"liter", {24, 17, 138, 240}},
+                                           {"ft3", {26, 15, 130, 27}},
+                                           {"gallon", {22, 16, 30, 31}}};
+    if (aTimeIndex < 0 || aTimeIndex > 3)
+        return 0;
+    for (const TFlowCodes& unit : Codes)
+        if (aVolumeUnit == QLatin1String(unit.Unit))
+            return unit.PerTime[aTimeIndex];
     return 0;
 }

@@ -20,5 +20,9 @@ TMultiStringHolder Y310MeasureModeTable(const QString& MetricLitreText);
 QStringList Y310OperatingModes();
 
 // The HART unit code of a length, volume or mass unit of these tables, told by the table's own symbol (never a
-// translated text); 0 for a unit without a code of its own (a flow per chosen time, tons, litres).
-Byte QelEchoMapFamilyUnitCode(const QString& aUnit);
+// translated text); "tons" are metric tons in the metric system, US (short) tons in the imperial one. 0 for a
+// text that is no such symbol.
+Byte QelEchoMapFamilyUnitCode(const QString& aUnit, bool aImperial = false);
+// The HART unit code of a flow: a volume symbol of these tables per the time of the time list's entry (0 second,
+// 1 minute, 2 hour, 3 day); 0 for another volume or time.
+Byte QelEchoMapFamilyFlowUnitCode(const QString& aVolumeUnit, int aTimeIndex);

@@ -2,6 +2,7 @@
 
 #include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/QelEchoMapFamilyTables.h"
 #include "progwindows/StringHolder.h"
 
 #include <QComboBox>
@@ -274,6 +275,20 @@ void TMeasureConfigFrame_Lx330::Rounding_ComboboxChange()
 void TMeasureConfigFrame_Lx330::SpecificGravityChanged(Single)
 {
     MeasurementUnit_ComboboxChange();
+}
+
+Byte TMeasureConfigFrame_Lx330::GetVolumeMassUnitCode() const
+{
+    // Told by the list's own symbols and the time's place in its list: the time's text is translated.
+    const QString text = FUnit->currentText();
+    const int slash = static_cast<int>(text.indexOf(QLatin1Char('/')));
+    if (slash >= 0 && FMeasureModeIndex == 5)
+        return QelEchoMapFamilyFlowUnitCode(text.left(slash), FTime->currentIndex());
+    const bool imperial = FMertekEgysegRendszerTyp == 1;
+    const int back = static_cast<int>(text.indexOf(QLatin1Char('\\')));
+    if (back >= 0 && FMeasureModeIndex == 3)
+        return QelEchoMapFamilyUnitCode(FSpecificGravity != 0 ? text.mid(back + 1) : text.left(back), imperial);
+    return QelEchoMapFamilyUnitCode(text, imperial);
 }
 
 QString TMeasureConfigFrame_Lx330::GetVolumeMassMertekegyseg() const

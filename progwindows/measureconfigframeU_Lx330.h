@@ -84,6 +84,7 @@ protected:
     // A new density re-reports the engineering unit.
     void SpecificGravityChanged(Single Value) override;
     QString GetVolumeMassMertekegyseg() const override;
+    Byte GetVolumeMassUnitCode() const override;
 
 private:
     QComboBox* FBargraph = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/QelEchoMapFamilyTables.h"
 #include "progwindows/StringHolder.h"
 
 #include <QComboBox>
@@ -63,4 +64,9 @@ void TMeasureConfigFrame_Y310::MertekegysegChanged(const QString& Value)
 QString TMeasureConfigFrame_Y310::GetVolumeMassMertekegyseg() const
 {
     return FUnit->currentText();
+}
+
+Byte TMeasureConfigFrame_Y310::GetVolumeMassUnitCode() const
+{
+    return QelEchoMapFamilyUnitCode(FUnit->currentText(), FMertekEgysegRendszerTyp == 1);
 }

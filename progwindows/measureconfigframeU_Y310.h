@@ -18,4 +18,5 @@ protected:
     // Millimetres without decimals, centimetres with one, the rest with three; then the lists refilled.
     void MertekegysegChanged(const QString& Value) override;
     QString GetVolumeMassMertekegyseg() const override;
+    Byte GetVolumeMassUnitCode() const override;
 };

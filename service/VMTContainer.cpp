@@ -739,6 +739,22 @@ void TVMTHolder::SetOutputDimCode(Byte Value)
     EndUpdate();
 }
 
+void TVMTHolder::SetInputDimUnit(const QString& aDimStr, Byte aDimCode)
+{
+    BeginUpdate();
+    SetInputDimStr(aDimStr);
+    SetInputDimCode(aDimCode);
+    EndUpdate();
+}
+
+void TVMTHolder::SetOutputDimUnit(const QString& aDimStr, Byte aDimCode)
+{
+    BeginUpdate();
+    SetOutputDimStr(aDimStr);
+    SetOutputDimCode(aDimCode);
+    EndUpdate();
+}
+
 void TVMTHolder::SetInputAndOutputDimUnit(const QString& aInputDimStr, Byte aInputDimCode, const QString& aOutputDimStr,
                                           Byte aOutputDimCode)
 {

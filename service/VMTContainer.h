@@ -262,6 +262,9 @@ public:
                                   Byte aOutputDimCode);
     void SetInputAndOutputDimUnit(const QString& aInputDimStr, const QString& aOutputDimStr);
     void SetInputAndOutputDimUnit(Byte aInputDimCode, Byte aOutputDimCode);
+    // The text and the code of one side in one update: the table's views hear of the unit once.
+    void SetInputDimUnit(const QString& aDimStr, Byte aDimCode);
+    void SetOutputDimUnit(const QString& aDimStr, Byte aDimCode);
 
     void BeginUpdate();
     void EndUpdate();

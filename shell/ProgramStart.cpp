@@ -87,12 +87,17 @@ void DecodeRequest(const QByteArray& Line, QString& ProgramPath, QStringList& Ar
 }
 } // namespace
 
+bool IsOptionWord(const QString& Argument)
+{
+    return Argument.size() > 1 && Argument.startsWith(QLatin1Char('-'));
+}
+
 QStringList ArgumentsForRunningCopy(const QStringList& Arguments, const QString& WorkingFolder)
 {
     QStringList result;
     for (const QString& argument : Arguments) {
         if (argument.isEmpty() || argument == QStringLiteral("DEVID=0") || argument == QStringLiteral("LOG_FORM_ON")
-            || QDir::isAbsolutePath(argument))
+            || IsOptionWord(argument) || QDir::isAbsolutePath(argument))
             result << argument;
         else
             result << QDir::cleanPath(QDir(WorkingFolder).absoluteFilePath(argument));

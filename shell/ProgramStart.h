@@ -40,9 +40,14 @@ void InstallProgramTextValueToFloat();
 // outside their events. Run once at start.
 void InstallComEngineUserSignals();
 
+// A word of the command line that reads as an option ("-x", "--x.y"): no file, whatever it ends with (a file of
+// such a name is named "./-x.y"). The program knows no option of that form; like every word it does not know,
+// it opens and switches nothing.
+bool IsOptionWord(const QString& Argument);
+
 // The arguments of a start as the running copy needs them: a relative file name is made absolute against
 // this start's working folder (the running copy has a folder of its own); the start switches "DEVID=0"
-// and "LOG_FORM_ON" stay as they are.
+// and "LOG_FORM_ON" and option words stay as they are.
 QStringList ArgumentsForRunningCopy(const QStringList& Arguments, const QString& WorkingFolder);
 
 // The one running copy of the program. The first copy holds a lock file and listens on a local socket; a

@@ -10,6 +10,7 @@
 #include "platform/FileUtils.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
+#include "shell/ProgramStart.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/OwnerPlacement.h"
 #include "shell/DeviceParameterEditorAndViewerForms.h"
@@ -246,7 +247,7 @@ void TTarox2_MainForm::ProcessCommandLine(const QStringList& Arguments)
 
 bool TTarox2_MainForm::NamesAFile(const QString& Argument)
 {
-    if (Argument == QStringLiteral("DEVID=0") || Argument == QStringLiteral("LOG_FORM_ON"))
+    if (Argument == QStringLiteral("DEVID=0") || Argument == QStringLiteral("LOG_FORM_ON") || IsOptionWord(Argument))
         return false;
     // A word with an extension, or a file that is there: a misspelt switch is no file.
     const QFileInfo info(Argument);

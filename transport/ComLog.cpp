@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -251,25 +252,34 @@ bool TComLog::AutoAppendFileIsOpen() const
     return FAutoAppendFileStream && FAutoAppendFileStream->isOpen();
 }
 
-bool TComLog::OpenAutoAppendFile(const QString& FileName, bool OverWrite)
+bool TComLog::OpenAutoAppendFile(const QString& FileName, bool OverWrite, QString* Reason)
 {
+    if (Reason)
+        Reason->clear();
     if (AutoAppendFileIsOpen()) {
         if (FAutoAppendFileStream->fileName() == FileName)
             return true;
         CloseAutoAppendFile();
     }
     auto file = std::make_unique<QFile>(FileName);
+    const auto failed = [&](const QString& aReason) {
+        if (Reason)
+            *Reason = aReason;
+        return false;
+    };
     if (OverWrite || !FileExists(FileName)) {
-        if (!AtomicSaveFile(FileName, WholeFile(FRows)))
-            return false;
+        if (QString reason; !AtomicSaveFile(FileName, WholeFile(FRows), nullptr, &reason))
+            return failed(reason);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
-            return false;
+            return failed(file->errorString());
     } else {
         if (!file->open(QIODevice::ReadWrite))
-            return false;
+            return failed(file->errorString());
         const QByteArray start = file->read(ComLogFileHeaderSearchLength);
-        if (!start.contains(ComLogFileHeader) || !file->seek(file->size()))
-            return false;
+        if (!start.contains(ComLogFileHeader))
+            return failed(QCoreApplication::translate("TComLog", "the file holds no communication log"));
+        if (!file->seek(file->size()))
+            return failed(file->errorString());
     }
     FAutoAppendFileStream = std::move(file);
     return true;
@@ -280,11 +290,11 @@ void TComLog::CloseAutoAppendFile()
     FAutoAppendFileStream.reset();
 }
 
-bool TComLog::StartAutoAppend(const QString& FileName, bool OverWrite)
+bool TComLog::StartAutoAppend(const QString& FileName, bool OverWrite, QString* Reason)
 {
     FAutoAppendToFileFileNameWithPath = FileName;
     FAutoAppendFileOverWriteOn = OverWrite;
-    if (!FileName.isEmpty() && OpenAutoAppendFile(FileName, OverWrite)) {
+    if (!FileName.isEmpty() && OpenAutoAppendFile(FileName, OverWrite, Reason)) {
         FAutoAppendToFileModeOn = true;
         return true;
     }

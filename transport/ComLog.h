@@ -184,8 +184,8 @@ public:
 
     // ---- automatic appending
     // Opens the file (see OpenAutoAppendFile) and turns the mode on; on failure the name is forgotten and
-    // the mode stays off.
-    bool StartAutoAppend(const QString& FileName, bool OverWrite);
+    // the mode stays off (Reason, when given, tells why).
+    bool StartAutoAppend(const QString& FileName, bool OverWrite, QString* Reason = nullptr);
     // Turns the mode off and closes the file; the name stays as the last used one.
     void StopAutoAppend();
     bool AutoAppendToFileModeOn() const { return FAutoAppendToFileModeOn; }
@@ -197,8 +197,9 @@ public:
 
     // An open file stays open and is used. A missing file, or any file when OverWrite, is written anew with
     // the header and every row of the list; an existing one is appended to only when its first
-    // ComLogFileHeaderSearchLength bytes hold the header.
-    bool OpenAutoAppendFile(const QString& FileName, bool OverWrite);
+    // ComLogFileHeaderSearchLength bytes hold the header. On failure Reason, when given, tells the system's reason,
+    // or that the file holds no log.
+    bool OpenAutoAppendFile(const QString& FileName, bool OverWrite, QString* Reason = nullptr);
     void CloseAutoAppendFile();
 
     // Views follow the lists through these; each "-ing" call comes before the change, its partner after it.

@@ -1,6 +1,8 @@
 #include "trends/TrendArchive.h"
 
+#include "foundation/FileProblems.h"
 #include "foundation/MyLocalSettingsInfo.h"
+#include "foundation/SaveAndLoaders.h"
 #include "platform/DateUtils.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
@@ -194,8 +196,10 @@ class TArchiveFileStream
 public:
     enum TOpenResult { orOk, orOpenFailed, orCreateFailed };
 
-    static std::unique_ptr<TArchiveFileStream> Open(const QString& Path, TOpenResult& Result)
+    // Errno tells the system's reason of a failure.
+    static std::unique_ptr<TArchiveFileStream> Open(const QString& Path, TOpenResult& Result, int& Errno)
     {
+        Errno = 0;
         const QByteArray name = QFile::encodeName(Path);
         struct stat st
         {};
@@ -205,6 +209,7 @@ public:
             // Non-blocking, so that a named pipe given as the archive cannot hang the window.
             fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
             if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                Errno = fd >= 0 && S_ISDIR(st.st_mode) ? EISDIR : errno;
                 if (fd >= 0)
                     ::close(fd);
                 Result = orOpenFailed;
@@ -213,6 +218,7 @@ public:
         } else {
             fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                Errno = errno;
                 if (fd >= 0)
                     ::close(fd);
                 Result = orCreateFailed;
@@ -310,11 +316,16 @@ public:
         return done;
     }
 
+    // The system's reason of the write that failed; empty before one failed.
+    QString Reason() const { return FErrno ? QString::fromLocal8Bit(std::strerror(FErrno)) : QString(); }
+
 private:
     TArchiveFileStream(int Fd, qint64 Size) : FFd(Fd), FSize(Size) {}
 
     bool Fail()
     {
+        // A write that took nothing without an error of its own says nothing; the disk gave out.
+        FErrno = errno ? errno : EIO;
         FFailed = true;
         FBuffer.clear();
         return false;
@@ -327,6 +338,7 @@ private:
         qint64 done = 0;
         const auto size = static_cast<qint64>(FBuffer.size());
         while (done < size) {
+            errno = 0;
             const ssize_t n = ::pwrite(FFd, FBuffer.data() + done, static_cast<size_t>(size - done), FPos + done);
             if (n < 0 && errno == EINTR)
                 continue;
@@ -345,6 +357,7 @@ private:
     qint64 FPos = 0;
     std::string FBuffer;  // a record at a time: a plain append, without the checks of a shared array
     bool FFailed = false; // a write failed: everything after it fails too
+    int FErrno = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -506,6 +519,18 @@ int FindPointIndexByX(const TTrendSeriesSource& Source, int Series, double X, in
             high = mid;
     }
     return low < count && Source.PointX(Series, low) == X ? low : -1;
+}
+
+QString TTrendArchive::FileFailureLine(Integer aCode) const
+{
+    switch (aCode) {
+    case arcUnsuitableFormat:
+        return FileProblemLine(FAktFilePath, TFileProblem::NotThisKind,
+                               Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                                    "a trend archive of the fields and formats chosen")));
+    case arcUnreadable: return FileProblemLine(FAktFilePath, TFileProblem::Unreadable);
+    default: return FileNotWrittenLine(FAktFilePath, FLastSystemReason);
+    }
 }
 
 QString ArchiveErrorText(Integer Code)
@@ -758,6 +783,7 @@ Integer TTrendArchive::OpenArchiveFile()
         // Cut first, so that a shorter header leaves nothing of the old one behind.
         if (!FSaveFileStream->Truncate(0) || !FSaveFileStream->Seek(0)
             || (headers && (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)))) {
+            FLastSystemReason = FSaveFileStream->Reason();
             FSaveFileStream->DiscardTo(0);
             CloseArchiveFile();
             return arcWriteError;
@@ -772,7 +798,9 @@ Integer TTrendArchive::OpenArchiveFile()
 
     DropFile();
     TArchiveFileStream::TOpenResult openResult = TArchiveFileStream::orOk;
-    FSaveFileStream = TArchiveFileStream::Open(FAktFilePath, openResult);
+    int openErrno = 0;
+    FSaveFileStream = TArchiveFileStream::Open(FAktFilePath, openResult, openErrno);
+    FLastSystemReason = openErrno ? QString::fromLocal8Bit(std::strerror(openErrno)) : QString();
     if (!FSaveFileStream)
         return openResult == TArchiveFileStream::orCreateFailed ? arcCreateError : arcOpenError;
 
@@ -781,6 +809,7 @@ Integer TTrendArchive::OpenArchiveFile()
             const QString header = BuildArchiveHeader();
             const QByteArray bytes = header.toUtf8();
             if (!FSaveFileStream->Write(bytes) || !FSaveFileStream->Flush(false)) {
+                FLastSystemReason = FSaveFileStream->Reason();
                 FSaveFileStream->DiscardTo(0);
                 DropFile();
                 return arcWriteError;
@@ -819,6 +848,7 @@ Integer TTrendArchive::OpenArchiveFile()
         }
         if (!FSaveFileStream->SeekEnd()
             || (last != '\n' && (!FSaveFileStream->Write(CrLf) || !FSaveFileStream->Flush(false)))) {
+            FLastSystemReason = FSaveFileStream->Reason();
             DropFile();
             return arcWriteError;
         }
@@ -833,6 +863,8 @@ Integer TTrendArchive::OpenArchiveFile()
     ResetSavedCounters();
     FSaveFileStreamOpenStartPoz = FSaveFileStream->Position();
     FAktualFileSize = FSaveFileStream->Size();
+    // The file takes what is written: its folder is the one the next choice of an archive starts in.
+    TellFileWritten(FAktFilePath);
     return arcOk;
 }
 
@@ -925,7 +957,7 @@ bool TTrendArchive::StartRecording()
     if (code != arcOk) {
         SetRecording(false);
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Starting the recording mode is not possible!"))
-                    + QStringLiteral("\r\n") + ArchiveErrorText(code),
+                    + QStringLiteral("\r\n") + ArchiveErrorText(code) + QStringLiteral("\r\n") + FileFailureLine(code),
                 amkError);
         return false;
     }
@@ -991,15 +1023,16 @@ void TTrendArchive::WriteRecordingSets()
         const Integer code = OpenArchiveFile();
         if (code != arcOk) {
             SetRecording(false);
-            Message(ArchiveErrorText(code), amkError);
+            Message(ArchiveErrorText(code) + QStringLiteral("\r\n") + FileFailureLine(code), amkError);
             break;
         }
         const int newest = FMeasuredRecordNum - 1;
         if (newest > FLastSavedRecordINum) {
             const TWriteContext context(FSettings);
             if (WriteRecord(context, newest) != arcOk || !FSaveFileStream->Flush(true)) {
+                FLastSystemReason = FSaveFileStream->Reason();
                 CloseArchiveFile();
-                Message(SaveErrorText(), amkError);
+                Message(SaveErrorText() + QStringLiteral("\r\n") + FileFailureLine(arcWriteError), amkError);
                 break;
             }
             FSavedRecordNum = FSavedRecordNum < 1 ? 1 : FSavedRecordNum + 1;
@@ -1050,7 +1083,7 @@ void TTrendArchive::RunSaveTrend()
     }
     const Integer code = OpenArchiveFile();
     if (code != arcOk) {
-        Message(ArchiveErrorText(code), amkError);
+        Message(ArchiveErrorText(code) + QStringLiteral("\r\n") + FileFailureLine(code), amkError);
         return;
     }
     const int last = FMeasuredRecordNum - 1;
@@ -1135,13 +1168,16 @@ void TTrendArchive::RunSaveTrend()
         UpdateSavedFigures();
     progress.End();
     if (!ok) {
+        FLastSystemReason = FSaveFileStream ? FSaveFileStream->Reason() : QString();
         CloseArchiveFile();
-        Message(SaveErrorText(), amkError);
+        Message(SaveErrorText() + QStringLiteral("\r\n") + FileFailureLine(arcWriteError), amkError);
         return;
     }
     RefreshArchiveInfo();
     if (written > 0)
-        Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Trend saved successfully.")), amkInformation);
+        Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow", "Trend saved successfully.")) + QStringLiteral("\r\n")
+                    + FileSavedLine(FAktFilePath),
+                amkInformation);
 }
 
 bool TTrendArchive::ClearTrend()

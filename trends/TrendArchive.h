@@ -190,6 +190,9 @@ private:
     void ResetSavedCounters();
     // Closes the file and forgets its header, without the state changes of CloseArchiveFile.
     void DropFile();
+    // The line under an error of the archive (code aCode) that names its file and what is wrong with it: the
+    // system's reason where the file did not open or take what was written.
+    QString FileFailureLine(Integer aCode) const;
     Integer WriteRecord(const TWriteContext& Context, int Index);
     // ReadArchiveFirstLine with the reason of a failure: -5 unreadable, -4 longer than any header.
     Integer ReadFirstLine(QString& Line);
@@ -210,6 +213,8 @@ private:
     int FLastSavedRecordINum = -1;
     int FLastSavedTrendRecordINum = -1;
     QString FAktFilePath;
+    // The system's reason of the archive's last failed open, creation or write; empty when it gave none.
+    QString FLastSystemReason;
     std::unique_ptr<TArchiveFileStream> FSaveFileStream;
     Int64 FSaveFileStreamOpenStartPoz = 0;
     QString FAktHeaderStr;

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/Application.h"
+#include "platform/FileUtils.h"
 #include "platform/IniFiles.h"
 
 #include "platform/ui/Forms.h"
@@ -14,9 +15,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QWindow>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -259,12 +262,51 @@ struct TFileDialogFolders
 {
     QString IniFileName;
     std::map<QString, QString> Folders;
+    // The folder of a file chosen to be saved, by its kind, until a save writes a file there: only a save that
+    // succeeded makes it the folder last used.
+    std::map<QString, QString> Awaited;
 };
 
 TFileDialogFolders& Folders()
 {
     static TFileDialogFolders folders;
     return folders;
+}
+
+// A file written: the kinds whose chosen folder holds it take that folder as the one last used.
+void FileWritten(const QString& Path)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(Path).absolutePath());
+    std::vector<QString> kinds;
+    std::map<QString, QString>& awaited = Folders().Awaited;
+    for (auto it = awaited.begin(); it != awaited.end();) {
+        if (it->second == folder) {
+            kinds.push_back(it->first);
+            it = awaited.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The settings file's own save, which this may cause, finds nothing awaited any more.
+    for (const QString& kind : kinds)
+        RememberFileDialogFolder(kind, folder);
+}
+
+void AwaitSaveInto(const QString& Kind, const QString& Folder)
+{
+    static const bool listening = [] {
+        SetFileWrittenListener([](const QString& Path) {
+            // The folders belong to the user-interface thread; a save on another thread tells it there.
+            QCoreApplication* app = QCoreApplication::instance();
+            if (!app || QThread::currentThread() == app->thread())
+                FileWritten(Path);
+            else
+                QMetaObject::invokeMethod(app, [Path] { FileWritten(Path); }, Qt::QueuedConnection);
+        });
+        return true;
+    }();
+    Q_UNUSED(listening);
+    Folders().Awaited[Kind] = QDir::cleanPath(Folder);
 }
 
 // A kind as a key of the settings file: no character that would break its line.
@@ -412,8 +454,14 @@ bool TDialogService::FileDialog(TFileDialogRequest& Request)
     }
     Request.Files = files;
     Request.FileName = files.isEmpty() ? QString() : files.first();
-    if (!Request.FileName.isEmpty())
-        RememberFileDialogFolder(kind, QFileInfo(Request.FileName).absolutePath());
+    // An opened file's folder is the one last used; a file to be saved makes its folder that only once it is
+    // written there (a folder that is none, or that refuses the file, is no place to start the next time).
+    if (!Request.FileName.isEmpty()) {
+        if (Request.Kind == fdkSave)
+            AwaitSaveInto(kind, QFileInfo(Request.FileName).absolutePath());
+        else
+            RememberFileDialogFolder(kind, QFileInfo(Request.FileName).absolutePath());
+    }
     return true;
 }
 

@@ -4907,6 +4907,13 @@ Pr체fen Sie das Modem und/oder den Kommunikationsport! Ist der Port wieder da, �
     </message>
 </context>
 <context>
+    <name>TComLog</name>
+    <message>
+        <source>the file holds no communication log</source>
+        <translation>die Datei enth채lt kein Kommunikationsprotokoll</translation>
+    </message>
+</context>
+<context>
     <name>TCommunicationPortList</name>
     <message>
         <source>End Search/Update Communication port list.</source>
@@ -6799,6 +6806,22 @@ Bitte lesen Sie die Daten erneut und dr체cken Sie dann erneut auf Speichern!</tr
     <message>
         <source>Echo-Amplitude</source>
         <translation>Echoamplitude</translation>
+    </message>
+    <message>
+        <source>a trend archive of the fields and formats chosen</source>
+        <translation>ein Trendarchiv der gew채hlten Felder und Formate</translation>
+    </message>
+    <message>
+        <source>The file already exists!<byte value="xd"/>
+%1<byte value="xd"/>
+Add the trend at its end?</source>
+        <translation>Die Datei existiert bereits!<byte value="xd"/>
+%1<byte value="xd"/>
+Den Trend an ihrem Ende anf체gen?</translation>
+    </message>
+    <message>
+        <source>The trend is not saved: no file was chosen for it.</source>
+        <translation>Der Trend ist nicht gespeichert: es wurde keine Datei daf체r gew채hlt.</translation>
     </message>
 </context>
 <context>

@@ -4907,6 +4907,13 @@ Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, 
     </message>
 </context>
 <context>
+    <name>TComLog</name>
+    <message>
+        <source>the file holds no communication log</source>
+        <translation>a fájl nem tartalmaz kommunikációs naplót</translation>
+    </message>
+</context>
+<context>
     <name>TCommunicationPortList</name>
     <message>
         <source>End Search/Update Communication port list.</source>
@@ -6799,6 +6806,22 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>Echo-Amplitude</source>
         <translation>Visszhang-amplitúdó</translation>
+    </message>
+    <message>
+        <source>a trend archive of the fields and formats chosen</source>
+        <translation>a választott mezők és formátumok trendarchívuma</translation>
+    </message>
+    <message>
+        <source>The file already exists!<byte value="xd"/>
+%1<byte value="xd"/>
+Add the trend at its end?</source>
+        <translation>A fájl már létezik!<byte value="xd"/>
+%1<byte value="xd"/>
+Hozzáfűzzük a trendet a végéhez?</translation>
+    </message>
+    <message>
+        <source>The trend is not saved: no file was chosen for it.</source>
+        <translation>A trend nincs mentve: nem lett fájl választva hozzá.</translation>
     </message>
 </context>
 <context>

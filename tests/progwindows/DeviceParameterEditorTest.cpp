@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QLocale>
 #include <QLabel>
@@ -180,8 +183,8 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveAnswersOneOnlyWhenSomethingWasSaved)
     const TCase cases[] = {
         {"without parameters", false, Path(QStringLiteral("empty.par")), 0, QString()},
         {"into a missing folder", true, Path(QStringLiteral("missing/folder/x.par")), 0,
-         QStringLiteral("Error while save parameters! (Saved num: 00)\r\nThe file \"%1\": the file could not be written.")
-             .arg(Path(QStringLiteral("missing/folder/x.par")))},
+         QStringLiteral("Error while save parameters! (Saved num: 00)\r\nThe file \"%1\" could not be written: %2.")
+             .arg(Path(QStringLiteral("missing/folder/x.par")), QString::fromLocal8Bit(std::strerror(ENOENT)))},
         {"a device's parameters", true, Path(QStringLiteral("ok.par")), 1, QString()},
     };
     for (const TCase& c : cases) {

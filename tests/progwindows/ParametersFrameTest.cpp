@@ -10,10 +10,14 @@
 #include "parameters/parametercontener.h"
 #include "platform/FileUtils.h"
 #include "progwindows/EditParameterForms.h"
+#include "platform/ui/Dialogs.h"
+#include "support/QStringPrinter.h"
+#include "support/RefusedSave.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -546,21 +550,57 @@ protected:
     QTemporaryDir Dir;
 };
 
-// A save that fails names the file and what went wrong, besides the count the user is told.
-TEST_F(ParametersFrameFileTest, ASaveThatFailsNamesTheFileAndWhy)
+// A save that fails names the file and the system's reason, besides the count the user is told: into a folder that
+// does not exist, one that may not be written, a full disk, and a "folder" that is a file. The folder of a refused
+// save is not where the next file dialog of parameter files starts; the folder of a save that went through is.
+TEST_F(ParametersFrameFileTest, ASaveThatFailsNamesTheFileAndWhyAndLeavesTheLastFolder)
 {
-    TScriptedDialogs dialogs;
-    Tick(1);
-    const QString file = Path("missing/folder/p.txt");
-    dialogs.AnswerFile(file, 2);
-    dialogs.AnswerMessage(mrOk);
-    Frame->SaveParamterersToFileGomb()->click();
-    EXPECT_EQ(dialogs.MessageTexts(),
-              QStringList{QStringLiteral("Error while save parameters! (Saved num: 00)\r\n"
-                                         "The file \"%1\": the file could not be written.")
-                              .arg(file)});
-    EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
-    EXPECT_FALSE(QFile::exists(file));
+    ForgetFileDialogFolders();
+    const QString fine = Path("fine");
+    ASSERT_TRUE(QDir().mkpath(fine));
+    const auto save = [this](TScriptedDialogs& aDialogs, const QString& aFile) {
+        Tick(1);
+        aDialogs.AnswerFile(aFile, 2);
+        aDialogs.AnswerMessage(mrOk);
+        Frame->SaveParamterersToFileGomb()->click();
+    };
+    {
+        TScriptedDialogs dialogs;
+        save(dialogs, fine + QStringLiteral("/p.txt"));
+        ASSERT_TRUE(dialogs.MessageTexts().last().startsWith("The parameters saved successfully done!"));
+    }
+    EXPECT_EQ(FileDialogStartFolder(QStringLiteral("par")), fine);
+
+    ASSERT_TRUE(WriteRaw(Path("plain"), "a file, not a folder"));
+    QStringList cases;
+    for (const TRefusal refusal : AllRefusals)
+        cases << QString::fromLatin1(RefusalName(refusal));
+    cases << QStringLiteral("a folder that is a file");
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].toStdString());
+        TScriptedDialogs dialogs;
+        QString file, reason;
+        {
+            std::unique_ptr<TRefusedSave> refused;
+            if (i < qsizetype(std::size(AllRefusals))) {
+                refused = std::make_unique<TRefusedSave>(AllRefusals[i], Dir.path(), QStringLiteral("p.txt"));
+                file = refused->Target();
+                reason = refused->Reason();
+            } else {
+                file = Path("plain/p.txt");
+                reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+            }
+            save(dialogs, file);
+        }
+        EXPECT_EQ(dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("Error while save parameters! (Saved num: 00)\r\n"
+                                             "The file \"%1\" could not be written: %2.")
+                                  .arg(file, reason)});
+        EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(FileDialogStartFolder(QStringLiteral("par")), fine);
+    }
+    ForgetFileDialogFolders();
 }
 
 TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)

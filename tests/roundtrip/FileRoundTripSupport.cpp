@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
@@ -132,6 +133,62 @@ void CompareValues(const TExpected& aExpected, const TValues& aFound, const QStr
             ADD_FAILURE() << aWhat.toStdString() << ": " << e.Key.toStdString() << " is "
                           << found->toString().toStdString() << ", not " << QString::number(wanted, 'g', 17).toStdString();
     }
+}
+
+namespace {
+
+// The HART unit code of a unit's text, as the windows and the HART unit table name units; -1 for a text the table
+// does not know.
+int HartCodeOf(const QString& aUnit)
+{
+    static const QMap<QString, int> codes{
+        {"m", 45},    {"cm", 48},   {"mm", 49},    {"ft", 44},     {"inch", 47}, {"in", 47},    {"m3", 43},
+        {"cum", 43},  {"m³", 43},    {"litre", 41}, {"liter", 41}, {"l", 41},      {"gal", 40},  {"gallon", 40}, {"ft3", 112},
+        {"cuft", 112}, {"mA", 39},  {"%", 57},     {"degC", 32},   {"V", 58},    {"mV", 36},    {"kg", 61},
+        {"t", 62},    {"tons", 62}, {"dB", 244},   {"bar", 7},     {"Bar", 7},   {"sec", 51},   {"s", 51},
+    };
+    return codes.value(aUnit, -1);
+}
+
+void WalkUnitCodes(const pugi::xml_node& aNode, const QString& aWhat, int& aPairs)
+{
+    for (pugi::xml_node child = aNode.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        for (pugi::xml_attribute code = child.first_attribute(); code; code = code.next_attribute()) {
+            const QString name = QString::fromUtf8(code.name());
+            if (!name.endsWith(QLatin1String("Code")) || name.size() <= 4)
+                continue;
+            const pugi::xml_attribute text = child.attribute(name.chopped(4).toUtf8().constData());
+            if (!text)
+                continue;
+            const QString unit = QString::fromUtf8(text.value());
+            const int held = code.as_int(-1);
+            if (unit.isEmpty() && held == 0)
+                continue;
+            ++aPairs;
+            const int wanted = HartCodeOf(unit);
+            EXPECT_NE(wanted, -1) << aWhat.toStdString() << ": the unit \"" << unit.toStdString() << "\" of <"
+                                  << child.name() << "> is none of the test's table";
+            EXPECT_EQ(held, wanted) << aWhat.toStdString() << ": <" << child.name() << "> " << name.toStdString()
+                                    << " beside \"" << unit.toStdString() << "\"";
+        }
+        WalkUnitCodes(child, aWhat, aPairs);
+    }
+}
+
+} // namespace
+
+void ExpectUnitCodesNameTheirUnits(const QString& aPath, const QString& aWhat)
+{
+    const QByteArray bytes = ReadFileBytes(aPath);
+    if (!bytes.trimmed().startsWith('<'))
+        return; // a text or CSV file holds no codes
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
+        return; // the own reader tells
+    int pairs = 0;
+    WalkUnitCodes(doc, aWhat, pairs);
 }
 
 void ExpectOnly(const TScriptedDialogs& aDialogs, const QStringList& aMessages)

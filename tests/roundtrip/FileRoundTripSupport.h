@@ -72,6 +72,11 @@ public:
     virtual TValues ReadOwn(const QString& aPath) = 0;
 };
 
+// Every unit code the file holds beside a unit's text names that unit: in an XML file, an attribute "<name>Code"
+// ("UnitCode", "InputUnitCode", "Distance_UnitCode") beside an attribute "<name>" holding the unit's text. The codes
+// come from the test's own table of HART unit codes; a text it does not know fails, so that a new unit is looked at.
+void ExpectUnitCodesNameTheirUnits(const QString& aPath, const QString& aWhat);
+
 // ---- the test's own readers
 
 QByteArray ReadFileBytes(const QString& aPath);

@@ -6,8 +6,10 @@
 // decimals would round it), 7.777, -0.5, 1234567.25, six significant digits, a time with seconds, and texts
 // with the characters XML and CSV must escape (", ;, <, &) and accented letters.
 //
-// One test per file kind; each writes under every locale and reads under every locale in one process, the
-// user's locale standing in for the system's through TScopedUserLocale, as the program takes it at start.
+// One test per file kind; each writes under every locale and reads under every locale, each writing and each
+// reading in a process of its own started under the user's locale, as the user's program starts (LANG and
+// LC_ALL), so that a writer that formats through the C library's or the system's locale shows. Every unit code a
+// file holds beside a unit's text is held against that unit.
 #include "FileRoundTripSupport.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
@@ -28,7 +30,6 @@
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
-#include "platform/UserLocale.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/parameters_frameU.h"
@@ -36,6 +37,7 @@
 #include "service/VMTSaveAndLoaders.h"
 #include "service/ui/VMT_frameU.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 #include "echo/EchomapContainer.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdSettingsItems.h"
@@ -57,13 +59,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
 #include <pugixml.hpp>
 
+#include <clocale>
 #include <functional>
 #include <ostream>
 #include <tuple>
@@ -1252,44 +1260,125 @@ const std::vector<TKindEntry>& Kinds()
     return kinds;
 }
 
+// A side of the round trip runs in a process of this program of its own, started under a user's locale as a user's
+// program starts: LANG and LC_ALL name it, the C library takes it at the application's start and the program reads
+// the user's formats from it. What the side is for comes in these variables.
+constexpr char KindVariable[] = "TAROX_ROUNDTRIP_KIND";
+// The files to write (one) or to read (one per writer, in the order of Locales()).
+constexpr char FilesVariable[] = "TAROX_ROUNDTRIP_FILES";
+
+QString ProcessLocale(const char* aLocale)
+{
+    return (QLatin1String(aLocale) == QLatin1String("C") ? QStringLiteral("C") : QString::fromLatin1(aLocale))
+           + QStringLiteral(".UTF-8");
+}
+
+// Runs a side in a new process under the locale; its output when it failed, empty when it passed.
+QString RunSide(const QString& aSide, const char* aLocale, const char* aKind, const QStringList& aFiles)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString locale = ProcessLocale(aLocale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QString::fromLatin1(TestLocaleVariable), locale);
+    environment.insert(QString::fromLatin1(KindVariable), QString::fromLatin1(aKind));
+    environment.insert(QString::fromLatin1(FilesVariable), aFiles.join(QLatin1Char('\n')));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=FileRoundTripSide.DISABLED_%1").arg(aSide)});
+    if (!process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        return aSide + QStringLiteral(" under ") + locale + QStringLiteral(" did not finish");
+    }
+    const QString output = QString::fromUtf8(process.readAll());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+        || !output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        return aSide + QStringLiteral(" under ") + locale + QStringLiteral(":\n") + output;
+    return QString();
+}
+
 class FileRoundTripTest : public ::testing::TestWithParam<const TKindEntry*>
 {
-protected:
-    TScopedClock Clock{[] { return TestNow(); }};
 };
 
 TEST_P(FileRoundTripTest, EveryValueReadsBackUnderEveryLocale)
 {
     const TKindEntry* entry = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
     for (const char* writer : Locales()) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath(entry->Make()->FileName());
-        {
-            const TScopedUserLocale locale{QLocale(QString::fromLatin1(writer))};
-            TestNow() = WrittenAt();
-            entry->Make()->Save(path);
-        }
+        const QString path = dir.filePath(QString::fromLatin1(writer) + QLatin1Char('/') + entry->Make()->FileName());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        const QString failed = RunSide(QStringLiteral("Write"), writer, entry->Name, {path});
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
         ASSERT_TRUE(QFile::exists(path)) << "written under " << writer;
-        {
-            std::unique_ptr<TFileKind> kind = entry->Make();
-            CompareValues(kind->ExpectedOwn(), kind->ReadOwn(path),
-                          QStringLiteral("written under %1, the test's own reader").arg(QLatin1String(writer)));
-        }
-        if (!entry->Make()->HasProgramReader())
-            continue;
-        for (const char* reader : Locales()) {
-            std::unique_ptr<TFileKind> kind = entry->Make();
-            TValues read;
-            {
-                const TScopedUserLocale locale{QLocale(QString::fromLatin1(reader))};
-                TestNow() = WrittenAt();
-                read = kind->Load(path);
-            }
-            CompareValues(kind->Expected(), read,
-                          QStringLiteral("written under %1, read under %2")
-                              .arg(QLatin1String(writer), QLatin1String(reader)));
-        }
+        const QString what = QStringLiteral("written under %1, the test's own reader").arg(QLatin1String(writer));
+        std::unique_ptr<TFileKind> kind = entry->Make();
+        CompareValues(kind->ExpectedOwn(), kind->ReadOwn(path), what);
+        ExpectUnitCodesNameTheirUnits(path, what);
+        files << path;
+    }
+    if (!entry->Make()->HasProgramReader())
+        return;
+    for (const char* reader : Locales()) {
+        const QString failed = RunSide(QStringLiteral("Read"), reader, entry->Name, files);
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+    }
+}
+
+const TKindEntry* KindNamed(const QString& aName)
+{
+    for (const TKindEntry& entry : Kinds())
+        if (aName == QLatin1String(entry.Name))
+            return &entry;
+    return nullptr;
+}
+
+// The sides, run only by the sweep above, each in a process of its own.
+class FileRoundTripSide : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Entry = KindNamed(qEnvironmentVariable(KindVariable));
+        ASSERT_NE(Entry, nullptr) << "no kind named in " << KindVariable;
+        Files = qEnvironmentVariable(FilesVariable).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The process is the user's: the C library formats numbers as the user's locale does, and so do the
+        // user's formats the program takes from the system.
+        const QString locale = qEnvironmentVariable("LC_ALL");
+        ASSERT_EQ(QString::fromLocal8Bit(std::setlocale(LC_NUMERIC, nullptr)), locale);
+        const QChar decimal = QLocale::system().decimalPoint().front();
+        EXPECT_EQ(QString::fromLocal8Bit(std::localeconv()->decimal_point), QString(decimal));
+        EXPECT_EQ(decimal, locale.startsWith(QLatin1String("C.")) ? QLatin1Char('.') : QLatin1Char(','));
+    }
+
+    const TKindEntry* Entry = nullptr;
+    QStringList Files;
+    TScopedClock Clock{[] { return TestNow(); }};
+};
+
+TEST_F(FileRoundTripSide, DISABLED_Write)
+{
+    ASSERT_EQ(Files.size(), 1);
+    TestNow() = WrittenAt();
+    Entry->Make()->Save(Files.front());
+}
+
+TEST_F(FileRoundTripSide, DISABLED_Read)
+{
+    ASSERT_EQ(Files.size(), qsizetype(Locales().size()));
+    for (qsizetype i = 0; i < Files.size(); ++i) {
+        std::unique_ptr<TFileKind> kind = Entry->Make();
+        TestNow() = WrittenAt();
+        const TValues read = kind->Load(Files[i]);
+        CompareValues(kind->Expected(), read,
+                      QStringLiteral("written under %1, read under %2")
+                          .arg(QLatin1String(Locales()[std::size_t(i)]), qEnvironmentVariable("LC_ALL")));
     }
 }
 

@@ -513,6 +513,37 @@ TEST_F(MainFormTest, AFileOfAKindNotOpenedFromTheCommandLineIsToldWhyNot)
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"The file can not be opened: " + map + "\r\n" + cases[0].Line});
 }
 
+// A word that reads as an option ("--x.y", "-p.dat") is no file, whatever it ends with: alone or among others it
+// opens nothing and is told as no file, as every word the program does not know; also when another start hands it
+// over. A file of such a name opens when named with its folder.
+TEST_F(MainFormTest, AnOptionWordIsNoFile)
+{
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--x.y")}, QStringList{QStringLiteral("-p.dat")},
+                                         QStringList{QStringLiteral("--x.par"), QStringLiteral("LOG_FORM_ON")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        Dialogs.Clear();
+        Start(arguments);
+        EXPECT_TRUE(Window->UnopenedFiles().isEmpty());
+        Window->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+        EXPECT_EQ(Window->EchoMapFileViewer(), nullptr);
+        EXPECT_EQ(Window->ParameterFileViewer(), nullptr);
+        Window->OpenArgumentsOfAnotherStart(arguments);
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+        Window.reset();
+    }
+    const QString file = Dir.filePath(QStringLiteral("-tank.dat"));
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        store->EchoMap()->AddNewItem(Word(700), 0.01, -40.0);
+        ASSERT_GT(store->SaveToFile(file, true, true), 0);
+    }
+    Start({file});
+    ASSERT_NE(Window->EchoMapFileViewer(), nullptr);
+    EXPECT_EQ(Window->EchoMapFileViewer()->OwnStore()->EchoMap()->Count(), 1);
+}
+
 TEST_F(MainFormTest, AFileHandedOverByAnotherStartOpensInTheRunningWindow)
 {
     const QString file = Dir.filePath(QStringLiteral("tank.dat"));

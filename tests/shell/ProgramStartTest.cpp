@@ -168,6 +168,10 @@ TEST(ProgramStartTest, FileArgumentsAreMadeAbsoluteForTheRunningCopy)
               (QStringList{QStringLiteral("/home/u/data/p.par"), QStringLiteral("/abs/x.dat")}));
     EXPECT_EQ(ArgumentsForRunningCopy({QStringLiteral("DEVID=0"), QStringLiteral("LOG_FORM_ON")}, QStringLiteral("/w")),
               (QStringList{QStringLiteral("DEVID=0"), QStringLiteral("LOG_FORM_ON")}));
+    // An option word is no file name, whatever it ends with; a file of such a name is given with its folder.
+    EXPECT_EQ(ArgumentsForRunningCopy({QStringLiteral("--x.y"), QStringLiteral("-v"), QStringLiteral("./-x.dat")},
+                                      QStringLiteral("/w")),
+              (QStringList{QStringLiteral("--x.y"), QStringLiteral("-v"), QStringLiteral("/w/-x.dat")}));
 }
 
 TEST(ProgramStartTest, CopyWithCheckOffDoesNotStopALaterCopy)

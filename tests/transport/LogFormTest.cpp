@@ -241,18 +241,40 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);
 }
 
+// An auto-append file that cannot be taken says which file and why: one that holds no log, and the system's reason
+// for one that cannot be written.
 TEST_F(LogFormTest, AutoAppendToAFileWithoutHeaderFails)
 {
+    const QString failed = QStringLiteral("Error!\r\nCreate or open the specified file failed!\r\n");
     const QString path = Path("foreign.txt");
     ASSERT_TRUE(WriteRaw(path, "not a log\r\n"));
     Script.FileNames = {path};
     Script.Answers = {TLogFormAnswer::No}; // append, do not overwrite
     Form->AutoAppendExecute();
-    EXPECT_EQ(Script.Errors, (QStringList{"Error!\r\nCreate or open the specified file failed!"}));
+    EXPECT_EQ(Script.Errors,
+              QStringList{failed + QStringLiteral("The file \"%1\" could not be written: the file holds no "
+                                                  "communication log.")
+                                       .arg(path)});
     EXPECT_FALSE(Form->Log().AutoAppendToFileModeOn());
     EXPECT_FALSE(Form->AutoAppendAction()->isChecked());
     EXPECT_TRUE(Form->Log().AutoAppendToFileFileNameWithPath().isEmpty());
     EXPECT_EQ(ReadAll(path), QByteArray("not a log\r\n"));
+
+    for (const TRefusal refusal : {TRefusal::MissingFolder, TRefusal::ReadOnlyFolder}) {
+        SCOPED_TRACE(RefusalName(refusal));
+        Script.Errors.clear();
+        QString target, reason;
+        {
+            const TRefusedSave refused(refusal, Dir.path(), QStringLiteral("append.txt"));
+            target = refused.Target();
+            reason = refused.Reason();
+            Script.FileNames = {target};
+            Form->AutoAppendExecute();
+        }
+        EXPECT_EQ(Script.Errors,
+                  QStringList{failed + QStringLiteral("The file \"%1\" could not be written: %2.").arg(target, reason)});
+        EXPECT_FALSE(Form->Log().AutoAppendToFileModeOn());
+    }
 }
 
 TEST_F(LogFormTest, ContinuingTheLastFileAppendsToIt)

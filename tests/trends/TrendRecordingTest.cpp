@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -102,7 +104,10 @@ TEST_F(TrendRecordingTest, StartNeedsFileModeSpaceAndAnOpenableArchive)
     Messages.clear();
     EXPECT_FALSE(Archive->StartRecording());
     EXPECT_EQ(Messages, QStringList{QStringLiteral("Starting the recording mode is not possible!\r\n")
-                                    + ArchiveErrorText(arcUnsuitableFormat)});
+                                    + ArchiveErrorText(arcUnsuitableFormat)
+                                    + QStringLiteral("\r\nThe file \"%1\" is not a trend archive of the fields and "
+                                                     "formats chosen.")
+                                          .arg(Path)});
     EXPECT_EQ(unitRefreshes, 1);
     EXPECT_FALSE(Archive->RecordingOn());
 }
@@ -135,7 +140,8 @@ TEST_F(TrendRecordingTest, RecordingAppendsEachNewSetAndStopStartAppendsToTheSam
     const QByteArray all =
         PVCurrentHeader + Record(0, 9, 9) + Record(1, 1, 10) + Record(2, 2, 11) + Record(3, 3, 12) + Record(4, 4, 13);
     EXPECT_EQ(ReadAll(Path), all);
-    EXPECT_EQ(Messages, QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_EQ(Messages,
+              QStringList{QStringLiteral("Trend saved successfully.\r\nSaved to the file \"%1\".").arg(Path)});
     EXPECT_EQ(Archive->SavedRecordNum(), 5);
 
     // Nothing new: nothing written, no message.
@@ -185,15 +191,18 @@ TEST_F(TrendRecordingTest, SaveTrendSpaceAndOpenFailuresWriteNothing)
     Messages.clear();
     ASSERT_TRUE(WriteRaw(Path, QByteArray("\0\0", 2)));
     EXPECT_TRUE(Archive->SaveTrend());
-    EXPECT_EQ(Messages, QStringList{ArchiveErrorText(arcUnreadable)});
+    EXPECT_EQ(Messages, QStringList{ArchiveErrorText(arcUnreadable)
+                                    + QStringLiteral("\r\nThe file \"%1\" cannot be read.").arg(Path)});
     EXPECT_EQ(ReadAll(Path), QByteArray("\0\0", 2));
 }
 
 TEST_F(TrendRecordingTest, WriteFailuresStopAndCloseButKeepTheTrend)
 {
+    // The system's reason of a write beyond the size the process may write.
     const QString saveError = QStringLiteral(
         "Error while saving the data! Make sure the drive is not write-protected and the available free disk "
-        "space!\r\nThe archiving process was stopped!");
+        "space!\r\nThe archiving process was stopped!\r\nThe file \"%1\" could not be written: %2.")
+                                  .arg(Path, QString::fromLocal8Bit(std::strerror(EFBIG)));
     ASSERT_TRUE(Archive->StartRecording());
     {
         TFileSizeLimit limit(PVCurrentHeader.size() + 10);

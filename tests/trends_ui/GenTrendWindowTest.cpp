@@ -587,7 +587,7 @@ TEST(GenericDeviceTrendWindow, TheDeviceObjectMakesAHiddenClosingHARTTrendWindow
 
 TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
 {
-    // Without a path the settings come first and nothing is saved.
+    // Without a path the settings come first; cancelled, nothing is saved.
     Window->UpdateMeasValuesWithState(TPollingState(12));
     Dialogs.AnswerModal(mrCancel);
     Window->SaveTrend();
@@ -624,7 +624,8 @@ TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
     EXPECT_TRUE(Window->isEnabled());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<TGenTrendProgressForm*>(w), nullptr);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{QStringLiteral("Trend saved successfully.\r\nSaved to the file \"%1\".").arg(path)});
     EXPECT_EQ(Window->Archive()->SavedRecordNum(), 3);
     EXPECT_EQ(Window->SavedRecordsStaticText()->text(), QStringLiteral("03"));
     QFile file(path);
@@ -828,7 +829,8 @@ TEST_F(GenTrendWindowTest, TheShortcutsRunTheirActions)
     // F6 starts recording, F7 stops it, Ctrl+F6 saves the trend.
     Window->UpdateMeasValuesWithState(TPollingState(12));
     Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
-    ChooseArchive(Dir.filePath(QStringLiteral("keys.csv")));
+    const QString keys = Dir.filePath(QStringLiteral("keys.csv"));
+    ChooseArchive(keys);
     QApplication::setActiveWindow(Window);
     press(Qt::Key_F6);
     EXPECT_TRUE(Window->Archive()->RecordingOn());
@@ -836,7 +838,95 @@ TEST_F(GenTrendWindowTest, TheShortcutsRunTheirActions)
     EXPECT_FALSE(Window->Archive()->RecordingOn());
     Dialogs.AnswerMessage(mrOk);
     press(Qt::Key_F6, Qt::ControlModifier);
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Trend saved successfully.")});
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{QStringLiteral("Trend saved successfully.\r\nSaved to the file \"%1\".").arg(keys)});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+// The first "Save Trend" of a window asks where to in the archive settings; their Ok saves the trend into the path
+// typed or browsed there, and an Ok without a path says that nothing was saved. A file that holds something from
+// before takes the trend at its end only when the user says so. The message of a save names its file.
+TEST_F(GenTrendWindowTest, TheFirstSaveTrendSavesIntoThePathChosenInItsSettings)
+{
+    const QString saved = QStringLiteral("Trend saved successfully.\r\nSaved to the file \"%1\".");
+    const auto newWindow = [this] {
+        if (Window)
+            Window->FreeAndNotQuestion();
+        Window = Create<TTestTrendWindow>(Driver.get(), 4, 2);
+        Window->Archive()->FreeSpaceQuery = [](const QString&) { return Int64(1) << 40; };
+        Window->UpdateMeasValuesWithState(TPollingState(12));
+        Time += 1.0 / 86400;
+        Window->UpdateMeasValuesWithState(TPollingState(12));
+        Window->Show();
+    };
+    // The settings as the user fills them: a path typed with the keys, or browsed, then Ok.
+    const auto inSettings = [this](const QString& aTyped, bool aBrowse) {
+        Dialogs.AnswerModal([aTyped, aBrowse](TCustomForm* Form) {
+            auto* edit = Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"));
+            if (aBrowse) {
+                QTest::mouseClick(Form->findChild<QPushButton*>(QStringLiteral("BrowseButton")), Qt::LeftButton);
+            } else {
+                edit->setFocus();
+                QTest::keyClicks(edit, aTyped);
+            }
+            QTest::mouseClick(Form->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+            return mrNone;
+        });
+    };
+    const auto lines = [](const QString& aPath) {
+        QFile file(aPath);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("\r\n")) : -1;
+    };
+
+    // Typed.
+    newWindow();
+    const QString typed = Dir.filePath(QStringLiteral("typed.csv"));
+    inSettings(typed, false);
+    Dialogs.AnswerMessage(mrOk);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{saved.arg(typed)});
+    EXPECT_EQ(lines(typed), 3) << "the header and two records";
+
+    // Browsed.
+    newWindow();
+    Dialogs.Clear();
+    const QString browsed = Dir.filePath(QStringLiteral("browsed.csv"));
+    inSettings(QString(), true);
+    Dialogs.AnswerFile(browsed);
+    Dialogs.AnswerMessage(mrOk);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{saved.arg(browsed)});
+    EXPECT_EQ(lines(browsed), 3);
+
+    // No path: nothing saved, and the user is told why.
+    newWindow();
+    Dialogs.Clear();
+    inSettings(QString(), false);
+    Dialogs.AnswerMessage(mrOk);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The trend is not saved: no file was chosen for it.")});
+
+    // A file of before: asked first; No writes nothing, Yes adds the trend at the file's end.
+    newWindow();
+    Dialogs.Clear();
+    QFile old(typed);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray held = old.readAll();
+    old.close();
+    const QString question = QStringLiteral("The file already exists!\r\n%1\r\nAdd the trend at its end?").arg(typed);
+    inSettings(typed, false);
+    Dialogs.AnswerMessage(mrNo);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), held);
+    old.close();
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    Window->SaveTrend();
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, saved.arg(typed)}));
+    EXPECT_EQ(lines(typed), 5) << "the file's header and records, and the new two";
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -390,11 +390,13 @@ void TLogForm::AutoAppendExecute()
             overWrite = false;
         }
     }
-    if (FLog->StartAutoAppend(fileName, overWrite)) {
+    QString reason;
+    if (FLog->StartAutoAppend(fileName, overWrite, &reason)) {
         FAutoAppendAction->setChecked(true);
         return;
     }
-    Dialogs.ShowError(this, tr("Error!\r\nCreate or open the specified file failed!"));
+    Dialogs.ShowError(this, tr("Error!\r\nCreate or open the specified file failed!") + QStringLiteral("\r\n")
+                                + FileNotWrittenLine(fileName, reason));
 }
 
 void TLogForm::closeEvent(QCloseEvent* Event)

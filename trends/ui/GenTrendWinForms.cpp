@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1415,16 +1417,28 @@ void TGenTrendWindow::SetPathFromSettings()
     RefreshArchiveInfo();
 }
 
-void TGenTrendWindow::ArchiveSettings()
+bool TGenTrendWindow::ArchiveSettings()
 {
     if (FArchive->RecordingOn() || FArchive->ActualTrendSavingProgress())
-        return;
+        return false;
     const QPointer<TGenTrendWindow> self(this);
     const TModalResult result = FArchiveSettingsForm->ShowModal();
-    if (!self)
-        return;
-    if (result == mrOk)
-        SetPathFromSettings();
+    if (!self || result != mrOk)
+        return false;
+    SetPathFromSettings();
+    return true;
+}
+
+bool TGenTrendWindow::MayWriteIntoArchive()
+{
+    // A file this window writes into already is open; one that held something before it is the user's to give.
+    const QString path = FArchive->ArchivePath();
+    const QFileInfo file(path);
+    if (FArchive->ArchiveIsOpen() || path.isEmpty() || !file.isFile() || file.size() == 0)
+        return true;
+    return MessageDlg(tr("The file already exists!\r\n%1\r\nAdd the trend at its end?").arg(QDir::toNativeSeparators(path)),
+                      mtConfirmation, TMsgDlgButtons{mbYes, mbNo})
+           == mrYes;
 }
 
 std::vector<TArchiveSeriesState> TGenTrendWindow::ArchiveSeriesList() const
@@ -1452,6 +1466,11 @@ void TGenTrendWindow::StartRecording()
         return;
     }
     const QPointer<TGenTrendWindow> self(this);
+    if (!MayWriteIntoArchive() || !self) {
+        if (self)
+            RefreshControlsEnabled();
+        return;
+    }
     const bool started = FArchive->StartRecording();
     if (!self)
         return;
@@ -1477,11 +1496,18 @@ void TGenTrendWindow::StopRecording()
 
 void TGenTrendWindow::SaveTrend()
 {
-    if (FPathEdit->text().isEmpty()) {
-        ArchiveSettings();
-        return;
-    }
     const QPointer<TGenTrendWindow> self(this);
+    if (FPathEdit->text().isEmpty()) {
+        // The first save asks where to; the settings' Ok saves there.
+        if (!ArchiveSettings() || !self)
+            return;
+        if (FPathEdit->text().isEmpty()) {
+            MessageDlg(tr("The trend is not saved: no file was chosen for it."), mtWarning, TMsgDlgButtons{mbOK});
+            return;
+        }
+    }
+    if (!MayWriteIntoArchive() || !self)
+        return;
     FArchive->SaveTrend();
     if (!self)
         return;

@@ -142,9 +142,11 @@ public:
     void DiagramSettings();
     void StartRecording();
     void StopRecording();
+    // The first save without a path runs the archive settings and saves into the path taken with their OK, or
+    // says why nothing was saved.
     void SaveTrend();
-    // The archive settings dialog; OK takes its path.
-    void ArchiveSettings();
+    // The archive settings dialog; OK takes its path. True when the user took them with OK.
+    bool ArchiveSettings();
     // The archive field check list on its own, modal; not while recording or saving.
     void ArchiveSaveList();
     void ShowAllSeries();
@@ -261,6 +263,9 @@ protected:
     TMyDeviceConnectID FMyConnectID;
 
 private:
+    // Whether the archive may be written: a file that holds something from before takes the trend at its end only
+    // when the user says so.
+    bool MayWriteIntoArchive();
     void BuildWindow();
     void ShowUsedVerticalAxes();
     void WireArchive();
