@@ -118,7 +118,8 @@ protected:
         ChooseArchive(Trend, path);
         Dialogs.AnswerMessage(mrOk);
         Trend->SaveTrendButton()->click();
-        EXPECT_EQ(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1), "Trend saved successfully.");
+        EXPECT_EQ(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1),
+                  QStringLiteral("Trend saved successfully.\r\nSaved to the file \"%1\".").arg(path));
         return ArchiveRecords(Trend, path);
     }
     static bool AllNull(const QStringList& Fields)
