@@ -9,6 +9,7 @@
 // shown at the same place in English and in German (or Hungarian), and the same there, is left over, also where
 // the translations do not know it. Each group of windows is a test of its own.
 #include "LanguageSwitchFixture.h"
+#include "DeviceWindowKinds.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
@@ -356,7 +357,7 @@ protected:
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("y320"), 0x0320}, {QStringLiteral("ln330"), 0x0331}};
     }
-public:
+
     // A modal window that Open brings up, swept in every language once the network rests, then cancelled.
     void SweepModal(const std::function<void()>& Open)
     {
@@ -366,7 +367,6 @@ public:
         });
     }
 
-protected:
     TDev_HartGeneric* Device(TNodeListForm* Node, int Index) const
     {
         return dynamic_cast<TDev_HartGeneric*>(Node->HartNetwork()->GetDevice_(Byte(Index)));
@@ -400,43 +400,6 @@ protected:
     }
 };
 
-// The kinds of window a device's window library may make besides the measuring and the programming window: whether
-// it makes one for the device, and how the user opens it.
-struct TWindowKind
-{
-    const char* Name;
-    std::function<bool(const TDevWindowFactory&, TDev_HartGeneric*)> Made;
-    std::function<void(LanguageSweepDevicesE2ETest&, TDev_HartGeneric*)> Open;
-};
-const std::vector<TWindowKind>& WindowKinds()
-{
-    static const std::vector<TWindowKind> kinds{
-        {"trend", [](const TDevWindowFactory& F, TDev_HartGeneric*) { return bool(F.CreateTrendWindow); },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevTrendWin(); }},
-        {"status", [](const TDevWindowFactory& F, TDev_HartGeneric*) { return bool(F.CreateStatusWindow); },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevStatusWin(); }},
-        {"markers",
-         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
-             return F.CreateMarkersWindow && Device->IsDeviceHasMarkersWindow();
-         },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevMarkersWin(); }},
-        {"echo",
-         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
-             return F.CreateEchoMapWindow && Device->IsDeviceHasEchoMapWindow();
-         },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevEchoMapWin(); }},
-        // Modal: swept while it stays open.
-        {"calibration",
-         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
-             return F.CreateUserCalWindow && Device->DeviceCalibrateIsExist();
-         },
-         [](LanguageSweepDevicesE2ETest& Test, TDev_HartGeneric* Device) {
-             Test.SweepModal([&] { Device->ShowDevUserCalWin(); });
-         }},
-    };
-    return kinds;
-}
-
 // The devices' windows: the measuring windows as polling opens them, every other kind of window each device's
 // window library makes for it (trend, status, markers, echo, calibration), the TM450's service window with its pages,
 // its calibration values and its oscilloscope, and the recording window while it records.
@@ -466,10 +429,14 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     for (TDev_HartGeneric* device : {tm450, y320, ln330}) {
         const TDevWindowFactory* factory = FindDevWindowFactory(device->GetClassName());
         ASSERT_NE(factory, nullptr) << device->GetClassName().toStdString();
-        for (const TWindowKind& kind : WindowKinds())
-            if (kind.Made(*factory, device)) {
+        for (const TDeviceWindowKind& kind : DeviceWindowKinds())
+            if (!kind.OpenedElsewhere && kind.Made(*factory, device)) {
                 kinds.insert(QString::fromLatin1(kind.Name));
-                ASSERT_NO_FATAL_FAILURE(kind.Open(*this, device));
+                // The modal ones are swept while they stay open.
+                if (kind.ShowModal)
+                    ASSERT_NO_FATAL_FAILURE(SweepModal([&] { kind.Open(device); }));
+                else
+                    kind.Open(device);
                 ASSERT_TRUE(Idle(node)) << kind.Name;
             }
     }
@@ -477,8 +444,8 @@ TEST_F(LanguageSweepDevicesE2ETest, DeviceWindows)
     for (const QString& kind : kinds)
         std::cout << " " << kind.toStdString();
     std::cout << "; made for none of the devices:";
-    for (const TWindowKind& kind : WindowKinds())
-        if (!kinds.count(QString::fromLatin1(kind.Name)))
+    for (const TDeviceWindowKind& kind : DeviceWindowKinds())
+        if (!kind.OpenedElsewhere && !kinds.count(QString::fromLatin1(kind.Name)))
             std::cout << " " << kind.Name;
     std::cout << std::endl;
     for (const char* kind : {"trend", "status", "markers", "echo"})
