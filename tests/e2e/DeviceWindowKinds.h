@@ -19,7 +19,7 @@ struct TDeviceWindowKind
     // Opens it as the user does, through the device object; a modal one returns once it has closed.
     std::function<void(TDev_HartGeneric*)> Open;
     // A modal one: shows a window Make made, for the device at its index, until it closes.
-    std::function<void(IDevWindow*, Byte)> ShowModal;
+    std::function<void(IDevWindow*, Byte)> ShowModal = nullptr;
     // The measuring and the programming window: polling and "Device Settings" open them, and the sweeps of them
     // are of their own.
     bool OpenedElsewhere = false;

@@ -703,14 +703,7 @@ class LanguageSweepModemE2ETest : public LanguageSweepE2ETest
 protected:
     void SetUp() override
     {
-        // HART, module on, loop power and RS off.
-        Modem.SetConfig(0x05);
-        Modem.SetModuleName(QStringLiteral("Tank-3"));
-        ModemHost.SetModel(&Modem);
-        ModemHost.Start();
-        ModemPort = ModemHost.PortPath();
-        MorePorts = QStringLiteral(":") + ModemPort;
-        PortOpenTest = [](const QString&) { return false; };
+        StartModemLine();
         LanguageSweepE2ETest::SetUp();
     }
     void TearDown() override
@@ -718,48 +711,23 @@ protected:
         LanguageSweepE2ETest::TearDown();
         ModemHost.Stop();
     }
-    TSimMUT847Modem Modem;
-    TPtyHost ModemHost;
-    QString ModemPort;
 };
 
 TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
-    ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
-    TCommunicationPortListItem* modemItem =
-        Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
-    ASSERT_NE(modemItem, nullptr);
-    modemItem->SetQelUSBModem(true);
-    modemItem->SetHasMoreModemSettings(true);
-    modemItem->SetEnabledMoreModemSettings(true);
     bool swept = false;
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        TAddNetworkForm* dialog = ReadyAddNetworkDialog(Form);
-        if (!dialog)
-            return mrCancel;
-        dialog->SetSelectedComPort(ModemPort);
-        dialog->MoreModemSettingsGomb()->click();
-        dialog->CancelGomb()->click();
-        return mrNone;
-    });
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        auto* modemDialog = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
-        if (!modemDialog)
-            return mrCancel;
-        EXPECT_TRUE(WaitFor([&] {
-            return modemDialog->FWVersionValueLabel()->text() == QStringLiteral("7.3")
-                   && !modemDialog->RefreshingProgress() && !modemDialog->ComPortMUT847()->IsDeviceBusy();
-        }));
+    bool shown = false;
+    ASSERT_NO_FATAL_FAILURE(OpenModemSettingsDialog([&](TMUT847AdditionalModemSettingsForm* ModemDialog) {
         InEveryLanguage([&] {
-            Sweep.SweepPages(modemDialog);
+            Sweep.SweepPages(ModemDialog);
             Dialogs.AnswerModal([&](TCustomForm* Pin) {
                 Sweep.SweepPages(Pin);
                 return mrCancel;
             });
-            modemDialog->SetBluetoothModulPINCodeGomb()->click();
-            EXPECT_TRUE(WaitFor([&] { return !modemDialog->ComPortMUT847()->IsDeviceBusy(); }));
+            ModemDialog->SetBluetoothModulPINCodeGomb()->click();
+            EXPECT_TRUE(WaitFor([&] { return !ModemDialog->ComPortMUT847()->IsDeviceBusy(); }));
         });
         // The modem falls silent: a reset ends in an error, which the dialog shows in its status row (which
         // follows the switches) and in a message, in the language of its moment.
@@ -767,26 +735,25 @@ TEST_F(LanguageSweepModemE2ETest, ModemDialogs)
         const auto failedReset = [&] {
             const qsizetype messages = Dialogs.MessageTexts().size();
             Dialogs.AnswerMessage(mrOk);
-            modemDialog->SendResetCmdGomb()->click();
+            ModemDialog->SendResetCmdGomb()->click();
             EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() > messages; }));
-            EXPECT_TRUE(WaitFor([&] { return !modemDialog->ComPortMUT847()->IsDeviceBusy(); }));
+            EXPECT_TRUE(WaitFor([&] { return !ModemDialog->ComPortMUT847()->IsDeviceBusy(); }));
             for (const QString& message : Dialogs.MessageTexts().mid(messages))
                 Sweep.Check(message, QStringLiteral("message"));
         };
         failedReset();
         InEveryLanguage([&] {
-            Sweep.SweepPages(modemDialog);
+            Sweep.SweepPages(ModemDialog);
             if (Sweep.Language() != QLatin1String("en"))
                 failedReset();
         });
         ModemHost.WithModelLocked([&] { Modem.SetSilent(false); });
         swept = true;
-        modemDialog->CancelGomb()->click();
-        EXPECT_TRUE(WaitFor([&] { return modemDialog->ModalResult() != mrNone; }));
+        ModemDialog->CancelGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return ModemDialog->ModalResult() != mrNone; }));
         return mrNone;
-    });
-    Window->AddNetwork();
-    EXPECT_TRUE(swept);
+    }, shown));
+    EXPECT_TRUE(shown && swept);
 
     TOwnedPtr<TMUT847SelectedBTPortForm> ports = CreateOwned<TMUT847SelectedBTPortForm>(nullptr);
     ports->SetComPortItemsList({QStringLiteral("rfcomm0"), QStringLiteral("rfcomm1")});

@@ -23,12 +23,9 @@
 #include "service/ui/TM450CalMeasValuesForms.h"
 #include "shell/ScanningNetworkForms.h"
 #include "parameters/ParameterSaveAndLoaders.h"
-#include "sim/MUT847Modem.h"
 #include "support/LeftInUse.h"
 #include "transport/ComEngine.h"
-#include "transport/CommPortListHolder.h"
 #include "transport/ui/ComLog.h"
-#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingSettingsForms.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
@@ -60,14 +57,7 @@ protected:
     }
     void SetUp() override
     {
-        // HART, module on, loop power and RS off.
-        Modem.SetConfig(0x05);
-        Modem.SetModuleName(QStringLiteral("Tank-3"));
-        ModemHost.SetModel(&Modem);
-        ModemHost.Start();
-        ModemPort = ModemHost.PortPath();
-        MorePorts = QStringLiteral(":") + ModemPort;
-        PortOpenTest = [](const QString&) { return false; };
+        StartModemLine();
         TLanguageSwitchFixture::SetUp();
         RegisterGenericDeviceStatusWindow();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
@@ -246,37 +236,14 @@ protected:
         });
         Node->Action(QStringLiteral("Action_NodeSettings"))->trigger();
 
-        ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
-        TCommunicationPortListItem* modemItem =
-            Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
-        ASSERT_NE(modemItem, nullptr);
-        modemItem->SetQelUSBModem(true);
-        modemItem->SetHasMoreModemSettings(true);
-        modemItem->SetEnabledMoreModemSettings(true);
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            TAddNetworkForm* dialog = ReadyAddNetworkDialog(Form);
-            if (!dialog)
+        bool shown = false;
+        ASSERT_NO_FATAL_FAILURE(OpenModemSettingsDialog(
+            [this](TMUT847AdditionalModemSettingsForm* Dialog) {
+                Leave(Dialog);
                 return mrCancel;
-            dialog->SetSelectedComPort(ModemPort);
-            Leave(dialog);
-            dialog->MoreModemSettingsGomb()->click();
-            dialog->CancelGomb()->click();
-            return mrNone;
-        });
-        bool modem = false;
-        LeaveModalInUse([&](TCustomForm* Form) {
-            auto* dialog = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
-            modem = dialog != nullptr;
-            if (dialog) {
-                // It has read the modem (the simulated one has firmware 7.3).
-                EXPECT_TRUE(WaitFor([&] {
-                    return dialog->FWVersionValueLabel()->text() == QStringLiteral("7.3")
-                           && !dialog->RefreshingProgress() && !dialog->ComPortMUT847()->IsDeviceBusy();
-                }));
-            }
-        });
-        Window->AddNetwork();
-        EXPECT_TRUE(modem);
+            },
+            shown, [this](TAddNetworkForm* Dialog) { Leave(Dialog); }));
+        EXPECT_TRUE(shown);
     }
 
     // The TM450's tag cell of the device list in edit, a new tag typed and not confirmed, as the user leaves it:
@@ -322,9 +289,6 @@ protected:
             std::cout << "  " << kind.toStdString() << ": " << edited.toStdString() << std::endl;
     }
 
-    TSimMUT847Modem Modem;
-    TPtyHost ModemHost;
-    QString ModemPort;
     TNodeListForm* Node = nullptr;
     QPointer<TTM450ServiceSettingsModifyForm> FService;
     QString Tag;
