@@ -107,7 +107,6 @@ protected:
     {
         return dynamic_cast<TDev_HartGeneric*>(Node->HartNetwork()->GetDevice_(Byte(Index)));
     }
-
 };
 
 // One text of a window in the three languages.

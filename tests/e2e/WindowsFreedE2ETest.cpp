@@ -17,12 +17,12 @@
 #include "DeviceWindowKinds.h"
 #include "LanguageSwitchFixture.h"
 
+#include "parameters/ParameterSaveAndLoaders.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
 #include "progwindows/QelTM450DeviceWindows.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
 #include "service/ui/TM450CalMeasValuesForms.h"
 #include "shell/ScanningNetworkForms.h"
-#include "parameters/ParameterSaveAndLoaders.h"
 #include "support/LeftInUse.h"
 #include "transport/ComEngine.h"
 #include "transport/ui/ComLog.h"
