@@ -287,9 +287,7 @@ TTarox2_MainForm::~TTarox2_MainForm()
     disconnect(FFocusConnection);
     FRestoreHandlerOn = false;
     // The base window hides and deletes the panels after this body: nothing they say may reach us then.
-    for (QDockWidget* panel : {FMainLogFormDockPanel, FProjectDockPanel})
-        if (panel)
-            disconnect(panel, nullptr, this, nullptr);
+    SilenceWidgetTree(this);
     Free(FDefaultNetworkSettings);
     FDefaultNetworkSettings = nullptr;
     // The file dialogs keep their folders in memory once this window's settings file is no longer in use.
@@ -323,6 +321,8 @@ void TTarox2_MainForm::BeforeDestruction()
         SetApplicationMainForm(nullptr);
     if (RunningMainForm == this)
         RunningMainForm = nullptr;
+    // What is left inside the window goes after this window's own parts: it says nothing any more.
+    SilenceWidgetTree(this);
     TComponent::BeforeDestruction();
 }
 

@@ -63,6 +63,26 @@ void WatchApplication()
 
 } // namespace
 
+void SilenceWidgetTree(QWidget* Widget)
+{
+    if (!Widget)
+        return;
+    for (QObject* inside : Widget->findChildren<QObject*>())
+        inside->blockSignals(true);
+    // The focus leaves as it leaves a window that is no longer the active one: a field does not take, check or
+    // refuse what was typed into it when its window goes, as it does when the user leaves it for another.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == Widget)
+        return;
+    for (QWidget* w = focus->parentWidget(); w; w = w->parentWidget())
+        if (w == Widget) {
+            Widget->setFocus(Qt::ActiveWindowFocusReason);
+            if (QApplication::focusWidget() == focus)
+                focus->clearFocus();
+            return;
+        }
+}
+
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons)
 {
     TShiftState s = 0;
@@ -101,11 +121,19 @@ TControlBase* TControlBase::ControlOf(QWidget* Widget)
     return nullptr;
 }
 
+void TControlBase::BeforeDestruction()
+{
+    SilenceWidgetTree(Widget());
+    TComponent::BeforeDestruction();
+}
+
 void TControlBase::BeginControlDestruction()
 {
     if (FControlDestroying)
         return;
     FControlDestroying = true;
+    // Freed with Free, the control is silent already; deleted plainly, this is the earliest the base can do it.
+    SilenceWidgetTree(Widget());
     if (ApplicationHintControl() == Widget())
         HideApplicationHint();
     Destroying();

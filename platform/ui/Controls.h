@@ -33,6 +33,15 @@
 // the application's hint colour, the position below the cursor, the application's hide pause) and calls
 // HintShow; unless the hook answers true (no hint), the application's hint window shows it (HintWindow.h).
 // QToolTip is never used for these controls.
+//
+// Going: a control's derived parts are gone before Qt's destructors of the widget run, and those hide the window,
+// take the focus out of it and delete its children, which still signal meanwhile (a header lays itself out as its
+// view hides, a selection moves as its list empties, an editor loses the focus). A slot or a handler of the
+// control's own that ran then would read members already destroyed. So a control that goes falls silent while
+// the whole control still stands: Free runs BeforeDestruction before any destructor, and there the objects inside
+// the control stop signalling and the focus leaves it (SilenceWidgetTree). A control deleted with its Qt parent
+// was silenced with the parent. A plain delete of a control skips BeforeDestruction: its destructor then
+// silences it as early as the base can, once the derived destructors have run.
 #pragma once
 
 #include "platform/Classes.h"
@@ -95,6 +104,9 @@ class TControlBase : public TComponent, public TMessageReceiver
 public:
     explicit TControlBase(TComponent* AOwner);
     ~TControlBase() override;
+
+    // The objects inside the control fall silent before any destructor runs (see "Going" above).
+    void BeforeDestruction() override;
 
     virtual QWidget* Widget() = 0;
 
@@ -183,6 +195,13 @@ protected:
     }
     bool InheritedEvent(QEvent* Event) override { return QtWidget::event(Event); }
 };
+
+// The widget is going: no object inside it (its children, theirs, and windows it parents) signals any more, and the
+// focus leaves it now, while the whole widget still stands, as the focus leaves a window that is no longer the
+// active one (an editor in a list ends its edit; a field does not take, check or refuse what was typed into it, as
+// it does when the user leaves it for another field). The widget's own signals stay. The windows that are not
+// controls (a QMainWindow, a plain QWidget window) call it when they are freed, as the controls do.
+void SilenceWidgetTree(QWidget* Widget);
 
 class QTreeView;
 // Widens the columns to their longest text, never narrower than they stand: captions and names show whole,

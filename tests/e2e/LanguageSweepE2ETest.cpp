@@ -12,6 +12,7 @@
 // started in each language as chosen at an earlier start, every window and every page of its tabs swept at its
 // first showing.
 #include "LanguageSwitchFixture.h"
+#include "DeviceWindowKinds.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
@@ -439,7 +440,6 @@ public:
         });
     }
 
-protected:
     TDev_HartGeneric* Device(TNodeListForm* Node, int Index) const
     {
         return dynamic_cast<TDev_HartGeneric*>(Node->HartNetwork()->GetDevice_(Byte(Index)));
@@ -473,43 +473,6 @@ protected:
     }
 };
 
-// The kinds of window a device's window library may make besides the measuring and the programming window: whether
-// it makes one for the device, and how the user opens it.
-struct TWindowKind
-{
-    const char* Name;
-    std::function<bool(const TDevWindowFactory&, TDev_HartGeneric*)> Made;
-    std::function<void(LanguageSweepDevicesE2ETest&, TDev_HartGeneric*)> Open;
-};
-const std::vector<TWindowKind>& WindowKinds()
-{
-    static const std::vector<TWindowKind> kinds{
-        {"trend", [](const TDevWindowFactory& F, TDev_HartGeneric*) { return bool(F.CreateTrendWindow); },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevTrendWin(); }},
-        {"status", [](const TDevWindowFactory& F, TDev_HartGeneric*) { return bool(F.CreateStatusWindow); },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevStatusWin(); }},
-        {"markers",
-         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
-             return F.CreateMarkersWindow && Device->IsDeviceHasMarkersWindow();
-         },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevMarkersWin(); }},
-        {"echo",
-         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
-             return F.CreateEchoMapWindow && Device->IsDeviceHasEchoMapWindow();
-         },
-         [](LanguageSweepDevicesE2ETest&, TDev_HartGeneric* Device) { Device->ShowDevEchoMapWin(); }},
-        // Modal: swept while it stays open.
-        {"calibration",
-         [](const TDevWindowFactory& F, TDev_HartGeneric* Device) {
-             return F.CreateUserCalWindow && Device->DeviceCalibrateIsExist();
-         },
-         [](LanguageSweepDevicesE2ETest& Test, TDev_HartGeneric* Device) {
-             Test.SweepModal([&] { Device->ShowDevUserCalWin(); });
-         }},
-    };
-    return kinds;
-}
-
 // The devices' windows: the measuring windows as polling opens them, every other kind of window each device's
 // window library makes for it (trend, status, markers, echo, calibration), the TM450's service window with its pages,
 // its calibration values and its oscilloscope, and the recording window while it records.
@@ -539,10 +502,14 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     for (TDev_HartGeneric* device : {tm450, y320, ln330}) {
         const TDevWindowFactory* factory = FindDevWindowFactory(device->GetClassName());
         ASSERT_NE(factory, nullptr) << device->GetClassName().toStdString();
-        for (const TWindowKind& kind : WindowKinds())
-            if (kind.Made(*factory, device)) {
+        for (const TDeviceWindowKind& kind : DeviceWindowKinds())
+            if (!kind.OpenedElsewhere && kind.Made(*factory, device)) {
                 kinds.insert(QString::fromLatin1(kind.Name));
-                ASSERT_NO_FATAL_FAILURE(kind.Open(*this, device));
+                // The modal ones are swept while they stay open.
+                if (kind.ShowModal)
+                    ASSERT_NO_FATAL_FAILURE(SweepModal([&] { kind.Open(device); }));
+                else
+                    kind.Open(device);
                 ASSERT_TRUE(Idle(node)) << kind.Name;
             }
     }
@@ -550,8 +517,8 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     for (const QString& kind : kinds)
         std::cout << " " << kind.toStdString();
     std::cout << "; made for none of the devices:";
-    for (const TWindowKind& kind : WindowKinds())
-        if (!kinds.count(QString::fromLatin1(kind.Name)))
+    for (const TDeviceWindowKind& kind : DeviceWindowKinds())
+        if (!kind.OpenedElsewhere && !kinds.count(QString::fromLatin1(kind.Name)))
             std::cout << " " << kind.Name;
     std::cout << std::endl;
     for (const char* kind : {"trend", "status", "markers", "echo"})
@@ -927,14 +894,7 @@ class LanguageSweepModemE2ETest : public LanguageSweepE2ETest
 protected:
     void SetUp() override
     {
-        // HART, module on, loop power and RS off.
-        Modem.SetConfig(0x05);
-        Modem.SetModuleName(QStringLiteral("Tank-3"));
-        ModemHost.SetModel(&Modem);
-        ModemHost.Start();
-        ModemPort = ModemHost.PortPath();
-        MorePorts = QStringLiteral(":") + ModemPort;
-        PortOpenTest = [](const QString&) { return false; };
+        StartModemLine();
         LanguageSweepE2ETest::SetUp();
     }
     void TearDown() override
@@ -942,9 +902,6 @@ protected:
         LanguageSweepE2ETest::TearDown();
         ModemHost.Stop();
     }
-    TSimMUT847Modem Modem;
-    TPtyHost ModemHost;
-    QString ModemPort;
 
     void ModemDialogs();
 };
@@ -953,39 +910,17 @@ void LanguageSweepModemE2ETest::ModemDialogs()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
-    ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
-    TCommunicationPortListItem* modemItem =
-        Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
-    ASSERT_NE(modemItem, nullptr);
-    modemItem->SetQelUSBModem(true);
-    modemItem->SetHasMoreModemSettings(true);
-    modemItem->SetEnabledMoreModemSettings(true);
     bool swept = false;
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        TAddNetworkForm* dialog = ReadyAddNetworkDialog(Form);
-        if (!dialog)
-            return mrCancel;
-        dialog->SetSelectedComPort(ModemPort);
-        dialog->MoreModemSettingsGomb()->click();
-        dialog->CancelGomb()->click();
-        return mrNone;
-    });
-    Dialogs.AnswerModal([&](TCustomForm* Form) {
-        auto* modemDialog = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
-        if (!modemDialog)
-            return mrCancel;
-        EXPECT_TRUE(WaitFor([&] {
-            return modemDialog->FWVersionValueLabel()->text() == QStringLiteral("7.3")
-                   && !modemDialog->RefreshingProgress() && !modemDialog->ComPortMUT847()->IsDeviceBusy();
-        }));
+    bool shown = false;
+    ASSERT_NO_FATAL_FAILURE(OpenModemSettingsDialog([&](TMUT847AdditionalModemSettingsForm* ModemDialog) {
         InEveryLanguage([&] {
-            Sweep.SweepPages(modemDialog);
+            Sweep.SweepPages(ModemDialog);
             Dialogs.AnswerModal([&](TCustomForm* Pin) {
                 Sweep.SweepPages(Pin);
                 return mrCancel;
             });
-            modemDialog->SetBluetoothModulPINCodeGomb()->click();
-            EXPECT_TRUE(WaitFor([&] { return !modemDialog->ComPortMUT847()->IsDeviceBusy(); }));
+            ModemDialog->SetBluetoothModulPINCodeGomb()->click();
+            EXPECT_TRUE(WaitFor([&] { return !ModemDialog->ComPortMUT847()->IsDeviceBusy(); }));
         });
         // The modem falls silent: a reset ends in an error, which the dialog shows in its status row (which
         // follows the switches) and in a message, in the language of its moment.
@@ -993,26 +928,25 @@ void LanguageSweepModemE2ETest::ModemDialogs()
         const auto failedReset = [&] {
             const qsizetype messages = Dialogs.MessageTexts().size();
             Dialogs.AnswerMessage(mrOk);
-            modemDialog->SendResetCmdGomb()->click();
+            ModemDialog->SendResetCmdGomb()->click();
             EXPECT_TRUE(WaitFor([&] { return Dialogs.MessageTexts().size() > messages; }));
-            EXPECT_TRUE(WaitFor([&] { return !modemDialog->ComPortMUT847()->IsDeviceBusy(); }));
+            EXPECT_TRUE(WaitFor([&] { return !ModemDialog->ComPortMUT847()->IsDeviceBusy(); }));
             for (const QString& message : Dialogs.MessageTexts().mid(messages))
                 Sweep.Check(message, QStringLiteral("message"));
         };
         failedReset();
         InEveryLanguage([&] {
-            Sweep.SweepPages(modemDialog);
+            Sweep.SweepPages(ModemDialog);
             if (Sweep.Language() != QLatin1String("en"))
                 failedReset();
         });
         ModemHost.WithModelLocked([&] { Modem.SetSilent(false); });
         swept = true;
-        modemDialog->CancelGomb()->click();
-        EXPECT_TRUE(WaitFor([&] { return modemDialog->ModalResult() != mrNone; }));
+        ModemDialog->CancelGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return ModemDialog->ModalResult() != mrNone; }));
         return mrNone;
-    });
-    Window->AddNetwork();
-    EXPECT_TRUE(swept);
+    }, shown));
+    EXPECT_TRUE(shown && swept);
 
     TOwnedPtr<TMUT847SelectedBTPortForm> ports = CreateOwned<TMUT847SelectedBTPortForm>(nullptr);
     ports->SetComPortItemsList({QStringLiteral("rfcomm0"), QStringLiteral("rfcomm1")});

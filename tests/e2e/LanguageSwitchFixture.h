@@ -15,12 +15,15 @@
 #include "shell/NodeNetworkSettings.h"
 #include "shell/Tarox2MainForms.h"
 #include "shell/addNetworkForms.h"
+#include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "support/FakeBluetoothDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "transport/ComEngine.h"
+#include "transport/CommPortListHolder.h"
+#include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 #include "trends/ui/GenericDeviceWindows.h"
 #include "support/TestSupport.h"
 
@@ -167,6 +170,59 @@ protected:
         return items;
     }
 
+    // A simulated modem on a line of its own (HART, its module on, loop power and RS off), which the port list
+    // offers beside the devices' line and leaves alone (no program holds its port): started before SetUp, stopped
+    // after TearDown.
+    void StartModemLine()
+    {
+        Modem.SetConfig(0x05);
+        Modem.SetModuleName(QStringLiteral("Tank-3"));
+        ModemHost.SetModel(&Modem);
+        ModemHost.Start();
+        ModemPort = ModemHost.PortPath();
+        MorePorts = QStringLiteral(":") + ModemPort;
+        PortOpenTest = [](const QString&) { return false; };
+    }
+    // The modem settings dialog, opened as the user opens it: the add-network dialog on the modem's port (where
+    // InAddNetwork runs first), "Further modem settings...", and the add-network dialog cancelled once it closes.
+    // Script runs once the dialog has read the modem (the simulated one has firmware 7.3) and answers as a modal
+    // script does. Shown tells whether the dialog came.
+    void OpenModemSettingsDialog(const std::function<TModalResult(TMUT847AdditionalModemSettingsForm*)>& Script,
+                                 bool& Shown, const std::function<void(TAddNetworkForm*)>& InAddNetwork = {})
+    {
+        Shown = false;
+        ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
+        TCommunicationPortListItem* modemItem =
+            Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
+        ASSERT_NE(modemItem, nullptr);
+        modemItem->SetQelUSBModem(true);
+        modemItem->SetHasMoreModemSettings(true);
+        modemItem->SetEnabledMoreModemSettings(true);
+        Dialogs.AnswerModal([this, InAddNetwork](TCustomForm* Form) {
+            TAddNetworkForm* dialog = ReadyAddNetworkDialog(Form);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSelectedComPort(ModemPort);
+            if (InAddNetwork)
+                InAddNetwork(dialog);
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            Shown = true;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->FWVersionValueLabel()->text() == QStringLiteral("7.3") && !dialog->RefreshingProgress()
+                       && !dialog->ComPortMUT847()->IsDeviceBusy();
+            }));
+            return Script(dialog);
+        });
+        Window->AddNetwork();
+    }
+
     // The simulated device on the line; a test of another family sets these in its constructor.
     QString DeviceKind = QStringLiteral("ln330");
     Word DeviceId = 0x0331;
@@ -184,4 +240,8 @@ protected:
     QString Port;
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
+    // The modem's line, when StartModemLine started it.
+    TSimMUT847Modem Modem;
+    TPtyHost ModemHost;
+    QString ModemPort;
 };

@@ -62,15 +62,7 @@ protected:
     // own for the modem settings dialog.
     void SetUp() override
     {
-        // HART, module on, loop power and RS off.
-        Modem.SetConfig(0x05);
-        Modem.SetModuleName(QStringLiteral("Tank-3"));
-        ModemHost.SetModel(&Modem);
-        ModemHost.Start();
-        ModemPort = ModemHost.PortPath();
-        MorePorts = QStringLiteral(":") + ModemPort;
-        // The port list leaves the modem alone: no program holds its port.
-        PortOpenTest = [](const QString&) { return false; };
+        StartModemLine();
         TLanguageSwitchFixture::SetUp();
         RegisterGenericDeviceStatusWindow();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
@@ -115,10 +107,6 @@ protected:
     {
         return dynamic_cast<TDev_HartGeneric*>(Node->HartNetwork()->GetDevice_(Byte(Index)));
     }
-
-    TSimMUT847Modem Modem;
-    TPtyHost ModemHost;
-    QString ModemPort;
 };
 
 // One text of a window in the three languages.
@@ -421,40 +409,19 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
 
     // The modem settings dialog, opened from the add-network dialog on the modem's port as the user opens it,
     // is open too while the language changes.
-    ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
-    TCommunicationPortListItem* modemItem =
-        Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
-    ASSERT_NE(modemItem, nullptr);
-    modemItem->SetQelUSBModem(true);
-    modemItem->SetHasMoreModemSettings(true);
-    modemItem->SetEnabledMoreModemSettings(true);
     bool switched = false;
-    Dialogs.AnswerModal([&](TCustomForm* form) {
-        TAddNetworkForm* dialog = ReadyAddNetworkDialog(form);
-        if (!dialog)
-            return mrCancel;
-        dialog->SetSelectedComPort(ModemPort);
-        dialog->MoreModemSettingsGomb()->click();
-        dialog->CancelGomb()->click();
-        return mrNone;
-    });
-    Dialogs.AnswerModal([&](TCustomForm* form) {
-        modemDialog = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
-        if (!modemDialog)
-            return mrCancel;
-        // The dialog has read the modem (the simulated one has firmware 7.3).
-        EXPECT_TRUE(WaitFor([&] {
-            return modemDialog->FWVersionValueLabel()->text() == QStringLiteral("7.3")
-                   && !modemDialog->RefreshingProgress() && !modemDialog->ComPortMUT847()->IsDeviceBusy();
-        }));
-        switchAndCheck();
-        switched = true;
-        modemDialog->CancelGomb()->click();
-        EXPECT_TRUE(WaitFor([&] { return modemDialog->ModalResult() != mrNone; }));
-        return mrNone;
-    });
-    Window->AddNetwork();
-    EXPECT_TRUE(switched);
+    bool shown = false;
+    ASSERT_NO_FATAL_FAILURE(OpenModemSettingsDialog(
+        [&](TMUT847AdditionalModemSettingsForm* Dialog) {
+            modemDialog = Dialog;
+            switchAndCheck();
+            switched = true;
+            modemDialog->CancelGomb()->click();
+            EXPECT_TRUE(WaitFor([&] { return modemDialog->ModalResult() != mrNone; }));
+            return mrNone;
+        },
+        shown));
+    EXPECT_TRUE(shown && switched);
 
     // What was typed is still there to be dropped.
     Dialogs.AnswerMessage(mrYes);

@@ -95,6 +95,11 @@ QString StartOwnXSession()
     const std::string display = ":" + number;
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The session has no message bus, and none is started for its display: without an address the desktop
+    // services Qt offers on X would have the bus library try to launch one (and that failing start keeps a buffer
+    // for good, which the leak check of scripts/sanitize reports). No bus can listen at this address.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
 
     ManagerPid = Spawn({"openbox", "--sm-disable"}, -1);
     // The window manager manages once it has set its check window on the root window; a test that mapped its

@@ -3,6 +3,7 @@
 #include "foundation/SaveAndLoaders.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "ui_ComLog.h"
 
@@ -194,6 +195,8 @@ TLogForm::TLogForm(TComponent* AOwner, bool ShowAtOnce, int LogNumber, QWidget* 
 
 TLogForm::~TLogForm()
 {
+    // Nothing inside may reach the members going now (freed with Free, the window is silent already).
+    SilenceWidgetTree(this);
     // The models go with the window; the log must not reach them while it closes its file.
     FLog->OnRowsRemoving = nullptr;
     FLog->OnRowsRemoved = nullptr;
@@ -204,6 +207,12 @@ TLogForm::~TLogForm()
     ui->ListViewErrorLog->setModel(nullptr);
     delete FComLogModel;
     delete FErrorLogModel;
+}
+
+void TLogForm::BeforeDestruction()
+{
+    SilenceWidgetTree(this);
+    TComponent::BeforeDestruction();
 }
 
 void TLogForm::AfterConstruction()

@@ -46,6 +46,8 @@ public:
     ~TLogForm() override;
 
     void AfterConstruction() override;
+    // Nothing inside the window signals any more: it goes.
+    void BeforeDestruction() override;
 
     TComLog& Log() { return *FLog; }
     const TComLog& Log() const { return *FLog; }
