@@ -4,7 +4,8 @@
 // field sweep finds them), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
 // the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
 // opened again. A model follows what the device must hold and which edits the user has not sent yet; after
-// every step the simulated device must hold what the model says, the window must mark exactly the edits not
+// every step the simulated device must hold what the model says, an edit must change in the window nothing but its
+// own value and what the device model names as depending on it, the window must mark exactly the edits not
 // sent and show them, every field of every page in both views that shows a value of the device with no unsent edit
 // must show what the device holds, a write must name in its outcome line what the device took and a Send's outcome
 // must not stand beside a newer edit. A failing sequence is shrunk to the shortest that fails the same way and
@@ -804,14 +805,10 @@ protected:
             edit.BySend = false;
             WriteNext = field.Key;
         }
-        // A TM450 generator mode is no choice of a volume unit: the one the window holds (the device's, or one the
-        // user chose) stays.
-        if (TM450() && field.Key.endsWith(QLatin1String("/CurrenGeneratorMode_ComboBox")) && changed.count(2))
-            Fail(QStringLiteral("edit"), QStringLiteral("choosing the generator mode \"%1\" moved the volume unit P02 "
-                                                        "from %2 to %3")
-                                             .arg(Step.Edit.Text)
-                                             .arg(before.count(2) ? before.at(2) : -1)
-                                             .arg(changed.at(2)));
+        // What the edit changed besides its own value must be what the device model names as depending on it (a
+        // length converted into the length unit chosen): a TM450 generator mode is no choice of a volume unit, a
+        // damping moves nothing else.
+        CheckAlong(field, Step, before, changed);
         if (changed.size() > 1) {
             QStringList along;
             for (const auto& [number, value] : changed)
@@ -826,6 +823,98 @@ protected:
         if (TM450())
             PutBackAtTheDevicesUnits();
         EditedSinceSend = EditedSinceSend || (edit.BySend && Model.AnyBySend());
+    }
+
+    // The parameters of the device that choose units, with the quantities whose unit each chooses and the
+    // parameters that stand for units it chooses along (a calculation system's length and volume units), as the
+    // device model keeps them: the Lx330s' and the Y310's engineering system (P00) chooses the length unit and the
+    // speeds' unit; the Y320s' chooses the volume unit among its own too, whose digit P02 holds; the TM450's
+    // calculation system (P00) its length (P01) and volume unit (P02), each of which the device holds as its own
+    // code.
+    struct TUnitSetting
+    {
+        std::set<int> Quantities;
+        std::set<int> Units;
+    };
+    std::map<int, TUnitSetting> UnitSettings() const
+    {
+        const QLatin1String family(Family_.Name);
+        if (TM450())
+            return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
+        if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
+            return {{0, {{1, 2, 3, 4}, {2}}}, {2, {{4}, {}}}};
+        if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
+            return {{0, {{1, 2, 3}, {}}}};
+        return {};
+    }
+    // The device's parameters that hold a measure of one of the quantities, by the units the device holds them in:
+    // its parameters, and the universal values some of them are (the range).
+    std::set<int> ParametersMeasuring(const std::set<int>& Quantities)
+    {
+        std::set<int> numbers;
+        const TDeviceViews device = DeviceViews();
+        for (const auto& [name, value] : Model.Device()) {
+            int number = -1;
+            if (!IdentityName(name))
+                number = name.mid(1).toInt();
+            else if (const auto shared = device.Shared.find(name); shared != device.Shared.end())
+                number = shared->second;
+            if (number >= 0 && Quantities.count(QuantityOf(Byte(value.Unit))))
+                numbers.insert(number);
+        }
+        return numbers;
+    }
+    // The parameters an edit of the field may change besides its own (Own), with why: those the device's parameter
+    // model names for a field bound to it (their value-name lists, values or units follow its item), and, for a unit
+    // setting, the units it chooses along and the parameters that hold a measure in a unit it chooses.
+    std::map<int, QString> DependentsOf(const TField& Field, int Own)
+    {
+        std::map<int, QString> named;
+        if (const TBaseParamItem* item = BoundItemOf(Field.Widget))
+            for (const auto& [number, why] : ModelDependents(item, true))
+                named[number] = why;
+        const std::map<int, TUnitSetting> settings = UnitSettings();
+        if (const auto setting = settings.find(Own); setting != settings.end()) {
+            for (int number : setting->second.Units)
+                named[number] = QStringLiteral("a unit P%1 chooses").arg(Own);
+            for (int number : ParametersMeasuring(setting->second.Quantities))
+                if (number != Own)
+                    named.emplace(number, QStringLiteral("held in a unit P%1 chooses").arg(Own));
+        }
+        return named;
+    }
+    // An edit changed only its own value and what the device model names as depending on it. Its own: the
+    // parameter the field is bound to or its caption names, the one an earlier edit of it moved alone, the unit
+    // setting a unit choice moved, or the one value it changed.
+    void CheckAlong(const TField& Field, const TStep& Step, const std::map<int, double>& Before,
+                    const std::map<int, double>& Changed)
+    {
+        if (Changed.empty())
+            return;
+        int own = Field.Parameter;
+        if (const auto learned = Learned.find(Field.Key); own < 0 && learned != Learned.end())
+            own = learned->second;
+        if (own < 0 && UnitChoice(Field))
+            for (const auto& [number, setting] : UnitSettings())
+                if (own < 0 && Changed.count(number))
+                    own = number;
+        if (own < 0 && Changed.size() == 1)
+            own = Changed.begin()->first;
+        const std::map<int, QString> named = DependentsOf(Field, own);
+        QStringList stray;
+        for (const auto& [number, value] : Changed)
+            if (number != own && !named.count(number))
+                stray << QStringLiteral("P%1 %2 -> %3")
+                             .arg(number)
+                             .arg(Before.count(number) ? Before.at(number) : qQNaN())
+                             .arg(value);
+        if (!stray.isEmpty())
+            Fail(QStringLiteral("along"),
+                 QStringLiteral("the edit of \"%1\" to %2 changed %3 along%4, which the device model does not name as "
+                                "depending on it")
+                     .arg(Field.Caption, Step.Edit.Keys.isEmpty() ? Step.Edit.Text : Step.Edit.Keys,
+                          stray.join(QStringLiteral(", ")),
+                          own >= 0 ? QStringLiteral(" with its own P%1").arg(own) : QString()));
     }
 
     // The TM450 keeps its units as codes and its range beside them, not as the window's parameters: the

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,16 @@ QString ShownText(const TField& Field);
 
 // The item of the second parameter model a field is bound to (directly, or as the value control of a row).
 const TBaseParamItem* BoundItemOf(const QWidget* Widget);
+// What an edit of an item of the second parameter model sets besides its own value, as the device's parameter
+// model names it: the items whose value-name list (and with it the first value it allows) or whose value follow
+// the item, and those that follow them in turn; with Units also those whose unit follows it (a length in the
+// length unit chosen). By device parameter, with why.
+std::map<int, QString> ModelDependents(const TBaseParamItem* Item, bool Units = false);
+// "\"Caption\" (P12 A)": an item of the second parameter model as a report names it.
+QString ItemName(const TBaseParamItem* Item);
+// The quantity a unit (a HART code) measures, so that two units of one quantity are known as such: 1 lengths,
+// 2 and 3 speeds (an hour and a second), 4 volumes, 5 temperatures; 0 for another unit or none.
+int QuantityOf(Byte Code);
 
 // Where a choice's or a tick's code sits in the device's value: the whole value, Digits decimal digits from the
 // Low-th (0: the units), or one bit.
