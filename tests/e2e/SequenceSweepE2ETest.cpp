@@ -8,7 +8,10 @@
 // own value and what the device model names as depending on it, the window must mark exactly the edits not
 // sent and show them, every field of every page in both views that shows a value of the device with no unsent edit
 // must show what the device holds, a write must name in its outcome line what the device took and a Send's outcome
-// must not stand beside a newer edit. A failing sequence is shrunk to the shortest that fails the same way and
+// must not stand beside a newer edit. The device is found and its programming window opened through the network's
+// device list, as the user does, with the device's measuring and trend windows open beside: after every step these
+// name the device by the tag it holds, and after every close the list's row shows its tag, descriptor, date, message
+// and polling address as it holds them. A failing sequence is shrunk to the shortest that fails the same way and
 // printed with its seed and steps; the sequences that found a fault are kept below and replayed one by one. Each
 // family's run prints how many actions of each kind it took. More by hand: TAROX_SEQUENCE_SEEDS (how many),
 // TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_LOCALES (the user's
@@ -29,6 +32,10 @@
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelDevice.h"
 #include "sim/SimTM450Device.h"
@@ -280,19 +287,67 @@ protected:
     }
     void TearDown() override
     {
+        CloseTheDevicesWindows();
+        ForgetTheList();
         TFamilyNetworkE2ETest::TearDown();
         UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
     }
+    // The device found by the network's device list, as the user finds it ("Detect", which reads the tags too),
+    // its object made as the program makes it, the list's operations bound to the network as the main window binds
+    // them; its measuring and trend windows open beside, so that what they show of the device is read after every
+    // step too.
     void Connect()
     {
         if (!Generic())
-            Net->Factory = CreateMakerFamilyDevice;
-        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+            Net->Factory = TTestHARTNetwork::ProgramFactory;
+        Com->SetWaitTimeout(400);
+        List.reset(Create<TNodeListForm>(nullptr, 1));
+        TOwnedPtr<TNodeNetworkSettingsHolder> settings = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+        settings->SetSpecialDetectOn(true);
+        settings->SetSDStartAddress(1);
+        settings->SetSDEndAddress(1);
+        settings->SetOnlyFirstDetect(false);
+        settings->SetMaxRetryCount(0);
+        List->SetMyNodeNetworkSettings(settings.get());
+        List->SetHartNetwork(Net.get());
+        List->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+        Net->SetAskUser(AskHARTNetworkQuestionWithDialogs);
+        BindNodeEngineOperations(List.get(), Net.get());
+        bool detected = false;
+        List->OnDeviceDetectEnd = [&detected](TObject*, Integer, Integer) { detected = true; };
+        List->NodeDetectStart();
+        ASSERT_TRUE(WaitFor([&] { return detected; }));
+        List->OnDeviceDetectEnd = nullptr;
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        List->SelectRow(0);
+        List->EngineOps.ShowDeviceMeroAblak(0, 0, 0);
+        List->EngineOps.ShowDeviceTrendAblak(0);
+        ASSERT_TRUE(WaitIdle());
+    }
+    // The device list goes, and with it the network and the transport it holds, as the node window does.
+    void ForgetTheList()
+    {
+        if (!List)
+            return;
+        List.reset();
+        (void)Net.release();
+        (void)Com.release();
+    }
+    void CloseTheDevicesWindows()
+    {
+        if (!Net || !List)
+            return;
+        List->EngineOps.CloseAllDeviceTrendAblak(true);
+        List->EngineOps.HideAllDeviceMeroAblak();
+        WaitIdle();
     }
     // A fresh device and a fresh network: a sequence starts where every other starts.
     void Fresh()
     {
-        Net.reset();
+        CloseTheDevicesWindows();
+        ForgetTheList();
+        ASSERT_NO_FATAL_FAILURE(OpenTransport());
         WithSims([&] {
             Line.Detach(Sim);
             Sims.clear();
@@ -1833,6 +1888,7 @@ protected:
                                                             edit.Unit));
         }
         CheckViews();
+        CheckDeviceWindows();
     }
 
     // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
@@ -1853,10 +1909,88 @@ protected:
             Steps();
             return Open() && !Closing ? mrOk : mrNone;
         });
-        Device()->ShowDevProgWin();
+        // "Device Settings" in the device list, as the user opens the window.
+        List->ProgWindowOnOFF(0, true);
         if (!shown)
             Fail(QStringLiteral("window"), QStringLiteral("the window did not open"));
         Window = nullptr;
+        Idle(QStringLiteral("the window's close"));
+        CheckListRow();
+        CheckDeviceWindows();
+    }
+
+    // ---- the device's other views: its row of the device list and its measuring and trend windows
+
+    // The device list's row, once the programming window has closed, shows the device's identity as the device
+    // holds it: the window hands what it read and wrote over to the row.
+    void CheckListRow()
+    {
+        // A value the device keeps as a parameter of its own (the Y320's polling address) as the universal
+        // commands read it.
+        const TDeviceViews views = DeviceViews();
+        const auto held = [&](const char* Name) {
+            for (const TSimState* device : {&views.State, &views.Universal})
+                if (const auto value = device->find(QString::fromLatin1(Name)); value != device->end())
+                    return value->second.Text;
+            return QString();
+        };
+        QString date;
+        if (const QStringList parts = held("Date").split(QLatin1Char('-')); parts.size() == 3)
+            date = FormatDateTime(UserFormatSettings().ShortDateFormat,
+                                  EncodeDate(Word(parts[0].toInt()), Word(parts[1].toInt()), Word(parts[2].toInt())));
+        const std::pair<const char*, std::pair<int, QString>> cells[] = {
+            {"Tag", {nlc_Tag, held("Tag").trimmed()}},
+            {"Descriptor", {nlc_Descriptor, held("Descriptor").trimmed()}},
+            {"Message", {nlc_Message, held("Message").trimmed()}},
+            {"Date", {nlc_Date, date}},
+            {"Polling address", {nlc_Address, held("Polling address")}},
+        };
+        for (const auto& [name, cell] : cells) {
+            const QString shown = List->CellText(0, cell.first).trimmed();
+            if (shown != cell.second)
+                Fail(QStringLiteral("device list"),
+                     QStringLiteral("the device list's row shows the %1 \"%2\", the device holds \"%3\"")
+                         .arg(QString::fromLatin1(name).toLower(), shown, cell.second));
+        }
+    }
+    // The measuring and the trend window name the device by the tag it holds (which the device list's detection
+    // read), and their device panels show its tag and descriptor.
+    void CheckDeviceWindows()
+    {
+        TDev_HartGeneric* device = Device();
+        if (!device)
+            return;
+        const TSimState state = SimState();
+        const auto held = [&](const char* Name) {
+            const auto value = state.find(QString::fromLatin1(Name));
+            return value == state.end() ? QString() : value->second.Text.trimmed();
+        };
+        const QString tag = held("Tag");
+        const std::pair<QWidget*, QRegularExpression> windows[] = {
+            {dynamic_cast<QWidget*>(device->DeviceMeasWin()),
+             QRegularExpression(QStringLiteral("^Node \\[\\d+\\] - \\[[0-9A-Fa-f.]+\\] ?(.*)$"))},
+            {dynamic_cast<QWidget*>(device->DeviceTrendWin()),
+             QRegularExpression(QStringLiteral("\\(\\[[0-9A-Fa-f.]+\\] - (.*)\\)$"))},
+        };
+        for (const auto& [window, caption] : windows) {
+            if (!window)
+                continue;
+            const QString title = window->windowTitle();
+            const QRegularExpressionMatch named = caption.match(title);
+            if (!named.hasMatch() || named.captured(1).trimmed() != tag)
+                Fail(QStringLiteral("device windows"), QStringLiteral("\"%1\" does not name the device by the tag it "
+                                                                      "holds, \"%2\"")
+                                                           .arg(title, tag));
+            // The device panel, where it shows: the tag and the descriptor.
+            for (const auto& [name, text] : {std::pair<const char*, const char*>{"TagStaticText", "Tag"},
+                                             {"DescriptorStaticText", "Descriptor"}}) {
+                const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+                if (label && label->isVisibleTo(window) && label->text().trimmed() != held(text))
+                    Fail(QStringLiteral("device windows"),
+                         QStringLiteral("\"%1\" shows the %2 \"%3\", the device holds \"%4\"")
+                             .arg(title, QString::fromLatin1(text).toLower(), label->text(), held(text)));
+            }
+        }
     }
     // A window that reads nothing as it opens is read page by page, as the user does.
     void ReadPages()
@@ -1956,6 +2090,8 @@ protected:
 
     TFamily Family_{};
     TSimHartDevice* Sim = nullptr;
+    // The network's device list, as the main window shows it: it holds the network and its transport.
+    TOwnedPtr<TNodeListForm> List;
     QPointer<TCustomForm> Form_;
     THARTGenericPrgWForm* Window = nullptr;
     TSequenceDialogs Dialogs;
@@ -2037,9 +2173,8 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         std::uint64_t drawn = seed;
         for (const char* c = GetParam().Name; *c; ++c)
             drawn = drawn * 131 + std::uint64_t(*c);
-        if (s > 0) {
-            ASSERT_NO_FATAL_FAILURE(Fresh());
-        }
+        // The device found and listed in the user's formats.
+        ASSERT_NO_FATAL_FAILURE(Fresh());
         const TRun run = Run(nullptr, drawn, steps);
         std::cout << "[sequence] " << GetParam().Name << " seed " << seed << " (" << language.toStdString() << "):\n"
                   << Listing(run).toStdString() << std::endl;
@@ -2438,6 +2573,12 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
      "MeasureOptimalizeFrm/DampingGroupBox/Damping_Combobox\" choice 3 \"10 sec\"\n"},
+    // A tag sent from the programming window: the device list's row names the device by it once the window closes.
+    {"ln330_a_tag_sent_shows_in_the_device_list", "ln330",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"ABC\"\n"
+     "send\n"
+     "reopen no\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
