@@ -1,7 +1,8 @@
 // Sequences of the programming windows' own actions, swept: each family's window is opened on its simulated
 // device as the program opens it, and a seeded random sequence of what a user does in it runs there: fields
 // edited (numbers, texts, dates, drop-down lists, check boxes, unit choices among them, found in the window as the
-// field sweep finds them), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
+// field sweep finds them; now and then keys a field refuses: a letter, a second separator, a number too large or
+// beyond the field's limits, a fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
 // the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
 // opened again. A model follows what the device must hold and which edits the user has not sent yet; after
 // every step the simulated device must hold what the model says, an edit must change in the window nothing but its
@@ -560,8 +561,8 @@ protected:
         for (const TField& field : fields) {
             const auto pending = Model.Fields().find(field.Key);
             // A text the device cannot hold is corrected soon, as the user does once told.
-            const bool refused = pending != Model.Fields().end() && PackedText(field)
-                                 && !UnholdableIn(pending->second.Edit.Text).isEmpty();
+            const bool refused = pending != Model.Fields().end()
+                                 && !UnholdableIn(field, pending->second.Edit.Text).isEmpty();
             weights.push_back(Units ? (UnitChoice(field) ? 1 : 0) : refused ? 6 : UnitChoice(field) ? 8 : 1);
         }
         for (int attempt = 0; attempt < 8; ++attempt) {
@@ -576,7 +577,7 @@ protected:
             QString why;
             switch (field.Kind) {
             case fkNumber:
-                if (Random.Chance(12) && RefusedNumber(field, Random.Below(4), Random.Chance(50), edit, why)) {
+                if (Random.Chance(12) && RefusedNumber(field, Random.Below(5), Random.Chance(50), edit, why)) {
                     Step.Kind = akRefuse;
                     Step.Key = field.Key;
                     Step.Field = fkNumber;
@@ -597,10 +598,13 @@ protected:
                 QString text;
                 for (int i = 0; i < length; ++i)
                     text += letters[Random.Below(int(letters.size()))];
-                // A character packed ASCII cannot hold, in place of one of the letters.
-                static const QStringList unholdable{QStringLiteral("~"), QStringLiteral("\u00E9"),
+                // A character the device cannot hold, in place of one of the letters: beyond packed ASCII, or beyond
+                // ISO 8859-1 in the long tag (a Hungarian letter, the euro sign).
+                static const QStringList unpackable{QStringLiteral("~"), QStringLiteral("\u00E9"),
                                                     QStringLiteral("\u20AC")};
-                if (PackedText(field) && length > 1 && Random.Chance(15))
+                static const QStringList beyondLatin1{QStringLiteral("\u0151"), QStringLiteral("\u20AC")};
+                const QStringList& unholdable = Latin1Text(field) ? beyondLatin1 : unpackable;
+                if ((PackedText(field) || Latin1Text(field)) && length > 1 && Random.Chance(15))
                     text.replace(Random.Below(length), 1, unholdable[Random.Below(int(unholdable.size()))]);
                 edit.Text = edit.Keys = text;
                 break;
@@ -1122,8 +1126,7 @@ protected:
     const TFieldEdit* UnholdableEdit(bool BySend, const QString& WriteKey = {}) const
     {
         for (const auto& [key, edit] : Model.Fields())
-            if ((BySend ? edit.BySend : key == WriteKey) && PackedText(edit.Field)
-                && !UnholdableIn(edit.Edit.Text).isEmpty())
+            if ((BySend ? edit.BySend : key == WriteKey) && !UnholdableIn(edit.Field, edit.Edit.Text).isEmpty())
                 return &edit;
         return nullptr;
     }
@@ -1135,7 +1138,7 @@ protected:
         bool named = BoxNames(Refused.Field);
         for (const auto& [key, edit] : Model.Fields())
             named = named
-                    || (edit.BySend == Refused.BySend && PackedText(edit.Field) && !UnholdableIn(edit.Edit.Text).isEmpty()
+                    || (edit.BySend == Refused.BySend && !UnholdableIn(edit.Field, edit.Edit.Text).isEmpty()
                         && BoxNames(edit.Field));
         if (!named)
             Fail(QStringLiteral("refusal"), QStringLiteral("%1 with \"%2\" typed into \"%3\" was not refused naming the "
@@ -2579,6 +2582,14 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"ABC\"\n"
      "send\n"
      "reopen no\n"},
+    // A fraction typed into a field of whole numbers is refused naming the field, not rounded.
+    {"hart7_a_fraction_in_the_polling_address_is_refused", "hart7",
+     "refuse \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" \"2.5\"\n"},
+    // A long tag with a letter beyond ISO 8859-1 is refused at "Send" naming the field; nothing reaches the device.
+    {"hart7_a_long_tag_beyond_latin1_is_refused", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\" "
+     "text \"NC\u0151U\"\n"
+     "send\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"

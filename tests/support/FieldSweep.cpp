@@ -461,7 +461,15 @@ bool RefusedNumber(const TField& Field, int Round, bool Down, TEdit& Edit, QStri
     const QString separator = UserFormatSettings().DecimalSeparator;
     const int decimals = info.Whole ? 0 : info.Decimals;
     const double step = decimals > 0 ? std::pow(10.0, -decimals) : 1;
-    switch (Round % 4) {
+    switch (Round % 5) {
+    case 4:
+        // A fraction in a field of whole numbers, which no rounding may take; else the next kind.
+        if (info.Whole && !info.Hex) {
+            Edit.Keys = QStringLiteral("2") + separator + QStringLiteral("5");
+            Why = QStringLiteral("a fraction in a whole number");
+            return true;
+        }
+        [[fallthrough]];
     case 3:
         // Beyond the limits, where the field has them on that side; else the next kind.
         if ((Down && info.Min) || (!Down && info.Max)) {

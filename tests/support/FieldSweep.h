@@ -68,8 +68,8 @@ bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(
                std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why);
 // Keys a number field refuses as a whole, by Round: a letter among the digits, a second decimal separator, a
 // number written with an exponent that a whole-number field takes no more than any field can hold one so large
-// ("1e400"), or a number beyond the field's limits (by a step of the digits it shows, above or below as Down
-// says). Why tells the kind of the refusal for the report; false for a field that is no number field.
+// ("1e400"), a number beyond the field's limits (by a step of the digits it shows, above or below as Down
+// says), or a fraction in a field of whole numbers. Why tells the kind of the refusal for the report; false for a field that is no number field.
 bool RefusedNumber(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why);
 // Enters the value as the user does: the field's text selected and typed over and Enter pressed, the item
 // chosen with the arrow keys, or the box ticked with the space bar; then the focus leaves the field.

@@ -380,6 +380,23 @@ QStringList UnholdableIn(const QString& Text)
     return refused;
 }
 
+bool Latin1Text(const TField& Field)
+{
+    return Field.Kind == fkText && Field.Key.section(QLatin1Char('/'), -1) == QLatin1String("DeviceLongTagEdit");
+}
+
+QStringList UnholdableIn(const TField& Field, const QString& Text)
+{
+    if (PackedText(Field))
+        return UnholdableIn(Text);
+    QStringList refused;
+    if (Latin1Text(Field))
+        for (const QChar c : Text)
+            if ((c.unicode() > 0xFF || c.unicode() == 0) && !refused.contains(QString(c)))
+                refused << QString(c);
+    return refused;
+}
+
 // ---- the model
 
 QString ParameterKey(int Number)

@@ -96,6 +96,11 @@ bool SameField(const QString& A, const QString& B);
 bool PackedText(const FieldSweep::TField& Field);
 // The characters of Text the device cannot hold in packed ASCII (a small letter a to z it holds as its capital).
 QStringList UnholdableIn(const QString& Text);
+// The long tag: the device keeps it one byte a character, in ISO 8859-1.
+bool Latin1Text(const FieldSweep::TField& Field);
+// The characters of Text typed into the field that the device cannot hold: beyond packed ASCII in a packed text,
+// beyond ISO 8859-1 (or a zero character) in the long tag; none in another field.
+QStringList UnholdableIn(const FieldSweep::TField& Field, const QString& Text);
 // The text as the device holds it: small letters a to z as capitals.
 QString AsPacked(const QString& Text);
 
