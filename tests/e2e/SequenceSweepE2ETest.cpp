@@ -4,7 +4,8 @@
 // field sweep finds them; now and then keys a field refuses: a letter, a second separator, a number too large or
 // beyond the field's limits, a fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
 // the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
-// opened again. A model follows what the device must hold and which edits the user has not sent yet; after
+// opened again, the device's row of the device list ticked or unticked, or the Setup menu's "Fast page read/write
+// mode" changed, before it opens again. A model follows what the device must hold and which edits the user has not sent yet; after
 // every step the simulated device must hold what the model says, an edit must change in the window nothing but its
 // own value and what the device model names as depending on it, the window must mark exactly the edits not
 // sent and show them, every field of every page in both views that shows a value of the device with no unsent edit
@@ -33,6 +34,8 @@
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
+#include "progwindows/FastPageRWMode.h"
+#include "drivers/HARTQelGenWithRWTableCommands.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
 #include "platform/DateUtils.h"
@@ -290,6 +293,7 @@ protected:
     {
         CloseTheDevicesWindows();
         ForgetTheList();
+        TFastPageRWModeSwitch::Instance().SetEnabled(true);
         TFamilyNetworkE2ETest::TearDown();
         UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
     }
@@ -322,6 +326,8 @@ protected:
         ASSERT_TRUE(WaitIdle());
         ASSERT_EQ(Net->GetDeviceCount(), 1);
         List->SelectRow(0);
+        // Ticked, as the user ticks a device to watch its values; its measuring window opens as polling opens it.
+        SetTick(true);
         List->EngineOps.ShowDeviceMeroAblak(0, 0, 0);
         List->EngineOps.ShowDeviceTrendAblak(0);
         ASSERT_TRUE(WaitIdle());
@@ -348,6 +354,8 @@ protected:
     {
         CloseTheDevicesWindows();
         ForgetTheList();
+        // The Setup menu's choices as the program starts.
+        TFastPageRWModeSwitch::Instance().SetEnabled(true);
         ASSERT_NO_FATAL_FAILURE(OpenTransport());
         WithSims([&] {
             Line.Detach(Sim);
@@ -364,6 +372,12 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
+    // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages: by
+    // hand (TAROX_SEQUENCE_SETUP=1) until the window opened again after a change of it shows and sends edits of
+    // P86 and P87 that the user never made (issue 85, item 3; the sequences kept aside below).
+    bool SetupDrawn() { return FastPageDevice() && qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") != 0; }
+    // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
+    bool FastPageDevice() { return Device() && dynamic_cast<THART_QelGenWithRWTableCmds*>(Device()->DeviceHARTEngine()); }
     bool TM450() const { return QLatin1String(Family_.Name) == QLatin1String("tm450"); }
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
     bool Open() const { return Form_ && Form_->isVisible(); }
@@ -711,6 +725,8 @@ protected:
             passwords ? 2 : 0,                            // clear password
             4,                                            // reopen
             UnitChoices().empty() ? 0 : 8,                // a unit chosen
+            SetupDrawn() ? 3 : 0,                         // the Setup menu's fast page mode between openings
+            2,                                            // the device's tick between openings
         };
         for (std::size_t i = 0; i < weights.size(); ++i)
             if (weights[i] > 0)
@@ -771,6 +787,16 @@ protected:
                 if (DrawUnit(Random, Step))
                     return;
                 break;
+            case 12:
+                Step.Kind = akSetup;
+                Step.Value = TFastPageRWModeSwitch::Instance().Enabled() ? QStringLiteral("off") : QStringLiteral("on");
+                Step.Yes = Random.Chance(50);
+                return;
+            case 13:
+                Step.Kind = akTick;
+                Step.Value = Ticked ? QStringLiteral("off") : QStringLiteral("on");
+                Step.Yes = Random.Chance(50);
+                return;
             default: Step.Kind = akSend; return;
             }
         }
@@ -784,7 +810,8 @@ protected:
                                        QStringLiteral("load"),         QStringLiteral("view"),
                                        QStringLiteral("page"),         QStringLiteral("tab"),
                                        QStringLiteral("password set"), QStringLiteral("password clear"),
-                                       QStringLiteral("reopen"),       QStringLiteral("unit")};
+                                       QStringLiteral("reopen"),       QStringLiteral("unit"),
+                                       QStringLiteral("setup"),        QStringLiteral("tick")};
         return kinds;
     }
 
@@ -929,6 +956,9 @@ protected:
     std::map<int, QString> DependentsOf(const TField& Field, int Own)
     {
         std::map<int, QString> named;
+        // The TM450's detection delay (P08) is at most its dead zone (P06): a dead zone below it takes it down.
+        if (TM450() && Own == 6)
+            named[8] = QStringLiteral("the detection delay is at most the dead zone");
         if (const TBaseParamItem* item = BoundItemOf(Field.Widget))
             for (const auto& [number, why] : ModelDependents(item, true))
                 named[number] = why;
@@ -944,7 +974,8 @@ protected:
     }
     // An edit changed only its own value and what the device model names as depending on it. Its own: the
     // parameter the field is bound to or its caption names, the one an earlier edit of it moved alone, the unit
-    // setting a unit choice moved, or the one value it changed.
+    // setting a unit choice moved, the one value it changed, or the one of those it changed that the others depend
+    // on.
     void CheckAlong(const TField& Field, const TStep& Step, const std::map<int, double>& Before,
                     const std::map<int, double>& Changed)
     {
@@ -959,6 +990,15 @@ protected:
                     own = number;
         if (own < 0 && Changed.size() == 1)
             own = Changed.begin()->first;
+        // Else the one of those it changed on which the others depend.
+        for (const auto& [candidate, value] : Changed) {
+            if (own >= 0)
+                break;
+            const std::map<int, QString> named = DependentsOf(Field, candidate);
+            if (std::all_of(Changed.begin(), Changed.end(),
+                            [&](const auto& Other) { return Other.first == candidate || named.count(Other.first); }))
+                own = candidate;
+        }
         const std::map<int, QString> named = DependentsOf(Field, own);
         QStringList stray;
         for (const auto& [number, value] : Changed)
@@ -1761,7 +1801,7 @@ protected:
         const TFieldEdit* unholdable = any && Step.Yes ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
         Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
-        Took(QStringLiteral("reopen"));
+        Took(Step.Kind == akSetup ? QStringLiteral("setup") : Step.Kind == akTick ? QStringLiteral("tick") : QStringLiteral("reopen"));
         const bool closes = Form_->CloseQuery();
         // Yes writes first; the window closes once the write has ended well.
         if (Idle(QStringLiteral("the close")))
@@ -1829,7 +1869,9 @@ protected:
         }
         case akSetPassword:
         case akClearPassword: ASSERT_NO_FATAL_FAILURE(DoPassword(Step)); break;
-        case akReopen: DoClose(Step); break;
+        case akReopen:
+        case akSetup:
+        case akTick: DoClose(Step); break;
         case akRefuse: DoRefuse(Step); break;
         }
     }
@@ -1856,7 +1898,7 @@ protected:
         if (!differs.isEmpty())
             Fail(QStringLiteral("device"), QStringLiteral("the device holds what the user did not send: ")
                                                + differs.join(QStringLiteral("; ")));
-        if ((Step.Kind == akReopen && Closing) || !Open())
+        if ((Closes(Step) && Closing) || !Open())
             return;
         if (THARTQelGenericPrgWForm* maker = Maker()) {
             const std::set<Integer> marked = maker->UnsentParameterEdits();
@@ -1894,6 +1936,24 @@ protected:
         CheckDeviceWindows();
     }
 
+    static bool Closes(const TStep& Step)
+    {
+        return Step.Kind == akReopen || Step.Kind == akSetup || Step.Kind == akTick;
+    }
+    // A step that closed the window: the Setup menu's choice made, or the device's row ticked, while it is closed;
+    // what the device list and the device's windows show then is read again.
+    void BetweenOpenings(const TStep& Step)
+    {
+        if (Step.Kind == akSetup)
+            TFastPageRWModeSwitch::Instance().SetEnabled(Step.Value == QLatin1String("on"));
+        if (Step.Kind == akTick)
+            SetTick(Step.Value == QLatin1String("on"));
+        Idle(QStringLiteral("the choice between two openings"));
+        CheckListRow();
+        CheckTick();
+        CheckDeviceWindows();
+    }
+
     // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
     void InWindow(const std::function<void()>& Steps)
     {
@@ -1919,10 +1979,38 @@ protected:
         Window = nullptr;
         Idle(QStringLiteral("the window's close"));
         CheckListRow();
+        CheckTick();
         CheckDeviceWindows();
     }
 
     // ---- the device's other views: its row of the device list and its measuring and trend windows
+
+    // The device's row ticked or unticked with its check box, as the user clicks it.
+    void SetTick(bool On)
+    {
+        auto* list = List->findChild<QTreeWidget*>();
+        QTreeWidgetItem* row = list ? list->topLevelItem(0) : nullptr;
+        if (!row) {
+            Fail(QStringLiteral("device list"), QStringLiteral("the device has no row to tick"));
+            return;
+        }
+        row->setCheckState(0, On ? Qt::Checked : Qt::Unchecked);
+        Ticked = On;
+        Idle(On ? QStringLiteral("the tick") : QStringLiteral("the untick"));
+    }
+    // The device's row keeps the user's tick; an unticked device shows no measuring window.
+    void CheckTick()
+    {
+        if (List->RowChecked(0) != Ticked)
+            Fail(QStringLiteral("device list"), QStringLiteral("the device's row is %1, the user %2 it")
+                                                    .arg(List->RowChecked(0) ? QStringLiteral("ticked")
+                                                                             : QStringLiteral("unticked"),
+                                                         Ticked ? QStringLiteral("ticked") : QStringLiteral("unticked")));
+        auto* measuring = Device() ? dynamic_cast<QWidget*>(Device()->DeviceMeasWin()) : nullptr;
+        if (!Ticked && measuring && measuring->isVisible())
+            Fail(QStringLiteral("device windows"),
+                 QStringLiteral("the measuring window of the unticked device still shows: \"%1\"").arg(measuring->windowTitle()));
+    }
 
     // The device list's row, once the programming window has closed, shows the device's identity as the device
     // holds it: the window hands what it read and wrote over to the row.
@@ -2054,12 +2142,15 @@ protected:
                     if (Model.Any())
                         note << QStringLiteral("unsent: ") + Model.Describe();
                     run.Notes << note.join(QStringLiteral("; "));
-                    if (step.Kind == akReopen && Closing) {
+                    if (Closes(step) && Closing) {
                         closedByStep = true;
                         break;
                     }
                 }
             });
+            // What the user does while the window is closed, before opening it again.
+            if (closedByStep && !Failure)
+                BetweenOpenings(run.Steps.back());
             if (!closedByStep && !Failure && StepIndex + 1 < total)
                 Fail(QStringLiteral("close"), QStringLiteral("the window closed by itself"));
         }
@@ -2116,6 +2207,8 @@ protected:
     bool EditedSinceSend = false;
     // The step closed the window: the script lets its modal loop end.
     bool Closing = false;
+    // The device's row is ticked in the device list, as the user left it.
+    bool Ticked = false;
 };
 
 int EnvironmentNumber(const char* Name, int Default)
@@ -2142,12 +2235,21 @@ std::map<QString, QString> NotOffered(const char* Family)
         const QString generic = QStringLiteral("the generic window has no settings files, no Basic view, no device "
                                                "password and no unit of its own; its fields are written by \"Send\" "
                                                "or the buttons beside them");
-        return {{QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
+        return {{QStringLiteral("setup"), QStringLiteral("the generic devices are read by no table pages, which the "
+                                                         "Setup menu's \"Fast page read/write mode\" chooses how")},
+                {QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
                 {QStringLiteral("load"), generic},         {QStringLiteral("view"), generic},
                 {QStringLiteral("password set"), generic}, {QStringLiteral("password clear"), generic},
                 {QStringLiteral("unit"), generic},
                 {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}};
     }
+    if (QLatin1String(Family) != QLatin1String("y320") && QLatin1String(Family) != QLatin1String("yk320"))
+        return {{QStringLiteral("setup"), QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
+                                                         "page read/write mode\" does not reach it")}};
+    if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") == 0)
+        return {{QStringLiteral("setup"), QStringLiteral("drawn by hand only (TAROX_SEQUENCE_SETUP=1) until the window "
+                                                         "opened after a change of the fast page mode makes no edits of "
+                                                         "its own (kept aside below)")}};
     return {};
 }
 
@@ -2590,6 +2692,23 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\" "
      "text \"NC\u0151U\"\n"
      "send\n"},
+    // A dead zone below the detection delay takes the detection delay down with it, which the device model names.
+    {"tm450_a_dead_zone_below_the_detection_delay_takes_it_along", "tm450",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/KozeliBlokkolasSpinEdit\" number \"0.350\" 0.35 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/MinimalisMeresiTavolsagSpinEdit\" number \"0.325\" 0.325 3\n"
+     "send\n"},
+    // The device unticked and ticked again in the device list between openings, a tag sent in between: the row
+    // keeps the user's tick, the unticked device shows no measuring window, and the trend window names the new tag.
+    {"ln330_a_tick_changed_between_openings_is_kept", "ln330",
+     "tick off no\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"T1\"\n"
+     "send\n"
+     "tick on yes\n"
+     "view\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
@@ -2698,6 +2817,19 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
+    // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
+    // opened again marks P86 and P87 as unsent edits nobody made (issue 85, item 3), and its "Send" writes them
+    // into the device as 0.
+    {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
+     "setup fastpage off yes\n"
+     "refresh no\n"},
+    {"y320_a_send_after_the_fast_page_mode_changed_writes_nothing_unedited", "y320",
+     "setup fastpage off no\n"
+     "send\n"},
+    {"yk320_the_fast_page_mode_changed_between_openings_makes_no_edit", "yk320",
+     "view\n"
+     "setup fastpage off no\n"
+     "view\n"},
     // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the
     // device's value at a later read, unmarked and without a question.
     {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",

@@ -32,7 +32,11 @@ enum TActionKind {
     akSetPassword,   // a device password set: Value typed into the dialog
     akClearPassword, // the device password cleared
     akReopen,        // the window closed (Yes or No to its question) and opened again
-    akRefuse,        // a number field given keys it refuses as a whole (Edit.Keys)
+    akRefuse,        // a field given keys it refuses as a whole (Edit.Keys)
+    akSetup,         // the window closed (Yes or No to its question), the Setup menu's "Fast page read/write mode"
+                     // set to Value ("on" or "off"), and the window opened again
+    akTick,          // the window closed (Yes or No), the device's row of the device list ticked (Value "on") or
+                     // unticked ("off") while its measuring and trend windows are open, and the window opened again
 };
 
 struct TStep
