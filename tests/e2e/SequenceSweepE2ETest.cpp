@@ -1,25 +1,27 @@
-// Sequences of the programming windows' own actions, swept: each family's window is opened on its simulated
-// device as the program opens it, and a seeded random sequence of what a user does in it runs there: fields
-// edited (numbers, texts, dates, drop-down lists, check boxes, unit choices among them, found in the window as the
-// field sweep finds them; now and then keys a field refuses: a letter, a second separator, a number too large or
-// beyond the field's limits, a fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
-// the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
-// opened again, the device's row of the device list ticked or unticked, or the Setup menu's "Fast page read/write
-// mode" changed, before it opens again. A model follows what the device must hold and which edits the user has not sent yet; after
-// every step the simulated device must hold what the model says, an edit must change in the window nothing but its
-// own value and what the device model names as depending on it, the window must mark exactly the edits not
-// sent and show them, every field of every page in both views that shows a value of the device with no unsent edit
-// must show what the device holds, a write must name in its outcome line what the device took and a Send's outcome
-// must not stand beside a newer edit. The device is found and its programming window opened through the network's
-// device list, as the user does, with the device's measuring and trend windows open beside: after every step these
-// name the device by the tag it holds, and after every close the list's row shows its tag, descriptor, date, message
-// and polling address as it holds them. A failing sequence is shrunk to the shortest that fails the same way and
-// printed with its seed and steps; the sequences that found a fault are kept below and replayed one by one. Each
-// family's run prints how many actions of each kind it took. More by hand: TAROX_SEQUENCE_SEEDS (how many),
-// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_LOCALES (the user's
-// formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a
-// kind of action the window offers that the run took none of); TAROX_SEQUENCE_REPORT prints a kept sequence's
-// steps as it replays.
+// Sequences of the programming windows' own actions, swept: each family's device is found through the network's
+// device list and its window opened from there, as the user does, with the device's measuring and trend windows open
+// beside; a seeded random sequence of what a user does runs in the window: fields edited (numbers, texts, dates,
+// drop-down lists, check boxes, unit choices among them, found in the window as the field sweep finds them; now and
+// then keys a field refuses: a letter, a second separator, a number too large or beyond the field's limits, a
+// fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to
+// file...", "Load from file..." of a file saved earlier, the Basic/Advanced switch, pages and tabs, the device
+// password set and cleared, and the window closed and opened again, the device's row ticked or unticked in between.
+// An action a sequence has not taken yet is drawn more often. A model follows what the device must hold and which
+// edits the user has not sent yet; after every step the simulated device must hold what the model says, an edit must
+// change in the window nothing but its own value and what the device model names as depending on it, the window must
+// mark exactly the edits not sent and show them, every field of every page in both views that shows a value of the
+// device with no unsent edit must show what the device holds, the measuring and trend windows must name the device
+// by the tag it holds, a write must name in its outcome line what the device took and a Send's outcome must not stand
+// beside a newer edit; after every close the device list's row shows the device's identity as it holds it and keeps
+// the user's tick, and an unticked device shows no measuring window. A failing sequence is shrunk to the shortest that
+// fails the same way and printed with its seed and steps; the sequences that found a fault are kept below and
+// replayed one by one. Each family's run prints how many actions of each kind it took. More by hand:
+// TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per
+// sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
+// shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
+// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_SETUP=1 (the
+// Setup menu's "Fast page read/write mode" changed between two openings, see SetupDrawn); TAROX_SEQUENCE_REPORT
+// prints a kept sequence's steps as it replays.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -712,7 +714,7 @@ protected:
             return;
         }
         const bool passwords = PasswordButton(true) != nullptr;
-        const std::vector<int> weights{
+        std::vector<int> weights{
             40,                                           // edit
             SendButton() && SendButton()->isVisible() ? 12 : 0, // send
             RefreshButton() ? 8 : 0,                      // refresh
@@ -722,15 +724,23 @@ protected:
             NodeCount() > 1 ? 12 : 0,                     // page
             TabControls().empty() ? 0 : 6,                // tab
             passwords ? 3 : 0,                            // set password
-            passwords ? 2 : 0,                            // clear password
+            passwords && !Dialogs.CurrentPassword.isEmpty() ? 4 : 0, // clear the password the user knows
             4,                                            // reopen
             UnitChoices().empty() ? 0 : 8,                // a unit chosen
             SetupDrawn() ? 3 : 0,                         // the Setup menu's fast page mode between openings
             2,                                            // the device's tick between openings
         };
-        for (std::size_t i = 0; i < weights.size(); ++i)
+        // Denser: an action the sequence has not taken yet is drawn three times as often (not the views, pages and
+        // tabs, which only bring fields up), so that a sequence of a few dozen steps takes most of what the window
+        // offers.
+        static const QStringList ways{QStringLiteral("view"), QStringLiteral("page"), QStringLiteral("tab")};
+        for (std::size_t i = 0; i < weights.size(); ++i) {
             if (weights[i] > 0)
                 Offered.insert(DrawnKinds()[i]);
+            if (i > 0 && !TakenInSequence.count(DrawnKinds()[i]) && !ways.contains(DrawnKinds()[i]))
+                weights[i] *= 3;
+        }
+
         for (;;) {
             switch (Random.Weighted(weights)) {
             case 0:
@@ -818,7 +828,11 @@ protected:
     // ---- the steps
 
     // An action of the kind was taken (its button clicked, its keys typed, its page brought up).
-    void Took(const QString& Kind) { ++Reached[Kind]; }
+    void Took(const QString& Kind)
+    {
+        ++Reached[Kind];
+        TakenInSequence.insert(Kind);
+    }
 
     void Fail(const QString& Assertion, const QString& Detail)
     {
@@ -2106,6 +2120,7 @@ protected:
         WriteNext.clear();
         EditedSinceSend = false;
         Learned.clear();
+        TakenInSequence.clear();
         Failure.reset();
         Notes.clear();
         Dialogs.Clear();
@@ -2201,6 +2216,9 @@ protected:
     // sequence of a family's run.
     std::set<QString> Offered;
     std::map<QString, int> Reached;
+    // The kinds the running sequence has taken.
+    std::set<QString> TakenInSequence;
+
     // The parameter an edit of a field moved alone, by the field's key: the one it shows.
     std::map<QString, int> Learned;
     // A field was edited since the last "Send" (and is to go with the next).
@@ -2265,9 +2283,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
 {
     QElapsedTimer clock;
     clock.start();
-    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 4);
+    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 8);
     const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
-    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 24);
+    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 30);
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);
         // The user's numbers in the formats of the locales named, in turn by seed (TAROX_SEQUENCE_LOCALES, by default
