@@ -2915,3 +2915,37 @@ void TNodeListForm::DevicesBatchCMDError(const QString& ErrorMsg, Byte DevIndex,
     const TModalResult r = MessageDlg(ErrorMsg, mtError, {mbCancel, mbAbort, mbRetry}, 0, mbCancel);
     RetryReSendMode = r == mrRetry ? rt_errMode_Retry : r == mrAbort ? rt_errMode_Next : rt_errMode_End;
 }
+
+void BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network)
+{
+    TNodeEngineOperations& ops = Form->EngineOps;
+    ops.PollingStateIsProgress = [Network] { return Network->PollingStateIsProgress(); };
+    ops.DevicesPollingOn_ATMeasWindowMode = [Network] { return Network->DevicesPollingOn_ATMeasWindowMode(); };
+    ops.DevicesPollingStop = [Network] { Network->DevicesPollingStop(); };
+    ops.ShowDeviceMeroAblak = [Network](Byte DevIndex, Integer Left, Integer Top) {
+        Network->ShowDeviceMeroAblak(DevIndex, QRect(Left, Top, 0, 0));
+    };
+    ops.HideDeviceMeroAblak = [Network](Byte DevIndex) { Network->HideDeviceMeroAblak(DevIndex); };
+    ops.HideAllDeviceMeroAblak = [Network] { Network->HideAllDeviceMeroAblak(); };
+    ops.MeasWindowNumbers = [Network] { return Network->MeasWindowNumbers(); };
+    ops.VisibleTrendWindowNumbers = [Network] { return Network->VisibleTrendWindowNumbers(); };
+    ops.RecordingIsProgress = [Network] { return Network->RecordingIsProgress(); };
+    ops.PollingUserMaxTimerActive = [Network] { return Network->PollingUserMaxTimerActive(); };
+    ops.PollingSystemMaxTimerActive = [Network] { return Network->PollingSystemMaxTimerActive(); };
+    ops.ShowDeviceProgAblak = [Network](Byte DevIndex) { Network->ShowDeviceProgAblak(DevIndex); };
+    ops.ShowDeviceCalAblak = [Network](Byte DevIndex) { Network->ShowDeviceCalAblak(DevIndex); };
+    ops.ShowDeviceTrendAblak = [Network](Byte DevIndex) { Network->ShowDeviceTrendAblak(DevIndex); };
+    ops.CloseDeviceTrendAblak = [Network](Byte DevIndex, bool FreeAtClose) {
+        Network->CloseDeviceTrendAblak(DevIndex, FreeAtClose);
+    };
+    ops.CloseAllDeviceTrendAblak = [Network](bool FreeAtClose) { Network->CloseAllDeviceTrendAblak(FreeAtClose); };
+    // The engine's own events of the system time limit and the programming and calibration windows. The
+    // node window frees the engine before it goes, so the engine never calls a freed window.
+    Network->OnPollingGlobalMaxTimerProgress = [Form](TObject*, Cardinal Remaining, bool Elapsed) {
+        Form->PollingGlobalMaxTimerProgress(Remaining, Elapsed);
+    };
+    Network->OnDeviceProgWinShow = [Form](TObject*, Integer, Integer) { Form->DeviceProgWinShow(); };
+    Network->OnDeviceProgWinClose = [Form](TObject*, Integer, Integer DevID) { Form->DeviceProgWinClose(DevID); };
+    Network->OnDeviceCalWinShow = [Form](TObject*, Integer, Integer) { Form->DeviceCalWinShow(); };
+    Network->OnDeviceCalWinClose = [Form](TObject*, Integer, Integer DevID) { Form->DeviceCalWinClose(DevID); };
+}

@@ -586,3 +586,8 @@ private:
     TDeviceHozzaferesForm* FBatchForm = nullptr;
     TDeviceHozzaferesForm* FPortOpeningForm = nullptr;
 };
+
+// The polling and window operations the node window asks its network engine for, and the engine's events of the
+// system time limit and the programming and calibration windows, bound as the main window binds them for every
+// network.
+void BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network);

@@ -284,9 +284,6 @@ private:
     void BindNetworkListEvents();
     // Node window events.
     void BindNodeWindowEvents(TNodeListForm* Form);
-    // The polling and window operations the node window asks its network engine for.
-    void BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network);
-
     void AddNodeLogMenuItem(TOneNetworksNodeItem* Item);
     void RemoveNodeLogMenuItem(Integer NodeID);
     TNodeListForm* ActiveNodeForm() const;

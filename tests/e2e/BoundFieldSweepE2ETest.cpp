@@ -192,57 +192,6 @@ const std::map<QString, TWindowDependents>& WindowDependents()
     return list;
 }
 
-// The letter of the segment a second-model item stands for, or nothing for a whole parameter.
-QString SegmentLetter(const TBaseParamItem* Item)
-{
-    const TParamSegmentedType segment = Item->ParameterSegmentedType();
-    return segment >= pst_SegmentedA && segment <= pst_SegmentedD
-               ? QStringLiteral(" ") + QChar(u'A' + (int(segment) - int(pst_SegmentedA)))
-               : QString();
-}
-QString ItemName(const TBaseParamItem* Item)
-{
-    return QStringLiteral("\"%1\" (P%2%3)").arg(Item->Caption()).arg(Item->ParameterNumberID()).arg(SegmentLetter(Item));
-}
-
-// What an edit of a field bound to the second parameter model sets besides its own value, as the device's
-// parameter model names it: the items whose value-name list (and with it the first value it allows) or whose
-// value follow the field's item, and those that follow them in turn; by device parameter, with why.
-std::map<int, QString> ModelDependents(const TBaseParamItem* Item)
-{
-    std::map<int, QString> dependents;
-    auto* items = Item ? dynamic_cast<TParameterItemsPHV3*>(Item->Collection()) : nullptr;
-    if (!items)
-        return dependents;
-    std::set<const TBaseParamItem*> reached{Item};
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int i = 0; i < items->Count(); ++i) {
-            TBaseParamItem* item = items->GetItem(i);
-            TBaseParamItemDependenceSettings* settings = item ? item->DependenceSettings() : nullptr;
-            if (!settings || reached.count(item))
-                continue;
-            const std::pair<TBaseDependenceSettings*, const char*> kinds[] = {
-                {settings->ValueNameTableDependenceSettings(), "value-name list, and with it its first allowed value,"},
-                {settings->ValueNameTableSecondaryDependenceSettings(),
-                 "value-name group, and with it its first allowed value,"},
-                {settings->ValueGetDependenceSettings(), "value"},
-            };
-            for (const auto& [dependence, what] : kinds)
-                if (dependence && dependence->IsActive() && reached.count(dependence->DependenceParamItem())) {
-                    reached.insert(item);
-                    grew = true;
-                    QString& why = dependents[item->ParameterNumberID()];
-                    why += QStringLiteral("%1%2 takes its %3 from %4 (the device's parameter model)")
-                               .arg(why.isEmpty() ? QString() : QStringLiteral("; "), ItemName(item),
-                                    QString::fromLatin1(what), ItemName(dependence->DependenceParamItem()));
-                    break;
-                }
-        }
-    }
-    return dependents;
-}
-
 QString ObjectNameOf(const QString& Key)
 {
     return Key.section(QLatin1Char('/'), -1);

@@ -29,6 +29,14 @@ void TNetworkE2ETest::Start(TCarrier Carrier)
         Host.SetModel(&Line);
     }
     Host.Start();
+    ASSERT_NO_FATAL_FAILURE(OpenTransport());
+    Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
+    Net->SetComEngine(Com.get());
+    Net->SetOnlyFirstDetect(false);
+}
+
+void TNetworkE2ETest::OpenTransport()
+{
     Com.reset(Create<TComEngine>());
     Com->SetComMode(tComM_SerialPort);
     Com->SetPort(Host.PortPath());
@@ -38,9 +46,6 @@ void TNetworkE2ETest::Start(TCarrier Carrier)
     Com->SetLogForm(&Log);
     Com->Open();
     ASSERT_TRUE(Com->Connected()) << "the program could not open the simulator's port " << Com->Port().toStdString();
-    Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
-    Net->SetComEngine(Com.get());
-    Net->SetOnlyFirstDetect(false);
 }
 
 void TNetworkE2ETest::TearDown()

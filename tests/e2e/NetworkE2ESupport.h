@@ -6,6 +6,7 @@
 
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
+#include "shell/HARTNetwork.h"
 #include "hart/HARTGeneric.h"
 #include "sim/MUT847Modem.h"
 #include "sim/PtyHost.h"
@@ -47,14 +48,21 @@ inline QString PortLostSendError(const QString& Port)
 
 // A timer that runs only when the test fires it.
 
-// The concrete network of the tests: a generic device object with a plain generic driver for every device,
-// unless the test supplies its own factory (nullptr from it: not supported).
-class TTestHARTNetwork : public TBaseHARTNetwork
+// The concrete network of the tests, the program's own engine: a generic device object with a plain generic driver
+// for every device, unless the test supplies its own factory (nullptr from it: not supported), which may be the
+// program's (ProgramFactory).
+class TTestHARTNetwork : public THARTNetwork
 {
 public:
     using TFactory =
         std::function<THARTNetworkDeviceObject*(TTestHARTNetwork* Network, const TDevice& Device, Integer DevID)>;
-    using TBaseHARTNetwork::TBaseHARTNetwork;
+    using THARTNetwork::THARTNetwork;
+
+    // The device objects the program makes, following its settings (the "Fast page read/write mode").
+    static THARTNetworkDeviceObject* ProgramFactory(TTestHARTNetwork* Network, const TDevice& Device, Integer DevID)
+    {
+        return Network->THARTNetwork::CreateDeviceByIdent(Device, DevID);
+    }
 
     THARTNetworkDeviceObject* CreateDeviceByIdent(const TDevice& aDevice, Integer DevID) override
     {
@@ -80,6 +88,9 @@ protected:
     // and binds the engine. A fatal failure when the port does not open: call it inside ASSERT_NO_FATAL_FAILURE,
     // so that the test ends there.
     void Start(TCarrier Carrier = crLine);
+    // A new transport on the host's port, opened (Start's): where the one before went with a node window that held
+    // it. A fatal failure when the port does not open.
+    void OpenTransport();
     void TearDown() override;
 
     // Turns the event loop until Condition holds; false only for a hung program (support/TestSupport.h).

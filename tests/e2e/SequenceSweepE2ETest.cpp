@@ -1,19 +1,27 @@
-// Sequences of the programming windows' own actions, swept: each family's window is opened on its simulated
-// device as the program opens it, and a seeded random sequence of what a user does in it runs there: fields
-// edited (numbers, texts, dates, drop-down lists, check boxes, unit choices among them, found in the window as the
-// field sweep finds them), "Send", "Refresh", "Save to file...", "Load from file..." of a file saved earlier,
-// the Basic/Advanced switch, pages and tabs, the device password set and cleared, and the window closed and
-// opened again. A model follows what the device must hold and which edits the user has not sent yet; after
-// every step the simulated device must hold what the model says, the window must mark exactly the edits not
-// sent and show them, every field of every page in both views that shows a value of the device with no unsent edit
-// must show what the device holds, a write must name in its outcome line what the device took and a Send's outcome
-// must not stand beside a newer edit. A failing sequence is shrunk to the shortest that fails the same way and
-// printed with its seed and steps; the sequences that found a fault are kept below and replayed one by one. Each
-// family's run prints how many actions of each kind it took. More by hand: TAROX_SEQUENCE_SEEDS (how many),
-// TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per sequence), TAROX_SEQUENCE_LOCALES (the user's
-// formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a
-// kind of action the window offers that the run took none of); TAROX_SEQUENCE_REPORT prints a kept sequence's
-// steps as it replays.
+// Sequences of the programming windows' own actions, swept: each family's device is found through the network's
+// device list and its window opened from there, as the user does, with the device's measuring and trend windows open
+// beside; a seeded random sequence of what a user does runs in the window: fields edited (numbers, texts, dates,
+// drop-down lists, check boxes, unit choices among them, found in the window as the field sweep finds them; now and
+// then keys a field refuses: a letter, a second separator, a number too large or beyond the field's limits, a
+// fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to
+// file...", "Load from file..." of a file saved earlier, the Basic/Advanced switch, pages and tabs, the device
+// password set and cleared, and the window closed and opened again, the device's row ticked or unticked in between.
+// An action a sequence has not taken yet is drawn more often. A model follows what the device must hold and which
+// edits the user has not sent yet; after every step the simulated device must hold what the model says, an edit must
+// change in the window nothing but its own value and what the device model names as depending on it, the window must
+// mark exactly the edits not sent and show them, every field of every page in both views that shows a value of the
+// device with no unsent edit must show what the device holds, the measuring and trend windows must name the device
+// by the tag it holds, a write must name in its outcome line what the device took and a Send's outcome must not stand
+// beside a newer edit; after every close the device list's row shows the device's identity as it holds it and keeps
+// the user's tick, and an unticked device shows no measuring window. A failing sequence is shrunk to the shortest that
+// fails the same way and printed with its seed and steps; the sequences that found a fault are kept below and
+// replayed one by one. Each family's run prints how many actions of each kind it took. More by hand:
+// TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per
+// sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
+// shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
+// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_SETUP=1 (the
+// Setup menu's "Fast page read/write mode" changed between two openings, see SetupDrawn); TAROX_SEQUENCE_REPORT
+// prints a kept sequence's steps as it replays.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -28,6 +36,12 @@
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
+#include "progwindows/FastPageRWMode.h"
+#include "drivers/HARTQelGenWithRWTableCommands.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeNetworkSettings.h"
+#include "platform/DateUtils.h"
+#include "platform/SysUtils.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelDevice.h"
 #include "sim/SimTM450Device.h"
@@ -279,19 +293,72 @@ protected:
     }
     void TearDown() override
     {
+        CloseTheDevicesWindows();
+        ForgetTheList();
+        TFastPageRWModeSwitch::Instance().SetEnabled(true);
         TFamilyNetworkE2ETest::TearDown();
         UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
     }
+    // The device found by the network's device list, as the user finds it ("Detect", which reads the tags too),
+    // its object made as the program makes it, the list's operations bound to the network as the main window binds
+    // them; its measuring and trend windows open beside, so that what they show of the device is read after every
+    // step too.
     void Connect()
     {
         if (!Generic())
-            Net->Factory = CreateMakerFamilyDevice;
-        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+            Net->Factory = TTestHARTNetwork::ProgramFactory;
+        Com->SetWaitTimeout(400);
+        List.reset(Create<TNodeListForm>(nullptr, 1));
+        TOwnedPtr<TNodeNetworkSettingsHolder> settings = CreateOwned<TNodeNetworkSettingsHolder>(nullptr);
+        settings->SetSpecialDetectOn(true);
+        settings->SetSDStartAddress(1);
+        settings->SetSDEndAddress(1);
+        settings->SetOnlyFirstDetect(false);
+        settings->SetMaxRetryCount(0);
+        List->SetMyNodeNetworkSettings(settings.get());
+        List->SetHartNetwork(Net.get());
+        List->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+        Net->SetAskUser(AskHARTNetworkQuestionWithDialogs);
+        BindNodeEngineOperations(List.get(), Net.get());
+        bool detected = false;
+        List->OnDeviceDetectEnd = [&detected](TObject*, Integer, Integer) { detected = true; };
+        List->NodeDetectStart();
+        ASSERT_TRUE(WaitFor([&] { return detected; }));
+        List->OnDeviceDetectEnd = nullptr;
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Net->GetDeviceCount(), 1);
+        List->SelectRow(0);
+        // Ticked, as the user ticks a device to watch its values; its measuring window opens as polling opens it.
+        SetTick(true);
+        List->EngineOps.ShowDeviceMeroAblak(0, 0, 0);
+        List->EngineOps.ShowDeviceTrendAblak(0);
+        ASSERT_TRUE(WaitIdle());
+    }
+    // The device list goes, and with it the network and the transport it holds, as the node window does.
+    void ForgetTheList()
+    {
+        if (!List)
+            return;
+        List.reset();
+        (void)Net.release();
+        (void)Com.release();
+    }
+    void CloseTheDevicesWindows()
+    {
+        if (!Net || !List)
+            return;
+        List->EngineOps.CloseAllDeviceTrendAblak(true);
+        List->EngineOps.HideAllDeviceMeroAblak();
+        WaitIdle();
     }
     // A fresh device and a fresh network: a sequence starts where every other starts.
     void Fresh()
     {
-        Net.reset();
+        CloseTheDevicesWindows();
+        ForgetTheList();
+        // The Setup menu's choices as the program starts.
+        TFastPageRWModeSwitch::Instance().SetEnabled(true);
+        ASSERT_NO_FATAL_FAILURE(OpenTransport());
         WithSims([&] {
             Line.Detach(Sim);
             Sims.clear();
@@ -307,6 +374,12 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
+    // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages: by
+    // hand (TAROX_SEQUENCE_SETUP=1) until the window opened again after a change of it shows and sends edits of
+    // P86 and P87 that the user never made (issue 85, item 3; the sequences kept aside below).
+    bool SetupDrawn() { return FastPageDevice() && qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") != 0; }
+    // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
+    bool FastPageDevice() { return Device() && dynamic_cast<THART_QelGenWithRWTableCmds*>(Device()->DeviceHARTEngine()); }
     bool TM450() const { return QLatin1String(Family_.Name) == QLatin1String("tm450"); }
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
     bool Open() const { return Form_ && Form_->isVisible(); }
@@ -504,8 +577,8 @@ protected:
         for (const TField& field : fields) {
             const auto pending = Model.Fields().find(field.Key);
             // A text the device cannot hold is corrected soon, as the user does once told.
-            const bool refused = pending != Model.Fields().end() && PackedText(field)
-                                 && !UnholdableIn(pending->second.Edit.Text).isEmpty();
+            const bool refused = pending != Model.Fields().end()
+                                 && !UnholdableIn(field, pending->second.Edit.Text).isEmpty();
             weights.push_back(Units ? (UnitChoice(field) ? 1 : 0) : refused ? 6 : UnitChoice(field) ? 8 : 1);
         }
         for (int attempt = 0; attempt < 8; ++attempt) {
@@ -520,7 +593,7 @@ protected:
             QString why;
             switch (field.Kind) {
             case fkNumber:
-                if (Random.Chance(12) && RefusedNumber(field, Random.Below(4), Random.Chance(50), edit, why)) {
+                if (Random.Chance(12) && RefusedNumber(field, Random.Below(5), Random.Chance(50), edit, why)) {
                     Step.Kind = akRefuse;
                     Step.Key = field.Key;
                     Step.Field = fkNumber;
@@ -541,10 +614,13 @@ protected:
                 QString text;
                 for (int i = 0; i < length; ++i)
                     text += letters[Random.Below(int(letters.size()))];
-                // A character packed ASCII cannot hold, in place of one of the letters.
-                static const QStringList unholdable{QStringLiteral("~"), QStringLiteral("\u00E9"),
+                // A character the device cannot hold, in place of one of the letters: beyond packed ASCII, or beyond
+                // ISO 8859-1 in the long tag (a Hungarian letter, the euro sign).
+                static const QStringList unpackable{QStringLiteral("~"), QStringLiteral("\u00E9"),
                                                     QStringLiteral("\u20AC")};
-                if (PackedText(field) && length > 1 && Random.Chance(15))
+                static const QStringList beyondLatin1{QStringLiteral("\u0151"), QStringLiteral("\u20AC")};
+                const QStringList& unholdable = Latin1Text(field) ? beyondLatin1 : unpackable;
+                if ((PackedText(field) || Latin1Text(field)) && length > 1 && Random.Chance(15))
                     text.replace(Random.Below(length), 1, unholdable[Random.Below(int(unholdable.size()))]);
                 edit.Text = edit.Keys = text;
                 break;
@@ -638,7 +714,7 @@ protected:
             return;
         }
         const bool passwords = PasswordButton(true) != nullptr;
-        const std::vector<int> weights{
+        std::vector<int> weights{
             40,                                           // edit
             SendButton() && SendButton()->isVisible() ? 12 : 0, // send
             RefreshButton() ? 8 : 0,                      // refresh
@@ -648,13 +724,23 @@ protected:
             NodeCount() > 1 ? 12 : 0,                     // page
             TabControls().empty() ? 0 : 6,                // tab
             passwords ? 3 : 0,                            // set password
-            passwords ? 2 : 0,                            // clear password
+            passwords && !Dialogs.CurrentPassword.isEmpty() ? 4 : 0, // clear the password the user knows
             4,                                            // reopen
             UnitChoices().empty() ? 0 : 8,                // a unit chosen
+            SetupDrawn() ? 3 : 0,                         // the Setup menu's fast page mode between openings
+            2,                                            // the device's tick between openings
         };
-        for (std::size_t i = 0; i < weights.size(); ++i)
+        // Denser: an action the sequence has not taken yet is drawn three times as often (not the views, pages and
+        // tabs, which only bring fields up), so that a sequence of a few dozen steps takes most of what the window
+        // offers.
+        static const QStringList ways{QStringLiteral("view"), QStringLiteral("page"), QStringLiteral("tab")};
+        for (std::size_t i = 0; i < weights.size(); ++i) {
             if (weights[i] > 0)
                 Offered.insert(DrawnKinds()[i]);
+            if (i > 0 && !TakenInSequence.count(DrawnKinds()[i]) && !ways.contains(DrawnKinds()[i]))
+                weights[i] *= 3;
+        }
+
         for (;;) {
             switch (Random.Weighted(weights)) {
             case 0:
@@ -711,6 +797,16 @@ protected:
                 if (DrawUnit(Random, Step))
                     return;
                 break;
+            case 12:
+                Step.Kind = akSetup;
+                Step.Value = TFastPageRWModeSwitch::Instance().Enabled() ? QStringLiteral("off") : QStringLiteral("on");
+                Step.Yes = Random.Chance(50);
+                return;
+            case 13:
+                Step.Kind = akTick;
+                Step.Value = Ticked ? QStringLiteral("off") : QStringLiteral("on");
+                Step.Yes = Random.Chance(50);
+                return;
             default: Step.Kind = akSend; return;
             }
         }
@@ -724,14 +820,19 @@ protected:
                                        QStringLiteral("load"),         QStringLiteral("view"),
                                        QStringLiteral("page"),         QStringLiteral("tab"),
                                        QStringLiteral("password set"), QStringLiteral("password clear"),
-                                       QStringLiteral("reopen"),       QStringLiteral("unit")};
+                                       QStringLiteral("reopen"),       QStringLiteral("unit"),
+                                       QStringLiteral("setup"),        QStringLiteral("tick")};
         return kinds;
     }
 
     // ---- the steps
 
     // An action of the kind was taken (its button clicked, its keys typed, its page brought up).
-    void Took(const QString& Kind) { ++Reached[Kind]; }
+    void Took(const QString& Kind)
+    {
+        ++Reached[Kind];
+        TakenInSequence.insert(Kind);
+    }
 
     void Fail(const QString& Assertion, const QString& Detail)
     {
@@ -804,14 +905,10 @@ protected:
             edit.BySend = false;
             WriteNext = field.Key;
         }
-        // A TM450 generator mode is no choice of a volume unit: the one the window holds (the device's, or one the
-        // user chose) stays.
-        if (TM450() && field.Key.endsWith(QLatin1String("/CurrenGeneratorMode_ComboBox")) && changed.count(2))
-            Fail(QStringLiteral("edit"), QStringLiteral("choosing the generator mode \"%1\" moved the volume unit P02 "
-                                                        "from %2 to %3")
-                                             .arg(Step.Edit.Text)
-                                             .arg(before.count(2) ? before.at(2) : -1)
-                                             .arg(changed.at(2)));
+        // What the edit changed besides its own value must be what the device model names as depending on it (a
+        // length converted into the length unit chosen): a TM450 generator mode is no choice of a volume unit, a
+        // damping moves nothing else.
+        CheckAlong(field, Step, before, changed);
         if (changed.size() > 1) {
             QStringList along;
             for (const auto& [number, value] : changed)
@@ -826,6 +923,111 @@ protected:
         if (TM450())
             PutBackAtTheDevicesUnits();
         EditedSinceSend = EditedSinceSend || (edit.BySend && Model.AnyBySend());
+    }
+
+    // The parameters of the device that choose units, with the quantities whose unit each chooses and the
+    // parameters that stand for units it chooses along (a calculation system's length and volume units), as the
+    // device model keeps them: the Lx330s' and the Y310's engineering system (P00) chooses the length unit and the
+    // speeds' unit; the Y320s' chooses the volume unit among its own too, whose digit P02 holds; the TM450's
+    // calculation system (P00) its length (P01) and volume unit (P02), each of which the device holds as its own
+    // code.
+    struct TUnitSetting
+    {
+        std::set<int> Quantities;
+        std::set<int> Units;
+    };
+    std::map<int, TUnitSetting> UnitSettings() const
+    {
+        const QLatin1String family(Family_.Name);
+        if (TM450())
+            return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
+        if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
+            return {{0, {{1, 2, 3, 4}, {2}}}, {2, {{4}, {}}}};
+        if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
+            return {{0, {{1, 2, 3}, {}}}};
+        return {};
+    }
+    // The device's parameters that hold a measure of one of the quantities, by the units the device holds them in:
+    // its parameters, and the universal values some of them are (the range).
+    std::set<int> ParametersMeasuring(const std::set<int>& Quantities)
+    {
+        std::set<int> numbers;
+        const TDeviceViews device = DeviceViews();
+        for (const auto& [name, value] : Model.Device()) {
+            int number = -1;
+            if (!IdentityName(name))
+                number = name.mid(1).toInt();
+            else if (const auto shared = device.Shared.find(name); shared != device.Shared.end())
+                number = shared->second;
+            if (number >= 0 && Quantities.count(QuantityOf(Byte(value.Unit))))
+                numbers.insert(number);
+        }
+        return numbers;
+    }
+    // The parameters an edit of the field may change besides its own (Own), with why: those the device's parameter
+    // model names for a field bound to it (their value-name lists, values or units follow its item), and, for a unit
+    // setting, the units it chooses along and the parameters that hold a measure in a unit it chooses.
+    std::map<int, QString> DependentsOf(const TField& Field, int Own)
+    {
+        std::map<int, QString> named;
+        // The TM450's detection delay (P08) is at most its dead zone (P06): a dead zone below it takes it down.
+        if (TM450() && Own == 6)
+            named[8] = QStringLiteral("the detection delay is at most the dead zone");
+        if (const TBaseParamItem* item = BoundItemOf(Field.Widget))
+            for (const auto& [number, why] : ModelDependents(item, true))
+                named[number] = why;
+        const std::map<int, TUnitSetting> settings = UnitSettings();
+        if (const auto setting = settings.find(Own); setting != settings.end()) {
+            for (int number : setting->second.Units)
+                named[number] = QStringLiteral("a unit P%1 chooses").arg(Own);
+            for (int number : ParametersMeasuring(setting->second.Quantities))
+                if (number != Own)
+                    named.emplace(number, QStringLiteral("held in a unit P%1 chooses").arg(Own));
+        }
+        return named;
+    }
+    // An edit changed only its own value and what the device model names as depending on it. Its own: the
+    // parameter the field is bound to or its caption names, the one an earlier edit of it moved alone, the unit
+    // setting a unit choice moved, the one value it changed, or the one of those it changed that the others depend
+    // on.
+    void CheckAlong(const TField& Field, const TStep& Step, const std::map<int, double>& Before,
+                    const std::map<int, double>& Changed)
+    {
+        if (Changed.empty())
+            return;
+        int own = Field.Parameter;
+        if (const auto learned = Learned.find(Field.Key); own < 0 && learned != Learned.end())
+            own = learned->second;
+        if (own < 0 && UnitChoice(Field))
+            for (const auto& [number, setting] : UnitSettings())
+                if (own < 0 && Changed.count(number))
+                    own = number;
+        if (own < 0 && Changed.size() == 1)
+            own = Changed.begin()->first;
+        // Else the one of those it changed on which the others depend.
+        for (const auto& [candidate, value] : Changed) {
+            if (own >= 0)
+                break;
+            const std::map<int, QString> named = DependentsOf(Field, candidate);
+            if (std::all_of(Changed.begin(), Changed.end(),
+                            [&](const auto& Other) { return Other.first == candidate || named.count(Other.first); }))
+                own = candidate;
+        }
+        const std::map<int, QString> named = DependentsOf(Field, own);
+        QStringList stray;
+        for (const auto& [number, value] : Changed)
+            if (number != own && !named.count(number))
+                stray << QStringLiteral("P%1 %2 -> %3")
+                             .arg(number)
+                             .arg(Before.count(number) ? Before.at(number) : qQNaN())
+                             .arg(value);
+        if (!stray.isEmpty())
+            Fail(QStringLiteral("along"),
+                 QStringLiteral("the edit of \"%1\" to %2 changed %3 along%4, which the device model does not name as "
+                                "depending on it")
+                     .arg(Field.Caption, Step.Edit.Keys.isEmpty() ? Step.Edit.Text : Step.Edit.Keys,
+                          stray.join(QStringLiteral(", ")),
+                          own >= 0 ? QStringLiteral(" with its own P%1").arg(own) : QString()));
     }
 
     // The TM450 keeps its units as codes and its range beside them, not as the window's parameters: the
@@ -978,8 +1180,7 @@ protected:
     const TFieldEdit* UnholdableEdit(bool BySend, const QString& WriteKey = {}) const
     {
         for (const auto& [key, edit] : Model.Fields())
-            if ((BySend ? edit.BySend : key == WriteKey) && PackedText(edit.Field)
-                && !UnholdableIn(edit.Edit.Text).isEmpty())
+            if ((BySend ? edit.BySend : key == WriteKey) && !UnholdableIn(edit.Field, edit.Edit.Text).isEmpty())
                 return &edit;
         return nullptr;
     }
@@ -991,7 +1192,7 @@ protected:
         bool named = BoxNames(Refused.Field);
         for (const auto& [key, edit] : Model.Fields())
             named = named
-                    || (edit.BySend == Refused.BySend && PackedText(edit.Field) && !UnholdableIn(edit.Edit.Text).isEmpty()
+                    || (edit.BySend == Refused.BySend && !UnholdableIn(edit.Field, edit.Edit.Text).isEmpty()
                         && BoxNames(edit.Field));
         if (!named)
             Fail(QStringLiteral("refusal"), QStringLiteral("%1 with \"%2\" typed into \"%3\" was not refused naming the "
@@ -1614,7 +1815,7 @@ protected:
         const TFieldEdit* unholdable = any && Step.Yes ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
         Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
-        Took(QStringLiteral("reopen"));
+        Took(Step.Kind == akSetup ? QStringLiteral("setup") : Step.Kind == akTick ? QStringLiteral("tick") : QStringLiteral("reopen"));
         const bool closes = Form_->CloseQuery();
         // Yes writes first; the window closes once the write has ended well.
         if (Idle(QStringLiteral("the close")))
@@ -1682,7 +1883,9 @@ protected:
         }
         case akSetPassword:
         case akClearPassword: ASSERT_NO_FATAL_FAILURE(DoPassword(Step)); break;
-        case akReopen: DoClose(Step); break;
+        case akReopen:
+        case akSetup:
+        case akTick: DoClose(Step); break;
         case akRefuse: DoRefuse(Step); break;
         }
     }
@@ -1709,7 +1912,7 @@ protected:
         if (!differs.isEmpty())
             Fail(QStringLiteral("device"), QStringLiteral("the device holds what the user did not send: ")
                                                + differs.join(QStringLiteral("; ")));
-        if ((Step.Kind == akReopen && Closing) || !Open())
+        if ((Closes(Step) && Closing) || !Open())
             return;
         if (THARTQelGenericPrgWForm* maker = Maker()) {
             const std::set<Integer> marked = maker->UnsentParameterEdits();
@@ -1744,6 +1947,25 @@ protected:
                                                             edit.Unit));
         }
         CheckViews();
+        CheckDeviceWindows();
+    }
+
+    static bool Closes(const TStep& Step)
+    {
+        return Step.Kind == akReopen || Step.Kind == akSetup || Step.Kind == akTick;
+    }
+    // A step that closed the window: the Setup menu's choice made, or the device's row ticked, while it is closed;
+    // what the device list and the device's windows show then is read again.
+    void BetweenOpenings(const TStep& Step)
+    {
+        if (Step.Kind == akSetup)
+            TFastPageRWModeSwitch::Instance().SetEnabled(Step.Value == QLatin1String("on"));
+        if (Step.Kind == akTick)
+            SetTick(Step.Value == QLatin1String("on"));
+        Idle(QStringLiteral("the choice between two openings"));
+        CheckListRow();
+        CheckTick();
+        CheckDeviceWindows();
     }
 
     // The window opened as the program opens it, modally; Steps run in it once its read at show is over.
@@ -1764,10 +1986,116 @@ protected:
             Steps();
             return Open() && !Closing ? mrOk : mrNone;
         });
-        Device()->ShowDevProgWin();
+        // "Device Settings" in the device list, as the user opens the window.
+        List->ProgWindowOnOFF(0, true);
         if (!shown)
             Fail(QStringLiteral("window"), QStringLiteral("the window did not open"));
         Window = nullptr;
+        Idle(QStringLiteral("the window's close"));
+        CheckListRow();
+        CheckTick();
+        CheckDeviceWindows();
+    }
+
+    // ---- the device's other views: its row of the device list and its measuring and trend windows
+
+    // The device's row ticked or unticked with its check box, as the user clicks it.
+    void SetTick(bool On)
+    {
+        auto* list = List->findChild<QTreeWidget*>();
+        QTreeWidgetItem* row = list ? list->topLevelItem(0) : nullptr;
+        if (!row) {
+            Fail(QStringLiteral("device list"), QStringLiteral("the device has no row to tick"));
+            return;
+        }
+        row->setCheckState(0, On ? Qt::Checked : Qt::Unchecked);
+        Ticked = On;
+        Idle(On ? QStringLiteral("the tick") : QStringLiteral("the untick"));
+    }
+    // The device's row keeps the user's tick; an unticked device shows no measuring window.
+    void CheckTick()
+    {
+        if (List->RowChecked(0) != Ticked)
+            Fail(QStringLiteral("device list"), QStringLiteral("the device's row is %1, the user %2 it")
+                                                    .arg(List->RowChecked(0) ? QStringLiteral("ticked")
+                                                                             : QStringLiteral("unticked"),
+                                                         Ticked ? QStringLiteral("ticked") : QStringLiteral("unticked")));
+        auto* measuring = Device() ? dynamic_cast<QWidget*>(Device()->DeviceMeasWin()) : nullptr;
+        if (!Ticked && measuring && measuring->isVisible())
+            Fail(QStringLiteral("device windows"),
+                 QStringLiteral("the measuring window of the unticked device still shows: \"%1\"").arg(measuring->windowTitle()));
+    }
+
+    // The device list's row, once the programming window has closed, shows the device's identity as the device
+    // holds it: the window hands what it read and wrote over to the row.
+    void CheckListRow()
+    {
+        // A value the device keeps as a parameter of its own (the Y320's polling address) as the universal
+        // commands read it.
+        const TDeviceViews views = DeviceViews();
+        const auto held = [&](const char* Name) {
+            for (const TSimState* device : {&views.State, &views.Universal})
+                if (const auto value = device->find(QString::fromLatin1(Name)); value != device->end())
+                    return value->second.Text;
+            return QString();
+        };
+        QString date;
+        if (const QStringList parts = held("Date").split(QLatin1Char('-')); parts.size() == 3)
+            date = FormatDateTime(UserFormatSettings().ShortDateFormat,
+                                  EncodeDate(Word(parts[0].toInt()), Word(parts[1].toInt()), Word(parts[2].toInt())));
+        const std::pair<const char*, std::pair<int, QString>> cells[] = {
+            {"Tag", {nlc_Tag, held("Tag").trimmed()}},
+            {"Descriptor", {nlc_Descriptor, held("Descriptor").trimmed()}},
+            {"Message", {nlc_Message, held("Message").trimmed()}},
+            {"Date", {nlc_Date, date}},
+            {"Polling address", {nlc_Address, held("Polling address")}},
+        };
+        for (const auto& [name, cell] : cells) {
+            const QString shown = List->CellText(0, cell.first).trimmed();
+            if (shown != cell.second)
+                Fail(QStringLiteral("device list"),
+                     QStringLiteral("the device list's row shows the %1 \"%2\", the device holds \"%3\"")
+                         .arg(QString::fromLatin1(name).toLower(), shown, cell.second));
+        }
+    }
+    // The measuring and the trend window name the device by the tag it holds (which the device list's detection
+    // read), and their device panels show its tag and descriptor.
+    void CheckDeviceWindows()
+    {
+        TDev_HartGeneric* device = Device();
+        if (!device)
+            return;
+        const TSimState state = SimState();
+        const auto held = [&](const char* Name) {
+            const auto value = state.find(QString::fromLatin1(Name));
+            return value == state.end() ? QString() : value->second.Text.trimmed();
+        };
+        const QString tag = held("Tag");
+        const std::pair<QWidget*, QRegularExpression> windows[] = {
+            {dynamic_cast<QWidget*>(device->DeviceMeasWin()),
+             QRegularExpression(QStringLiteral("^Node \\[\\d+\\] - \\[[0-9A-Fa-f.]+\\] ?(.*)$"))},
+            {dynamic_cast<QWidget*>(device->DeviceTrendWin()),
+             QRegularExpression(QStringLiteral("\\(\\[[0-9A-Fa-f.]+\\] - (.*)\\)$"))},
+        };
+        for (const auto& [window, caption] : windows) {
+            if (!window)
+                continue;
+            const QString title = window->windowTitle();
+            const QRegularExpressionMatch named = caption.match(title);
+            if (!named.hasMatch() || named.captured(1).trimmed() != tag)
+                Fail(QStringLiteral("device windows"), QStringLiteral("\"%1\" does not name the device by the tag it "
+                                                                      "holds, \"%2\"")
+                                                           .arg(title, tag));
+            // The device panel, where it shows: the tag and the descriptor.
+            for (const auto& [name, text] : {std::pair<const char*, const char*>{"TagStaticText", "Tag"},
+                                             {"DescriptorStaticText", "Descriptor"}}) {
+                const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+                if (label && label->isVisibleTo(window) && label->text().trimmed() != held(text))
+                    Fail(QStringLiteral("device windows"),
+                         QStringLiteral("\"%1\" shows the %2 \"%3\", the device holds \"%4\"")
+                             .arg(title, QString::fromLatin1(text).toLower(), label->text(), held(text)));
+            }
+        }
     }
     // A window that reads nothing as it opens is read page by page, as the user does.
     void ReadPages()
@@ -1792,6 +2120,7 @@ protected:
         WriteNext.clear();
         EditedSinceSend = false;
         Learned.clear();
+        TakenInSequence.clear();
         Failure.reset();
         Notes.clear();
         Dialogs.Clear();
@@ -1828,12 +2157,15 @@ protected:
                     if (Model.Any())
                         note << QStringLiteral("unsent: ") + Model.Describe();
                     run.Notes << note.join(QStringLiteral("; "));
-                    if (step.Kind == akReopen && Closing) {
+                    if (Closes(step) && Closing) {
                         closedByStep = true;
                         break;
                     }
                 }
             });
+            // What the user does while the window is closed, before opening it again.
+            if (closedByStep && !Failure)
+                BetweenOpenings(run.Steps.back());
             if (!closedByStep && !Failure && StepIndex + 1 < total)
                 Fail(QStringLiteral("close"), QStringLiteral("the window closed by itself"));
         }
@@ -1867,6 +2199,8 @@ protected:
 
     TFamily Family_{};
     TSimHartDevice* Sim = nullptr;
+    // The network's device list, as the main window shows it: it holds the network and its transport.
+    TOwnedPtr<TNodeListForm> List;
     QPointer<TCustomForm> Form_;
     THARTGenericPrgWForm* Window = nullptr;
     TSequenceDialogs Dialogs;
@@ -1882,12 +2216,17 @@ protected:
     // sequence of a family's run.
     std::set<QString> Offered;
     std::map<QString, int> Reached;
+    // The kinds the running sequence has taken.
+    std::set<QString> TakenInSequence;
+
     // The parameter an edit of a field moved alone, by the field's key: the one it shows.
     std::map<QString, int> Learned;
     // A field was edited since the last "Send" (and is to go with the next).
     bool EditedSinceSend = false;
     // The step closed the window: the script lets its modal loop end.
     bool Closing = false;
+    // The device's row is ticked in the device list, as the user left it.
+    bool Ticked = false;
 };
 
 int EnvironmentNumber(const char* Name, int Default)
@@ -1914,12 +2253,21 @@ std::map<QString, QString> NotOffered(const char* Family)
         const QString generic = QStringLiteral("the generic window has no settings files, no Basic view, no device "
                                                "password and no unit of its own; its fields are written by \"Send\" "
                                                "or the buttons beside them");
-        return {{QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
+        return {{QStringLiteral("setup"), QStringLiteral("the generic devices are read by no table pages, which the "
+                                                         "Setup menu's \"Fast page read/write mode\" chooses how")},
+                {QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
                 {QStringLiteral("load"), generic},         {QStringLiteral("view"), generic},
                 {QStringLiteral("password set"), generic}, {QStringLiteral("password clear"), generic},
                 {QStringLiteral("unit"), generic},
                 {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}};
     }
+    if (QLatin1String(Family) != QLatin1String("y320") && QLatin1String(Family) != QLatin1String("yk320"))
+        return {{QStringLiteral("setup"), QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
+                                                         "page read/write mode\" does not reach it")}};
+    if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") == 0)
+        return {{QStringLiteral("setup"), QStringLiteral("drawn by hand only (TAROX_SEQUENCE_SETUP=1) until the window "
+                                                         "opened after a change of the fast page mode makes no edits of "
+                                                         "its own (kept aside below)")}};
     return {};
 }
 
@@ -1935,9 +2283,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
 {
     QElapsedTimer clock;
     clock.start();
-    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 4);
+    const int seeds = EnvironmentNumber("TAROX_SEQUENCE_SEEDS", 8);
     const int first = EnvironmentNumber("TAROX_SEQUENCE_SEED", 1);
-    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 24);
+    const int steps = EnvironmentNumber("TAROX_SEQUENCE_STEPS", 30);
     for (int s = 0; s < seeds; ++s) {
         const std::uint64_t seed = std::uint64_t(first + s);
         // The user's numbers in the formats of the locales named, in turn by seed (TAROX_SEQUENCE_LOCALES, by default
@@ -1948,9 +2296,8 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         std::uint64_t drawn = seed;
         for (const char* c = GetParam().Name; *c; ++c)
             drawn = drawn * 131 + std::uint64_t(*c);
-        if (s > 0) {
-            ASSERT_NO_FATAL_FAILURE(Fresh());
-        }
+        // The device found and listed in the user's formats.
+        ASSERT_NO_FATAL_FAILURE(Fresh());
         const TRun run = Run(nullptr, drawn, steps);
         std::cout << "[sequence] " << GetParam().Name << " seed " << seed << " (" << language.toStdString() << "):\n"
                   << Listing(run).toStdString() << std::endl;
@@ -2349,6 +2696,37 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
      "MeasureOptimalizeFrm/DampingGroupBox/Damping_Combobox\" choice 3 \"10 sec\"\n"},
+    // A tag sent from the programming window: the device list's row names the device by it once the window closes.
+    {"ln330_a_tag_sent_shows_in_the_device_list", "ln330",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"ABC\"\n"
+     "send\n"
+     "reopen no\n"},
+    // A fraction typed into a field of whole numbers is refused naming the field, not rounded.
+    {"hart7_a_fraction_in_the_polling_address_is_refused", "hart7",
+     "refuse \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" \"2.5\"\n"},
+    // A long tag with a letter beyond ISO 8859-1 is refused at "Send" naming the field; nothing reaches the device.
+    {"hart7_a_long_tag_beyond_latin1_is_refused", "hart7",
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\" "
+     "text \"NC\u0151U\"\n"
+     "send\n"},
+    // A dead zone below the detection delay takes the detection delay down with it, which the device model names.
+    {"tm450_a_dead_zone_below_the_detection_delay_takes_it_along", "tm450",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/KozeliBlokkolasSpinEdit\" number \"0.350\" 0.35 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/MinimalisMeresiTavolsagSpinEdit\" number \"0.325\" 0.325 3\n"
+     "send\n"},
+    // The device unticked and ticked again in the device list between openings, a tag sent in between: the row
+    // keeps the user's tick, the unticked device shows no measuring window, and the trend window names the new tag.
+    {"ln330_a_tick_changed_between_openings_is_kept", "ln330",
+     "tick off no\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"T1\"\n"
+     "send\n"
+     "tick on yes\n"
+     "view\n"},
     {"yk320_a_refused_4ma_assignment_leaves_nothing_to_send", "yk320",
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
@@ -2457,6 +2835,19 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
+    // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
+    // opened again marks P86 and P87 as unsent edits nobody made (issue 85, item 3), and its "Send" writes them
+    // into the device as 0.
+    {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
+     "setup fastpage off yes\n"
+     "refresh no\n"},
+    {"y320_a_send_after_the_fast_page_mode_changed_writes_nothing_unedited", "y320",
+     "setup fastpage off no\n"
+     "send\n"},
+    {"yk320_the_fast_page_mode_changed_between_openings_makes_no_edit", "yk320",
+     "view\n"
+     "setup fastpage off no\n"
+     "view\n"},
     // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the
     // device's value at a later read, unmarked and without a question.
     {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",

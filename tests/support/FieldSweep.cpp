@@ -461,7 +461,15 @@ bool RefusedNumber(const TField& Field, int Round, bool Down, TEdit& Edit, QStri
     const QString separator = UserFormatSettings().DecimalSeparator;
     const int decimals = info.Whole ? 0 : info.Decimals;
     const double step = decimals > 0 ? std::pow(10.0, -decimals) : 1;
-    switch (Round % 4) {
+    switch (Round % 5) {
+    case 4:
+        // A fraction in a field of whole numbers, which no rounding may take; else the next kind.
+        if (info.Whole && !info.Hex) {
+            Edit.Keys = QStringLiteral("2") + separator + QStringLiteral("5");
+            Why = QStringLiteral("a fraction in a whole number");
+            return true;
+        }
+        [[fallthrough]];
     case 3:
         // Beyond the limits, where the field has them on that side; else the next kind.
         if ((Down && info.Min) || (!Down && info.Max)) {
@@ -1163,6 +1171,64 @@ TModalResult TSweepDialogs::MessageDlg(const TMessageDlgRequest& Request)
     if (Request.Buttons.Contains(mbOK))
         return mrOk;
     return ModalResultOf(DefaultMsgDlgButton(Request.Buttons));
+}
+
+// The letter of the segment a second-model item stands for, or nothing for a whole parameter.
+namespace {
+
+QString SegmentLetter(const TBaseParamItem* Item)
+{
+    const TParamSegmentedType segment = Item->ParameterSegmentedType();
+    return segment >= pst_SegmentedA && segment <= pst_SegmentedD
+               ? QStringLiteral(" ") + QChar(u'A' + (int(segment) - int(pst_SegmentedA)))
+               : QString();
+}
+} // namespace
+
+QString ItemName(const TBaseParamItem* Item)
+{
+    return QStringLiteral("\"%1\" (P%2%3)").arg(Item->Caption()).arg(Item->ParameterNumberID()).arg(SegmentLetter(Item));
+}
+
+std::map<int, QString> ModelDependents(const TBaseParamItem* Item, bool Units)
+{
+    std::map<int, QString> dependents;
+    auto* items = Item ? dynamic_cast<TParameterItemsPHV3*>(Item->Collection()) : nullptr;
+    if (!items)
+        return dependents;
+    std::set<const TBaseParamItem*> reached{Item};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int i = 0; i < items->Count(); ++i) {
+            TBaseParamItem* item = items->GetItem(i);
+            TBaseParamItemDependenceSettings* settings = item ? item->DependenceSettings() : nullptr;
+            if (!settings || reached.count(item))
+                continue;
+            const std::pair<TBaseDependenceSettings*, const char*> kinds[] = {
+                {settings->ValueNameTableDependenceSettings(), "value-name list, and with it its first allowed value,"},
+                {settings->ValueNameTableSecondaryDependenceSettings(),
+                 "value-name group, and with it its first allowed value,"},
+                {settings->ValueGetDependenceSettings(), "value"},
+                {Units ? settings->UnitDependenceSettings() : nullptr, "unit"},
+            };
+            for (const auto& [dependence, what] : kinds)
+                if (dependence && dependence->IsActive() && reached.count(dependence->DependenceParamItem())) {
+                    reached.insert(item);
+                    grew = true;
+                    QString& why = dependents[item->ParameterNumberID()];
+                    why += QStringLiteral("%1%2 takes its %3 from %4 (the device's parameter model)")
+                               .arg(why.isEmpty() ? QString() : QStringLiteral("; "), ItemName(item),
+                                    QString::fromLatin1(what), ItemName(dependence->DependenceParamItem()));
+                    break;
+                }
+        }
+    }
+    return dependents;
+}
+
+int QuantityOf(Byte Code)
+{
+    return ScaleOf(Code).Quantity;
 }
 
 } // namespace FieldSweep

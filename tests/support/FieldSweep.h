@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -67,8 +68,8 @@ bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(
                std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why);
 // Keys a number field refuses as a whole, by Round: a letter among the digits, a second decimal separator, a
 // number written with an exponent that a whole-number field takes no more than any field can hold one so large
-// ("1e400"), or a number beyond the field's limits (by a step of the digits it shows, above or below as Down
-// says). Why tells the kind of the refusal for the report; false for a field that is no number field.
+// ("1e400"), a number beyond the field's limits (by a step of the digits it shows, above or below as Down
+// says), or a fraction in a field of whole numbers. Why tells the kind of the refusal for the report; false for a field that is no number field.
 bool RefusedNumber(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why);
 // Enters the value as the user does: the field's text selected and typed over and Enter pressed, the item
 // chosen with the arrow keys, or the box ticked with the space bar; then the focus leaves the field.
@@ -85,6 +86,16 @@ QString ShownText(const TField& Field);
 
 // The item of the second parameter model a field is bound to (directly, or as the value control of a row).
 const TBaseParamItem* BoundItemOf(const QWidget* Widget);
+// What an edit of an item of the second parameter model sets besides its own value, as the device's parameter
+// model names it: the items whose value-name list (and with it the first value it allows) or whose value follow
+// the item, and those that follow them in turn; with Units also those whose unit follows it (a length in the
+// length unit chosen). By device parameter, with why.
+std::map<int, QString> ModelDependents(const TBaseParamItem* Item, bool Units = false);
+// "\"Caption\" (P12 A)": an item of the second parameter model as a report names it.
+QString ItemName(const TBaseParamItem* Item);
+// The quantity a unit (a HART code) measures, so that two units of one quantity are known as such: 1 lengths,
+// 2 and 3 speeds (an hour and a second), 4 volumes, 5 temperatures; 0 for another unit or none.
+int QuantityOf(Byte Code);
 
 // Where a choice's or a tick's code sits in the device's value: the whole value, Digits decimal digits from the
 // Low-th (0: the units), or one bit.

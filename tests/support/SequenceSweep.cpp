@@ -118,6 +118,9 @@ QString Text(const TStep& Step)
     case akClearPassword: return QStringLiteral("password clear");
     case akReopen: return Step.Yes ? QStringLiteral("reopen yes") : QStringLiteral("reopen no");
     case akRefuse: return QStringLiteral("refuse %1 %2").arg(Quoted(Step.Key), Quoted(Step.Edit.Keys));
+    case akSetup:
+        return QStringLiteral("setup fastpage %1 %2").arg(Step.Value, Step.Yes ? QStringLiteral("yes") : QStringLiteral("no"));
+    case akTick: return QStringLiteral("tick %1 %2").arg(Step.Value, Step.Yes ? QStringLiteral("yes") : QStringLiteral("no"));
     }
     return {};
 }
@@ -270,6 +273,28 @@ bool Parse(const QString& Line, TStep& Step, QString& Why)
         Why = QStringLiteral("a password is set or cleared");
         return false;
     }
+    const auto onOff = [&](const QString& Text) {
+        if (Text == QLatin1String("on") || Text == QLatin1String("off")) {
+            Step.Value = Text;
+            return true;
+        }
+        Why = QStringLiteral("\"%1\" is neither on nor off").arg(Text);
+        return false;
+    };
+    if (verb == QLatin1String("setup")) {
+        Step.Kind = akSetup;
+        if (!need(4))
+            return false;
+        if (w[1] != QLatin1String("fastpage")) {
+            Why = QStringLiteral("no setting \"%1\"").arg(w[1]);
+            return false;
+        }
+        return onOff(w[2]) && yesNo(w[3], "yes", "no");
+    }
+    if (verb == QLatin1String("tick")) {
+        Step.Kind = akTick;
+        return need(3) && onOff(w[1]) && yesNo(w[2], "yes", "no");
+    }
     if (verb == QLatin1String("reopen")) {
         Step.Kind = akReopen;
         return need(2) && yesNo(w[1], "yes", "no");
@@ -377,6 +402,23 @@ QStringList UnholdableIn(const QString& Text)
     for (const QChar c : AsPacked(Text))
         if ((c < QLatin1Char(' ') || c > QLatin1Char('_')) && !refused.contains(QString(c)))
             refused << QString(c);
+    return refused;
+}
+
+bool Latin1Text(const TField& Field)
+{
+    return Field.Kind == fkText && Field.Key.section(QLatin1Char('/'), -1) == QLatin1String("DeviceLongTagEdit");
+}
+
+QStringList UnholdableIn(const TField& Field, const QString& Text)
+{
+    if (PackedText(Field))
+        return UnholdableIn(Text);
+    QStringList refused;
+    if (Latin1Text(Field))
+        for (const QChar c : Text)
+            if ((c.unicode() > 0xFF || c.unicode() == 0) && !refused.contains(QString(c)))
+                refused << QString(c);
     return refused;
 }
 

@@ -32,7 +32,11 @@ enum TActionKind {
     akSetPassword,   // a device password set: Value typed into the dialog
     akClearPassword, // the device password cleared
     akReopen,        // the window closed (Yes or No to its question) and opened again
-    akRefuse,        // a number field given keys it refuses as a whole (Edit.Keys)
+    akRefuse,        // a field given keys it refuses as a whole (Edit.Keys)
+    akSetup,         // the window closed (Yes or No to its question), the Setup menu's "Fast page read/write mode"
+                     // set to Value ("on" or "off"), and the window opened again
+    akTick,          // the window closed (Yes or No), the device's row of the device list ticked (Value "on") or
+                     // unticked ("off") while its measuring and trend windows are open, and the window opened again
 };
 
 struct TStep
@@ -96,6 +100,11 @@ bool SameField(const QString& A, const QString& B);
 bool PackedText(const FieldSweep::TField& Field);
 // The characters of Text the device cannot hold in packed ASCII (a small letter a to z it holds as its capital).
 QStringList UnholdableIn(const QString& Text);
+// The long tag: the device keeps it one byte a character, in ISO 8859-1.
+bool Latin1Text(const FieldSweep::TField& Field);
+// The characters of Text typed into the field that the device cannot hold: beyond packed ASCII in a packed text,
+// beyond ISO 8859-1 (or a zero character) in the long tag; none in another field.
+QStringList UnholdableIn(const FieldSweep::TField& Field, const QString& Text);
 // The text as the device holds it: small letters a to z as capitals.
 QString AsPacked(const QString& Text);
 
