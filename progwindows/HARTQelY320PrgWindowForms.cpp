@@ -1490,15 +1490,11 @@ void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
                    std::move(aTell));
 }
 
-bool TQelY320FamilyPrgWForm::CloseQuery()
+void TQelY320FamilyPrgWForm::DropUnsentEdits()
 {
-    const bool closes = THARTQelGenericPrgWForm::CloseQuery();
-    // "No" at the closing question: the threshold settings edited or loaded here are not the device's, and
-    // the device object keeps its store after the window.
-    if (closes && ModalResult() == mrNo)
-        if (THART_QelY320* driver = Y320Driver())
-            driver->DropUnsentThresholdSettings();
-    return closes;
+    THARTQelGenericPrgWForm::DropUnsentEdits();
+    if (THART_QelY320* driver = Y320Driver())
+        driver->DropUnsentThresholdSettings();
 }
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()
