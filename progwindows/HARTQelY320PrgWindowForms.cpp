@@ -691,10 +691,26 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
-        THART_QelY320* d = Y320Driver();
-        if (d && d->PrepareWriteEchoInfoAllSelectedToDownloadParam())
-            StartBatch(sys_stat_SendSettings);
+        QPointer<TY320EchoListMapWForm> diagram =
+            dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
+        RunWithOutcome([] { return tr("The distances and the threshold offsets were sent to the device, the threshold "
+                                      "settings with them."); },
+                       [] { return tr("The distances and the threshold offsets were not sent."); },
+                       [this] {
+                           THART_QelY320* d = Y320Driver();
+                           if (!d || !d->PrepareWriteEchoInfoAllSelectedToDownloadParam()) {
+                               RefuseOutcome(tr("None of them was changed."));
+                               return false;
+                           }
+                           StartBatch(sys_stat_SendSettings);
+                           return true;
+                       },
+                       [diagram](const QString& aText, bool aFailed) {
+                           if (diagram)
+                               diagram->ShowOutcome(aText, aFailed);
+                       });
     };
+    FEchoListMapFrm->OutcomesTold = true;
     FEchoListMapFrm->SetShowNoiseSeriesOnInDiagram(false);
     if (driver) {
         if (auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder())) {
