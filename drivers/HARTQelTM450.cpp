@@ -476,12 +476,18 @@ void THART_QelTM450::ScaleListLengths(double aFactor)
         if (HasP(number))
             SetP(number, Single(double(P(number)) * aFactor));
     params->EndUpdate();
-    if (TVMTHolder* table = VMT_Table()) {
-        table->BeginUpdate();
-        for (int i = 0; i < table->TableSize(); ++i)
-            table->Items(i)->SetInputValue(Single(double(table->Items(i)->InputValue()) * aFactor));
-        table->EndUpdate();
-    }
+    ScaleTableLengths(aFactor);
+}
+
+void THART_QelTM450::ScaleTableLengths(double aFactor)
+{
+    TVMTHolder* table = VMT_Table();
+    if (!table || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
+        return;
+    table->BeginUpdate();
+    for (int i = 0; i < table->TableSize(); ++i)
+        table->Items(i)->SetInputValue(Single(double(table->Items(i)->InputValue()) * aFactor));
+    table->EndUpdate();
 }
 
 bool THART_QelTM450::IsUnitSettingParameter(Integer aNumber)

@@ -211,6 +211,8 @@ public:
     // multiplied by aFactor: the same lengths in another unit, as the device converts its own when a unit is
     // written into it. Ticks and marks stay as they are.
     void ScaleListLengths(double aFactor);
+    // The table's levels alone multiplied by aFactor.
+    void ScaleTableLengths(double aFactor);
     // A combination outside the table keeps aCurrent.
     static Byte VolumeUnitCodeOf(Integer aSystem, Integer aDigit, Byte aCurrent);
     // False for a code without a reverse.

@@ -144,6 +144,7 @@ void TParameterItem::Init()
     FOldValueBits = 0;
     FLastOkValueBits = 0;
     FBeforeLastOkValueBits = 0;
+    FLastOkValueInStr.clear();
     FValueUnitDim.clear();
     FValueUnitDimCode = 0;
     FValueUnitDimVisible = true;
@@ -574,7 +575,34 @@ void TParameterItem::ValueChangeOK()
     FValueChanged = false;
     FBeforeLastOkValueBits = FLastOkValueBits;
     FLastOkValueBits = FValueBits;
+    FLastOkValueInStr = FValueInStr;
     DoChanged(pChangeAny);
+}
+
+bool TParameterItem::HoldsLastOkValue() const
+{
+    if (FValueType == t_pvalue_string)
+        return FValueInStr == FLastOkValueInStr;
+    return SameNumber(FValueBits, FLastOkValueBits);
+}
+
+bool TParameterItem::BackToLastOkValue()
+{
+    const bool back = !HoldsLastOkValue();
+    FStatus.clear();
+    // One report, once the value carries no change any more: a view marks no edit for it.
+    BeginUpdate();
+    if (back) {
+        if (FValueType == t_pvalue_string)
+            SetValueInStr(FLastOkValueInStr);
+        else if (FValueType == t_pvalue_string4)
+            SetString4ValueBits(FLastOkValueBits);
+        else
+            StoreValue(LastOkValue(), false);
+    }
+    FValueChanged = false;
+    EndUpdate();
+    return back;
 }
 
 void TParameterItem::ValueChangeOKAndClearCheckedState()
@@ -787,6 +815,7 @@ void TParameterItem::AssignTo(TPersistent* Dest)
     dest->FOldValueBits = FOldValueBits;
     dest->FLastOkValueBits = FLastOkValueBits;
     dest->FBeforeLastOkValueBits = FBeforeLastOkValueBits;
+    dest->FLastOkValueInStr = FLastOkValueInStr;
     dest->FValueInStr = FValueInStr;
     dest->FValueUnitDim = ValueUnitDim();
     dest->FValueUnitDimCode = ValueUnitDimCode();

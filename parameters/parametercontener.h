@@ -249,6 +249,16 @@ public:
     Single LastOkValue() const { return BitsToSingle(FLastOkValueBits); }
     Single BeforeLastOkValue() const { return BitsToSingle(FBeforeLastOkValueBits); }
     void SetLastOkValue(Single Value) { FLastOkValueBits = SingleToBits(Value); }
+    // The text of a text parameter as it was last accepted (ValueChangeOK), as LastOkValue is a number's.
+    const QString& LastOkValueInStr() const { return FLastOkValueInStr; }
+    void SetLastOkValueInStr(const QString& Value) { FLastOkValueInStr = Value; }
+    // Whether the value (a text parameter's text) is the one last accepted.
+    bool HoldsLastOkValue() const;
+    // The value last accepted comes back, a text parameter's text too, whatever the limits say (they test what
+    // the user or a file gives, and the value accepted last came from the device where the device was read):
+    // ValueChanged false and the status text cleared. Reports the change when the value was another. True when
+    // it was.
+    bool BackToLastOkValue();
     // False for text parameters; else whether x passes the enabled limits.
     bool ThisValueIsPossibleAssignIn(Single new_value) const;
 
@@ -389,6 +399,7 @@ private:
     Cardinal FOldValueBits = 0;
     Cardinal FLastOkValueBits = 0;
     Cardinal FBeforeLastOkValueBits = 0;
+    QString FLastOkValueInStr;
     QString FValueInStr;
     Word FValueInStrMaxLength = 0;
     TParamValueType FValueType = t_pvalue_single;

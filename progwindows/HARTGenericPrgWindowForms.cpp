@@ -998,6 +998,7 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
             FCloseAfterWrite = network && network->OneDeviceCmdInProgress();
         }
     } else if (answer == mrNo) {
+        DropUnsentEdits();
         TCustomForm::SetModalResult(mrNo);
     } else {
         TCustomForm::SetModalResult(mrNone);

@@ -247,8 +247,13 @@ protected:
     void WndProc(TMessage& Message) override;
     // The first activation after a show: a progress window asked for meanwhile is shown now.
     virtual void FormActivate();
-    // Asked when the window closes with changes: Yes writes and keeps it open, No closes without writing.
+    // Asked when the window closes with changes: Yes writes and keeps it open, No closes without writing and
+    // drops the unsent edits (DropUnsentEdits).
     void QuerySaveChangesOnClose();
+    // The user closed the window without sending its edits: what the window holds for the device beyond it (the
+    // device's parameter list, its tables) goes back to what the device holds, so that no other view and no
+    // later opening shows a dropped edit as the device's. The edits of this layer live in its fields alone.
+    virtual void DropUnsentEdits() {}
 
     // ---- the navigation tree
     // Which page shows a node: the node's absolute index against the page's tag; the root matches no page

@@ -96,6 +96,7 @@ std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
         // The editor accepts the whole list as it takes the file, the window's unsent edits with it: the value the
         // device confirmed last stays the one it was, or a later load would take an edit for the device's value.
         item->SetLastOkValue(was->LastOkValue());
+        item->SetLastOkValueInStr(was->LastOkValueInStr());
         const bool edit = !(aDeviceValuesKnown && IsLastAcceptedValue(item, was));
         item->SetValueChanged(edit);
         item->SetCheckedForDownloadUpload(edit);
@@ -116,6 +117,22 @@ void TSettingsFileLoadEdits::RestoreTransferMarks()
     for (int i = 0; i < items->Count() && i < before->Count(); ++i)
         if (items->GetItem(i)->ParameterNumberID() == before->GetItem(i)->ParameterNumberID())
             items->GetItem(i)->SetCheckedForDownloadUpload(before->GetItem(i)->CheckedForDownloadUpload());
+}
+
+void THARTGenericProfilePrgWForm::DropParameterEdits()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (!item->ValueChanged() && item->HoldsLastOkValue())
+            continue;
+        item->SetChecked(false);
+        item->SetCheckedForDownloadUpload(false);
+        item->BackToLastOkValue();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

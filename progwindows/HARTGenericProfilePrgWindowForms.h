@@ -124,6 +124,10 @@ protected:
     void UpdateCaptionModeState();
     // Opens the user-level unlock dialog and takes the level it grants.
     void ShowUserSecurityLevelUnlock();
+    // The edits the user drops: every parameter of the device's list whose value the device has not confirmed
+    // (an edit typed or loaded, a value an edit changed along) takes back the value last accepted, which a read
+    // or a write of the device left, and is neither ticked nor marked for a transfer any more.
+    void DropParameterEdits();
 
 private:
     bool BasicModeShown() const { return FProfileModeOn && FBasicAdvancedMode; }

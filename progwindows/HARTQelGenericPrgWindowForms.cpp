@@ -281,6 +281,14 @@ void THARTQelGenericPrgWForm::AcceptValuesButUnsentEdits()
             items->GetItem(i)->ValueChangeOKAndClearCheckedState();
 }
 
+void THARTQelGenericPrgWForm::DropUnsentEdits()
+{
+    THARTGenericProfilePrgWForm::DropUnsentEdits();
+    DropParameterEdits();
+    FTickedBeforeEdit.clear();
+    FParameterItemChanged = false;
+}
+
 void THARTQelGenericPrgWForm::KeepUnsentEditsMarked()
 {
     TParameterHolder* list = ParameterHolder();

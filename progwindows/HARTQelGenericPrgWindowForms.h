@@ -89,6 +89,8 @@ public:
     void LoadSettingsFromFile() override;
     void MentesGombClick() override;
     void WriteDeviceIDGombClick() override;
+    // The parameters' unsent edits go back to the device's values.
+    void DropUnsentEdits() override;
 
     // ---- operations
     THART_QelGeneric* QelDriver() const;

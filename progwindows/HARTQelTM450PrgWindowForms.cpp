@@ -444,6 +444,19 @@ bool THARTQelTM450PrgWForm::IsSettingsChanged()
     return THARTGenericProfilePrgWForm::IsSettingsChanged() || (items && items->GetParamCheckedNum() > 0);
 }
 
+void THARTQelTM450PrgWForm::DropUnsentEdits()
+{
+    THARTGenericProfilePrgWForm::DropUnsentEdits();
+    THART_QelTM450* driver = TM450Driver();
+    const double shown = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
+    DropParameterEdits();
+    // A length unit chosen and not sent showed the table's levels in it, as the list's lengths: they go back to
+    // the unit the device holds them in with the list's.
+    const double held = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
+    if (driver && shown > 0 && held > 0)
+        driver->ScaleTableLengths(shown / held);
+}
+
 void THARTQelTM450PrgWForm::MarkSettingsChanged()
 {
     // Reading the settings at show marks nothing.

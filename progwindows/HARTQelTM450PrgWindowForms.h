@@ -83,6 +83,8 @@ public:
     void UpdateDeviceAllFields() override;
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
+    // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values.
+    void DropUnsentEdits() override;
     // Parameter files through the TM450 parameter editor.
     void SaveSettingsToFile() override;
     void LoadSettingsFromFile() override;

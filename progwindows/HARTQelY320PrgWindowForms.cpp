@@ -691,10 +691,26 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
-        THART_QelY320* d = Y320Driver();
-        if (d && d->PrepareWriteEchoInfoAllSelectedToDownloadParam())
-            StartBatch(sys_stat_SendSettings);
+        QPointer<TY320EchoListMapWForm> diagram =
+            dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
+        RunWithOutcome([] { return tr("The distances and the threshold offsets were sent to the device, the threshold "
+                                      "settings with them."); },
+                       [] { return tr("The distances and the threshold offsets were not sent."); },
+                       [this] {
+                           THART_QelY320* d = Y320Driver();
+                           if (!d || !d->PrepareWriteEchoInfoAllSelectedToDownloadParam()) {
+                               RefuseOutcome(tr("None of them was changed."));
+                               return false;
+                           }
+                           StartBatch(sys_stat_SendSettings);
+                           return true;
+                       },
+                       [diagram](const QString& aText, bool aFailed) {
+                           if (diagram)
+                               diagram->ShowOutcome(aText, aFailed);
+                       });
     };
+    FEchoListMapFrm->OutcomesTold = true;
     FEchoListMapFrm->SetShowNoiseSeriesOnInDiagram(false);
     if (driver) {
         if (auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder())) {
@@ -1490,15 +1506,11 @@ void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
                    std::move(aTell));
 }
 
-bool TQelY320FamilyPrgWForm::CloseQuery()
+void TQelY320FamilyPrgWForm::DropUnsentEdits()
 {
-    const bool closes = THARTQelGenericPrgWForm::CloseQuery();
-    // "No" at the closing question: the threshold settings edited or loaded here are not the device's, and
-    // the device object keeps its store after the window.
-    if (closes && ModalResult() == mrNo)
-        if (THART_QelY320* driver = Y320Driver())
-            driver->DropUnsentThresholdSettings();
-    return closes;
+    THARTQelGenericPrgWForm::DropUnsentEdits();
+    if (THART_QelY320* driver = Y320Driver())
+        driver->DropUnsentThresholdSettings();
 }
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()

@@ -143,7 +143,9 @@ public:
     void SendThresholdSettingsGombClick();
     // The write of the threshold settings with its outcome, told also by aTell (the echo diagram's line).
     void SendThresholdSettings(TOutcomeTell aTell);
-    bool CloseQuery() override;
+    // The threshold settings edited or loaded here go back to the device's too: the device object keeps its
+    // store after the window.
+    void DropUnsentEdits() override;
     void ResetThresholdSettingsGombClick();
     void LoadThresholdSettingsFromFileGombClick();
     void SaveThresholdSettingsToFileGombClick();

@@ -460,6 +460,7 @@ TBaseListMapWForm* TY320EchoListMapFrame::CreateEchoListMapDiagramForm()
             OnApplyThresholdSettingsToDevice(this);
     };
     form->ThresholdSettingsUnsent = [this] { return ThresholdSettingsUnsent && ThresholdSettingsUnsent(); };
+    form->SetOutcomesTold(OutcomesTold);
     form->OnDropThresholdSettings = [this](TObject*) {
         if (OnDropThresholdSettings)
             OnDropThresholdSettings(this);

@@ -431,6 +431,21 @@ void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
         pair->setVisible(interfaceOffset);
 }
 
+bool TThresholdSettingsItemEditFrame::OffsetsEdited() const
+{
+    const auto edited = [this](TInfoBinding aBinding, const TMySpinEdit* aSpin) {
+        const double shows = aSpin->TypedValuePending() ? double(aSpin->TextValue()) : double(aSpin->Value());
+        return FInfo[aBinding] && FInfo[aBinding]->UsedOn() && shows != FShownInfoValue[aBinding];
+    };
+    return edited(ibP04, FP04Spin) || edited(ibP05, FP05Spin) || edited(ibP34, FOffsetSpin)
+           || (FInfo[ibP35Aux1] && edited(ibP35, FIntfSpin));
+}
+
+void TThresholdSettingsItemEditFrame::DropOffsetEdits()
+{
+    RefreshInfoParamFields();
+}
+
 bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
 {
     // The offset fields' typed values are taken first; a refused one writes nothing.

@@ -58,6 +58,11 @@ public:
 
     // The offset fields into the info parameters; true when any was written.
     bool ApplyToParamItemsTo(bool aAllItem);
+    // A field of the offset row shows another number than its parameter holds: typed there and not applied
+    // (typed text not taken yet counts as the number it reads).
+    bool OffsetsEdited() const;
+    // The offset row shows its parameters again: what was typed there and not applied is dropped.
+    void DropOffsetEdits();
     // The user changed the bound point in the fields (after the point took it).
     TNotifyEvent OnPointEdited;
     bool ApplyEditFieldsToItem();

@@ -1115,19 +1115,30 @@ bool TY320EchoListMapWForm::CloseQuery()
     // The write asked for at closing is still running.
     if (FCloseAfterApply)
         return false;
-    if (!ThresholdSettingsUnsent || !ThresholdSettingsUnsent())
+    const bool threshold = ThresholdSettingsUnsent && ThresholdSettingsUnsent();
+    const bool offsets = FEditFrame->OffsetsEdited();
+    if (!threshold && !offsets)
         return true;
     const TModalResult answer =
         MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
                    mtConfirmation, mbYesNoCancel, 0, mbCancel);
-    if (answer == mrYes && OnApplyThresholdSettingsToDevice) {
+    if (answer == mrYes) {
         ShowOutcome(QString(), false);
-        FCloseAfterApply = true;
-        OnApplyThresholdSettingsToDevice(this);
+        // The offset row's write carries the threshold settings along.
+        if (offsets) {
+            FCloseAfterApply = FOutcomesTold;
+            if (!WriteInfoParams())
+                FCloseAfterApply = false;
+        } else if (OnApplyThresholdSettingsToDevice) {
+            FCloseAfterApply = FOutcomesTold;
+            OnApplyThresholdSettingsToDevice(this);
+        }
         return false;
     }
     if (answer == mrNo) {
-        if (OnDropThresholdSettings)
+        if (offsets)
+            FEditFrame->DropOffsetEdits();
+        if (threshold && OnDropThresholdSettings)
             OnDropThresholdSettings(this);
         return true;
     }
@@ -1162,11 +1173,18 @@ void TY320EchoListMapWForm::ApplyInfoParams()
 {
     if (!EchoInfoStorageHolder() || !FClickEditOn)
         return;
-    if (!FEditFrame->ApplyToParamItemsTo(false) || !OnWriteEchoInfoParamsToDevice)
-        return;
+    ShowOutcome(QString(), false);
+    WriteInfoParams();
+}
+
+bool TY320EchoListMapWForm::WriteInfoParams()
+{
+    if (!EchoInfoStorageHolder() || !OnWriteEchoInfoParamsToDevice || !FEditFrame->ApplyToParamItemsTo(false))
+        return false;
     RefreshInfoParamMarkers();
     FReadThSettingsStarted = true;
     OnWriteEchoInfoParamsToDevice(this);
+    return true;
 }
 
 QString ThresholdFileLoadFailedText(const TEchoInfoStorageHolder* aStore, const QString& aFileName)

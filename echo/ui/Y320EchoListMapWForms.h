@@ -103,14 +103,18 @@ public:
     void SetVisibleSelfFileLoad(bool Value);
 
     // Whether the threshold settings hold what the device does not (edited, or loaded from a file, and not
-    // applied): closing then asks, as a programming window does. Yes applies them and closes once they are
-    // written; No drops them (OnDropThresholdSettings gives the device's settings back); Cancel keeps the
-    // window. Without it closing asks nothing.
+    // applied): closing then asks, as a programming window does, and so do values typed into the offset row
+    // and not applied. Yes applies them (the offset row's "Apply" writes the threshold settings along) and
+    // closes once they are written; No drops them (OnDropThresholdSettings gives the device's settings back,
+    // the offset row shows its parameters again); Cancel keeps the window. Without it only the offset row asks.
     std::function<bool()> ThresholdSettingsUnsent;
     TNotifyEvent OnDropThresholdSettings;
     // The outcome of an action asked here, where the user looks: the owner tells it when the action ended,
     // with what it did or what it did not and why (Failed).
     void ShowOutcome(const QString& aText, bool aFailed);
+    // The owner tells the outcome of the writes asked here: a write asked for at closing closes the window once
+    // it is told written. Without it the window stays open after that write, as a programming window does.
+    void SetOutcomesTold(bool Value) { FOutcomesTold = Value; }
     QLabel* OutcomeLine() const { return FOutcomeLine; }
     bool CloseQuery() override;
 
@@ -192,6 +196,9 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
 
 private:
+    // The offset row into the info parameters and their write (the threshold settings go along); false when
+    // nothing went out (a typed number refused, no write to ask for).
+    bool WriteInfoParams();
     // The user changed the points here (a list's editor, the edit frame, a drag, a mask point added, deleted
     // or locked, a file loaded).
     void PointsEdited();
@@ -255,5 +262,6 @@ private:
     QLabel* FOutcomeLine = nullptr;
     // "Yes" to the closing question: the window closes once the apply's outcome tells it was written.
     bool FCloseAfterApply = false;
+    bool FOutcomesTold = false;
     bool FOutcomeFailed = false;
 };

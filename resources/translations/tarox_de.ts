@@ -13955,6 +13955,18 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>Values lie outside the limits of their parameters.</source>
         <translation>Werte liegen außerhalb der Grenzen ihrer Parameter.</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device, the threshold settings with them.</source>
+        <translation>Die Abstände und die Schwellenoffsets wurden in das Gerät geschrieben, die Schwelleneinstellungen mit ihnen.</translation>
+    </message>
+    <message>
+        <source>The distances and the threshold offsets were not sent.</source>
+        <translation>Die Abstände und die Schwellenoffsets wurden nicht in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>None of them was changed.</source>
+        <translation>Keiner davon wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -13955,6 +13955,18 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>Values lie outside the limits of their parameters.</source>
         <translation>Értékek a paramétereik határain kívül esnek.</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device, the threshold settings with them.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe, velük együtt a küszöbbeállítások is.</translation>
+    </message>
+    <message>
+        <source>The distances and the threshold offsets were not sent.</source>
+        <translation>A távolságok és a küszöbeltolások nem íródtak be a készülékbe.</translation>
+    </message>
+    <message>
+        <source>None of them was changed.</source>
+        <translation>Egyik sem változott.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -9,8 +9,10 @@
 // they ask with.
 #include "LanguageSwitchFixture.h"
 
+#include "controls/MyBaseComboBox.h"
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevWindowFactory.h"
+#include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/GenericDeviceStatusWindows.h"

@@ -682,6 +682,97 @@ TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutW
     EXPECT_FALSE(Window->IsSettingsChanged());
 }
 
+// Values typed into the echo diagram's offset row (the threshold offset and the two measuring distances) and not
+// applied are asked about when the diagram closes, as its threshold settings are: Cancel keeps the diagram and
+// sends nothing, No drops the typed value (the row shows the device's when the diagram shows again, and closing
+// asks nothing more) and sends nothing, Yes writes it as "Apply" does and closes the diagram once it is written,
+// saying so. A value typed and not yet taken (the focus still in its field) counts as typed. Before, the diagram
+// closed without a word and the typed value was gone.
+TEST_F(Y320ThresholdE2ETest, ValuesTypedIntoTheOffsetRowAreAskedAboutWhenTheDiagramCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    // The row's fields, each with the device's parameter its caption names.
+    std::map<QString, QString> fields;
+    QWidget* row = diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets"));
+    ASSERT_NE(row, nullptr);
+    for (TMySpinEdit* field : row->findChildren<TMySpinEdit*>()) {
+        if (!field->isVisibleTo(diagram) || !field->isEnabled())
+            continue;
+        for (QLabel* label : row->findChildren<QLabel*>())
+            if (label->buddy() == field) {
+                const QRegularExpressionMatch number =
+                    QRegularExpression(QStringLiteral("\\(P(\\d+)\\)")).match(label->text() + label->toolTip());
+                ASSERT_TRUE(number.hasMatch()) << label->text().toStdString();
+                fields[field->objectName()] = QStringLiteral("P%1").arg(number.captured(1).toInt(), 3, 10, QLatin1Char('0'));
+            }
+    }
+    ASSERT_EQ(fields.size(), 3u) << "the threshold offset and the two measuring distances";
+    const auto field = [&diagram](const QString& aName) {
+        return diagram->findChild<TMySpinEdit*>(aName);
+    };
+    // A new number typed over the field's text; with aLeave the field is left (Tab), else the focus stays in it.
+    const auto type = [](TMySpinEdit* aField, bool aLeave) {
+        const bool whole = aField->ValueType() == vtInteger;
+        const double value = double(aField->Value()) + (whole ? 3 : 0.25);
+        const QString text = whole ? QString::number(qint64(value)) : QLocale().toString(value, 'f', aField->Decimal());
+        if (aLeave) {
+            TypeOver(aField, text);
+        } else {
+            aField->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(aField, Qt::Key_Home);
+            QTest::keyClick(aField, Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClicks(aField, text);
+            EXPECT_TRUE(aField->TypedValuePending());
+        }
+        return value;
+    };
+    const auto close = [&](TModalResult aAnswer) {
+        Dialogs.Clear();
+        if (aAnswer != mrNone)
+            Dialogs.AnswerMessage(aAnswer);
+        diagram->close();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), aAnswer == mrNone ? QStringList() : QStringList{CloseQuestion});
+    };
+    const TState params = DeviceParameters();
+
+    for (const auto& [name, param] : fields) {
+        SCOPED_TRACE(name.toStdString());
+        const QString shown = field(name)->text();
+        type(field(name), true);
+        ClearCommandLogs();
+        ASSERT_NO_FATAL_FAILURE(close(mrCancel));
+        EXPECT_TRUE(diagram->isVisible());
+        EXPECT_NE(field(name)->text(), shown) << "the typed value stays";
+        ASSERT_NO_FATAL_FAILURE(close(mrNo));
+        EXPECT_FALSE(diagram->isVisible());
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+        EXPECT_EQ(DeviceParameters(), params);
+        diagram = OpenDiagramForEditing();
+        ASSERT_NE(diagram, nullptr);
+        EXPECT_EQ(field(name)->text(), shown);
+        ASSERT_NO_FATAL_FAILURE(close(mrNone));
+        EXPECT_FALSE(diagram->isVisible()) << "nothing left to ask about";
+        diagram = OpenDiagramForEditing();
+        ASSERT_NE(diagram, nullptr);
+    }
+
+    const QString offset = QStringLiteral("MainTHOffsetValueSPE");
+    ASSERT_TRUE(fields.count(offset));
+    const double typed = type(field(offset), false);
+    ASSERT_NO_FATAL_FAILURE(close(mrYes));
+    EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once written";
+    const TState after = DeviceParameters();
+    EXPECT_EQ(ChangedKeys(params, after), std::set<QString>{fields.at(offset)}) << Describe(ChangedKeys(params, after), params, after);
+    EXPECT_FLOAT_EQ(float(after.at(fields.at(offset)).toDouble()), float(typed));
+    EXPECT_EQ(diagram->OutcomeLine()->text(),
+              QStringLiteral("The distances and the threshold offsets were sent to the device, the threshold settings "
+                             "with them."));
+}
+
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
 // object keeps its points after the window, and the next opening shows the device's, with nothing to ask about.
 TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,51 @@ TEST_F(ParameterItemTest, ResetAndRollBackPerType)
     EXPECT_TRUE(item->ValueChanged());
     item->ResetValueDefault();
     EXPECT_EQ(item->ValueInStr(), QStringLiteral("def"));
+}
+
+// A dropped edit: the value last accepted comes back in every kind of value, also one beyond the limits (the
+// device's), a text's too; one report tells the views, which then see no change mark.
+TEST_F(ParameterItemTest, BackToLastOkValuePerType)
+{
+    const auto edited = [this](const std::function<void()>& Accept, const std::function<void()>& Edit) {
+        Accept();
+        item->ValueChangeOK();
+        Edit();
+        EXPECT_FALSE(item->HoldsLastOkValue());
+        item->SetStatus(QStringLiteral("Not written!"));
+        log.clear();
+        bool changedShown = true;
+        item->OnItemChanged = [&](TObject*, int) { changedShown = item->ValueChanged(); };
+        EXPECT_TRUE(item->BackToLastOkValue());
+        EXPECT_FALSE(changedShown) << "the views learn the value back without a change mark";
+        EXPECT_FALSE(item->ValueChanged());
+        EXPECT_TRUE(item->HoldsLastOkValue());
+        EXPECT_TRUE(item->Status().isEmpty());
+    };
+
+    // A number the device holds beyond the limits the user is held to.
+    item->SetMaxValue(10);
+    item->SetMaxValueCheck(true);
+    edited([this] { item->TakeDeviceValue(12.5F); }, [this] { item->SetValueChecked(3); });
+    EXPECT_EQ(item->Value(), 12.5F);
+    QString held;
+    ASSERT_TRUE(item->NumberToValueText(12.5F, held));
+    EXPECT_EQ(item->ValueInStr(), held);
+
+    item->SetValueType(t_pvalue_string4);
+    edited([this] { item->SetString4Text(QStringLiteral("unit")); },
+           [this] { item->SetString4Text(QStringLiteral("ft")); });
+    EXPECT_EQ(item->ValueInStr(), QStringLiteral("unit"));
+
+    item->SetValueType(t_pvalue_string);
+    item->SetValueInStrMaxLength(16);
+    edited([this] { item->SetValueInStr(QStringLiteral("device")); },
+           [this] { item->SetValueInStr(QStringLiteral("typed")); });
+    EXPECT_EQ(item->ValueInStr(), QStringLiteral("device"));
+
+    // Nothing to give back: no value change, only the state.
+    EXPECT_FALSE(item->BackToLastOkValue());
+    EXPECT_EQ(item->ValueInStr(), QStringLiteral("device"));
 }
 
 TEST_F(ParameterItemTest, ValueChangeOKAndClearCheckedState)
