@@ -8,9 +8,11 @@
 // line. Every text the windows ask for on a switch is in the program's translation source under the context
 // they ask with.
 #include "LanguageSwitchFixture.h"
+#include "controls/MyBaseComboBox.h"
 
 #include "drivers/DevQelTM450.h"
 #include "drivers/DevWindowFactory.h"
+#include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/GenericDeviceStatusWindows.h"
