@@ -402,9 +402,20 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
         return;
     }
     if (!FValuesReadFromDevice) {
-        panel->setText(FEditsUnsentShown ? tr("Not read from the device: the values shown are the ones held before, "
-                                              "apart from the edits not sent!")
-                                         : tr("Not read from the device: the values shown are the ones held before!"));
+        // A read of some of the values makes those the device's; the others stay what they were.
+        if (FPartlyRead)
+            panel->setText(FEditsUnsentShown ? tr("Partly read from the device: the values not read are the ones held "
+                                                  "before, apart from the edits not sent!")
+                                             : tr("Partly read from the device: the values not read are the ones held "
+                                                  "before!"));
+        else if (FReadBeforeLoss)
+            panel->setText(FEditsUnsentShown ? tr("The values shown are the ones read before the port was lost, apart "
+                                                  "from the edits not sent!")
+                                             : tr("The values shown are the ones read before the port was lost!"));
+        else
+            panel->setText(FEditsUnsentShown ? tr("Not read from the device: the values shown are the ones held "
+                                                  "before, apart from the edits not sent!")
+                                             : tr("Not read from the device: the values shown are the ones held before!"));
         panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
         return;
     }
@@ -414,8 +425,9 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
 
 void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
 {
-    if (FValuesReadFromDevice == Value)
-        return;
+    // Read all, or not read at all: nothing of before the read stays.
+    FReadBeforeLoss = false;
+    FPartlyRead = false;
     FValuesReadFromDevice = Value;
     UpdateDeviceStatusPanel();
 }
@@ -425,7 +437,25 @@ void THARTGenericPrgWForm::PortLost()
     // A window whose read at show the loss cut off, or that had not read its values before, read nothing: it
     // says that, not that its values are the ones read before.
     FPortLost = FValuesReadFromDevice && !ReadingAtShow();
+    FReadBeforeLoss = FReadBeforeLoss || FPortLost;
+    FPartlyRead = FPartlyRead && !FPortLost;
     FValuesReadFromDevice = false;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::PortBack()
+{
+    if (!FPortLost)
+        return;
+    FPortLost = false;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::PartOfTheValuesRead()
+{
+    if (FValuesReadFromDevice || FPortLost || FPartlyRead)
+        return;
+    FPartlyRead = true;
     UpdateDeviceStatusPanel();
 }
 
@@ -1536,6 +1566,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
         NetworkRepeatTimerProgress(Remaining, State);
     };
     network->OnPortLostPrgCalWF = [this] { PortLost(); };
+    network->OnPortBackPrgCalWF = [this] { PortBack(); };
     BindBatchEvents();
 }
 
@@ -1554,6 +1585,7 @@ void THARTGenericPrgWForm::DisconnectHARTNetwork()
     network->OnDeviceErrorPrgCalWF = nullptr;
     network->OnRepeatTimerProgress = nullptr;
     network->OnPortLostPrgCalWF = nullptr;
+    network->OnPortBackPrgCalWF = nullptr;
     UnbindBatchEvents();
 }
 
@@ -1621,10 +1653,8 @@ void THARTGenericPrgWForm::ComEngineMessage(const QString& Text)
     FStatusPanels[psp_PortMessage]->setText(Text);
     // The port is open again: the values stay the ones read before, until they are read again.
     TBaseHARTNetwork* network = Network();
-    if (FPortLost && network && network->ComEngine() && network->ComEngine()->Connected()) {
-        FPortLost = false;
-        UpdateDeviceStatusPanel();
-    }
+    if (network && network->ComEngine() && network->ComEngine()->Connected())
+        PortBack();
 }
 
 void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()
@@ -1733,6 +1763,19 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     CloseProgressWindow();
     RestoreShortAddressUnlessConfirmed();
     RestoreIdentityTextsUnlessConfirmed();
+    // A read that went through brought some of the values at least; a read of them all says so itself
+    // (SetValuesReadFromDevice), after this.
+    if (TBaseHARTNetwork* network = Network(); network && !ProgressEnd_EndError) {
+        switch (network->GetSystemStatus()) {
+        case sys_stat_GETParams:
+        case sys_stat_ReadSettings:
+        case sys_stat_GETVMT:
+        case sys_stat_ReadCalData:
+        case sys_stat_GetDevSTATUS:
+        case sys_stat_ReadingDeviceData: PartOfTheValuesRead(); break;
+        default: break;
+        }
+    }
     // A write cut short names the identity parts the device did not confirm (their fields stay marked), and is
     // not told as one that wrote nothing where it confirmed one.
     const std::vector<TIdentityPart> carried = std::exchange(FIdentityPartsInWrite, {});

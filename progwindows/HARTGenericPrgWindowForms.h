@@ -174,6 +174,11 @@ public:
     // a read of the device's settings succeeds.
     bool ValuesReadFromDevice() const { return FValuesReadFromDevice; }
     void SetValuesReadFromDevice(bool Value);
+    // A read brought some of the values shown (not all of them): a window whose values were not the device's says
+    // that they are partly.
+    void PartOfTheValuesRead();
+    // The lost port is there again: the values shown are still the ones read before the loss.
+    void PortBack();
     // The network's port was lost while the window was open: the status bar says so until the port is open
     // again, and then that the values were not read from the device, until they are.
     void PortLost();
@@ -414,6 +419,9 @@ private:
     bool FFirstSettingsDownloadATFormShow = false;
     bool FValuesReadFromDevice = true;
     bool FPortLost = false;
+    // Not all read since: the values shown were read before the port was lost; a read since brought some of them.
+    bool FReadBeforeLoss = false;
+    bool FPartlyRead = false;
     // The window shows edits not sent yet (its "Send" is enabled for them).
     bool FEditsUnsentShown = false;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;

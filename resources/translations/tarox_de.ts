@@ -7458,6 +7458,22 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>Not all the settings were written into the device.</source>
         <translation>Nicht alle Einstellungen wurden in das Gerät geschrieben.</translation>
     </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nicht gelesenen Werte sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nicht gelesenen Werte sind die zuvor gehaltenen!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost, apart from the edits not sent!</source>
+        <translation>Die angezeigten Werte sind die vor dem Verlust des Ports gelesenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost!</source>
+        <translation>Die angezeigten Werte sind die vor dem Verlust des Ports gelesenen!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -11937,6 +11953,10 @@ Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lese
 Once the modem is back, try again: the port opens again by itself.</source>
         <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is back.</source>
+        <translation>Der Kommunikationsport %1 ist wieder da.</translation>
     </message>
 </context>
 <context>

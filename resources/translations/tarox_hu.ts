@@ -7458,6 +7458,22 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>Not all the settings were written into the device.</source>
         <translation>Nem minden beállítás íródott be a készülékbe.</translation>
     </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Részben kiolvasva a készülékből: a ki nem olvasott értékek a korábban tároltak, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before!</source>
+        <translation>Részben kiolvasva a készülékből: a ki nem olvasott értékek a korábban tároltak!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost, apart from the edits not sent!</source>
+        <translation>A megjelenített értékek a port elvesztése előtt kiolvasottak, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost!</source>
+        <translation>A megjelenített értékek a port elvesztése előtt kiolvasottak!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -11937,6 +11953,10 @@ Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küld
 Once the modem is back, try again: the port opens again by itself.</source>
         <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
 Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is back.</source>
+        <translation>A(z) %1 kommunikációs port újra elérhető.</translation>
     </message>
 </context>
 <context>

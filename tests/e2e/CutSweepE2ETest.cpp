@@ -12,7 +12,9 @@
 #include "SystemNamedPort.h"
 
 #include "drivers/DevGeneric.h"
+#include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
+#include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
 #include "platform/PortSources.h"
 #include "progwindows/DeviceWaitingAltForms.h"
@@ -28,13 +30,18 @@
 #include "service/ui/VMT_frameU.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
+#include "shell/NodeokList.h"
+#include "platform/DateUtils.h"
+#include "trends/ui/RecordingSettingsForms.h"
 #include "sim/PtyHost.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelDevice.h"
 #include "support/CutSweep.h"
 #include "support/FieldSweep.h"
+#include "support/ManualIntervalTimer.h"
 #include "support/TestSupport.h"
+#include "platform/DeviceChangeNotifier.h"
 #include "transport/ComEngine.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +60,7 @@
 #include <atomic>
 #include <iterator>
 #include <map>
+#include <tuple>
 #include <iostream>
 #include <memory>
 
@@ -88,6 +96,7 @@ struct TRun
     QString DeviceStatus;     // the window's line of what its values are
     QStringList Faults;       // what the batch's own check of the window's lines found
     QStringList Messages;     // the boxes shown
+    bool NothingStarted = false; // the act ended with its failure told before it had anything to write
 };
 
 struct TSweepCase
@@ -121,6 +130,8 @@ struct TBatch
     // failure's outcome has.
     QString AllWritten;
     QString NoneWritten;
+    // Offered by the network's window, not by the device's programming window.
+    bool InNodeWindow = false;
     TUserName UserName;
 };
 
@@ -141,9 +152,9 @@ QString NotReadText()
     return QStringLiteral("Not read from the device: the values shown are the ones held before!");
 }
 
-// The boxes of a run: a question asked while nothing runs on the network (the confirmation of the write) is
-// answered Yes; one asked while a batch runs, or at its end, as a user who does not try again (No, else Cancel,
-// else OK).
+// The boxes of a run, answered as a user who wants the write and does not try again after a failure: a box that
+// tells an error or offers to try again, and a question whether to abort, is answered No (else Cancel, else OK);
+// every other question Yes.
 class TCutDialogs : public TScriptedDialogs
 {
 public:
@@ -152,8 +163,11 @@ public:
         if (PendingAnswers() > 0)
             return TScriptedDialogs::MessageDlg(Request);
         Shown << Request.Msg;
-        const bool running = Running && Running();
-        if (!running && Request.Buttons.Contains(mbYes))
+        const QString& text = Request.Msg;
+        const bool failure = text.startsWith(QLatin1String("Error")) || text.contains(QLatin1String("try again"))
+                             || text.contains(QLatin1String("Retry")) || text.contains(QLatin1String("abort"))
+                             || text.contains(QLatin1String("terminated"));
+        if (!failure && Request.Buttons.Contains(mbYes))
             return mrYes;
         for (const auto& [button, result] :
              {std::pair{mbNo, mrNo}, std::pair{mbCancel, mrCancel}, std::pair{mbOK, mrOk}, std::pair{mbYes, mrYes}})
@@ -161,8 +175,17 @@ public:
                 return result;
         return mrOk;
     }
-    std::function<bool()> Running;
+    // The next open file dialog chooses File; one that comes with no file given is cancelled.
+    bool ExecuteFileDialog(TFileDialogRequest& Request) override
+    {
+        if (File.isEmpty())
+            return TScriptedDialogs::ExecuteFileDialog(Request);
+        Request.FileName = std::exchange(File, QString());
+        Request.Files = {Request.FileName};
+        return true;
+    }
     QStringList Shown;
+    QString File;
 };
 
 class CutSweepE2ETest : public ::testing::Test
@@ -197,8 +220,16 @@ public:
         }
         Dialogs = std::make_unique<TCutDialogs>();
         TMainFormStartOptions options = SimulatorMainFormOptions(*RunDir, RunDir->filePath("settings.ini"), {extra});
-        options.PortSources.PortSource =
-            std::make_shared<TSysfsPortSource>(RunDir->filePath(QStringLiteral("sys")), extra);
+        auto source = std::make_shared<TSysfsPortSource>(RunDir->filePath(QStringLiteral("sys")), extra);
+        options.PortSources.PortSource = source;
+        // The port list looks again when the test ticks, as the hot-plug watch does.
+        Rescan = std::make_shared<TManualIntervalTimer::TState>();
+        options.PortSources.HotPlugBackends = [source, rescan = Rescan] {
+            std::vector<std::unique_ptr<IDeviceChangeBackend>> backends;
+            backends.push_back(
+                std::make_unique<TPortRescanBackend>(source, std::make_unique<TManualIntervalTimer>(rescan)));
+            return backends;
+        };
         Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
         SetQuickScanDefaults(Window.get(), 1, 1);
         Window->show();
@@ -279,20 +310,12 @@ public:
             StopWorld();
             return run;
         }
-        Dialogs->AnswerModal([&](TCustomForm* Form) {
-            PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
-            if (!PrgWindow)
-                ADD_FAILURE() << "no programming window";
-            EXPECT_NE(PrgWindow, nullptr) << Form->ClassName().toStdString();
-            if (!PrgWindow)
-                return mrCancel;
-            PrgWindow->resize(1000, 720);
-            EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
-            QApplication::processEvents();
+        // The batch's own steps, once the window it is offered in is up.
+        const auto steps = [&] {
             QString why;
             if (!Batch.Prepare(*this, why)) {
                 run.Faults << QStringLiteral("nothing to write: ") + why;
-                return mrCancel;
+                return;
             }
             const TSimState before = DeviceState();
             run.Before = before;
@@ -310,11 +333,13 @@ public:
             });
             if (Cut >= 0)
                 CutAfter(Cut, Kind);
-            Dialogs->Running = [this] { return Net && Net->GetSystemStatus() != sys_stat_IDLE; };
             Batch.Start(*this);
             run.Ended = WaitFor([&] {
-                return Quiet() && PrgWindow && PrgWindow->isEnabled()
-                       && !PrgWindow->DeviceHozzaferesForm()->isVisible() && (Kind != ckPull || Host->Vanished());
+                const bool windowUsable = Batch.InNodeWindow
+                                              ? !Node->BatchForm()->isVisible()
+                                              : PrgWindow && PrgWindow->isEnabled()
+                                                    && !PrgWindow->DeviceHozzaferesForm()->isVisible();
+                return Quiet() && windowUsable && (Kind != ckPull || Host->Vanished());
             });
             WaitUntilSettled([&] { return Quiet(); });
             run.Device = DeviceState();
@@ -327,11 +352,26 @@ public:
                 if (run.Record.States.size() == 1)
                     run.Record.States.insert(run.Record.States.begin(), before);
             }
-            if (PrgWindow)
+            if (Batch.InNodeWindow || PrgWindow)
                 Batch.Read(*this, run);
-            return mrOk;
-        });
-        Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+        };
+        if (Batch.InNodeWindow) {
+            steps();
+        } else {
+            Dialogs->AnswerModal([&](TCustomForm* Form) {
+                PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
+                if (!PrgWindow) {
+                    ADD_FAILURE() << "no programming window: " << Form->ClassName().toStdString();
+                    return mrCancel;
+                }
+                PrgWindow->resize(1000, 720);
+                EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
+                QApplication::processEvents();
+                steps();
+                return mrOk;
+            });
+            Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+        }
         run.Messages = Dialogs->Shown;
         StopWorld();
         return run;
@@ -349,7 +389,8 @@ public:
         for (const QString& line : Differences(expected, Run.Device))
             faults << QStringLiteral("device: ") + line;
         const std::set<QString> missing = Whole.NotWrittenAt(Cut, Batch.UserName);
-        // The device's state, as the report shows it.
+        if (Run.NothingStarted && missing == Whole.Changed(Batch.UserName))
+            return faults;
         if (Run.Named != missing)
             faults << QStringLiteral("named not written: %1, the device lacks %2").arg(Names(Run.Named), Names(missing));
         if (Run.Unsent != missing)
@@ -494,8 +535,11 @@ public:
     TNodeListForm* Node = nullptr;
     THARTNetwork* Net = nullptr;
     std::unique_ptr<QTimer> Watch;
+    std::shared_ptr<TManualIntervalTimer::TState> Rescan;
     std::atomic<bool> Cut{false};
     std::set<QString> Refused;
+    // The settings file a batch loads.
+    QString SettingsFile;
 
     void SetUp() override { RegisterTheProgramsDeviceWindows(); }
     void TearDown() override { StopWorld(); }
@@ -832,14 +876,92 @@ TBatch TM450Send()
     return batch;
 }
 
+// A settings file of the device's with three of its parameters, each a tenth above the value the device holds:
+// the file the programming window saves with "Save all parameters" not ticked, here written by the program's own
+// saver from the device's list.
+bool SettingsFileWithThreeChanges(CutSweepE2ETest& Sweep, QString& Why)
+{
+    auto* qel = dynamic_cast<TSimQelDevice*>(Sweep.Sim.get());
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+    TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
+    if (!qel || !holder) {
+        Why = QStringLiteral("no parameters of the maker's");
+        return false;
+    }
+    std::map<int, double> moved;
+    Sweep.Host->WithModelLocked([&] {
+        for (const auto& [number, parameter] : qel->Parameters())
+            if (moved.size() < 3 && number >= 4 && !parameter.ReadOnly && parameter.Value != 0
+                && parameter.Value * 1.1 <= parameter.Maximum && holder->Parameters()->GetItemByPID(number))
+                moved[number] = parameter.Value * 1.1;
+    });
+    // The list as it was, once the file is written.
+    TParameterItems* items = holder->Parameters();
+    std::vector<std::tuple<TParameterItem*, Single, bool>> kept;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        kept.emplace_back(item, item->Value(), item->Checked());
+        const auto found = moved.find(item->ParameterNumberID());
+        item->SetChecked(found != moved.end());
+        if (found != moved.end())
+            item->SetValue(Single(found->second));
+    }
+    Sweep.SettingsFile = Sweep.RunDir->filePath(QStringLiteral("three.par"));
+    TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+    saver->SetSaveLoadParameterHolder(holder);
+    saver->DeviceInfo()->SetFactoryID(151);
+    saver->DeviceInfo()->SetTypeID(Sweep.Sim->Identity().DeviceType);
+    saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_Checked_param);
+    const int saved = saver->SaveToFile(Sweep.SettingsFile, true);
+    for (const auto& [item, value, checked] : kept) {
+        item->SetValue(value);
+        item->SetChecked(checked);
+    }
+    if (saved <= 0 || moved.size() < 3) {
+        Why = QStringLiteral("no settings file of three parameters");
+        return false;
+    }
+    return true;
+}
+
+// A settings file loaded from the network list's menu and downloaded into the device.
+TBatch SettingsFileLoad()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("settings file load");
+    batch.InNodeWindow = true;
+    batch.Prepare = SettingsFileWithThreeChanges;
+    batch.Start = [](CutSweepE2ETest& Sweep) {
+        Sweep.Dialogs->File = Sweep.SettingsFile;
+        Sweep.Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
+    };
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        Run.Outcome = Sweep.Dialogs->Shown.isEmpty() ? QString() : Sweep.Dialogs->Shown.last();
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+        TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
+        for (int i = 0; holder && i < holder->Parameters()->Count(); ++i) {
+            const TParameterItem* item = holder->Parameters()->GetItem(i);
+            const QString name = QStringLiteral("P%1").arg(item->ParameterNumberID(), 2, 10, QLatin1Char('0'));
+            if (item->Status() == QLatin1String("Not written!"))
+                Run.Named.insert(name);
+        }
+        Run.Unsent = Run.Named;
+        // The load reads the device first: cut there, it ends with the failure before the file is chosen.
+        Run.NothingStarted = !Sweep.Dialogs->File.isEmpty();
+    };
+    batch.UserName = ParameterName;
+    return batch;
+}
+
 // The batches each family's window offers.
 std::vector<TBatch> BatchesOf(const QString& Family)
 {
     if (Family == QLatin1String("tm450"))
         return {TM450Send()};
     if (Family == QLatin1String("y320") || Family == QLatin1String("yk320"))
-        return {FamilySend(), FamilySendWithIdentity(), TableSend(), FamilySendWithTable(), ThresholdSend()};
-    return {FamilySend(), FamilySendWithIdentity(), TableSend(), FamilySendWithTable()};
+        return {FamilySend(), FamilySendWithIdentity(), TableSend(), FamilySendWithTable(), ThresholdSend(),
+                SettingsFileLoad()};
+    return {FamilySend(), FamilySendWithIdentity(), TableSend(), FamilySendWithTable(), SettingsFileLoad()};
 }
 
 } // namespace
@@ -856,8 +978,11 @@ protected:
 
 TEST_P(CutSweepFamilyE2ETest, EveryWriteBatchCutAtEachStepLeavesWhatTheDeviceHoldsNamed)
 {
+    // TAROX_CUT_BATCH, set by hand, runs only the batches whose name holds it.
+    const QString only = qEnvironmentVariable("TAROX_CUT_BATCH");
     for (const TBatch& batch : BatchesOf(QString::fromLatin1(Case.Family)))
-        Sweep(batch);
+        if (only.isEmpty() || batch.Name.contains(only))
+            Sweep(batch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
@@ -898,6 +1023,175 @@ TEST_F(CutSweepE2ETest, AWriteWhoseRemoteModeIsCancelledNamesEveryParameterOfIt)
     EXPECT_EQ(run.Unsent, all);
     // The device keeps nothing of the write: its remote mode was left by the cancel.
     EXPECT_EQ(Differences(run.Before, run.Device), QStringList{});
+}
+
+// A TM450 recorded in the background and polled, its port pulled out: the network's status bar says that the
+// recording is held while the box of the loss stands, after the user has answered it, and while time slices pass.
+TEST_F(CutSweepE2ETest, TheStatusBarSaysARecordingIsHeldWhileItIs)
+{
+    Case = {"tm450", 0x000451, pnPath};
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    TDateTime clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    const TScopedClock clockScope([&clock] { return clock; });
+    const QString file = RunDir->filePath(QStringLiteral("record.dat"));
+    QPointer<TRecordingSettingsForm> recording;
+    Dialogs->AnswerModal([&](TCustomForm* Shown) {
+        auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetTimeSlice(1);
+        settings->SetFilePath(file);
+        settings->StartClick();
+        return mrOk;
+    });
+    Node->SelectRow(0);
+    Node->PopupMenuOpening();
+    Node->Action(QStringLiteral("Action_DeviceRecording"))->trigger();
+    recording = Node->RecordingSettingsForm();
+    ASSERT_TRUE(recording && WaitFor([&] { return recording->DataBlocksNum() == 1; }));
+    // Polled as well: the recording gives way to polling.
+    Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
+    Node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); }));
+
+    const QString held = QStringLiteral("Recording On - Held: the communication port is lost");
+    QStringList whileUp;
+    Dialogs->AnswerMessageLater(mrOk, [&] {
+        EXPECT_TRUE(WaitFor([&] { return Net->RecordingLinkLost(); }));
+        whileUp << Node->StatusPanel(2)->text();
+    });
+    Host->Vanish();
+    QFile::remove(Link);
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(whileUp, QStringList{held});
+    EXPECT_EQ(Node->StatusPanel(2)->text(), held);
+    for (int i = 0; i < 61 && recording; ++i) {
+        clock += 1 / 86400.0;
+        recording->SampleTimerTick();
+    }
+    EXPECT_EQ(Node->StatusPanel(2)->text(), held);
+    EXPECT_TRUE(Net->RecordingLinkLost());
+}
+
+// The port pulled out and "Connect" tried while it is away: the network's status bar says the port failed to open.
+// Once the port list sees the port back, the bar says no more that it failed; "Connect" opens it.
+TEST_F(CutSweepE2ETest, TheNetworksStatusBarSaysThePortFailedOnlyWhileItHas)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    Host->Vanish();
+    QFile::remove(Link);
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+    ASSERT_TRUE(Rescan->Tick());
+    Node->Action(QStringLiteral("Action_Connect"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    EXPECT_TRUE(Node->StatusPanel(0)->text().startsWith(QLatin1String("Failed to open comport!")))
+        << Node->StatusPanel(0)->text().toStdString();
+
+    Host->Start();
+    ASSERT_TRUE(QFile::link(Host->SlavePath(), Link));
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+    EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();
+    Node->Action(QStringLiteral("Action_Connect"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected() && Quiet(); }));
+    EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();
+}
+
+// The programming window's line of whose values it shows, true while it stands: opened while the device is silent,
+// its values are not read; a read of a few parameters makes them partly the device's; a read of them all makes
+// them the device's. The port lost: they are the ones read before; the port back, they are still the ones read
+// before the loss until a read brings some of them again.
+TEST_F(CutSweepE2ETest, TheWindowsLineSaysWhoseValuesItShowsWhileItStands)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");
+    const QString partly = QStringLiteral("Partly read from the device: the values not read are the ones held before!");
+    const QString lost = QStringLiteral("The communication port is lost: the values shown are the ones read before!");
+    const QString beforeLoss = QStringLiteral("The values shown are the ones read before the port was lost!");
+    QStringList lines;
+    Host->WithModelLocked([&] { Sim->CutAfter(0); });
+    Dialogs->AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        const auto line = [&] { lines << window->StatusPanel(psp_DeviceStatus)->text(); };
+        const auto idle = [&] { return WaitFor([&] { return Quiet() && window->isEnabled(); }); };
+        EXPECT_TRUE(idle());
+        line();
+        // The device answers again: "Get" of two rows of the parameter list, then "Refresh".
+        Host->WithModelLocked([&] { Sim->CutAfter(-1); });
+        TParameters_Frame* list = window->Parameters_Frm();
+        ShowPageOf(list);
+        for (int row = 0; row < 2 && row < list->RowCount(); ++row)
+            list->Row(row)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(list->ParameterekLekerGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        QTest::mouseClick(window->DownloadDeviceSettingsFromDeviceGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        // The port pulled out, then back: the rows' "Get" again opens the port.
+        Host->Vanish();
+        QFile::remove(Link);
+        EXPECT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+        EXPECT_TRUE(Rescan->Tick());
+        line();
+        Host->Start();
+        EXPECT_TRUE(QFile::link(Host->SlavePath(), Link));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError(); }));
+        line();
+        QTest::mouseClick(list->ParameterekLekerGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        QTest::mouseClick(window->DownloadDeviceSettingsFromDeviceGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    const QString device = QStringLiteral("Device is unlocked");
+    EXPECT_EQ(lines, (QStringList{notRead, partly, device, lost, beforeLoss, partly, device}));
+}
+
+// The port lost under the programming window, then a settings file loaded into it: the values the file brought
+// were never read from the device, and the window's line says so of the edits not sent.
+TEST_F(CutSweepE2ETest, AFileLoadedAfterTheLossIsNotCalledReadBefore)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    QString why;
+    QStringList lines;
+    Dialogs->AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        PrgWindow = window;
+        EXPECT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        EXPECT_TRUE(SettingsFileWithThreeChanges(*this, why)) << why.toStdString();
+        Host->Vanish();
+        QFile::remove(Link);
+        EXPECT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        Dialogs->File = SettingsFile;
+        QTest::mouseClick(window->LoadDeviceSettingsFromFileGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        EXPECT_FALSE(window->UnsentParameterEdits().empty());
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("The communication port is lost: the values shown are the ones read "
+                                                 "before!"),
+                                  QStringLiteral("The communication port is lost: the values shown are the ones read "
+                                                 "before, apart from the edits not sent!")}));
 }
 
 } // namespace CutSweepE2ETestFile

@@ -743,7 +743,8 @@ protected:
 };
 
 // A window whose read at show found the device silent says so until all the device's settings are read: a
-// read of a few of them (the threshold settings) does not make the values it shows the device's.
+// read of a few of them (the threshold settings) makes the values it shows the device's only in part, and the line
+// says that.
 TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevices)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
@@ -782,7 +783,8 @@ TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevice
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
-    EXPECT_EQ(states, (QStringList{notRead, notRead, QStringLiteral("Device is unlocked")}));
+    const QString partly = QStringLiteral("Partly read from the device: the values not read are the ones held before!");
+    EXPECT_EQ(states, (QStringList{notRead, partly, QStringLiteral("Device is unlocked")}));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
 }
 
