@@ -7,7 +7,9 @@
 // the device must hold exactly what it held after its k-th answer; what the batch meant to write and the device
 // does not hold must be named by the window as not written, in the window's own terms, and stay marked to be sent,
 // and nothing written may stay marked; no status line may say more than happened. The batches, their steps and
-// the cut points are printed.
+// the cut points are printed (TAROX_CUT_BATCH, set by hand, runs only the batches whose name holds it). The cuts
+// at which the sweep found a fault are kept as cases of their own; the status lines of a loss and of a port that
+// is back have cases of their own too.
 #include "MainWindowE2ESupport.h"
 #include "SystemNamedPort.h"
 
@@ -60,6 +62,7 @@
 #include <atomic>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <iostream>
 #include <memory>
@@ -572,13 +575,16 @@ public:
             faults << QStringLiteral("whole: ") + fault;
         if (record.Changed(Batch.UserName).empty())
             faults << QStringLiteral("whole: the batch wrote nothing the user knows");
-        for (TCutKind kind : {ckSilence, ckPull})
+        // A device that falls silent is the same whatever the port's name: by path only.
+        const std::vector<TCutKind> kinds =
+            Case.Naming == pnPath ? std::vector<TCutKind>{ckSilence, ckPull} : std::vector<TCutKind>{ckPull};
+        for (TCutKind kind : kinds)
             for (int cut = 0; cut < record.Steps(); ++cut) {
                 const TRun run = RunOnce(Batch, cut, kind);
                 const QStringList found = Check(Batch, record, cut, run);
                 std::cout << "  cut after " << cut << " (" << CutKindName(kind) << "): not written "
                           << Names(record.NotWrittenAt(cut, Batch.UserName)).toStdString() << "; told \""
-                          << run.Outcome.toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
+                          << run.Outcome.simplified().toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
                 for (const QString& fault : found)
                     faults << QStringLiteral("cut after %1 (%2): %3").arg(cut).arg(CutKindName(kind), fault);
             }
@@ -958,10 +964,16 @@ std::vector<TBatch> BatchesOf(const QString& Family)
 {
     if (Family == QLatin1String("tm450"))
         return {TM450Send()};
+    // Every family's Send and table Send; the parts of a Send that the maker's windows share (the identity, the
+    // table along), and the download of a settings file, in the window of each line of them (the Lx330's, the
+    // Y320's).
+    std::vector<TBatch> batches{FamilySend(), TableSend()};
+    if (Family == QLatin1String("ln330") || Family == QLatin1String("y320"))
+        for (TBatch batch : {FamilySendWithIdentity(), FamilySendWithTable(), SettingsFileLoad()})
+            batches.push_back(batch);
     if (Family == QLatin1String("y320") || Family == QLatin1String("yk320"))
-        return {FamilySend(), FamilySendWithIdentity(), TableSend(), FamilySendWithTable(), ThresholdSend(),
-                SettingsFileLoad()};
-    return {FamilySend(), FamilySendWithIdentity(), TableSend(), FamilySendWithTable(), SettingsFileLoad()};
+        batches.push_back(ThresholdSend());
+    return batches;
 }
 
 } // namespace
@@ -978,12 +990,76 @@ protected:
 
 TEST_P(CutSweepFamilyE2ETest, EveryWriteBatchCutAtEachStepLeavesWhatTheDeviceHoldsNamed)
 {
-    // TAROX_CUT_BATCH, set by hand, runs only the batches whose name holds it.
     const QString only = qEnvironmentVariable("TAROX_CUT_BATCH");
     for (const TBatch& batch : BatchesOf(QString::fromLatin1(Case.Family)))
         if (only.isEmpty() || batch.Name.contains(only))
             Sweep(batch);
 }
+
+// The cuts at which the sweep found a fault, kept: each runs its batch whole, then cut there, and checks it as the
+// sweep does.
+struct TKeptCut
+{
+    const char* Name;
+    const char* Family;
+    Cardinal DeviceId;
+    const char* Batch;
+    int Cut;
+    TCutKind Kind;
+};
+
+void PrintTo(const TKeptCut& Kept, std::ostream* Out)
+{
+    *Out << Kept.Name;
+}
+
+class CutSweepKeptE2ETest : public CutSweepE2ETest, public ::testing::WithParamInterface<TKeptCut>
+{
+protected:
+    void SetUp() override
+    {
+        CutSweepE2ETest::SetUp();
+        Case = {GetParam().Family, GetParam().DeviceId, pnPath};
+    }
+};
+
+TEST_P(CutSweepKeptE2ETest, TheCutLeavesWhatTheDeviceHoldsNamed)
+{
+    const TKeptCut& kept = GetParam();
+    std::optional<TBatch> batch;
+    for (const TBatch& candidate : BatchesOf(QString::fromLatin1(kept.Family)))
+        if (candidate.Name == QLatin1String(kept.Batch))
+            batch = candidate;
+    ASSERT_TRUE(batch) << kept.Batch;
+    const TRun whole = RunOnce(*batch, -1, ckWhole);
+    ASSERT_GT(whole.Record.Steps(), kept.Cut);
+    const TRun run = RunOnce(*batch, kept.Cut, kept.Kind);
+    const QStringList faults = Check(*batch, whole.Record, kept.Cut, run);
+    EXPECT_TRUE(faults.isEmpty()) << run.Outcome.toStdString() << "\n" << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kept, CutSweepKeptE2ETest,
+    ::testing::Values(
+        // P04 and P05 answered inside the remote mode, P06 not: all three named (P06 alone was).
+        TKeptCut{"ParametersAnsweredInTheRemoteModeAreNotWritten", "ln330", 0x000331, "Send", 3, ckSilence},
+        // The table's own remote mode left, the parameters' cut: the table is written, no more marked, and the
+        // outcome does not say nothing was written.
+        TKeptCut{"ATableWrittenBeforeTheCutIsTheDevices", "ln330", 0x000331, "Send with the linearisation table", 6,
+                 ckPull},
+        // The tag written, the message not: the message is named, and the outcome says not all was written.
+        TKeptCut{"AnIdentityPartNotConfirmedIsNamed", "ln330", 0x000331, "Send with the tag and the message", 1,
+                 ckSilence},
+        // The table's pairs answered, its remote mode not left: the outcome tells it and no pair says "OK!".
+        TKeptCut{"ATableWhoseRemoteModeStaysOpenIsNotWritten", "ln330", 0x000331, "linearisation table Send", 4,
+                 ckSilence},
+        // The threshold page answered, the remote mode not left: the settings stay to be sent.
+        TKeptCut{"ThresholdsAnsweredInTheRemoteModeStayToBeSent", "y320", 0x000320, "threshold settings Send", 2, ckPull},
+        // The TM450's tank height written, the rest not: the outcome says not all was written.
+        TKeptCut{"ATM450WriteCutAfterItsFirstRequest", "tm450", 0x000451, "Send", 1, ckPull},
+        // The port pulled before the first request: the window's line names the edits not sent.
+        TKeptCut{"TheLineOfALostPortNamesTheEditsNotSent", "ln330", 0x000331, "Send", 0, ckPull}),
+    [](const ::testing::TestParamInfo<TKeptCut>& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
                          ::testing::Values(TSweepCase{"ln330", 0x000331, pnPath},
