@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -554,6 +555,21 @@ bool THART_QelGeneric::Process_ENTEREXIT()
     if (FInboundDataLength < ErrStatSize)
         return false;
     StoreErrStat();
+    // The device keeps what it took in a remote mode only when the mode is left with its consent: the
+    // parameters a write confirmed inside it are written once the exit is answered, and not at all after a
+    // cancel (or without an answered exit).
+    if (FFerror == hferr_NONE) {
+        const bool closing = FRemoteModeIndex == QelRemoteExit || FRemoteModeIndex == QelRemoteCancel;
+        for (TParameterWriteRecord* record : {&FParameterWrite, &FTableWrite}) {
+            if (closing)
+                record->CloseSession(FRemoteModeIndex == QelRemoteExit);
+            else
+                record->OpenSession();
+        }
+        const bool wasOpen = std::exchange(FRemoteSessionOpen, !closing);
+        if (closing && wasOpen)
+            RemoteSessionEnded(FRemoteModeIndex == QelRemoteExit);
+    }
     DoChange();
     if (OnEnterSuccess)
         OnEnterSuccess(this, !DeviceIsLocked());
@@ -706,7 +722,14 @@ bool THART_QelGeneric::Process_RDVMTPAIR()
 
 bool THART_QelGeneric::Process_WRVMTPAIR()
 {
-    return DecodeVMTAnswer(true);
+    if (!DecodeVMTAnswer(true))
+        return false;
+    // The table is written with its last pair: the closing one, or the last of a full table.
+    const int size = FVMTTable->GetTableSize();
+    if (FFerror == hferr_NONE
+        && (FLastRDWRIndex == size + 1 || (FLastRDWRIndex == size && FVMTTable->TableIsFull())))
+        FTableWrite.Confirm(0);
+    return true;
 }
 
 bool THART_QelGeneric::Process_LDDEFAULT()

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 
 class TVMTHolder;
@@ -278,7 +279,12 @@ public:
     void PrepareVMTReadBatch();
     virtual void AddBatchTo_VMTRDBatch();
     void PrepareVMTWriteBatch();
+    // Also starts the record of the table's write: the table is written once the device has taken its last pair
+    // (the closing pair of a table that is not full) and kept it.
     virtual void AddBatchTo_VMTWRBatch();
+    // Whether the last write of the linearisation table brought it into the device: none when no table write is
+    // recorded. The record ends.
+    std::optional<bool> TakeTableWritten();
     void PreparePasswordWriteBatch();
     void PrepareLoadDefaultBatch(Byte mode);
     // True when the list is not empty.
@@ -338,6 +344,11 @@ public:
     virtual Byte TakePollingParamValues();
 
 protected:
+    // Whether the device has answered the entry into a remote mode and not yet its exit or cancel: what it takes
+    // meanwhile it keeps only once the mode is left with its consent.
+    bool RemoteSessionOpen() const { return FRemoteSessionOpen; }
+    // The device answered the exit from a remote mode (Kept), or its cancel.
+    virtual void RemoteSessionEnded(bool Kept) { (void)Kept; }
     THART_GenericMeasBlock* AllocMeasBlock() override;
     // 131 and 132 echo the parameter number, 133 and 134 the pair number.
     bool AnswerMatchesRequest() const override;
@@ -386,6 +397,9 @@ protected:
     TRemoteModeEnTypes FUserRemoteModeSettings{tRemMEnT_NormalMode};
     Byte FLastRDWRNewIndex = 0;
     TParameterWriteRecord FParameterWrite;
+    // The linearisation table's write, as one entry (0).
+    TParameterWriteRecord FTableWrite;
+    bool FRemoteSessionOpen = false;
 
 private:
     // A device-id change in flight: the id the identity had when command 140 was built.

@@ -170,6 +170,13 @@ std::vector<int> THART_QelGeneric::TakeParametersNotWritten()
     return missing;
 }
 
+std::optional<bool> THART_QelGeneric::TakeTableWritten()
+{
+    if (!FTableWrite.Running())
+        return std::nullopt;
+    return FTableWrite.Finish().empty();
+}
+
 std::set<int> THART_QelGeneric::ParametersWrittenSoFar() const
 {
     std::set<int> written;
@@ -240,6 +247,8 @@ void THART_QelGeneric::PrepareVMTWriteBatch()
 
 void THART_QelGeneric::AddBatchTo_VMTWRBatch()
 {
+    FTableWrite.Start();
+    FTableWrite.Plan(0);
     const bool fullAtBuild = FVMTTable->TableIsFull();
     AddBatchListItem({}, {}, [this]() -> Byte {
         FLastRDWRIndex = 1;

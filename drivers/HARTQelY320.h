@@ -212,6 +212,7 @@ public:
     void AddBatchTo_WriteTresholdCurveDescriptorInfo() override;
 
 protected:
+    void RemoteSessionEnded(bool Kept) override;
     THART_GenericMeasBlock* AllocMeasBlock() override;
     // The store's info parameters, maps and descriptor as this family uses them.
     void EchoInfoStorageHolderBound() override;
@@ -246,6 +247,8 @@ private:
     TThresholdCurveDescriptorSettings* FThresholdCurveDescriptorSettings = nullptr;
     // The user set's page as the device holds it, as the last read or write left it; empty before either.
     QByteArray FThresholdPageAtDevice;
+    // The user page the device took in the remote mode still open: its page once the mode is left with consent.
+    QByteArray FThresholdPageInSession;
     TDeviceFactoryIDTablesDataHolder* FDevFactoryIDTablesDataHolder = nullptr;
     bool FDevFactoryIDTablesReadedOk = false;
     bool FEnabledWriteFactoryIDTablesATFactParam = true;

@@ -665,6 +665,13 @@ bool THART_QelY320::ThresholdSettingsUnsent() const
     return FThresholdPageAtDevice.isEmpty() || ThresholdDescriptorPageBytes(0) != FThresholdPageAtDevice;
 }
 
+void THART_QelY320::RemoteSessionEnded(bool Kept)
+{
+    if (Kept && !FThresholdPageInSession.isEmpty())
+        FThresholdPageAtDevice = FThresholdPageInSession;
+    FThresholdPageInSession.clear();
+}
+
 bool THART_QelY320::Process_TablePageWritten(Byte aTable)
 {
     if (THART_QelGenWithRWTableCmds::Process_TablePageWritten(aTable))
@@ -687,9 +694,10 @@ bool THART_QelY320::DoThresholdDescriptorPageWritten()
             settings->ThresholdSettingsItems()->SetAllItemModifyState(false);
         }
     }
-    // The device holds what was sent, before the map's rebuild touches the points.
+    // The device holds what was sent, before the map's rebuild touches the points; inside a remote mode only once
+    // the mode is left with its consent.
     if (page == 0)
-        FThresholdPageAtDevice = ThresholdDescriptorPageBytes(0);
+        (RemoteSessionOpen() ? FThresholdPageInSession : FThresholdPageAtDevice) = ThresholdDescriptorPageBytes(0);
     CopyThresholdDescriptorToInfoParams(page == 1);
     ReCalcThresholdMap();
     // Last: the map's rebuild writes its links back into the points, which is no edit of the user's.

@@ -11,6 +11,8 @@ void TParameterWriteRecord::Start()
     FRunning = true;
     FPlanned.clear();
     FConfirmed.clear();
+    FInSession = false;
+    FInSessionConfirmed.clear();
     FSending.clear();
     FSendingRequest.clear();
 }
@@ -23,8 +25,30 @@ void TParameterWriteRecord::Plan(int Number)
 
 void TParameterWriteRecord::Confirm(int Number)
 {
-    if (FRunning)
+    if (!FRunning)
+        return;
+    if (FInSession)
+        FInSessionConfirmed.insert(Number);
+    else
         FConfirmed.insert(Number);
+}
+
+void TParameterWriteRecord::OpenSession()
+{
+    if (!FRunning)
+        return;
+    FInSession = true;
+    FInSessionConfirmed.clear();
+}
+
+void TParameterWriteRecord::CloseSession(bool Kept)
+{
+    if (!FRunning || !FInSession)
+        return;
+    if (Kept)
+        FConfirmed.insert(FInSessionConfirmed.begin(), FInSessionConfirmed.end());
+    FInSession = false;
+    FInSessionConfirmed.clear();
 }
 
 void TParameterWriteRecord::Sending(std::vector<int> Numbers, const Byte* Request, int Length)
@@ -54,6 +78,8 @@ std::vector<int> TParameterWriteRecord::Finish()
     FRunning = false;
     FPlanned.clear();
     FConfirmed.clear();
+    FInSession = false;
+    FInSessionConfirmed.clear();
     FSending.clear();
     FSendingRequest.clear();
     return missing;

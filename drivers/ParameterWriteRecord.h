@@ -19,8 +19,13 @@ public:
     // The batch sends this parameter (each number once, kept in the order planned). Nothing while no write is
     // being recorded.
     void Plan(int Number);
-    // The device confirmed this parameter.
+    // The device confirmed this parameter. Inside a session the confirmation waits for the session's end.
     void Confirm(int Number);
+    // The device opened a session (a remote mode) whose writes it keeps only when the session is closed with its
+    // consent: a parameter confirmed inside it is written once the device has answered Close(true); a session
+    // left with Close(false), or never closed, keeps none of it.
+    void OpenSession();
+    void CloseSession(bool Kept);
     // The request just built carries these parameters: the device's acceptance of that very request
     // (Accepted with its bytes) confirms them. A request that carries none still replaces the one before.
     void Sending(std::vector<int> Numbers, const Byte* Request, int Length);
@@ -37,6 +42,8 @@ private:
     bool FRunning = false;
     std::vector<int> FPlanned;
     std::set<int> FConfirmed;
+    bool FInSession = false;
+    std::set<int> FInSessionConfirmed;
     std::vector<int> FSending;
     std::vector<Byte> FSendingRequest;
 };

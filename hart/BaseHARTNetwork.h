@@ -527,6 +527,8 @@ public:
     // Told when the network's port is lost, to the device window that holds the network's events: what it shows
     // can no longer be read from the device, nor be written to it.
     std::function<void()> OnPortLostPrgCalWF;
+    // Told when the lost port is there again (not yet opened): the window no longer says that it is lost.
+    std::function<void()> OnPortBackPrgCalWF;
     TDeviceSimpleCMDProgressEvent OnOneDeviceCMDProgress;
     TDeviceSimpleCMDCancelEvent OnOneDeviceCMDCancel;
     TDeviceSimpleCMDEndEvent OnOneDeviceCMDEnd;

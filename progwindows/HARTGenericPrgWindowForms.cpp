@@ -393,13 +393,29 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
     // The device's status came with its answer: whether its loop current is fixed is part of it.
     UpdateFixCurrentState();
     // A lock state or a status the device was not asked for would read as current.
+    // An edit the user has not sent yet (typed, or brought by a file) is neither read before nor held before.
     if (FPortLost) {
-        panel->setText(tr("The communication port is lost: the values shown are the ones read before!"));
+        panel->setText(FEditsUnsentShown ? tr("The communication port is lost: the values shown are the ones read "
+                                              "before, apart from the edits not sent!")
+                                         : tr("The communication port is lost: the values shown are the ones read before!"));
         panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
         return;
     }
     if (!FValuesReadFromDevice) {
-        panel->setText(tr("Not read from the device: the values shown are the ones held before!"));
+        // A read of some of the values makes those the device's; the others stay what they were.
+        if (FPartlyRead)
+            panel->setText(FEditsUnsentShown ? tr("Partly read from the device: the values not read are the ones held "
+                                                  "before, apart from the edits not sent!")
+                                             : tr("Partly read from the device: the values not read are the ones held "
+                                                  "before!"));
+        else if (FReadBeforeLoss)
+            panel->setText(FEditsUnsentShown ? tr("The values shown are the ones read before the port was lost, apart "
+                                                  "from the edits not sent!")
+                                             : tr("The values shown are the ones read before the port was lost!"));
+        else
+            panel->setText(FEditsUnsentShown ? tr("Not read from the device: the values shown are the ones held "
+                                                  "before, apart from the edits not sent!")
+                                             : tr("Not read from the device: the values shown are the ones held before!"));
         panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
         return;
     }
@@ -409,8 +425,9 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
 
 void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
 {
-    if (FValuesReadFromDevice == Value)
-        return;
+    // Read all, or not read at all: nothing of before the read stays.
+    FReadBeforeLoss = false;
+    FPartlyRead = false;
     FValuesReadFromDevice = Value;
     UpdateDeviceStatusPanel();
 }
@@ -420,7 +437,25 @@ void THARTGenericPrgWForm::PortLost()
     // A window whose read at show the loss cut off, or that had not read its values before, read nothing: it
     // says that, not that its values are the ones read before.
     FPortLost = FValuesReadFromDevice && !ReadingAtShow();
+    FReadBeforeLoss = FReadBeforeLoss || FPortLost;
+    FPartlyRead = FPartlyRead && !FPortLost;
     FValuesReadFromDevice = false;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::PortBack()
+{
+    if (!FPortLost)
+        return;
+    FPortLost = false;
+    UpdateDeviceStatusPanel();
+}
+
+void THARTGenericPrgWForm::PartOfTheValuesRead()
+{
+    if (FValuesReadFromDevice || FPortLost || FPartlyRead)
+        return;
+    FPartlyRead = true;
     UpdateDeviceStatusPanel();
 }
 
@@ -654,6 +689,11 @@ void THARTGenericPrgWForm::MarkSettingsChanged()
 void THARTGenericPrgWForm::ShowSettingsChangedState(bool Changed)
 {
     ui->MentesGomb->setEnabled(Changed);
+    // The line that says whose values the window shows names the edits not sent, which are nobody's yet.
+    const bool before = FEditsUnsentShown;
+    FEditsUnsentShown = Changed;
+    if (before != Changed && (FPortLost || !FValuesReadFromDevice))
+        UpdateDeviceStatusPanel();
 }
 
 void THARTGenericPrgWForm::ClearSettingsChanged()
@@ -1062,7 +1102,11 @@ void THARTGenericPrgWForm::SendOneCmd()
 void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start,
                                           TOutcomeTell Tell)
 {
-    FPendingOutcome = {true, std::move(Done), std::move(Failed), QString(), QString(), std::move(Tell)};
+    FPendingOutcome = {};
+    FPendingOutcome.Waiting = true;
+    FPendingOutcome.Done = std::move(Done);
+    FPendingOutcome.Failed = std::move(Failed);
+    FPendingOutcome.Tell = std::move(Tell);
     // Nothing of an earlier outcome stays while this one is awaited, its reason neither.
     FShownOutcome = nullptr;
     FShownOutcomeReason.clear();
@@ -1089,10 +1133,14 @@ void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
 
 void THARTGenericPrgWForm::OutcomeNotWritten(const QStringList& Names)
 {
-    if (!FPendingOutcome.Waiting || Names.isEmpty())
-        return;
-    const QString named = ParametersNotWrittenText(Names);
-    FPendingOutcome.Reason = FPendingOutcome.Reason.isEmpty() ? named : FPendingOutcome.Reason + QLatin1Char(' ') + named;
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.NotWritten << Names;
+}
+
+void THARTGenericPrgWForm::OutcomePartlyWritten()
+{
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.Partly = true;
 }
 
 void THARTGenericPrgWForm::ClearOutcome()
@@ -1105,18 +1153,27 @@ void THARTGenericPrgWForm::ClearOutcome()
     ShowOutcomeText();
 }
 
+std::vector<THARTGenericPrgWForm::TIdentityPart> THARTGenericPrgWForm::IdentityPartsChanged() const
+{
+    // The identity writes PrepareWrite queues, by the fields the user changed.
+    const std::vector<TIdentityPart> all{
+        {{pwf_PollingAddress}, [] { return tr("polling address"); }},
+        {{pwf_FinalAssemblyNumber}, [] { return tr("final assembly number"); }},
+        {{pwf_Tag, pwf_Descriptor, pwf_Date}, [] { return tr("tag, descriptor and date"); }},
+        {{pwf_Message}, [] { return tr("message"); }},
+    };
+    std::vector<TIdentityPart> changed;
+    for (const TIdentityPart& part : all)
+        if (std::any_of(part.Fields.begin(), part.Fields.end(),
+                        [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; }))
+            changed.push_back(part);
+    return changed;
+}
+
 void THARTGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
 {
-    // The identity writes PrepareWrite queued, by the fields the user changed.
-    if (FChangedDevSettingsArray[pwf_PollingAddress])
-        Parts.push_back([] { return tr("polling address"); });
-    if (FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
-        Parts.push_back([] { return tr("final assembly number"); });
-    if (FChangedDevSettingsArray[pwf_Tag] || FChangedDevSettingsArray[pwf_Descriptor]
-        || FChangedDevSettingsArray[pwf_Date])
-        Parts.push_back([] { return tr("tag, descriptor and date"); });
-    if (FChangedDevSettingsArray[pwf_Message])
-        Parts.push_back([] { return tr("message"); });
+    for (const TIdentityPart& part : IdentityPartsChanged())
+        Parts.push_back(part.Name);
 }
 
 void THARTGenericPrgWForm::AddParametersPart(std::vector<TOutcomeText>& Parts, const QStringList& Names)
@@ -1150,6 +1207,7 @@ bool THARTGenericPrgWForm::WriteWithOutcome()
         },
         [] { return tr("The settings were not written into the device."); },
         [this, parts, &started] {
+            FPendingOutcome.FailedPartly = [] { return tr("Not all the settings were written into the device."); };
             if (!PrepareWrite()) {
                 // What the write would have put into the identity stays the device's.
                 RestoreShortAddressUnlessConfirmed();
@@ -1157,6 +1215,7 @@ bool THARTGenericPrgWForm::WriteWithOutcome()
                 return false;
             }
             DescribeWrite(*parts);
+            FIdentityPartsInWrite = IdentityPartsChanged();
             StartWrite();
             started = true;
             TBaseHARTNetwork* network = Network();
@@ -1186,8 +1245,12 @@ void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
     if (!FPendingOutcome.Waiting)
         return;
     TPendingOutcome outcome = std::exchange(FPendingOutcome, {});
-    FShownOutcome = Failed ? outcome.Failed : outcome.Done;
+    FShownOutcome = !Failed ? outcome.Done : outcome.Partly && outcome.FailedPartly ? outcome.FailedPartly : outcome.Failed;
     FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
+    if (Failed && !outcome.NotWritten.isEmpty()) {
+        const QString named = ParametersNotWrittenText(outcome.NotWritten);
+        FShownOutcomeReason = FShownOutcomeReason.isEmpty() ? named : FShownOutcomeReason + QLatin1Char(' ') + named;
+    }
     FShownOutcomeFailed = Failed;
     ShowOutcomeText();
     if (outcome.Tell)
@@ -1516,6 +1579,7 @@ void THARTGenericPrgWForm::ConnectHARTNetwork()
         NetworkRepeatTimerProgress(Remaining, State);
     };
     network->OnPortLostPrgCalWF = [this] { PortLost(); };
+    network->OnPortBackPrgCalWF = [this] { PortBack(); };
     BindBatchEvents();
 }
 
@@ -1534,6 +1598,7 @@ void THARTGenericPrgWForm::DisconnectHARTNetwork()
     network->OnDeviceErrorPrgCalWF = nullptr;
     network->OnRepeatTimerProgress = nullptr;
     network->OnPortLostPrgCalWF = nullptr;
+    network->OnPortBackPrgCalWF = nullptr;
     UnbindBatchEvents();
 }
 
@@ -1601,10 +1666,8 @@ void THARTGenericPrgWForm::ComEngineMessage(const QString& Text)
     FStatusPanels[psp_PortMessage]->setText(Text);
     // The port is open again: the values stay the ones read before, until they are read again.
     TBaseHARTNetwork* network = Network();
-    if (FPortLost && network && network->ComEngine() && network->ComEngine()->Connected()) {
-        FPortLost = false;
-        UpdateDeviceStatusPanel();
-    }
+    if (network && network->ComEngine() && network->ComEngine()->Connected())
+        PortBack();
 }
 
 void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()
@@ -1713,6 +1776,30 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     CloseProgressWindow();
     RestoreShortAddressUnlessConfirmed();
     RestoreIdentityTextsUnlessConfirmed();
+    // A read that went through brought some of the values at least; a read of them all says so itself
+    // (SetValuesReadFromDevice), after this.
+    if (TBaseHARTNetwork* network = Network(); network && !ProgressEnd_EndError) {
+        switch (network->GetSystemStatus()) {
+        case sys_stat_GETParams:
+        case sys_stat_ReadSettings:
+        case sys_stat_GETVMT:
+        case sys_stat_ReadCalData:
+        case sys_stat_GetDevSTATUS:
+        case sys_stat_ReadingDeviceData: PartOfTheValuesRead(); break;
+        default: break;
+        }
+    }
+    // A write cut short names the identity parts the device did not confirm (their fields stay marked), and is
+    // not told as one that wrote nothing where it confirmed one.
+    const std::vector<TIdentityPart> carried = std::exchange(FIdentityPartsInWrite, {});
+    if (ProgressEnd_EndError)
+        for (const TIdentityPart& part : carried) {
+            if (std::any_of(part.Fields.begin(), part.Fields.end(),
+                            [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; }))
+                OutcomeNotWritten({part.Name()});
+            else
+                OutcomePartlyWritten();
+        }
     if (!FCloseAfterWrite)
         return;
     // A failed write keeps the window with what was not written.

@@ -174,6 +174,11 @@ public:
     // a read of the device's settings succeeds.
     bool ValuesReadFromDevice() const { return FValuesReadFromDevice; }
     void SetValuesReadFromDevice(bool Value);
+    // A read brought some of the values shown (not all of them): a window whose values were not the device's says
+    // that they are partly.
+    void PartOfTheValuesRead();
+    // The lost port is there again: the values shown are still the ones read before the loss.
+    void PortBack();
     // The network's port was lost while the window was open: the status bar says so until the port is open
     // again, and then that the values were not read from the device, until they are.
     void PortLost();
@@ -310,6 +315,9 @@ protected:
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);
+    // The write awaiting its outcome ended with part of it kept by the device: its outcome does not say that
+    // nothing was written.
+    void OutcomePartlyWritten();
     // What the write PrepareWrite has just put together carries, each part in words for the outcome line of
     // "Send" (made again at a language switch). The identity fields here; a layer adds what it writes.
     virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;
@@ -422,6 +430,11 @@ private:
     bool FFirstSettingsDownloadATFormShow = false;
     bool FValuesReadFromDevice = true;
     bool FPortLost = false;
+    // Not all read since: the values shown were read before the port was lost; a read since brought some of them.
+    bool FReadBeforeLoss = false;
+    bool FPartlyRead = false;
+    // The window shows edits not sent yet (its "Send" is enabled for them).
+    bool FEditsUnsentShown = false;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
@@ -444,12 +457,25 @@ private:
         bool Waiting = false;
         TOutcomeText Done;
         TOutcomeText Failed;
+        // The failure's text where the device keeps part of what was sent (empty: the action has no parts).
+        TOutcomeText FailedPartly;
+        bool Partly = false;
+        // What the device does not keep of the write, named after the reason.
+        QStringList NotWritten;
         QString Reason;
         // Why the action was refused before it sent anything.
         QString Refusal;
         TOutcomeTell Tell;
     };
     TPendingOutcome FPendingOutcome;
+    // The identity parts the write awaiting its outcome carries: their fields, and their names for the outcome.
+    struct TIdentityPart
+    {
+        std::vector<TPrgWinIdentityField> Fields;
+        TOutcomeText Name;
+    };
+    std::vector<TIdentityPart> IdentityPartsChanged() const;
+    std::vector<TIdentityPart> FIdentityPartsInWrite;
     // What the line shows: its text (made again at a language switch), the reason and whether it failed.
     TOutcomeText FShownOutcome;
     QString FShownOutcomeReason;

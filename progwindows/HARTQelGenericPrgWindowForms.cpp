@@ -19,6 +19,7 @@
 #include "ui_HARTQelGenericPrgWindowForms.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -820,11 +821,26 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg, ErrorDevIndex, RetryReSendMode);
 }
 
-void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly)
+void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten)
 {
     OutcomeNotWritten(EndOfParameterWrite(
         QelDriver(), Status, EndedEarly, PortLostUnder(Network()),
-        [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); }));
+        [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); },
+        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{}));
+}
+
+void THARTQelGenericPrgWForm::MarkTableNotWritten()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    if (!table)
+        return;
+    // The pairs the device answered are not its table: it keeps them only with the whole table. A pair it
+    // refused keeps the device's reason.
+    const QString ok = QStringLiteral("OK!");
+    for (int i = 0; i < table->GetTableSize(); ++i)
+        if (TVMTItem* pair = table->GetItem(i); pair->Status().isEmpty() || pair->Status() == ok)
+            pair->SetStatus(QCoreApplication::translate("ParametersNotWritten", "Not written!"));
 }
 
 void THARTQelGenericPrgWForm::PostBatchEnded(TPrgWinBatchEndedMeaning Meaning)
@@ -851,6 +867,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     const std::set<int> written = driver->ParametersWrittenSoFar();
     const bool vmtWritten = FVMTWriteQueued;
     FVMTWriteQueued = false;
+    // The linearisation table is the device's once it has taken the whole table and kept it.
+    const std::optional<bool> tableWritten = driver->TakeTableWritten();
+    const bool tableLost = (vmtWritten || status == sys_stat_SendVMT) && tableWritten != true;
     const auto transferredSaved = [&] {
         if (items)
             for (int i = 0; i < items->Count(); ++i) {
@@ -863,7 +882,28 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         RefreshParameterItemChanged();
         PostBatchEnded(pbe_TransferredSaved);
     };
-    EndParameterWrite(status, ProgressEnd_EndError);
+    EndParameterWrite(status, ProgressEnd_EndError, vmtWritten && tableLost);
+    // A write cut short takes as the device's what the device keeps of it; the rest stays marked, to go out with
+    // the next "Send".
+    if (ProgressEnd_EndError && (status == sys_stat_SendParams || status == sys_stat_SendSettings)) {
+        if (items)
+            for (int i = 0; i < items->Count(); ++i) {
+                TParameterItem* item = items->GetItem(i);
+                if (item->CheckedForDownloadUpload() && written.count(item->ParameterNumberID()))
+                    item->ValueChangeOKAndClearCheckedState();
+            }
+        KeepUnsentEditsMarked();
+        if (vmtWritten && !tableLost)
+            FVMT_ItemSettingsChanged = false;
+        RefreshParameterItemChanged();
+        // What the device took and keeps, as opposed to what it held already.
+        const bool someWritten = std::any_of(written.begin(), written.end(),
+                                             [driver](int Number) { return driver->GetParam(Number).Checked; });
+        if (someWritten || (vmtWritten && !tableLost))
+            OutcomePartlyWritten();
+    }
+    if (tableLost && ProgressEnd_EndError)
+        MarkTableNotWritten();
     // A read at show that failed leaves the values the program held before: the window says so until the
     // device's settings are read, by the read at show or one of every parameter (not of a few of them).
     const bool readAll = FReadingAllParameters;
@@ -1288,12 +1328,25 @@ void THARTQelGenericPrgWForm::VMTFrameGet()
 
 void THARTQelGenericPrgWForm::VMTFrameSend()
 {
-    THART_QelGeneric* driver = QelDriver();
-    TBaseHARTNetwork* network = Network();
-    if (!driver || !network || !CheckVMTTableAndReport() || !AskDevicePasswordIfLocked())
-        return;
-    driver->PrepareVMTWriteBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+    RunWithOutcome([] { return tr("The linearisation table was written into the device."); },
+                   [] { return tr("The linearisation table was not written into the device."); },
+                   [this] {
+                       THART_QelGeneric* driver = QelDriver();
+                       TBaseHARTNetwork* network = Network();
+                       if (!driver || !network)
+                           return false;
+                       if (!CheckVMTTableAndReport()) {
+                           RefuseOutcome(tr("The linearisation table is not filled correctly."));
+                           return false;
+                       }
+                       if (!AskDevicePasswordIfLocked()) {
+                           RefuseOutcome(tr("The device is locked and its password was not given."));
+                           return false;
+                       }
+                       driver->PrepareVMTWriteBatch();
+                       network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+                       return true;
+                   });
 }
 
 void THARTQelGenericPrgWForm::SetVMTUnit(bool aInput, const QString& aUnitText, Byte aHARTUnitCode)

@@ -195,7 +195,10 @@ private:
     void DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore);
     // At every end of a batch: a write that ended before its last parameter marks the rows of those the device
     // did not confirm "Not written!", and a message names them.
-    void EndParameterWrite(TSystemStatus Status, bool EndedEarly);
+    // TableNotWritten: the write carried the linearisation table, which the device does not keep.
+    void EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false);
+    // The linearisation table's pairs say that the device does not keep them.
+    void MarkTableNotWritten();
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);
     // Asks whether the unsent edits of these parameters may be dropped for the device's values.
     bool ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited);

@@ -1982,6 +1982,9 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
     OutcomeNotWritten(EndWrite(TM450Driver(), network, items, ProgressEnd_EndError));
+    // A write cut short whose first requests the device took is not told as one that wrote nothing.
+    if (ProgressEnd_EndError && parameterWrite && !written.empty())
+        OutcomePartlyWritten();
     if (FProtection)
         FProtection->Refused = FProtection->Refused || (!ProgressEnd_EndError && !ProtectionAsAsked());
     FProtection.reset();

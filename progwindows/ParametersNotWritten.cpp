@@ -16,11 +16,12 @@ bool PortLostUnder(const TBaseHARTNetwork* Network)
 }
 
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
-                                const std::function<void(int Number, const QString& Text)>& MarkNotWritten)
+                                const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
+                                const QStringList& OtherParts)
 {
     const std::vector<int> missing = TakeParametersNotWritten(Driver);
     const bool write = Status == sys_stat_SendParams || Status == sys_stat_SendSettings;
-    if (!EndedEarly || !write || missing.empty())
+    if (!EndedEarly || !write || (missing.empty() && OtherParts.isEmpty()))
         return {};
     QStringList names;
     for (int number : missing) {
@@ -28,10 +29,16 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
             MarkNotWritten(number, QCoreApplication::translate("ParametersNotWritten", "Not written!"));
         names << Format(QStringLiteral("P%0.2d"), {number});
     }
+    names << OtherParts;
     if (!PortLost)
-        MessageDlg(QCoreApplication::translate("ParametersNotWritten", "The write was not completed!\r\nThe following "
-                                                                       "parameters were not written: %1")
-                       .arg(names.join(QStringLiteral(", "))),
+        MessageDlg(OtherParts.isEmpty()
+                       ? QCoreApplication::translate("ParametersNotWritten",
+                                                     "The write was not completed!\r\nThe following parameters were "
+                                                     "not written: %1")
+                             .arg(names.join(QStringLiteral(", ")))
+                       : QCoreApplication::translate("ParametersNotWritten",
+                                                     "The write was not completed!\r\nThe following were not written: %1")
+                             .arg(names.join(QStringLiteral(", "))),
                    mtError, TMsgDlgButtons{mbOK});
     return names;
 }

@@ -21,8 +21,11 @@ bool PortLostUnder(const TBaseHARTNetwork* Network);
 // confirm through MarkNotWritten (number, "Not written!") and names them all in one message, unless the write
 // ended because the port went (PortLost): the loss has its own message, and one failure gets one. The
 // driver's record of the write ends in any case. Returns the names ("P05") of the parameters marked.
+// OtherParts: what else of the write the device does not keep (the linearisation table), named after the
+// parameters.
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
-                                const std::function<void(int Number, const QString& Text)>& MarkNotWritten);
+                                const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
+                                const QStringList& OtherParts = {});
 
 // The names EndOfParameterWrite returned, for a window's outcome line ("" when there are none).
 QString ParametersNotWrittenText(const QStringList& Names);

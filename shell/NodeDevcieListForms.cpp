@@ -1110,6 +1110,7 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     FTakingInPortLoss = true;
     for (int i = 0; i < 3; ++i)
         FPanels[i]->clear();
+    ShowRecordingHeldOrClear();
     // Everything that used the port ends now, and the device windows that the modem-error state closes go.
     EndNetworkOperationsForLostPort();
     // No answer comes through a port that is gone.
@@ -1275,6 +1276,14 @@ void TNodeListForm::LeaveModemErrorState()
     FDeviceListView->setPalette(QPalette());
     FFormDisabledAtModemError = false;
     RepaintRows();
+    // A failure to open the port told while it was away is not true of the port that is back, nor is the loss
+    // that a device window open meanwhile tells.
+    if (!PortConnected() && FHartNetwork && FHartNetwork->ComEngine())
+        FPanels[0]->setText(tr("The communication port %1 is back.").arg(FHartNetwork->ComEngine()->Port()));
+    if (FHartNetwork && FHartNetwork->OnPortBackPrgCalWF) {
+        const std::function<void()> tell = FHartNetwork->OnPortBackPrgCalWF;
+        tell();
+    }
     // Devices ticked in the network list meanwhile can be polled now.
     UpdatePollingEnabled(true);
     // A recording held by the loss waits for the port: it reads again as soon as the port opens.
@@ -1673,6 +1682,7 @@ void TNodeListForm::PollingEnded()
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
     FPanels[2]->clear();
     ShowRowsPolledForTheirTrends();
+    ShowRecordingHeldOrClear();
 }
 
 QString TNodeListForm::PollingWaitTimeText(Integer Milliseconds)

@@ -288,6 +288,9 @@ public:
     // The settings window's and the engine's recording events (public so that tests can raise them).
     void RecordingSettingsProgress(TDateTime StartDateTime, TDateTime EndDateTime, Integer State);
     void EngineRecordingProgress(Integer DevIndex, Integer DevCmdIndex, Integer State, Integer RecordingMode);
+    // The main status bar's third panel when nothing else is shown there: that the recording is held while it is
+    // (else empty).
+    void ShowRecordingHeldOrClear();
 
     // ---- events
     TChangeNodeSettingsEvent OnChangeNodeSettings;

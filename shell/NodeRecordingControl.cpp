@@ -333,6 +333,28 @@ void TNodeListForm::RecordingSettingsProgress(TDateTime StartDateTime, TDateTime
     PaintRecordingLamps();
 }
 
+namespace {
+
+QString RecordingHeldText()
+{
+    return QCoreApplication::translate("TNodeListForm", "Recording On") + QStringLiteral(" - ")
+           + QCoreApplication::translate("TNodeListForm", "Held: the communication port is lost");
+}
+
+} // namespace
+
+void TNodeListForm::ShowRecordingHeldOrClear()
+{
+    QLabel* panel = StatusPanel(2);
+    if (!panel)
+        return;
+    const bool held = FHartNetwork && FHartNetwork->RecordingIsProgress() && FHartNetwork->RecordingLinkLost();
+    if (held)
+        panel->setText(RecordingHeldText());
+    else if (panel->text() == RecordingHeldText())
+        panel->clear();
+}
+
 void TNodeListForm::EngineRecordingProgress(Integer, Integer DevCmdIndex, Integer State, Integer)
 {
     if (!FHartNetwork)
@@ -353,7 +375,7 @@ void TNodeListForm::EngineRecordingProgress(Integer, Integer DevCmdIndex, Intege
     case rec_stat_NormalModeWaitStartTrigger: text = head + tr("Wait for the start date (Normal)"); break;
     case rec_stat_SilentModeWaitStartTrigger: text = head + tr("Wait for the start date (Silent)"); break;
     case rec_stat_Suspended: text = head + tr("Suspended"); break;
-    case rec_stat_LinkLost: text = head + tr("Held: the communication port is lost"); break;
+    case rec_stat_LinkLost: text = RecordingHeldText(); break;
     default: return;
     }
     FRecordingTold.EngineState = State;
@@ -393,6 +415,8 @@ void TNodeListForm::BindEngineRecordingEvents()
             FRecordingSettingsForm->ReadingCycleEnded();
     };
     FHartNetwork->OnRecordingLinkLost = [this](TObject*, bool Lost) {
+        // The main status bar says it for as long as the recording is held, whatever ran on the network then.
+        ShowRecordingHeldOrClear();
         if (!FRecordingSettingsForm)
             return;
         FRecordingSettingsForm->SetLinkLost(Lost);

@@ -121,6 +121,7 @@ struct TPtyHost::TImpl
     std::atomic<bool> StopFlag{false};
     std::atomic<bool> IsRunning{false};
     std::atomic<bool> IsVanished{false};
+    std::atomic<bool> WaitsHeld{false};
 
     // Owned by the thread: the bytes going out, each piece written byte by byte on its schedule.
     struct TPiece
@@ -222,6 +223,7 @@ void TPtyHost::Start()
         return;
     F->StopFlag = false;
     F->IsVanished = false;
+    F->WaitsHeld = false;
     F->Out.clear();
     F->WriteBlocked = false;
     F->QuietArmed = false;
@@ -296,6 +298,11 @@ void TPtyHost::Stop()
 {
     F->Join();
     F->CloseAll();
+}
+
+void TPtyHost::HoldWaits(bool Value)
+{
+    F->WaitsHeld = Value;
 }
 
 void TPtyHost::Vanish()
@@ -789,6 +796,8 @@ void TPtyHost::TImpl::Loop()
 
 TPtyHost::TWaitAdvice TPtyHost::TImpl::Advice(Clock::duration Wait)
 {
+    if (WaitsHeld)
+        return TWaitAdvice::Hold;
     // The order matters against the host's thread: it sets Reading before it takes bytes out of the
     // master's queue, so bytes are always either in the queue, in hand, or counted.
     int unread = 0;

@@ -84,6 +84,11 @@ public:
     // on its own host from inside its call.
     void Inject(const QByteArray& Bytes, int DelayMs = 0);
 
+    // While set, every wait of the program for this host holds (TWaitAdvice::Hold), whatever is on its way: the
+    // line is being cut, and the program must still be waiting when its port goes. Safe on any thread, the
+    // host's own among them (a model's hook at the request where the cut falls); Start clears it.
+    void HoldWaits(bool Value);
+
     // Closes the master side and the host's own slave descriptor and ends the thread: the port vanishes.
     void Vanish();
     bool Vanished() const;

@@ -307,6 +307,12 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
             && (FIdentity.HartRevision < 6 || command.Data.left(32) != LongTagBytes(FIdentity.LongTag)))
             return {};
     }
+    if (FCutAfter >= 0 && FRequestsTaken >= FCutAfter) {
+        if (++FRequestsLost == 1 && OnCut)
+            OnCut();
+        return {};
+    }
+    ++FRequestsTaken;
     FCommandLog.push_back(command.Number);
 
     if (FFaults.Times == 0)
@@ -341,6 +347,13 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     TSimReplies replies = Send(request, command.Number, command.Expanded, result.ResponseCode, result.Data, faults);
     AnswerBuilt();
     return replies;
+}
+
+void TSimHartDevice::CutAfter(int Requests)
+{
+    FCutAfter = Requests < 0 ? -1 : Requests;
+    FRequestsTaken = 0;
+    FRequestsLost = 0;
 }
 
 TSimReplies TSimHartDevice::Send(const TFrame& Request, Word Command, bool Expanded, Byte ResponseCode,

@@ -218,6 +218,17 @@ public:
     TSimHartFaults& Faults() { return FFaults; }
     void ClearFaults() { FFaults = {}; }
 
+    // The line to the device cut after a number of requests: it takes and answers the next Requests requests
+    // meant for it, and from then on none; a request after the cut never reached it, so nothing it asks is done,
+    // logged or answered. OnCut is called (on the caller's thread, inside Answer) at the first request lost.
+    // -1 (the default): no cut.
+    void CutAfter(int Requests);
+    int CutAfterRequests() const { return FCutAfter; }
+    // The requests taken since CutAfter, and those lost behind the cut.
+    int RequestsTaken() const { return FRequestsTaken; }
+    int RequestsLost() const { return FRequestsLost; }
+    std::function<void()> OnCut;
+
     // Quiet time that drops a frame not yet whole (100 ms).
     int FragmentTimeoutMs() const { return FFragmentTimeoutMs; }
     void SetFragmentTimeoutMs(int Value) { FFragmentTimeoutMs = Value > 0 ? Value : 1; }
@@ -279,6 +290,9 @@ private:
     QByteArray FAdditionalStatus;
     bool FWriteProtected = false;
     TSimHartFaults FFaults;
+    int FCutAfter = -1;
+    int FRequestsTaken = 0;
+    int FRequestsLost = 0;
     int FFragmentTimeoutMs = 100;
     std::vector<Word> FCommandLog;
     TProcess FProcess;

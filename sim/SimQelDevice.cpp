@@ -174,6 +174,9 @@ void TSimQelDevice::AddState(TSimState& State) const
             parameter.Attribute == 17 ? TSimStateValue{QString::number(quint32(parameter.Value)), parameter.Unit}
                                       : Number(parameter.Value, parameter.Unit);
     }
+    // What the device took in remote mode it keeps only when the mode is left with mode 0.
+    if (FRemoteMode != 0)
+        State[QStringLiteral("Remote session")] = {QString::number(FRemoteMode)};
     State[QStringLiteral("Password")] = {QString::number(FPassword)};
     State[QStringLiteral("Linearisation input unit")] = UnitCode(FLinearisation.InputUnit);
     State[QStringLiteral("Linearisation output unit")] = UnitCode(FLinearisation.OutputUnit);

@@ -19,7 +19,8 @@
 // factory lock set, the calibration modes are not entered. A refused entry is still answered with response
 // code 0: the status word tells that the device stayed locked. Mode 0 leaves and keeps what was written, mode
 // 2 leaves and restores the parameters, the linearisation table, the sensor calibration table and the
-// password as they were on entry.
+// password as they were on entry. While the device is in remote mode its state holds "Remote session" (the
+// mode): what it took since it entered the mode is not kept yet.
 // Outside remote mode (and while write-protected) every writing maker command is refused with response
 // code 7. Factory reset and the writes of the sensor calibration table need a calibration mode.
 //

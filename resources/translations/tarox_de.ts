@@ -3509,6 +3509,12 @@ Folgende Parameter wurden nicht geschrieben: %1</translation>
         <source>Not written: %1.</source>
         <translation>Nicht geschrieben: %1.</translation>
     </message>
+    <message>
+        <source>The write was not completed!<byte value="xd"/>
+The following were not written: %1</source>
+        <translation>Das Schreiben wurde nicht abgeschlossen!<byte value="xd"/>
+Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -7455,6 +7461,34 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>The device cannot hold the damping typed: it took the nearest value it can, %1 s.</source>
         <translation>Das Gerät kann die eingegebene Dämpfung nicht übernehmen: es hat den nächstmöglichen Wert genommen, %1 s.</translation>
     </message>
+    <message>
+        <source>The communication port is lost: the values shown are the ones read before, apart from the edits not sent!</source>
+        <translation>Der Kommunikationsport ist verloren: die angezeigten Werte sind die zuvor gelesenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values shown are the ones held before, apart from the edits not sent!</source>
+        <translation>Nicht aus dem Gerät gelesen: die angezeigten Werte sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Not all the settings were written into the device.</source>
+        <translation>Nicht alle Einstellungen wurden in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nicht gelesenen Werte sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nicht gelesenen Werte sind die zuvor gehaltenen!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost, apart from the edits not sent!</source>
+        <translation>Die angezeigten Werte sind die vor dem Verlust des Ports gelesenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost!</source>
+        <translation>Die angezeigten Werte sind die vor dem Verlust des Ports gelesenen!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7720,6 +7754,14 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>linearisation table</source>
         <translation>Linearisierungstabelle</translation>
+    </message>
+    <message>
+        <source>The linearisation table was written into the device.</source>
+        <translation>Die Linearisierungstabelle wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not written into the device.</source>
+        <translation>Die Linearisierungstabelle wurde nicht in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -11942,6 +11984,10 @@ Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich v
     <message>
         <source>Not ticked, but polled while its trend window is open</source>
         <translation>Nicht angehakt, aber gepollt, solange sein Trendfenster offen ist</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is back.</source>
+        <translation>Der Kommunikationsport %1 ist wieder da.</translation>
     </message>
 </context>
 <context>

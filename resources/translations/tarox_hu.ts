@@ -3509,6 +3509,12 @@ A következő paraméterek nem lettek beírva: %1</translation>
         <source>Not written: %1.</source>
         <translation>Nincs beírva: %1.</translation>
     </message>
+    <message>
+        <source>The write was not completed!<byte value="xd"/>
+The following were not written: %1</source>
+        <translation>A beírás nem fejeződött be!<byte value="xd"/>
+A következők nem íródtak be a készülékbe: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -7455,6 +7461,34 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>The device cannot hold the damping typed: it took the nearest value it can, %1 s.</source>
         <translation>A készülék nem tudja tárolni a beírt csillapítást: a legközelebbi lehetséges értéket vette fel, %1 s.</translation>
     </message>
+    <message>
+        <source>The communication port is lost: the values shown are the ones read before, apart from the edits not sent!</source>
+        <translation>A kommunikációs port elveszett: a megjelenített értékek a korábban kiolvasottak, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values shown are the ones held before, apart from the edits not sent!</source>
+        <translation>Nincs kiolvasva a készülékből: a megjelenített értékek a korábban tároltak, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Not all the settings were written into the device.</source>
+        <translation>Nem minden beállítás íródott be a készülékbe.</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Részben kiolvasva a készülékből: a ki nem olvasott értékek a korábban tároltak, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values not read are the ones held before!</source>
+        <translation>Részben kiolvasva a készülékből: a ki nem olvasott értékek a korábban tároltak!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost, apart from the edits not sent!</source>
+        <translation>A megjelenített értékek a port elvesztése előtt kiolvasottak, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>The values shown are the ones read before the port was lost!</source>
+        <translation>A megjelenített értékek a port elvesztése előtt kiolvasottak!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7720,6 +7754,14 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>linearisation table</source>
         <translation>linearizálási táblázat</translation>
+    </message>
+    <message>
+        <source>The linearisation table was written into the device.</source>
+        <translation>A linearizálási táblázat beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not written into the device.</source>
+        <translation>A linearizálási táblázat nem íródott be a készülékbe.</translation>
     </message>
 </context>
 <context>
@@ -11942,6 +11984,10 @@ Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik
     <message>
         <source>Not ticked, but polled while its trend window is open</source>
         <translation>Nincs bejelölve, de lekérdezve, amíg a trendablaka nyitva van</translation>
+    </message>
+    <message>
+        <source>The communication port %1 is back.</source>
+        <translation>A(z) %1 kommunikációs port újra elérhető.</translation>
     </message>
 </context>
 <context>

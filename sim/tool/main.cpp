@@ -216,8 +216,14 @@ int main(int argc, char** argv)
                        "program for the simulated devices may last, so that the test's answer does not depend on "
                        "how quickly this process gets the processor."),
         QStringLiteral("path"));
+    const QCommandLineOption cutAfter(
+        QStringLiteral("cut-after"),
+        QStringLiteral("Each device takes and answers its first N requests, then none, as if its line were cut there: "
+                       "a request after them is neither done nor answered. For trying by hand what a write cut off "
+                       "part way leaves."),
+        QStringLiteral("N"));
     parser.addOptions({devices, carrier, gatewayAddress, airTime, replyDelay, firmware, bluetooth, bluetoothSide,
-                       plainPort, keepRunning, fixedValues, adviceSocket});
+                       plainPort, keepRunning, fixedValues, adviceSocket, cutAfter});
     parser.process(app);
 
     int baud = 0;
@@ -228,6 +234,9 @@ int main(int argc, char** argv)
     int delay = 0;
     if (!ReadInt(parser.value(replyDelay), delay) || delay < 0)
         return Fail(QStringLiteral("--reply-delay takes milliseconds"));
+    int cut = -1;
+    if (parser.isSet(cutAfter) && (!ReadInt(parser.value(cutAfter), cut) || cut < 0))
+        return Fail(QStringLiteral("--cut-after takes a number of requests"));
     int version = 0;
     if (!ReadInt(parser.value(firmware), version) || version < 0 || version > 255)
         return Fail(QStringLiteral("--firmware takes a number from 0 to 255"));
@@ -255,6 +264,7 @@ int main(int argc, char** argv)
     for (const auto& device : hartDevices) {
         if (!parser.isSet(fixedValues))
             SetSimMovingLevel(*device, &clock);
+        device->CutAfter(cut);
         network.Attach(device.get());
     }
 

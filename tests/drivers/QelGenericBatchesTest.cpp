@@ -157,7 +157,9 @@ TEST_F(QelBatchTest, AWriteRecordsWhatTheDeviceDidNotConfirm)
         {"all confirmed", 6, {}, {}, {0, 5, 52, 60}},
         // Before its check the first parameter may still need its write.
         {"cut at the first request", 0, {}, {0, 5, 52, 60}, {}},
-        {"cut at the second write", 3, {}, {52, 60}, {0, 5}},
+        // What the device took in its remote mode it keeps only once it has answered the exit.
+        {"cut at the second write", 3, {}, {5, 52, 60}, {0}},
+        {"cut at the exit", 5, {}, {5, 52, 60}, {0}},
         {"one refused, the rest confirmed", 6, {3}, {52}, {0, 5, 60}},
     };
     Dev->SetP00NumberID(0);

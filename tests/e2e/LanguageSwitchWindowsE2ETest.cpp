@@ -8,6 +8,7 @@
 // line. Every text the windows ask for on a switch is in the program's translation source under the context
 // they ask with.
 #include "LanguageSwitchFixture.h"
+#include "controls/MyBaseComboBox.h"
 
 #include "controls/MyBaseComboBox.h"
 #include "drivers/DevQelTM450.h"

@@ -312,15 +312,16 @@ class CutOffWriteE2ETest : public CutOffE2ETest
 {};
 
 // A write cut off after its second parameter: the progress window closes, the window can be used again, the
-// rows of the parameters the device did not get say so, and the outcome line names them. One failure gets one
-// message: a lost port only its own (the loss is what the user must act on), a device that falls silent its
-// error, then the message that names what was not written.
+// rows of the parameters the device does not keep say so, and the outcome line names them: the two it took in its
+// remote mode too, which the cut left open (the device keeps what it takes there only once the mode is left with
+// its consent). One failure gets one message: a lost port only its own (the loss is what the user must act on), a
+// device that falls silent its error, then the message that names what was not written.
 TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     const std::vector<std::pair<int, Single>> edits = {{14, 6.5F},  {15, 2.75F}, {26, 30.0F},
                                                        {27, 45.0F}, {29, 1.5F},  {31, 345.0F}};
-    const auto written = [](int Number) { return Number == 14 || Number == 15; };
+    const auto taken = [](int Number) { return Number == 14 || Number == 15; };
     QString outcome;
     WithProgrammingWindow([&](THARTQelGenericPrgWForm* window) {
         for (const auto& [number, value] : edits)
@@ -336,23 +337,24 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
         }
         ASSERT_TRUE(WaitFor([&] { return Idle() && !ProgressOf(window)->isVisible() && window->isEnabled(); }));
         for (const auto& [number, value] : edits)
-            EXPECT_EQ(RowStatus(window, Param(number)), written(number) ? "OK!" : "Not written!") << "P" << number;
+            EXPECT_EQ(RowStatus(window, Param(number)), "Not written!") << "P" << number;
         // What was not written stays marked: "Send" offers it again.
         EXPECT_TRUE(window->IsSettingsChanged());
         outcome = window->OutcomeLine()->text();
     });
     const QStringList texts = Dialogs.MessageTexts();
     const QString incomplete = QStringLiteral("The write was not completed!\r\nThe following parameters were not "
-                                              "written: P26, P27, P29, P31");
+                                              "written: P14, P15, P26, P27, P29, P31");
     EXPECT_EQ(texts, (PortGoes() ? QStringList{Confirm, PortGone()}
                                  : QStringList{Confirm, QStringLiteral("Error: No answer!"), incomplete}))
         << texts.join("\n").toStdString();
     EXPECT_TRUE(outcome.startsWith("The settings were not written into the device.")) << outcome.toStdString();
-    EXPECT_TRUE(outcome.endsWith("Not written: P26, P27, P29, P31.")) << outcome.toStdString();
-    // The message names what the device does not hold.
+    EXPECT_TRUE(outcome.endsWith("Not written: P14, P15, P26, P27, P29, P31.")) << outcome.toStdString();
+    // The device holds the first two only in the remote mode the cut left open.
     Host.WithModelLocked([&] {
+        EXPECT_NE(Qel()->RemoteMode(), 0);
         for (const auto& [number, value] : edits)
-            EXPECT_EQ(Qel()->ParameterValue(Byte(number)) == value, written(number)) << "P" << number;
+            EXPECT_EQ(Qel()->ParameterValue(Byte(number)) == value, taken(number)) << "P" << number;
     });
 }
 
@@ -528,8 +530,9 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
 }
 
 // Settings loaded from a file through the node window and downloaded by the parameter editor, the port lost
-// at the download's third parameter: the parameters the device did not confirm are marked "Not written!" in
-// the device's list, and the loss is the only message.
+// at the download's third parameter: the parameters the device does not keep are marked "Not written!" in the
+// device's list, those it answered inside the remote mode the loss left open among them, and the loss is the only
+// message.
 TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNotWritten)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
@@ -558,29 +561,35 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
     Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Silent.load(); }));
     Host.Vanish();
-    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible(); }));
+    // The loss's box comes on a later turn of the event loop than the end of the download.
+    ASSERT_TRUE(WaitFor([&] {
+        return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible()
+               && Dialogs.MessageTexts().contains(PortGone());
+    }));
 
-    std::vector<int> confirmed;
+    std::vector<int> answered;
     int unanswered = -1;
     Host.WithModelLocked([&] {
         ASSERT_EQ(asked.size(), 3u);
-        confirmed = {asked[0], asked[1]};
+        answered = {asked[0], asked[1]};
         unanswered = asked[2];
+        EXPECT_NE(Qel()->RemoteMode(), 0);
     });
     TParameterItems* items = static_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceParameterHolder()->Parameters();
     QStringList marked;
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
         const int number = item->ParameterNumberID();
-        const bool confirmedOne = std::count(confirmed.begin(), confirmed.end(), number) > 0;
         if (item->Status() == "Not written!")
             marked << QString::asprintf("P%02d", number);
-        // Every parameter the download sent besides those confirmed is named (the first parameter, which the
-        // device held already, needed no write).
-        if (item->CheckedForDownloadUpload() && number != 0) {
-            EXPECT_NE(item->Status() == "Not written!", confirmedOne) << "P" << number;
-        }
+        // Every parameter the download sent is named, those the device answered too: it took them in the remote
+        // mode the cut left open, and keeps them only once that is left with its consent (the first parameter,
+        // which the device held already, needed no write).
+        if (item->CheckedForDownloadUpload() && number != 0)
+            EXPECT_EQ(item->Status(), "Not written!") << "P" << number;
     }
+    for (int number : answered)
+        EXPECT_TRUE(marked.contains(QString::asprintf("P%02d", number))) << number;
     EXPECT_TRUE(marked.contains(QString::asprintf("P%02d", unanswered)));
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 2) << texts.join("\n").toStdString();
@@ -590,7 +599,8 @@ TEST_F(PortLossDuringBatchesE2ETest, ASettingsDownloadCutOffNamesTheParametersNo
 
 // A settings file with a value out of range opens the parameter editor; the user leaves that value out,
 // applies the rest and downloads them from the editor, and the port is lost at the download's third parameter:
-// the editor marks the parameter the device did not confirm "Not written!", and the loss is the only message.
+// the editor marks every parameter "Not written!" (the two the device answered are held only in the remote mode
+// the loss left open), and the loss is the only message.
 TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNotWritten)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
@@ -648,9 +658,8 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
     Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled() && !Node->BatchForm()->isVisible(); }));
 
-    EXPECT_NE(statuses.value(0), "Not written!");
-    EXPECT_NE(statuses.value(1), "Not written!");
-    EXPECT_EQ(statuses.value(2), "Not written!");
+    // The two the device answered it took in the remote mode the cut left open: it keeps neither yet.
+    EXPECT_EQ(statuses, (QStringList{"Not written!", "Not written!", "Not written!"}));
     EXPECT_EQ(Param(31)->Status(), "Not written!");
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
@@ -659,6 +668,7 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
               "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!");
     EXPECT_EQ(texts[2], PortGone());
     Host.WithModelLocked([&] {
+        EXPECT_NE(Qel()->RemoteMode(), 0);
         EXPECT_EQ(Qel()->ParameterValue(4), 12);
         EXPECT_EQ(Qel()->ParameterValue(13), 2);
         EXPECT_NE(Qel()->ParameterValue(31), 350);
@@ -733,7 +743,8 @@ protected:
 };
 
 // A window whose read at show found the device silent says so until all the device's settings are read: a
-// read of a few of them (the threshold settings) does not make the values it shows the device's.
+// read of a few of them (the threshold settings) makes the values it shows the device's only in part, and the line
+// says that.
 TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevices)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
@@ -772,7 +783,8 @@ TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevice
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
-    EXPECT_EQ(states, (QStringList{notRead, notRead, QStringLiteral("Device is unlocked")}));
+    const QString partly = QStringLiteral("Partly read from the device: the values not read are the ones held before!");
+    EXPECT_EQ(states, (QStringList{notRead, partly, QStringLiteral("Device is unlocked")}));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
 }
 

@@ -257,8 +257,8 @@ TEST_F(TM450UnsentEditsE2ETest, ADampingTypedOutlivesTheWriteProtectionAndIsWrit
     });
 }
 
-// Setting typed on two pages, the device refusing one of them: the outcome names the one it refused as not
-// written and says no more was written; the one it took is its own (no longer to be sent), the refused one
+// Setting typed on two pages, the device refusing one of them: the outcome says not all was written and names
+// the one it refused; the one it took is its own (no longer to be sent), the refused one
 // stays typed, marked and named, and the next Send writes only it.
 TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake)
 {
@@ -285,7 +285,7 @@ TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake
         ASSERT_EQ(texts.size(), 3) << texts.join('\n').toStdString();
         EXPECT_TRUE(texts[1].startsWith("Error: ")) << texts[1].toStdString();
         EXPECT_EQ(texts[2], "The write was not completed!\r\nThe following parameters were not written: P18");
-        EXPECT_TRUE(Outcome().startsWith("The settings were not written into the device.")) << Outcome().toStdString();
+        EXPECT_TRUE(Outcome().startsWith("Not all the settings were written into the device.")) << Outcome().toStdString();
         EXPECT_TRUE(Outcome().endsWith("Not written: P18.")) << Outcome().toStdString();
         EXPECT_FALSE(Outcome().contains("Damping time")) << Outcome().toStdString();
         WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 5500); });

@@ -234,7 +234,7 @@ TEST_F(VMTFrameE2ETest, ATableThatStartsAtZeroIsSentWhole)
 
 // A device that holds fewer points than the table has refuses the first point past its room: the message
 // says which point and the device's reason, that point's row carries the reason, the device keeps the table
-// it had, and the window still holds the edit as not sent.
+// it had (the point it took before says it is not written), and the window still holds the edit as not sent.
 TEST_F(VMTFrameE2ETest, ARefusedPointIsNamedWithTheDevicesReason)
 {
     const std::vector<std::pair<Single, Single>> before{{0, 0}, {1, 5}};
@@ -260,7 +260,7 @@ TEST_F(VMTFrameE2ETest, ARefusedPointIsNamedWithTheDevicesReason)
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{"Error: HART: OK\r\nDevice : INVALID SELECTION!\r\nPoint 4 of the linearisation table "
                           "(VMT) was not taken; the device keeps the table it had."});
-    EXPECT_EQ(list->item(2, TVMTList_Frame::colStatus)->text(), "OK!");
+    EXPECT_EQ(list->item(2, TVMTList_Frame::colStatus)->text(), "Not written!");
     EXPECT_EQ(list->item(3, TVMTList_Frame::colStatus)->text(), "INVALID SELECTION!");
     EXPECT_TRUE(window->VMTItemSettingsChanged());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();

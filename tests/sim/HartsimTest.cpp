@@ -218,6 +218,33 @@ TEST(THartsim, DevicesStraightOnTheLine)
     ASSERT_TRUE(process.waitForFinished(10000));
 }
 
+// A line cut after two requests, for trying a cut-off write by hand: the device answers two, then none.
+TEST(THartsim, CutsEachDevicesLineAfterTheRequestsGiven)
+{
+    QProcess process;
+    const QString path = StartHartsim(process, {QStringLiteral("--carrier"), QStringLiteral("line"),
+                                                QStringLiteral("--devices"), QStringLiteral("hart7@2"),
+                                                QStringLiteral("--cut-after"), QStringLiteral("2")});
+    ASSERT_FALSE(path.isEmpty());
+    {
+        TProgramPort port(path, B1200);
+        ASSERT_TRUE(port.IsOpen());
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(port.Write(HartTest::ShortRequest(2, 0)));
+            EXPECT_TRUE(HartTest::ReadAnswer(port.Read(5 + 4 + 24 + 1)).Valid) << i;
+        }
+        ASSERT_TRUE(port.Write(HartTest::ShortRequest(2, 0)));
+        EXPECT_TRUE(port.ReadFor(100).isEmpty());
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    QProcess refused;
+    refused.start(QStringLiteral(HARTSIM_PATH), {QStringLiteral("--cut-after"), QStringLiteral("-1")});
+    ASSERT_TRUE(refused.waitForFinished(10000));
+    EXPECT_NE(refused.exitCode(), 0);
+    EXPECT_TRUE(refused.readAllStandardError().contains("--cut-after"));
+}
+
 TEST(THartsim, RefusesABadDeviceList)
 {
     for (const char* list : {"tm450", "tm450@64", "tx9@0", ","}) {

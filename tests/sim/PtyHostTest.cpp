@@ -555,6 +555,12 @@ TEST(TPtyHost, WaitAdviceFollowsWhatIsStillOnItsWay)
     TPtyHost::NoteProgramPurged(path);
     EXPECT_EQ(TPtyHost::WaitAdvice(1000), TAdvice::Quiet);
 
+    // A line being cut holds every wait until it is let go (or the host starts again).
+    host.HoldWaits(true);
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Hold);
+    host.HoldWaits(false);
+    EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Quiet);
+
     // A write to a port that no host here serves leaves every wait its time; once the host is gone too.
     TPtyHost::NoteProgramWrote(QStringLiteral("/dev/ttyS99"), 3);
     EXPECT_EQ(TPtyHost::WaitAdvice(50), TAdvice::Timed);

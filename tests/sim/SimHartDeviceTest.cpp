@@ -589,6 +589,31 @@ TEST(TSimHartDevice, FaultsForACountOfAnswersThenClean)
     EXPECT_FALSE(device->Answer(request).empty());
 }
 
+// A line cut after two requests: the device takes and answers those, and from the third on nothing reaches it:
+// a write behind the cut changes nothing, and requests to other devices count neither way.
+TEST(TSimHartDevice, ALineCutAfterSomeRequestsTakesNothingBehindTheCut)
+{
+    auto device = Plain(7);
+    int cuts = 0;
+    device->OnCut = [&cuts] { ++cuts; };
+    device->CutAfter(2);
+    device->Answer(LongRequest("e0f00a0b0d", 1));
+    EXPECT_FALSE(device->Answer(LongRequest(PlainAddress, 1)).empty());
+    EXPECT_FALSE(device->Answer(LongRequest(PlainAddress, 17, QByteArray(24, '\x41'))).empty());
+    const QString message = device->Identity().Message;
+    EXPECT_TRUE(device->Answer(LongRequest(PlainAddress, 17, QByteArray(24, '\x82'))).empty());
+    EXPECT_TRUE(device->Answer(LongRequest(PlainAddress, 1)).empty());
+    EXPECT_EQ(device->Identity().Message, message);
+    EXPECT_EQ(device->CommandLog(), (std::vector<Word>{1, 17}));
+    EXPECT_EQ(device->RequestsTaken(), 2);
+    EXPECT_EQ(device->RequestsLost(), 2);
+    EXPECT_EQ(cuts, 1);
+    // Joined again: it answers.
+    device->CutAfter(-1);
+    EXPECT_FALSE(device->Answer(LongRequest(PlainAddress, 1)).empty());
+    EXPECT_EQ(device->RequestsTaken(), 1);
+}
+
 TEST(TSimHartDevice, ReadsAStreamInPiecesAndDropsAFragmentWhenTheLineFallsQuiet)
 {
     auto device = Plain(7);

@@ -1,0 +1,1273 @@
+// Every write batch a window offers, cut at each of its steps: the program as the user runs it (main window, a
+// network on the simulator's port, named by a path or by the system's name of a USB adapter, the device detected
+// and its window opened from the node window), the user's edits made with key events, the batch started with its
+// button. The batch runs once with the line whole, which records what the device holds before each request it
+// answers; then once for every cut point k, the line cut after the device's k-th request: the device falls silent
+// (it neither takes nor answers what comes after), or the port is pulled out at the request after. After each cut
+// the device must hold exactly what it held after its k-th answer; what the batch meant to write and the device
+// does not hold must be named by the window as not written, in the window's own terms, and stay marked to be sent,
+// and nothing written may stay marked; no status line may say more than happened. The batches, their steps and
+// the cut points are printed (TAROX_CUT_BATCH, set by hand, runs only the batches whose name holds it). The cuts
+// at which the sweep found a fault are kept as cases of their own; the status lines of a loss and of a port that
+// is back have cases of their own too.
+#include "MainWindowE2ESupport.h"
+#include "SystemNamedPort.h"
+
+#include "drivers/DevGeneric.h"
+#include "parameters/ParameterSaveAndLoaders.h"
+#include "parameters/parametercontener.h"
+#include "foundation/DeviceIdentData.h"
+#include "hart/BaseHARTNetwork.h"
+#include "platform/PortSources.h"
+#include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/HARTGenericPrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/parameters_frameU.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "drivers/HARTQelY320.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
+#include "shell/HARTNetwork.h"
+#include "shell/NodeDevcieListForms.h"
+#include "shell/NodeokList.h"
+#include "platform/DateUtils.h"
+#include "trends/ui/RecordingSettingsForms.h"
+#include "sim/PtyHost.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimHartNetwork.h"
+#include "sim/SimQelDevice.h"
+#include "support/CutSweep.h"
+#include "support/FieldSweep.h"
+#include "support/ManualIntervalTimer.h"
+#include "support/TestSupport.h"
+#include "platform/DeviceChangeNotifier.h"
+#include "transport/ComEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <iostream>
+#include <memory>
+
+namespace CutSweepE2ETestFile {
+
+namespace {
+
+using namespace CutSweep;
+
+enum TCutKind { ckWhole, ckSilence, ckPull };
+
+const char* CutKindName(TCutKind Kind)
+{
+    switch (Kind) {
+    case ckWhole: return "whole";
+    case ckSilence: return "device silent";
+    case ckPull: return "port pulled";
+    }
+    return "?";
+}
+
+// What one run of a batch left with the user.
+struct TRun
+{
+    bool Ended = false;       // the batch ended and the window is usable again
+    TSimState Before;         // what the device held before the batch
+    TSimState Device;         // what the device holds at the end
+    TWholeRun Record;         // the whole run's record (the run with the line whole only)
+    std::set<QString> Named;  // what the window names as not written
+    std::set<QString> Unsent; // what the window keeps marked to be sent
+    std::set<QString> Refused; // what the device refused (by the window's account of its answer)
+    QString Outcome;          // the outcome line, or the message, that tells how the batch ended
+    QString DeviceStatus;     // the window's line of what its values are
+    QStringList Faults;       // what the batch's own check of the window's lines found
+    QStringList Messages;     // the boxes shown
+    bool NothingStarted = false; // the act ended with its failure told before it had anything to write
+};
+
+struct TSweepCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    TPortNaming Naming;
+};
+
+void PrintTo(const TSweepCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family << " " << PortNamingName(Case.Naming);
+}
+
+class CutSweepE2ETest;
+
+// A write batch a window offers: the user's way to it and its edits, the button that starts it, and how the window
+// tells what became of it.
+struct TBatch
+{
+    QString Name;
+    // In the device's window, once its read at show is over: the user's edits, leaving out what the device refused
+    // in an earlier whole run (Sweep.Refused, by the user's names); false (with the reason) when the window offers
+    // nothing to write this way.
+    std::function<bool(CutSweepE2ETest& Sweep, QString& Why)> Prepare;
+    // The click that starts the batch.
+    std::function<void(CutSweepE2ETest& Sweep)> Start;
+    // What the window tells once the batch has ended: Named, Unsent, Outcome, DeviceStatus.
+    std::function<void(CutSweepE2ETest& Sweep, TRun& Run)> Read;
+    // What the outcome says when the batch wrote everything, when it wrote nothing, and the beginning every
+    // failure's outcome has.
+    QString AllWritten;
+    QString NoneWritten;
+    // Offered by the network's window, not by the device's programming window.
+    bool InNodeWindow = false;
+    TUserName UserName;
+};
+
+std::set<QString> Difference(const std::set<QString>& A, const std::set<QString>& B)
+{
+    std::set<QString> rest;
+    std::set_difference(A.begin(), A.end(), B.begin(), B.end(), std::inserter(rest, rest.end()));
+    return rest;
+}
+
+// The programming window's device status line where its values are not the device's.
+QString PortLostText()
+{
+    return QStringLiteral("The communication port is lost: the values shown are the ones read before!");
+}
+QString NotReadText()
+{
+    return QStringLiteral("Not read from the device: the values shown are the ones held before!");
+}
+
+// The boxes of a run, answered as a user who wants the write and does not try again after a failure: a box that
+// tells an error or offers to try again, and a question whether to abort, is answered No (else Cancel, else OK);
+// every other question Yes.
+class TCutDialogs : public TScriptedDialogs
+{
+public:
+    TModalResult MessageDlg(const TMessageDlgRequest& Request) override
+    {
+        if (PendingAnswers() > 0)
+            return TScriptedDialogs::MessageDlg(Request);
+        Shown << Request.Msg;
+        const QString& text = Request.Msg;
+        const bool failure = text.startsWith(QLatin1String("Error")) || text.contains(QLatin1String("try again"))
+                             || text.contains(QLatin1String("Retry")) || text.contains(QLatin1String("abort"))
+                             || text.contains(QLatin1String("terminated"));
+        if (!failure && Request.Buttons.Contains(mbYes))
+            return mrYes;
+        for (const auto& [button, result] :
+             {std::pair{mbNo, mrNo}, std::pair{mbCancel, mrCancel}, std::pair{mbOK, mrOk}, std::pair{mbYes, mrYes}})
+            if (Request.Buttons.Contains(button))
+                return result;
+        return mrOk;
+    }
+    // The next open file dialog chooses File; one that comes with no file given is cancelled.
+    bool ExecuteFileDialog(TFileDialogRequest& Request) override
+    {
+        if (File.isEmpty())
+            return TScriptedDialogs::ExecuteFileDialog(Request);
+        Request.FileName = std::exchange(File, QString());
+        Request.Files = {Request.FileName};
+        return true;
+    }
+    QStringList Shown;
+    QString File;
+};
+
+class CutSweepE2ETest : public ::testing::Test
+{
+public:
+    // The family and the port's naming of the runs.
+    TSweepCase Case{"ln330", 0x000331, pnPath};
+
+    static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
+
+    // ---- one run: a fresh simulator and program
+
+    void StartWorld()
+    {
+        RunDir = std::make_unique<QTemporaryDir>();
+        Sim = CreateSimHartDevice(QString::fromLatin1(Case.Family), 1, Case.DeviceId);
+        Line = std::make_unique<TSimHartNetwork>();
+        Line->Attach(Sim.get());
+        Host = std::make_unique<TPtyHost>();
+        Host->SetModel(Line.get());
+        Host->Start();
+        QString extra;
+        if (Case.Naming == pnSystemName) {
+            SystemPort = std::make_unique<TSystemNamedPort>(RunDir->path());
+            ASSERT_TRUE(SystemPort->Plug(Host->SlavePath()));
+            Port = SystemPort->Name();
+        } else {
+            Link = RunDir->filePath(QStringLiteral("modem"));
+            ASSERT_TRUE(QFile::link(Host->SlavePath(), Link));
+            Port = Link;
+            extra = Link;
+        }
+        Dialogs = std::make_unique<TCutDialogs>();
+        TMainFormStartOptions options = SimulatorMainFormOptions(*RunDir, RunDir->filePath("settings.ini"), {extra});
+        auto source = std::make_shared<TSysfsPortSource>(RunDir->filePath(QStringLiteral("sys")), extra);
+        options.PortSources.PortSource = source;
+        // The port list looks again when the test ticks, as the hot-plug watch does.
+        Rescan = std::make_shared<TManualIntervalTimer::TState>();
+        options.PortSources.HotPlugBackends = [source, rescan = Rescan] {
+            std::vector<std::unique_ptr<IDeviceChangeBackend>> backends;
+            backends.push_back(
+                std::make_unique<TPortRescanBackend>(source, std::make_unique<TManualIntervalTimer>(rescan)));
+            return backends;
+        };
+        Window = CreateOwned<TTarox2_MainForm>(nullptr, options);
+        SetQuickScanDefaults(Window.get(), 1, 1);
+        Window->show();
+        AnswerAddNetworkWithPort(*Dialogs, Window.get(), Port, WaitFor);
+        ASSERT_TRUE(Window->AddNetwork());
+        Node = Window->GetNodeItem(0)->FNodeForm;
+        Net = Node->HartNetwork();
+        Node->NodeDetectStart();
+        ASSERT_TRUE(WaitFor([&] { return Node->RowCount() == 1 && Node->RowUsable(0) && Quiet(); }));
+        Node->SelectRow(0);
+    }
+    void StopWorld()
+    {
+        if (Watch)
+            Watch.reset();
+        Window.reset();
+        if (Host)
+            Host->Stop();
+        Dialogs.reset();
+        Host.reset();
+        Line.reset();
+        Sim.reset();
+        SystemPort.reset();
+        RunDir.reset();
+        Node = nullptr;
+        Net = nullptr;
+        PrgWindow = nullptr;
+    }
+
+    bool Quiet() const
+    {
+        return Net && !Net->GetDetectingIsProgress() && Net->GetSystemStatus() == sys_stat_IDLE
+               && Net->ComEngine()->ComState() != cst_WAIT && Net->ComEngine()->ComState() != cst_TX
+               && Node->isEnabled() && !Node->PortLossBoxPending();
+    }
+    TSimState DeviceState()
+    {
+        TSimState state;
+        Host->WithModelLocked([&] { state = Sim->State(); });
+        return state;
+    }
+
+    // Cuts the line after Requests requests of the device: it falls silent, or its port is pulled out at the
+    // request after (the program still waiting for its answer).
+    void CutAfter(int Requests, TCutKind Kind)
+    {
+        Cut = false;
+        Host->WithModelLocked([&] {
+            Sim->CutAfter(Requests);
+            Sim->OnCut = [this, Kind] {
+                if (Kind == ckPull)
+                    Host->HoldWaits(true);
+                Cut = true;
+            };
+        });
+        if (Kind != ckPull)
+            return;
+        Watch = std::make_unique<QTimer>();
+        QObject::connect(Watch.get(), &QTimer::timeout, [this] {
+            if (!Cut || Host->Vanished())
+                return;
+            Host->Vanish();
+            if (SystemPort)
+                SystemPort->Pull();
+            else
+                QFile::remove(Link);
+        });
+        Watch->start(1);
+    }
+
+    // The batch run once, cut after Cut requests (-1: the line whole, the record taken); what the user is left with.
+    // Script, when given, is set on the device before the batch starts (a fault of its answers).
+    TRun RunOnce(const TBatch& Batch, int Cut, TCutKind Kind, const std::function<void(TSimHartDevice&)>& Script = {})
+    {
+        TRun run;
+        StartWorld();
+        if (::testing::Test::HasFatalFailure()) {
+            StopWorld();
+            return run;
+        }
+        // The batch's own steps, once the window it is offered in is up.
+        const auto steps = [&] {
+            QString why;
+            if (!Batch.Prepare(*this, why)) {
+                run.Faults << QStringLiteral("nothing to write: ") + why;
+                return;
+            }
+            const TSimState before = DeviceState();
+            run.Before = before;
+            Host->WithModelLocked([&] {
+                Sim->ClearCommandLog();
+                if (Script)
+                    Script(*Sim);
+                if (Cut < 0 && !Script) {
+                    Sim->CutAfter(-1);
+                    Sim->OnCommand = [this, &run](Word, const QByteArray&, TSimHartResult&) {
+                        run.Record.States.push_back(Sim->State());
+                        return false;
+                    };
+                }
+            });
+            if (Cut >= 0)
+                CutAfter(Cut, Kind);
+            Batch.Start(*this);
+            run.Ended = WaitFor([&] {
+                const bool windowUsable = Batch.InNodeWindow
+                                              ? !Node->BatchForm()->isVisible()
+                                              : PrgWindow && PrgWindow->isEnabled()
+                                                    && !PrgWindow->DeviceHozzaferesForm()->isVisible();
+                return Quiet() && windowUsable && (Kind != ckPull || Host->Vanished());
+            });
+            WaitUntilSettled([&] { return Quiet(); });
+            run.Device = DeviceState();
+            if (Cut < 0 && !Script) {
+                Host->WithModelLocked([&] {
+                    Sim->OnCommand = nullptr;
+                    run.Record.Commands = Sim->CommandLog();
+                });
+                run.Record.States.push_back(run.Device);
+                if (run.Record.States.size() == 1)
+                    run.Record.States.insert(run.Record.States.begin(), before);
+            }
+            if (Batch.InNodeWindow || PrgWindow)
+                Batch.Read(*this, run);
+        };
+        if (Batch.InNodeWindow) {
+            steps();
+        } else {
+            Dialogs->AnswerModal([&](TCustomForm* Form) {
+                PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
+                if (!PrgWindow) {
+                    ADD_FAILURE() << "no programming window: " << Form->ClassName().toStdString();
+                    return mrCancel;
+                }
+                PrgWindow->resize(1000, 720);
+                EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
+                QApplication::processEvents();
+                steps();
+                return mrOk;
+            });
+            Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+        }
+        run.Messages = Dialogs->Shown;
+        StopWorld();
+        return run;
+    }
+
+    // Checks one cut against the whole run; the faults, each a line.
+    QStringList Check(const TBatch& Batch, const TWholeRun& Whole, int Cut, const TRun& Run)
+    {
+        QStringList faults = Run.Faults;
+        if (Whole.States.empty())
+            return faults << QStringLiteral("the whole run recorded nothing");
+        if (!Run.Ended)
+            faults << QStringLiteral("the batch did not end, or the window stayed unusable");
+        const TSimState& expected = Whole.States[size_t(std::min(Cut, Whole.Steps()))];
+        for (const QString& line : Differences(expected, Run.Device))
+            faults << QStringLiteral("device: ") + line;
+        const std::set<QString> missing = Whole.NotWrittenAt(Cut, Batch.UserName);
+        if (Run.NothingStarted && missing == Whole.Changed(Batch.UserName))
+            return faults;
+        if (Run.Named != missing)
+            faults << QStringLiteral("named not written: %1, the device lacks %2").arg(Names(Run.Named), Names(missing));
+        if (Run.Unsent != missing)
+            faults << QStringLiteral("marked to be sent: %1, the device lacks %2").arg(Names(Run.Unsent), Names(missing));
+        // No line says more than happened: a success only where everything was written, "nothing was written"
+        // only where nothing was; the window's values called the device's (or the ones read before) only where no
+        // edit of the user's stands unsent.
+        const std::set<QString> changed = Whole.Changed(Batch.UserName);
+        const bool all = missing.empty();
+        const bool none = missing == changed;
+        if (!Batch.AllWritten.isEmpty() && Run.Outcome.startsWith(Batch.AllWritten) != all)
+            faults << QStringLiteral("the outcome \"%1\" %2").arg(Run.Outcome, all ? QStringLiteral("does not say the write succeeded") : QStringLiteral("says the write succeeded"));
+        if (!Batch.NoneWritten.isEmpty() && !none && Run.Outcome.startsWith(Batch.NoneWritten))
+            faults << QStringLiteral("the outcome \"%1\" says nothing was written; the device keeps %2")
+                          .arg(Run.Outcome, Names(Difference(changed, missing)));
+        if (!Run.Unsent.empty() && (Run.DeviceStatus == PortLostText() || Run.DeviceStatus == NotReadText()))
+            faults << QStringLiteral("the device status line \"%1\" covers the edits not sent: %2")
+                          .arg(Run.DeviceStatus, Names(Run.Unsent));
+        return faults;
+    }
+
+    // ---- the family windows
+
+    QPointer<THARTGenericPrgWForm> PrgWindow;
+
+    // Up to Count number fields of the window that stand for device parameters, each given a new value with key
+    // events, page after page of the navigation tree (as the user goes through them).
+    bool EditParameterFields(int Count, QString& Why)
+    {
+        int edited = 0;
+        const auto editShown = [&] {
+            for (const FieldSweep::TField& field : FieldSweep::FieldsIn(PrgWindow)) {
+                if (edited == Count)
+                    return;
+                if (field.Kind != FieldSweep::fkNumber || field.Parameter < 0
+                    || Refused.count(QStringLiteral("P%1").arg(field.Parameter, 2, 10, QLatin1Char('0'))))
+                    continue;
+                // A value the device takes: above the value shown, else below it.
+                FieldSweep::TEdit edit;
+                QString why;
+                if (!(FieldSweep::NewValue(field, 0, false, edit, why) && DeviceTakes(field.Parameter, edit.Number))
+                    && !(FieldSweep::NewValue(field, 0, true, edit, why) && DeviceTakes(field.Parameter, edit.Number)))
+                    continue;
+                FieldSweep::Enter(field, edit);
+                ++edited;
+            }
+        };
+        QTreeWidget* tree = PrgWindow->NavigationTree();
+        std::vector<QTreeWidgetItem*> nodes;
+        std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* Item) {
+            nodes.push_back(Item);
+            for (int i = 0; i < Item->childCount(); ++i)
+                collect(Item->child(i));
+        };
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+            collect(tree->topLevelItem(i));
+        editShown();
+        for (QTreeWidgetItem* node : nodes) {
+            if (edited == Count)
+                break;
+            tree->setCurrentItem(node);
+            QApplication::processEvents();
+            editShown();
+        }
+        Why = QStringLiteral("%1 parameter fields found").arg(edited);
+        return edited > 0;
+    }
+
+    // The fields of these object names, each brought to the front and given a new value with key events (a value
+    // the field's limits allow, above the value shown, else below it); false when one is missing.
+    bool EditNamedFields(const QStringList& Names, QString& Why)
+    {
+        for (const QString& name : Names) {
+            QWidget* widget = nullptr;
+            for (QWidget* candidate : PrgWindow->findChildren<QWidget*>(name))
+                if (candidate->window() == PrgWindow)
+                    widget = candidate;
+            if (!widget) {
+                Why = QStringLiteral("no field %1").arg(name);
+                return false;
+            }
+            ShowPageOf(widget);
+            QApplication::processEvents();
+            bool entered = false;
+            for (const FieldSweep::TField& field : FieldSweep::FieldsIn(PrgWindow)) {
+                if (field.Widget != widget)
+                    continue;
+                FieldSweep::TEdit edit;
+                QString why;
+                if (!FieldSweep::NewValue(field, 0, false, edit, why) && !FieldSweep::NewValue(field, 0, true, edit, why)) {
+                    Why = QStringLiteral("%1: %2").arg(name, why);
+                    return false;
+                }
+                FieldSweep::Enter(field, edit);
+                entered = true;
+            }
+            if (!entered) {
+                Why = QStringLiteral("%1 cannot be edited").arg(name);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The parameters of the device's list that are marked to be sent.
+    std::set<QString> MarkedParameters()
+    {
+        std::set<QString> marked;
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
+        for (int i = 0; holder && i < holder->Parameters()->Count(); ++i) {
+            const TParameterItem* item = holder->Parameters()->GetItem(i);
+            if (item->Used() && item->Checked())
+                marked.insert(QStringLiteral("P%1").arg(item->ParameterNumberID(), 2, 10, QLatin1Char('0')));
+        }
+        return marked;
+    }
+
+    // Whether the device's range of the parameter takes the value (a device without such a range: any).
+    bool DeviceTakes(int Number, double Value)
+    {
+        bool takes = true;
+        Host->WithModelLocked([&] {
+            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim.get()))
+                if (const TSimQelParameter* parameter = qel->Parameter(Byte(Number)))
+                    takes = !parameter->ReadOnly && Value >= parameter->Minimum && Value <= parameter->Maximum;
+        });
+        return takes;
+    }
+
+    // ---- the world of one run
+
+    std::unique_ptr<QTemporaryDir> RunDir;
+    std::unique_ptr<TSimHartDevice> Sim;
+    std::unique_ptr<TSimHartNetwork> Line;
+    std::unique_ptr<TPtyHost> Host;
+    std::unique_ptr<TSystemNamedPort> SystemPort;
+    QString Link;
+    QString Port;
+    std::unique_ptr<TCutDialogs> Dialogs;
+    TOwnedPtr<TTarox2_MainForm> Window;
+    TNodeListForm* Node = nullptr;
+    THARTNetwork* Net = nullptr;
+    std::unique_ptr<QTimer> Watch;
+    std::shared_ptr<TManualIntervalTimer::TState> Rescan;
+    std::atomic<bool> Cut{false};
+    std::set<QString> Refused;
+    // The settings file a batch loads.
+    QString SettingsFile;
+
+    void SetUp() override { RegisterTheProgramsDeviceWindows(); }
+    void TearDown() override { StopWorld(); }
+
+
+    // Sweeps one batch: the whole run, then every cut of each kind; the report printed, the faults expected away.
+    void Sweep(const TBatch& Batch)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        // Edits the device takes whole: what it refuses is left out, and the edits are made again.
+        TRun whole;
+        Refused.clear();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            whole = RunOnce(Batch, -1, ckWhole);
+            const size_t known = Refused.size();
+            Refused.insert(whole.Refused.begin(), whole.Refused.end());
+            if (Refused.size() == known)
+                break;
+            std::cout << "  the device refused " << Names(whole.Refused).toStdString() << ": left out\n";
+        }
+        const TWholeRun& record = whole.Record;
+        std::cout << "batch " << Batch.Name.toStdString() << " (" << Case.Family << ", "
+                  << PortNamingName(Case.Naming) << "): " << record.Steps() << " steps, writes "
+                  << Names(record.Changed(Batch.UserName)).toStdString() << "\n";
+        for (int step = 0; step < record.Steps(); ++step)
+            std::cout << "  step " << record.StepText(step, Batch.UserName).toStdString() << "\n";
+        QStringList faults;
+        for (const QString& fault : Check(Batch, record, record.Steps(), whole))
+            faults << QStringLiteral("whole: ") + fault;
+        if (record.Changed(Batch.UserName).empty())
+            faults << QStringLiteral("whole: the batch wrote nothing the user knows");
+        // A device that falls silent is the same whatever the port's name: by path only.
+        const std::vector<TCutKind> kinds =
+            Case.Naming == pnPath ? std::vector<TCutKind>{ckSilence, ckPull} : std::vector<TCutKind>{ckPull};
+        for (TCutKind kind : kinds)
+            for (int cut = 0; cut < record.Steps(); ++cut) {
+                const TRun run = RunOnce(Batch, cut, kind);
+                const QStringList found = Check(Batch, record, cut, run);
+                std::cout << "  cut after " << cut << " (" << CutKindName(kind) << "): not written "
+                          << Names(record.NotWrittenAt(cut, Batch.UserName)).toStdString() << "; told \""
+                          << run.Outcome.simplified().toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
+                for (const QString& fault : found)
+                    faults << QStringLiteral("cut after %1 (%2): %3").arg(cut).arg(CutKindName(kind), fault);
+            }
+        std::cout << "  " << clock.elapsed() << " ms" << std::endl;
+        EXPECT_TRUE(faults.isEmpty()) << Batch.Name.toStdString() << ":\n" << faults.join('\n').toStdString();
+    }
+};
+
+// The window's "Send" of the family's parameters shown on its first pages.
+TBatch FamilySend()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("Send");
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) { return Sweep.EditParameterFields(3, Why); };
+    batch.Start = [](CutSweepE2ETest& Sweep) {
+        auto* send = Sweep.PrgWindow->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        ASSERT_TRUE(send && send->isVisible() && send->isEnabled());
+        QTest::mouseClick(send, Qt::LeftButton);
+    };
+    batch.AllWritten = QStringLiteral("The settings were written into the device");
+    batch.NoneWritten = QStringLiteral("The settings were not written into the device.");
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        Run.Outcome = Sweep.PrgWindow->OutcomeLine()->text();
+        Run.DeviceStatus = Sweep.PrgWindow->StatusPanel(psp_DeviceStatus)->text();
+        Run.Named = NamedNotWritten(Run.Outcome);
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data());
+        if (!maker)
+            return;
+        for (Integer number : maker->UnsentParameterEdits())
+            Run.Unsent.insert(QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0')));
+        // A row whose status is the device's refusal.
+        TParameters_Frame* list = maker->Parameters_Frm();
+        for (int i = 0; i < list->RowCount(); ++i) {
+            const QString status = list->Row(i)->text(3);
+            if (!status.isEmpty() && status != QLatin1String("OK!") && status != QLatin1String("Not written!"))
+                Run.Refused.insert(
+                    QStringLiteral("P%1").arg(list->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt(), 2, 10,
+                                              QLatin1Char('0')));
+        }
+    };
+    batch.UserName = ParameterName;
+    return batch;
+}
+
+// The linearisation table as the maker's windows name it, and the device's parts of it.
+const QString TableName = QStringLiteral("linearisation table");
+QString TableOrParameterName(const QString& StateName)
+{
+    if (StateName.startsWith(QLatin1String("Linearisation pair")))
+        return TableName;
+    return ParameterName(StateName);
+}
+
+// Three pairs added to the maker window's linearisation table through its pair dialog, after those it holds.
+bool EditTable(CutSweepE2ETest& Sweep, QString& Why)
+{
+    auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data());
+    TVMT_Frame* frame = maker ? maker->VMT_Frm() : nullptr;
+    if (!frame) {
+        Why = QStringLiteral("no linearisation table");
+        return false;
+    }
+    ShowPageOf(frame);
+    QApplication::processEvents();
+    const int held = frame->VMT_Holders() ? frame->VMT_Holders()->GetTableSize() : 0;
+    for (int i = 1; i <= 3; ++i) {
+        const Single input = Single(held + i);
+        Sweep.Dialogs->AnswerModal([input](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSourceValue(input);
+            dialog->SetOutputValue(input * 10);
+            return mrOk;
+        });
+        frame->AddNewItem();
+    }
+    if (!maker->VMTItemSettingsChanged()) {
+        Why = QStringLiteral("the table took no pair");
+        return false;
+    }
+    return true;
+}
+
+// The linearisation table's own "Send", on the maker window's table page.
+TBatch TableSend()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("linearisation table Send");
+    batch.Prepare = EditTable;
+    batch.Start = [](CutSweepE2ETest& Sweep) {
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data());
+        QPushButton* send = maker ? maker->VMT_Frm()->VMT_ElkuldGomb() : nullptr;
+        ASSERT_TRUE(send && send->isVisible() && send->isEnabled());
+        QTest::mouseClick(send, Qt::LeftButton);
+    };
+    batch.AllWritten = QStringLiteral("The linearisation table was written into the device");
+    batch.NoneWritten = QStringLiteral("The linearisation table was not written into the device.");
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data());
+        Run.Outcome = maker->OutcomeLine()->text();
+        Run.DeviceStatus = maker->StatusPanel(psp_DeviceStatus)->text();
+        if (Run.Outcome.startsWith(QLatin1String("The linearisation table was not written")))
+            Run.Named.insert(TableName);
+        if (maker->VMTItemSettingsChanged())
+            Run.Unsent.insert(TableName);
+        // A pair the device does not keep says so.
+        TVMTHolder* table = maker->VMT_Frm()->VMT_Holders();
+        for (int i = 0; table && i < table->GetTableSize(); ++i)
+            if (table->GetItem(i)->Status() == QLatin1String("OK!") && Run.Named.count(TableName))
+                Run.Faults << QStringLiteral("pair %1 says \"OK!\", of a table the device does not keep").arg(i + 1);
+    };
+    batch.UserName = TableOrParameterName;
+    return batch;
+}
+
+// The window's "Send" of parameters and of the linearisation table together.
+TBatch FamilySendWithTable()
+{
+    TBatch batch = FamilySend();
+    batch.Name = QStringLiteral("Send with the linearisation table");
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        return EditTable(Sweep, Why) && Sweep.EditParameterFields(2, Why);
+    };
+    const auto read = batch.Read;
+    batch.Read = [read](CutSweepE2ETest& Sweep, TRun& Run) {
+        read(Sweep, Run);
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data());
+        if (maker && maker->VMTItemSettingsChanged())
+            Run.Unsent.insert(TableName);
+    };
+    batch.UserName = TableOrParameterName;
+    return batch;
+}
+
+// The identity parts as the programming windows name them, by the device's names of what they hold, and the
+// window's fields of each.
+const std::map<QString, QString>& IdentityNames()
+{
+    static const std::map<QString, QString> names{{QStringLiteral("Tag"), QStringLiteral("tag, descriptor and date")},
+                                                  {QStringLiteral("Long tag"), QStringLiteral("tag, descriptor and date")},
+                                                  {QStringLiteral("Descriptor"), QStringLiteral("tag, descriptor and date")},
+                                                  {QStringLiteral("Date"), QStringLiteral("tag, descriptor and date")},
+                                                  {QStringLiteral("Message"), QStringLiteral("message")},
+                                                  {QStringLiteral("Polling address"), QStringLiteral("polling address")},
+                                                  {QStringLiteral("Final assembly number"),
+                                                   QStringLiteral("final assembly number")}};
+    return names;
+}
+QString IdentityOrParameterName(const QString& StateName)
+{
+    const auto found = IdentityNames().find(StateName);
+    return found != IdentityNames().end() ? found->second : ParameterName(StateName);
+}
+
+// The window's "Send" of the tag, the message and a parameter: the identity commands, then the parameter's.
+TBatch FamilySendWithIdentity()
+{
+    TBatch batch = FamilySend();
+    batch.Name = QStringLiteral("Send with the tag and the message");
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        return Sweep.EditNamedFields({QStringLiteral("TagEdit"), QStringLiteral("MessageEdit")}, Why)
+               && Sweep.EditParameterFields(1, Why);
+    };
+    const auto read = batch.Read;
+    batch.Read = [read](CutSweepE2ETest& Sweep, TRun& Run) {
+        read(Sweep, Run);
+        // The list's separator is the tag part's own comma too.
+        if (Run.Named.erase(QStringLiteral("tag")) + Run.Named.erase(QStringLiteral("descriptor and date")) > 0)
+            Run.Named.insert(QStringLiteral("tag, descriptor and date"));
+        THARTGenericPrgWForm* window = Sweep.PrgWindow;
+        if (window->FieldChanged(pwf_Tag) || window->FieldChanged(pwf_Descriptor) || window->FieldChanged(pwf_Date))
+            Run.Unsent.insert(QStringLiteral("tag, descriptor and date"));
+        if (window->FieldChanged(pwf_Message))
+            Run.Unsent.insert(QStringLiteral("message"));
+    };
+    batch.UserName = IdentityOrParameterName;
+    return batch;
+}
+
+// The Y320 family's threshold settings: the user's name of them, the driver that keeps the window's.
+const QString ThresholdName = QStringLiteral("threshold settings");
+QString ThresholdOrParameterName(const QString& StateName)
+{
+    return StateName.startsWith(QLatin1String("Threshold ")) ? ThresholdName : ParameterName(StateName);
+}
+
+// The first point of the main threshold line moved up by three with the point editor, on the threshold page of
+// the Advanced view, after the page's read.
+bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
+{
+    auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
+    if (!window) {
+        Why = QStringLiteral("no threshold settings");
+        return false;
+    }
+    // The switch names the view it leads to: the threshold page is the Advanced view's.
+    if (QToolButton* view = window->ProfileModeSwitchButton(); view->isVisible() && view->text() == QLatin1String("Advanced"))
+        QTest::mouseClick(view, Qt::LeftButton);
+    TThresholdSettingsListView* list = window->MainThresholdSettingsLV();
+    auto* refresh = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+    ShowPageOf(list);
+    QApplication::processEvents();
+    if (!refresh || !refresh->isVisible() || !refresh->isEnabled()) {
+        Why = QStringLiteral("the threshold page cannot be read");
+        return false;
+    }
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    if (!CutSweepE2ETest::WaitFor([&] { return Sweep.Quiet() && window->isEnabled(); })) {
+        Why = QStringLiteral("the threshold page's read did not end");
+        return false;
+    }
+    list->setFocus();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    bool edited = false;
+    Sweep.Dialogs->AnswerModal([&edited](TCustomForm* Shown) {
+        auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+        if (!editor)
+            return mrCancel;
+        for (const FieldSweep::TField& field : FieldSweep::FieldsIn(editor)) {
+            FieldSweep::TEdit edit;
+            QString why;
+            if (edited || !field.Key.endsWith(QLatin1String("ADCValueSPE"))
+                || !FieldSweep::NewValue(field, 0, false, edit, why))
+                continue;
+            FieldSweep::Enter(field, edit);
+            edited = true;
+        }
+        QTest::mouseClick(editor->findChild<QPushButton*>(edited ? QStringLiteral("ApplyGomb") : QStringLiteral("CancelGomb")),
+                          Qt::LeftButton);
+        return mrNone;
+    });
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QApplication::processEvents();
+    if (!edited)
+        Why = QStringLiteral("the point editor offered no A/D value");
+    return edited;
+}
+
+// "Send Threshold settings" of the Y320 family's window.
+TBatch ThresholdSend()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("threshold settings Send");
+    batch.Prepare = EditThresholds;
+    batch.Start = [](CutSweepE2ETest& Sweep) {
+        auto* send = Sweep.PrgWindow->findChild<QPushButton*>(QStringLiteral("SendThresholdSettingsGomb"));
+        ASSERT_TRUE(send && send->isVisible() && send->isEnabled());
+        QTest::mouseClick(send, Qt::LeftButton);
+    };
+    batch.AllWritten = QStringLiteral("The threshold settings were sent to the device");
+    batch.NoneWritten = QStringLiteral("The threshold settings were not sent.");
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        Run.Outcome = Sweep.PrgWindow->OutcomeLine()->text();
+        Run.DeviceStatus = Sweep.PrgWindow->StatusPanel(psp_DeviceStatus)->text();
+        if (Run.Outcome.startsWith(QLatin1String("The threshold settings were not sent")))
+            Run.Named.insert(ThresholdName);
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+        auto* driver = device ? dynamic_cast<THART_QelY320*>(device->DeviceHARTEngine()) : nullptr;
+        if (driver && driver->ThresholdSettingsUnsent())
+            Run.Unsent.insert(ThresholdName);
+    };
+    batch.UserName = ThresholdOrParameterName;
+    return batch;
+}
+
+// The TM450's settings by the window's names: its parameters, and those it keeps where the universal commands
+// reach them (P16 and P17 the range, P18 the damping, P19 the polling address).
+QString TM450Name(const QString& StateName)
+{
+    static const std::map<QString, QString> universal{{QStringLiteral("Lower range value"), QStringLiteral("P16")},
+                                                      {QStringLiteral("Upper range value"), QStringLiteral("P17")},
+                                                      {QStringLiteral("Damping"), QStringLiteral("P18")},
+                                                      {QStringLiteral("Polling address"), QStringLiteral("P19")}};
+    const auto found = universal.find(StateName);
+    return found != universal.end() ? found->second : ParameterName(StateName);
+}
+
+// The TM450 window's "Send" of settings on two of its pages, written by three requests.
+TBatch TM450Send()
+{
+    TBatch batch = FamilySend();
+    batch.UserName = TM450Name;
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        return Sweep.EditNamedFields({QStringLiteral("TankHeight_SpinEdit"), QStringLiteral("MinimalisMeresiTavolsagSpinEdit"),
+                                      QStringLiteral("Damping_SpinEdit")},
+                                     Why);
+    };
+    const auto read = batch.Read;
+    batch.Read = [read](CutSweepE2ETest& Sweep, TRun& Run) {
+        read(Sweep, Run);
+        Run.Unsent = Sweep.MarkedParameters();
+    };
+    return batch;
+}
+
+// A settings file of the device's with three of its parameters, each a tenth above the value the device holds:
+// the file the programming window saves with "Save all parameters" not ticked, here written by the program's own
+// saver from the device's list.
+bool SettingsFileWithThreeChanges(CutSweepE2ETest& Sweep, QString& Why)
+{
+    auto* qel = dynamic_cast<TSimQelDevice*>(Sweep.Sim.get());
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+    TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
+    if (!qel || !holder) {
+        Why = QStringLiteral("no parameters of the maker's");
+        return false;
+    }
+    std::map<int, double> moved;
+    Sweep.Host->WithModelLocked([&] {
+        for (const auto& [number, parameter] : qel->Parameters())
+            if (moved.size() < 3 && number >= 4 && !parameter.ReadOnly && parameter.Value != 0
+                && parameter.Value * 1.1 <= parameter.Maximum && holder->Parameters()->GetItemByPID(number))
+                moved[number] = parameter.Value * 1.1;
+    });
+    // The list as it was, once the file is written.
+    TParameterItems* items = holder->Parameters();
+    std::vector<std::tuple<TParameterItem*, Single, bool>> kept;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        kept.emplace_back(item, item->Value(), item->Checked());
+        const auto found = moved.find(item->ParameterNumberID());
+        item->SetChecked(found != moved.end());
+        if (found != moved.end())
+            item->SetValue(Single(found->second));
+    }
+    Sweep.SettingsFile = Sweep.RunDir->filePath(QStringLiteral("three.par"));
+    TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+    saver->SetSaveLoadParameterHolder(holder);
+    saver->DeviceInfo()->SetFactoryID(151);
+    saver->DeviceInfo()->SetTypeID(Sweep.Sim->Identity().DeviceType);
+    saver->SaveAndLoadSettings()->SetSavedModeSettings(SL_Checked_param);
+    const int saved = saver->SaveToFile(Sweep.SettingsFile, true);
+    for (const auto& [item, value, checked] : kept) {
+        item->SetValue(value);
+        item->SetChecked(checked);
+    }
+    if (saved <= 0 || moved.size() < 3) {
+        Why = QStringLiteral("no settings file of three parameters");
+        return false;
+    }
+    return true;
+}
+
+// A settings file loaded from the network list's menu and downloaded into the device.
+TBatch SettingsFileLoad()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("settings file load");
+    batch.InNodeWindow = true;
+    batch.Prepare = SettingsFileWithThreeChanges;
+    batch.Start = [](CutSweepE2ETest& Sweep) {
+        Sweep.Dialogs->File = Sweep.SettingsFile;
+        Sweep.Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
+    };
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        Run.Outcome = Sweep.Dialogs->Shown.isEmpty() ? QString() : Sweep.Dialogs->Shown.last();
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+        TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
+        for (int i = 0; holder && i < holder->Parameters()->Count(); ++i) {
+            const TParameterItem* item = holder->Parameters()->GetItem(i);
+            const QString name = QStringLiteral("P%1").arg(item->ParameterNumberID(), 2, 10, QLatin1Char('0'));
+            if (item->Status() == QLatin1String("Not written!"))
+                Run.Named.insert(name);
+        }
+        Run.Unsent = Run.Named;
+        // The load reads the device first: cut there, it ends with the failure before the file is chosen.
+        Run.NothingStarted = !Sweep.Dialogs->File.isEmpty();
+    };
+    batch.UserName = ParameterName;
+    return batch;
+}
+
+// The batches each family's window offers.
+std::vector<TBatch> BatchesOf(const QString& Family)
+{
+    if (Family == QLatin1String("tm450"))
+        return {TM450Send()};
+    // Every family's Send and table Send; the parts of a Send that the maker's windows share (the identity, the
+    // table along), and the download of a settings file, in the window of each line of them (the Lx330's, the
+    // Y320's).
+    std::vector<TBatch> batches{FamilySend(), TableSend()};
+    if (Family == QLatin1String("ln330") || Family == QLatin1String("y320"))
+        for (TBatch batch : {FamilySendWithIdentity(), FamilySendWithTable(), SettingsFileLoad()})
+            batches.push_back(batch);
+    if (Family == QLatin1String("y320") || Family == QLatin1String("yk320"))
+        batches.push_back(ThresholdSend());
+    return batches;
+}
+
+} // namespace
+
+class CutSweepFamilyE2ETest : public CutSweepE2ETest, public ::testing::WithParamInterface<TSweepCase>
+{
+protected:
+    void SetUp() override
+    {
+        CutSweepE2ETest::SetUp();
+        Case = GetParam();
+    }
+};
+
+TEST_P(CutSweepFamilyE2ETest, EveryWriteBatchCutAtEachStepLeavesWhatTheDeviceHoldsNamed)
+{
+    const QString only = qEnvironmentVariable("TAROX_CUT_BATCH");
+    for (const TBatch& batch : BatchesOf(QString::fromLatin1(Case.Family)))
+        if (only.isEmpty() || batch.Name.contains(only))
+            Sweep(batch);
+}
+
+// The cuts at which the sweep found a fault, kept: each runs its batch whole, then cut there, and checks it as the
+// sweep does.
+struct TKeptCut
+{
+    const char* Name;
+    const char* Family;
+    Cardinal DeviceId;
+    const char* Batch;
+    int Cut;
+    TCutKind Kind;
+};
+
+void PrintTo(const TKeptCut& Kept, std::ostream* Out)
+{
+    *Out << Kept.Name;
+}
+
+class CutSweepKeptE2ETest : public CutSweepE2ETest, public ::testing::WithParamInterface<TKeptCut>
+{
+protected:
+    void SetUp() override
+    {
+        CutSweepE2ETest::SetUp();
+        Case = {GetParam().Family, GetParam().DeviceId, pnPath};
+    }
+};
+
+TEST_P(CutSweepKeptE2ETest, TheCutLeavesWhatTheDeviceHoldsNamed)
+{
+    const TKeptCut& kept = GetParam();
+    std::optional<TBatch> batch;
+    for (const TBatch& candidate : BatchesOf(QString::fromLatin1(kept.Family)))
+        if (candidate.Name == QLatin1String(kept.Batch))
+            batch = candidate;
+    ASSERT_TRUE(batch) << kept.Batch;
+    const TRun whole = RunOnce(*batch, -1, ckWhole);
+    ASSERT_GT(whole.Record.Steps(), kept.Cut);
+    const TRun run = RunOnce(*batch, kept.Cut, kept.Kind);
+    const QStringList faults = Check(*batch, whole.Record, kept.Cut, run);
+    EXPECT_TRUE(faults.isEmpty()) << run.Outcome.toStdString() << "\n" << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kept, CutSweepKeptE2ETest,
+    ::testing::Values(
+        // P04 and P05 answered inside the remote mode, P06 not: all three named (P06 alone was).
+        TKeptCut{"ParametersAnsweredInTheRemoteModeAreNotWritten", "ln330", 0x000331, "Send", 3, ckSilence},
+        // The table's own remote mode left, the parameters' cut: the table is written, no more marked, and the
+        // outcome does not say nothing was written.
+        TKeptCut{"ATableWrittenBeforeTheCutIsTheDevices", "ln330", 0x000331, "Send with the linearisation table", 6,
+                 ckPull},
+        // The tag written, the message not: the message is named, and the outcome says not all was written.
+        TKeptCut{"AnIdentityPartNotConfirmedIsNamed", "ln330", 0x000331, "Send with the tag and the message", 1,
+                 ckSilence},
+        // The table's pairs answered, its remote mode not left: the outcome tells it and no pair says "OK!".
+        TKeptCut{"ATableWhoseRemoteModeStaysOpenIsNotWritten", "ln330", 0x000331, "linearisation table Send", 4,
+                 ckSilence},
+        // The threshold page answered, the remote mode not left: the settings stay to be sent.
+        TKeptCut{"ThresholdsAnsweredInTheRemoteModeStayToBeSent", "y320", 0x000320, "threshold settings Send", 2, ckPull},
+        // The TM450's tank height written, the rest not: the outcome says not all was written.
+        TKeptCut{"ATM450WriteCutAfterItsFirstRequest", "tm450", 0x000451, "Send", 1, ckPull},
+        // The port pulled before the first request: the window's line names the edits not sent.
+        TKeptCut{"TheLineOfALostPortNamesTheEditsNotSent", "ln330", 0x000331, "Send", 0, ckPull}),
+    [](const ::testing::TestParamInfo<TKeptCut>& Info) { return std::string(Info.param.Name); });
+
+INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
+                         ::testing::Values(TSweepCase{"ln330", 0x000331, pnPath},
+                                           TSweepCase{"ln330", 0x000331, pnSystemName},
+                                           TSweepCase{"lp330", 0x000332, pnPath},
+                                           TSweepCase{"lp330", 0x000332, pnSystemName},
+                                           TSweepCase{"y310", 0x000310, pnPath},
+                                           TSweepCase{"y310", 0x000310, pnSystemName},
+                                           TSweepCase{"y320", 0x000320, pnPath},
+                                           TSweepCase{"y320", 0x000320, pnSystemName},
+                                           TSweepCase{"yk320", 0x000321, pnPath},
+                                           TSweepCase{"yk320", 0x000321, pnSystemName},
+                                           TSweepCase{"tm450", 0x000451, pnPath},
+                                           TSweepCase{"tm450", 0x000451, pnSystemName}),
+                         [](const ::testing::TestParamInfo<TSweepCase>& Info) {
+                             return std::string(Info.param.Family) + "_" + PortNamingName(Info.param.Naming);
+                         });
+
+// The LN330's P04, P05 and P06 sent, and P06's write refused by the device, the rest answered: the write ends with
+// the error and the program leaves the device's remote mode by its cancel, which the device takes, dropping P04 and
+// P05 too. The window names all three as not written and keeps them to be sent; before, it named P06 alone (P04
+// and P05 it had counted as written when the device answered them), and the next "Send" named all three.
+TEST_F(CutSweepE2ETest, AWriteWhoseRemoteModeIsCancelledNamesEveryParameterOfIt)
+{
+    const TBatch batch = FamilySend();
+    const TRun run = RunOnce(batch, -1, ckWhole, [](TSimHartDevice& Device) {
+        Device.OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 132 || !Data.startsWith('\x06'))
+                return false;
+            Result.ResponseCode = TSimHartDevice::rcTooLarge;
+            return true;
+        };
+    });
+    ASSERT_TRUE(run.Ended);
+    const std::set<QString> all{"P04", "P05", "P06"};
+    EXPECT_EQ(run.Named, all) << run.Outcome.toStdString();
+    EXPECT_EQ(run.Unsent, all);
+    // The device keeps nothing of the write: its remote mode was left by the cancel.
+    EXPECT_EQ(Differences(run.Before, run.Device), QStringList{});
+}
+
+// A TM450 recorded in the background and polled, its port pulled out: the network's status bar says that the
+// recording is held while the box of the loss stands, after the user has answered it, and while time slices pass.
+TEST_F(CutSweepE2ETest, TheStatusBarSaysARecordingIsHeldWhileItIs)
+{
+    Case = {"tm450", 0x000451, pnPath};
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    TDateTime clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    const TScopedClock clockScope([&clock] { return clock; });
+    const QString file = RunDir->filePath(QStringLiteral("record.dat"));
+    QPointer<TRecordingSettingsForm> recording;
+    Dialogs->AnswerModal([&](TCustomForm* Shown) {
+        auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetTimeSlice(1);
+        settings->SetFilePath(file);
+        settings->StartClick();
+        return mrOk;
+    });
+    Node->SelectRow(0);
+    Node->PopupMenuOpening();
+    Node->Action(QStringLiteral("Action_DeviceRecording"))->trigger();
+    recording = Node->RecordingSettingsForm();
+    ASSERT_TRUE(recording && WaitFor([&] { return recording->DataBlocksNum() == 1; }));
+    // Polled as well: the recording gives way to polling.
+    Window->NetworkListForm()->FindDevice(0, 0)->tv_item_id->setCheckState(0, Qt::Checked);
+    Node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); }));
+
+    const QString held = QStringLiteral("Recording On - Held: the communication port is lost");
+    QStringList whileUp;
+    Dialogs->AnswerMessageLater(mrOk, [&] {
+        EXPECT_TRUE(WaitFor([&] { return Net->RecordingLinkLost(); }));
+        whileUp << Node->StatusPanel(2)->text();
+    });
+    Host->Vanish();
+    QFile::remove(Link);
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(whileUp, QStringList{held});
+    EXPECT_EQ(Node->StatusPanel(2)->text(), held);
+    for (int i = 0; i < 61 && recording; ++i) {
+        clock += 1 / 86400.0;
+        recording->SampleTimerTick();
+    }
+    EXPECT_EQ(Node->StatusPanel(2)->text(), held);
+    EXPECT_TRUE(Net->RecordingLinkLost());
+}
+
+// The port pulled out and "Connect" tried while it is away: the network's status bar says the port failed to open.
+// Once the port list sees the port back, the bar says no more that it failed; "Connect" opens it.
+TEST_F(CutSweepE2ETest, TheNetworksStatusBarSaysThePortFailedOnlyWhileItHas)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    Host->Vanish();
+    QFile::remove(Link);
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+    ASSERT_TRUE(Rescan->Tick());
+    Node->Action(QStringLiteral("Action_Connect"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    EXPECT_TRUE(Node->StatusPanel(0)->text().startsWith(QLatin1String("Failed to open comport!")))
+        << Node->StatusPanel(0)->text().toStdString();
+
+    Host->Start();
+    ASSERT_TRUE(QFile::link(Host->SlavePath(), Link));
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+    EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();
+    Node->Action(QStringLiteral("Action_Connect"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected() && Quiet(); }));
+    EXPECT_FALSE(Node->StatusPanel(0)->text().contains(QLatin1String("Failed"))) << Node->StatusPanel(0)->text().toStdString();
+}
+
+// The programming window's line of whose values it shows, true while it stands: opened while the device is silent,
+// its values are not read; a read of a few parameters makes them partly the device's; a read of them all makes
+// them the device's. The port lost: they are the ones read before; the port back, they are still the ones read
+// before the loss until a read brings some of them again.
+TEST_F(CutSweepE2ETest, TheWindowsLineSaysWhoseValuesItShowsWhileItStands)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");
+    const QString partly = QStringLiteral("Partly read from the device: the values not read are the ones held before!");
+    const QString lost = QStringLiteral("The communication port is lost: the values shown are the ones read before!");
+    const QString beforeLoss = QStringLiteral("The values shown are the ones read before the port was lost!");
+    QStringList lines;
+    Host->WithModelLocked([&] { Sim->CutAfter(0); });
+    Dialogs->AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        const auto line = [&] { lines << window->StatusPanel(psp_DeviceStatus)->text(); };
+        const auto idle = [&] { return WaitFor([&] { return Quiet() && window->isEnabled(); }); };
+        EXPECT_TRUE(idle());
+        line();
+        // The device answers again: "Get" of two rows of the parameter list, then "Refresh".
+        Host->WithModelLocked([&] { Sim->CutAfter(-1); });
+        TParameters_Frame* list = window->Parameters_Frm();
+        ShowPageOf(list);
+        for (int row = 0; row < 2 && row < list->RowCount(); ++row)
+            list->Row(row)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(list->ParameterekLekerGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        QTest::mouseClick(window->DownloadDeviceSettingsFromDeviceGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        // The port pulled out, then back: the rows' "Get" again opens the port.
+        Host->Vanish();
+        QFile::remove(Link);
+        EXPECT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+        EXPECT_TRUE(Rescan->Tick());
+        line();
+        Host->Start();
+        EXPECT_TRUE(QFile::link(Host->SlavePath(), Link));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError(); }));
+        line();
+        QTest::mouseClick(list->ParameterekLekerGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        QTest::mouseClick(window->DownloadDeviceSettingsFromDeviceGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        line();
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    const QString device = QStringLiteral("Device is unlocked");
+    EXPECT_EQ(lines, (QStringList{notRead, partly, device, lost, beforeLoss, partly, device}));
+}
+
+// The port lost under the programming window, then a settings file loaded into it: the values the file brought
+// were never read from the device, and the window's line says so of the edits not sent.
+TEST_F(CutSweepE2ETest, AFileLoadedAfterTheLossIsNotCalledReadBefore)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    QString why;
+    QStringList lines;
+    Dialogs->AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        PrgWindow = window;
+        EXPECT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        EXPECT_TRUE(SettingsFileWithThreeChanges(*this, why)) << why.toStdString();
+        Host->Vanish();
+        QFile::remove(Link);
+        EXPECT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        Dialogs->File = SettingsFile;
+        QTest::mouseClick(window->LoadDeviceSettingsFromFileGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        EXPECT_FALSE(window->UnsentParameterEdits().empty());
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("The communication port is lost: the values shown are the ones read "
+                                                 "before!"),
+                                  QStringLiteral("The communication port is lost: the values shown are the ones read "
+                                                 "before, apart from the edits not sent!")}));
+}
+
+} // namespace CutSweepE2ETestFile
