@@ -461,20 +461,27 @@ double THART_QelTM450::MillimetresPerListLengthUnit() const
     return MillimetresPerLengthUnit(LengthUnitCodeOf(Digit(0), Digit(1)), P(4));
 }
 
-void THART_QelTM450::ScaleListLengths(double aFactor)
+std::vector<Integer> THART_QelTM450::ListLengthParameters() const
 {
-    TParameterItems* params = Params();
-    if (!params || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
-        return;
     std::vector<Integer> numbers(std::begin(TM450LengthParameters), std::end(TM450LengthParameters));
     const Integer mode = Digit(TM450CurrentOutputModeParameter);
     if (mode < TM450FirstVolumeMode || mode > TM450LastVolumeMode)
         numbers.insert(numbers.end(), std::begin(TM450CurrentOutputValueParameters),
                        std::end(TM450CurrentOutputValueParameters));
+    return numbers;
+}
+
+void THART_QelTM450::ScaleListLengths(double aFactor)
+{
+    TParameterItems* params = Params();
+    if (!params || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
+        return;
     params->BeginUpdate();
-    for (Integer number : numbers)
-        if (HasP(number))
+    for (Integer number : ListLengthParameters())
+        if (TParameterItem* item = params->GetItemByPID(Word(number))) {
             SetP(number, Single(double(P(number)) * aFactor));
+            item->SetLastOkValue(Single(double(item->LastOkValue()) * aFactor));
+        }
     params->EndUpdate();
     if (TVMTHolder* table = VMT_Table()) {
         table->BeginUpdate();

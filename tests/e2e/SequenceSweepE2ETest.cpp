@@ -2353,12 +2353,8 @@ const TKeptSequence KeptSequences[] = {
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const TKeptSequence OpenSequences[] = {
-    // A volume unit sent after a file took the calculation system back: the outcome names P01, which the user did not
-    // edit, and the device shows no new volume unit.
+    // A volume unit sent after a file took a calculation system chosen and not sent back: the units that system
+    // brought along went with it, and the outcome names only the volume unit.
     {"tm450_a_volume_unit_sent_after_a_load_names_what_it_wrote", "tm450",
      "page 4\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.375\" 5.375 3\n"
@@ -2382,7 +2378,8 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 2 \"m3/h\"\n"
      "send\n"},
-    // Lengths a file brought back in the unit the device holds them in are sent again (P05 to P17) as edits.
+    // Lengths a file brought back in the unit the device holds them in, after another length unit was chosen and
+    // not sent, are the device's lengths: no edits to send again.
     {"tm450_lengths_a_file_brought_back_in_the_devices_unit_are_no_edits", "tm450",
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"cm\"\n"
@@ -2402,8 +2399,8 @@ const TKeptSequence OpenSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"447\" 447 0\n"
      "send\n"},
-    // A lower range value typed on the \"Output and PV\" page, its write refused by the protected device, is replaced
-    // by the device's value when the password is cleared.
+    // A lower range value typed on the "Output and PV" page, its write refused by the protected device, stays as
+    // typed when the password is cleared.
     {"tm450_a_refused_range_write_keeps_the_typed_value", "tm450",
      "save 1 ticked\n"
      "send\n"
@@ -2418,6 +2415,22 @@ const TKeptSequence OpenSequences[] = {
      "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"
      "view\n"
      "password clear\n"},
+    // A damping typed on the "Output and PV" page, its write refused by the protected device, stays as typed
+    // through the reads of a later "Send".
+    {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
+     "page 1\n"
+     "password set \"EUERRURER\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
+     "save 0 all\n"
+     "send\n"},
+};
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const TKeptSequence OpenSequences[] = {
     // A 4 mA assignment typed below zero shows in the field but the window takes nothing of it.
     {"y310_a_negative_4ma_assignment_typed_is_taken", "y310",
      "page 4\n"
@@ -2456,18 +2469,6 @@ const TKeptSequence OpenSequences[] = {
      "page 0\n"
      "load 0\n"
      "load 0\n"
-     "send\n"},
-    // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the
-    // device's value at a later read, unmarked and without a question.
-    {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
-     "page 1\n"
-     "password set \"EUERRURER\"\n"
-     "page 3\n"
-     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
-     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
-     "view\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
-     "save 0 all\n"
      "send\n"},
 };
 
