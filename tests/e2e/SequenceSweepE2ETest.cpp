@@ -2427,6 +2427,19 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
      "save 0 all\n"
      "send\n"},
+    // A file's values are loaded as the file holds them (P3 = 15), not as a calculation system copied before them
+    // converts the device's.
+    {"yk320_a_file_loads_the_value_it_holds", "yk320",
+     "send\n"
+     "save 0 ticked\n"
+     "view\n"
+     "page 4\n"
+     "send\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "reopen yes\n"
+     "load 0\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
@@ -2441,18 +2454,6 @@ const TKeptSequence OpenSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/BlockingGroupBox/TavoliBlokkolasSpinEdit\" number \"0.500\" 0.5 3\n"
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
-    // A file's value (P3 = 15) is loaded as 15.0002.
-    {"yk320_a_file_loads_the_value_it_holds", "yk320",
-     "send\n"
-     "save 0 ticked\n"
-     "view\n"
-     "page 4\n"
-     "send\n"
-     "view\n"
-     "page 2\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
-     "reopen yes\n"
-     "load 0\n"},
     // The 20 mA assignment shows the old number after the device took another length unit.
     {"y310_a_20ma_assignment_follows_a_unit_sent", "y310",
      "password clear\n"
