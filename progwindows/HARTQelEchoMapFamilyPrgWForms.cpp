@@ -1,5 +1,6 @@
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/HARTQelGenWithEchoMap.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "parameters/parametercontener.h"
@@ -77,6 +78,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
     }
+    LimitFieldsToTheirParameters();
     DeviceReset_GroupBox()->setVisible(true);
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);
@@ -85,6 +87,34 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
     ClearSettingsChanged();
+}
+
+void TQelEchoMapFamilyPrgWForm::LimitFieldsToTheirParameters()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* frame = dynamic_cast<TConfigFrame*>(Components(i));
+        if (!frame)
+            continue;
+        for (const auto& [edit, param] : frame->ParameterFields()) {
+            const TParameterItem* item = list->Parameters()->GetItemByPID(param);
+            if (!item || item->ValueType() == t_pvalue_string)
+                continue;
+            // Only the narrower limit: a field's own stays where the parameter keeps none or a wider one.
+            const bool checkMax = edit->CheckMaxValue();
+            if (item->MinValueCheck() && (!edit->CheckMinValue() || edit->MinValue() < item->MinValue())) {
+                edit->SetMinValue(item->MinValue());
+                edit->SetCheckMinValue(true);
+                edit->SetCheckMaxValue(checkMax);
+            }
+            if (item->MaxValueCheck() && (!edit->CheckMaxValue() || edit->MaxValue() > item->MaxValue())) {
+                edit->SetMaxValue(item->MaxValue());
+                edit->SetCheckMaxValue(true);
+            }
+        }
+    }
 }
 
 void TQelEchoMapFamilyPrgWForm::SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,

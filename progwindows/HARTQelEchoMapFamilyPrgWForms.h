@@ -74,6 +74,9 @@ protected:
                    TVMTOnOffWithRightPanel* VMTOnOff);
     // The edits of a further frame go into the parameter list.
     void BindParamEdits(TConfigFrame* Frame);
+    // Every frame's number field takes the limits its parameter keeps where they are narrower than its own: a
+    // number the list would not take is refused as it is typed, naming the field, not shown and dropped.
+    void LimitFieldsToTheirParameters();
 
     // Fill steps shared by the families: the application frame with the operating mode at that digit of
     // parameter 0; the tank frame from P40 and P41 to P45; the linearisation switch from P47.

@@ -2427,6 +2427,11 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
      "save 0 all\n"
      "send\n"},
+    // A 4 mA assignment typed below the limit of its parameter is refused naming the field, which shows the value
+    // it held.
+    {"y310_a_4ma_assignment_below_its_limit_is_refused", "y310",
+     "page 4\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" \"-0.375\"\n"},
     // A file's values are loaded as the file holds them (P3 = 15), not as a calculation system copied before them
     // converts the device's.
     {"yk320_a_file_loads_the_value_it_holds", "yk320",
@@ -2444,10 +2449,6 @@ const TKeptSequence KeptSequences[] = {
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
 const TKeptSequence OpenSequences[] = {
-    // A 4 mA assignment typed below zero shows in the field but the window takes nothing of it.
-    {"y310_a_negative_4ma_assignment_typed_is_taken", "y310",
-     "page 4\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"-0.375\" -0.375 3\n"},
     // A blocking-out distance typed before a new length unit shows in the new unit unconverted.
     {"ln330_a_far_end_typed_keeps_its_unit", "ln330",
      "page 3\n"
