@@ -4,6 +4,7 @@
 #include "drivers/OscDataHolder.h"
 #include "drivers/QelMakerCodes.h"
 #include "drivers/TM450_AStatusErrors.h"
+#include "hart/ValueConvert.h"
 #include "parameters/parametercontener.h"
 #include "service/VMTContainer.h"
 
@@ -443,15 +444,9 @@ QString THART_QelTM450::GetVolumeUnit()
 
 double THART_QelTM450::MillimetresPerLengthUnit(Byte aCode, Single aOptionalFactor)
 {
-    switch (aCode) {
-    case 44: return 304.8;
-    case 45: return 1000.0;
-    case 47: return 25.4;
-    case 48: return 10.0;
-    case 49: return 1.0;
-    case 240: return aOptionalFactor > 0 ? double(aOptionalFactor) : 0.0;
-    default: return 0.0;
-    }
+    if (aCode == 240)
+        return aOptionalFactor > 0 ? double(aOptionalFactor) : 0.0;
+    return ::MillimetresPerLengthUnit(aCode);
 }
 
 double THART_QelTM450::MillimetresPerListLengthUnit() const

@@ -47,6 +47,8 @@ public:
     // the limits its parameter keeps, so that a number the parameter cannot take is refused as it is typed,
     // naming the field, as a number beyond a field's own limits is.
     const std::vector<std::pair<TMySpinEdit*, Byte>>& ParameterFields() const { return FParameterFields; }
+    // The fields that report Param show Value, put in by the window: nothing is reported back.
+    void ShowParameterValue(Byte Param, Single Value);
 
 protected:
     // Reports an edit unless the events are held.

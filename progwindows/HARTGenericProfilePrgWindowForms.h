@@ -39,6 +39,8 @@ public:
     // device confirmed, multiplied by aFactor before Settle, so that a value the file did not bring shows in
     // the file's unit and one it brought is weighed against the device's in that unit.
     void ConvertHeldValues(const std::vector<Integer>& aNumbers, double aFactor);
+    // The list as the window held it before the load.
+    const TParameterHolder* Held() const { return FBefore; }
 
 private:
     TParameterHolder* FList = nullptr;

@@ -213,7 +213,9 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         if (!alive)
             return;
         if (loaded) {
+            FileValuesTaken(edits);
             edits.Settle(ValuesReadFromDevice());
+            FileUnitsSettled();
             ParametersLoadedFromFile();
         } else {
             edits.RestoreTransferMarks();
@@ -693,7 +695,9 @@ void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
     if (!driver || index >= DriverParamTableSize)
         return;
     const THART_QelGenericParamItem entry = driver->GetParam(index);
-    FParameters_Frm->UpdateParameterItem(index, entry);
+    THART_QelGenericParamItem listed = entry;
+    EntryAsTheListHoldsIt(index, listed);
+    FParameters_Frm->UpdateParameterItem(index, listed);
     ParameterItemUpdated(index, entry);
 }
 
@@ -1423,7 +1427,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     if (!alive)
         return;
     if (result == 1) {
+        FileValuesTaken(edits);
         edits.Settle(ValuesReadFromDevice());
+        FileUnitsSettled();
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
     } else {

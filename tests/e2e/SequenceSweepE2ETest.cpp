@@ -56,6 +56,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace SequenceSweepE2ETestFile {
 
@@ -1380,12 +1381,6 @@ protected:
             return;
         const TDeviceViews device = DeviceViews();
         const std::set<QString> pending = PendingNames(device);
-        // A unit chosen and not sent yet: the Lx330 and Y310 windows label the lengths of every page with it
-        // while the numbers stay the device's (which converts them when it takes the unit), so a number with a
-        // unit is not compared until the unit is sent or dropped.
-        bool unitPending = false;
-        for (const auto& [key, edit] : Model.Fields())
-            unitPending = unitPending || UnitChoice(edit.Field);
         for (const TField& field : AllFieldsIn(Window)) {
             if (LeftAloneIn(Family_.Name, field) || Model.Fields().count(field.Key))
                 continue;
@@ -1397,8 +1392,6 @@ protected:
             if (edited || !ViewOf(field, device, held, names))
                 continue;
             if (std::any_of(names.begin(), names.end(), [&](const QString& Name) { return pending.count(Name) > 0; }))
-                continue;
-            if (unitPending && field.Kind == fkNumber && held.Unit != 0)
                 continue;
             QString what;
             bool shows = true;
@@ -2445,17 +2438,15 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
      "reopen yes\n"
      "load 0\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const TKeptSequence OpenSequences[] = {
-    // A blocking-out distance typed before a new length unit shows in the new unit unconverted.
+    // A blocking-out distance typed before a new length unit is shown converted into it, still the edit to send,
+    // and every other length of the window with it.
     {"ln330_a_far_end_typed_keeps_its_unit", "ln330",
      "page 3\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/BlockingGroupBox/TavoliBlokkolasSpinEdit\" number \"0.500\" 0.5 3\n"
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
-    // The 20 mA assignment shows the old number after the device took another length unit.
+    // After the device took another length unit, the 20 mA assignment and the distances show the lengths it
+    // converted.
     {"y310_a_20ma_assignment_follows_a_unit_sent", "y310",
      "password clear\n"
      "view\n"
@@ -2472,6 +2463,10 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
+};
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const std::vector<TKeptSequence> OpenSequences = {
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
