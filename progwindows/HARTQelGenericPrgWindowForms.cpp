@@ -875,6 +875,17 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FReadAsked.clear();
     FReadAnswered.clear();
     if (ProgressEnd_EndError) {
+        // A write that broke off leaves the device with what it held before, but the first parameter, which went
+        // in a remote bracket of its own: that one is the device's now (a calculation system, with which the
+        // device converted its values as the window shows them already). The rest stays to be sent.
+        const Integer first = driver->P00NumberID();
+        TParameterItem* firstItem = items && first >= 0 ? items->GetItemByPID(first) : nullptr;
+        if ((status == sys_stat_SendParams || status == sys_stat_SendSettings) && driver->FirstParameterKept()
+            && firstItem && firstItem->CheckedForDownloadUpload()) {
+            firstItem->ValueChangeOKAndClearCheckedState();
+            KeepUnsentEditsMarked();
+            RefreshParameterItemChanged();
+        }
         if (atShow) {
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {

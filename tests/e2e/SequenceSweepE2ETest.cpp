@@ -2463,6 +2463,17 @@ const TKeptSequence KeptSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
+    // A write that took the calculation system in a bracket of its own before the device refused a length and gave
+    // up the rest: the device holds the system, and the metric system chosen again is the edit to send; the time
+    // unit it gave up stays unsent.
+    {"y310_a_unit_written_before_a_refused_length_is_the_devices", "y310",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/TimeGroupBox/TimeMode_Combobox\" choice 3 \"day\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/MeasuringDistancesGroupBox/MaximalisMeresiTavolsagSpinEdit\" number \"30.500\" 30.5 3\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 0 \"Metric (EU)\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
