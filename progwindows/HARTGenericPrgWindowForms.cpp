@@ -1585,6 +1585,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
         if (!alive)
             return;
         FIdentityReadAsked = 0;
+        FOutputWriteAsked = 0;
         OutcomeEnded(EndError, QString());
     };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
@@ -1593,6 +1594,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
         if (!alive)
             return;
         FIdentityReadAsked = 0;
+        FOutputWriteAsked = 0;
         OutcomeEnded(true, tr("Cancelled."));
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
