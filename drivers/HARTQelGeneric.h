@@ -112,6 +112,10 @@ public:
     Integer P00NumberID() const { return FP00NumberID; }
     void SetP00NumberID(Integer Value) { FP00NumberID = Value; }
     const THART_QelGenericParamItem& SpecP00ParamItem() const { return FSpecP00ParamItem; }
+    // The last parameter write brought its first parameter into the device in a remote bracket of its own, which
+    // it left (or found the device holding the value already): the device keeps it whatever befell the others,
+    // which go in a bracket the device gives up when the write breaks off.
+    bool FirstParameterKept() const { return FP00Kept; }
     Cardinal NewDeviceDevID() const { return FNewDeviceDevID; }
     Byte LDefault() const { return FLDefault; }
     Word FactoryResetPsw() const { return FFactoryResetPsw; }
@@ -392,6 +396,7 @@ protected:
     bool FSensorCalibAutoExitOn = false;
     Integer FP00NumberID = -1;
     THART_QelGenericParamItem FSpecP00ParamItem;
+    bool FP00Kept = false;
     TPollingParameterHolder* FPollingParameterHolder = nullptr;
     bool FEnabledReadPollingParametersAtPolling = true;
     TRemoteModeEnTypes FUserRemoteModeSettings{tRemMEnT_NormalMode};

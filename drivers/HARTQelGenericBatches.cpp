@@ -92,7 +92,8 @@ Byte THART_QelGeneric::CheckP00ParamNeedWrite()
         return bcc_NextGroup;
     THART_QelGenericParamItem& entry = FParamTable[size_t(FP00NumberID)];
     entry.Checked = false;
-    return SameWireValue(entry.Value, FSpecP00ParamItem.Value) ? bcc_NextGroup : bcc_PassThis;
+    FP00Kept = SameWireValue(entry.Value, FSpecP00ParamItem.Value);
+    return FP00Kept ? bcc_NextGroup : bcc_PassThis;
 }
 
 bool THART_QelGeneric::WrP00ParamForSpec()
@@ -106,8 +107,10 @@ bool THART_QelGeneric::WrP00ParamForSpec()
 
 Byte THART_QelGeneric::CheckP00SepearatorFnc()
 {
-    // The group ends here: later answers for the first parameter belong to its table entry.
+    // The group ends here: later answers for the first parameter belong to its table entry. The device left the
+    // remote mode with the first parameter written.
     FSpecP00ParamItem.Checked = false;
+    FP00Kept = true;
     return 1;
 }
 
@@ -132,6 +135,7 @@ Byte THART_QelGeneric::GetParamsRemoteModeNeed() const
 void THART_QelGeneric::AddBatchTo_ParamsWRBatch()
 {
     FParameterWrite.Start();
+    FP00Kept = false;
     for (int index = 0; index < QelGenericParamCount; ++index)
         if (FParamTable[size_t(index)].Checked)
             FParameterWrite.Plan(index);

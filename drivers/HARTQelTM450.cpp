@@ -4,6 +4,7 @@
 #include "drivers/OscDataHolder.h"
 #include "drivers/QelMakerCodes.h"
 #include "drivers/TM450_AStatusErrors.h"
+#include "hart/ValueConvert.h"
 #include "parameters/parametercontener.h"
 #include "service/VMTContainer.h"
 
@@ -443,15 +444,9 @@ QString THART_QelTM450::GetVolumeUnit()
 
 double THART_QelTM450::MillimetresPerLengthUnit(Byte aCode, Single aOptionalFactor)
 {
-    switch (aCode) {
-    case 44: return 304.8;
-    case 45: return 1000.0;
-    case 47: return 25.4;
-    case 48: return 10.0;
-    case 49: return 1.0;
-    case 240: return aOptionalFactor > 0 ? double(aOptionalFactor) : 0.0;
-    default: return 0.0;
-    }
+    if (aCode == 240)
+        return aOptionalFactor > 0 ? double(aOptionalFactor) : 0.0;
+    return ::MillimetresPerLengthUnit(aCode);
 }
 
 double THART_QelTM450::MillimetresPerListLengthUnit() const
@@ -461,20 +456,27 @@ double THART_QelTM450::MillimetresPerListLengthUnit() const
     return MillimetresPerLengthUnit(LengthUnitCodeOf(Digit(0), Digit(1)), P(4));
 }
 
-void THART_QelTM450::ScaleListLengths(double aFactor)
+std::vector<Integer> THART_QelTM450::ListLengthParameters() const
 {
-    TParameterItems* params = Params();
-    if (!params || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
-        return;
     std::vector<Integer> numbers(std::begin(TM450LengthParameters), std::end(TM450LengthParameters));
     const Integer mode = Digit(TM450CurrentOutputModeParameter);
     if (mode < TM450FirstVolumeMode || mode > TM450LastVolumeMode)
         numbers.insert(numbers.end(), std::begin(TM450CurrentOutputValueParameters),
                        std::end(TM450CurrentOutputValueParameters));
+    return numbers;
+}
+
+void THART_QelTM450::ScaleListLengths(double aFactor)
+{
+    TParameterItems* params = Params();
+    if (!params || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
+        return;
     params->BeginUpdate();
-    for (Integer number : numbers)
-        if (HasP(number))
+    for (Integer number : ListLengthParameters())
+        if (TParameterItem* item = params->GetItemByPID(Word(number))) {
             SetP(number, Single(double(P(number)) * aFactor));
+            item->SetLastOkValue(Single(double(item->LastOkValue()) * aFactor));
+        }
     params->EndUpdate();
     ScaleTableLengths(aFactor);
 }

@@ -207,9 +207,11 @@ public:
     // Millimetres in one unit of the length unit the parameter list's settings name (calculation system, length
     // unit, optional factor); 0 when they name none.
     double MillimetresPerListLengthUnit() const;
-    // The parameter list's lengths (the 4 and 20 mA points too, outside the volume modes) and the table's levels
-    // multiplied by aFactor: the same lengths in another unit, as the device converts its own when a unit is
-    // written into it. Ticks and marks stay as they are.
+    // The numbers of the parameter list's lengths: the 4 and 20 mA points too, outside the volume modes.
+    std::vector<Integer> ListLengthParameters() const;
+    // The parameter list's lengths and the table's levels multiplied by aFactor: the same lengths in another
+    // unit, as the device converts its own when a unit is written into it. The values the device confirmed go
+    // with them, so that a length stays an edit exactly when it was one; ticks and marks stay as they are.
     void ScaleListLengths(double aFactor);
     // The table's levels alone multiplied by aFactor.
     void ScaleTableLengths(double aFactor);

@@ -403,6 +403,18 @@ const THARTValueConvTable* FindHARTValueConvTable(THARTValueUnitClassType aUnitC
     return nullptr;
 }
 
+double MillimetresPerLengthUnit(Word aUnitCode)
+{
+    switch (aUnitCode) {
+    case 44: return 304.8;
+    case 45: return 1000.0;
+    case 47: return 25.4;
+    case 48: return 10.0;
+    case 49: return 1.0;
+    default: return 0.0;
+    }
+}
+
 bool ConvertByHARTValueConvTable(const THARTValueConvTableRow* aRows, int aRowCount, Word aFromUnitCode,
                                  Word aToUnitCode, double aValue, double& aResult)
 {

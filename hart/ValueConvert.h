@@ -29,6 +29,10 @@ const THARTValueConvTable* FindHARTValueConvTable(THARTValueUnitClassType aUnitC
 bool ConvertByHARTValueConvTable(const THARTValueConvTableRow* aRows, int aRowCount, Word aFromUnitCode,
                                  Word aToUnitCode, double aValue, double& aResult);
 
+// Millimetres in one unit of a HART length code (ft, m, inch, cm, mm), exactly as the devices convert their lengths
+// when they take another unit; 0 for a code that is no length unit.
+double MillimetresPerLengthUnit(Word aUnitCode);
+
 // The maker's velocity code 243 (feet per hour) against 120 (metres per hour), for the device windows' own
 // table: metres to feet through inches, feet to metres through the millimetre factor.
 Extended HARTConv_MeterPerHour_To_FeetPerHour(Extended x);

@@ -1,5 +1,6 @@
 #include "progwindows/ConfigFrameBases.h"
 
+#include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/StringHolder.h"
 
@@ -37,6 +38,14 @@ void TConfigFrame::DoChangeParamValue(Byte pszam, Word digit_num, Single pvalue)
 {
     if (OnChangeParamValue && !FEventChangeDisabled)
         OnChangeParamValue(this, pszam, digit_num, pvalue);
+}
+
+void TConfigFrame::ShowParameterValue(Byte Param, Single Value)
+{
+    THold hold(this);
+    for (const auto& [edit, param] : FParameterFields)
+        if (param == Param)
+            edit->SetValue(Value);
 }
 
 // =========================================================================================================

@@ -17,10 +17,12 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QComboBox;
 class TMultiStringHolder;
+class TMySpinEdit;
 class TStringHolder;
 
 using TChange_Event = std::function<void(TObject* Sender, Byte pszam, Word digit_num, Single pvalue)>;
@@ -41,9 +43,18 @@ public:
 
     TChange_Event OnChangeParamValue;
 
+    // The frame's number fields that report a parameter whole, each with its parameter: the window gives a field
+    // the limits its parameter keeps, so that a number the parameter cannot take is refused as it is typed,
+    // naming the field, as a number beyond a field's own limits is.
+    const std::vector<std::pair<TMySpinEdit*, Byte>>& ParameterFields() const { return FParameterFields; }
+    // The fields that report Param show Value, put in by the window: nothing is reported back.
+    void ShowParameterValue(Byte Param, Single Value);
+
 protected:
     // Reports an edit unless the events are held.
     void DoChangeParamValue(Byte pszam, Word digit_num, Single pvalue);
+    // Edit reports the whole value of Param (digit code 0).
+    void ReportsParameter(TMySpinEdit* Edit, Byte Param) { FParameterFields.emplace_back(Edit, Param); }
 
     // The frame's captions in the translation context of the class that sets them (its staticMetaObject's
     // class name, as its tr() uses), kept so that they are set again when the user switches the language.
@@ -88,6 +99,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<TTranslatedTexts>> FTexts;
+    std::vector<std::pair<TMySpinEdit*, Byte>> FParameterFields;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -184,6 +184,21 @@ void THARTGenericPrgWForm::ConnectControls()
             FLongTagEditUnsent = true;
         MarkFieldChanged(pwf_Tag);
     });
+    // A number typed on the "Output and PV" page differs from the device's until the page writes it.
+    const auto onOutputEdit = [this](bool& Unsent, auto Held) {
+        return [this, &Unsent, Held](double Value) {
+            if (FDevSettingsChangedDisabled)
+                return;
+            const THART_Generic* driver = Driver();
+            Unsent = !driver || Single(Value) != Held(driver->OutputInfo());
+        };
+    };
+    connect(ui->UpperRangeValueSPE, &QDoubleSpinBox::valueChanged, this,
+            onOutputEdit(FUpperRangeEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.UpperRangeValue; }));
+    connect(ui->LowerRangeValueSPE, &QDoubleSpinBox::valueChanged, this,
+            onOutputEdit(FLowerRangeEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.LowerRangeValue; }));
+    connect(ui->DampingSPE, &QDoubleSpinBox::valueChanged, this,
+            onOutputEdit(FDampingEditUnsent, [](const THART_RdPVOutputInfo& Info) { return Info.Damping; }));
     connect(ui->DesctriptorEdit, &QLineEdit::textChanged, this, onEdit(pwf_Descriptor));
     connect(ui->DateTimePicker, &QDateEdit::dateChanged, this, onEdit(pwf_Date));
     connect(ui->MessageEdit, &QLineEdit::textChanged, this, onEdit(pwf_Message));
@@ -229,10 +244,7 @@ void THARTGenericPrgWForm::ConnectControls()
         if (D->RdPVSensorInfo())
             SendOneCmd();
     });
-    button(ui->ReadOutputGomb, [this](THART_Generic* D) {
-        if (D->RdPVOutputInfo())
-            SendOneCmd();
-    });
+    button(ui->ReadOutputGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdPVOutputInfo(), 15); });
     button(ui->WriteRangeGomb, [this](THART_Generic* D) {
         if (!ui->UpperRangeValueSPE->CheckTypedValue() || !ui->LowerRangeValueSPE->CheckTypedValue())
             return;
@@ -250,6 +262,7 @@ void THARTGenericPrgWForm::ConnectControls()
                     return false;
                 }
                 D->SetPVRangeValue(range);
+                FOutputWriteAsked = 35;
                 return SendOneCmdIfBuilt(D->WrPVRangeValue());
             });
     });
@@ -282,7 +295,10 @@ void THARTGenericPrgWForm::ConnectControls()
                            : tr("The damping was written to the device.");
             },
             [] { return tr("The damping was not written."); },
-            [this, D] { return SendOneCmdIfBuilt(D->WrDampingvalue()); });
+            [this, D] {
+                FOutputWriteAsked = 34;
+                return SendOneCmdIfBuilt(D->WrDampingvalue());
+            });
     });
     // The current the device answered with is the one it holds.
     const auto fixedCurrentText = [this] {
@@ -893,15 +909,32 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
+    // A typed value ends with the device's answer to the page's own write of it, or to the page's "Read".
+    const Word command = driver->CmdReceived();
+    if (AskedIdentityReadAnswered(15))
+        FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
+    if (FOutputWriteAsked != 0 && command == FOutputWriteAsked) {
+        if (LastAnswerWrittenOk() || driver->LastResponseCodes().ResponsesCMD == 8) {
+            if (command == 35)
+                FUpperRangeEditUnsent = FLowerRangeEditUnsent = false;
+            else
+                FDampingEditUnsent = false;
+        }
+        FOutputWriteAsked = 0;
+    }
     TFillGuard guard(this);
     const THART_RdPVOutputInfo& info = driver->OutputInfo();
     ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));
     ui->TransferFunctionCodeText->setText(QString::number(info.TransferFuntionCode));
     ui->PVRangeUnitText->setText(info.PVrangeUnit);
-    // The device's values as it holds them, also beyond the fields' limits (marked), never cut to them.
-    ui->UpperRangeValueSPE->ShowHeldValue(info.UpperRangeValue);
-    ui->LowerRangeValueSPE->ShowHeldValue(info.LowerRangeValue);
-    ui->DampingSPE->ShowHeldValue(info.Damping);
+    // The device's values as it holds them, also beyond the fields' limits (marked), never cut to them; a value
+    // typed and not written stays as typed.
+    if (!FUpperRangeEditUnsent)
+        ui->UpperRangeValueSPE->ShowHeldValue(info.UpperRangeValue);
+    if (!FLowerRangeEditUnsent)
+        ui->LowerRangeValueSPE->ShowHeldValue(info.LowerRangeValue);
+    if (!FDampingEditUnsent)
+        ui->DampingSPE->ShowHeldValue(info.Damping);
     ui->WriteProtectCodeText->setText(QString::number(info.WriteProtectCode));
     ui->PrivateLabelCodeText->setText(QString::number(info.PrivateLabelCode));
     ui->UpperRangeUnitLabel->setText(info.PVrangeUnit);
@@ -1627,6 +1660,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
         if (!alive)
             return;
         FIdentityReadAsked = 0;
+        FOutputWriteAsked = 0;
         OutcomeEnded(EndError, QString());
     };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
@@ -1635,6 +1669,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
         if (!alive)
             return;
         FIdentityReadAsked = 0;
+        FOutputWriteAsked = 0;
         OutcomeEnded(true, tr("Cancelled."));
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
@@ -1862,9 +1897,10 @@ void THARTGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceIndex,
     const bool ok = LastAnswerWrittenOk();
     switch (driver->CmdReceived()) {
     case 34: {
-        // The damping the device answers with is the one it holds.
+        // The damping the device answers with is the one it holds, but a damping typed and not written stays.
         TFillGuard guard(this);
-        ui->DampingSPE->setValue(driver->Damping());
+        if (!FDampingEditUnsent)
+            ui->DampingSPE->setValue(driver->Damping());
         break;
     }
     case 6:

@@ -419,6 +419,13 @@ private:
     bool FTagEditUnsent = false;
     // The command of the read the user asked for with a field's "Read" while it runs; 0 when none runs.
     Word FIdentityReadAsked = 0;
+    // The range and damping the user typed on the "Output and PV" page and has not written yet: each stays as
+    // typed through every answer but the device's confirmation of the page's own write of it (FOutputWriteAsked,
+    // its command while it runs) and the answer to the page's "Read".
+    bool FUpperRangeEditUnsent = false;
+    bool FLowerRangeEditUnsent = false;
+    bool FDampingEditUnsent = false;
+    Word FOutputWriteAsked = 0;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;

@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString ProfileModeCaption = QStringLiteral("ProfileMode");
@@ -39,6 +42,12 @@ bool SameValue(const TParameterItem* A, const TParameterItem* B)
     if (A->ValueType() == t_pvalue_string || B->ValueType() == t_pvalue_string)
         return A->ValueType() == B->ValueType() && A->ValueInStr() == B->ValueInStr();
     return A->ValueBits() == B->ValueBits() || A->Value() == B->Value();
+}
+
+// Two numbers that one unit conversion there and back may leave apart: a few places of a Single.
+bool NearlySame(Single A, Single B)
+{
+    return std::abs(double(A) - double(B)) <= 1e-6 * std::max(std::abs(double(A)), std::abs(double(B)));
 }
 
 // The value the device confirmed last (a text parameter keeps none).
@@ -97,7 +106,16 @@ std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
         // device confirmed last stays the one it was, or a later load would take an edit for the device's value.
         item->SetLastOkValue(was->LastOkValue());
         item->SetLastOkValueInStr(was->LastOkValueInStr());
-        const bool edit = !(aDeviceValuesKnown && IsLastAcceptedValue(item, was));
+        // A value converted into the file's unit is the device's as far as the conversion's last place: the
+        // file's number then stands for the device's.
+        const bool deviceValue =
+            aDeviceValuesKnown
+            && (IsLastAcceptedValue(item, was)
+                || (FConverted.count(item->ParameterNumberID()) && item->ValueType() != t_pvalue_string
+                    && NearlySame(item->Value(), was->LastOkValue())));
+        if (deviceValue)
+            item->SetLastOkValue(item->Value());
+        const bool edit = !deviceValue;
         item->SetValueChanged(edit);
         item->SetCheckedForDownloadUpload(edit);
         item->SetChecked(edit);
@@ -132,6 +150,21 @@ void THARTGenericProfilePrgWForm::DropParameterEdits()
         item->SetChecked(false);
         item->SetCheckedForDownloadUpload(false);
         item->BackToLastOkValue();
+    }
+}
+
+void TSettingsFileLoadEdits::ConvertHeldValues(const std::vector<Integer>& aNumbers, double aFactor)
+{
+    if (!FBefore || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
+        return;
+    TParameterItems* before = FBefore->Parameters();
+    for (Integer number : aNumbers) {
+        TParameterItem* was = before->GetItemByPID(Word(number));
+        if (!was || was->ValueType() == t_pvalue_string)
+            continue;
+        was->TakeDeviceValue(Single(double(was->Value()) * aFactor));
+        was->SetLastOkValue(Single(double(was->LastOkValue()) * aFactor));
+        FConverted.insert(number);
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include "progwindows/HARTGenericPrgWindowForms.h"
 
+#include <set>
+#include <vector>
+
 class QAction;
 class QCheckBox;
 class QToolButton;
@@ -32,10 +35,18 @@ public:
     std::vector<Integer> Settle(bool aDeviceValuesKnown);
     // A load that took nothing: every transfer mark as it was before (taking the list over clears them).
     void RestoreTransferMarks();
+    // The file brought another unit for these parameters: the values the window held of them, and those the
+    // device confirmed, multiplied by aFactor before Settle, so that a value the file did not bring shows in
+    // the file's unit and one it brought is weighed against the device's in that unit.
+    void ConvertHeldValues(const std::vector<Integer>& aNumbers, double aFactor);
+    // The list as the window held it before the load.
+    const TParameterHolder* Held() const { return FBefore; }
 
 private:
     TParameterHolder* FList = nullptr;
     TParameterHolder* FBefore = nullptr;
+    // The parameters whose held values were converted into the file's unit.
+    std::set<Integer> FConverted;
 };
 
 class THARTGenericProfilePrgWForm : public THARTGenericPrgWForm

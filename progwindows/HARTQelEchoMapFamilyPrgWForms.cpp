@@ -1,19 +1,26 @@
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/HARTQelGenWithEchoMap.h"
 #include "echo/ui/EchoMapFrameU.h"
+#include "hart/ValueConvert.h"
 #include "parameters/parametercontener.h"
 #include "platform/ui/BitmapResources.h"
 #include "progwindows/ConfigFrameBases.h"
 #include "progwindows/DeviceInfoBoxU.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/QelEchoMapFamilyTables.h"
 #include "progwindows/StringHolder.h"
 #include "service/ui/VMT_frameU.h"
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/tanksiloframeU.h"
+#include "service/VMTContainer.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -77,6 +84,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
     }
+    LimitFieldsToTheirParameters();
     DeviceReset_GroupBox()->setVisible(true);
     SetRootElemTabSheetOn(true);
     SetProfileModeOn(true);
@@ -85,6 +93,34 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
     SetDownloadDeviceSettingsButtonOn(true);
     SetDownloadDeviceSettingsButtonEnabled(true);
     ClearSettingsChanged();
+}
+
+void TQelEchoMapFamilyPrgWForm::LimitFieldsToTheirParameters()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list)
+        return;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* frame = dynamic_cast<TConfigFrame*>(Components(i));
+        if (!frame)
+            continue;
+        for (const auto& [edit, param] : frame->ParameterFields()) {
+            const TParameterItem* item = list->Parameters()->GetItemByPID(param);
+            if (!item || item->ValueType() == t_pvalue_string)
+                continue;
+            // Only the narrower limit: a field's own stays where the parameter keeps none or a wider one.
+            const bool checkMax = edit->CheckMaxValue();
+            if (item->MinValueCheck() && (!edit->CheckMinValue() || edit->MinValue() < item->MinValue())) {
+                edit->SetMinValue(item->MinValue());
+                edit->SetCheckMinValue(true);
+                edit->SetCheckMaxValue(checkMax);
+            }
+            if (item->MaxValueCheck() && (!edit->CheckMaxValue() || edit->MaxValue() > item->MaxValue())) {
+                edit->SetMaxValue(item->MaxValue());
+                edit->SetCheckMaxValue(true);
+            }
+        }
+    }
 }
 
 void TQelEchoMapFamilyPrgWForm::SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
@@ -139,7 +175,7 @@ void TQelEchoMapFamilyPrgWForm::SetFrames(TApplication_Frame* Application, TMeas
     FMeasureOptimalizeFrm = MeasureOptimalize;
     FTankSiloAlakFrm = TankSilo;
     FVMTOnOffFrm = VMTOnOff;
-    BindParamEdits(Application);
+    Application->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ApplicationFrameChange(P, D, V); };
     Application->OnChangeCalcSystemMode = [this](TObject*, bool Metric) { CalcSystemChanged(Metric); };
     Application->OnChangeEngineeringUnit = [this](TObject*, Integer Code, const QString& Unit) {
         EngineeringUnitChanged(Code, Unit);
@@ -211,6 +247,177 @@ void TQelEchoMapFamilyPrgWForm::WndProc(TMessage& Message)
     if (Message.Msg == WM_PRGWIN_AUTOREPEAT_ENDED)
         FEchoMapFrm->StopLekeres();
     THARTQelGenericPrgWForm::WndProc(Message);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The length unit
+
+void TQelEchoMapFamilyPrgWForm::ApplicationFrameChange(Byte Param, Word Digit, Single Value)
+{
+    ChangeParameterValueATDigit(Param, Digit, Value);
+    // The device converts its lengths when it takes the unit: the pages show them in the unit chosen at once, as
+    // they will be, and a length typed now is in the unit its label names. The converted numbers are no edits;
+    // the unit is the one to send.
+    if (Param == 0)
+        ShowLengthsInUnit(ListLengthUnitCode());
+}
+
+Byte TQelEchoMapFamilyPrgWForm::LengthUnitCodeIn(const TParameterHolder* List) const
+{
+    Integer system = -1, index = -1;
+    if (!List || !List->Parameters()->GetItemByPID(0) || !List->Parameters()->GetPValueATDigit(0, 3, system)
+        || !List->Parameters()->GetPValueATDigit(0, 2, index))
+        return 0;
+    const QStringList* units = system >= 0 ? FMERAndME->List(system + 1) : nullptr;
+    if (!units || index < 0 || index >= units->size())
+        return 0;
+    const Byte code = QelEchoMapFamilyUnitCode(units->at(index));
+    return IsLengthUnit(code) ? code : 0;
+}
+
+Byte TQelEchoMapFamilyPrgWForm::ListLengthUnitCode() const
+{
+    return LengthUnitCodeIn(ParameterHolder());
+}
+
+bool TQelEchoMapFamilyPrgWForm::IsLengthUnit(Byte Code)
+{
+    return MillimetresPerLengthUnit(Code) > 0;
+}
+
+Byte TQelEchoMapFamilyPrgWForm::LengthUnitOf(const TParameterItem* Item) const
+{
+    // A setting: what the device measures and tells (a read-only or information parameter) stays as it told it,
+    // in its own unit.
+    if (!Item->Used() || Item->ValueType() == t_pvalue_string || Item->ReadOnlyParameter()
+        || Item->ParamGroup() == pt_Info)
+        return 0;
+    if (IsLengthUnit(Item->ValueUnitDimCode()))
+        return Item->ValueUnitDimCode();
+    // A length the list names no unit of (the 4 and 20 mA values) is in the device's unit until it is converted.
+    const THART_QelGeneric* driver = QelDriver();
+    const Integer number = Item->ParameterNumberID();
+    if (!driver || number < 0 || number >= QelGenericParamCount)
+        return 0;
+    const Byte device = driver->GetParam(number).DimCode;
+    return IsLengthUnit(device) ? device : 0;
+}
+
+double TQelEchoMapFamilyPrgWForm::InUnit(double Value, Byte From, Byte To)
+{
+    return IsLengthUnit(From) && IsLengthUnit(To) ? Value * MillimetresPerLengthUnit(From) / MillimetresPerLengthUnit(To)
+                                                  : Value;
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowLengthsInUnit(Byte To)
+{
+    TParameterHolder* list = ParameterHolder();
+    THART_QelGeneric* driver = QelDriver();
+    if (!list || !driver || !IsLengthUnit(To))
+        return;
+    TParameterItems* items = list->Parameters();
+    std::vector<std::pair<Byte, Single>> shown;
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        const Byte from = LengthUnitOf(item);
+        if (from == 0 || from == To)
+            continue;
+        const Integer number = item->ParameterNumberID();
+        // The device's value in the new unit, from the value it confirmed; from what it answered where that is the
+        // same value (not a value a write refused), so that a unit chosen back gives it exactly.
+        const THART_QelGenericParamItem entry =
+            number < QelGenericParamCount ? driver->GetParam(number) : THART_QelGenericParamItem{};
+        const double confirmed = InUnit(item->LastOkValue(), from, To);
+        const double answered = IsLengthUnit(entry.DimCode) ? InUnit(entry.Value, entry.DimCode, To) : confirmed;
+        const Single device = Single(std::abs(answered - confirmed) <= 1e-6 * std::abs(confirmed) ? answered : confirmed);
+        const Single value = HasUnsentEdit(item) ? Single(InUnit(item->Value(), from, To)) : device;
+        item->SetLastOkValue(device);
+        item->TakeDeviceValue(value);
+        item->SetValueUnitDimVisible(true);
+        item->SetValueUnitDim(driver->GetDim(To));
+        item->SetValueUnitDimCode(To);
+        if (number >= 0 && number < 256)
+            shown.emplace_back(Byte(number), value);
+    }
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* frame = dynamic_cast<TConfigFrame*>(Components(i)))
+            for (const auto& [number, value] : shown)
+                frame->ShowParameterValue(number, value);
+}
+
+void TQelEchoMapFamilyPrgWForm::NameLengthsUnit(Byte To)
+{
+    TParameterHolder* list = ParameterHolder();
+    THART_QelGeneric* driver = QelDriver();
+    if (!list || !driver || !IsLengthUnit(To))
+        return;
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        TParameterItem* item = items->GetItem(i);
+        if (LengthUnitOf(item) == 0)
+            continue;
+        item->SetValueUnitDimVisible(true);
+        item->SetValueUnitDim(driver->GetDim(To));
+        item->SetValueUnitDimCode(To);
+    }
+}
+
+void TQelEchoMapFamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
+{
+    const Byte list = ListLengthUnitCode();
+    const TParameterHolder* holder = ParameterHolder();
+    const TParameterItem* item = holder ? holder->Parameters()->GetItemByPID(index) : nullptr;
+    if (list == 0 || !item || LengthUnitOf(item) == 0 || !IsLengthUnit(Entry.DimCode) || Entry.DimCode == list)
+        return;
+    Entry.Value = InUnit(Entry.Value, Entry.DimCode, list);
+    Entry.DimCode = list;
+    if (THART_QelGeneric* driver = QelDriver())
+        Entry.Dim = driver->GetDim(list);
+}
+
+void TQelEchoMapFamilyPrgWForm::UpdateParameterItem(Byte index)
+{
+    THARTQelGenericPrgWForm::UpdateParameterItem(index);
+    // The device's length unit read over one chosen: the lengths the list holds follow it.
+    if (index == 0)
+        ShowLengthsInUnit(ListLengthUnitCode());
+}
+
+void TQelEchoMapFamilyPrgWForm::FileValuesTaken(TSettingsFileLoadEdits& Edits)
+{
+    FLoadedLengthUnit = 0;
+    const Byte before = LengthUnitCodeIn(Edits.Held());
+    const Byte after = ListLengthUnitCode();
+    if (before == 0 || after == 0 || before == after)
+        return;
+    std::vector<Integer> lengths;
+    const TParameterItems* held = Edits.Held()->Parameters();
+    for (int i = 0; i < held->Count(); ++i)
+        if (LengthUnitOf(held->GetItem(i)) != 0)
+            lengths.push_back(held->GetItem(i)->ParameterNumberID());
+    Edits.ConvertHeldValues(lengths, InUnit(1.0, before, after));
+    FLoadedLengthUnit = after;
+}
+
+void TQelEchoMapFamilyPrgWForm::FileUnitsSettled()
+{
+    if (FLoadedLengthUnit != 0)
+        NameLengthsUnit(FLoadedLengthUnit);
+    FLoadedLengthUnit = 0;
+}
+
+void TQelEchoMapFamilyPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TVMTHolder* table = driver ? driver->VMT_Table() : nullptr;
+    const Byte from = table ? table->InputDimCode() : 0;
+    if (table && IsLengthUnit(from) && IsLengthUnit(aHARTUnitCode) && from != aHARTUnitCode) {
+        table->BeginUpdate();
+        for (int i = 0; i < table->TableSize(); ++i)
+            table->Items(i)->SetInputValue(Single(InUnit(table->Items(i)->InputValue(), from, aHARTUnitCode)));
+        table->EndUpdate();
+    }
+    THARTQelGenericPrgWForm::SetVMTInputUnit(aUnitText, aHARTUnitCode);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -47,6 +47,14 @@ public:
     // The echo map's Get: 0 stops the repetition, 1 reads once, 2 reads at the frame's period.
     void EchoMapGetButton(Integer Mode);
 
+    // The unit the list's lengths are in: the length unit parameter 0 names (its calculation system and unit
+    // digits) as a HART code; 0 when it names none. Until a unit chosen is sent, the device holds its lengths in
+    // another: the list holds them converted into the unit chosen, as the device will once it takes it.
+    Byte ListLengthUnitCode() const;
+    // The levels of the linearisation table are lengths: a new length unit takes them with it.
+    void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
+    void UpdateParameterItem(Byte index) override;
+
     // A digit of a parameter as the list holds it; -1 when the list has no such parameter or digit.
     Integer ParamDigit(Word Param, Word Digit) const;
     // A parameter's value; 0 when the list has no such parameter.
@@ -59,6 +67,14 @@ public:
 
 protected:
     void WndProc(TMessage& Message) override;
+    // The calculation system and the length unit (parameter 0): the device converts every length it holds.
+    bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
+    // A length the device answers in its unit, while another one chosen is not sent, in the list's unit.
+    void EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const override;
+    // A file that brings another length unit brings its lengths in it: the lengths the window held are weighed
+    // and kept in that unit.
+    void FileValuesTaken(TSettingsFileLoadEdits& Edits) override;
+    void FileUnitsSettled() override;
     // The echo map page's title in the language now chosen.
     void RetranslateTexts() override;
 
@@ -74,6 +90,9 @@ protected:
                    TVMTOnOffWithRightPanel* VMTOnOff);
     // The edits of a further frame go into the parameter list.
     void BindParamEdits(TConfigFrame* Frame);
+    // Every frame's number field takes the limits its parameter keeps where they are narrower than its own: a
+    // number the list would not take is refused as it is typed, naming the field, not shown and dropped.
+    void LimitFieldsToTheirParameters();
 
     // Fill steps shared by the families: the application frame with the operating mode at that digit of
     // parameter 0; the tank frame from P40 and P41 to P45; the linearisation switch from P47.
@@ -93,6 +112,24 @@ protected:
     bool PasswordIfLocked();
 
 private:
+    // The application frame's edit; a new length unit (parameter 0) takes the list's lengths with it.
+    void ApplicationFrameChange(Byte Param, Word Digit, Single Value);
+    // The length unit, as a HART code, that parameter 0 of the list names.
+    Byte LengthUnitCodeIn(const TParameterHolder* List) const;
+    static bool IsLengthUnit(Byte Code);
+    // The length unit the setting's value is in: the list's unit of it, else the device's as last read; 0 when the
+    // item is no setting that holds a length.
+    Byte LengthUnitOf(const TParameterItem* Item) const;
+    // A length in unit From, in unit To, converted as the device converts it.
+    static double InUnit(double Value, Byte From, Byte To);
+    // Every length of the list in unit To: its value (an unsent edit converted, any other the device's), the value
+    // the device confirmed, its unit; and the frames' fields that show them.
+    void ShowLengthsInUnit(Byte To);
+    // The list's lengths are in unit To (a load settled them): the unit they name.
+    void NameLengthsUnit(Byte To);
+
+    // A load's file brought another length unit than the window held: the file's.
+    Byte FLoadedLengthUnit = 0;
     TEchoMapFrame* FEchoMapFrm = nullptr;
     QWidget* FEchoMapTabSheet = nullptr;
     TApplication_Frame* FApplicationFrm = nullptr;

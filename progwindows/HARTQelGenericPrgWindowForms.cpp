@@ -214,7 +214,9 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         if (!alive)
             return;
         if (loaded) {
+            FileValuesTaken(edits);
             edits.Settle(ValuesReadFromDevice());
+            FileUnitsSettled();
             ParametersLoadedFromFile();
         } else {
             edits.RestoreTransferMarks();
@@ -702,7 +704,9 @@ void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
     if (!driver || index >= DriverParamTableSize)
         return;
     const THART_QelGenericParamItem entry = driver->GetParam(index);
-    FParameters_Frm->UpdateParameterItem(index, entry);
+    THART_QelGenericParamItem listed = entry;
+    EntryAsTheListHoldsIt(index, listed);
+    FParameters_Frm->UpdateParameterItem(index, listed);
     ParameterItemUpdated(index, entry);
 }
 
@@ -919,6 +923,17 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FReadAsked.clear();
     FReadAnswered.clear();
     if (ProgressEnd_EndError) {
+        // A write that broke off leaves the device with what it held before, but the first parameter, which went
+        // in a remote bracket of its own: that one is the device's now (a calculation system, with which the
+        // device converted its values as the window shows them already). The rest stays to be sent.
+        const Integer first = driver->P00NumberID();
+        TParameterItem* firstItem = items && first >= 0 ? items->GetItemByPID(first) : nullptr;
+        if ((status == sys_stat_SendParams || status == sys_stat_SendSettings) && driver->FirstParameterKept()
+            && firstItem && firstItem->CheckedForDownloadUpload()) {
+            firstItem->ValueChangeOKAndClearCheckedState();
+            KeepUnsentEditsMarked();
+            RefreshParameterItemChanged();
+        }
         if (atShow) {
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {
@@ -1478,7 +1493,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     if (!alive)
         return;
     if (result == 1) {
+        FileValuesTaken(edits);
         edits.Settle(ValuesReadFromDevice());
+        FileUnitsSettled();
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
     } else {

@@ -21,6 +21,7 @@ class THART_QelGeneric;
 class TParamEventsLink;
 class TParameterItem;
 class TParameters_Frame;
+class TSettingsFileLoadEdits;
 class TVMT_Frame;
 struct THART_QelGenericParamItem;
 
@@ -174,6 +175,14 @@ protected:
     // then reads its values again once the write has ended.
     virtual bool WriteConvertsValues(const std::set<int>& /*Written*/) const { return false; }
     void ReadConvertedValues();
+    // A device's answer of a parameter as the list holds it: a family whose list may hold values in a unit the
+    // device does not hold yet (one chosen and not sent) gives it in that unit.
+    virtual void EntryAsTheListHoldsIt(Byte /*index*/, THART_QelGenericParamItem& /*Entry*/) const {}
+    // A loaded file's values are in the list and not yet settled against what the window held (Edits): a family
+    // whose file may bring another unit converts what the window held into it here, and gives the list's values
+    // their units once the load is settled (FileUnitsSettled).
+    virtual void FileValuesTaken(TSettingsFileLoadEdits& /*Edits*/) {}
+    virtual void FileUnitsSettled() {}
 
 private:
     void ConnectFrames();

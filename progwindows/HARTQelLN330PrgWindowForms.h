@@ -53,8 +53,6 @@ public:
 
 protected:
     void MeasureModeChanged(Integer Mode) override;
-    // The calculation system and the length unit (parameter 0): the device converts every length it holds.
-    bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
     // The Basic pages' titles and the totaliser box in the language now chosen.
     void RetranslateTexts() override;
 

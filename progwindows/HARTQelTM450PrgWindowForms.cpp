@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace FrameLayout;
@@ -1313,6 +1314,7 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     const std::vector<std::pair<Single, Single>> pairsBefore = tablePairs();
     // What the file leaves to be sent is settled against the list as the window holds it now.
     TSettingsFileLoadEdits edits(ParameterHolder());
+    const double millimetresBefore = driver->MillimetresPerListLengthUnit();
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     Integer loaded = 0;
     {
@@ -1328,13 +1330,25 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         return;
     }
     SetLastDevSettingsLoadFromFileIsOk(true);
+    // The list's lengths are in the unit its settings name, the device's as well: a file that brings another
+    // length unit (the device's own, after a unit chosen and not sent) brings its lengths in it, and the
+    // lengths it does not bring are the window's in that unit.
+    if (const double millimetresAfter = driver->MillimetresPerListLengthUnit();
+        millimetresBefore > 0 && millimetresAfter > 0)
+        edits.ConvertHeldValues(driver->ListLengthParameters(), millimetresBefore / millimetresAfter);
     const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
-    const bool settingEdits = !fileEdits.empty();
     // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
     // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
     for (Integer number : fileEdits)
         if (TParameterItem* item = items->GetItemByPID(number))
             item->SetCheckedForDownloadUpload(false);
+    // A unit the file took back to the device's takes the units a calculation system chosen before brought
+    // along with it: nothing of them is left to send.
+    DropUnitsBackAtTheDevices();
+    const bool settingEdits = std::any_of(fileEdits.begin(), fileEdits.end(), [items](Integer Number) {
+        const TParameterItem* item = items->GetItemByPID(Word(Number));
+        return item && item->Checked();
+    });
     UpdateBasicModeFields();
     const std::vector<std::pair<Single, Single>> pairsAfter = tablePairs();
     const bool tableEdit = P(21) > 0 && pairsAfter != pairsBefore;

@@ -881,7 +881,8 @@ void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
     CopyFirstItemIntoSecond(aItem);
 }
 
-void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue, bool aPassBack)
+void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, std::optional<Single> aValue,
+                                                     bool aPassBack)
 {
     TRealParamItem* device =
         FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aItem->ParameterNumberID());
@@ -895,7 +896,7 @@ void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, bool
     if (aItem->ValueType() == t_pvalue_string)
         device->SetValueInStr(aItem->ValueInStr());
     else
-        device->SetValue(aDeviceValue ? aItem->LastOkValue() : aItem->Value());
+        device->SetValue(aValue.value_or(aItem->Value()));
     device->SetAttribute(aItem->Attrib());
     device->SetStatusStr(aItem->Status());
     device->EndUpdate();
@@ -910,7 +911,7 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
     // A value the file brings that the device does not hold yet is held against the device's value, so that its
     // field shows it as an edit to send, as a typed one.
-    std::vector<TParameterItem*> unsent;
+    std::vector<std::pair<TParameterItem*, Single>> unsent;
     devices->BeginUpdate();
     for (int i = 0; i < devices->Count(); ++i) {
         auto* device = static_cast<TRealParamItem*>(devices->Items(i));
@@ -919,16 +920,17 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
             continue;
         const bool edit = HasUnsentEdit(item) && item->ValueType() != t_pvalue_string;
         if (edit)
-            unsent.push_back(item);
-        CopyFirstItemIntoSecond(item, edit);
+            unsent.emplace_back(item, item->Value());
+        CopyFirstItemIntoSecond(item, edit ? std::optional<Single>(item->LastOkValue()) : std::nullopt);
         device->SetValueOkSaved();
     }
     devices->EndUpdate();
     FParameterHolderV3->Parameters()->SetAllParamValueOkSaved(true);
     // Their changes pass back as the copy's own would have: what follows from the file's values (the calculation
-    // system) is the window's last word.
-    for (TParameterItem* item : unsent)
-        CopyFirstItemIntoSecond(item, false, true);
+    // system) is the window's last word. The values are the file's as it brought them: a calculation system
+    // copied before them converts the device's values in the second model, which do not stand for the file's.
+    for (const auto& [item, value] : unsent)
+        CopyFirstItemIntoSecond(item, value, true);
 }
 
 bool TQelY320FamilyPrgWForm::IsSettingsChanged()

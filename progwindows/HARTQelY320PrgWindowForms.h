@@ -13,6 +13,8 @@
 
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 
+#include <optional>
+
 class QGroupBox;
 class QPushButton;
 class QWidget;
@@ -211,9 +213,10 @@ private:
     // Copies every used second-model real parameter from the first model (a loaded file); a value the device does
     // not hold yet stays marked as an edit to send.
     void CopyFirstModelIntoSecond();
-    // The item's value, or the value the device last held of it (aDeviceValue), into the second model; with
+    // The item's value, or aValue (the value the device last held of it, a file's), into the second model; with
     // aPassBack the second model's changes pass back into the window as an edit's do.
-    void CopyFirstItemIntoSecond(TParameterItem* aItem, bool aDeviceValue = false, bool aPassBack = false);
+    void CopyFirstItemIntoSecond(TParameterItem* aItem, std::optional<Single> aValue = std::nullopt,
+                                 bool aPassBack = false);
     bool ShouldMirror() const;
 
     TY320WindowVariant FVariant;

@@ -101,6 +101,9 @@ TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TC
     FP41->OnChange = [this](TObject*) { DoChangeParamValue(41, 0, Single(FP41->Value())); };
     FP42->OnChange = [this](TObject*) { DoChangeParamValue(42, 0, Single(FP42->Value())); };
     FP46->OnChange = [this](TObject*) { DoChangeParamValue(46, 0, Single(FP46->Value())); };
+    ReportsParameter(FP41, 41);
+    ReportsParameter(FP42, 42);
+    ReportsParameter(FP46, 46);
 }
 
 void TAramlasMeresFrame::SetCalcSystemType(Integer Value)

@@ -120,6 +120,8 @@ TLoggerFrame::TLoggerFrame(TComponent* AOwner, QWidget* Parent) : TConfigFrame(A
             [this] { DoChangeParamValue(34, 3, Single(FStatus->currentIndex())); });
     FP35->OnChange = [this](TObject*) { DoChangeParamValue(35, 0, Single(FP35->Value())); };
     FP36->OnChange = [this](TObject*) { DoChangeParamValue(36, 0, Single(FP36->Value())); };
+    ReportsParameter(FP35, 35);
+    ReportsParameter(FP36, 36);
     FYear->OnChange = [this](TObject*) {
         FRTC_Value.Year = Word(FYear->AsInteger());
         UpdateDayMaximum();

@@ -39,6 +39,8 @@ TMeasureConfigFrameModes::TMeasureConfigFrameModes(TComponent* AOwner, QWidget* 
     connect(FTemperature, &QComboBox::activated, this, [this] { TemperatureMod_ComboboxChange(); });
     FP4->OnChange = [this](TObject*) { DoChangeParamValue(4, 0, Single(FP4->Value())); };
     FP5->OnChange = [this](TObject*) { DoChangeParamValue(5, 0, Single(FP5->Value())); };
+    ReportsParameter(FP4, 4);
+    ReportsParameter(FP5, 5);
 }
 
 void TMeasureConfigFrameModes::RefillForSelectedMode()
@@ -227,6 +229,7 @@ TMeasureConfigFrame_Lx330::TMeasureConfigFrame_Lx330(TComponent* AOwner, QWidget
     connect(FBargraph, &QComboBox::activated, this, [this] { BargraphMode_ComboboxChange(); });
     connect(FRounding, &QComboBox::activated, this, [this] { Rounding_ComboboxChange(); });
     FP6->OnChange = [this](TObject*) { DoChangeParamValue(6, 0, Single(FP6->Value())); };
+    ReportsParameter(FP6, 6);
 }
 
 Integer TMeasureConfigFrame_Lx330::BargraphMode_ItemIndex() const

@@ -129,6 +129,7 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
     report(FEchoLoss, 28);
     const auto value = [this](TMySpinEdit* Edit, Byte Param) {
         Edit->OnChange = [this, Edit, Param](TObject*) { DoChangeParamValue(Param, 0, Single(Edit->Value())); };
+        ReportsParameter(Edit, Param);
     };
     value(FElevation, 26);
     value(FDescent, 27);
@@ -147,6 +148,7 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
         }
         DoChangeParamValue(32, 0, density);
     };
+    ReportsParameter(FDensity, 32);
     connect(FSoundVelocityButton, &QPushButton::clicked, this, [this] { HangTerjedesSpeedGombClick(); });
 }
 

@@ -140,6 +140,11 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
     FThreshold->OnChange = [this](TObject*) { DoChangeParamValue(29, 0, Single(FThreshold->Value())); };
     FElevation->OnChange = [this](TObject*) { DoChangeParamValue(26, 0, Single(FElevation->Value())); };
     FDescent->OnChange = [this](TObject*) { DoChangeParamValue(27, 0, Single(FDescent->Value())); };
+    ReportsParameter(FDamping, 20);
+    ReportsParameter(FDensity, 32);
+    ReportsParameter(FThreshold, 29);
+    ReportsParameter(FElevation, 26);
+    ReportsParameter(FDescent, 27);
     connect(FUseSaved, &QCheckBox::clicked, this,
             [this] { DoChangeParamValue(35, 1, FUseSaved->isChecked() ? 1.0f : 0.0f); });
     connect(FDelayOn, &QCheckBox::clicked, this, [this] {

@@ -72,6 +72,10 @@ TOutputsFrame_Lx330::TOutputsFrame_Lx330(TComponent* AOwner, QWidget* Parent) : 
     };
     FEN->OnChange = [this](TObject*) { DoChangeParamValue(14, 0, Single(FEN->Value())); };
     FDEN->OnChange = [this](TObject*) { DoChangeParamValue(15, 0, Single(FDEN->Value())); };
+    ReportsParameter(F4mA, 10);
+    ReportsParameter(F20mA, 11);
+    ReportsParameter(FEN, 14);
+    ReportsParameter(FDEN, 15);
     connect(FErrorIndication, &QComboBox::activated, this, [this] { ErrorIndication_ComboboxChange(); });
     connect(FRelayFunction, &QComboBox::activated, this, [this] { RelayFunction_ComboboxChange(); });
     connect(FPulseRate, &QComboBox::activated, this, [this] { ReleImpulzusArany_ComboboxChange(); });
@@ -221,6 +225,7 @@ TOutputsFrame_LCLP::TOutputsFrame_LCLP(TComponent* AOwner, QWidget* Parent) : TO
     Row(GridOf(FCurrentOutput), 3, Label(FCurrentOutput, texts, QT_TR_NOOP("Fix output current:")), FFixCurrent,
         Label(FCurrentOutput, QStringLiteral("mA")));
     FFixCurrent->OnChange = [this](TObject*) { DoChangeParamValue(8, 0, Single(FFixCurrent->Value())); };
+    ReportsParameter(FFixCurrent, 8);
 }
 
 Single TOutputsFrame_LCLP::FixOutputCurrent() const

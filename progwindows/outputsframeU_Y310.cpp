@@ -71,6 +71,9 @@ TOutputsFrame_Y310::TOutputsFrame_Y310(TComponent* AOwner, QWidget* Parent) : TO
         DoChangeParamValue(11, 0, FOutputValue20mA);
     };
     FFixCurrent->OnChange = [this](TObject*) { DoChangeParamValue(8, 0, Single(FFixCurrent->Value())); };
+    ReportsParameter(F4mA, 10);
+    ReportsParameter(F20mA, 11);
+    ReportsParameter(FFixCurrent, 8);
     connect(FErrorIndication, &QComboBox::activated, this, [this] {
         FErrorIndicationMod = FErrorIndication->currentIndex();
         DoChangeParamValue(12, 1, Single(FErrorIndicationMod));

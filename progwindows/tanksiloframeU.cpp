@@ -58,6 +58,7 @@ TTankSiloAlakFrame::TTankSiloAlakFrame(TComponent* AOwner, QWidget* Parent) : TC
         TMySpinEdit* edit = FDims[i];
         const Byte param = Byte(41 + i);
         edit->OnChange = [this, edit, param](TObject*) { DoChangeParamValue(param, 0, Single(edit->Value())); };
+        ReportsParameter(edit, param);
     }
     GridOf(dims)->setRowStretch(5, 1);
     connect(FShape, &QComboBox::activated, this, [this] { TartalyAlak_ComboboxChange(); });

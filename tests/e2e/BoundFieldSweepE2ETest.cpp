@@ -329,9 +329,15 @@ protected:
         Dialogs.Asked.clear();
         Enter(Field, Edit);
         result.Asked = Dialogs.Asked;
+        // The parameters the edit changed and marked to be sent: a value the window only converted into a unit
+        // chosen with it (a length) is no edit of the field.
         for (const auto& [number, value] : ProgramValues())
             if (!programBefore.count(number) || programBefore.at(number) != value)
-                result.Edited.insert(number);
+                if (const TParameterItem* item = Device()->DeviceParameterHolder()
+                                                     ? Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(number)
+                                                     : nullptr;
+                    !item || item->Checked() || item->CheckedForDownloadUpload())
+                    result.Edited.insert(number);
         QAbstractButton* write = SendButton();
         if (!write && Field.Widget)
             write = WriteButtonOf(Field.Widget);

@@ -70,6 +70,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace SequenceSweepE2ETestFile {
 
@@ -1581,12 +1582,6 @@ protected:
             return;
         const TDeviceViews device = DeviceViews();
         const std::set<QString> pending = PendingNames(device);
-        // A unit chosen and not sent yet: the Lx330 and Y310 windows label the lengths of every page with it
-        // while the numbers stay the device's (which converts them when it takes the unit), so a number with a
-        // unit is not compared until the unit is sent or dropped.
-        bool unitPending = false;
-        for (const auto& [key, edit] : Model.Fields())
-            unitPending = unitPending || UnitChoice(edit.Field);
         for (const TField& field : AllFieldsIn(Window)) {
             if (LeftAloneIn(Family_.Name, field) || Model.Fields().count(field.Key))
                 continue;
@@ -1598,8 +1593,6 @@ protected:
             if (edited || !ViewOf(field, device, held, names))
                 continue;
             if (std::any_of(names.begin(), names.end(), [&](const QString& Name) { return pending.count(Name) > 0; }))
-                continue;
-            if (unitPending && field.Kind == fkNumber && held.Unit != 0)
                 continue;
             QString what;
             bool shows = true;
@@ -2731,12 +2724,8 @@ const TKeptSequence KeptSequences[] = {
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const TKeptSequence OpenSequences[] = {
-    // A volume unit sent after a file took the calculation system back: the outcome names P01, which the user did not
-    // edit, and the device shows no new volume unit.
+    // A volume unit sent after a file took a calculation system chosen and not sent back: the units that system
+    // brought along went with it, and the outcome names only the volume unit.
     {"tm450_a_volume_unit_sent_after_a_load_names_what_it_wrote", "tm450",
      "page 4\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"5.375\" 5.375 3\n"
@@ -2760,7 +2749,8 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 2 \"m3/h\"\n"
      "send\n"},
-    // Lengths a file brought back in the unit the device holds them in are sent again (P05 to P17) as edits.
+    // Lengths a file brought back in the unit the device holds them in, after another length unit was chosen and
+    // not sent, are the device's lengths: no edits to send again.
     {"tm450_lengths_a_file_brought_back_in_the_devices_unit_are_no_edits", "tm450",
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"cm\"\n"
@@ -2780,8 +2770,8 @@ const TKeptSequence OpenSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"447\" 447 0\n"
      "send\n"},
-    // A lower range value typed on the \"Output and PV\" page, its write refused by the protected device, is replaced
-    // by the device's value when the password is cleared.
+    // A lower range value typed on the "Output and PV" page, its write refused by the protected device, stays as
+    // typed when the password is cleared.
     {"tm450_a_refused_range_write_keeps_the_typed_value", "tm450",
      "save 1 ticked\n"
      "send\n"
@@ -2796,17 +2786,25 @@ const TKeptSequence OpenSequences[] = {
      "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"
      "view\n"
      "password clear\n"},
-    // A 4 mA assignment typed below zero shows in the field but the window takes nothing of it.
-    {"y310_a_negative_4ma_assignment_typed_is_taken", "y310",
-     "page 4\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"-0.375\" -0.375 3\n"},
-    // A blocking-out distance typed before a new length unit shows in the new unit unconverted.
-    {"ln330_a_far_end_typed_keeps_its_unit", "ln330",
+    // A damping typed on the "Output and PV" page, its write refused by the protected device, stays as typed
+    // through the reads of a later "Send".
+    {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
+     "page 1\n"
+     "password set \"EUERRURER\"\n"
      "page 3\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/BlockingGroupBox/TavoliBlokkolasSpinEdit\" number \"0.500\" 0.5 3\n"
-     "page 2\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
-    // A file's value (P3 = 15) is loaded as 15.0002.
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
+     "save 0 all\n"
+     "send\n"},
+    // A 4 mA assignment typed below the limit of its parameter is refused naming the field, which shows the value
+    // it held.
+    {"y310_a_4ma_assignment_below_its_limit_is_refused", "y310",
+     "page 4\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrm/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" \"-0.375\"\n"},
+    // A file's values are loaded as the file holds them (P3 = 15), not as a calculation system copied before them
+    // converts the device's.
     {"yk320_a_file_loads_the_value_it_holds", "yk320",
      "send\n"
      "save 0 ticked\n"
@@ -2818,7 +2816,15 @@ const TKeptSequence OpenSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
      "reopen yes\n"
      "load 0\n"},
-    // The 20 mA assignment shows the old number after the device took another length unit.
+    // A blocking-out distance typed before a new length unit is shown converted into it, still the edit to send,
+    // and every other length of the window with it.
+    {"ln330_a_far_end_typed_keeps_its_unit", "ln330",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/BlockingGroupBox/TavoliBlokkolasSpinEdit\" number \"0.500\" 0.5 3\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
+    // After the device took another length unit, the 20 mA assignment and the distances show the lengths it
+    // converted.
     {"y310_a_20ma_assignment_follows_a_unit_sent", "y310",
      "password clear\n"
      "view\n"
@@ -2835,8 +2841,30 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
+    // A write that took the calculation system in a bracket of its own before the device refused a length and gave
+    // up the rest: the device holds the system, and the metric system chosen again is the edit to send; the time
+    // unit it gave up stays unsent.
+    {"y310_a_unit_written_before_a_refused_length_is_the_devices", "y310",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/TimeGroupBox/TimeMode_Combobox\" choice 3 \"day\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrm/MeasuringDistancesGroupBox/MaximalisMeresiTavolsagSpinEdit\" number \"30.500\" 30.5 3\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 0 \"Metric (EU)\"\n"},
+    // A file of the device's length unit loaded after another unit was chosen and not sent: its lengths are the
+    // device's, no edits.
+    {"ln330_lengths_a_file_brings_in_the_devices_unit_are_no_edits", "ln330",
+     "save 0 all\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "load 0\n"},
+};
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const std::vector<TKeptSequence> OpenSequences = {
     // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
-    // opened again marks P86 and P87 as unsent edits nobody made (issue 85, item 3), and its "Send" writes them
+    // opened again marks P86 and P87 as unsent edits nobody made, and its "Send" writes them
     // into the device as 0.
     {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
      "setup fastpage off yes\n"
@@ -2848,18 +2876,6 @@ const TKeptSequence OpenSequences[] = {
      "view\n"
      "setup fastpage off no\n"
      "view\n"},
-    // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the
-    // device's value at a later read, unmarked and without a question.
-    {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
-     "page 1\n"
-     "password set \"EUERRURER\"\n"
-     "page 3\n"
-     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
-     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
-     "view\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
-     "save 0 all\n"
-     "send\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)

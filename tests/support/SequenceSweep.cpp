@@ -69,7 +69,10 @@ bool Same(double A, double B)
 // A code the window changed along with a choice: a parameter without a unit.
 bool IdentityName(const QString& Name)
 {
-    return !Name.startsWith(QLatin1Char('P')) || Name.size() != 4 || !Name.mid(1).toInt();
+    // "P000" is parameter 0 (a calculation system), no identity value.
+    bool number = false;
+    Name.mid(1).toInt(&number);
+    return !Name.startsWith(QLatin1Char('P')) || Name.size() != 4 || !number;
 }
 
 } // namespace
