@@ -466,7 +466,15 @@ std::vector<Integer> THART_QelTM450::ListLengthParameters() const
     return numbers;
 }
 
-void THART_QelTM450::ScaleListLengths(double aFactor)
+namespace {
+Single Scaled(Single aValue, double aFactor, bool aBack)
+{
+    const double scaled = double(aValue) * aFactor;
+    return aBack ? WithoutRoundTripNoise(scaled) : Single(scaled);
+}
+} // namespace
+
+void THART_QelTM450::ScaleListLengths(double aFactor, bool aBack)
 {
     TParameterItems* params = Params();
     if (!params || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
@@ -474,21 +482,21 @@ void THART_QelTM450::ScaleListLengths(double aFactor)
     params->BeginUpdate();
     for (Integer number : ListLengthParameters())
         if (TParameterItem* item = params->GetItemByPID(Word(number))) {
-            SetP(number, Single(double(P(number)) * aFactor));
-            item->SetLastOkValue(Single(double(item->LastOkValue()) * aFactor));
+            SetP(number, Scaled(P(number), aFactor, aBack));
+            item->SetLastOkValue(Scaled(item->LastOkValue(), aFactor, aBack));
         }
     params->EndUpdate();
-    ScaleTableLengths(aFactor);
+    ScaleTableLengths(aFactor, aBack);
 }
 
-void THART_QelTM450::ScaleTableLengths(double aFactor)
+void THART_QelTM450::ScaleTableLengths(double aFactor, bool aBack)
 {
     TVMTHolder* table = VMT_Table();
     if (!table || !(aFactor > 0) || !std::isfinite(aFactor) || aFactor == 1.0)
         return;
     table->BeginUpdate();
     for (int i = 0; i < table->TableSize(); ++i)
-        table->Items(i)->SetInputValue(Single(double(table->Items(i)->InputValue()) * aFactor));
+        table->Items(i)->SetInputValue(Scaled(table->Items(i)->InputValue(), aFactor, aBack));
     table->EndUpdate();
 }
 

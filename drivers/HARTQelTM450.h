@@ -212,9 +212,10 @@ public:
     // The parameter list's lengths and the table's levels multiplied by aFactor: the same lengths in another
     // unit, as the device converts its own when a unit is written into it. The values the device confirmed go
     // with them, so that a length stays an edit exactly when it was one; ticks and marks stay as they are.
-    void ScaleListLengths(double aFactor);
+    // aBack: the lengths go back into a unit they were shown in before, without the rounding of the way there.
+    void ScaleListLengths(double aFactor, bool aBack = false);
     // The table's levels alone multiplied by aFactor.
-    void ScaleTableLengths(double aFactor);
+    void ScaleTableLengths(double aFactor, bool aBack = false);
     // A combination outside the table keeps aCurrent.
     static Byte VolumeUnitCodeOf(Integer aSystem, Integer aDigit, Byte aCurrent);
     // False for a code without a reverse.

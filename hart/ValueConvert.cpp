@@ -3,7 +3,9 @@
 #include "hart/HARTUnitCodeTable.h"
 #include "platform/SysUtils.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <iterator>
 
 // The constants below are the ones values stored by earlier versions were converted with. Some pairs use
@@ -413,6 +415,24 @@ double MillimetresPerLengthUnit(Word aUnitCode)
     case 49: return 1.0;
     default: return 0.0;
     }
+}
+
+Single WithoutRoundTripNoise(double aValue)
+{
+    if (!std::isfinite(aValue) || aValue == 0.0)
+        return Single(aValue);
+    const float value = float(aValue);
+    const double step = std::abs(double(std::nextafter(value, std::numeric_limits<float>::infinity())) - double(value));
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        const auto written = std::to_chars(text, text + sizeof text, aValue, std::chars_format::general, digits);
+        double shortest = 0.0;
+        if (written.ec != std::errc() || std::from_chars(text, written.ptr, shortest).ec != std::errc())
+            break;
+        if (std::abs(shortest - aValue) <= 4 * step)
+            return Single(shortest);
+    }
+    return Single(aValue);
 }
 
 bool ConvertByHARTValueConvTable(const THARTValueConvTableRow* aRows, int aRowCount, Word aFromUnitCode,

@@ -32,6 +32,9 @@ bool ConvertByHARTValueConvTable(const THARTValueConvTableRow* aRows, int aRowCo
 // Millimetres in one unit of a HART length code (ft, m, inch, cm, mm), exactly as the devices convert their lengths
 // when they take another unit; 0 for a code that is no length unit.
 double MillimetresPerLengthUnit(Word aUnitCode);
+// A number converted into another unit and back carries the rounding of both ways (5.5 m through feet comes back
+// as 5.4999995): the shortest decimal within a few float steps of it, which is the number it was.
+Single WithoutRoundTripNoise(double aValue);
 
 // The maker's velocity code 243 (feet per hour) against 120 (metres per hour), for the device windows' own
 // table: metres to feet through inches, feet to metres through the millimetre factor.

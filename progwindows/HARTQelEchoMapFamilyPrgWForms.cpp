@@ -383,6 +383,13 @@ void TQelEchoMapFamilyPrgWForm::UpdateParameterItem(Byte index)
         ShowLengthsInUnit(ListLengthUnitCode());
 }
 
+void TQelEchoMapFamilyPrgWForm::DropUnsentEdits()
+{
+    THARTQelGenericPrgWForm::DropUnsentEdits();
+    // The confirmed values were shown in the unit chosen: they are taken back into the device's as it answered them.
+    ShowLengthsInUnit(ListLengthUnitCode());
+}
+
 void TQelEchoMapFamilyPrgWForm::FileValuesTaken(TSettingsFileLoadEdits& Edits)
 {
     FLoadedLengthUnit = 0;

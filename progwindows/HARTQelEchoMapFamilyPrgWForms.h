@@ -54,6 +54,8 @@ public:
     // The levels of the linearisation table are lengths: a new length unit takes them with it.
     void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void UpdateParameterItem(Byte index) override;
+    // A length unit chosen and not sent goes with the edits: the lengths go back to the unit the device holds.
+    void DropUnsentEdits() override;
 
     // A digit of a parameter as the list holds it; -1 when the list has no such parameter or digit.
     Integer ParamDigit(Word Param, Word Digit) const;

@@ -451,11 +451,11 @@ void THARTQelTM450PrgWForm::DropUnsentEdits()
     THART_QelTM450* driver = TM450Driver();
     const double shown = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     DropParameterEdits();
-    // A length unit chosen and not sent showed the table's levels in it, as the list's lengths: they go back to
-    // the unit the device holds them in with the list's.
+    // A length unit chosen and not sent showed the lengths the device confirmed and the table's levels in it: they
+    // go back to the unit the device holds them in.
     const double held = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     if (driver && shown > 0 && held > 0)
-        driver->ScaleTableLengths(shown / held);
+        driver->ScaleListLengths(shown / held, true);
 }
 
 void THARTQelTM450PrgWForm::MarkSettingsChanged()

@@ -441,3 +441,25 @@ TEST_F(ValueConvertTest, SettingsAcceptOnlyTheirRanges)
         EXPECT_EQ(FConverter->Precision(), c.Precision) << c.Value;
     }
 }
+
+TEST(LengthRoundTripTest, ALengthThroughAnotherUnitAndBackIsTheNumberItWas)
+{
+    // Every device length through each other unit and back, as a window drops a unit chosen and not sent.
+    const Single lengths[] = {5.5F, 6.0F, 0.2F, 3.655F, 0.1F, 19.685F, 1234.567F, -0.375F, 0.001F, 30.5F, 1.2345678F};
+    const Word units[] = {44, 45, 47, 48, 49};
+    for (Single length : lengths)
+        for (Word from : units)
+            for (Word to : units) {
+                const Single there = Single(double(length) * MillimetresPerLengthUnit(from) / MillimetresPerLengthUnit(to));
+                const double back = double(there) * MillimetresPerLengthUnit(to) / MillimetresPerLengthUnit(from);
+                const Single taken = WithoutRoundTripNoise(back);
+                if (length == 1.2345678F)
+                    EXPECT_NEAR(taken, length, 4e-7) << from << "->" << to;
+                else
+                    EXPECT_EQ(taken, length) << length << " " << from << "->" << to << " came back as " << back;
+            }
+    // What is no number stays as it is.
+    EXPECT_EQ(WithoutRoundTripNoise(0.0), 0.0F);
+    EXPECT_TRUE(std::isnan(WithoutRoundTripNoise(std::nan(""))));
+    EXPECT_TRUE(std::isinf(WithoutRoundTripNoise(INFINITY)));
+}
