@@ -435,8 +435,10 @@ TEST_F(ParameterItemTest, BackToLastOkValuePerType)
         item->SetStatus(QStringLiteral("Not written!"));
         log.clear();
         bool changedShown = true;
+        const auto logged = item->OnItemChanged;
         item->OnItemChanged = [&](TObject*, int) { changedShown = item->ValueChanged(); };
         EXPECT_TRUE(item->BackToLastOkValue());
+        item->OnItemChanged = logged;
         EXPECT_FALSE(changedShown) << "the views learn the value back without a change mark";
         EXPECT_FALSE(item->ValueChanged());
         EXPECT_TRUE(item->HoldsLastOkValue());
