@@ -287,6 +287,9 @@ void THARTQelGenericPrgWForm::DropUnsentEdits()
     DropParameterEdits();
     FTickedBeforeEdit.clear();
     FParameterItemChanged = false;
+    if (THART_QelGeneric* driver = QelDriver())
+        driver->DropUnsentTable();
+    FVMT_ItemSettingsChanged = false;
 }
 
 void THARTQelGenericPrgWForm::KeepUnsentEditsMarked()

@@ -89,7 +89,7 @@ public:
     void LoadSettingsFromFile() override;
     void MentesGombClick() override;
     void WriteDeviceIDGombClick() override;
-    // The parameters' unsent edits go back to the device's values.
+    // The parameters' unsent edits go back to the device's values, the linearisation table to the device's.
     void DropUnsentEdits() override;
 
     // ---- operations

@@ -447,14 +447,11 @@ bool THARTQelTM450PrgWForm::IsSettingsChanged()
 void THARTQelTM450PrgWForm::DropUnsentEdits()
 {
     THARTGenericProfilePrgWForm::DropUnsentEdits();
-    THART_QelTM450* driver = TM450Driver();
-    const double shown = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     DropParameterEdits();
-    // A length unit chosen and not sent showed the table's levels in it, as the list's lengths: they go back to
-    // the unit the device holds them in with the list's.
-    const double held = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
-    if (driver && shown > 0 && held > 0)
-        driver->ScaleTableLengths(shown / held);
+    // After the list: the table's levels are shown in the list's length unit, the device's again now (a unit
+    // chosen and not sent showed them in that one).
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->DropUnsentTable();
 }
 
 void THARTQelTM450PrgWForm::MarkSettingsChanged()

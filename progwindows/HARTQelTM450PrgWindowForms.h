@@ -83,7 +83,8 @@ public:
     void UpdateDeviceAllFields() override;
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
-    // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values.
+    // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values,
+    // the level/volume table to the device's.
     void DropUnsentEdits() override;
     // Parameter files through the TM450 parameter editor.
     void SaveSettingsToFile() override;
