@@ -1242,8 +1242,7 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
             }
             return true;
         case mrNo:
-            FVMT_ItemSettingsChanged = false;
-            RefreshSettingsChangedState();
+            DropDeclinedVMT();
             return true;
         default:
             // Cancel stops the whole write here: nothing of it may go out.
@@ -1261,12 +1260,19 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
            "click the \"Ignore\" button. (The table values will be lost!)"),
         mtWarning, TMsgDlgButtons{mbOK, mbIgnore});
     if (answer == mrIgnore) {
-        FVMT_ItemSettingsChanged = false;
-        RefreshSettingsChangedState();
+        DropDeclinedVMT();
     } else {
         Result = false;
     }
     return true;
+}
+
+void THARTQelGenericPrgWForm::DropDeclinedVMT()
+{
+    if (THART_QelGeneric* driver = QelDriver())
+        driver->DropUnsentTable();
+    FVMT_ItemSettingsChanged = false;
+    RefreshSettingsChangedState();
 }
 
 bool THARTQelGenericPrgWForm::ConfirmVMTGet()

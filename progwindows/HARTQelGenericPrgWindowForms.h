@@ -205,6 +205,9 @@ private:
     // The edited linearisation table's step of a write: checked, asked and added to the batch, or dropped.
     // False stops the write at once; Result false lets the other steps run and refuses the write after them.
     bool AddVMTToWrite(bool& Result);
+    // The edited table the user chose not to send goes, as at "No" to the closing question: the rows shown are the
+    // device's again, and nothing of it waits to be sent.
+    void DropDeclinedVMT();
     void SetVMTUnit(bool aInput, const QString& aUnitText, Byte aHARTUnitCode);
     bool BasicModeShown() const { return ProfileModeOn() && BasicAdvancedMode(); }
 

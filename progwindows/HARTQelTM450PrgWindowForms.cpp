@@ -951,7 +951,7 @@ bool THARTQelTM450PrgWForm::AskEmptiedTable(bool& TableClear)
     if (answer == mrYes)
         TableClear = true;
     else
-        ParameterTransferred(TableChangedParameter);
+        DropDeclinedTable();
     return true;
 }
 
@@ -968,7 +968,7 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
         if (answer == mrYes)
             TableWrite = true;
         else
-            ParameterTransferred(TableChangedParameter);
+            DropDeclinedTable();
         return true;
     }
     if (code == 255)
@@ -983,8 +983,23 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
         SelectVMTPage();
         return false;
     }
-    ParameterTransferred(TableChangedParameter);
+    DropDeclinedTable();
     return true;
+}
+
+void THARTQelTM450PrgWForm::DropDeclinedTable()
+{
+    ParameterTransferred(TableChangedParameter);
+    // The point count went along with the edit.
+    if (TParameterItem* size = Items() ? Items()->GetItemByPID(TableSizeParameter) : nullptr) {
+        size->SetChecked(false);
+        size->SetCheckedForDownloadUpload(false);
+        size->BackToLastOkValue();
+    }
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->DropUnsentTable();
+    // The table shown is the device's: no emptied one is left to ask about.
+    FVMT_Torolni_FileLoad = false;
 }
 
 bool THARTQelTM450PrgWForm::PrepareWrite()

@@ -258,6 +258,9 @@ private:
     // Step 4 of a write: the table was edited outside the volume modes. False stops the write.
     bool AskChangedTableNotInUse(bool& TableWrite, bool& TableClear);
     bool AskEmptiedTable(bool& TableClear);
+    // The edited table the user chose not to send goes, as at "No" to the closing question: the device's table is
+    // shown again, and nothing of it waits to be sent.
+    void DropDeclinedTable();
     // The table write of the linearisation page's Send, with the volume unit before it when it matters.
     void AddVMTWriteSteps(bool OnlySelected);
 

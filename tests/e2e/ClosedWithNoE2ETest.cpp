@@ -765,6 +765,60 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTable
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
 }
 
+// Yes at the closing question, and No at the write's own question about the table: the rows are not sent, and they
+// are dropped as at "No" to the closing question, not kept as the device's (the window, the device object and the
+// window opened again show the device's table), while the window stays open with nothing left to send.
+TEST_P(ClosedWithNoSentTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
+{
+    const QStringList device{"1.000/10.000", "2.000/20.000", "3.000/30.000"};
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        if (frame->VMT_TableListView()->rowCount() == 0)
+            Click(Button(frame, "VMT_LekerGomb"));
+        const TShown list = List();
+        const TSimState state = SimState();
+        EditTable(frame, te_Rows);
+        // One row more than the device's.
+        AnswerPair(QStringLiteral("5"), QStringLiteral("50"));
+        Key(frame->VMT_TableListView(), Qt::Key_Insert, Qt::ControlModifier);
+        ASSERT_EQ(Rows(frame).size(), device.size() + 1);
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrYes); // the closing question
+        Dialogs.AnswerMessage(mrYes); // the write's
+        Dialogs.AnswerMessage(mrNo);  // the table's
+        EXPECT_FALSE(Form_->CloseQuery());
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        const QStringList asked = Dialogs.MessageTexts();
+        ASSERT_EQ(asked.size(), 3) << asked.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(asked.last().startsWith(QStringLiteral("The VMT table has been modified")))
+            << asked.last().toStdString();
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
+        EXPECT_EQ(Rows(frame), device) << "the window shows the device's table";
+        EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("no"));
+        EXPECT_EQ(PairsText(DriverTable()), PairsText(DeviceTable)) << "the device's table";
+        EXPECT_EQ(SimState(), state);
+        const TShown listAfter = List();
+        EXPECT_EQ(listAfter, list) << Differences(list, listAfter).toStdString();
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        if (frame->VMT_TableListView()->rowCount() > 0)
+            EXPECT_EQ(Rows(frame), device);
+        EXPECT_EQ(PairsText(SavedTableFile(frame)), PairsText(DeviceTable)) << "the table file saved from the window";
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoSentTableE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
 
 // The other two answers to the question: Cancel keeps the window with the edited rows and sends nothing; Yes then
