@@ -458,6 +458,19 @@ protected:
                 qel->Linearisation().Pairs.push_back({input, output});
         });
     }
+    // The simulated device's table.
+    TPairs DevicePairs()
+    {
+        TPairs pairs;
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                pairs = tm450->Points();
+            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                for (const TSimQelPair& pair : qel->Linearisation().Pairs)
+                    pairs.emplace_back(pair.Input, pair.Output);
+        });
+        return pairs;
+    }
     // The device object's table, which every view and file of the device is made from: its pairs that hold a value.
     TPairs DriverTable()
     {
@@ -714,18 +727,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam(), [this] { SetDeviceTable(DeviceTable); }));
     }
-    TPairs DevicePairs()
-    {
-        TPairs pairs;
-        WithSims([&] {
-            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
-                pairs = tm450->Points();
-            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
-                for (const TSimQelPair& pair : qel->Linearisation().Pairs)
-                    pairs.emplace_back(pair.Input, pair.Output);
-        });
-        return pairs;
-    }
 };
 
 TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTableAsSent)
@@ -765,36 +766,119 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTable
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
 }
 
-// Yes at the closing question, and No at the write's own question about the table: the rows are not sent, and they
-// are dropped as at "No" to the closing question, not kept as the device's (the window, the device object and the
-// window opened again show the device's table), while the window stays open with nothing left to send.
-TEST_P(ClosedWithNoSentTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
+// Yes at the closing question, Yes to the write, and the table declined at the write's own question about it: the
+// rows are not sent, and they are dropped as at "No" to the closing question, not kept as the device's (the window,
+// the device object, the device's parameter list and the window opened again show the device's table), while the
+// window stays open with nothing left to send.
+namespace {
+
+enum TDecline {
+    // Rows edited and one added, not sent ("No").
+    dc_NotSent,
+    // A row edited out of order, ignored ("Ignore" in the windows whose message offers only that, else "No").
+    dc_WronglyFilled,
+    // Every row deleted, the device's table kept ("No"). Only the TM450's window asks; the others drop an emptied
+    // table from the write.
+    dc_Emptied,
+};
+
+struct TDeclineCase
 {
+    TFamily Family;
+    TDecline Decline;
+    const char* Name;
+};
+
+void PrintTo(const TDeclineCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family.Name << '_' << Case.Name;
+}
+
+std::string DeclineCaseName(const ::testing::TestParamInfo<TDeclineCase>& Info)
+{
+    return std::string(Info.param.Family.Name) + '_' + Info.param.Name;
+}
+
+bool IsTM450(const TFamily& Family)
+{
+    return QLatin1String(Family.Name) == QLatin1String("tm450");
+}
+
+std::vector<TDeclineCase> DeclineCases()
+{
+    std::vector<TDeclineCase> cases;
+    for (const TFamily& family : TableFamilies()) {
+        cases.push_back({family, dc_NotSent, "NotSent"});
+        cases.push_back({family, dc_WronglyFilled, "WronglyFilled"});
+        if (IsTM450(family))
+            cases.push_back({family, dc_Emptied, "Emptied"});
+    }
+    return cases;
+}
+
+class DeclinedTableE2ETest : public TTableFixture, public ::testing::WithParamInterface<TDeclineCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, [this] { SetDeviceTable(DeviceTable); }));
+    }
+};
+
+} // namespace
+
+TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
+{
+    const bool tm450 = IsTM450(GetParam().Family);
     const QStringList device{"1.000/10.000", "2.000/20.000", "3.000/30.000"};
     InWindow([&] {
         TVMTList_Frame* frame = ShowTable();
         ASSERT_NE(frame, nullptr);
-        if (frame->VMT_TableListView()->rowCount() == 0)
+        QTableWidget* rows = frame->VMT_TableListView();
+        if (rows->rowCount() == 0)
             Click(Button(frame, "VMT_LekerGomb"));
         const TShown list = List();
         const TSimState state = SimState();
-        EditTable(frame, te_Rows);
-        // One row more than the device's.
-        AnswerPair(QStringLiteral("5"), QStringLiteral("50"));
-        Key(frame->VMT_TableListView(), Qt::Key_Insert, Qt::ControlModifier);
-        ASSERT_EQ(Rows(frame).size(), device.size() + 1);
+        // The edit, and the first line of the table's question with the answer that declines it.
+        QString question;
+        TModalResult decline = mrNo;
+        switch (GetParam().Decline) {
+        case dc_NotSent:
+            EditTable(frame, te_Rows);
+            // One row more than the device's: the point count changes along.
+            AnswerPair(QStringLiteral("5"), QStringLiteral("50"));
+            Key(rows, Qt::Key_Insert, Qt::ControlModifier);
+            ASSERT_EQ(Rows(frame).size(), device.size() + 1);
+            question = tm450
+                           ? QStringLiteral("The VMT table has been modified, but not selected volume or ullage volume")
+                           : QStringLiteral("The VMT table has been modified, downloads the new values?");
+            break;
+        case dc_WronglyFilled:
+            ClickRow(rows, 1);
+            AnswerPair(QStringLiteral("0.5"), QStringLiteral("5"));
+            Key(rows, Qt::Key_Return);
+            ASSERT_EQ(Rows(frame).value(1), QStringLiteral("0.500/5.000"));
+            question = tm450 ? QStringLiteral("The table has been modified, but the filling is not correct!")
+                             : QStringLiteral("The Linearisation Table (VMT) has been modified, but the filling is not "
+                                              "correct!");
+            decline = tm450 ? mrNo : mrIgnore;
+            break;
+        case dc_Emptied:
+            EditTable(frame, te_AllRows);
+            question = QStringLiteral("The table has been modified, is empty!");
+            break;
+        }
         Dialogs.Clear();
         ClearCommandLogs();
         Dialogs.AnswerMessage(mrYes); // the closing question
         Dialogs.AnswerMessage(mrYes); // the write's
-        Dialogs.AnswerMessage(mrNo);  // the table's
+        Dialogs.AnswerMessage(decline);
         EXPECT_FALSE(Form_->CloseQuery());
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
         const QStringList asked = Dialogs.MessageTexts();
         ASSERT_EQ(asked.size(), 3) << asked.join(QStringLiteral("; ")).toStdString();
-        EXPECT_TRUE(asked.last().startsWith(QStringLiteral("The VMT table has been modified")))
-            << asked.last().toStdString();
+        EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
         EXPECT_EQ(Rows(frame), device) << "the window shows the device's table";
         EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("no"));
@@ -818,6 +902,8 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableE2ETest, ::testing::ValuesIn(DeclineCases()), DeclineCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoSentTableE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
 
