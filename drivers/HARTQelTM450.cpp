@@ -503,6 +503,11 @@ void THART_QelTM450::DropUnsentTable()
     FVMTTable->TakePairsOf(*FVMTAtDevice);
 }
 
+bool THART_QelTM450::TableDiffersFromDevice() const
+{
+    return !FVMTTable->HoldsPairsOf(*FVMTAtDevice);
+}
+
 bool THART_QelTM450::IsUnitSettingParameter(Integer aNumber)
 {
     return aNumber == 0 || aNumber == 1 || aNumber == 2 || aNumber == 3 || aNumber == TM450CurrentOutputModeParameter;

@@ -131,6 +131,8 @@ public:
     // The table goes back to the device's as its answers last reported it (no point where it was never read): the
     // user dropped the edits the table holds.
     void DropUnsentTable();
+    // Whether the table holds other pairs than the device's as its answers last reported them: an edit not sent.
+    bool TableDiffersFromDevice() const;
     bool VMTTableEnabled() const { return FVMTTableEnabled; }
     TOscilloscopeDataHolderForOrvix* OscilloscopeORVIX() const { return FOscilloscopeORVIXField; }
     TAdditionalTransmitterStatusAndErrorTM450* TM450Status() const;

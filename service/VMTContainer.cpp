@@ -863,6 +863,20 @@ void TVMTHolder::TakePairsOf(const TVMTHolder& Source)
     EndUpdate();
 }
 
+bool TVMTHolder::HoldsPairsOf(const TVMTHolder& Source) const
+{
+    if (GetTableSize() != Source.GetTableSize())
+        return false;
+    for (int i = 0; i < GetTableSize(); ++i) {
+        const TVMTItem* mine = GetItem(i);
+        const TVMTItem* theirs = Source.GetItem(i);
+        if (mine->ValueOkValid() != theirs->ValueOkValid() || mine->InputValue() != theirs->InputValue()
+            || mine->OutputValue() != theirs->OutputValue())
+            return false;
+    }
+    return true;
+}
+
 bool TVMTHolder::TableCheckIsOk(VMTContainer::TTableCheckError& aTableError, bool SelectFirstWrongItem)
 {
     using namespace VMTContainer;

@@ -282,6 +282,8 @@ public:
     // and stamped now; Valid, and the units of a table left empty. The limit, the selection, the unit-follow flag
     // and the time stamps of what did not change stay.
     void TakePairsOf(const TVMTHolder& Source);
+    // Whether the table holds Source's pairs: as many, each with the same values and validity.
+    bool HoldsPairsOf(const TVMTHolder& Source) const;
 
     // Registering twice keeps one entry.
     void RegisterLink(TVMTHolderEventsLink* aLink) { FEventLinks.Register(aLink); }

@@ -333,8 +333,11 @@ TEST_F(VMTHolderTest, TakingPairsReportsAndStampsOnlyWhatDiffers)
     Heard.clear();
 
     now = 45001;
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
     Table->TakePairsOf(*source);
     EXPECT_EQ(Pairs(), (QStringList{"1/10", "2/20", "-"}));
+    EXPECT_TRUE(Table->HoldsPairsOf(*source));
+    EXPECT_TRUE(source->HoldsPairsOf(*Table));
     EXPECT_EQ(Table->GetItem(1)->NoIndex(), 2);
     EXPECT_EQ(Table->GetItem(1)->Status(), QStringLiteral("OK!"));
     EXPECT_TRUE(Table->Valid());
@@ -343,10 +346,18 @@ TEST_F(VMTHolderTest, TakingPairsReportsAndStampsOnlyWhatDiffers)
     EXPECT_EQ(Table->LastValuesChanged(), 45001);
     EXPECT_EQ(Heard, (QStringList{QStringLiteral("begin"), QStringLiteral("changed"), QStringLiteral("end")}));
 
+    // A pair's validity, or a value, differs.
+    Table->GetItem(2)->SetValueOkValid(true);
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
+    Table->TakePairsOf(*source);
+    Table->GetItem(1)->SetOutputValue(21);
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
+
     // Within the table's limit.
     Table->SetTableMaxSize(2);
     Table->TakePairsOf(*source);
     EXPECT_EQ(Pairs(), (QStringList{"1/10", "2/20"}));
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
     // An empty source empties the table and gives it the source's units.
     auto empty = CreateOwned<TVMTHolder>(nullptr);
     empty->SetInputAndOutputDimUnit(QStringLiteral("mm"), 49, QStringLiteral("m3"), 43);
