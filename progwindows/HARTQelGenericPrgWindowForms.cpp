@@ -1250,8 +1250,8 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         }
     }
     if (code == VMTCheck_NotFilled) {
-        // An edited table left empty is dropped from the write.
-        FVMT_ItemSettingsChanged = false;
+        // An edited table left empty is dropped from the write: the device keeps its table, which is shown again.
+        DropDeclinedVMT();
         return true;
     }
     const TModalResult answer = MessageDlg(

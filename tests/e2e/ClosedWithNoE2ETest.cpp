@@ -777,8 +777,8 @@ enum TDecline {
     dc_NotSent,
     // A row edited out of order, ignored ("Ignore" in the windows whose message offers only that, else "No").
     dc_WronglyFilled,
-    // Every row deleted, the device's table kept ("No"). Only the TM450's window asks; the others drop an emptied
-    // table from the write.
+    // Every row deleted, the device's table kept ("No" in the TM450's window; the others keep the device's table
+    // without a question, as no device of theirs holds an empty table).
     dc_Emptied,
 };
 
@@ -810,8 +810,7 @@ std::vector<TDeclineCase> DeclineCases()
     for (const TFamily& family : TableFamilies()) {
         cases.push_back({family, dc_NotSent, "NotSent"});
         cases.push_back({family, dc_WronglyFilled, "WronglyFilled"});
-        if (IsTM450(family))
-            cases.push_back({family, dc_Emptied, "Emptied"});
+        cases.push_back({family, dc_Emptied, "Emptied"});
     }
     return cases;
 }
@@ -865,20 +864,23 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
             break;
         case dc_Emptied:
             EditTable(frame, te_AllRows);
-            question = QStringLiteral("The table has been modified, is empty!");
+            if (tm450)
+                question = QStringLiteral("The table has been modified, is empty!");
             break;
         }
         Dialogs.Clear();
         ClearCommandLogs();
         Dialogs.AnswerMessage(mrYes); // the closing question
         Dialogs.AnswerMessage(mrYes); // the write's
-        Dialogs.AnswerMessage(decline);
+        if (!question.isEmpty())
+            Dialogs.AnswerMessage(decline);
         EXPECT_FALSE(Form_->CloseQuery());
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
         const QStringList asked = Dialogs.MessageTexts();
-        ASSERT_EQ(asked.size(), 3) << asked.join(QStringLiteral("; ")).toStdString();
-        EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
+        ASSERT_EQ(asked.size(), question.isEmpty() ? 2 : 3) << asked.join(QStringLiteral("; ")).toStdString();
+        if (!question.isEmpty())
+            EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
         EXPECT_EQ(Rows(frame), device) << "the window shows the device's table";
         EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("no"));
