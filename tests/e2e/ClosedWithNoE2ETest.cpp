@@ -636,12 +636,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartFamily({"tm450", 0x000451}, [this] { SetDeviceTable(DeviceTable); }));
     }
-    TPairs DevicePoints()
-    {
-        TPairs points;
-        WithSims([&] { points = dynamic_cast<TSimTM450Device*>(Sim)->Points(); });
-        return points;
-    }
     Byte DeviceLengthUnit()
     {
         Byte unit = 0;
@@ -986,7 +980,7 @@ TEST_F(ClosedWithNoTM450TableE2ETest, ATableEditDroppedAfterANewLengthUnitWasSen
     });
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
-    const TPairs device = DevicePoints();
+    const TPairs device = DevicePairs();
     ASSERT_EQ(PairsText(device), QStringLiteral("100/10 200/20 300/30"));
     EXPECT_EQ(PairsText(DriverTable()), PairsText(device)) << "the device's table";
 }
