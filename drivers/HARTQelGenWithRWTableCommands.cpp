@@ -346,25 +346,28 @@ bool THART_QelGenWithRWTableCmds::DecodeVMTTablePage()
         return false;
     const Byte* d = InboundData() + PageHeadSize;
     const int page = FLastTableRWPageIndex;
-    FVMTTable->BeginUpdate();
-    FVMTTable->SetTableSize(d[0]);
     if (page == 0)
         FPossibleTablePageCount = (d[0] + PairsPerPage - 1) / PairsPerPage;
-    FVMTTable->SetValidState(true);
-    FVMTTable->SetInputAndOutputDimUnit(GetDim(d[1]), d[1], GetDim(d[2]), d[2]);
-    for (int k = 0; k < PairsPerPage; ++k) {
-        TVMTItem* pair = FVMTTable->GetItem(page * PairsPerPage + k);
-        if (!pair)
-            break;
-        const Byte* values = d + 3 + k * 8;
-        pair->BeginUpdate();
-        pair->SetStatus(FHARTErrorStr);
-        pair->SetInputValue(SwapFloat(values));
-        pair->SetOutputValue(SwapFloat(values + 4));
-        pair->SetValueOkValid(true);
-        pair->EndUpdate();
+    // The table, and the device's table as its answers report it.
+    for (TVMTHolder* table : {FVMTTable, FVMTAtDevice}) {
+        table->BeginUpdate();
+        table->SetTableSize(d[0]);
+        table->SetValidState(true);
+        table->SetInputAndOutputDimUnit(GetDim(d[1]), d[1], GetDim(d[2]), d[2]);
+        for (int k = 0; k < PairsPerPage; ++k) {
+            TVMTItem* pair = table->GetItem(page * PairsPerPage + k);
+            if (!pair)
+                break;
+            const Byte* values = d + 3 + k * 8;
+            pair->BeginUpdate();
+            pair->SetStatus(FHARTErrorStr);
+            pair->SetInputValue(SwapFloat(values));
+            pair->SetOutputValue(SwapFloat(values + 4));
+            pair->SetValueOkValid(true);
+            pair->EndUpdate();
+        }
+        table->EndUpdate();
     }
-    FVMTTable->EndUpdate();
     return true;
 }
 

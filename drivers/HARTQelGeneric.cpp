@@ -39,6 +39,7 @@ Single THART_QelGeneric::ToWireSingle(double aValue)
 THART_QelGeneric::~THART_QelGeneric()
 {
     FreeAndNil(FVMTTable);
+    FreeAndNil(FVMTAtDevice);
     FreeAndNil(FPollingParameterHolder);
 }
 
@@ -52,6 +53,10 @@ void THART_QelGeneric::AfterConstruction()
     FVMTTable->SetTableMaxSize(32);
     FVMTTable->SetTableSize(0);
     FVMTTable->SetInputAndOutputDimUnit(QStringLiteral("m"), 0, QStringLiteral("m3"), 0);
+    FVMTAtDevice = Create<TVMTHolder>(this);
+    FVMTAtDevice->Assign(FVMTTable);
+    // It holds what the device reported, whatever the table takes.
+    FVMTAtDevice->SetTableMaxSize(-1);
     FUserRemoteModeSettings = {tRemMEnT_NormalMode};
     FPollingParameterHolder = Create<TPollingParameterHolder>(this);
     FEnabledReadPollingParametersAtPolling = true;
@@ -65,6 +70,10 @@ void THART_QelGeneric::Init()
     FParamReadInCycle.fill(false);
     if (FVMTTable)
         FVMTTable->DelAllItems();
+    if (FVMTAtDevice) {
+        FVMTAtDevice->DelAllItems();
+        FVMTAtDevice->SetValidState(false);
+    }
     FPassword = 0;
     FNewPassword = 0;
     FFactoryResetPsw = 0;
@@ -699,20 +708,34 @@ bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)
     if (!aWrite)
         FVMTTable->SetTableSize(d[4]);
     FVMTTable->SetValidState(true);
+    const auto take = [&](TVMTItem* aPair) {
+        aPair->BeginUpdate();
+        aPair->SetStatus(FHARTErrorStr);
+        aPair->SetInputDimUnit(GetDim(d[6]), d[6]);
+        aPair->SetInputValue(SwapFloat(d + 7));
+        aPair->SetOutputDimUnit(GetDim(d[11]), d[11]);
+        aPair->SetOutputValue(SwapFloat(d + 12));
+        aPair->SetValueOkValid(true);
+        aPair->EndUpdate();
+    };
     // A closing-pair answer (an index behind the table) finds no pair and changes none.
     TVMTItem* pair = FLastRDWRIndex == 0 ? nullptr : FVMTTable->GetItem(FLastRDWRIndex - 1);
-    if (pair && (!aWrite || FVMTTable->GetTableSize() >= d[4])) {
-        pair->BeginUpdate();
-        pair->SetStatus(FHARTErrorStr);
-        pair->SetInputDimUnit(GetDim(d[6]), d[6]);
-        pair->SetInputValue(SwapFloat(d + 7));
-        pair->SetOutputDimUnit(GetDim(d[11]), d[11]);
-        pair->SetOutputValue(SwapFloat(d + 12));
-        pair->SetValueOkValid(true);
-        pair->EndUpdate();
-    }
+    if (pair && (!aWrite || FVMTTable->GetTableSize() >= d[4]))
+        take(pair);
+    // The device's table: the size it answers with, a write's too, and the pair it answered for.
+    FVMTAtDevice->BeginUpdate();
+    FVMTAtDevice->SetTableSize(d[4]);
+    FVMTAtDevice->SetValidState(true);
+    if (TVMTItem* held = FLastRDWRIndex == 0 ? nullptr : FVMTAtDevice->GetItem(FLastRDWRIndex - 1))
+        take(held);
+    FVMTAtDevice->EndUpdate();
     DoChange();
     return true;
+}
+
+void THART_QelGeneric::DropUnsentTable()
+{
+    FVMTTable->TakePairsOf(*FVMTAtDevice);
 }
 
 bool THART_QelGeneric::Process_RDVMTPAIR()

@@ -102,6 +102,9 @@ public:
     THART_QelGenericMeasBlock* GetMeasBlock() const;
     const THART_ERRSTAT& ErrStat() const { return FErrStat; }
     TVMTHolder* VMT_Table() const { return FVMTTable; }
+    // The table goes back to the device's as its answers last reported it (no pair where it was never read): the
+    // user dropped the edits the table holds.
+    void DropUnsentTable();
     TPollingParameterHolder* PollingParameterHolder() const { return FPollingParameterHolder; }
     bool EnabledReadPollingParametersAtPolling() const { return FEnabledReadPollingParametersAtPolling; }
     void SetEnabledReadPollingParametersAtPolling(bool Value) { FEnabledReadPollingParametersAtPolling = Value; }
@@ -389,6 +392,9 @@ protected:
     THART_QelGenericParamItems FParamTable{};
     std::array<bool, QelGenericParamCount> FParamReadInCycle{};
     TVMTHolder* FVMTTable = nullptr;
+    // The table as the device's answers to the table's reads and writes reported it: its size and each pair
+    // answered. The edits of FVMTTable never reach it.
+    TVMTHolder* FVMTAtDevice = nullptr;
     Word FFactoryResetPsw = 0;
     Byte FFactoryResetMode = 0;
     Integer FFactoryReset_SecurityLevel = -1;

@@ -44,6 +44,8 @@ void THART_QelTM450::AfterConstruction()
     FVMTTable->SetTableMaxSize(VMTMaxPoints);
     FVMTTable->SetTableSize(0);
     FVMTTable->SetInputAndOutputDimUnit(QStringLiteral("mm"), 49, QStringLiteral("m3"), 43);
+    FVMTAtDevice = Create<TVMTHolder>(this);
+    FVMTAtDevice->Assign(FVMTTable);
     THART_Generic::AfterConstruction();
     FDeviceIdentificationData->SetFactoryID(ManufacturerCode);
     FDeviceIdentificationData->SetTypeID(DeviceTypeCode);
@@ -58,6 +60,10 @@ void THART_QelTM450::Init()
     FLaddress.Clear();
     if (FVMTTable)
         FVMTTable->DelAllItems();
+    if (FVMTAtDevice) {
+        FVMTAtDevice->DelAllItems();
+        FVMTAtDevice->SetValidState(false);
+    }
     if (TParameterItems* params = Params()) {
         params->AllValuesChangedOKAndClearCheckedState();
         params->ClearAll_DownloadUploadCheckedState();
@@ -498,6 +504,18 @@ void THART_QelTM450::ScaleTableLengths(double aFactor, bool aBack)
     for (int i = 0; i < table->TableSize(); ++i)
         table->Items(i)->SetInputValue(Scaled(table->Items(i)->InputValue(), aFactor, aBack));
     table->EndUpdate();
+}
+
+void THART_QelTM450::DropUnsentTable()
+{
+    // Its levels are in the device's length unit, which the list's lengths are in again once their edits went (the
+    // window reads the table again after it wrote a new unit, into which the device converts its table).
+    FVMTTable->TakePairsOf(*FVMTAtDevice);
+}
+
+bool THART_QelTM450::TableDiffersFromDevice() const
+{
+    return !FVMTTable->HoldsPairsOf(*FVMTAtDevice);
 }
 
 bool THART_QelTM450::IsUnitSettingParameter(Integer aNumber)
@@ -1154,20 +1172,26 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
     case 141: {
         if (!need(9))
             return false;
+        const auto take = [&](TVMTHolder* aTable, TVMTItem* aPoint) {
+            aTable->SetValidState(true);
+            aPoint->BeginUpdate();
+            aPoint->SetStatus(FHARTErrorStr);
+            aPoint->SetInputDimUnit(GetDim(ffUnitsCode_Hossz), ffUnitsCode_Hossz);
+            aPoint->SetOutputDimUnit(GetDim(ffUnitsCode_Terfogat), ffUnitsCode_Terfogat);
+            aPoint->SetInputValue(SwapFloat(d + 1));
+            aPoint->SetOutputValue(SwapFloat(d + 5));
+            aPoint->SetValueOkValid(true);
+            aPoint->EndUpdate();
+        };
         // A point read while the user's table waits to be sent leaves the table; the table's write (141) is
         // the table.
-        TVMTItem* point = aCmd == 140 && KeepsUnsentTable() ? nullptr : FVMTTable->GetItem(d[0]);
-        if (point) {
-            FVMTTable->SetValidState(true);
-            point->BeginUpdate();
-            point->SetStatus(FHARTErrorStr);
-            point->SetInputDimUnit(GetDim(ffUnitsCode_Hossz), ffUnitsCode_Hossz);
-            point->SetOutputDimUnit(GetDim(ffUnitsCode_Terfogat), ffUnitsCode_Terfogat);
-            point->SetInputValue(SwapFloat(d + 1));
-            point->SetOutputValue(SwapFloat(d + 5));
-            point->SetValueOkValid(true);
-            point->EndUpdate();
-        }
+        if (TVMTItem* point = aCmd == 140 && KeepsUnsentTable() ? nullptr : FVMTTable->GetItem(d[0]))
+            take(FVMTTable, point);
+        // The device's table takes every answer; a point written behind it makes it that long.
+        if (aCmd == 141 && d[0] >= FVMTAtDevice->GetTableSize() && d[0] < VMTMaxPoints)
+            FVMTAtDevice->SetTableSize(d[0] + 1);
+        if (TVMTItem* held = FVMTAtDevice->GetItem(d[0]))
+            take(FVMTAtDevice, held);
         break;
     }
     case 142:
@@ -1176,6 +1200,9 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             return false;
         if (aCmd == 143 || !KeepsUnsentTable())
             DecodeVolumeTableSize(d[0]);
+        // The device's table, as many points as the table takes.
+        FVMTAtDevice->SetTableSize(std::min(Integer(d[0]), Integer(VMTMaxPoints)));
+        FVMTAtDevice->SetValidState(true);
         break;
     case 148:
         if (!need(5))

@@ -128,6 +128,11 @@ public:
     TParameterHolder* ParameterData() const { return FParamTable; }
     void SetParameterData(TParameterHolder* Value) { FParamTable = Value; }
     TVMTHolder* VMT_Table() const { return FVMTTable; }
+    // The table goes back to the device's as its answers last reported it (no point where it was never read): the
+    // user dropped the edits the table holds.
+    void DropUnsentTable();
+    // Whether the table holds other pairs than the device's as its answers last reported them: an edit not sent.
+    bool TableDiffersFromDevice() const;
     bool VMTTableEnabled() const { return FVMTTableEnabled; }
     TOscilloscopeDataHolderForOrvix* OscilloscopeORVIX() const { return FOscilloscopeORVIXField; }
     TAdditionalTransmitterStatusAndErrorTM450* TM450Status() const;
@@ -401,6 +406,9 @@ private:
     bool FServicePasswordOK = true;
     QString FCostumerPassword;
     TVMTHolder* FVMTTable = nullptr;
+    // The table as the device's answers to the table's reads and writes reported it: its point count and each
+    // point answered, the levels in the device's length unit. The edits of FVMTTable never reach it.
+    TVMTHolder* FVMTAtDevice = nullptr;
     bool FVMTTableEnabled = false;
     // The point count of the last volume-table answer as the device gave it, and the table size then; a
     // table write does not shrink the device's table to a size the device never confirmed.

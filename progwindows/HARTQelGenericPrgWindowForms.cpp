@@ -290,6 +290,9 @@ void THARTQelGenericPrgWForm::DropUnsentEdits()
     DropParameterEdits();
     FTickedBeforeEdit.clear();
     FParameterItemChanged = false;
+    if (THART_QelGeneric* driver = QelDriver())
+        driver->DropUnsentTable();
+    FVMT_ItemSettingsChanged = false;
 }
 
 void THARTQelGenericPrgWForm::KeepUnsentEditsMarked()
@@ -1294,8 +1297,7 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
             }
             return true;
         case mrNo:
-            FVMT_ItemSettingsChanged = false;
-            RefreshSettingsChangedState();
+            DropDeclinedVMT();
             return true;
         default:
             // Cancel stops the whole write here: nothing of it may go out.
@@ -1303,8 +1305,8 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         }
     }
     if (code == VMTCheck_NotFilled) {
-        // An edited table left empty is dropped from the write.
-        FVMT_ItemSettingsChanged = false;
+        // An edited table left empty is dropped from the write: the device keeps its table, which is shown again.
+        DropDeclinedVMT();
         return true;
     }
     const TModalResult answer = MessageDlg(
@@ -1313,12 +1315,19 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
            "click the \"Ignore\" button. (The table values will be lost!)"),
         mtWarning, TMsgDlgButtons{mbOK, mbIgnore});
     if (answer == mrIgnore) {
-        FVMT_ItemSettingsChanged = false;
-        RefreshSettingsChangedState();
+        DropDeclinedVMT();
     } else {
         Result = false;
     }
     return true;
+}
+
+void THARTQelGenericPrgWForm::DropDeclinedVMT()
+{
+    if (THART_QelGeneric* driver = QelDriver())
+        driver->DropUnsentTable();
+    FVMT_ItemSettingsChanged = false;
+    RefreshSettingsChangedState();
 }
 
 bool THARTQelGenericPrgWForm::ConfirmVMTGet()

@@ -90,7 +90,7 @@ public:
     void LoadSettingsFromFile() override;
     void MentesGombClick() override;
     void WriteDeviceIDGombClick() override;
-    // The parameters' unsent edits go back to the device's values.
+    // The parameters' unsent edits go back to the device's values, the linearisation table to the device's.
     void DropUnsentEdits() override;
 
     // ---- operations
@@ -217,6 +217,9 @@ private:
     // The edited linearisation table's step of a write: checked, asked and added to the batch, or dropped.
     // False stops the write at once; Result false lets the other steps run and refuses the write after them.
     bool AddVMTToWrite(bool& Result);
+    // The edited table the user chose not to send goes, as at "No" to the closing question: the rows shown are the
+    // device's again, and nothing of it waits to be sent.
+    void DropDeclinedVMT();
     void SetVMTUnit(bool aInput, const QString& aUnitText, Byte aHARTUnitCode);
     bool BasicModeShown() const { return ProfileModeOn() && BasicAdvancedMode(); }
 

@@ -451,11 +451,13 @@ void THARTQelTM450PrgWForm::DropUnsentEdits()
     THART_QelTM450* driver = TM450Driver();
     const double shown = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     DropParameterEdits();
-    // A length unit chosen and not sent showed the lengths the device confirmed and the table's levels in it: they
-    // go back to the unit the device holds them in.
+    // A length unit chosen and not sent showed the lengths the device confirmed in it: they go back to the unit the
+    // device holds them in; the table then goes back to the device's, in that unit.
     const double held = driver ? driver->MillimetresPerListLengthUnit() : 0.0;
     if (driver && shown > 0 && held > 0)
         driver->ScaleListLengths(shown / held, true);
+    if (driver)
+        driver->DropUnsentTable();
 }
 
 void THARTQelTM450PrgWForm::MarkSettingsChanged()
@@ -955,7 +957,7 @@ bool THARTQelTM450PrgWForm::AskEmptiedTable(bool& TableClear)
     if (answer == mrYes)
         TableClear = true;
     else
-        ParameterTransferred(TableChangedParameter);
+        DropDeclinedTable();
     return true;
 }
 
@@ -972,7 +974,7 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
         if (answer == mrYes)
             TableWrite = true;
         else
-            ParameterTransferred(TableChangedParameter);
+            DropDeclinedTable();
         return true;
     }
     if (code == 255)
@@ -987,8 +989,23 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
         SelectVMTPage();
         return false;
     }
-    ParameterTransferred(TableChangedParameter);
+    DropDeclinedTable();
     return true;
+}
+
+void THARTQelTM450PrgWForm::DropDeclinedTable()
+{
+    ParameterTransferred(TableChangedParameter);
+    // The point count went along with the edit.
+    if (TParameterItem* size = Items() ? Items()->GetItemByPID(TableSizeParameter) : nullptr) {
+        size->SetChecked(false);
+        size->SetCheckedForDownloadUpload(false);
+        size->BackToLastOkValue();
+    }
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->DropUnsentTable();
+    // The table shown is the device's: no emptied one is left to ask about.
+    FVMT_Torolni_FileLoad = false;
 }
 
 bool THARTQelTM450PrgWForm::PrepareWrite()

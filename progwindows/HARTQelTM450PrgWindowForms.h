@@ -83,7 +83,8 @@ public:
     void UpdateDeviceAllFields() override;
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
-    // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values.
+    // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values,
+    // the level/volume table to the device's.
     void DropUnsentEdits() override;
     // Parameter files through the TM450 parameter editor.
     void SaveSettingsToFile() override;
@@ -257,6 +258,9 @@ private:
     // Step 4 of a write: the table was edited outside the volume modes. False stops the write.
     bool AskChangedTableNotInUse(bool& TableWrite, bool& TableClear);
     bool AskEmptiedTable(bool& TableClear);
+    // The edited table the user chose not to send goes, as at "No" to the closing question: the device's table is
+    // shown again, and nothing of it waits to be sent.
+    void DropDeclinedTable();
     // The table write of the linearisation page's Send, with the volume unit before it when it matters.
     void AddVMTWriteSteps(bool OnlySelected);
 

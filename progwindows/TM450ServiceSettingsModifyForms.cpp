@@ -1434,7 +1434,10 @@ bool TTM450ServiceSettingsModifyForm::CloseQuery()
 {
     if (FReadFirst || FFirstReadNotSuccessExitProgress)
         return TBaseCalWin::CloseQuery();
-    if (AnyParameterValueChanged()) {
+    // The volume table edited and not sent is such a setting too: it goes back to the device's table.
+    THART_QelTM450* driver = TM450Driver();
+    const bool table = driver && driver->TableDiffersFromDevice();
+    if (AnyParameterValueChanged() || table) {
         if (MessageDlg(tr("The device settings changed!\r\nAre you sure to exit without saving? All changed (unsaved) "
                           "settings will be ignored!"),
                        mtWarning, {mbYes, mbCancel}, 0, mbCancel)
@@ -1442,6 +1445,8 @@ bool TTM450ServiceSettingsModifyForm::CloseQuery()
             return false;
         if (TParameterItems* items = Items())
             items->ResetValueToLastOkValue();
+        if (table)
+            driver->DropUnsentTable();
     }
     return TBaseCalWin::CloseQuery();
 }

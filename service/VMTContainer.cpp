@@ -830,6 +830,53 @@ void TVMTHolder::Assign(TPersistent* Source)
     EndUpdate();
 }
 
+void TVMTHolder::TakePairsOf(const TVMTHolder& Source)
+{
+    if (&Source == this)
+        return;
+    BeginUpdate();
+    SetTableSize(TableMaxSize() >= 0 ? std::min(Source.GetTableSize(), TableMaxSize()) : Source.GetTableSize());
+    for (int i = 0; i < GetTableSize(); ++i) {
+        const TVMTItem* from = Source.GetItem(i);
+        TVMTItem* to = GetItem(i);
+        if (!from)
+            break;
+        to->BeginUpdate();
+        to->SetNoIndex(from->NoIndex());
+        to->SetInputDimUnit(from->InputDimStr(), from->InputDimCode());
+        to->SetOutputDimUnit(from->OutputDimStr(), from->OutputDimCode());
+        to->SetInputValue(from->InputValue());
+        to->SetOutputValue(from->OutputValue());
+        to->SetStatus(from->Status());
+        // After the values, which make a pair valid.
+        to->SetValueOkValid(from->ValueOkValid());
+        to->EndUpdate();
+    }
+    // An empty table keeps its units table-wide alone.
+    if (TableIsEmpty()) {
+        FInputDimStr = Source.InputDimStr();
+        FInputDimCode = Source.InputDimCode();
+        FOutputDimStr = Source.OutputDimStr();
+        FOutputDimCode = Source.OutputDimCode();
+    }
+    FValid = Source.FValid;
+    EndUpdate();
+}
+
+bool TVMTHolder::HoldsPairsOf(const TVMTHolder& Source) const
+{
+    if (GetTableSize() != Source.GetTableSize())
+        return false;
+    for (int i = 0; i < GetTableSize(); ++i) {
+        const TVMTItem* mine = GetItem(i);
+        const TVMTItem* theirs = Source.GetItem(i);
+        if (mine->ValueOkValid() != theirs->ValueOkValid() || mine->InputValue() != theirs->InputValue()
+            || mine->OutputValue() != theirs->OutputValue())
+            return false;
+    }
+    return true;
+}
+
 bool TVMTHolder::TableCheckIsOk(VMTContainer::TTableCheckError& aTableError, bool SelectFirstWrongItem)
 {
     using namespace VMTContainer;

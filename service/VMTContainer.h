@@ -277,6 +277,13 @@ public:
     // the time stamps, Valid and the unit-follow flag (the pairs are not switched). Anything else: the
     // assignment error.
     void Assign(TPersistent* Source) override;
+    // The pairs of Source by value, inside one update: the size (within the limit), then each pair's number,
+    // units, values, status and validity through the pair's own setters, so that only what differs is reported,
+    // and stamped now; Valid, and the units of a table left empty. The limit, the selection, the unit-follow flag
+    // and the time stamps of what did not change stay.
+    void TakePairsOf(const TVMTHolder& Source);
+    // Whether the table holds Source's pairs: as many, each with the same values and validity.
+    bool HoldsPairsOf(const TVMTHolder& Source) const;
 
     // Registering twice keeps one entry.
     void RegisterLink(TVMTHolderEventsLink* aLink) { FEventLinks.Register(aLink); }

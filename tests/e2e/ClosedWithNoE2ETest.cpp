@@ -5,22 +5,31 @@
 // parameter editor the device list saves and loads settings files with shows them; and the window opened again shows
 // on every page in both views what it showed at its first opening, with nothing to send, and closes without a
 // question. The generic windows of a HART 5 and a HART 7 device keep their edits in their fields alone: they stand
-// here so that a later change that keeps an edit beyond the window fails too.
+// here so that a later change that keeps an edit beyond the window fails too. The linearisation table has cases of
+// its own below.
+#include "FamilyWindowE2ETest.h"
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelGeneric.h"
 #include "drivers/HARTQelTM450.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
+#include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,6 +38,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <pugixml.hpp>
 
 #include <map>
 #include <set>
@@ -89,15 +100,19 @@ QString Differences(const TShown& Before, const TShown& After)
     return lines.join(QLatin1Char('\n'));
 }
 
-class ClosedWithNoE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamily>
+class TClosedWithNoFixture : public TFamilyNetworkE2ETest
 {
 protected:
-    void SetUp() override
+    // The family's device at address 1, detected; Prepare readies the simulated device before the detection.
+    void StartFamily(const TFamily& Family, const std::function<void()>& Prepare = {})
     {
+        Family_ = Family;
         TFamilyNetworkE2ETest::SetUp();
         RegisterGenericDevicePrgWindow();
-        Sim = AddDevice(QString::fromLatin1(GetParam().Name), 1, GetParam().DeviceId);
+        Sim = AddDevice(QString::fromLatin1(Family.Name), 1, Family.DeviceId);
         ASSERT_NE(Sim, nullptr);
+        if (Prepare)
+            Prepare();
         ASSERT_NO_FATAL_FAILURE(Start());
         if (!Generic())
             Net->Factory = CreateMakerFamilyDevice;
@@ -109,7 +124,7 @@ protected:
         UnRegisterDevWindowFactory(QStringLiteral("Generic_Device"));
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
-    bool Generic() const { return QLatin1String(GetParam().Name).startsWith(QLatin1String("hart")); }
+    bool Generic() const { return QLatin1String(Family_.Name).startsWith(QLatin1String("hart")); }
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
     THARTGenericProfilePrgWForm* Profile() const { return dynamic_cast<THARTGenericProfilePrgWForm*>(Window); }
     TSimState SimState()
@@ -288,11 +303,18 @@ protected:
         return QString::fromUtf8(file.readAll());
     }
 
+    TFamily Family_{};
     TSimHartDevice* Sim = nullptr;
     QPointer<TCustomForm> Form_;
     THARTGenericPrgWForm* Window = nullptr;
     TSweepDialogs Dialogs;
     bool Closed = false;
+};
+
+class ClosedWithNoE2ETest : public TClosedWithNoFixture, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam())); }
 };
 
 } // namespace
@@ -339,5 +361,628 @@ TEST_P(ClosedWithNoE2ETest, NoDropsTheEditsAndEveryViewShowsTheDevice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoE2ETest, ::testing::ValuesIn(Families), FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The linearisation table of every maker's window (the TM450's level/volume table among them): rows edited with the
+// table's own keys and pair dialog, Esc, "No". Nothing is written, and the table is the device's again wherever the
+// program shows or saves it: the device's table that every view and file of the device is made from, the settings
+// file the device list saves without a read (the TM450's carries the table), the window opened again whether or not
+// it reads the table when it opens, and a table file saved from it. Cancel and Yes have a case at the end.
+
+namespace {
+
+enum TTableEdit {
+    // The second row changed, a row added at the end and the first row deleted.
+    te_Rows,
+    // Every row deleted.
+    te_AllRows,
+    // Rows added to a table the window never read: only where the window does not read the table when it opens.
+    te_Unread,
+};
+
+struct TTableCase
+{
+    TFamily Family;
+    TTableEdit Edit;
+    const char* Name;
+};
+
+void PrintTo(const TTableCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family.Name << '_' << Case.Name;
+}
+
+std::string TableCaseName(const ::testing::TestParamInfo<TTableCase>& Info)
+{
+    return std::string(Info.param.Family.Name) + '_' + Info.param.Name;
+}
+
+// Every family with a table: the maker's (the generic HART windows have none).
+std::vector<TFamily> TableFamilies()
+{
+    std::vector<TFamily> families;
+    for (const TFamily& family : Families)
+        if (!QLatin1String(family.Name).startsWith(QLatin1String("hart")))
+            families.push_back(family);
+    return families;
+}
+
+// The LN330's, LP330's and TM450's windows read the table whenever they open; the others read it when the user
+// asks ("Get").
+bool ReadsTheTableAtOpening(const TFamily& Family)
+{
+    const QLatin1String name(Family.Name);
+    return name == QLatin1String("ln330") || name == QLatin1String("lp330") || name == QLatin1String("tm450");
+}
+
+// Every family with a table, each with every edit its window allows.
+std::vector<TTableCase> TableCases()
+{
+    std::vector<TTableCase> cases;
+    for (const TFamily& family : TableFamilies()) {
+        cases.push_back({family, te_Rows, "Rows"});
+        cases.push_back({family, te_AllRows, "AllRows"});
+        if (!ReadsTheTableAtOpening(family))
+            cases.push_back({family, te_Unread, "Unread"});
+    }
+    return cases;
+}
+
+using TPairs = std::vector<std::pair<Single, Single>>;
+
+// What the device holds from the start.
+const TPairs DeviceTable = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}};
+
+QString PairsText(const TPairs& Pairs)
+{
+    QStringList texts;
+    for (const auto& [input, output] : Pairs)
+        texts << QStringLiteral("%1/%2").arg(double(input)).arg(double(output));
+    return texts.join(QLatin1Char(' '));
+}
+
+class TTableFixture : public TClosedWithNoFixture
+{
+protected:
+    void SetDeviceTable(const TPairs& Pairs)
+    {
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim)) {
+                tm450->Points() = Pairs;
+                return;
+            }
+            auto* qel = dynamic_cast<TSimQelDevice*>(Sim);
+            ASSERT_NE(qel, nullptr);
+            qel->Linearisation().Pairs.clear();
+            for (const auto& [input, output] : Pairs)
+                qel->Linearisation().Pairs.push_back({input, output});
+        });
+    }
+    // The simulated device's table.
+    TPairs DevicePairs()
+    {
+        TPairs pairs;
+        WithSims([&] {
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim))
+                pairs = tm450->Points();
+            else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                for (const TSimQelPair& pair : qel->Linearisation().Pairs)
+                    pairs.emplace_back(pair.Input, pair.Output);
+        });
+        return pairs;
+    }
+    // The device object's table, which every view and file of the device is made from: its pairs that hold a value.
+    TPairs DriverTable()
+    {
+        const THART_Generic* driver = Device()->DeviceHARTEngine();
+        TVMTHolder* table = nullptr;
+        if (auto* tm450 = dynamic_cast<const THART_QelTM450*>(driver))
+            table = tm450->VMT_Table();
+        else if (auto* qel = dynamic_cast<const THART_QelGeneric*>(driver))
+            table = qel->VMT_Table();
+        EXPECT_NE(table, nullptr);
+        TPairs pairs;
+        for (int i = 0; table && i < table->GetTableSize(); ++i)
+            if (table->GetItem(i)->ValueOkValid())
+                pairs.emplace_back(table->GetItem(i)->InputValue(), table->GetItem(i)->OutputValue());
+        return pairs;
+    }
+
+    // The page of the window's table shown, as the user finds it in the navigation tree (in the other view where
+    // the first has none that takes edits); its frame.
+    TVMTList_Frame* ShowTable()
+    {
+        QToolButton* views = Profile() ? Profile()->ProfileModeSwitchButton() : nullptr;
+        const bool two = views && views->isVisible() && views->isEnabled();
+        for (int pass = 0; pass < (two ? 2 : 1); ++pass) {
+            if (pass > 0)
+                Click(views);
+            for (QTreeWidgetItem* node : Nodes()) {
+                Window->NavigationTree()->setCurrentItem(node);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                for (TVMTList_Frame* frame : Window->PageControl()->currentWidget()->findChildren<TVMTList_Frame*>())
+                    if (frame->isVisible() && frame->VMT_TableListView()->isEnabled())
+                        return frame;
+            }
+        }
+        return nullptr;
+    }
+    static QPushButton* Button(TVMTList_Frame* Frame, const char* Name)
+    {
+        auto* button = Frame->findChild<QPushButton*>(QString::fromLatin1(Name));
+        EXPECT_NE(button, nullptr) << Name;
+        return button;
+    }
+    // The list's window is the active one again (a pair dialog had it) and the list has the focus, as after the
+    // user's click into it.
+    static void FocusList(QTableWidget* List)
+    {
+        QApplication::setActiveWindow(List->window());
+        List->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    // A click on a row of the list, which gets the focus.
+    void ClickRow(QTableWidget* List, int Row)
+    {
+        FocusList(List);
+        const QRect cell = List->visualRect(List->model()->index(Row, TVMTList_Frame::colInput));
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+    // The next pair dialog gets the two values typed and OK clicked.
+    void AnswerPair(const QString& Source, const QString& Output)
+    {
+        Dialogs.AnswerModal([Source, Output](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr) << Form->ClassName().toStdString();
+            if (!dialog)
+                return mrCancel;
+            FamilyWindowE2E::TypeInto(dialog->SourceValueSpinEdit(), Source);
+            FamilyWindowE2E::TypeInto(dialog->OutputValueSpinEdit(), Output);
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+    }
+    void Key(QTableWidget* List, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        FocusList(List);
+        QTest::keyClick(List, Key, Modifiers);
+        QApplication::processEvents();
+    }
+    // The edit of the case made in the list as the user makes it; the rows it leaves.
+    QStringList EditTable(TVMTList_Frame* Frame, TTableEdit Edit)
+    {
+        QTableWidget* list = Frame->VMT_TableListView();
+        switch (Edit) {
+        case te_Rows:
+            ClickRow(list, 1);
+            AnswerPair(QStringLiteral("2.5"), QStringLiteral("25"));
+            Key(list, Qt::Key_Return);
+            AnswerPair(QStringLiteral("4"), QStringLiteral("40"));
+            Key(list, Qt::Key_Insert, Qt::ControlModifier);
+            ClickRow(list, 0);
+            Key(list, Qt::Key_Delete, Qt::ControlModifier);
+            break;
+        case te_AllRows:
+            ClickRow(list, 0);
+            Key(list, Qt::Key_A, Qt::ControlModifier);
+            Key(list, Qt::Key_Delete, Qt::ControlModifier);
+            break;
+        case te_Unread:
+            AnswerPair(QStringLiteral("1"), QStringLiteral("5"));
+            Key(list, Qt::Key_Insert, Qt::ControlModifier);
+            AnswerPair(QStringLiteral("2"), QStringLiteral("15"));
+            Key(list, Qt::Key_Insert, Qt::ControlModifier);
+            break;
+        }
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0) << "a pair dialog did not come";
+        return Rows(Frame);
+    }
+    // The rows the list shows: each pair's two values.
+    static QStringList Rows(TVMTList_Frame* Frame)
+    {
+        QTableWidget* list = Frame->VMT_TableListView();
+        QStringList rows;
+        for (int r = 0; r < list->rowCount(); ++r)
+            rows << list->item(r, TVMTList_Frame::colInput)->text() + QLatin1Char('/')
+                        + list->item(r, TVMTList_Frame::colOutput)->text();
+        return rows;
+    }
+    // The table file saved with the frame's "Save" as the user saves it: its pairs, as the file holds them.
+    TPairs SavedTableFile(TVMTList_Frame* Frame)
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("table.lin"));
+        QPushButton* save = Button(Frame, "VMT_MentesGomb");
+        EXPECT_TRUE(save && save->isEnabled());
+        if (!save || !save->isEnabled())
+            return {};
+        const int shown = int(Dialogs.Shown().size());
+        Dialogs.AnswerFile(name);
+        Dialogs.AnswerMessage(mrOk);
+        Click(save);
+        EXPECT_EQ(int(Dialogs.Shown().size()), shown + 2) << "the save dialog and the saved file's message";
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file(QFile::encodeName(name).constData())) << name.toStdString();
+        const pugi::xml_node root = doc.first_child();
+        const QString separator =
+            QString::fromUtf8(root.child("Header").child("LocalSettings").attribute("DecimalSeparator").as_string("."));
+        const auto number = [&](const pugi::xml_node& Item, const char* Attribute) {
+            return QString::fromUtf8(Item.attribute(Attribute).as_string())
+                .replace(separator, QStringLiteral("."))
+                .toFloat();
+        };
+        TPairs pairs;
+        for (const pugi::xml_node& item : root.child("VMT_Data").children("Item"))
+            pairs.emplace_back(number(item, "InputValue"), number(item, "OutputValue"));
+        return pairs;
+    }
+};
+
+class ClosedWithNoTableE2ETest : public TTableFixture, public ::testing::WithParamInterface<TTableCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, [this] { SetDeviceTable(DeviceTable); }));
+    }
+};
+
+class ClosedWithNoTM450TableE2ETest : public TTableFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily({"tm450", 0x000451}, [this] { SetDeviceTable(DeviceTable); }));
+    }
+    Byte DeviceLengthUnit()
+    {
+        Byte unit = 0;
+        WithSims([&] { unit = dynamic_cast<TSimTM450Device*>(Sim)->LengthUnit(); });
+        return unit;
+    }
+};
+
+} // namespace
+
+TEST_P(ClosedWithNoTableE2ETest, NoDropsTheTableEditsWhereverTheTableShows)
+{
+    const TTableEdit edit = GetParam().Edit;
+    const TSimState device = SimState();
+    TShown first;
+    TShown list;
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr) << "no page shows the table";
+        const bool readAtShow = ReadsTheTableAtOpening(GetParam().Family);
+        EXPECT_EQ(Rows(frame).size(), readAtShow ? DeviceTable.size() : 0u) << "the table shown at the opening";
+        // A window that does not read the table when it opens shows it once the user gets it from the device.
+        if (!readAtShow && edit != te_Unread)
+            Click(Button(frame, "VMT_LekerGomb"));
+        first = Views();
+        list = List();
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    const TPairs held = edit == te_Unread ? TPairs{} : DeviceTable;
+    ASSERT_EQ(PairsText(DriverTable()), PairsText(held));
+    const QString saved = SavedSettings();
+
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        const QStringList rows = EditTable(frame, edit);
+        const QStringList expected = edit == te_Rows      ? QStringList{"2.500/25.000", "3.000/30.000", "4.000/40.000"}
+                                     : edit == te_AllRows ? QStringList{}
+                                                          : QStringList{"1.000/5.000", "2.000/15.000"};
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("yes"));
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        CloseWithEsc();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(Dialogs.Asked.isEmpty()) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
+    EXPECT_EQ(SimState(), device);
+    EXPECT_EQ(PairsText(DriverTable()), PairsText(held)) << "the device's table";
+    const TShown listAfter = List();
+    EXPECT_EQ(listAfter, list) << Differences(list, listAfter).toStdString();
+    EXPECT_EQ(SavedSettings(), saved) << "the settings file saved from the device list";
+
+    // Opened again: the table and every other view as at the first opening, a table file saved from it holds the
+    // device's pairs, and closing asks nothing.
+    InWindow([&] {
+        const TShown again = Views();
+        EXPECT_EQ(again, first) << Differences(first, again).toStdString();
+        if (!held.empty()) {
+            TVMTList_Frame* frame = ShowTable();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(PairsText(SavedTableFile(frame)), PairsText(held)) << "the table file saved from the window";
+        }
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(SimState(), device);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoTableE2ETest, ::testing::ValuesIn(TableCases()), TableCaseName);
+
+// A table the window sent is the device's: rows edited after the send and dropped with "No" leave the table as it
+// was sent, in the device object and in the window opened again.
+class ClosedWithNoSentTableE2ETest : public TTableFixture, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam(), [this] { SetDeviceTable(DeviceTable); }));
+    }
+};
+
+TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTableAsSent)
+{
+    // Shorter than the device's: the device's table ends where the sent one does.
+    const TPairs sent = {{2.5F, 25.0F}, {3.0F, 30.0F}};
+    TShown shownSent;
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        if (frame->VMT_TableListView()->rowCount() == 0)
+            Click(Button(frame, "VMT_LekerGomb"));
+        EditTable(frame, te_Rows);
+        QTableWidget* list = frame->VMT_TableListView();
+        ClickRow(list, 2);
+        Key(list, Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(list->rowCount(), 2);
+        Click(Button(frame, "VMT_ElkuldGomb"));
+        ASSERT_EQ(PairsText(DevicePairs()), PairsText(sent)) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("no"));
+        EditTable(frame, te_AllRows);
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        CloseWithEsc();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
+    EXPECT_EQ(PairsText(DriverTable()), PairsText(sent)) << "the device's table";
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(PairsText(SavedTableFile(frame)), PairsText(sent)) << "the table file saved from the window";
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+}
+
+// Yes at the closing question, Yes to the write, and the table declined at the write's own question about it: the
+// rows are not sent, and they are dropped as at "No" to the closing question, not kept as the device's (the window,
+// the device object, the device's parameter list and the window opened again show the device's table), while the
+// window stays open with nothing left to send.
+namespace {
+
+enum TDecline {
+    // Rows edited and one added, not sent ("No").
+    dc_NotSent,
+    // A row edited out of order, ignored ("Ignore" in the windows whose message offers only that, else "No").
+    dc_WronglyFilled,
+    // Every row deleted, the device's table kept ("No" in the TM450's window; the others keep the device's table
+    // without a question, as no device of theirs holds an empty table).
+    dc_Emptied,
+};
+
+struct TDeclineCase
+{
+    TFamily Family;
+    TDecline Decline;
+    const char* Name;
+};
+
+void PrintTo(const TDeclineCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family.Name << '_' << Case.Name;
+}
+
+std::string DeclineCaseName(const ::testing::TestParamInfo<TDeclineCase>& Info)
+{
+    return std::string(Info.param.Family.Name) + '_' + Info.param.Name;
+}
+
+bool IsTM450(const TFamily& Family)
+{
+    return QLatin1String(Family.Name) == QLatin1String("tm450");
+}
+
+std::vector<TDeclineCase> DeclineCases()
+{
+    std::vector<TDeclineCase> cases;
+    for (const TFamily& family : TableFamilies()) {
+        cases.push_back({family, dc_NotSent, "NotSent"});
+        cases.push_back({family, dc_WronglyFilled, "WronglyFilled"});
+        cases.push_back({family, dc_Emptied, "Emptied"});
+    }
+    return cases;
+}
+
+class DeclinedTableE2ETest : public TTableFixture, public ::testing::WithParamInterface<TDeclineCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, [this] { SetDeviceTable(DeviceTable); }));
+    }
+};
+
+} // namespace
+
+TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
+{
+    const bool tm450 = IsTM450(GetParam().Family);
+    const QStringList device{"1.000/10.000", "2.000/20.000", "3.000/30.000"};
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        QTableWidget* rows = frame->VMT_TableListView();
+        if (rows->rowCount() == 0)
+            Click(Button(frame, "VMT_LekerGomb"));
+        const TShown list = List();
+        const TSimState state = SimState();
+        // The edit, and the first line of the table's question with the answer that declines it.
+        QString question;
+        TModalResult decline = mrNo;
+        switch (GetParam().Decline) {
+        case dc_NotSent:
+            EditTable(frame, te_Rows);
+            // One row more than the device's: the point count changes along.
+            AnswerPair(QStringLiteral("5"), QStringLiteral("50"));
+            Key(rows, Qt::Key_Insert, Qt::ControlModifier);
+            ASSERT_EQ(Rows(frame).size(), device.size() + 1);
+            question = tm450
+                           ? QStringLiteral("The VMT table has been modified, but not selected volume or ullage volume")
+                           : QStringLiteral("The VMT table has been modified, downloads the new values?");
+            break;
+        case dc_WronglyFilled:
+            ClickRow(rows, 1);
+            AnswerPair(QStringLiteral("0.5"), QStringLiteral("5"));
+            Key(rows, Qt::Key_Return);
+            ASSERT_EQ(Rows(frame).value(1), QStringLiteral("0.500/5.000"));
+            question = tm450 ? QStringLiteral("The table has been modified, but the filling is not correct!")
+                             : QStringLiteral("The Linearisation Table (VMT) has been modified, but the filling is not "
+                                              "correct!");
+            decline = tm450 ? mrNo : mrIgnore;
+            break;
+        case dc_Emptied:
+            EditTable(frame, te_AllRows);
+            if (tm450)
+                question = QStringLiteral("The table has been modified, is empty!");
+            break;
+        }
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrYes); // the closing question
+        Dialogs.AnswerMessage(mrYes); // the write's
+        if (!question.isEmpty())
+            Dialogs.AnswerMessage(decline);
+        EXPECT_FALSE(Form_->CloseQuery());
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        const QStringList asked = Dialogs.MessageTexts();
+        ASSERT_EQ(asked.size(), question.isEmpty() ? 2 : 3) << asked.join(QStringLiteral("; ")).toStdString();
+        if (!question.isEmpty())
+            EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
+        EXPECT_EQ(Rows(frame), device) << "the window shows the device's table";
+        EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("no"));
+        EXPECT_EQ(PairsText(DriverTable()), PairsText(DeviceTable)) << "the device's table";
+        EXPECT_EQ(SimState(), state);
+        const TShown listAfter = List();
+        EXPECT_EQ(listAfter, list) << Differences(list, listAfter).toStdString();
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        if (frame->VMT_TableListView()->rowCount() > 0)
+            EXPECT_EQ(Rows(frame), device);
+        EXPECT_EQ(PairsText(SavedTableFile(frame)), PairsText(DeviceTable)) << "the table file saved from the window";
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableE2ETest, ::testing::ValuesIn(DeclineCases()), DeclineCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoSentTableE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
+
+// The other two answers to the question: Cancel keeps the window with the edited rows and sends nothing; Yes then
+// writes them (the write's own questions answered Yes), the window closes once they are written, and the device's
+// table is the edited one wherever the program shows it.
+TEST_P(ClosedWithNoSentTableE2ETest, CancelKeepsTheEditedRowsAndYesSendsThem)
+{
+    const QStringList edited{"2.500/25.000", "3.000/30.000", "4.000/40.000"};
+    const TPairs sent = {{2.5F, 25.0F}, {3.0F, 30.0F}, {4.0F, 40.0F}};
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        if (frame->VMT_TableListView()->rowCount() == 0)
+            Click(Button(frame, "VMT_LekerGomb"));
+        ASSERT_EQ(EditTable(frame, te_Rows), edited);
+
+        // The question the window's modal loop puts when the user closes it.
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrCancel);
+        EXPECT_FALSE(Form_->CloseQuery());
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device at Cancel";
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
+        EXPECT_TRUE(Window->isVisible());
+        EXPECT_EQ(Rows(frame), edited) << "the window keeps the edit";
+        EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("yes"));
+
+        Dialogs.Clear();
+        Dialogs.Asked.clear();
+        Dialogs.AnswerMessage(mrYes);
+        Form_->CloseQuery();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts().value(0), CloseQuestion);
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(sent)) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
+        EXPECT_NE(Form_->ModalResult(), mrNone) << "the window closes once the rows are written";
+        Closed = true;
+    });
+    EXPECT_EQ(PairsText(DriverTable()), PairsText(sent)) << "the device's table";
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(PairsText(SavedTableFile(frame)), PairsText(sent)) << "the table file saved from the window";
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(PairsText(DevicePairs()), PairsText(sent));
+}
+
+// The TM450 converts its table's levels when a new length unit is written into it, and the window shows them
+// converted at once; a table edit dropped after such a write leaves the device's levels in the new unit, not the
+// numbers the table was read with.
+TEST_F(ClosedWithNoTM450TableE2ETest, ATableEditDroppedAfterANewLengthUnitWasSentLeavesTheDevicesLevels)
+{
+    InWindow([&] {
+        auto* unit = Window->findChild<QComboBox*>(QStringLiteral("EngineeringUnits_ComboBox"));
+        ASSERT_NE(unit, nullptr);
+        ShowPageOf(unit);
+        ASSERT_EQ(unit->itemText(unit->currentIndex() + 1), QStringLiteral("cm"));
+        QApplication::setActiveWindow(Window);
+        unit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(unit, Qt::Key_Down);
+        Dialogs.AnswerMessage(mrYes);
+        Click(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
+        ASSERT_EQ(DeviceLengthUnit(), 48) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(EditTable(frame, te_Rows), (QStringList{"2.500/25.000", "300.000/30.000", "4.000/40.000"}));
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        CloseWithEsc();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
+    const TPairs device = DevicePairs();
+    ASSERT_EQ(PairsText(device), QStringLiteral("100/10 200/20 300/30"));
+    EXPECT_EQ(PairsText(DriverTable()), PairsText(device)) << "the device's table";
+}
 
 } // namespace ClosedWithNoE2ETestFile

@@ -7,6 +7,7 @@
 // table's list reads and writes the device's table; a number typed into a field reaches the setting only
 // when taken, and one past the field's limits is refused. Pictures of the pages and of the measured values of
 // a silent device are written for a look.
+#include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
 
 #include "controls/MySpinEdit.h"
@@ -602,6 +603,172 @@ TEST_F(TM450ServiceWindowE2ETest, TheConfigurationTableListReadsAndWritesTheDevi
     list->MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->trigger();
     ASSERT_TRUE(WaitIdle());
     WithSims([&] { EXPECT_EQ(Sim->Points(), (std::vector<std::pair<Single, Single>>{{1.0F, 10.0F}, {2.0F, 25.0F}})); });
+}
+
+// The volume table edited and not sent is a changed setting when the window closes: Cancel keeps the window with the
+// edit, Yes ("All changed (unsaved) settings will be ignored!") closes it and the table is the device's again, in the
+// device object and in the window opened again; nothing reaches the device. Each way the page edits the table.
+TEST_F(TM450ServiceWindowE2ETest, AVolumeTableEditedAndNotSentIsAskedAboutAndDroppedAtClosing)
+{
+    using TPairs = std::vector<std::pair<Single, Single>>;
+    TPairs device;
+    WithSims([&] { device = Sim->Points(); });
+    ASSERT_FALSE(device.empty());
+    const auto shown = [&] {
+        TPairs pairs;
+        const TVMTHolder* table = Window->VMTListFrame()->VMT_Holders();
+        for (int i = 0; table && i < table->GetTableSize(); ++i)
+            if (table->GetItem(i)->ValueOkValid())
+                pairs.emplace_back(table->GetItem(i)->InputValue(), table->GetItem(i)->OutputValue());
+        return pairs;
+    };
+    struct TEdit
+    {
+        const char* Name;
+        std::function<void()> Make;
+    };
+    const TEdit edits[] = {
+        {"the second pair edited",
+         [&] {
+             // A click on its row, Enter, the values typed into the pair's dialog, Ok.
+             QTableWidget* rows = Window->VMTListFrame()->VMT_TableListView();
+             Dialogs.AnswerModal([](TCustomForm* Form) {
+                 auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+                 if (!dialog)
+                     return mrCancel;
+                 TNetworkE2ETest::TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("25"));
+                 QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+                 return mrNone;
+             });
+             QApplication::setActiveWindow(Window.get());
+             rows->setFocus(Qt::MouseFocusReason);
+             QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                               rows->visualRect(rows->model()->index(1, TVMTList_Frame::colInput)).center());
+             QApplication::processEvents();
+             QTest::keyClick(rows, Qt::Key_Return);
+             QApplication::processEvents();
+             EXPECT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog";
+         }},
+        {"the list cleared",
+         [&] {
+             for (QPushButton* button : Window->findChildren<QPushButton*>())
+                 if (button->text() == QStringLiteral("Clear VMT list"))
+                     QTest::mouseClick(button, Qt::LeftButton);
+         }},
+    };
+    for (const TEdit& edit : edits) {
+        SCOPED_TRACE(edit.Name);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ShowPageOf(Window->VMTListFrame());
+        QApplication::processEvents();
+        ASSERT_EQ(shown(), device);
+        edit.Make();
+        const TPairs edited = shown();
+        ASSERT_NE(edited, device);
+        ClearCommandLogs();
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrCancel);
+        Window->close();
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(QStringLiteral("The device settings changed!")));
+        EXPECT_TRUE(Window->isVisible());
+        EXPECT_EQ(shown(), edited) << "Cancel keeps the edit";
+
+        Dialogs.AnswerMessage(mrYes);
+        Window->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing reaches the device";
+        EXPECT_EQ(shown(), device) << "the device object's table";
+        Window.reset();
+
+        ASSERT_NO_FATAL_FAILURE(Open());
+        EXPECT_EQ(shown(), device) << "the window opened again";
+        Dialogs.Clear();
+        Window->close();
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "closing asks nothing";
+        Window.reset();
+        WithSims([&] { EXPECT_EQ(Sim->Points(), device); });
+    }
+}
+
+// A table edited in the programming window and not sent stays the programming window's while the service window is
+// open: the service window shows the device's table and closes without asking about an edit it did not make, and
+// the programming window holds the edit again afterwards, still to be sent.
+TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheServiceWindow)
+{
+    using TPairs = std::vector<std::pair<Single, Single>>;
+    const auto pairsOf = [](const TVMTHolder* Table) {
+        TPairs pairs;
+        for (int i = 0; Table && i < Table->GetTableSize(); ++i)
+            if (Table->GetItem(i)->ValueOkValid())
+                pairs.emplace_back(Table->GetItem(i)->InputValue(), Table->GetItem(i)->OutputValue());
+        return pairs;
+    };
+    TPairs device;
+    WithSims([&] { device = Sim->Points(); });
+    ASSERT_GE(device.size(), 2U);
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    ASSERT_NE(program, nullptr);
+    program->UpdateDeviceAllFields();
+    program->ClearSettingsChanged();
+    program->Show();
+    ASSERT_TRUE(WaitIdle());
+    program->SetUserSecurityLevel(127);
+    TVMT_Frame* frame = program->VMTFrame();
+    ShowPageOf(frame);
+    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(pairsOf(frame->VMT_Holders()), device);
+
+    // The second pair edited as the user edits it: a click on its row, Enter, the output typed, Ok.
+    QTableWidget* rows = frame->VMT_TableListView();
+    Dialogs.AnswerModal([](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        TNetworkE2ETest::TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("25"));
+        QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+        return mrNone;
+    });
+    QApplication::setActiveWindow(program.get());
+    rows->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(1, TVMTList_Frame::colInput)).center());
+    QApplication::processEvents();
+    QTest::keyClick(rows, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog";
+    const TPairs edited = pairsOf(frame->VMT_Holders());
+    ASSERT_NE(edited, device);
+    ASSERT_TRUE(program->IsSettingsChanged());
+
+    TPairs inService;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+        EXPECT_NE(service, nullptr);
+        if (!service)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
+        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        inService = pairsOf(service->VMTListFrame()->VMT_Holders());
+        return mrCancel;
+    });
+    ClearCommandLogs();
+    auto* modify = program->ServiceSettingsGroupBox()->findChild<QPushButton*>();
+    ASSERT_NE(modify, nullptr);
+    QTest::mouseClick(modify, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(inService, device) << "the service window shows the device's table";
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList()) << "the service window closes without a question";
+    EXPECT_EQ(pairsOf(frame->VMT_Holders()), edited) << "the programming window's edit is back";
+    EXPECT_TRUE(program->IsSettingsChanged());
+    WithSims([&] { EXPECT_EQ(Sim->Points(), device); });
 }
 
 // Epsilon r (0.8 to 99): the user types 25 over the old value. Nothing reaches the setting while the digits are

@@ -2,6 +2,7 @@
 // checks and the XML element.
 #include "service/VMTContainer.h"
 
+#include "platform/DateUtils.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
@@ -311,6 +312,60 @@ TEST_F(VMTHolderTest, AssignCopiesTheTableButNotTheSwitchOfThePairs)
     EXPECT_TRUE(copy->TableIsEmpty());
     auto pair = CreateOwned<TVMTItem>(nullptr);
     EXPECT_THROW(copy->Assign(pair.get()), EConvertError);
+}
+
+TEST_F(VMTHolderTest, TakingPairsReportsAndStampsOnlyWhatDiffers)
+{
+    TDateTime now = 45000;
+    const TScopedClock clock([&now] { return now; });
+    auto source = CreateOwned<TVMTHolder>(nullptr);
+    source->AddNewItem(1, 10, QStringLiteral("OK!"));
+    source->AddNewItem(2, 20, QStringLiteral("OK!"));
+    source->AddNewItem(3, 30, QStringLiteral("OK!"));
+    source->GetItem(2)->SetValueOkValid(false);
+    source->SetValidState(true);
+    // The same first pair, another second, one pair too many and one too few.
+    Table->AddNewItem(1, 10, QStringLiteral("OK!"));
+    Table->AddNewItem(2.5F, 25, QString());
+    Table->AddNewItem(4, 40, QString());
+    Table->AddNewItem(5, 50, QString());
+    Table->GetItem(1)->SetNoIndex(7);
+    Heard.clear();
+
+    now = 45001;
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
+    Table->TakePairsOf(*source);
+    EXPECT_EQ(Pairs(), (QStringList{"1/10", "2/20", "-"}));
+    EXPECT_TRUE(Table->HoldsPairsOf(*source));
+    EXPECT_TRUE(source->HoldsPairsOf(*Table));
+    EXPECT_EQ(Table->GetItem(1)->NoIndex(), 2);
+    EXPECT_EQ(Table->GetItem(1)->Status(), QStringLiteral("OK!"));
+    EXPECT_TRUE(Table->Valid());
+    EXPECT_EQ(Table->GetItem(0)->LastValueChangedTime(), 45000) << "no change, no stamp";
+    EXPECT_EQ(Table->GetItem(1)->LastValueChangedTime(), 45001);
+    EXPECT_EQ(Table->LastValuesChanged(), 45001);
+    EXPECT_EQ(Heard, (QStringList{QStringLiteral("begin"), QStringLiteral("changed"), QStringLiteral("end")}));
+
+    // A pair's validity, or a value, differs.
+    Table->GetItem(2)->SetValueOkValid(true);
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
+    Table->TakePairsOf(*source);
+    Table->GetItem(1)->SetOutputValue(21);
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
+
+    // Within the table's limit.
+    Table->SetTableMaxSize(2);
+    Table->TakePairsOf(*source);
+    EXPECT_EQ(Pairs(), (QStringList{"1/10", "2/20"}));
+    EXPECT_FALSE(Table->HoldsPairsOf(*source));
+    // An empty source empties the table and gives it the source's units.
+    auto empty = CreateOwned<TVMTHolder>(nullptr);
+    empty->SetInputAndOutputDimUnit(QStringLiteral("mm"), 49, QStringLiteral("m3"), 43);
+    Table->TakePairsOf(*empty);
+    EXPECT_TRUE(Table->TableIsEmpty());
+    EXPECT_EQ(Table->InputDimCode(), 49);
+    EXPECT_EQ(Table->OutputDimStr(), QStringLiteral("m3"));
+    EXPECT_FALSE(Table->Valid());
 }
 
 // The table's own check, one row per case: the pairs, the verdict, the error and the row of the pair it
