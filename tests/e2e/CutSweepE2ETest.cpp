@@ -24,10 +24,15 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/parameters_frameU.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "drivers/HARTQelY320.h"
+#include "controls/ParamListBoundControls.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "service/VMTContainer.h"
+#include "service/ui/BaseCalWinForms.h"
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "shell/HARTNetwork.h"
@@ -53,6 +58,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -100,6 +108,7 @@ struct TRun
     QStringList Faults;       // what the batch's own check of the window's lines found
     QStringList Messages;     // the boxes shown
     bool NothingStarted = false; // the act ended with its failure told before it had anything to write
+    std::set<QString> Edited; // what the user edited, where the batch's steps know it by the user's names
 };
 
 struct TSweepCase
@@ -136,6 +145,13 @@ struct TBatch
     // Offered by the network's window, not by the device's programming window.
     bool InNodeWindow = false;
     TUserName UserName;
+    // The window the batch is offered in, opened from the programming window once its read at show is over:
+    // Inside runs there (the batch's own steps). None: the programming window itself.
+    std::function<void(CutSweepE2ETest& Sweep, const std::function<void()>& Inside)> Within;
+    // The window the batch runs in is usable again (or gone). None: the programming window.
+    std::function<bool(CutSweepE2ETest& Sweep)> Usable;
+    // By the system's port name only one cut of it runs: the port pulled where the write is half done.
+    bool OneCutBySystemName = false;
 };
 
 std::set<QString> Difference(const std::set<QString>& A, const std::set<QString>& B)
@@ -316,10 +332,12 @@ public:
         // The batch's own steps, once the window it is offered in is up.
         const auto steps = [&] {
             QString why;
+            Edited.clear();
             if (!Batch.Prepare(*this, why)) {
                 run.Faults << QStringLiteral("nothing to write: ") + why;
                 return;
             }
+            run.Edited = Edited;
             const TSimState before = DeviceState();
             run.Before = before;
             Host->WithModelLocked([&] {
@@ -338,10 +356,10 @@ public:
                 CutAfter(Cut, Kind);
             Batch.Start(*this);
             run.Ended = WaitFor([&] {
-                const bool windowUsable = Batch.InNodeWindow
-                                              ? !Node->BatchForm()->isVisible()
-                                              : PrgWindow && PrgWindow->isEnabled()
-                                                    && !PrgWindow->DeviceHozzaferesForm()->isVisible();
+                const bool windowUsable = Batch.InNodeWindow ? !Node->BatchForm()->isVisible()
+                                          : Batch.Usable     ? Batch.Usable(*this)
+                                                             : PrgWindow && PrgWindow->isEnabled()
+                                                                   && !PrgWindow->DeviceHozzaferesForm()->isVisible();
                 return Quiet() && windowUsable && (Kind != ckPull || Host->Vanished());
             });
             WaitUntilSettled([&] { return Quiet(); });
@@ -358,26 +376,35 @@ public:
             if (Batch.InNodeWindow || PrgWindow)
                 Batch.Read(*this, run);
         };
-        if (Batch.InNodeWindow) {
-            steps();
-        } else {
-            Dialogs->AnswerModal([&](TCustomForm* Form) {
-                PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
-                if (!PrgWindow) {
-                    ADD_FAILURE() << "no programming window: " << Form->ClassName().toStdString();
-                    return mrCancel;
-                }
-                PrgWindow->resize(1000, 720);
-                EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
-                QApplication::processEvents();
-                steps();
-                return mrOk;
-            });
-            Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
-        }
+        InWindowOf(Batch, steps);
         run.Messages = Dialogs->Shown;
         StopWorld();
         return run;
+    }
+
+    // Inside run in the window the batch is offered in, opened as the user opens it.
+    void InWindowOf(const TBatch& Batch, const std::function<void()>& Inside)
+    {
+        if (Batch.InNodeWindow) {
+            Inside();
+            return;
+        }
+        Dialogs->AnswerModal([&](TCustomForm* Form) {
+            PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            if (!PrgWindow) {
+                ADD_FAILURE() << "no programming window: " << Form->ClassName().toStdString();
+                return mrCancel;
+            }
+            PrgWindow->resize(1000, 720);
+            EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
+            QApplication::processEvents();
+            if (Batch.Within)
+                Batch.Within(*this, Inside);
+            else
+                Inside();
+            return mrOk;
+        });
+        Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     }
 
     // Checks one cut against the whole run; the faults, each a line.
@@ -524,6 +551,75 @@ public:
         return takes;
     }
 
+    // ---- the service window
+
+    QPointer<TTM450ServiceSettingsModifyForm> Service;
+
+    // The service user's level in the programming window, raised as the user does: Ctrl+Shift+F10 in the
+    // Advanced view and the service password typed. The program's own password is none of the test's business: the
+    // dialog is given a known one.
+    bool RaiseToService(QString& Why)
+    {
+        auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(PrgWindow.data());
+        if (!window) {
+            Why = QStringLiteral("no window with user levels");
+            return false;
+        }
+        // The switch names the view it leads to.
+        if (QToolButton* view = window->ProfileModeSwitchButton(); view->isVisible() && view->text() == QLatin1String("Advanced"))
+            QTest::mouseClick(view, Qt::LeftButton);
+        Dialogs->AnswerModal([](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TUserSecurityLevelUnlockForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            TUserLevelDigests digests = dialog->Digests();
+            digests.ServiceEntry = UserLevelDigest(QStringLiteral("serv777"));
+            digests.ServiceNumber = UserLevelDigest(QStringLiteral("777"));
+            dialog->SetDigests(digests);
+            QTest::keyClicks(dialog->PasswordEdit(), QStringLiteral("serv777"));
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::keyClick(window, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+        // The test's key events leave Shift down after the click; a keyboard would not.
+        QTest::keyRelease(window, Qt::Key_Shift, Qt::NoModifier);
+        WaitFor([&] { return Quiet(); });
+        if (window->UserSecurityLevel() < UserLevelService) {
+            Why = QStringLiteral("the service level was not reached");
+            return false;
+        }
+        return true;
+    }
+
+    // The TM450's service window, opened as the user opens it: the service level, the "Special" page, "Modify
+    // Service Settings"; Inside runs once its first read is over.
+    void InServiceWindow(const std::function<void()>& Inside)
+    {
+        QString why;
+        if (!RaiseToService(why)) {
+            ADD_FAILURE() << why.toStdString();
+            return;
+        }
+        auto* modify = PrgWindow->findChild<QPushButton*>(QStringLiteral("ModifyServiceSettingsGomb"));
+        ASSERT_NE(modify, nullptr);
+        ShowPageOf(modify);
+        QApplication::processEvents();
+        ASSERT_TRUE(modify->isVisible() && modify->isEnabled());
+        Dialogs->AnswerModal([&](TCustomForm* Form) {
+            Service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+            if (!Service)
+                return mrCancel;
+            Service->resize(900, 720);
+            // Its first read starts once it shows.
+            EXPECT_TRUE(WaitFor([&] { return Service && (Service->FirstReadRunning() || Service->FirstReadFailedClose()); }));
+            EXPECT_TRUE(WaitFor([&] { return Quiet() && Service && !Service->FirstReadRunning() && Service->isEnabled(); }));
+            Inside();
+            return mrOk;
+        });
+        QTest::mouseClick(modify, Qt::LeftButton);
+        Service = nullptr;
+    }
+
     // ---- the world of one run
 
     std::unique_ptr<QTemporaryDir> RunDir;
@@ -541,6 +637,8 @@ public:
     std::shared_ptr<TManualIntervalTimer::TState> Rescan;
     std::atomic<bool> Cut{false};
     std::set<QString> Refused;
+    // What the user edited in this run, by the user's names, where the batch's steps know it.
+    std::set<QString> Edited;
     // The settings file a batch loads.
     QString SettingsFile;
 
@@ -575,11 +673,27 @@ public:
             faults << QStringLiteral("whole: ") + fault;
         if (record.Changed(Batch.UserName).empty())
             faults << QStringLiteral("whole: the batch wrote nothing the user knows");
+        // The device takes what the user edited, and nothing else of the user's.
+        if (!whole.Edited.empty() && record.Changed(Batch.UserName) != whole.Edited)
+            faults << QStringLiteral("whole: the device took %1, the user edited %2")
+                          .arg(Names(record.Changed(Batch.UserName)), Names(whole.Edited));
         // A device that falls silent is the same whatever the port's name: by path only.
         const std::vector<TCutKind> kinds =
             Case.Naming == pnPath ? std::vector<TCutKind>{ckSilence, ckPull} : std::vector<TCutKind>{ckPull};
+        std::vector<int> cuts;
+        for (int cut = 0; cut < record.Steps(); ++cut)
+            cuts.push_back(cut);
+        // One cut by the system's name, where it counts: the first at which part of the write is the device's.
+        if (Batch.OneCutBySystemName && Case.Naming == pnSystemName) {
+            const std::set<QString> changed = record.Changed(Batch.UserName);
+            const auto half = std::find_if(cuts.begin(), cuts.end(), [&](int Cut) {
+                const std::set<QString> missing = record.NotWrittenAt(Cut, Batch.UserName);
+                return !missing.empty() && missing != changed;
+            });
+            cuts = {half != cuts.end() ? *half : 0};
+        }
         for (TCutKind kind : kinds)
-            for (int cut = 0; cut < record.Steps(); ++cut) {
+            for (int cut : cuts) {
                 const TRun run = RunOnce(Batch, cut, kind);
                 const QStringList found = Check(Batch, record, cut, run);
                 std::cout << "  cut after " << cut << " (" << CutKindName(kind) << "): not written "
@@ -853,13 +967,21 @@ TBatch ThresholdSend()
 }
 
 // The TM450's settings by the window's names: its parameters, and those it keeps where the universal commands
-// reach them (P16 and P17 the range, P18 the damping, P19 the polling address).
+// reach them (P16 and P17 the range, P18 the damping, P19 the polling address) or apart (the optional unit's
+// name, the identification texts and the serial number).
 QString TM450Name(const QString& StateName)
 {
     static const std::map<QString, QString> universal{{QStringLiteral("Lower range value"), QStringLiteral("P16")},
                                                       {QStringLiteral("Upper range value"), QStringLiteral("P17")},
                                                       {QStringLiteral("Damping"), QStringLiteral("P18")},
-                                                      {QStringLiteral("Polling address"), QStringLiteral("P19")}};
+                                                      {QStringLiteral("Polling address"), QStringLiteral("P19")},
+                                                      {QStringLiteral("Optional unit"), QStringLiteral("P03")},
+                                                      {QStringLiteral("Identification 0"), QStringLiteral("P75")},
+                                                      {QStringLiteral("Identification 1"), QStringLiteral("P76")},
+                                                      {QStringLiteral("Identification 2"), QStringLiteral("P77")},
+                                                      {QStringLiteral("Identification 4"), QStringLiteral("P73")},
+                                                      {QStringLiteral("Identification 5"), QStringLiteral("P74")},
+                                                      {QStringLiteral("Serial number"), QStringLiteral("P72")}};
     const auto found = universal.find(StateName);
     return found != universal.end() ? found->second : ParameterName(StateName);
 }
@@ -880,6 +1002,172 @@ TBatch TM450Send()
         Run.Unsent = Sweep.MarkedParameters();
     };
     return batch;
+}
+
+// The parameter of the device's list a control of the service window is bound to, or -1.
+int ListParameterOf(const QWidget* Widget)
+{
+    if (const auto* spin = dynamic_cast<const TMySpinEditJedi*>(Widget))
+        return spin->ParameterIDNum();
+    if (const auto* combo = dynamic_cast<const TMyComboBox*>(Widget))
+        return combo->ParameterIDNum();
+    if (const auto* edit = dynamic_cast<const TMyEdit*>(Widget))
+        return edit->ParameterIDNum();
+    return -1;
+}
+
+// The name the windows give a parameter of the device's list.
+QString ListParameterName(int Number)
+{
+    return QStringLiteral("P%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
+// The fields of the service window's page that stand for parameters of the device's list and take a typed value;
+// on a page of pages, the first of each page, then the second of each, and so on (a few of them span the pages).
+std::vector<FieldSweep::TField> ServiceFieldsIn(QWidget* Page)
+{
+    std::vector<std::pair<int, FieldSweep::TField>> ranked;
+    std::map<QWidget*, int> perSubPage;
+    for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(Page)) {
+        if ((field.Kind != FieldSweep::fkNumber && field.Kind != FieldSweep::fkText) || ListParameterOf(field.Widget) < 0)
+            continue;
+        QWidget* subPage = Page;
+        for (QWidget* up = field.Widget; up && up != Page; up = up->parentWidget())
+            if (qobject_cast<QStackedWidget*>(up->parentWidget()))
+                subPage = up;
+        ranked.emplace_back(perSubPage[subPage]++, field);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::vector<FieldSweep::TField> fields;
+    for (const auto& [rank, field] : ranked)
+        fields.push_back(field);
+    return fields;
+}
+
+// The page's own "Apply", or nullptr.
+QPushButton* PageApplyOf(QWidget* Page)
+{
+    for (QPushButton* button : Page->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Apply"))
+            return button;
+    return nullptr;
+}
+
+// On each of the service window's pages of these object names, up to PerPage of its fields given a new value the
+// device takes, with key events, each on its page brought to the front; a parameter edited once is not edited
+// again. The parameters edited go to Sweep.Edited.
+bool EditServicePages(CutSweepE2ETest& Sweep, const QStringList& Pages, int PerPage, QString& Why)
+{
+    TTM450ServiceSettingsModifyForm* service = Sweep.Service;
+    if (!service) {
+        Why = QStringLiteral("no service window");
+        return false;
+    }
+    for (const QString& name : Pages) {
+        QWidget* page = service->findChild<QWidget*>(name);
+        if (!page) {
+            Why = QStringLiteral("no page ") + name;
+            return false;
+        }
+        int edited = 0;
+        for (const FieldSweep::TField& candidate : ServiceFieldsIn(page)) {
+            const int parameter = ListParameterOf(candidate.Widget);
+            const QString user = ListParameterName(parameter);
+            if (edited == PerPage || Sweep.Edited.count(user) || Sweep.Refused.count(user))
+                continue;
+            ShowPageOf(candidate.Widget);
+            QApplication::processEvents();
+            for (const FieldSweep::TField& field : FieldSweep::FieldsIn(page)) {
+                if (field.Widget != candidate.Widget)
+                    continue;
+                const bool number = field.Kind == FieldSweep::fkNumber;
+                FieldSweep::TEdit edit;
+                QString why;
+                if (!(FieldSweep::NewValue(field, 0, false, edit, why) && (!number || Sweep.DeviceTakes(parameter, edit.Number)))
+                    && !(FieldSweep::NewValue(field, 0, true, edit, why) && (!number || Sweep.DeviceTakes(parameter, edit.Number))))
+                    continue;
+                FieldSweep::Enter(field, edit);
+                Sweep.Edited.insert(user);
+                ++edited;
+            }
+        }
+        if (edited == 0) {
+            Why = QStringLiteral("nothing on page ") + name + QStringLiteral(" the device takes");
+            return false;
+        }
+    }
+    return true;
+}
+
+// A write of the service window: the fields of the pages edited, then Button pressed (on Page, else the window's).
+TBatch ServiceWrite(const QString& Name, const QStringList& Pages, int PerPage, const QString& Page, const QString& Button)
+{
+    TBatch batch;
+    batch.Name = Name;
+    batch.UserName = TM450Name;
+    batch.OneCutBySystemName = true;
+    batch.Within = [](CutSweepE2ETest& Sweep, const std::function<void()>& Inside) { Sweep.InServiceWindow(Inside); };
+    batch.Usable = [](CutSweepE2ETest& Sweep) {
+        return !Sweep.Service || (Sweep.Service->isEnabled() && !Sweep.Service->DeviceHozzaferesForm()->isVisible());
+    };
+    batch.Prepare = [Pages, PerPage](CutSweepE2ETest& Sweep, QString& Why) {
+        return EditServicePages(Sweep, Pages, PerPage, Why);
+    };
+    batch.Start = [Name, Page, Button](CutSweepE2ETest& Sweep) {
+        QPushButton* button = nullptr;
+        if (QWidget* page = Sweep.Service && !Page.isEmpty() ? Sweep.Service->findChild<QWidget*>(Page) : nullptr)
+            button = PageApplyOf(page);
+        else if (Sweep.Service && !Button.isEmpty())
+            button = Sweep.Service->findChild<QPushButton*>(Button);
+        ASSERT_TRUE(button) << Name.toStdString();
+        ShowPageOf(button);
+        QApplication::processEvents();
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << Name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    // The window tells a write cut short in a box of its own, after the loss's where the port went.
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        static const QRegularExpression list(QStringLiteral("The following parameters were not written: (.*)$"));
+        for (const QString& shown : Sweep.Dialogs->Shown) {
+            Run.Outcome = shown;
+            const QRegularExpressionMatch match = list.match(shown);
+            if (match.hasMatch())
+                for (const QString& name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+                    Run.Named.insert(name.trimmed());
+        }
+        Run.Unsent = Sweep.MarkedParameters();
+        if (Sweep.Service)
+            Run.DeviceStatus = Sweep.Service->StatusPanel(TBaseCalWin::spFree)->text();
+    };
+    return batch;
+}
+
+// The service window's writes, found in the window (opened once for it): the "Apply" of each of its pages with
+// fields of the device's parameters, three of the page's fields edited; and the window's own "Apply" of them all,
+// a field of each such page edited.
+std::vector<TBatch> ServiceWrites(CutSweepE2ETest& Sweep)
+{
+    QStringList pages;
+    std::vector<TBatch> batches;
+    Sweep.StartWorld();
+    if (::testing::Test::HasFatalFailure())
+        return batches;
+    const TBatch survey = ServiceWrite(QString(), {}, 0, QString(), QString());
+    Sweep.InWindowOf(survey, [&] {
+        auto* tabs = Sweep.Service ? Sweep.Service->findChild<QTabWidget*>(QStringLiteral("PageControl")) : nullptr;
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            QWidget* page = tabs->widget(i);
+            if (!PageApplyOf(page) || ServiceFieldsIn(page).empty())
+                continue;
+            pages << page->objectName();
+            batches.push_back(ServiceWrite(QStringLiteral("service page %1 Apply").arg(tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"))),
+                                           {page->objectName()}, 3, page->objectName(), QString()));
+        }
+    });
+    Sweep.StopWorld();
+    EXPECT_FALSE(pages.isEmpty()) << "the service window offers no page to write";
+    batches.push_back(ServiceWrite(QStringLiteral("service window Apply"), pages, 1, QString(), QStringLiteral("ApplyGomb")));
+    return batches;
 }
 
 // A settings file of the device's with three of its parameters, each a tenth above the value the device holds:
@@ -960,10 +1248,14 @@ TBatch SettingsFileLoad()
 }
 
 // The batches each family's window offers.
-std::vector<TBatch> BatchesOf(const QString& Family)
+std::vector<TBatch> BatchesOf(CutSweepE2ETest& Sweep, const QString& Family)
 {
-    if (Family == QLatin1String("tm450"))
-        return {TM450Send()};
+    if (Family == QLatin1String("tm450")) {
+        std::vector<TBatch> batches{TM450Send()};
+        for (TBatch batch : ServiceWrites(Sweep))
+            batches.push_back(batch);
+        return batches;
+    }
     // Every family's Send and table Send; the parts of a Send that the maker's windows share (the identity, the
     // table along), and the download of a settings file, in the window of each line of them (the Lx330's, the
     // Y320's).
@@ -991,7 +1283,7 @@ protected:
 TEST_P(CutSweepFamilyE2ETest, EveryWriteBatchCutAtEachStepLeavesWhatTheDeviceHoldsNamed)
 {
     const QString only = qEnvironmentVariable("TAROX_CUT_BATCH");
-    for (const TBatch& batch : BatchesOf(QString::fromLatin1(Case.Family)))
+    for (const TBatch& batch : BatchesOf(*this, QString::fromLatin1(Case.Family)))
         if (only.isEmpty() || batch.Name.contains(only))
             Sweep(batch);
 }
@@ -1027,7 +1319,7 @@ TEST_P(CutSweepKeptE2ETest, TheCutLeavesWhatTheDeviceHoldsNamed)
 {
     const TKeptCut& kept = GetParam();
     std::optional<TBatch> batch;
-    for (const TBatch& candidate : BatchesOf(QString::fromLatin1(kept.Family)))
+    for (const TBatch& candidate : BatchesOf(*this, QString::fromLatin1(kept.Family)))
         if (candidate.Name == QLatin1String(kept.Batch))
             batch = candidate;
     ASSERT_TRUE(batch) << kept.Batch;
@@ -1058,7 +1350,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The TM450's tank height written, the rest not: the outcome says not all was written.
         TKeptCut{"ATM450WriteCutAfterItsFirstRequest", "tm450", 0x000451, "Send", 1, ckPull},
         // The port pulled before the first request: the window's line names the edits not sent.
-        TKeptCut{"TheLineOfALostPortNamesTheEditsNotSent", "ln330", 0x000331, "Send", 0, ckPull}),
+        TKeptCut{"TheLineOfALostPortNamesTheEditsNotSent", "ln330", 0x000331, "Send", 0, ckPull},
+        // The service window's Operation page: P45 and P46 answered, P49 not. Only the edit not written is named
+        // (the probe and application types the page carries along unchanged were too), and the reference frequency
+        // calibration the page's request carries is written as the device holds it (it was cut to its last digit).
+        TKeptCut{"AServicePageNamesOnlyItsEditsNotWritten", "tm450", 0x000451, "service page Operation Apply", 1,
+                 ckSilence},
+        // The service window's Calibration page, the port pulled at its last request: P50 is named after the loss's
+        // box (only the loss was told).
+        TKeptCut{"AServicePageCutByALostPortNamesItsEditsNotWritten", "tm450", 0x000451, "service page Calibration Apply",
+                 6, ckPull},
+        // The service window's configuration write cut after the range: the unit codes the write derives from the
+        // units shown are no edits of the user's and stay unmarked (they stayed marked to be sent).
+        TKeptCut{"UnitCodesAServiceWriteDerivesAreNoEdits", "tm450", 0x000451,
+                 "service page Download / Upload Device Parameters & Settings Apply", 12, ckSilence}),
     [](const ::testing::TestParamInfo<TKeptCut>& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
