@@ -30,7 +30,9 @@
 #include "drivers/HARTQelY320.h"
 #include "controls/ParamListBoundControls.h"
 #include "controls/ThresholdSettingsListView.h"
+#include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "service/VMTContainer.h"
 #include "service/ui/BaseCalWinForms.h"
 #include "service/ui/VMTEditForms.h"
@@ -47,14 +49,17 @@
 #include "support/CutSweep.h"
 #include "support/FieldSweep.h"
 #include "support/ManualIntervalTimer.h"
+#include "support/MenuEntries.h"
 #include "support/TestSupport.h"
 #include "platform/DeviceChangeNotifier.h"
+#include "platform/ui/Charts.h"
 #include "transport/ComEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -109,6 +114,7 @@ struct TRun
     QStringList Messages;     // the boxes shown
     bool NothingStarted = false; // the act ended with its failure told before it had anything to write
     std::set<QString> Edited; // what the user edited, where the batch's steps know it by the user's names
+    std::set<QString> UnsentElsewhere; // of Unsent, what another window than the programming window shows
 };
 
 struct TSweepCase
@@ -436,9 +442,10 @@ public:
         if (!Batch.NoneWritten.isEmpty() && !none && Run.Outcome.startsWith(Batch.NoneWritten))
             faults << QStringLiteral("the outcome \"%1\" says nothing was written; the device keeps %2")
                           .arg(Run.Outcome, Names(Difference(changed, missing)));
-        if (!Run.Unsent.empty() && (Run.DeviceStatus == PortLostText() || Run.DeviceStatus == NotReadText()))
+        const std::set<QString> unsentShown = Difference(Run.Unsent, Run.UnsentElsewhere);
+        if (!unsentShown.empty() && (Run.DeviceStatus == PortLostText() || Run.DeviceStatus == NotReadText()))
             faults << QStringLiteral("the device status line \"%1\" covers the edits not sent: %2")
-                          .arg(Run.DeviceStatus, Names(Run.Unsent));
+                          .arg(Run.DeviceStatus, Names(unsentShown));
         return faults;
     }
 
@@ -879,6 +886,12 @@ TBatch FamilySendWithIdentity()
     return batch;
 }
 
+// The name the windows give a parameter of the device's list.
+QString ListParameterName(int Number)
+{
+    return QStringLiteral("P%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
 // The Y320 family's threshold settings: the user's name of them, the driver that keeps the window's.
 const QString ThresholdName = QStringLiteral("threshold settings");
 QString ThresholdOrParameterName(const QString& StateName)
@@ -886,9 +899,10 @@ QString ThresholdOrParameterName(const QString& StateName)
     return StateName.startsWith(QLatin1String("Threshold ")) ? ThresholdName : ParameterName(StateName);
 }
 
-// The first point of the main threshold line moved up by three with the point editor, on the threshold page of
-// the Advanced view, after the page's read.
-bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
+bool EditThresholdRow(CutSweepE2ETest& Sweep, TThresholdSettingsListView* List, QString& Why);
+
+// The threshold page of the Advanced view read with its "Refresh"; false, with the reason, where it cannot be.
+bool ReadThresholdPage(CutSweepE2ETest& Sweep, QString& Why)
 {
     auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
     if (!window) {
@@ -898,9 +912,8 @@ bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
     // The switch names the view it leads to: the threshold page is the Advanced view's.
     if (QToolButton* view = window->ProfileModeSwitchButton(); view->isVisible() && view->text() == QLatin1String("Advanced"))
         QTest::mouseClick(view, Qt::LeftButton);
-    TThresholdSettingsListView* list = window->MainThresholdSettingsLV();
     auto* refresh = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
-    ShowPageOf(list);
+    ShowPageOf(window->MainThresholdSettingsLV());
     QApplication::processEvents();
     if (!refresh || !refresh->isVisible() || !refresh->isEnabled()) {
         Why = QStringLiteral("the threshold page cannot be read");
@@ -911,9 +924,23 @@ bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
         Why = QStringLiteral("the threshold page's read did not end");
         return false;
     }
-    list->setFocus();
-    const QRect row = list->visualRect(list->model()->index(0, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    return true;
+}
+
+// The first point of the main threshold line moved up by three with the point editor, on the threshold page of
+// the Advanced view, after the page's read.
+bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
+{
+    return ReadThresholdPage(Sweep, Why)
+           && EditThresholdRow(Sweep, static_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data())->MainThresholdSettingsLV(), Why);
+}
+
+// The first point of the list moved up by three with the point editor the list opens at a double click.
+bool EditThresholdRow(CutSweepE2ETest& Sweep, TThresholdSettingsListView* List, QString& Why)
+{
+    List->setFocus();
+    const QRect row = List->visualRect(List->model()->index(0, 0));
+    QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, row.center());
     bool edited = false;
     Sweep.Dialogs->AnswerModal([&edited](TCustomForm* Shown) {
         auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
@@ -932,7 +959,7 @@ bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
                           Qt::LeftButton);
         return mrNone;
     });
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(List->viewport(), Qt::LeftButton, {}, row.center());
     QApplication::processEvents();
     if (!edited)
         Why = QStringLiteral("the point editor offered no A/D value");
@@ -961,6 +988,160 @@ TBatch ThresholdSend()
         auto* driver = device ? dynamic_cast<THART_QelY320*>(device->DeviceHARTEngine()) : nullptr;
         if (driver && driver->ThresholdSettingsUnsent())
             Run.Unsent.insert(ThresholdName);
+    };
+    batch.UserName = ThresholdOrParameterName;
+    return batch;
+}
+
+// The live echo diagram of the Y320 family's window, opened as the user opens it: the threshold settings read,
+// the Echo Map page, "Get", "Show Diagram", and in the diagram's menu "Threshold Edit Enabled" and "Show Left
+// Panel"; nullptr (with the reason) when it does not open.
+TY320EchoListMapWForm* OpenEchoDiagram(CutSweepE2ETest& Sweep, QString& Why)
+{
+    // The diagram's threshold editing works on the settings read.
+    if (!ReadThresholdPage(Sweep, Why))
+        return nullptr;
+    auto* window = static_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
+    TY320EchoListMapFrame* frame = window->EchoListMapFrm();
+    ShowPageOf(frame);
+    QApplication::processEvents();
+    for (QPushButton* button : {frame->GetGomb(), frame->ShowDiagramGomb()}) {
+        if (!button->isVisible() || !button->isEnabled()) {
+            Why = button->text() + QStringLiteral(" cannot be pressed");
+            return nullptr;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!CutSweepE2ETest::WaitFor([&] { return Sweep.Quiet() && window->isEnabled(); })) {
+            Why = button->text() + QStringLiteral(" did not end");
+            return nullptr;
+        }
+    }
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    if (!diagram) {
+        Why = QStringLiteral("the diagram did not open");
+        return nullptr;
+    }
+    diagram->resize(1000, 700);
+    // A right click on the chart, the entry chosen; the menu of a window just shown may come at a second click.
+    const auto pick = [diagram](const QString& Caption) {
+        QWidget* chart = diagram->EchoListMapChart();
+        const QPoint at = chart->rect().center();
+        QMenu* menu = nullptr;
+        for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+            QApplication::sendEvent(chart, &event);
+            QApplication::processEvents();
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        QAction* entry = menu ? MenuEntry(menu, Caption) : nullptr;
+        if (menu)
+            menu->close();
+        if (entry && entry->isEnabled())
+            entry->trigger();
+        QApplication::processEvents();
+    };
+    if (!diagram->ClickEditOn())
+        pick(QStringLiteral("Threshold Edit Enabled"));
+    pick(QStringLiteral("Show Left Panel"));
+    if (!diagram->ClickEditOn()) {
+        Why = QStringLiteral("the diagram's threshold editing did not start");
+        return nullptr;
+    }
+    return diagram;
+}
+
+TY320EchoListMapWForm* EchoDiagramOf(CutSweepE2ETest& Sweep)
+{
+    auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
+    return window ? dynamic_cast<TY320EchoListMapWForm*>(window->EchoListMapFrm()->EchoListMapDiagramForm()) : nullptr;
+}
+
+// A button of the echo diagram pressed.
+void PressInEchoDiagram(CutSweepE2ETest& Sweep, const QString& Name)
+{
+    TY320EchoListMapWForm* diagram = EchoDiagramOf(Sweep);
+    auto* button = diagram ? diagram->findChild<QPushButton*>(Name) : nullptr;
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << Name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The diagram's outcome line, and the threshold settings the driver keeps unsent.
+void ReadEchoDiagram(CutSweepE2ETest& Sweep, TRun& Run)
+{
+    if (TY320EchoListMapWForm* diagram = EchoDiagramOf(Sweep))
+        Run.Outcome = diagram->OutcomeLine()->text();
+    Run.DeviceStatus = Sweep.PrgWindow->StatusPanel(psp_DeviceStatus)->text();
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+    auto* driver = device ? dynamic_cast<THART_QelY320*>(device->DeviceHARTEngine()) : nullptr;
+    if (driver && driver->ThresholdSettingsUnsent())
+        Run.Unsent.insert(ThresholdName);
+}
+
+// The echo diagram's "Apply Threshold settings": the first point of the main threshold line moved up with the
+// point editor of the diagram's list.
+TBatch EchoDiagramThresholdApply()
+{
+    TBatch batch = ThresholdSend();
+    batch.Name = QStringLiteral("echo diagram threshold settings Apply");
+    batch.OneCutBySystemName = true;
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        TY320EchoListMapWForm* diagram = OpenEchoDiagram(Sweep, Why);
+        return diagram && EditThresholdRow(Sweep, diagram->MainThresholdSettingsLV(), Why);
+    };
+    batch.Start = [](CutSweepE2ETest& Sweep) { PressInEchoDiagram(Sweep, QStringLiteral("ApplyThresholdSettingsGomb")); };
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        ReadEchoDiagram(Sweep, Run);
+        if (Run.Outcome.startsWith(QLatin1String("The threshold settings were not sent")))
+            Run.Named.insert(ThresholdName);
+    };
+    return batch;
+}
+
+// The echo diagram's offset row: the threshold offset and the distances typed in, its "Apply" pressed (the
+// threshold settings go along).
+TBatch EchoDiagramOffsetApply()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("echo diagram offset row Apply");
+    batch.OneCutBySystemName = true;
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        TY320EchoListMapWForm* diagram = OpenEchoDiagram(Sweep, Why);
+        QWidget* row = diagram ? diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets")) : nullptr;
+        if (!row) {
+            Why = diagram ? QStringLiteral("no offset row") : Why;
+            return false;
+        }
+        int edited = 0;
+        for (const FieldSweep::TField& field : FieldSweep::FieldsIn(row)) {
+            FieldSweep::TEdit edit;
+            QString why;
+            const auto takes = [&] { return field.Parameter < 0 || Sweep.DeviceTakes(field.Parameter, edit.Number); };
+            if (field.Kind != FieldSweep::fkNumber
+                || (!(FieldSweep::NewValue(field, 0, false, edit, why) && takes())
+                    && !(FieldSweep::NewValue(field, 0, true, edit, why) && takes())))
+                continue;
+            FieldSweep::Enter(field, edit);
+            ++edited;
+        }
+        Why = QStringLiteral("%1 fields of the offset row edited").arg(edited);
+        return edited > 0;
+    };
+    batch.Start = [](CutSweepE2ETest& Sweep) { PressInEchoDiagram(Sweep, QStringLiteral("MainTHOffsetValueApplyGomb")); };
+    batch.AllWritten = QStringLiteral("The distances and the threshold offsets were sent to the device");
+    batch.NoneWritten = QStringLiteral("The distances and the threshold offsets were not sent.");
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        ReadEchoDiagram(Sweep, Run);
+        Run.Named = NamedNotWritten(Run.Outcome);
+        if (auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data()))
+            for (Integer number : maker->UnsentParameterEdits())
+                Run.Unsent.insert(ListParameterName(number));
+        // The offset row's fields the user typed into and that still wait to be applied: the diagram's, the
+        // programming window's line does not speak of them.
+        if (TY320EchoListMapWForm* diagram = EchoDiagramOf(Sweep))
+            for (int number : diagram->ThresholdSettingsItemEditFrm()->OffsetParametersEdited()) {
+                Run.Unsent.insert(ListParameterName(number));
+                Run.UnsentElsewhere.insert(ListParameterName(number));
+            }
     };
     batch.UserName = ThresholdOrParameterName;
     return batch;
@@ -1014,12 +1195,6 @@ int ListParameterOf(const QWidget* Widget)
     if (const auto* edit = dynamic_cast<const TMyEdit*>(Widget))
         return edit->ParameterIDNum();
     return -1;
-}
-
-// The name the windows give a parameter of the device's list.
-QString ListParameterName(int Number)
-{
-    return QStringLiteral("P%1").arg(Number, 2, 10, QLatin1Char('0'));
 }
 
 // The fields of the service window's page that stand for parameters of the device's list and take a typed value;
@@ -1265,6 +1440,10 @@ std::vector<TBatch> BatchesOf(CutSweepE2ETest& Sweep, const QString& Family)
             batches.push_back(batch);
     if (Family == QLatin1String("y320") || Family == QLatin1String("yk320"))
         batches.push_back(ThresholdSend());
+    // The live echo diagram's writes, in the window of one of its families.
+    if (Family == QLatin1String("y320"))
+        for (TBatch batch : {EchoDiagramThresholdApply(), EchoDiagramOffsetApply()})
+            batches.push_back(batch);
     return batches;
 }
 
@@ -1363,7 +1542,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The service window's configuration write cut after the range: the unit codes the write derives from the
         // units shown are no edits of the user's and stay unmarked (they stayed marked to be sent).
         TKeptCut{"UnitCodesAServiceWriteDerivesAreNoEdits", "tm450", 0x000451,
-                 "service page Download / Upload Device Parameters & Settings Apply", 12, ckSilence}),
+                 "service page Download / Upload Device Parameters & Settings Apply", 12, ckSilence},
+        // A point edited in the echo diagram, its apply cut by a lost port: the programming window's line does not
+        // call the threshold settings it shows the ones read before (the window did not know of the edit).
+        TKeptCut{"APointEditedInTheEchoDiagramIsAnEditOfTheWindow", "y320", 0x000320,
+                 "echo diagram threshold settings Apply", 1, ckPull},
+        // The offset row's write cut before the device kept its parameters: the row's fields stay edited, to be
+        // applied again and asked about at closing (they took the values typed as if written).
+        TKeptCut{"AnOffsetRowWriteCutShortKeepsItsFieldsToApply", "y320", 0x000320, "echo diagram offset row Apply", 3,
+                 ckSilence},
+        // The offset row's parameters kept, the threshold settings sent along them not: the outcome says what was
+        // sent (it said nothing was).
+        TKeptCut{"AnOffsetRowWriteWhoseParametersWereKeptSaysSo", "y320", 0x000320, "echo diagram offset row Apply", 6,
+                 ckSilence}),
     [](const ::testing::TestParamInfo<TKeptCut>& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
