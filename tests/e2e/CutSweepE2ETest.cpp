@@ -6,7 +6,10 @@
 // (it neither takes nor answers what comes after), or the port is pulled out at the request after. After each cut
 // the device must hold exactly what it held after its k-th answer; what the batch meant to write and the device
 // does not hold must be named by the window as not written, in the window's own terms, and stay marked to be sent,
-// and nothing written may stay marked; no status line may say more than happened. The batches, their steps and
+// and nothing written may stay marked; no status line may say more than happened; where the batch knows what the
+// user edited, the device takes that and nothing else of the user's. The TM450 service window's writes are found
+// in the window (each page with an "Apply" of its own, and the window's "Apply"), so that a page added later is
+// swept too; they, and the echo diagram's, run by the system's port name at one cut. The batches, their steps and
 // the cut points are printed (TAROX_CUT_BATCH, set by hand, runs only the batches whose name holds it). The cuts
 // at which the sweep found a fault are kept as cases of their own; the status lines of a loss and of a port that
 // is back have cases of their own too.
@@ -1764,6 +1767,52 @@ TEST_F(CutSweepE2ETest, AFileLoadedAfterTheLossIsNotCalledReadBefore)
                                                  "before!"),
                                   QStringLiteral("The communication port is lost: the values shown are the ones read "
                                                  "before, apart from the edits not sent!")}));
+}
+
+// The echo diagram's offset row applied, its write cut before the device kept its parameters; then the diagram
+// closed and its question answered No. The row gives the user's values up and shows the device's again, as the
+// parameters hold them; before, the values typed stayed in the parameters as if written, and the diagram closed
+// without a question, showing them.
+TEST_F(CutSweepE2ETest, AnOffsetRowNotWrittenShowsTheDevicesValuesAfterNo)
+{
+    Case = {"y320", 0x000320, pnPath};
+    TBatch batch = EchoDiagramOffsetApply();
+    const auto prepare = batch.Prepare;
+    const auto read = batch.Read;
+    // The device's values before the write, which it keeps: the write's remote session was not closed.
+    std::map<int, double> held;
+    std::map<int, double> shown;
+    QStringList asked;
+    batch.Prepare = [&](CutSweepE2ETest& Sweep, QString& Why) {
+        Sweep.Host->WithModelLocked([&] {
+            for (int number : {4, 5})
+                held[number] = static_cast<TSimQelDevice*>(Sweep.Sim.get())->Parameter(Byte(number))->Value;
+        });
+        return prepare(Sweep, Why);
+    };
+    batch.Read = [&](CutSweepE2ETest& Sweep, TRun& Run) {
+        read(Sweep, Run);
+        QPointer<TY320EchoListMapWForm> diagram = EchoDiagramOf(Sweep);
+        ASSERT_TRUE(diagram);
+        Sweep.Dialogs->Clear();
+        Sweep.Dialogs->AnswerMessage(mrNo);
+        diagram->close();
+        QApplication::processEvents();
+        asked = Sweep.Dialogs->MessageTexts();
+        Sweep.Dialogs->Clear();
+        ASSERT_TRUE(diagram);
+        for (const auto& [number, name] : {std::pair{4, "DevP04ParamValueSPE"}, std::pair{5, "DevP05ParamValueSPE"}})
+            if (auto* spin = diagram->findChild<TMySpinEdit*>(QLatin1String(name)))
+                shown[number] = double(spin->Value());
+    };
+    const TRun run = RunOnce(batch, 3, ckSilence);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_EQ(run.Named, (std::set<QString>{"P04", "P05", "P34"})) << run.Outcome.toStdString();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the "
+                                                "device?")});
+    ASSERT_EQ(shown.size(), 2U);
+    for (const auto& [number, value] : shown)
+        EXPECT_NEAR(value, held[number], 0.0005) << "P" << number << " shown";
 }
 
 } // namespace CutSweepE2ETestFile
