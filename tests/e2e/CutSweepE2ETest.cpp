@@ -159,8 +159,10 @@ struct TBatch
     std::function<void(CutSweepE2ETest& Sweep, const std::function<void()>& Inside)> Within;
     // The window the batch runs in is usable again (or gone). None: the programming window.
     std::function<bool(CutSweepE2ETest& Sweep)> Usable;
-    // By the system's port name only one cut of it runs: the port pulled where the write is half done.
-    bool OneCutBySystemName = false;
+    // Lighter on the suite's time: by the system's port name one cut of it runs (the port pulled where the write
+    // is first half done), and by path the port is pulled only at the first and the last cut and where what the
+    // device keeps changes; the device falls silent at every cut all the same.
+    bool Light = false;
 };
 
 std::set<QString> Difference(const std::set<QString>& A, const std::set<QString>& B)
@@ -693,22 +695,32 @@ public:
         std::vector<int> cuts;
         for (int cut = 0; cut < record.Steps(); ++cut)
             cuts.push_back(cut);
-        // One cut by the system's name, where it counts: the first at which part of the write is the device's.
-        if (Batch.OneCutBySystemName && Case.Naming == pnSystemName) {
+        std::vector<int> pulls = cuts;
+        if (Batch.Light) {
             const std::set<QString> changed = record.Changed(Batch.UserName);
-            const auto half = std::find_if(cuts.begin(), cuts.end(), [&](int Cut) {
-                const std::set<QString> missing = record.NotWrittenAt(Cut, Batch.UserName);
-                return !missing.empty() && missing != changed;
-            });
-            cuts = {half != cuts.end() ? *half : 0};
+            if (Case.Naming == pnSystemName) {
+                const auto half = std::find_if(cuts.begin(), cuts.end(), [&](int Cut) {
+                    const std::set<QString> missing = record.NotWrittenAt(Cut, Batch.UserName);
+                    return !missing.empty() && missing != changed;
+                });
+                pulls = {half != cuts.end() ? *half : 0};
+            } else {
+                pulls.clear();
+                for (int cut : cuts)
+                    if (cut == 0 || cut == cuts.back() || record.NotWrittenAt(cut, Batch.UserName) != record.NotWrittenAt(cut - 1, Batch.UserName))
+                        pulls.push_back(cut);
+            }
         }
         for (TCutKind kind : kinds)
-            for (int cut : cuts) {
+            for (int cut : kind == ckPull ? pulls : cuts) {
+                QElapsedTimer cutClock;
+                cutClock.start();
                 const TRun run = RunOnce(Batch, cut, kind);
                 const QStringList found = Check(Batch, record, cut, run);
                 std::cout << "  cut after " << cut << " (" << CutKindName(kind) << "): not written "
                           << Names(record.NotWrittenAt(cut, Batch.UserName)).toStdString() << "; told \""
-                          << run.Outcome.simplified().toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
+                          << run.Outcome.simplified().toStdString() << "\" (" << cutClock.elapsed() << " ms)"
+                          << (found.isEmpty() ? "" : " FAULT") << "\n";
                 for (const QString& fault : found)
                     faults << QStringLiteral("cut after %1 (%2): %3").arg(cut).arg(CutKindName(kind), fault);
             }
@@ -1086,7 +1098,7 @@ TBatch EchoDiagramThresholdApply()
 {
     TBatch batch = ThresholdSend();
     batch.Name = QStringLiteral("echo diagram threshold settings Apply");
-    batch.OneCutBySystemName = true;
+    batch.Light = true;
     batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
         TY320EchoListMapWForm* diagram = OpenEchoDiagram(Sweep, Why);
         return diagram && EditThresholdRow(Sweep, diagram->MainThresholdSettingsLV(), Why);
@@ -1106,7 +1118,7 @@ TBatch EchoDiagramOffsetApply()
 {
     TBatch batch;
     batch.Name = QStringLiteral("echo diagram offset row Apply");
-    batch.OneCutBySystemName = true;
+    batch.Light = true;
     batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
         TY320EchoListMapWForm* diagram = OpenEchoDiagram(Sweep, Why);
         QWidget* row = diagram ? diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets")) : nullptr;
@@ -1283,7 +1295,7 @@ TBatch ServiceWrite(const QString& Name, const QStringList& Pages, int PerPage, 
     TBatch batch;
     batch.Name = Name;
     batch.UserName = TM450Name;
-    batch.OneCutBySystemName = true;
+    batch.Light = true;
     batch.Within = [](CutSweepE2ETest& Sweep, const std::function<void()>& Inside) { Sweep.InServiceWindow(Inside); };
     batch.Usable = [](CutSweepE2ETest& Sweep) {
         return !Sweep.Service || (Sweep.Service->isEnabled() && !Sweep.Service->DeviceHozzaferesForm()->isVisible());
