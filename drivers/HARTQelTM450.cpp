@@ -852,7 +852,9 @@ bool THART_QelTM450::WrNonFloatServiceItems()
         return false;
     Put16bit(FServicePassword);
     Put8bit(Byte(std::max<Integer>(Digit(40), 0)));
-    Put8bit(Byte(std::max<Integer>(Digit(42), 0)));
+    // The reference frequency calibration is a whole byte (0 to 255), not a one-digit code as the probe and the
+    // application types are.
+    Put8bit(Byte(std::clamp<long>(std::lround(P(42)), 0, 255)));
     Put8bit(Byte(std::max<Integer>(Digit(43), 0)));
     return EndLongSlaveFrame();
 }

@@ -1176,6 +1176,12 @@ void THARTGenericPrgWForm::OutcomePartlyWritten()
         FPendingOutcome.Partly = true;
 }
 
+void THARTGenericPrgWForm::OutcomeFailedPartly(TOutcomeText Text)
+{
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.FailedPartly = std::move(Text);
+}
+
 void THARTGenericPrgWForm::ClearOutcome()
 {
     if (FPendingOutcome.Waiting || (!FShownOutcome && FShownOutcomeReason.isEmpty()))
@@ -1240,7 +1246,7 @@ bool THARTGenericPrgWForm::WriteWithOutcome()
         },
         [] { return tr("The settings were not written into the device."); },
         [this, parts, &started] {
-            FPendingOutcome.FailedPartly = [] { return tr("Not all the settings were written into the device."); };
+            OutcomeFailedPartly([] { return tr("Not all the settings were written into the device."); });
             if (!PrepareWrite()) {
                 // What the write would have put into the identity stays the device's.
                 RestoreShortAddressUnlessConfirmed();

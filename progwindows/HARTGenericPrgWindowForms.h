@@ -318,6 +318,9 @@ protected:
     // The write awaiting its outcome ended with part of it kept by the device: its outcome does not say that
     // nothing was written.
     void OutcomePartlyWritten();
+    // What the write awaiting its outcome tells when it ended with part of it kept (without it, the failure's
+    // own text). Nothing happens when no outcome is awaited.
+    void OutcomeFailedPartly(TOutcomeText Text);
     // What the write PrepareWrite has just put together carries, each part in words for the outcome line of
     // "Send" (made again at a language switch). The identity fields here; a layer adds what it writes.
     virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;

@@ -684,6 +684,14 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
         const THART_QelY320* d = Y320Driver();
         return d && d->ThresholdSettingsUnsent();
     };
+    // A point edited in the diagram is an edit of this window's as one edited in its lists is, once the device's
+    // settings have taken it (the diagram recalculates them after the event that edited them).
+    FEchoListMapFrm->OnThresholdSettingsEdited = [this](TObject*) {
+        QTimer::singleShot(0, this, [this] {
+            if (IsSettingsChanged())
+                MarkSettingsChanged();
+        });
+    };
     FEchoListMapFrm->OnDropThresholdSettings = [this](TObject*) {
         if (THART_QelY320* d = Y320Driver())
             d->DropUnsentThresholdSettings();
@@ -697,6 +705,12 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
                                       "settings with them."); },
                        [] { return tr("The distances and the threshold offsets were not sent."); },
                        [this] {
+                           // The parameters are the device's once their remote session is closed; the threshold
+                           // settings follow in a session of their own.
+                           OutcomeFailedPartly([] {
+                               return tr("The distances and the threshold offsets were sent to the device; the "
+                                         "threshold settings with them were not.");
+                           });
                            THART_QelY320* d = Y320Driver();
                            if (!d || !d->PrepareWriteEchoInfoAllSelectedToDownloadParam()) {
                                RefuseOutcome(tr("None of them was changed."));

@@ -1081,7 +1081,7 @@ void TTM450ServiceSettingsModifyForm::WriteGroups(std::initializer_list<const st
     THART_QelTM450* driver = TM450Driver();
     Items()->ClearAll_DownloadUploadCheckedState();
     MarkGroups(aGroups);
-    driver->PrepareParamWriteBatch();
+    BuildingWrite([driver] { driver->PrepareParamWriteBatch(); });
     driver->SetServicePasswordToDefault();
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendCalData);
 }
@@ -1202,7 +1202,7 @@ void TTM450ServiceSettingsModifyForm::ApplyGombClick()
     driver->AddBatchTo_WrTagDescDateBatch();
     driver->AddBatchTo_WrMessageBatch();
     MarkGroups({&Configuration1, &Configuration2, &Configuration4, &UserData});
-    driver->AddBatchTo_ParamWriteBatch(true);
+    BuildingWrite([driver] { driver->AddBatchTo_ParamWriteBatch(true); });
     if (FCalCalcValuesCalculatedButNotDownloaded && FChangeUnits->isChecked()) {
         driver->AddBatchTo_ChangeVolAndDistUnitBatch(FUsedDistCalUnitCode, FUsedVolCalUnitCode, true);
         FChangeDeviceUnitsProgress = true;
@@ -1616,10 +1616,21 @@ void TTM450ServiceSettingsModifyForm::ValueChanged(TParameterItem* Item)
         FDecoded.insert(Item->ParameterNumberID());
         return;
     }
+    // What the driver derives while it builds a write (the unit codes of the units chosen) is no edit of its own:
+    // the user's edit it comes from is, and a write that ends early names that one.
+    if (FBuildingWrite)
+        return;
     // Otherwise it is the user's (typed, calculated, loaded): ticked, it stays as given through what the device
     // is asked meanwhile, until a write carries it or a read of it replaces it.
     if (!FReadFirst && !FSystemInitProgress && !Item->Checked())
         Item->SetChecked(true);
+}
+
+void TTM450ServiceSettingsModifyForm::BuildingWrite(const std::function<void()>& aBuild)
+{
+    FBuildingWrite = true;
+    aBuild();
+    FBuildingWrite = false;
 }
 
 void TTM450ServiceSettingsModifyForm::EndOfWrite(bool EndError)
@@ -1628,8 +1639,10 @@ void TTM450ServiceSettingsModifyForm::EndOfWrite(bool EndError)
     TParameterItems* items = Items();
     if (!driver)
         return;
-    // A write that stopped early: what the device confirmed is its own, the rest stays to be written and is
-    // named (a lost port has its own message).
+    // A write that stopped early: what the device confirmed is its own, the rest stays to be written. The
+    // user's edits among the rest are named, after the loss's own message where the port went: the window has
+    // no other line to tell them in. A parameter a page's group carried along unchanged is no edit: the device
+    // holds what the window shows.
     if (EndError && items && driver->ParameterWriteRunning()) {
         QStringList names;
         for (int i = 0; i < items->Count(); ++i) {
@@ -1637,11 +1650,31 @@ void TTM450ServiceSettingsModifyForm::EndOfWrite(bool EndError)
             if (driver->ParameterWrittenSoFar(item->ParameterNumberID()))
                 item->ValueChangeOKAndClearCheckedState();
         }
-        for (int number : driver->ParametersNotWrittenSoFar()) {
-            items->SetPStatus(Word(number), QCoreApplication::translate("ParametersNotWritten", "Not written!"));
-            names << Format(QStringLiteral("P%0.2d"), {number});
-        }
-        if (!names.isEmpty() && !PortLostUnder(HARTNetwork()))
+        // The unit codes the write derives from the units chosen here stand for those: a unit chosen is written
+        // with its codes.
+        for (const auto& [chosen, code] : {std::pair{80, 1}, std::pair{81, 2}})
+            if (TParameterItem* item = items->GetItemByPID(Word(chosen));
+                item && item->Checked() && driver->ParameterWrittenSoFar(0) && driver->ParameterWrittenSoFar(code))
+                item->ValueChangeOKAndClearCheckedState();
+        const auto editedFor = [](int aNumber) -> std::vector<int> {
+            switch (aNumber) {
+            case 0: return {80, 81};
+            case 1: return {80};
+            case 2: return {81};
+            default: return {aNumber};
+            }
+        };
+        std::set<int> named;
+        for (int number : driver->ParametersNotWrittenSoFar())
+            for (int edited : editedFor(number)) {
+                const TParameterItem* item = items->GetItemByPID(Word(edited));
+                if (!item || !item->Checked() || !named.insert(edited).second)
+                    continue;
+                items->SetPStatus(Word(edited), QCoreApplication::translate("ParametersNotWritten", "Not written!"));
+            }
+        for (int edited : named)
+            names << Format(QStringLiteral("P%0.2d"), {edited});
+        if (!names.isEmpty())
             MessageDlg(QCoreApplication::translate("ParametersNotWritten", "The write was not completed!\r\nThe "
                                                                            "following parameters were not written: %1")
                            .arg(names.join(QStringLiteral(", "))),
@@ -1933,7 +1966,7 @@ void TTM450ServiceSettingsModifyForm::CalibrationApply()
         driver->AddBatchTo_WrTagDescDateBatch();
     }
     driver->SetServicePasswordToDefault();
-    driver->AddBatchTo_ParamWriteBatch(false);
+    BuildingWrite([driver] { driver->AddBatchTo_ParamWriteBatch(false); });
     if (FChangeUnits->isChecked()) {
         driver->AddBatchTo_ChangeVolAndDistUnitBatch(FUsedDistCalUnitCode, FUsedVolCalUnitCode, true);
         FChangeDeviceUnitsProgress = true;
@@ -2087,7 +2120,7 @@ void TTM450ServiceSettingsModifyForm::GetPointClick(TDistCalSelectedPoint aPoint
         items->SetPValue(18, Single(CalibrationDamping));
         items->SetPDwlUplCheckedState(11, true);
         items->SetPDwlUplCheckedState(18, true);
-        driver->AddBatchTo_ParamWriteBatch(false);
+        BuildingWrite([driver] { driver->AddBatchTo_ParamWriteBatch(false); });
         FAllSettingsRW = true;
         FChangeDevSettingsToCalMeresProgress = true;
         HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendCalData);
@@ -2283,7 +2316,7 @@ void TTM450ServiceSettingsModifyForm::ConfigurationApply()
     Items()->ClearAll_DownloadUploadCheckedState();
     MarkGroups({&Configuration1, &Configuration2, &Configuration4, &UserData});
     driver->AddBatchTo_WrTagDescDateBatch();
-    driver->AddBatchTo_ParamWriteBatch(true);
+    BuildingWrite([driver] { driver->AddBatchTo_ParamWriteBatch(true); });
     HARTNetwork()->StartSingleBatchCommandList(DevIndex(), sys_stat_SendCalData);
 }
 

@@ -19,6 +19,7 @@
 #include "service/ui/BaseCalWinForms.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -251,6 +252,8 @@ private:
     void ValueChanged(TParameterItem* Item);
     // The end of a batch that wrote parameters, and of one that sent a password.
     void EndOfWrite(bool EndError);
+    // Builds a parameter write: what the driver derives meanwhile is not taken as the user's edit.
+    void BuildingWrite(const std::function<void()>& aBuild);
     void EndOfPasswordBatch(bool EndError);
     void RunOneCommand(std::function<bool()> aCommand, TSystemStatus aStatus);
     void SendOneCommand(std::function<bool()> aCommand);
@@ -331,6 +334,7 @@ private:
     enum TPasswordAim { pa_None, pa_Protect, pa_Unprotect };
     TPasswordAim FPasswordAim = pa_None;
     bool FPasswordRefused = false;
+    bool FBuildingWrite = false;
 
     // Controls.
     QTabWidget* FPages = nullptr;

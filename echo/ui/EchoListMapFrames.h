@@ -136,6 +136,8 @@ public:
     // them when the user closes it without sending.
     std::function<bool()> ThresholdSettingsUnsent;
     TNotifyEvent OnDropThresholdSettings;
+    // The user changed the diagram's threshold points.
+    TNotifyEvent OnThresholdSettingsEdited;
     // The owner tells the diagram the outcome of the writes asked there (TY320EchoListMapWForm::ShowOutcome).
     bool OutcomesTold = false;
     TNotifyEvent OnReadThreshodSettingsFromDevice;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -431,14 +432,30 @@ void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
         pair->setVisible(interfaceOffset);
 }
 
-bool TThresholdSettingsItemEditFrame::OffsetsEdited() const
+std::vector<int> TThresholdSettingsItemEditFrame::OffsetParametersEdited() const
 {
     const auto edited = [this](TInfoBinding aBinding, const TMySpinEdit* aSpin) {
         const double shows = aSpin->TypedValuePending() ? double(aSpin->TextValue()) : double(aSpin->Value());
         return FInfo[aBinding] && FInfo[aBinding]->UsedOn() && shows != FShownInfoValue[aBinding];
     };
-    return edited(ibP04, FP04Spin) || edited(ibP05, FP05Spin) || edited(ibP34, FOffsetSpin)
-           || (FInfo[ibP35Aux1] && edited(ibP35, FIntfSpin));
+    std::vector<int> numbers;
+    for (const auto& [binding, spin, number] : {std::tuple{ibP04, FP04Spin, 4}, std::tuple{ibP05, FP05Spin, 5},
+                                                std::tuple{ibP34, FOffsetSpin, 34}, std::tuple{ibP35, FIntfSpin, 35}})
+        if ((binding != ibP35 || FInfo[ibP35Aux1]) && edited(binding, spin))
+            numbers.push_back(number);
+    return numbers;
+}
+
+void TThresholdSettingsItemEditFrame::OffsetsNotWritten()
+{
+    FApplyToParamsInProgress = true;
+    for (TInfoBinding binding : {ibP04, ibP05, ibP34, ibP35})
+        if (TEchoMapInfoParamItem* item = FInfo[binding]; item && item->UsedOn() && item->SelectedToDownload()) {
+            item->SetValue(FValueBeforeApply[binding]);
+            item->SetSelectedToDownload(false);
+            FShownInfoValue[binding] = FShownBeforeApply[binding];
+        }
+    FApplyToParamsInProgress = false;
 }
 
 void TThresholdSettingsItemEditFrame::DropOffsetEdits()
@@ -454,6 +471,10 @@ bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
             return false;
     FApplyToParamsInProgress = true;
     bool result = false;
+    for (TInfoBinding binding : {ibP04, ibP05, ibP34, ibP35}) {
+        FValueBeforeApply[binding] = FInfo[binding] ? FInfo[binding]->Value() : 0;
+        FShownBeforeApply[binding] = FShownInfoValue[binding];
+    }
     const std::pair<TInfoBinding, TMySpinEdit*> fields[3] = {{ibP04, FP04Spin}, {ibP05, FP05Spin}, {ibP34, FOffsetSpin}};
     // Only a field the user edited goes to its parameter: one that still shows the parameter's value shows it
     // rounded, and sending that would change a value the user did not touch.

@@ -7,6 +7,8 @@
 
 #include "platform/ui/Forms.h"
 
+#include <vector>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -59,8 +61,13 @@ public:
     // The offset fields into the info parameters; true when any was written.
     bool ApplyToParamItemsTo(bool aAllItem);
     // A field of the offset row shows another number than its parameter holds: typed there and not applied
-    // (typed text not taken yet counts as the number it reads).
-    bool OffsetsEdited() const;
+    // (typed text not taken yet counts as the number it reads), or applied and not written.
+    bool OffsetsEdited() const { return !OffsetParametersEdited().empty(); }
+    // The parameters of the offset row's fields so edited (4, 5, 34, 35), in that order.
+    std::vector<int> OffsetParametersEdited() const;
+    // The write of the last apply ended without the parameters it still has to write: those take back what they
+    // held before it, and their fields, which still show what the user typed, stay edited.
+    void OffsetsNotWritten();
     // The offset row shows its parameters again: what was typed there and not applied is dropped.
     void DropOffsetEdits();
     // The user changed the bound point in the fields (after the point took it).
@@ -115,6 +122,9 @@ private:
     // What each offset-row field showed of its parameter at its last refresh: a field that still shows it was
     // not edited, and "Apply" leaves its parameter as the device holds it (the field shows it rounded).
     double FShownInfoValue[ibCount] = {};
+    // What each parameter held, and its field was shown to hold, before the last apply.
+    double FValueBeforeApply[ibCount] = {};
+    double FShownBeforeApply[ibCount] = {};
 };
 
 class TThresholdSettingsItemEditForm : public TForm

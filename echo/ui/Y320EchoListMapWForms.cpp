@@ -1082,6 +1082,7 @@ void TY320EchoListMapWForm::ApplyThresholdSettings()
     if (!EchoInfoStorageHolder() || !FClickEditOn)
         return;
     ShowOutcome(QString(), false);
+    FOffsetWriteAwaited = false;
     if (OnApplyThresholdSettingsToDevice)
         OnApplyThresholdSettingsToDevice(this);
 }
@@ -1091,6 +1092,8 @@ void TY320EchoListMapWForm::PointsEdited()
     // A new edit waits to be sent: a send told before is no longer the latest word (a failure still is).
     if (!FOutcomeFailed)
         ShowOutcome(QString(), false);
+    if (OnThresholdSettingsEdited)
+        OnThresholdSettingsEdited(this);
 }
 
 void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
@@ -1102,6 +1105,9 @@ void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
     palette.setColor(QPalette::WindowText, aFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
     FOutcomeLine->setPalette(palette);
     FOutcomeFailed = aFailed;
+    // The offset row's parameters not written stay as typed, to be applied again, and hold the device's values.
+    if (!aText.isEmpty() && std::exchange(FOffsetWriteAwaited, false) && aFailed)
+        FEditFrame->OffsetsNotWritten();
     if (aText.isEmpty() || !std::exchange(FCloseAfterApply, false) || aFailed)
         return;
     // Written as the user asked at closing: the window goes now.
@@ -1131,6 +1137,7 @@ bool TY320EchoListMapWForm::CloseQuery()
                 FCloseAfterApply = false;
         } else if (OnApplyThresholdSettingsToDevice) {
             FCloseAfterApply = FOutcomesTold;
+            FOffsetWriteAwaited = false;
             OnApplyThresholdSettingsToDevice(this);
         }
         return false;
@@ -1183,6 +1190,7 @@ bool TY320EchoListMapWForm::WriteInfoParams()
         return false;
     RefreshInfoParamMarkers();
     FReadThSettingsStarted = true;
+    FOffsetWriteAwaited = true;
     OnWriteEchoInfoParamsToDevice(this);
     return true;
 }

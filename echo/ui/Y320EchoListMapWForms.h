@@ -109,6 +109,8 @@ public:
     // the offset row shows its parameters again); Cancel keeps the window. Without it only the offset row asks.
     std::function<bool()> ThresholdSettingsUnsent;
     TNotifyEvent OnDropThresholdSettings;
+    // The user changed the points here: the owner's window holds an edit not sent, as after one in its lists.
+    TNotifyEvent OnThresholdSettingsEdited;
     // The outcome of an action asked here, where the user looks: the owner tells it when the action ended,
     // with what it did or what it did not and why (Failed).
     void ShowOutcome(const QString& aText, bool aFailed);
@@ -262,6 +264,8 @@ private:
     QLabel* FOutcomeLine = nullptr;
     // "Yes" to the closing question: the window closes once the apply's outcome tells it was written.
     bool FCloseAfterApply = false;
+    // The outcome awaited is the offset row's write: a failure gives the row back what it did not write.
+    bool FOffsetWriteAwaited = false;
     bool FOutcomesTold = false;
     bool FOutcomeFailed = false;
 };

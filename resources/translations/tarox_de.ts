@@ -14013,6 +14013,10 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>None of them was changed.</source>
         <translation>Keiner davon wurde geändert.</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings with them were not.</source>
+        <translation>Die Abstände und die Schwellenoffsets wurden in das Gerät geschrieben; die Schwelleneinstellungen mit ihnen nicht.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

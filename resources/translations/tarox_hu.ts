@@ -14013,6 +14013,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>None of them was changed.</source>
         <translation>Egyik sem változott.</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings with them were not.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a velük küldött küszöbbeállítások nem.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -6,7 +6,10 @@
 // (it neither takes nor answers what comes after), or the port is pulled out at the request after. After each cut
 // the device must hold exactly what it held after its k-th answer; what the batch meant to write and the device
 // does not hold must be named by the window as not written, in the window's own terms, and stay marked to be sent,
-// and nothing written may stay marked; no status line may say more than happened. The batches, their steps and
+// and nothing written may stay marked; no status line may say more than happened; where the batch knows what the
+// user edited, the device takes that and nothing else of the user's. The TM450 service window's writes are found
+// in the window (each page with an "Apply" of its own, and the window's "Apply"), so that a page added later is
+// swept too; they, and the echo diagram's, run by the system's port name at one cut. The batches, their steps and
 // the cut points are printed (TAROX_CUT_BATCH, set by hand, runs only the batches whose name holds it). The cuts
 // at which the sweep found a fault are kept as cases of their own; the status lines of a loss and of a port that
 // is back have cases of their own too.
@@ -24,10 +27,17 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/parameters_frameU.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "drivers/HARTQelY320.h"
+#include "controls/ParamListBoundControls.h"
 #include "controls/ThresholdSettingsListView.h"
+#include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
 #include "service/VMTContainer.h"
+#include "service/ui/BaseCalWinForms.h"
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "shell/HARTNetwork.h"
@@ -42,17 +52,23 @@
 #include "support/CutSweep.h"
 #include "support/FieldSweep.h"
 #include "support/ManualIntervalTimer.h"
+#include "support/MenuEntries.h"
 #include "support/TestSupport.h"
 #include "platform/DeviceChangeNotifier.h"
+#include "platform/ui/Charts.h"
 #include "transport/ComEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -100,6 +116,8 @@ struct TRun
     QStringList Faults;       // what the batch's own check of the window's lines found
     QStringList Messages;     // the boxes shown
     bool NothingStarted = false; // the act ended with its failure told before it had anything to write
+    std::set<QString> Edited; // what the user edited, where the batch's steps know it by the user's names
+    std::set<QString> UnsentElsewhere; // of Unsent, what another window than the programming window shows
 };
 
 struct TSweepCase
@@ -136,6 +154,15 @@ struct TBatch
     // Offered by the network's window, not by the device's programming window.
     bool InNodeWindow = false;
     TUserName UserName;
+    // The window the batch is offered in, opened from the programming window once its read at show is over:
+    // Inside runs there (the batch's own steps). None: the programming window itself.
+    std::function<void(CutSweepE2ETest& Sweep, const std::function<void()>& Inside)> Within;
+    // The window the batch runs in is usable again (or gone). None: the programming window.
+    std::function<bool(CutSweepE2ETest& Sweep)> Usable;
+    // Lighter on the suite's time: by the system's port name one cut of it runs (the port pulled where the write
+    // is first half done), and by path the port is pulled only at the first and the last cut and where what the
+    // device keeps changes; the device falls silent at every cut all the same.
+    bool Light = false;
 };
 
 std::set<QString> Difference(const std::set<QString>& A, const std::set<QString>& B)
@@ -316,10 +343,12 @@ public:
         // The batch's own steps, once the window it is offered in is up.
         const auto steps = [&] {
             QString why;
+            Edited.clear();
             if (!Batch.Prepare(*this, why)) {
                 run.Faults << QStringLiteral("nothing to write: ") + why;
                 return;
             }
+            run.Edited = Edited;
             const TSimState before = DeviceState();
             run.Before = before;
             Host->WithModelLocked([&] {
@@ -338,10 +367,10 @@ public:
                 CutAfter(Cut, Kind);
             Batch.Start(*this);
             run.Ended = WaitFor([&] {
-                const bool windowUsable = Batch.InNodeWindow
-                                              ? !Node->BatchForm()->isVisible()
-                                              : PrgWindow && PrgWindow->isEnabled()
-                                                    && !PrgWindow->DeviceHozzaferesForm()->isVisible();
+                const bool windowUsable = Batch.InNodeWindow ? !Node->BatchForm()->isVisible()
+                                          : Batch.Usable     ? Batch.Usable(*this)
+                                                             : PrgWindow && PrgWindow->isEnabled()
+                                                                   && !PrgWindow->DeviceHozzaferesForm()->isVisible();
                 return Quiet() && windowUsable && (Kind != ckPull || Host->Vanished());
             });
             WaitUntilSettled([&] { return Quiet(); });
@@ -358,26 +387,35 @@ public:
             if (Batch.InNodeWindow || PrgWindow)
                 Batch.Read(*this, run);
         };
-        if (Batch.InNodeWindow) {
-            steps();
-        } else {
-            Dialogs->AnswerModal([&](TCustomForm* Form) {
-                PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
-                if (!PrgWindow) {
-                    ADD_FAILURE() << "no programming window: " << Form->ClassName().toStdString();
-                    return mrCancel;
-                }
-                PrgWindow->resize(1000, 720);
-                EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
-                QApplication::processEvents();
-                steps();
-                return mrOk;
-            });
-            Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
-        }
+        InWindowOf(Batch, steps);
         run.Messages = Dialogs->Shown;
         StopWorld();
         return run;
+    }
+
+    // Inside run in the window the batch is offered in, opened as the user opens it.
+    void InWindowOf(const TBatch& Batch, const std::function<void()>& Inside)
+    {
+        if (Batch.InNodeWindow) {
+            Inside();
+            return;
+        }
+        Dialogs->AnswerModal([&](TCustomForm* Form) {
+            PrgWindow = dynamic_cast<THARTGenericPrgWForm*>(Form);
+            if (!PrgWindow) {
+                ADD_FAILURE() << "no programming window: " << Form->ClassName().toStdString();
+                return mrCancel;
+            }
+            PrgWindow->resize(1000, 720);
+            EXPECT_TRUE(WaitFor([&] { return Quiet() && PrgWindow->isEnabled(); }));
+            QApplication::processEvents();
+            if (Batch.Within)
+                Batch.Within(*this, Inside);
+            else
+                Inside();
+            return mrOk;
+        });
+        Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     }
 
     // Checks one cut against the whole run; the faults, each a line.
@@ -409,9 +447,10 @@ public:
         if (!Batch.NoneWritten.isEmpty() && !none && Run.Outcome.startsWith(Batch.NoneWritten))
             faults << QStringLiteral("the outcome \"%1\" says nothing was written; the device keeps %2")
                           .arg(Run.Outcome, Names(Difference(changed, missing)));
-        if (!Run.Unsent.empty() && (Run.DeviceStatus == PortLostText() || Run.DeviceStatus == NotReadText()))
+        const std::set<QString> unsentShown = Difference(Run.Unsent, Run.UnsentElsewhere);
+        if (!unsentShown.empty() && (Run.DeviceStatus == PortLostText() || Run.DeviceStatus == NotReadText()))
             faults << QStringLiteral("the device status line \"%1\" covers the edits not sent: %2")
-                          .arg(Run.DeviceStatus, Names(Run.Unsent));
+                          .arg(Run.DeviceStatus, Names(unsentShown));
         return faults;
     }
 
@@ -524,6 +563,75 @@ public:
         return takes;
     }
 
+    // ---- the service window
+
+    QPointer<TTM450ServiceSettingsModifyForm> Service;
+
+    // The service user's level in the programming window, raised as the user does: Ctrl+Shift+F10 in the
+    // Advanced view and the service password typed. The program's own password is none of the test's business: the
+    // dialog is given a known one.
+    bool RaiseToService(QString& Why)
+    {
+        auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(PrgWindow.data());
+        if (!window) {
+            Why = QStringLiteral("no window with user levels");
+            return false;
+        }
+        // The switch names the view it leads to.
+        if (QToolButton* view = window->ProfileModeSwitchButton(); view->isVisible() && view->text() == QLatin1String("Advanced"))
+            QTest::mouseClick(view, Qt::LeftButton);
+        Dialogs->AnswerModal([](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TUserSecurityLevelUnlockForm*>(Form);
+            if (!dialog)
+                return mrCancel;
+            TUserLevelDigests digests = dialog->Digests();
+            digests.ServiceEntry = UserLevelDigest(QStringLiteral("serv777"));
+            digests.ServiceNumber = UserLevelDigest(QStringLiteral("777"));
+            dialog->SetDigests(digests);
+            QTest::keyClicks(dialog->PasswordEdit(), QStringLiteral("serv777"));
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::keyClick(window, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+        // The test's key events leave Shift down after the click; a keyboard would not.
+        QTest::keyRelease(window, Qt::Key_Shift, Qt::NoModifier);
+        WaitFor([&] { return Quiet(); });
+        if (window->UserSecurityLevel() < UserLevelService) {
+            Why = QStringLiteral("the service level was not reached");
+            return false;
+        }
+        return true;
+    }
+
+    // The TM450's service window, opened as the user opens it: the service level, the "Special" page, "Modify
+    // Service Settings"; Inside runs once its first read is over.
+    void InServiceWindow(const std::function<void()>& Inside)
+    {
+        QString why;
+        if (!RaiseToService(why)) {
+            ADD_FAILURE() << why.toStdString();
+            return;
+        }
+        auto* modify = PrgWindow->findChild<QPushButton*>(QStringLiteral("ModifyServiceSettingsGomb"));
+        ASSERT_NE(modify, nullptr);
+        ShowPageOf(modify);
+        QApplication::processEvents();
+        ASSERT_TRUE(modify->isVisible() && modify->isEnabled());
+        Dialogs->AnswerModal([&](TCustomForm* Form) {
+            Service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+            if (!Service)
+                return mrCancel;
+            Service->resize(900, 720);
+            // Its first read starts once it shows.
+            EXPECT_TRUE(WaitFor([&] { return Service && (Service->FirstReadRunning() || Service->FirstReadFailedClose()); }));
+            EXPECT_TRUE(WaitFor([&] { return Quiet() && Service && !Service->FirstReadRunning() && Service->isEnabled(); }));
+            Inside();
+            return mrOk;
+        });
+        QTest::mouseClick(modify, Qt::LeftButton);
+        Service = nullptr;
+    }
+
     // ---- the world of one run
 
     std::unique_ptr<QTemporaryDir> RunDir;
@@ -541,6 +649,8 @@ public:
     std::shared_ptr<TManualIntervalTimer::TState> Rescan;
     std::atomic<bool> Cut{false};
     std::set<QString> Refused;
+    // What the user edited in this run, by the user's names, where the batch's steps know it.
+    std::set<QString> Edited;
     // The settings file a batch loads.
     QString SettingsFile;
 
@@ -575,16 +685,42 @@ public:
             faults << QStringLiteral("whole: ") + fault;
         if (record.Changed(Batch.UserName).empty())
             faults << QStringLiteral("whole: the batch wrote nothing the user knows");
+        // The device takes what the user edited, and nothing else of the user's.
+        if (!whole.Edited.empty() && record.Changed(Batch.UserName) != whole.Edited)
+            faults << QStringLiteral("whole: the device took %1, the user edited %2")
+                          .arg(Names(record.Changed(Batch.UserName)), Names(whole.Edited));
         // A device that falls silent is the same whatever the port's name: by path only.
         const std::vector<TCutKind> kinds =
             Case.Naming == pnPath ? std::vector<TCutKind>{ckSilence, ckPull} : std::vector<TCutKind>{ckPull};
+        std::vector<int> cuts;
+        for (int cut = 0; cut < record.Steps(); ++cut)
+            cuts.push_back(cut);
+        std::vector<int> pulls = cuts;
+        if (Batch.Light) {
+            const std::set<QString> changed = record.Changed(Batch.UserName);
+            if (Case.Naming == pnSystemName) {
+                const auto half = std::find_if(cuts.begin(), cuts.end(), [&](int Cut) {
+                    const std::set<QString> missing = record.NotWrittenAt(Cut, Batch.UserName);
+                    return !missing.empty() && missing != changed;
+                });
+                pulls = {half != cuts.end() ? *half : 0};
+            } else {
+                pulls.clear();
+                for (int cut : cuts)
+                    if (cut == 0 || cut == cuts.back() || record.NotWrittenAt(cut, Batch.UserName) != record.NotWrittenAt(cut - 1, Batch.UserName))
+                        pulls.push_back(cut);
+            }
+        }
         for (TCutKind kind : kinds)
-            for (int cut = 0; cut < record.Steps(); ++cut) {
+            for (int cut : kind == ckPull ? pulls : cuts) {
+                QElapsedTimer cutClock;
+                cutClock.start();
                 const TRun run = RunOnce(Batch, cut, kind);
                 const QStringList found = Check(Batch, record, cut, run);
                 std::cout << "  cut after " << cut << " (" << CutKindName(kind) << "): not written "
                           << Names(record.NotWrittenAt(cut, Batch.UserName)).toStdString() << "; told \""
-                          << run.Outcome.simplified().toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
+                          << run.Outcome.simplified().toStdString() << "\" (" << cutClock.elapsed() << " ms)"
+                          << (found.isEmpty() ? "" : " FAULT") << "\n";
                 for (const QString& fault : found)
                     faults << QStringLiteral("cut after %1 (%2): %3").arg(cut).arg(CutKindName(kind), fault);
             }
@@ -765,6 +901,12 @@ TBatch FamilySendWithIdentity()
     return batch;
 }
 
+// The name the windows give a parameter of the device's list.
+QString ListParameterName(int Number)
+{
+    return QStringLiteral("P%1").arg(Number, 2, 10, QLatin1Char('0'));
+}
+
 // The Y320 family's threshold settings: the user's name of them, the driver that keeps the window's.
 const QString ThresholdName = QStringLiteral("threshold settings");
 QString ThresholdOrParameterName(const QString& StateName)
@@ -772,9 +914,10 @@ QString ThresholdOrParameterName(const QString& StateName)
     return StateName.startsWith(QLatin1String("Threshold ")) ? ThresholdName : ParameterName(StateName);
 }
 
-// The first point of the main threshold line moved up by three with the point editor, on the threshold page of
-// the Advanced view, after the page's read.
-bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
+bool EditThresholdRow(CutSweepE2ETest& Sweep, TThresholdSettingsListView* List, QString& Why);
+
+// The threshold page of the Advanced view read with its "Refresh"; false, with the reason, where it cannot be.
+bool ReadThresholdPage(CutSweepE2ETest& Sweep, QString& Why)
 {
     auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
     if (!window) {
@@ -784,9 +927,8 @@ bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
     // The switch names the view it leads to: the threshold page is the Advanced view's.
     if (QToolButton* view = window->ProfileModeSwitchButton(); view->isVisible() && view->text() == QLatin1String("Advanced"))
         QTest::mouseClick(view, Qt::LeftButton);
-    TThresholdSettingsListView* list = window->MainThresholdSettingsLV();
     auto* refresh = window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
-    ShowPageOf(list);
+    ShowPageOf(window->MainThresholdSettingsLV());
     QApplication::processEvents();
     if (!refresh || !refresh->isVisible() || !refresh->isEnabled()) {
         Why = QStringLiteral("the threshold page cannot be read");
@@ -797,9 +939,23 @@ bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
         Why = QStringLiteral("the threshold page's read did not end");
         return false;
     }
-    list->setFocus();
-    const QRect row = list->visualRect(list->model()->index(0, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    return true;
+}
+
+// The first point of the main threshold line moved up by three with the point editor, on the threshold page of
+// the Advanced view, after the page's read.
+bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
+{
+    return ReadThresholdPage(Sweep, Why)
+           && EditThresholdRow(Sweep, static_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data())->MainThresholdSettingsLV(), Why);
+}
+
+// The first point of the list moved up by three with the point editor the list opens at a double click.
+bool EditThresholdRow(CutSweepE2ETest& Sweep, TThresholdSettingsListView* List, QString& Why)
+{
+    List->setFocus();
+    const QRect row = List->visualRect(List->model()->index(0, 0));
+    QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, row.center());
     bool edited = false;
     Sweep.Dialogs->AnswerModal([&edited](TCustomForm* Shown) {
         auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
@@ -818,7 +974,7 @@ bool EditThresholds(CutSweepE2ETest& Sweep, QString& Why)
                           Qt::LeftButton);
         return mrNone;
     });
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(List->viewport(), Qt::LeftButton, {}, row.center());
     QApplication::processEvents();
     if (!edited)
         Why = QStringLiteral("the point editor offered no A/D value");
@@ -852,14 +1008,176 @@ TBatch ThresholdSend()
     return batch;
 }
 
+// The live echo diagram of the Y320 family's window, opened as the user opens it: the threshold settings read,
+// the Echo Map page, "Get", "Show Diagram", and in the diagram's menu "Threshold Edit Enabled" and "Show Left
+// Panel"; nullptr (with the reason) when it does not open.
+TY320EchoListMapWForm* OpenEchoDiagram(CutSweepE2ETest& Sweep, QString& Why)
+{
+    // The diagram's threshold editing works on the settings read.
+    if (!ReadThresholdPage(Sweep, Why))
+        return nullptr;
+    auto* window = static_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
+    TY320EchoListMapFrame* frame = window->EchoListMapFrm();
+    ShowPageOf(frame);
+    QApplication::processEvents();
+    for (QPushButton* button : {frame->GetGomb(), frame->ShowDiagramGomb()}) {
+        if (!button->isVisible() || !button->isEnabled()) {
+            Why = button->text() + QStringLiteral(" cannot be pressed");
+            return nullptr;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!CutSweepE2ETest::WaitFor([&] { return Sweep.Quiet() && window->isEnabled(); })) {
+            Why = button->text() + QStringLiteral(" did not end");
+            return nullptr;
+        }
+    }
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    if (!diagram) {
+        Why = QStringLiteral("the diagram did not open");
+        return nullptr;
+    }
+    diagram->resize(1000, 700);
+    // A right click on the chart, the entry chosen; the menu of a window just shown may come at a second click.
+    const auto pick = [diagram](const QString& Caption) {
+        QWidget* chart = diagram->EchoListMapChart();
+        const QPoint at = chart->rect().center();
+        QMenu* menu = nullptr;
+        for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+            QApplication::sendEvent(chart, &event);
+            QApplication::processEvents();
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        QAction* entry = menu ? MenuEntry(menu, Caption) : nullptr;
+        if (menu)
+            menu->close();
+        if (entry && entry->isEnabled())
+            entry->trigger();
+        QApplication::processEvents();
+    };
+    if (!diagram->ClickEditOn())
+        pick(QStringLiteral("Threshold Edit Enabled"));
+    pick(QStringLiteral("Show Left Panel"));
+    if (!diagram->ClickEditOn()) {
+        Why = QStringLiteral("the diagram's threshold editing did not start");
+        return nullptr;
+    }
+    return diagram;
+}
+
+TY320EchoListMapWForm* EchoDiagramOf(CutSweepE2ETest& Sweep)
+{
+    auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Sweep.PrgWindow.data());
+    return window ? dynamic_cast<TY320EchoListMapWForm*>(window->EchoListMapFrm()->EchoListMapDiagramForm()) : nullptr;
+}
+
+// A button of the echo diagram pressed.
+void PressInEchoDiagram(CutSweepE2ETest& Sweep, const QString& Name)
+{
+    TY320EchoListMapWForm* diagram = EchoDiagramOf(Sweep);
+    auto* button = diagram ? diagram->findChild<QPushButton*>(Name) : nullptr;
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << Name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The diagram's outcome line, and the threshold settings the driver keeps unsent.
+void ReadEchoDiagram(CutSweepE2ETest& Sweep, TRun& Run)
+{
+    if (TY320EchoListMapWForm* diagram = EchoDiagramOf(Sweep))
+        Run.Outcome = diagram->OutcomeLine()->text();
+    Run.DeviceStatus = Sweep.PrgWindow->StatusPanel(psp_DeviceStatus)->text();
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
+    auto* driver = device ? dynamic_cast<THART_QelY320*>(device->DeviceHARTEngine()) : nullptr;
+    if (driver && driver->ThresholdSettingsUnsent())
+        Run.Unsent.insert(ThresholdName);
+}
+
+// The echo diagram's "Apply Threshold settings": the first point of the main threshold line moved up with the
+// point editor of the diagram's list.
+TBatch EchoDiagramThresholdApply()
+{
+    TBatch batch = ThresholdSend();
+    batch.Name = QStringLiteral("echo diagram threshold settings Apply");
+    batch.Light = true;
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        TY320EchoListMapWForm* diagram = OpenEchoDiagram(Sweep, Why);
+        return diagram && EditThresholdRow(Sweep, diagram->MainThresholdSettingsLV(), Why);
+    };
+    batch.Start = [](CutSweepE2ETest& Sweep) { PressInEchoDiagram(Sweep, QStringLiteral("ApplyThresholdSettingsGomb")); };
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        ReadEchoDiagram(Sweep, Run);
+        if (Run.Outcome.startsWith(QLatin1String("The threshold settings were not sent")))
+            Run.Named.insert(ThresholdName);
+    };
+    return batch;
+}
+
+// The echo diagram's offset row: the threshold offset and the distances typed in, its "Apply" pressed (the
+// threshold settings go along).
+TBatch EchoDiagramOffsetApply()
+{
+    TBatch batch;
+    batch.Name = QStringLiteral("echo diagram offset row Apply");
+    batch.Light = true;
+    batch.Prepare = [](CutSweepE2ETest& Sweep, QString& Why) {
+        TY320EchoListMapWForm* diagram = OpenEchoDiagram(Sweep, Why);
+        QWidget* row = diagram ? diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets")) : nullptr;
+        if (!row) {
+            Why = diagram ? QStringLiteral("no offset row") : Why;
+            return false;
+        }
+        int edited = 0;
+        for (const FieldSweep::TField& field : FieldSweep::FieldsIn(row)) {
+            FieldSweep::TEdit edit;
+            QString why;
+            const auto takes = [&] { return field.Parameter < 0 || Sweep.DeviceTakes(field.Parameter, edit.Number); };
+            if (field.Kind != FieldSweep::fkNumber
+                || (!(FieldSweep::NewValue(field, 0, false, edit, why) && takes())
+                    && !(FieldSweep::NewValue(field, 0, true, edit, why) && takes())))
+                continue;
+            FieldSweep::Enter(field, edit);
+            ++edited;
+        }
+        Why = QStringLiteral("%1 fields of the offset row edited").arg(edited);
+        return edited > 0;
+    };
+    batch.Start = [](CutSweepE2ETest& Sweep) { PressInEchoDiagram(Sweep, QStringLiteral("MainTHOffsetValueApplyGomb")); };
+    batch.AllWritten = QStringLiteral("The distances and the threshold offsets were sent to the device");
+    batch.NoneWritten = QStringLiteral("The distances and the threshold offsets were not sent.");
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        ReadEchoDiagram(Sweep, Run);
+        Run.Named = NamedNotWritten(Run.Outcome);
+        if (auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Sweep.PrgWindow.data()))
+            for (Integer number : maker->UnsentParameterEdits())
+                Run.Unsent.insert(ListParameterName(number));
+        // The offset row's fields the user typed into and that still wait to be applied: the diagram's, the
+        // programming window's line does not speak of them.
+        if (TY320EchoListMapWForm* diagram = EchoDiagramOf(Sweep))
+            for (int number : diagram->ThresholdSettingsItemEditFrm()->OffsetParametersEdited()) {
+                Run.Unsent.insert(ListParameterName(number));
+                Run.UnsentElsewhere.insert(ListParameterName(number));
+            }
+    };
+    batch.UserName = ThresholdOrParameterName;
+    return batch;
+}
+
 // The TM450's settings by the window's names: its parameters, and those it keeps where the universal commands
-// reach them (P16 and P17 the range, P18 the damping, P19 the polling address).
+// reach them (P16 and P17 the range, P18 the damping, P19 the polling address) or apart (the optional unit's
+// name, the identification texts and the serial number).
 QString TM450Name(const QString& StateName)
 {
     static const std::map<QString, QString> universal{{QStringLiteral("Lower range value"), QStringLiteral("P16")},
                                                       {QStringLiteral("Upper range value"), QStringLiteral("P17")},
                                                       {QStringLiteral("Damping"), QStringLiteral("P18")},
-                                                      {QStringLiteral("Polling address"), QStringLiteral("P19")}};
+                                                      {QStringLiteral("Polling address"), QStringLiteral("P19")},
+                                                      {QStringLiteral("Optional unit"), QStringLiteral("P03")},
+                                                      {QStringLiteral("Identification 0"), QStringLiteral("P75")},
+                                                      {QStringLiteral("Identification 1"), QStringLiteral("P76")},
+                                                      {QStringLiteral("Identification 2"), QStringLiteral("P77")},
+                                                      {QStringLiteral("Identification 4"), QStringLiteral("P73")},
+                                                      {QStringLiteral("Identification 5"), QStringLiteral("P74")},
+                                                      {QStringLiteral("Serial number"), QStringLiteral("P72")}};
     const auto found = universal.find(StateName);
     return found != universal.end() ? found->second : ParameterName(StateName);
 }
@@ -880,6 +1198,166 @@ TBatch TM450Send()
         Run.Unsent = Sweep.MarkedParameters();
     };
     return batch;
+}
+
+// The parameter of the device's list a control of the service window is bound to, or -1.
+int ListParameterOf(const QWidget* Widget)
+{
+    if (const auto* spin = dynamic_cast<const TMySpinEditJedi*>(Widget))
+        return spin->ParameterIDNum();
+    if (const auto* combo = dynamic_cast<const TMyComboBox*>(Widget))
+        return combo->ParameterIDNum();
+    if (const auto* edit = dynamic_cast<const TMyEdit*>(Widget))
+        return edit->ParameterIDNum();
+    return -1;
+}
+
+// The fields of the service window's page that stand for parameters of the device's list and take a typed value;
+// on a page of pages, the first of each page, then the second of each, and so on (a few of them span the pages).
+std::vector<FieldSweep::TField> ServiceFieldsIn(QWidget* Page)
+{
+    std::vector<std::pair<int, FieldSweep::TField>> ranked;
+    std::map<QWidget*, int> perSubPage;
+    for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(Page)) {
+        if ((field.Kind != FieldSweep::fkNumber && field.Kind != FieldSweep::fkText) || ListParameterOf(field.Widget) < 0)
+            continue;
+        QWidget* subPage = Page;
+        for (QWidget* up = field.Widget; up && up != Page; up = up->parentWidget())
+            if (qobject_cast<QStackedWidget*>(up->parentWidget()))
+                subPage = up;
+        ranked.emplace_back(perSubPage[subPage]++, field);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    std::vector<FieldSweep::TField> fields;
+    for (const auto& [rank, field] : ranked)
+        fields.push_back(field);
+    return fields;
+}
+
+// The page's own "Apply", or nullptr.
+QPushButton* PageApplyOf(QWidget* Page)
+{
+    for (QPushButton* button : Page->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Apply"))
+            return button;
+    return nullptr;
+}
+
+// On each of the service window's pages of these object names, up to PerPage of its fields given a new value the
+// device takes, with key events, each on its page brought to the front; a parameter edited once is not edited
+// again. The parameters edited go to Sweep.Edited.
+bool EditServicePages(CutSweepE2ETest& Sweep, const QStringList& Pages, int PerPage, QString& Why)
+{
+    TTM450ServiceSettingsModifyForm* service = Sweep.Service;
+    if (!service) {
+        Why = QStringLiteral("no service window");
+        return false;
+    }
+    for (const QString& name : Pages) {
+        QWidget* page = service->findChild<QWidget*>(name);
+        if (!page) {
+            Why = QStringLiteral("no page ") + name;
+            return false;
+        }
+        int edited = 0;
+        for (const FieldSweep::TField& candidate : ServiceFieldsIn(page)) {
+            const int parameter = ListParameterOf(candidate.Widget);
+            const QString user = ListParameterName(parameter);
+            if (edited == PerPage || Sweep.Edited.count(user) || Sweep.Refused.count(user))
+                continue;
+            ShowPageOf(candidate.Widget);
+            QApplication::processEvents();
+            for (const FieldSweep::TField& field : FieldSweep::FieldsIn(page)) {
+                if (field.Widget != candidate.Widget)
+                    continue;
+                const bool number = field.Kind == FieldSweep::fkNumber;
+                FieldSweep::TEdit edit;
+                QString why;
+                if (!(FieldSweep::NewValue(field, 0, false, edit, why) && (!number || Sweep.DeviceTakes(parameter, edit.Number)))
+                    && !(FieldSweep::NewValue(field, 0, true, edit, why) && (!number || Sweep.DeviceTakes(parameter, edit.Number))))
+                    continue;
+                FieldSweep::Enter(field, edit);
+                Sweep.Edited.insert(user);
+                ++edited;
+            }
+        }
+        if (edited == 0) {
+            Why = QStringLiteral("nothing on page ") + name + QStringLiteral(" the device takes");
+            return false;
+        }
+    }
+    return true;
+}
+
+// A write of the service window: the fields of the pages edited, then Button pressed (on Page, else the window's).
+TBatch ServiceWrite(const QString& Name, const QStringList& Pages, int PerPage, const QString& Page, const QString& Button)
+{
+    TBatch batch;
+    batch.Name = Name;
+    batch.UserName = TM450Name;
+    batch.Light = true;
+    batch.Within = [](CutSweepE2ETest& Sweep, const std::function<void()>& Inside) { Sweep.InServiceWindow(Inside); };
+    batch.Usable = [](CutSweepE2ETest& Sweep) {
+        return !Sweep.Service || (Sweep.Service->isEnabled() && !Sweep.Service->DeviceHozzaferesForm()->isVisible());
+    };
+    batch.Prepare = [Pages, PerPage](CutSweepE2ETest& Sweep, QString& Why) {
+        return EditServicePages(Sweep, Pages, PerPage, Why);
+    };
+    batch.Start = [Name, Page, Button](CutSweepE2ETest& Sweep) {
+        QPushButton* button = nullptr;
+        if (QWidget* page = Sweep.Service && !Page.isEmpty() ? Sweep.Service->findChild<QWidget*>(Page) : nullptr)
+            button = PageApplyOf(page);
+        else if (Sweep.Service && !Button.isEmpty())
+            button = Sweep.Service->findChild<QPushButton*>(Button);
+        ASSERT_TRUE(button) << Name.toStdString();
+        ShowPageOf(button);
+        QApplication::processEvents();
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << Name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    // The window tells a write cut short in a box of its own, after the loss's where the port went.
+    batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
+        static const QRegularExpression list(QStringLiteral("The following parameters were not written: (.*)$"));
+        for (const QString& shown : Sweep.Dialogs->Shown) {
+            Run.Outcome = shown;
+            const QRegularExpressionMatch match = list.match(shown);
+            if (match.hasMatch())
+                for (const QString& name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+                    Run.Named.insert(name.trimmed());
+        }
+        Run.Unsent = Sweep.MarkedParameters();
+        if (Sweep.Service)
+            Run.DeviceStatus = Sweep.Service->StatusPanel(TBaseCalWin::spFree)->text();
+    };
+    return batch;
+}
+
+// The service window's writes, found in the window (opened once for it): the "Apply" of each of its pages with
+// fields of the device's parameters, three of the page's fields edited; and the window's own "Apply" of them all,
+// a field of each such page edited.
+std::vector<TBatch> ServiceWrites(CutSweepE2ETest& Sweep)
+{
+    QStringList pages;
+    std::vector<TBatch> batches;
+    Sweep.StartWorld();
+    if (::testing::Test::HasFatalFailure())
+        return batches;
+    const TBatch survey = ServiceWrite(QString(), {}, 0, QString(), QString());
+    Sweep.InWindowOf(survey, [&] {
+        auto* tabs = Sweep.Service ? Sweep.Service->findChild<QTabWidget*>(QStringLiteral("PageControl")) : nullptr;
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            QWidget* page = tabs->widget(i);
+            if (!PageApplyOf(page) || ServiceFieldsIn(page).empty())
+                continue;
+            pages << page->objectName();
+            batches.push_back(ServiceWrite(QStringLiteral("service page %1 Apply").arg(tabs->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"))),
+                                           {page->objectName()}, 3, page->objectName(), QString()));
+        }
+    });
+    Sweep.StopWorld();
+    EXPECT_FALSE(pages.isEmpty()) << "the service window offers no page to write";
+    batches.push_back(ServiceWrite(QStringLiteral("service window Apply"), pages, 1, QString(), QStringLiteral("ApplyGomb")));
+    return batches;
 }
 
 // A settings file of the device's with three of its parameters, each a tenth above the value the device holds:
@@ -960,10 +1438,14 @@ TBatch SettingsFileLoad()
 }
 
 // The batches each family's window offers.
-std::vector<TBatch> BatchesOf(const QString& Family)
+std::vector<TBatch> BatchesOf(CutSweepE2ETest& Sweep, const QString& Family)
 {
-    if (Family == QLatin1String("tm450"))
-        return {TM450Send()};
+    if (Family == QLatin1String("tm450")) {
+        std::vector<TBatch> batches{TM450Send()};
+        for (TBatch batch : ServiceWrites(Sweep))
+            batches.push_back(batch);
+        return batches;
+    }
     // Every family's Send and table Send; the parts of a Send that the maker's windows share (the identity, the
     // table along), and the download of a settings file, in the window of each line of them (the Lx330's, the
     // Y320's).
@@ -973,6 +1455,10 @@ std::vector<TBatch> BatchesOf(const QString& Family)
             batches.push_back(batch);
     if (Family == QLatin1String("y320") || Family == QLatin1String("yk320"))
         batches.push_back(ThresholdSend());
+    // The live echo diagram's writes, in the window of one of its families.
+    if (Family == QLatin1String("y320"))
+        for (TBatch batch : {EchoDiagramThresholdApply(), EchoDiagramOffsetApply()})
+            batches.push_back(batch);
     return batches;
 }
 
@@ -991,7 +1477,7 @@ protected:
 TEST_P(CutSweepFamilyE2ETest, EveryWriteBatchCutAtEachStepLeavesWhatTheDeviceHoldsNamed)
 {
     const QString only = qEnvironmentVariable("TAROX_CUT_BATCH");
-    for (const TBatch& batch : BatchesOf(QString::fromLatin1(Case.Family)))
+    for (const TBatch& batch : BatchesOf(*this, QString::fromLatin1(Case.Family)))
         if (only.isEmpty() || batch.Name.contains(only))
             Sweep(batch);
 }
@@ -1027,7 +1513,7 @@ TEST_P(CutSweepKeptE2ETest, TheCutLeavesWhatTheDeviceHoldsNamed)
 {
     const TKeptCut& kept = GetParam();
     std::optional<TBatch> batch;
-    for (const TBatch& candidate : BatchesOf(QString::fromLatin1(kept.Family)))
+    for (const TBatch& candidate : BatchesOf(*this, QString::fromLatin1(kept.Family)))
         if (candidate.Name == QLatin1String(kept.Batch))
             batch = candidate;
     ASSERT_TRUE(batch) << kept.Batch;
@@ -1058,7 +1544,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The TM450's tank height written, the rest not: the outcome says not all was written.
         TKeptCut{"ATM450WriteCutAfterItsFirstRequest", "tm450", 0x000451, "Send", 1, ckPull},
         // The port pulled before the first request: the window's line names the edits not sent.
-        TKeptCut{"TheLineOfALostPortNamesTheEditsNotSent", "ln330", 0x000331, "Send", 0, ckPull}),
+        TKeptCut{"TheLineOfALostPortNamesTheEditsNotSent", "ln330", 0x000331, "Send", 0, ckPull},
+        // The service window's Operation page: P45 and P46 answered, P49 not. Only the edit not written is named
+        // (the probe and application types the page carries along unchanged were too), and the reference frequency
+        // calibration the page's request carries is written as the device holds it (it was cut to its last digit).
+        TKeptCut{"AServicePageNamesOnlyItsEditsNotWritten", "tm450", 0x000451, "service page Operation Apply", 1,
+                 ckSilence},
+        // The service window's Calibration page, the port pulled at its last request: P50 is named after the loss's
+        // box (only the loss was told).
+        TKeptCut{"AServicePageCutByALostPortNamesItsEditsNotWritten", "tm450", 0x000451, "service page Calibration Apply",
+                 6, ckPull},
+        // The service window's configuration write cut after the range: the unit codes the write derives from the
+        // units shown are no edits of the user's and stay unmarked (they stayed marked to be sent).
+        TKeptCut{"UnitCodesAServiceWriteDerivesAreNoEdits", "tm450", 0x000451,
+                 "service page Download / Upload Device Parameters & Settings Apply", 12, ckSilence},
+        // A point edited in the echo diagram, its apply cut by a lost port: the programming window's line does not
+        // call the threshold settings it shows the ones read before (the window did not know of the edit).
+        TKeptCut{"APointEditedInTheEchoDiagramIsAnEditOfTheWindow", "y320", 0x000320,
+                 "echo diagram threshold settings Apply", 1, ckPull},
+        // The offset row's write cut before the device kept its parameters: the row's fields stay edited, to be
+        // applied again and asked about at closing (they took the values typed as if written).
+        TKeptCut{"AnOffsetRowWriteCutShortKeepsItsFieldsToApply", "y320", 0x000320, "echo diagram offset row Apply", 3,
+                 ckSilence},
+        // The offset row's parameters kept, the threshold settings sent along them not: the outcome says what was
+        // sent (it said nothing was).
+        TKeptCut{"AnOffsetRowWriteWhoseParametersWereKeptSaysSo", "y320", 0x000320, "echo diagram offset row Apply", 6,
+                 ckSilence}),
     [](const ::testing::TestParamInfo<TKeptCut>& Info) { return std::string(Info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
@@ -1268,6 +1779,52 @@ TEST_F(CutSweepE2ETest, AFileLoadedAfterTheLossIsNotCalledReadBefore)
                                                  "before!"),
                                   QStringLiteral("The communication port is lost: the values shown are the ones read "
                                                  "before, apart from the edits not sent!")}));
+}
+
+// The echo diagram's offset row applied, its write cut before the device kept its parameters; then the diagram
+// closed and its question answered No. The row gives the user's values up and shows the device's again, as the
+// parameters hold them; before, the values typed stayed in the parameters as if written, and the diagram closed
+// without a question, showing them.
+TEST_F(CutSweepE2ETest, AnOffsetRowNotWrittenShowsTheDevicesValuesAfterNo)
+{
+    Case = {"y320", 0x000320, pnPath};
+    TBatch batch = EchoDiagramOffsetApply();
+    const auto prepare = batch.Prepare;
+    const auto read = batch.Read;
+    // The device's values before the write, which it keeps: the write's remote session was not closed.
+    std::map<int, double> held;
+    std::map<int, double> shown;
+    QStringList asked;
+    batch.Prepare = [&](CutSweepE2ETest& Sweep, QString& Why) {
+        Sweep.Host->WithModelLocked([&] {
+            for (int number : {4, 5})
+                held[number] = static_cast<TSimQelDevice*>(Sweep.Sim.get())->Parameter(Byte(number))->Value;
+        });
+        return prepare(Sweep, Why);
+    };
+    batch.Read = [&](CutSweepE2ETest& Sweep, TRun& Run) {
+        read(Sweep, Run);
+        QPointer<TY320EchoListMapWForm> diagram = EchoDiagramOf(Sweep);
+        ASSERT_TRUE(diagram);
+        Sweep.Dialogs->Clear();
+        Sweep.Dialogs->AnswerMessage(mrNo);
+        diagram->close();
+        QApplication::processEvents();
+        asked = Sweep.Dialogs->MessageTexts();
+        Sweep.Dialogs->Clear();
+        ASSERT_TRUE(diagram);
+        for (const auto& [number, name] : {std::pair{4, "DevP04ParamValueSPE"}, std::pair{5, "DevP05ParamValueSPE"}})
+            if (auto* spin = diagram->findChild<TMySpinEdit*>(QLatin1String(name)))
+                shown[number] = double(spin->Value());
+    };
+    const TRun run = RunOnce(batch, 3, ckSilence);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_EQ(run.Named, (std::set<QString>{"P04", "P05", "P34"})) << run.Outcome.toStdString();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the "
+                                                "device?")});
+    ASSERT_EQ(shown.size(), 2U);
+    for (const auto& [number, value] : shown)
+        EXPECT_NEAR(value, held[number], 0.0005) << "P" << number << " shown";
 }
 
 } // namespace CutSweepE2ETestFile

@@ -670,15 +670,15 @@ TEST_F(ServiceWindowTextsE2ETest, TheConfigurationPagesTagIsRefusedOrWrittenAsTh
     EXPECT_EQ(SimTag(), FirstTag);
     EXPECT_EQ(Driver()->Tag(), FirstTag);
 
-    // The refused write is told, and so are the page's settings it did not get to.
+    // The refused write is told. The page's settings it did not get to are not named as not written: the user
+    // changed none of them, and the device holds what the page shows (they were named).
     WithSims([&] { RefuseTextWrites(Sim); });
     TypeText(tag, QStringLiteral("REFUSED"));
     Dialogs.AnswerMessage(mrCancel);
-    Dialogs.AnswerMessage(mrOk);
     QTest::mouseClick(apply, Qt::LeftButton);
     ASSERT_TRUE(WaitIdle());
-    ASSERT_EQ(Dialogs.MessageTexts().size(), 3) << Dialogs.MessageTexts().join('\n').toStdString();
-    EXPECT_TRUE(Dialogs.MessageTexts().last().contains(QLatin1String("were not written")))
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join('\n').toStdString();
+    EXPECT_FALSE(Dialogs.MessageTexts().last().contains(QLatin1String("were not written")))
         << Dialogs.MessageTexts().last().toStdString();
     EXPECT_EQ(SimTag(), FirstTag);
     EXPECT_EQ(Driver()->Tag(), FirstTag);
@@ -689,7 +689,7 @@ TEST_F(ServiceWindowTextsE2ETest, TheConfigurationPagesTagIsRefusedOrWrittenAsTh
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(SimTag(), "NEW-1");
     EXPECT_EQ(Driver()->Tag(), "NEW-1");
-    EXPECT_EQ(Dialogs.MessageTexts().size(), 3);
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2);
 }
 
 } // namespace
