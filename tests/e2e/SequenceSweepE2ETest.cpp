@@ -5,7 +5,8 @@
 // then keys a field refuses: a letter, a second separator, a number too large or beyond the field's limits, a
 // fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to
 // file...", "Load from file..." of a file saved earlier, the Basic/Advanced switch, pages and tabs, the device
-// password set and cleared, and the window closed and opened again, the device's row ticked or unticked in between.
+// password set and cleared, and the window closed and opened again, the device's row ticked or unticked or the Setup
+// menu's "Fast page read/write mode" changed (for a device read by table pages) in between.
 // An action a sequence has not taken yet is drawn more often. A model follows what the device must hold and which
 // edits the user has not sent yet; after every step the simulated device must hold what the model says, an edit must
 // change in the window nothing but its own value and what the device model names as depending on it, the window must
@@ -19,9 +20,8 @@
 // TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per
 // sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
 // shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
-// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_SETUP=1 (the
-// Setup menu's "Fast page read/write mode" changed between two openings, see SetupDrawn); TAROX_SEQUENCE_REPORT
-// prints a kept sequence's steps as it replays.
+// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_REPORT prints a
+// kept sequence's steps as it replays.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -374,10 +374,8 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
-    // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages: by
-    // hand (TAROX_SEQUENCE_SETUP=1) until the window opened again after a change of it shows and sends edits of
-    // P86 and P87 that the user never made (issue 85, item 3; the sequences kept aside below).
-    bool SetupDrawn() { return FastPageDevice() && qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") != 0; }
+    // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages.
+    bool SetupDrawn() { return FastPageDevice(); }
     // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
     bool FastPageDevice() { return Device() && dynamic_cast<THART_QelGenWithRWTableCmds*>(Device()->DeviceHARTEngine()); }
     bool TM450() const { return QLatin1String(Family_.Name) == QLatin1String("tm450"); }
@@ -2264,10 +2262,6 @@ std::map<QString, QString> NotOffered(const char* Family)
     if (QLatin1String(Family) != QLatin1String("y320") && QLatin1String(Family) != QLatin1String("yk320"))
         return {{QStringLiteral("setup"), QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
                                                          "page read/write mode\" does not reach it")}};
-    if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") == 0)
-        return {{QStringLiteral("setup"), QStringLiteral("drawn by hand only (TAROX_SEQUENCE_SETUP=1) until the window "
-                                                         "opened after a change of the fast page mode makes no edits of "
-                                                         "its own (kept aside below)")}};
     return {};
 }
 
@@ -2731,6 +2725,18 @@ const TKeptSequence KeptSequences[] = {
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
+    // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
+    // opened again marks no edit nobody made, and its "Send" writes nothing.
+    {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
+     "setup fastpage off yes\n"
+     "refresh no\n"},
+    {"y320_a_send_after_the_fast_page_mode_changed_writes_nothing_unedited", "y320",
+     "setup fastpage off no\n"
+     "send\n"},
+    {"yk320_the_fast_page_mode_changed_between_openings_makes_no_edit", "yk320",
+     "view\n"
+     "setup fastpage off no\n"
+     "view\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
@@ -2835,19 +2841,6 @@ const TKeptSequence OpenSequences[] = {
      "load 0\n"
      "load 0\n"
      "send\n"},
-    // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
-    // opened again marks P86 and P87 as unsent edits nobody made (issue 85, item 3), and its "Send" writes them
-    // into the device as 0.
-    {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
-     "setup fastpage off yes\n"
-     "refresh no\n"},
-    {"y320_a_send_after_the_fast_page_mode_changed_writes_nothing_unedited", "y320",
-     "setup fastpage off no\n"
-     "send\n"},
-    {"yk320_the_fast_page_mode_changed_between_openings_makes_no_edit", "yk320",
-     "view\n"
-     "setup fastpage off no\n"
-     "view\n"},
     // A damping typed on the \"Output and PV\" page, its write refused by the protected device, is replaced by the
     // device's value at a later read, unmarked and without a question.
     {"tm450_a_refused_damping_write_keeps_the_typed_value", "tm450",
