@@ -2725,6 +2725,12 @@ const TKeptSequence KeptSequences[] = {
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
+    // A tank dimension below the least its parameter takes is refused naming the field, which shows the device's
+    // value again; it was shown as typed and never taken.
+    {"y320_a_tank_dimension_the_parameter_cannot_take_is_refused", "y320",
+     "page 7\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/"
+     "Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP45\" \"-0.25\"\n"},
     // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
     // opened again marks no edit nobody made, and its "Send" writes nothing.
     {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
