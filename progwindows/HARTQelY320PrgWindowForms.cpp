@@ -687,6 +687,12 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnDropThresholdSettings = [this](TObject*) {
         if (THART_QelY320* d = Y320Driver())
             d->DropUnsentThresholdSettings();
+        RefreshSettingsChangedState();
+    };
+    // The points are the window's too: an edit in the diagram waits for the window's "Send" as one of its own.
+    FEchoListMapFrm->OnThresholdSettingsEdited = [this](TObject*) {
+        if (IsSettingsChanged())
+            MarkSettingsChanged();
     };
     FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };

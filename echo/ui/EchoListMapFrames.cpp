@@ -464,6 +464,10 @@ TBaseListMapWForm* TY320EchoListMapFrame::CreateEchoListMapDiagramForm()
         if (OnDropThresholdSettings)
             OnDropThresholdSettings(this);
     };
+    form->OnThresholdSettingsEdited = [this](TObject*) {
+        if (OnThresholdSettingsEdited)
+            OnThresholdSettingsEdited(this);
+    };
     form->OnReadThresholdSettingsFromDevice = [this](TObject*) {
         if (OnReadThreshodSettingsFromDevice)
             OnReadThreshodSettingsFromDevice(this);

@@ -136,6 +136,8 @@ public:
     // them when the user closes it without sending.
     std::function<bool()> ThresholdSettingsUnsent;
     TNotifyEvent OnDropThresholdSettings;
+    // The user changed the threshold settings in the diagram.
+    TNotifyEvent OnThresholdSettingsEdited;
     TNotifyEvent OnReadThreshodSettingsFromDevice;
     TNotifyEvent OnResetThresholdSettingsFromDevice;
     TNotifyEvent OnWriteEchoInfoParamsToDevice;

@@ -108,6 +108,8 @@ public:
     // window. Without it closing asks nothing.
     std::function<bool()> ThresholdSettingsUnsent;
     TNotifyEvent OnDropThresholdSettings;
+    // The user changed the threshold settings here: they wait to be sent wherever they are shown.
+    TNotifyEvent OnThresholdSettingsEdited;
     // The outcome of an action asked here, where the user looks: the owner tells it when the action ended,
     // with what it did or what it did not and why (Failed).
     void ShowOutcome(const QString& aText, bool aFailed);

@@ -34,6 +34,16 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenStatusAndErrorForms.h"
+#include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "platform/ui/Charts.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
+#include "support/MenuEntries.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/FastPageRWMode.h"
@@ -56,6 +66,7 @@
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -332,6 +343,8 @@ protected:
         SetTick(true);
         List->EngineOps.ShowDeviceMeroAblak(0, 0, 0);
         List->EngineOps.ShowDeviceTrendAblak(0);
+        // And its status window, from the list's menu.
+        List->findChild<QAction*>(QStringLiteral("Action_ShowDeviceStatusWindow"))->trigger();
         ASSERT_TRUE(WaitIdle());
     }
     // The device list goes, and with it the network and the transport it holds, as the node window does.
@@ -374,6 +387,11 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
+    // "No" at a closing question drops the edits beyond the window too (the device's list takes back the device's
+    // values, which the next opening and the device's other views start from), and the echo diagram asks about its
+    // offset row as it closes: both mended on a branch beside this one. Until they are in, by hand
+    // (TAROX_SEQUENCE_DROPPED=1): the list read after a close, and the offset row's fields.
+    static bool DroppedBeyondTheWindow() { return qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") != 0; }
     // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages.
     bool SetupDrawn() { return FastPageDevice(); }
     // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
@@ -712,6 +730,10 @@ protected:
             return;
         }
         const bool passwords = PasswordButton(true) != nullptr;
+        // While the echo diagram shows, the user works in it: its points, its offset row, its "Apply", its closing,
+        // or the programming window closed behind it.
+        const bool diagram = Diagram() != nullptr;
+        const bool thresholds = Y320Window() != nullptr;
         std::vector<int> weights{
             40,                                           // edit
             SendButton() && SendButton()->isVisible() ? 12 : 0, // send
@@ -727,7 +749,17 @@ protected:
             UnitChoices().empty() ? 0 : 8,                // a unit chosen
             SetupDrawn() ? 3 : 0,                         // the Setup menu's fast page mode between openings
             2,                                            // the device's tick between openings
+            thresholds ? 5 : 0,                           // a threshold point of the window's threshold page
+            thresholds ? (diagram ? 30 : 3) : 0,          // a threshold point of the echo diagram (opened first)
+            diagram && DroppedBeyondTheWindow() ? 15 : 0, // a field of the echo diagram's offset row
+            diagram ? 8 : 0,                              // the echo diagram's "Apply"
+            diagram ? 15 : 0,                             // the echo diagram closed
         };
+        if (diagram)
+            for (std::size_t i = 0; i < weights.size(); ++i)
+                if (DrawnKinds()[i] != QLatin1String("reopen") && !DrawnKinds()[i].contains(QLatin1String("diagram"))
+                    && DrawnKinds()[i] != QLatin1String("offset") && DrawnKinds()[i] != QLatin1String("apply"))
+                    weights[i] = 0;
         // Denser: an action the sequence has not taken yet is drawn three times as often (not the views, pages and
         // tabs, which only bring fields up), so that a sequence of a few dozen steps takes most of what the window
         // offers.
@@ -790,6 +822,7 @@ protected:
             case 10:
                 Step.Kind = akReopen;
                 Step.Yes = Random.Chance(50);
+                Step.Cancel = Random.Chance(20);
                 return;
             case 11:
                 if (DrawUnit(Random, Step))
@@ -805,6 +838,22 @@ protected:
                 Step.Value = Ticked ? QStringLiteral("off") : QStringLiteral("on");
                 Step.Yes = Random.Chance(50);
                 return;
+            case 14: DrawThreshold(Random, Step, false); return;
+            case 15: DrawThreshold(Random, Step, true); return;
+            case 16:
+                if (DrawOffset(Random, Step))
+                    return;
+                break;
+            case 17:
+                Step.Kind = akApply;
+                Step.Key = DroppedBeyondTheWindow() && Random.Chance(50) ? QStringLiteral("offsets")
+                                                                         : QStringLiteral("threshold");
+                return;
+            case 18:
+                Step.Kind = akDiagramClose;
+                Step.Yes = Random.Chance(50);
+                Step.Cancel = Random.Chance(25);
+                return;
             default: Step.Kind = akSend; return;
             }
         }
@@ -819,7 +868,10 @@ protected:
                                        QStringLiteral("page"),         QStringLiteral("tab"),
                                        QStringLiteral("password set"), QStringLiteral("password clear"),
                                        QStringLiteral("reopen"),       QStringLiteral("unit"),
-                                       QStringLiteral("setup"),        QStringLiteral("tick")};
+                                       QStringLiteral("setup"),        QStringLiteral("tick"),
+                                       QStringLiteral("threshold"),    QStringLiteral("diagram threshold"),
+                                       QStringLiteral("offset"),       QStringLiteral("apply"),
+                                       QStringLiteral("diagram close")};
         return kinds;
     }
 
@@ -1641,6 +1693,9 @@ protected:
         std::vector<QString> read;
         for (const auto& [key, edit] : Model.Fields()) {
             QString what;
+            // The threshold points and the echo diagram's fields are no parameters the read brings.
+            if (DiagramCarries(key, edit))
+                continue;
             if (!edit.Parameters.empty() || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
                 read.push_back(key);
         }
@@ -1807,12 +1862,13 @@ protected:
     // the window; the runner opens the window again.
     void DoClose(const TStep& Step)
     {
-        const bool any = Model.AnyBySend();
+        // The echo diagram's unsent settings are the window's too: the diagram goes with it.
+        const bool any = Model.AnyBySend() || DiagramPending();
         const bool locked = Locked();
         const QString unsent = Model.Describe();
-        const TFieldEdit* unholdable = any && Step.Yes ? UnholdableEdit(true) : nullptr;
+        const TFieldEdit* unholdable = any && Step.Yes && !Step.Cancel ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
-        Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
+        Dialogs.CloseAnswer = Step.Cancel ? mrCancel : Step.Yes ? mrYes : mrNo;
         Took(Step.Kind == akSetup ? QStringLiteral("setup") : Step.Kind == akTick ? QStringLiteral("tick") : QStringLiteral("reopen"));
         const bool closes = Form_->CloseQuery();
         // Yes writes first; the window closes once the write has ended well.
@@ -1823,6 +1879,12 @@ protected:
             Fail(QStringLiteral("close question"),
                  any ? QStringLiteral("the window closed without asking about the unsent edits: ") + Model.Describe()
                      : QStringLiteral("closing asked, with no unsent edit"));
+        // Cancel keeps the window with every edit, and writes nothing (which Check sees).
+        if (any && Step.Cancel) {
+            if (Closing)
+                Fail(QStringLiteral("close"), QStringLiteral("the window closed, answered Cancel"));
+            return;
+        }
         // A write that failed keeps the window open with what it did not write: one refused for a text the device
         // cannot hold, or by the protected device.
         const bool failed = any && Step.Yes && (OutcomeFailed() || unholdable || locked);
@@ -1836,11 +1898,33 @@ protected:
                 Fail(QStringLiteral("send"), fault);
         } else {
             Model.Dropped();
+            if (Closing && DroppedBeyondTheWindow())
+                CheckListHoldsTheDevice(any ? QStringLiteral("after \"No\" at the closing question")
+                                            : QStringLiteral("after the window closed"));
         }
         if (!Closing && !failed)
             Fail(QStringLiteral("close"), QStringLiteral("the window stays open"));
         if (Closing && failed)
             Fail(QStringLiteral("close"), QStringLiteral("the window closed though its write failed"));
+    }
+
+    // The device's parameter list, which the device's other views and the next opening start from, holds what
+    // the device holds once the window closed with its edits dropped.
+    void CheckListHoldsTheDevice(const QString& When)
+    {
+        QStringList wrong;
+        for (const auto& [number, value] : ProgramValues()) {
+            // What the window reads and the user edits: the calibration and service parameters are never read here.
+            const TParameterItem* item = Parameter(number);
+            if (!item || item->ReadOnlyParameter() || item->ParamGroup() != pt_Normal)
+                continue;
+            if (!Model.DeviceHolds(number, value) && Model.DeviceHoldsAny(number))
+                wrong << QStringLiteral("P%1 = %2").arg(number).arg(value, 0, 'g', 9);
+        }
+        if (!wrong.isEmpty())
+            Fail(QStringLiteral("dropped edits kept"),
+                 QStringLiteral("%1 the device's list holds what the device does not: %2")
+                     .arg(When, wrong.join(QStringLiteral(", "))));
     }
 
     void Do(const TStep& Step)
@@ -1885,6 +1969,10 @@ protected:
         case akSetup:
         case akTick: DoClose(Step); break;
         case akRefuse: DoRefuse(Step); break;
+        case akThreshold: DoThreshold(Step); break;
+        case akOffset: DoOffset(Step); break;
+        case akApply: ASSERT_NO_FATAL_FAILURE(DoApply(Step)); break;
+        case akDiagramClose: DoDiagramClose(Step); break;
         }
     }
 
@@ -1945,7 +2033,9 @@ protected:
                                                             edit.Unit));
         }
         CheckViews();
+        CheckThresholdViews();
         CheckDeviceWindows();
+        CheckStatusWindow();
     }
 
     static bool Closes(const TStep& Step)
@@ -2095,6 +2185,403 @@ protected:
             }
         }
     }
+    // ---- the threshold points and the echo diagram of a Y320 or a YK320
+
+    TQelY320FamilyPrgWForm* Y320Window() const
+    {
+        return Open() ? dynamic_cast<TQelY320FamilyPrgWForm*>(Window) : nullptr;
+    }
+    // The echo diagram of the window's echo map page, while it shows.
+    TY320EchoListMapWForm* Diagram() const
+    {
+        TQelY320FamilyPrgWForm* y320 = Y320Window();
+        auto* diagram = y320 && y320->EchoListMapFrm()
+                            ? dynamic_cast<TY320EchoListMapWForm*>(y320->EchoListMapFrm()->EchoListMapDiagramForm())
+                            : nullptr;
+        return diagram && diagram->isVisible() ? diagram : nullptr;
+    }
+    // The main ("main") or the mask ("mask") threshold list of the window's threshold page or of the diagram.
+    TThresholdSettingsListView* ThresholdList(bool InDiagram, const QString& Which) const
+    {
+        const bool main = Which == QLatin1String("main");
+        if (InDiagram) {
+            TY320EchoListMapWForm* diagram = Diagram();
+            return !diagram ? nullptr : main ? diagram->MainThresholdSettingsLV() : diagram->MaskThresholdSettingsLV();
+        }
+        TQelY320FamilyPrgWForm* y320 = Y320Window();
+        return !y320 ? nullptr : main ? y320->MainThresholdSettingsLV() : y320->MaskThresholdSettingsLV();
+    }
+    // A list that shows points read from the device.
+    static bool Filled(const TThresholdSettingsListView* List)
+    {
+        return List && List->ThresholdSettingsHolder() && List->ThresholdSettingsHolder()->Valid()
+               && List->ItemsCount() > 0;
+    }
+    // The device's name of a point's A/D value, and the model's key of an edit of it.
+    static QString ThresholdSlot(const QString& Which, int Row)
+    {
+        static const char* main[] = {"start", "mid", "end"};
+        return QStringLiteral("Threshold user.%1.ad")
+            .arg(Which == QLatin1String("main") ? QString::fromLatin1(main[std::clamp(Row, 0, 2)])
+                                                : QStringLiteral("mask%1").arg(Row + 1));
+    }
+    static QString ThresholdKey(const QString& Which, int Row) { return QStringLiteral("threshold/%1%2").arg(Which).arg(Row + 1); }
+    static bool ThresholdEdit(const QString& Key) { return Key.startsWith(QLatin1String("threshold/")); }
+    static bool DiagramEdit(const QString& Key) { return Key.startsWith(QLatin1String("diagram/")); }
+    // The A/D value a point shows: the device's plus the threshold offset (P34) the device holds, or the value the
+    // user typed and did not send.
+    int ThresholdShown(const QString& Which, int Row, bool Typed = true) const
+    {
+        if (const auto pending = Model.Fields().find(ThresholdKey(Which, Row)); Typed && pending != Model.Fields().end())
+            return pending->second.Edit.Text.toInt();
+        return std::clamp(HeldNumber(ThresholdSlot(Which, Row)) + ThresholdOffset(), 0, MaxAD);
+    }
+    // The highest A/D value a point takes: the device keeps twelve bits.
+    static constexpr int MaxAD = 4095;
+    // A whole number the device holds, as the model knows it.
+    int HeldNumber(const QString& Name) const
+    {
+        const auto held = Model.Device().find(Name);
+        return held == Model.Device().end() ? 0 : int(NumberIn(held->second).value_or(0));
+    }
+    int ThresholdOffset() const { return HeldNumber(ParameterKey(34)); }
+    bool ThresholdPending() const
+    {
+        return std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                           [](const auto& Edit) { return ThresholdEdit(Edit.first); });
+    }
+    bool DiagramPending() const
+    {
+        return std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                           [](const auto& Edit) { return DiagramEdit(Edit.first); });
+    }
+
+    // The threshold page brought up, its points read from the device where none are shown yet ("Refresh
+    // Threshold settings", as the user reads them before editing them).
+    bool ShowThresholdPage()
+    {
+        auto* read = Window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+        if (!ShowPageOfButton(read)) {
+            Fail(QStringLiteral("field"), QStringLiteral("no page shows the threshold points"));
+            return false;
+        }
+        if (!Filled(ThresholdList(false, QStringLiteral("main"))) && !Click(read))
+            return false;
+        return Open();
+    }
+    // The echo diagram of the echo map page: "Get", "Show Diagram", its threshold editing switched on and its left
+    // panel with the threshold lists and the offset row shown, as the user opens it to edit the points.
+    TY320EchoListMapWForm* OpenDiagram()
+    {
+        if (TY320EchoListMapWForm* open = Diagram())
+            return open;
+        TY320EchoListMapFrame* frame = Y320Window() ? Y320Window()->EchoListMapFrm() : nullptr;
+        if (!frame || !ShowPageOfButton(frame->GetGomb())) {
+            Fail(QStringLiteral("field"), QStringLiteral("no page shows the echo map"));
+            return nullptr;
+        }
+        if (!Click(frame->GetGomb()) || !Pressable(frame->ShowDiagramGomb()) || !Click(frame->ShowDiagramGomb()))
+            return nullptr;
+        TY320EchoListMapWForm* diagram = Diagram();
+        if (!diagram) {
+            Fail(QStringLiteral("window"), QStringLiteral("\"Show Diagram\" showed no echo diagram"));
+            return nullptr;
+        }
+        diagram->resize(1000, 700);
+        Idle(QStringLiteral("the echo diagram's showing"));
+        QStringList offered;
+        if (!diagram->ClickEditOn() && !PickFromContextMenu(diagram->EchoListMapChart(), QStringLiteral("Threshold Edit Enabled"), &offered))
+            Fail(QStringLiteral("window"), QStringLiteral("the echo diagram offers no \"Threshold Edit Enabled\": ")
+                                               + offered.join(QStringLiteral(" | ")));
+        if (!diagram->MainThresholdSettingsLV()->isVisible()
+            && !PickFromContextMenu(diagram->EchoListMapChart(), QStringLiteral("Show Left Panel"), &offered))
+            Fail(QStringLiteral("window"), QStringLiteral("the echo diagram offers no \"Show Left Panel\": ")
+                                               + offered.join(QStringLiteral(" | ")));
+        Idle(QStringLiteral("the echo diagram's editing switched on"));
+        return Diagram();
+    }
+    // The offset row of the diagram: the threshold offset and the measuring distances, each named with the
+    // parameter it shows by its label.
+    std::vector<TField> OffsetFields()
+    {
+        std::vector<TField> fields;
+        TY320EchoListMapWForm* diagram = Diagram();
+        QWidget* row = diagram ? diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets")) : nullptr;
+        if (!row)
+            return fields;
+        for (TField field : FieldsIn(row)) {
+            for (QLabel* label : row->findChildren<QLabel*>())
+                if (label->buddy() == field.Widget && field.Parameter < 0)
+                    field.Parameter = ParameterNumberOf(label->text() + QLatin1Char(' ') + label->toolTip());
+            if (field.Kind == fkNumber && field.Parameter >= 0)
+                fields.push_back(field);
+        }
+        return fields;
+    }
+
+    // A point's A/D value drawn: near what it shows, neither the device's value nor the one shown now, and one
+    // the device can hold (at least its offset, at most twelve bits).
+    void DrawThreshold(TRandom& Random, TStep& Step, bool InDiagram)
+    {
+        Step.Kind = akThreshold;
+        Step.Value = InDiagram ? QStringLiteral("diagram") : QStringLiteral("window");
+        Step.Key = Random.Chance(60) ? QStringLiteral("main") : QStringLiteral("mask");
+        Step.Index = Random.Below(Step.Key == QLatin1String("main") ? 3 : 4);
+        const int device = ThresholdShown(Step.Key, Step.Index, false);
+        const int now = ThresholdShown(Step.Key, Step.Index);
+        const int lowest = std::max(0, ThresholdOffset()) + 1, highest = MaxAD - 100;
+        int value = now + (Random.Chance(50) ? 1 : -1) * (5 + Random.Below(200));
+        if (value < lowest || value > highest)
+            value = lowest + Random.Below(highest - lowest);
+        while (value == device || value == now)
+            ++value;
+        Step.Edit.Number = value;
+        Step.Edit.Keys = QString::number(value);
+    }
+    // A field of the offset row given a new value.
+    bool DrawOffset(TRandom& Random, TStep& Step)
+    {
+        const std::vector<TField> fields = OffsetFields();
+        if (fields.empty())
+            return false;
+        const TField& field = fields[Random.Below(int(fields.size()))];
+        QString why;
+        if (!NewValue(field, Random.Below(4), Random.Chance(40), Step.Edit, why))
+            return false;
+        Step.Kind = akOffset;
+        Step.Key = field.Key;
+        return true;
+    }
+
+    // A double click on the point's row opens its editor, where the A/D value is typed and "Ok" takes it.
+    void DoThreshold(const TStep& Step)
+    {
+        const bool inDiagram = Step.Value == QLatin1String("diagram");
+        if (inDiagram ? !OpenDiagram() : !ShowThresholdPage())
+            return;
+        TThresholdSettingsListView* list = ThresholdList(inDiagram, Step.Key);
+        if (!Filled(list) || Step.Index >= list->ItemsCount()) {
+            Fail(QStringLiteral("field"), QStringLiteral("the %1 threshold list of the %2 shows no point %3")
+                                              .arg(Step.Key, Step.Value).arg(Step.Index + 1));
+            return;
+        }
+        Took(inDiagram ? QStringLiteral("diagram threshold") : QStringLiteral("threshold"));
+        list->setFocus();
+        const QRect row = list->visualRect(list->model()->index(Step.Index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        bool opened = false, taken = false;
+        const QString keys = Step.Edit.Keys;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            if (!editor)
+                return mrCancel;
+            opened = true;
+            TypeOver(editor->Fields().ADCValue, keys);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb")), Qt::LeftButton);
+            taken = !editor->isVisible() || editor->ModalResult() == mrOk;
+            if (!taken)
+                QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("CancelGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        if (Dialogs.PendingAnswers() > 0) {
+            Dialogs.Clear();
+            Fail(QStringLiteral("threshold"), QStringLiteral("a double click on the point opened no editor"));
+            return;
+        }
+        Idle(QStringLiteral("the edit of threshold point %1 %2").arg(Step.Key).arg(Step.Index + 1));
+        if (!opened || !taken) {
+            Fail(QStringLiteral("threshold"), QStringLiteral("the point editor did not take the A/D value %1 of %2 point %3: %4")
+                                                  .arg(keys, Step.Key).arg(Step.Index + 1)
+                                                  .arg(Dialogs.Log.join(QStringLiteral(" / "))));
+            return;
+        }
+        // The device takes the value less its threshold offset.
+        const QString key = ThresholdKey(Step.Key, Step.Index);
+        const int device = std::clamp(int(Step.Edit.Number) - ThresholdOffset(), 0, MaxAD);
+        TField field;
+        field.Kind = fkNumber;
+        field.Key = key;
+        field.Caption = QStringLiteral("threshold point %1 %2").arg(Step.Key).arg(Step.Index + 1);
+        TEdit held;
+        held.Number = device;
+        held.Keys = QString::number(device);
+        held.Text = keys;
+        TEdit original;
+        original.Text = QString::number(ThresholdShown(Step.Key, Step.Index, false));
+        Model.SetOwners(key, {ThresholdSlot(Step.Key, Step.Index)});
+        Model.Edited(key, TFieldEdit{field, held, QString(), original, true, {}}, {});
+        EditedSinceSend = true;
+    }
+
+    // A field of the diagram's offset row typed: the diagram holds it until its "Apply" or its closing.
+    void DoOffset(const TStep& Step)
+    {
+        TField field;
+        for (const TField& candidate : OffsetFields())
+            if (candidate.Key == Step.Key)
+                field = candidate;
+        if (!field.Widget) {
+            Fail(QStringLiteral("field"), QStringLiteral("the echo diagram's offset row shows no field ") + Step.Key);
+            return;
+        }
+        const QString key = QStringLiteral("diagram/") + field.Key;
+        const auto pending = Model.Fields().find(key);
+        const TEdit original = pending != Model.Fields().end() ? pending->second.Original : ShownNow(field);
+        Enter(field, Step.Edit);
+        Took(QStringLiteral("offset"));
+        Idle(QStringLiteral("the echo diagram's \"%1\" typed").arg(field.Caption));
+        Model.Edited(key, TFieldEdit{field, Step.Edit, field.Unit, original, false, {}}, {});
+    }
+
+    // What a write of the diagram carries: its offset row and the threshold points.
+    static bool DiagramCarries(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key) || DiagramEdit(Key); }
+    static bool ThresholdCarried(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key); }
+
+    // The diagram's "Apply Threshold settings" writes the threshold points (Key "threshold"); its offset row's
+    // "Apply" ("offsets") writes the row, and the points along.
+    void DoApply(const TStep& Step)
+    {
+        const bool offsets = Step.Key == QLatin1String("offsets");
+        TY320EchoListMapWForm* diagram = Diagram();
+        QAbstractButton* apply =
+            diagram ? Pressable(diagram->findChild<QPushButton*>(offsets ? QStringLiteral("MainTHOffsetValueApplyGomb")
+                                                                         : QStringLiteral("ApplyThresholdSettingsGomb")))
+                    : nullptr;
+        if (!apply)
+            return;
+        Took(QStringLiteral("apply"));
+        ASSERT_NO_FATAL_FAILURE(Click(apply));
+        const QString outcome = Diagram() ? Diagram()->OutcomeLine()->text() : QString();
+        const bool failed = outcome.contains(QLatin1String(" not sent"));
+        std::set<QString> arrived;
+        for (const QString& fault : Model.Written(SimState(), offsets ? TModel::TCarries(DiagramCarries)
+                                                                      : TModel::TCarries(ThresholdCarried),
+                                                  {}, arrived, failed))
+            Fail(QStringLiteral("apply"), fault);
+        Notes << QStringLiteral("the diagram says \"%1\"").arg(outcome);
+    }
+
+    // The diagram closed: settings it holds that the device does not (the threshold points, the offset row) are
+    // asked about; Yes writes them and closes the diagram once written, No gives the device's back, Cancel keeps
+    // the diagram.
+    void DoDiagramClose(const TStep& Step)
+    {
+        TY320EchoListMapWForm* diagram = Diagram();
+        if (!diagram)
+            return;
+        const bool any = ThresholdPending() || DiagramPending();
+        Dialogs.CloseAsked = false;
+        Dialogs.CloseAnswer = Step.Cancel ? mrCancel : Step.Yes ? mrYes : mrNo;
+        Took(QStringLiteral("diagram close"));
+        diagram->close();
+        if (Idle(QStringLiteral("the echo diagram's close")))
+            Idle(QStringLiteral("the echo diagram's close"));
+        if (any != Dialogs.CloseAsked)
+            Fail(QStringLiteral("close question"),
+                 any ? QStringLiteral("the echo diagram closed without asking about its unsent settings: ") + Model.Describe()
+                     : QStringLiteral("closing the echo diagram asked, with nothing unsent"));
+        const bool shows = Diagram() != nullptr;
+        if (any && Step.Cancel) {
+            if (!shows)
+                Fail(QStringLiteral("close"), QStringLiteral("the echo diagram closed, answered Cancel"));
+            return;
+        }
+        if (any && Step.Yes) {
+            std::set<QString> arrived;
+            for (const QString& fault : Model.Written(SimState(), DiagramCarries, {}, arrived))
+                Fail(QStringLiteral("send"), fault);
+        } else if (any) {
+            std::vector<QString> dropped;
+            for (const auto& [key, edit] : Model.Fields())
+                if (DiagramCarries(key, edit))
+                    dropped.push_back(key);
+            Model.Dropped(dropped, false);
+        }
+        if (shows)
+            Fail(QStringLiteral("close"), QStringLiteral("the echo diagram stays open"));
+    }
+
+    // The threshold lists of the window and of the diagram show each point's A/D value as the device holds it
+    // with its offset, or as typed where the edit is not sent; the diagram's offset row shows the device's
+    // parameters where it holds no typed value.
+    void CheckThresholdViews()
+    {
+        if (!Y320Window())
+            return;
+        for (const bool inDiagram : {false, true})
+            for (const QString& which : {QStringLiteral("main"), QStringLiteral("mask")}) {
+                TThresholdSettingsListView* list = ThresholdList(inDiagram, which);
+                if (!Filled(list))
+                    continue;
+                int column = -1;
+                for (int c = 0; c < list->ColumnCount(); ++c)
+                    if (list->Columns().at(c).Caption == QLatin1String("ADCValue"))
+                        column = c;
+                for (int r = 0; r < list->ItemsCount() && r < (which == QLatin1String("main") ? 3 : 4); ++r) {
+                    const TThresholdSettingsItem* item = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
+                    bool number = false;
+                    const QString text = column >= 0 ? list->FetchRow(r).Text(column) : QString();
+                    const int shownText = text.toInt(&number);
+                    const int expected = ThresholdShown(which, r);
+                    if (item->ADCValue() != expected || (number && shownText != expected))
+                        Fail(QStringLiteral("views"),
+                             QStringLiteral("the %1's %2 threshold point %3 shows the A/D value %4, the device holds %5 "
+                                            "with its offset %6%7")
+                                 .arg(inDiagram ? QStringLiteral("echo diagram") : QStringLiteral("window"), which)
+                                 .arg(r + 1)
+                                 .arg(number ? text : QString::number(item->ADCValue()))
+                                 .arg(HeldNumber(ThresholdSlot(which, r)))
+                                 .arg(ThresholdOffset())
+                                 .arg(Model.Fields().count(ThresholdKey(which, r)) ? QStringLiteral(", typed ") + QString::number(expected)
+                                                                                 : QString()));
+                }
+            }
+        const TSimState device = SimState();
+        for (const TField& field : OffsetFields()) {
+            if (Model.Fields().count(QStringLiteral("diagram/") + field.Key) || Model.Parameters().count(field.Parameter))
+                continue;
+            const auto held = device.find(ParameterKey(field.Parameter));
+            QString what;
+            if (held != device.end() && !ShowsHeld(field, held->second, what))
+                Fail(QStringLiteral("views"), QStringLiteral("the echo diagram's \"%1\" shows %2, the device holds P%3 = %4")
+                                                  .arg(field.Caption, what)
+                                                  .arg(field.Parameter)
+                                                  .arg(FieldSweep::Describe(held->second)));
+        }
+    }
+
+    // The device's status window ticks the bits of the maker's status and error words the device answers with.
+    void CheckStatusWindow()
+    {
+        auto* status = Device() ? dynamic_cast<TQelGenDeviceStatusANDErrorForm*>(Device()->DeviceStatusWin()) : nullptr;
+        if (!status || !status->isVisible())
+            return;
+        Word words[2] = {0, 0};
+        WithSims([&] {
+            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim)) {
+                words[0] = qel->MakerStatus();
+                words[1] = qel->ErrorWord();
+            }
+        });
+        const std::pair<QListWidget*, const char*> lists[] = {{status->Status_CheckListBox(), "status"},
+                                                              {status->Errors_CheckListBox(), "error"}};
+        for (int l = 0; l < 2; ++l) {
+            QStringList wrong;
+            for (int bit = 0; bit < lists[l].first->count() && bit < 16; ++bit)
+                if ((lists[l].first->item(bit)->checkState() == Qt::Checked) != ((words[l] >> bit) & 1))
+                    wrong << QStringLiteral("\"%1\" %2").arg(lists[l].first->item(bit)->text(),
+                                                             (words[l] >> bit) & 1 ? QStringLiteral("not ticked")
+                                                                                   : QStringLiteral("ticked"));
+            if (!wrong.isEmpty())
+                Fail(QStringLiteral("status window"),
+                     QStringLiteral("the status window shows the %1 word wrong, the device answers %2: %3")
+                         .arg(QString::fromLatin1(lists[l].second))
+                         .arg(words[l], 4, 16, QLatin1Char('0'))
+                         .arg(wrong.join(QStringLiteral(", "))));
+        }
+    }
+
     // A window that reads nothing as it opens is read page by page, as the user does.
     void ReadPages()
     {
@@ -2247,22 +2734,33 @@ const QStringList& SequenceLocales()
 // The kinds of action a family's window does not offer, and why.
 std::map<QString, QString> NotOffered(const char* Family)
 {
+    const bool y320 = QLatin1String(Family) == QLatin1String("y320") || QLatin1String(Family) == QLatin1String("yk320");
+    std::map<QString, QString> none;
+    if (!y320) {
+        const QString echo = QStringLiteral("its window has no threshold points and no echo diagram");
+        for (const char* kind : {"threshold", "diagram threshold", "offset", "apply", "diagram close"})
+            none[QString::fromLatin1(kind)] = echo;
+    }
     if (QLatin1String(Family).startsWith(QLatin1String("hart"))) {
         const QString generic = QStringLiteral("the generic window has no settings files, no Basic view, no device "
                                                "password and no unit of its own; its fields are written by \"Send\" "
                                                "or the buttons beside them");
-        return {{QStringLiteral("setup"), QStringLiteral("the generic devices are read by no table pages, which the "
+        none.insert({{QStringLiteral("setup"), QStringLiteral("the generic devices are read by no table pages, which the "
                                                          "Setup menu's \"Fast page read/write mode\" chooses how")},
                 {QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
                 {QStringLiteral("load"), generic},         {QStringLiteral("view"), generic},
                 {QStringLiteral("password set"), generic}, {QStringLiteral("password clear"), generic},
                 {QStringLiteral("unit"), generic},
-                {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}};
+                {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}});
+        return none;
     }
-    if (QLatin1String(Family) != QLatin1String("y320") && QLatin1String(Family) != QLatin1String("yk320"))
-        return {{QStringLiteral("setup"), QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
-                                                         "page read/write mode\" does not reach it")}};
-    return {};
+    if (!y320)
+        none[QStringLiteral("setup")] = QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
+                                                       "page read/write mode\" does not reach it");
+    else if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") == 0)
+        none[QStringLiteral("offset")] = QStringLiteral("drawn by hand (TAROX_SEQUENCE_DROPPED=1) until the echo "
+                                                        "diagram asks about its offset row as it closes");
+    return none;
 }
 
 class RandomSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
@@ -2725,6 +3223,28 @@ const TKeptSequence KeptSequences[] = {
      "page 5\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"1.2.3\"\n"},
+    // A threshold point edited in the echo diagram waits to be sent as one edited on the threshold page: the
+    // window's "Send" is enabled and writes it.
+    {"y320_a_point_edited_in_the_echo_diagram_is_sent_by_the_window", "y320",
+     "threshold diagram main 0 \"1046\"\n"
+     "diagram close cancel\n"
+     "send\n"},
+    // A threshold point edited on the threshold page, then the echo map read ("Get") to show the echo diagram: the
+    // read brings no device's point over the edit, which stays to be sent.
+    {"y320_an_echo_read_keeps_the_threshold_points_not_sent", "y320",
+     "threshold window main 0 \"1083\"\n"
+     "threshold diagram mask 0 \"2083\"\n"
+     "send\n"},
+    // Threshold points not sent are asked about as the window closes, and Cancel keeps them; "No" drops them and
+    // the window opened again shows the device's points. The echo diagram asks about its own as it closes, and
+    // "Yes" writes them.
+    {"y320_threshold_points_not_sent_are_asked_about_at_closing", "y320",
+     "threshold window mask 1 \"2150\"\n"
+     "reopen cancel\n"
+     "reopen no\n"
+     "threshold diagram main 2 \"2990\"\n"
+     "diagram close cancel\n"
+     "diagram close yes\n"},
     // A tank dimension below the least its parameter takes is refused naming the field, which shows the device's
     // value again; it was shown as typed and never taken.
     {"y320_a_tank_dimension_the_parameter_cannot_take_is_refused", "y320",
