@@ -970,6 +970,7 @@ protected:
             Learned[field.Key] = changed.begin()->first;
         Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
+        SupersedeUnitChoices(field, changed);
         if (TM450())
             PutBackAtTheDevicesUnits();
         EditedSinceSend = EditedSinceSend || (edit.BySend && Model.AnyBySend());
@@ -986,6 +987,27 @@ protected:
         std::set<int> Quantities;
         std::set<int> Units;
     };
+    // A unit setting that chooses other units along (a calculation system) fills their choices anew: a unit the file
+    // brought into one of them, tied to no parameter, is no longer what that choice shows; the parameter the file
+    // set stays to be sent.
+    void SupersedeUnitChoices(const TField& Field, const std::map<int, double>& Changed)
+    {
+        if (!UnitChoice(Field))
+            return;
+        const std::map<int, TUnitSetting> settings = UnitSettings();
+        const bool choosesAlong = std::any_of(Changed.begin(), Changed.end(), [&](const auto& Change) {
+            const auto setting = settings.find(Change.first);
+            return setting != settings.end() && !setting->second.Units.empty();
+        });
+        if (!choosesAlong)
+            return;
+        std::vector<QString> superseded;
+        for (const auto& [key, edit] : Model.Fields())
+            if (key != Field.Key && edit.FromFile && edit.Parameters.empty() && UnitChoice(edit.Field))
+                superseded.push_back(key);
+        Model.Dropped(superseded, false);
+    }
+
     std::map<int, TUnitSetting> UnitSettings() const
     {
         const QLatin1String family(Family_.Name);
@@ -1474,8 +1496,13 @@ protected:
         if (systemSent)
             along << QStringLiteral("Length unit");
         std::set<int> alongNumbers;
+        // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
             alongNumbers.insert({1, 2});
+        for (int setting : {0, 1})
+            if (TM450() && parameters.count(setting))
+                for (int number : ParametersMeasuring(UnitSettings().at(setting).Quantities))
+                    alongNumbers.insert(number);
         for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
             Fail(QStringLiteral("send"), fault);
         if (TM450() && !failed && (parameters.count(0) || parameters.count(1) || parameters.count(2)))
@@ -3135,6 +3162,19 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
      "\"Imperial (US)\"\n"},
+    // A length unit a file brought back after one sent, then another calculation system: the length unit shows
+    // the new system's unit of the file's code, and that code waits to be sent.
+    {"tm450_a_length_unit_a_file_brought_follows_a_new_calculation_system", "tm450",
+     "save 1 all\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 2 \"mm\"\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"
+     "send\n"},
     // A damping sent from the Basic page is the damping the "Output and PV" page shows, whose "Write" then puts
     // no old value back.
     {"tm450_a_damping_sent_on_the_basic_page_shows_on_the_output_page", "tm450",
