@@ -3285,6 +3285,22 @@ const TKeptSequence KeptSequences[] = {
      "threshold diagram main 2 \"2990\"\n"
      "diagram close cancel\n"
      "diagram close yes\n"},
+    // Error mask edits (the value typed, a bit unticked) not sent: "Refresh" asks, No keeps them, Yes reads the
+    // device's masks over them; a threshold point edited then stays to be sent over a read of the parameters.
+    {"y320_a_refresh_over_error_mask_edits_asks_and_keeps_the_threshold_points", "y320",
+     "view\n"
+     "page 10\n"
+     "edit \"DevicePrgPageControl/ErrorMaskTabSheet/ErrorMaskValueSPE_/QLineEdit\" number \"65534\" 65534 0\n"
+     "edit \"DevicePrgPageControl/ErrorMaskTabSheet/QGroupBox/P39Bit7CheckBox\" tick off\n"
+     "refresh no\n"
+     "view\n"
+     "refresh yes\n"
+     "view\n"
+     "page 10\n"
+     "edit \"DevicePrgPageControl/ErrorMaskTabSheet/QGroupBox/P39Bit2CheckBox\" tick off\n"
+     "threshold window mask 1 \"2150\"\n"
+     "refresh yes\n"
+     "send\n"},
     // A tank dimension below the least its parameter takes is refused naming the field, which shows the device's
     // value again; it was shown as typed and never taken.
     {"y320_a_tank_dimension_the_parameter_cannot_take_is_refused", "y320",
