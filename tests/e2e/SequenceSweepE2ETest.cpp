@@ -537,6 +537,43 @@ protected:
                 fields.push_back(field);
         return fields;
     }
+    bool NumberFieldShown()
+    {
+        const std::vector<TField> fields = Editable();
+        return std::any_of(fields.begin(), fields.end(), [](const TField& Field) { return Field.Kind == fkNumber; });
+    }
+    // Keys a number field shown now refuses, of each kind in turn: a letter among the digits, a second decimal
+    // separator, a fraction in a whole number (or a separator in a hexadecimal one), a number beyond its limits.
+    bool DrawRefusal(TRandom& Random, TStep& Step)
+    {
+        std::vector<TField> numbers;
+        for (const TField& field : Editable())
+            if (field.Kind == fkNumber)
+                numbers.push_back(field);
+        if (numbers.empty())
+            return false;
+        const TField& field = numbers[std::size_t(Random.Below(int(numbers.size())))];
+        QString why;
+        if (!RefusedNumber(field, Random.Below(5), Random.Chance(50), Step.Edit, why))
+            return false;
+        Step.Kind = akRefuse;
+        Step.Key = field.Key;
+        Step.Field = fkNumber;
+        return true;
+    }
+    // The kind of keys refused, for the counts: told apart by the keys themselves, as a replayed step has no more.
+    static QString RefusalKind(const QString& Keys)
+    {
+        static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+        const QString separator = UserFormatSettings().DecimalSeparator;
+        if (Keys.contains(letter))
+            return QStringLiteral("letter");
+        if (Keys.count(separator) > 1)
+            return QStringLiteral("two separators");
+        if (Keys.contains(separator))
+            return QStringLiteral("fraction in a whole number");
+        return QStringLiteral("beyond the limits");
+    }
     // What the field shows now, as an edit.
     static TEdit ShownNow(const TField& Field)
     {
@@ -754,6 +791,7 @@ protected:
             diagram && DroppedBeyondTheWindow() ? 15 : 0, // a field of the echo diagram's offset row
             diagram ? 8 : 0,                              // the echo diagram's "Apply"
             diagram ? 15 : 0,                             // the echo diagram closed
+            NumberFieldShown() ? 4 : 0,                   // keys a number field refuses
         };
         if (diagram)
             for (std::size_t i = 0; i < weights.size(); ++i)
@@ -854,6 +892,10 @@ protected:
                 Step.Yes = Random.Chance(50);
                 Step.Cancel = Random.Chance(25);
                 return;
+            case 19:
+                if (DrawRefusal(Random, Step))
+                    return;
+                break;
             default: Step.Kind = akSend; return;
             }
         }
@@ -871,7 +913,7 @@ protected:
                                        QStringLiteral("setup"),        QStringLiteral("tick"),
                                        QStringLiteral("threshold"),    QStringLiteral("diagram threshold"),
                                        QStringLiteral("offset"),       QStringLiteral("apply"),
-                                       QStringLiteral("diagram close")};
+                                       QStringLiteral("diagram close"), QStringLiteral("refuse")};
         return kinds;
     }
 
@@ -1184,6 +1226,7 @@ protected:
         const QString unsent = Model.Describe();
         Enter(field, Step.Edit);
         Took(QStringLiteral("refuse"));
+        ++Refusals[RefusalKind(Step.Edit.Keys)];
         Idle(QStringLiteral("the keys typed into \"%1\"").arg(field.Caption));
         if (!Open())
             return;
@@ -1261,6 +1304,7 @@ protected:
     // reached the device and every edit stays unsent (which Check sees).
     void TextRefused(const QString& What, const TFieldEdit& Refused)
     {
+        ++Refusals[QStringLiteral("text the device cannot hold")];
         bool named = BoxNames(Refused.Field);
         for (const auto& [key, edit] : Model.Fields())
             named = named
@@ -2728,6 +2772,8 @@ protected:
     // sequence of a family's run.
     std::set<QString> Offered;
     std::map<QString, int> Reached;
+    // The refusals met, by the kind of what was refused.
+    std::map<QString, int> Refusals;
     // The kinds the running sequence has taken.
     std::set<QString> TakenInSequence;
 
@@ -2856,7 +2902,12 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
     }
     std::cout << "[sequence] " << GetParam().Name << " actions taken: " << taken << " (" << counts.join(QStringLiteral(", ")).toStdString()
               << ")" << std::endl;
-    // The window's own actions; a field's write and a refusal come with the fields drawn, and are counted above.
+    QStringList refusals;
+    for (const auto& [kind, count] : Refusals)
+        refusals << QStringLiteral("%1 %2").arg(kind).arg(count);
+    std::cout << "[sequence] " << GetParam().Name << " refusals: " << refusals.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    // The window's own actions; a field's write comes with the fields drawn, and is counted above.
     for (const QString& kind : DrawnKinds()) {
         if (const auto reason = notOffered.find(kind); reason != notOffered.end()) {
             std::cout << "[sequence] " << GetParam().Name << " offers no " << kind.toStdString() << ": "
