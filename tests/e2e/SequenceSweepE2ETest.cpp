@@ -3374,6 +3374,17 @@ const TKeptSequence KeptSequences[] = {
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
 const TKeptSequence OpenSequences[] = {
+    // The PV source set to flow, then the imperial system sent: the simulated device keeps its range (P11) in a
+    // length unit whatever the PV and converts it into ft, where the window holds it in the PV's unit (a flow).
+    {"y320_a_calculation_system_sent_in_the_flow_mode_parts_the_range_from_the_device", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
+     "send\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"},
     // A volume unit sent after a file took the calculation system back: the outcome names P01, which the user did not
     // edit, and the device shows no new volume unit.
     {"tm450_a_volume_unit_sent_after_a_load_names_what_it_wrote", "tm450",
