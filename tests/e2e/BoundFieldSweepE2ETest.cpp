@@ -73,7 +73,7 @@ const std::map<QString, QString>& LeftOut()
                        "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
     static const QString y320FlowMode =
         QStringLiteral("the flow measurement: enabled by the PV and the SV source in the flow mode together, two "
-                       "fields, where the sweep enables with one");
+                       "fields; the DISABLED_FlowFields run sweeps it with the two chosen together");
     static const QString simulation =
         QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
     static const std::map<QString, QString> list{
@@ -138,6 +138,8 @@ struct TFamily
     const char* Name;
     const char* SimFamily;
     Cardinal DeviceId;
+    // The Y320's flow fields swept too, which two choices enable together (left out otherwise).
+    bool FlowFields = false;
 };
 
 void PrintTo(const TFamily& Family, std::ostream* Out)
@@ -669,6 +671,64 @@ protected:
                 return true;
             }
         }
+        return EnableALockedFieldWithTwo(Page, enabled);
+    }
+    // A field enabled only by two choices of the page together (the Y320's flow fields: the PV and the SV source
+    // both in the flow mode): each item of one choice is tried with each item of another, and the pair that
+    // enables a locked field is made as two edits, each written and checked as any edit.
+    bool EnableALockedFieldWithTwo(QWidget* Page, const std::function<bool()>& Enabled)
+    {
+        std::vector<TField> choices;
+        for (const TField& field : FieldsIn(Window))
+            if (field.Kind == fkChoice && !Listed(field.Key) && qobject_cast<QComboBox*>(field.Widget.data()))
+                choices.push_back(field);
+        const auto find = [&](const QString& Key) -> std::optional<TField> {
+            for (const TField& field : FieldsIn(Window))
+                if (field.Key == Key)
+                    return field;
+            return std::nullopt;
+        };
+        for (std::size_t a = 0; a < choices.size(); ++a)
+            for (std::size_t b = a + 1; b < choices.size(); ++b) {
+                const QString pair = choices[a].Key + QLatin1Char('+') + choices[b].Key;
+                if (Tried.count(pair))
+                    continue;
+                Tried.insert(pair);
+                const int countA = Open() && choices[a].Widget ? static_cast<QComboBox*>(choices[a].Widget.data())->count() : 0;
+                for (int i = 0; i < countA; ++i) {
+                    const std::optional<TField> first = find(choices[a].Key);
+                    if (!first)
+                        break;
+                    auto* comboA = static_cast<QComboBox*>(first->Widget.data());
+                    if (i == comboA->currentIndex())
+                        continue;
+                    TEdit editA;
+                    editA.Index = i;
+                    editA.Text = comboA->itemText(i);
+                    Enter(*first, editA);
+                    const std::optional<TField> second = find(choices[b].Key);
+                    auto* comboB = second ? static_cast<QComboBox*>(second->Widget.data()) : nullptr;
+                    for (int j = 0; comboB && j < comboB->count(); ++j) {
+                        if (j == comboB->currentIndex())
+                            continue;
+                        TEdit editB;
+                        editB.Index = j;
+                        editB.Text = comboB->itemText(j);
+                        Enter(*second, editB);
+                        if (!Enabled())
+                            continue;
+                        ReadBack(Page);
+                        if (const std::optional<TField> madeA = Open() ? find(choices[a].Key) : std::nullopt)
+                            SweepField(*madeA, Page, &editA);
+                        if (const std::optional<TField> madeB = Open() ? find(choices[b].Key) : std::nullopt)
+                            SweepField(*madeB, Page, &editB);
+                        return Open();
+                    }
+                    ReadBack(Page);
+                    if (!Open())
+                        return false;
+                }
+            }
         return false;
     }
     // Every tab of the tab controls shown on the page, one after another.
@@ -769,7 +829,8 @@ protected:
     bool Listed(const QString& Key) const
     {
         const auto caption = Captions.find(Key);
-        return ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second) != nullptr;
+        const QString* reason = ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second);
+        return reason && !(GetParam().FlowFields && reason->startsWith(QLatin1String("the flow measurement")));
     }
 
     TSimHartDevice* Sim = nullptr;
@@ -873,6 +934,11 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
                                            TFamily{"y310", "y310", 0x000310}, TFamily{"tm450", "tm450", 0x000451},
                                            TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
+
+// The Y320's flow fields, enabled by the PV and the SV source chosen together: open, a calculation system changed
+// in the flow mode puts P41 and P42 into the device converted twice, and the flow PV source rewrites P40.
+INSTANTIATE_TEST_SUITE_P(DISABLED_FlowFields, BoundFieldSweepE2ETest,
+                         ::testing::Values(TFamily{"y320", "y320", 0x000320, true}), FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
 // The Advanced view's parameter list, row by row: each row a user can edit is selected with a click, Enter
