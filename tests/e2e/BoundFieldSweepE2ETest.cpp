@@ -935,8 +935,8 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
                                            TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
 
-// The Y320's flow fields, enabled by the PV and the SV source chosen together: open, a calculation system changed
-// in the flow mode puts P41 and P42 into the device converted twice, and the flow PV source rewrites P40.
+// The Y320's flow fields, enabled by the PV and the SV source chosen together: open, the PV source's flow choice
+// writes P40 along (1011 -> 11), which the device model does not name as depending on it.
 INSTANTIATE_TEST_SUITE_P(DISABLED_FlowFields, BoundFieldSweepE2ETest,
                          ::testing::Values(TFamily{"y320", "y320", 0x000320, true}), FamilyName);
 
