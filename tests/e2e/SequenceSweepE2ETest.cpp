@@ -343,9 +343,15 @@ protected:
         SetTick(true);
         List->EngineOps.ShowDeviceMeroAblak(0, 0, 0);
         List->EngineOps.ShowDeviceTrendAblak(0);
-        // And its status window, from the list's menu.
-        List->findChild<QAction*>(QStringLiteral("Action_ShowDeviceStatusWindow"))->trigger();
+        // And its status window, where the device has one, from the list's menu (which enables its entries as it
+        // opens).
+        List->PopupMenuOpening();
+        QAction* status = List->findChild<QAction*>(QStringLiteral("Action_ShowDeviceStatusWindow"));
+        ASSERT_NE(status, nullptr);
+        if (status->isEnabled())
+            status->trigger();
         ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Device()->DeviceStatusWin() != nullptr, status->isEnabled());
     }
     // The device list goes, and with it the network and the transport it holds, as the node window does.
     void ForgetTheList()
