@@ -1989,6 +1989,8 @@ protected:
     // the device holds once the window closed with its edits dropped.
     void CheckListHoldsTheDevice(const QString& When)
     {
+        // In the units the list holds them in now (the TM450's lengths in m, its device's in the unit it keeps).
+        Model.SetUnits(ProgramUnits());
         QStringList wrong;
         for (const auto& [number, value] : ProgramValues()) {
             // What the window reads and the user edits: the calibration and service parameters are never read here.
