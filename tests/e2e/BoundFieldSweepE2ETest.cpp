@@ -71,9 +71,6 @@ const std::map<QString, QString>& LeftOut()
     static const QString tm450VolumeModes =
         QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
                        "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
-    static const QString y320FlowMode =
-        QStringLiteral("the flow measurement: enabled by the PV and the SV source in the flow mode together, two "
-                       "fields; the DISABLED_FlowFields run sweeps it with the two chosen together");
     static const QString simulation =
         QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
     static const std::map<QString, QString> list{
@@ -114,10 +111,6 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("SimulationModeComboBox"),
          QStringLiteral("written only by \"Activate simulation\", which starts a simulation: the device stops "
                         "measuring")},
-        {QStringLiteral("ParshallCsatorna/QComboBox"), y320FlowMode},
-        {QStringLiteral("P341SPE/QLineEdit"), y320FlowMode},
-        {QStringLiteral("P342SPE/QLineEdit"), y320FlowMode},
-        {QStringLiteral("P46SPE/QLineEdit"), y320FlowMode},
         {QStringLiteral("FlowUnits/QComboBox"),
          QStringLiteral("disabled in the device's parameter model, and no field of the window enables it")},
         {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
@@ -138,8 +131,6 @@ struct TFamily
     const char* Name;
     const char* SimFamily;
     Cardinal DeviceId;
-    // The Y320's flow fields swept too, which two choices enable together (left out otherwise).
-    bool FlowFields = false;
 };
 
 void PrintTo(const TFamily& Family, std::ostream* Out)
@@ -829,8 +820,7 @@ protected:
     bool Listed(const QString& Key) const
     {
         const auto caption = Captions.find(Key);
-        const QString* reason = ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second);
-        return reason && !(GetParam().FlowFields && reason->startsWith(QLatin1String("the flow measurement")));
+        return ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second) != nullptr;
     }
 
     TSimHartDevice* Sim = nullptr;
@@ -934,11 +924,6 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
                                            TFamily{"y310", "y310", 0x000310}, TFamily{"tm450", "tm450", 0x000451},
                                            TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
-
-// The Y320's flow fields, enabled by the PV and the SV source chosen together: open, the PV source's flow choice
-// writes P40 along (1011 -> 11), which the device model does not name as depending on it.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FlowFields, BoundFieldSweepE2ETest,
-                         ::testing::Values(TFamily{"y320", "y320", 0x000320, true}), FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
 // The Advanced view's parameter list, row by row: each row a user can edit is selected with a click, Enter
