@@ -209,14 +209,18 @@ QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
         || !item->DisabledWrongValueAssigment())
         return QString();
     const double number = item->ParameterType() == pvt_Float ? double(Value) : double(std::trunc(Value));
-    if (item->NewValueIsPossibleAssignIn(number))
+    return ParamItemValueRefusal(item, number, FieldCaption(this), FormatSettings());
+}
+
+QString ParamItemValueRefusal(const TBaseParamItem* Item, double Value, const QString& Field, const TFormatSettings& FS)
+{
+    if (!Item || Item->NewValueIsPossibleAssignIn(Value))
         return QString();
-    const auto* limits = dynamic_cast<const TNumTypeMaxMinLimitItem*>(item->MaxMinValueLimit1());
+    const auto* limits = dynamic_cast<const TNumTypeMaxMinLimitItem*>(Item->MaxMinValueLimit1());
     if (!limits || !limits->LimitCheckOn())
-        return FieldMessage(FieldCaption(this), QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
-    return FieldMessage(FieldCaption(this), LimitsText(limits->MinValueCheckOn(), limits->MinValueInFloat(),
-                                                       limits->MaxValueCheckOn(), limits->MaxValueInFloat(),
-                                                       FormatSettings()));
+        return FieldMessage(Field, QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
+    return FieldMessage(Field, TMyBaseSpinEdit::LimitsText(limits->MinValueCheckOn(), limits->MinValueInFloat(),
+                                                           limits->MaxValueCheckOn(), limits->MaxValueInFloat(), FS));
 }
 
 void TMyPHSpinEditCustom::RememberItemValue()

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+// The message that refuses a number for the item, naming the field: the item's limits, or that it does not take
+// the number; empty when the item takes it.
+QString ParamItemValueRefusal(const TBaseParamItem* Item, double Value, const QString& Field, const TFormatSettings& FS);
+
 class TMyPHSpinEditCustom : public TMyCustomSpinEdit
 {
 public:

@@ -270,6 +270,8 @@ protected:
     virtual bool IsDevFeatureFlagsRWSupported();
     virtual void AddBatchTo_ReadTresholdCurveDescriptorInfo() {}
     virtual void AddBatchTo_WriteTresholdCurveDescriptorInfo() {}
+    // The threshold settings hold what the device does not (edited, or loaded, and not sent). None here.
+    virtual bool ThresholdSettingsUnsent() const { return false; }
 
     void DoChange() override;
 

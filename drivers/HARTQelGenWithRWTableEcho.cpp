@@ -670,7 +670,10 @@ bool THART_QelGenWithRWTableCmds::PrepareReadSelectedEchoListAndMapsReadBatch(
     if (wanted(tTSupM_EchoList, listMarked))
         AddBatchTo_TablePages(tTRWIMode_EchoList, false);
     AddBatchTo_EchoParamPagesGroup();
-    AddBatchTo_ReadTresholdCurveDescriptorInfo();
+    // Threshold settings the user changed and has not sent stay as they are: the echo read brings no device's
+    // settings over them (closing asks about them, "Send" writes them, "No" gives the device's back).
+    if (!ThresholdSettingsUnsent())
+        AddBatchTo_ReadTresholdCurveDescriptorInfo();
     bool windowInfos = false;
     for (int map = 0; map < EchoMapCount; ++map) {
         const auto mode = TFastPageTableSupportedMode(tTSupM_LFEchoMap + map);

@@ -184,7 +184,7 @@ public:
     QByteArray ThresholdDescriptorPageBytes(Byte aPage) const;
     // The user set holds what the device does not: a write would change the device (edited or loaded from a
     // file and not sent, or not read from the device at all).
-    bool ThresholdSettingsUnsent() const;
+    bool ThresholdSettingsUnsent() const override;
     // The user set goes back to what the device holds, as its last read or write left it: the user chose not to
     // send what was edited or loaded. Names and locks, which are the program's own, stay. False when there is
     // nothing to drop or the device's settings are not known (never read).

@@ -555,11 +555,13 @@ void TBaseParamItem::SetValueUnitCode(Byte Value)
 {
     if (Value == FValueUnitCode && !(FAutoValueUnitByValueUnitCodeOn && UnitDependenceActive()))
         return;
+    // The code first: whoever the converted value is told to sees it with its unit.
+    const Byte previous = FValueUnitCode;
+    FValueUnitCode = Value;
     bool converted = false;
     if (FAutoValueConvertOnByUnitCode && FAutoValueConvertEnabledByUnitCode
         && (!FDisabledAutoValueConvertAtUpdateInProgress || !UpdateInProgress()))
-        converted = ConvertValueToUnitCode(FValueUnitCode, Value);
-    FValueUnitCode = Value;
+        converted = ConvertValueToUnitCode(previous, Value);
     if (FAutoValueUnitByValueUnitCodeOn) {
         QString text;
         if (TableUnitText(Value, text))

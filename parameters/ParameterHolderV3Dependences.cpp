@@ -1,4 +1,5 @@
 // The ten dependence settings of a parameter item of the second model and their XML element.
+#include "foundation/BaseValueConverter.h"
 #include "parameters/ItemChangeHelpers.h"
 #include "parameters/ParamXmlAttributes.h"
 #include "parameters/ParameterHolderV3.h"
@@ -765,6 +766,19 @@ void TParamItemValueGetDependenceSettings::CopyValue()
         TRealParamItem* to = owner->MyRealParamItem();
         if (!from || !to)
             return;
+        // An owner that keeps its own unit takes the number in that unit: a length copied in m into an item
+        // still in inches (the two following the same unit setting, one converted before the other) would be
+        // converted a second time when the owner's unit follows.
+        double number = from->Value();
+        TBaseValueConverter* converter = owner->ValueConverterComp();
+        if (FUnitUseSettings != dpVUnitUSet_UseUnitCode && source->ParameterType() != pvt_String && converter
+            && source->ValueUnitCode() != 0 && owner->ValueUnitCode() != 0
+            && source->ValueUnitCode() != owner->ValueUnitCode()
+            && converter->ConvertValueByUnitCode(from->Value(), source->ValueUnitCode(), owner->ValueUnitCode(),
+                                                 number, -1)) {
+            to->SetValue(number);
+            break;
+        }
         to->SetValue(from->Value());
         to->SetValueInStr(from->ValueInStr());
         break;

@@ -695,6 +695,7 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnDropThresholdSettings = [this](TObject*) {
         if (THART_QelY320* d = Y320Driver())
             d->DropUnsentThresholdSettings();
+        RefreshSettingsChangedState();
     };
     FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
     FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };

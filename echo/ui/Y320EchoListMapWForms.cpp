@@ -393,6 +393,9 @@ void TY320EchoListMapWForm::AfterConstruction()
     FLeftPanel->layout()->addWidget(maskBox);
     FLeftPanel->setMinimumWidth(260);
     for (TThresholdSettingsListView* lv : {FMainLV, FMaskLV}) {
+        // The editor writes into the point itself, and only at "Ok": what follows the edit (the threshold map,
+        // the owner's changed state) sees the point as edited.
+        lv->SetOnlineValueEditModeOn(true);
         lv->OnUserEditItem = [this](TObject*, TThresholdSettingsItem* Item, bool& Success, TShowColumnsSettings) {
             TOwnedPtr<TThresholdSettingsItemEditForm> dialog = CreateOwned<TThresholdSettingsItemEditForm>(this);
             dialog->SetThresholdSettingsItem(Item);

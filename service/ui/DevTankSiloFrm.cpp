@@ -2,6 +2,7 @@
 
 #include "controls/MyBaseComboBox.h"
 #include "controls/MyPHCheckBox.h"
+#include "controls/MyPHSpinEdit.h"
 #include "controls/MySpinEdit.h"
 #include "foundation/BaseEventLink.h"
 #include "parameters/ParameterHolderV3.h"
@@ -18,6 +19,22 @@
 namespace {
 
 enum { bShape, bBottom, bFirstDimension };
+
+// A dimension's field refuses a typed number its parameter cannot take, naming the field and the parameter's
+// limits, as a field bound to a parameter does, and then shows the parameter's value again: the number is never
+// shown as if the parameter held it.
+class TDimensionSpinEdit : public TMySpinEdit
+{
+public:
+    using TMySpinEdit::TMySpinEdit;
+    std::function<const TBaseParamItem*()> Item;
+
+protected:
+    QString ValueRefusal(Extended Value) const override
+    {
+        return Item ? ParamItemValueRefusal(Item(), double(Value), FieldCaption(this), FormatSettings()) : QString();
+    }
+};
 
 } // namespace
 
@@ -64,7 +81,10 @@ TDevTankSiloFrame::TDevTankSiloFrame(TComponent* AOwner, QWidget* Parent) : TFra
     auto* grid = new QGridLayout(dimensions);
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(new QLabel(QStringLiteral("P%1:").arg(41 + i), dimensions), i, 0);
-        auto* edit = new TMySpinEdit(dimensions);
+        auto* edit = new TDimensionSpinEdit(dimensions);
+        edit->Item = [this, i]() -> const TBaseParamItem* {
+            return size_t(bFirstDimension + i) < FBound.size() ? FBound[size_t(bFirstDimension + i)].Item : nullptr;
+        };
         edit->setObjectName(QStringLiteral("TartalyDimenzioP%1").arg(41 + i));
         edit->SetValueType(vtFloat);
         edit->SetDecimal(2);

@@ -71,9 +71,6 @@ const std::map<QString, QString>& LeftOut()
     static const QString tm450VolumeModes =
         QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
                        "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
-    static const QString y320FlowMode =
-        QStringLiteral("the flow measurement: enabled by the PV and the SV source in the flow mode together, two "
-                       "fields, where the sweep enables with one");
     static const QString simulation =
         QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
     static const std::map<QString, QString> list{
@@ -114,10 +111,6 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("SimulationModeComboBox"),
          QStringLiteral("written only by \"Activate simulation\", which starts a simulation: the device stops "
                         "measuring")},
-        {QStringLiteral("ParshallCsatorna/QComboBox"), y320FlowMode},
-        {QStringLiteral("P341SPE/QLineEdit"), y320FlowMode},
-        {QStringLiteral("P342SPE/QLineEdit"), y320FlowMode},
-        {QStringLiteral("P46SPE/QLineEdit"), y320FlowMode},
         {QStringLiteral("FlowUnits/QComboBox"),
          QStringLiteral("disabled in the device's parameter model, and no field of the window enables it")},
         {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
@@ -675,6 +668,64 @@ protected:
                 return true;
             }
         }
+        return EnableALockedFieldWithTwo(Page, enabled);
+    }
+    // A field enabled only by two choices of the page together (the Y320's flow fields: the PV and the SV source
+    // both in the flow mode): each item of one choice is tried with each item of another, and the pair that
+    // enables a locked field is made as two edits, each written and checked as any edit.
+    bool EnableALockedFieldWithTwo(QWidget* Page, const std::function<bool()>& Enabled)
+    {
+        std::vector<TField> choices;
+        for (const TField& field : FieldsIn(Window))
+            if (field.Kind == fkChoice && !Listed(field.Key) && qobject_cast<QComboBox*>(field.Widget.data()))
+                choices.push_back(field);
+        const auto find = [&](const QString& Key) -> std::optional<TField> {
+            for (const TField& field : FieldsIn(Window))
+                if (field.Key == Key)
+                    return field;
+            return std::nullopt;
+        };
+        for (std::size_t a = 0; a < choices.size(); ++a)
+            for (std::size_t b = a + 1; b < choices.size(); ++b) {
+                const QString pair = choices[a].Key + QLatin1Char('+') + choices[b].Key;
+                if (Tried.count(pair))
+                    continue;
+                Tried.insert(pair);
+                const int countA = Open() && choices[a].Widget ? static_cast<QComboBox*>(choices[a].Widget.data())->count() : 0;
+                for (int i = 0; i < countA; ++i) {
+                    const std::optional<TField> first = find(choices[a].Key);
+                    if (!first)
+                        break;
+                    auto* comboA = static_cast<QComboBox*>(first->Widget.data());
+                    if (i == comboA->currentIndex())
+                        continue;
+                    TEdit editA;
+                    editA.Index = i;
+                    editA.Text = comboA->itemText(i);
+                    Enter(*first, editA);
+                    const std::optional<TField> second = find(choices[b].Key);
+                    auto* comboB = second ? static_cast<QComboBox*>(second->Widget.data()) : nullptr;
+                    for (int j = 0; comboB && j < comboB->count(); ++j) {
+                        if (j == comboB->currentIndex())
+                            continue;
+                        TEdit editB;
+                        editB.Index = j;
+                        editB.Text = comboB->itemText(j);
+                        Enter(*second, editB);
+                        if (!Enabled())
+                            continue;
+                        ReadBack(Page);
+                        if (const std::optional<TField> madeA = Open() ? find(choices[a].Key) : std::nullopt)
+                            SweepField(*madeA, Page, &editA);
+                        if (const std::optional<TField> madeB = Open() ? find(choices[b].Key) : std::nullopt)
+                            SweepField(*madeB, Page, &editB);
+                        return Open();
+                    }
+                    ReadBack(Page);
+                    if (!Open())
+                        return false;
+                }
+            }
         return false;
     }
     // Every tab of the tab controls shown on the page, one after another.

@@ -5,7 +5,8 @@
 // then keys a field refuses: a letter, a second separator, a number too large or beyond the field's limits, a
 // fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to
 // file...", "Load from file..." of a file saved earlier, the Basic/Advanced switch, pages and tabs, the device
-// password set and cleared, and the window closed and opened again, the device's row ticked or unticked in between.
+// password set and cleared, and the window closed and opened again, the device's row ticked or unticked or the Setup
+// menu's "Fast page read/write mode" changed (for a device read by table pages) in between.
 // An action a sequence has not taken yet is drawn more often. A model follows what the device must hold and which
 // edits the user has not sent yet; after every step the simulated device must hold what the model says, an edit must
 // change in the window nothing but its own value and what the device model names as depending on it, the window must
@@ -19,9 +20,8 @@
 // TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per
 // sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
 // shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
-// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_SETUP=1 (the
-// Setup menu's "Fast page read/write mode" changed between two openings, see SetupDrawn); TAROX_SEQUENCE_REPORT
-// prints a kept sequence's steps as it replays.
+// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_REPORT prints a
+// kept sequence's steps as it replays.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -34,6 +34,16 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/QelGenStatusAndErrorForms.h"
+#include "controls/MySpinEdit.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "platform/ui/Charts.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "echo/ui/Y320EchoListMapWForms.h"
+#include "support/MenuEntries.h"
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/SetSecurityPSWForms.h"
 #include "progwindows/FastPageRWMode.h"
@@ -56,6 +66,7 @@
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -333,7 +344,15 @@ protected:
         SetTick(true);
         List->EngineOps.ShowDeviceMeroAblak(0, 0, 0);
         List->EngineOps.ShowDeviceTrendAblak(0);
+        // And its status window, where the device has one, from the list's menu (which enables its entries as it
+        // opens).
+        List->PopupMenuOpening();
+        QAction* status = List->findChild<QAction*>(QStringLiteral("Action_ShowDeviceStatusWindow"));
+        ASSERT_NE(status, nullptr);
+        if (status->isEnabled())
+            status->trigger();
         ASSERT_TRUE(WaitIdle());
+        ASSERT_EQ(Device()->DeviceStatusWin() != nullptr, status->isEnabled());
     }
     // The device list goes, and with it the network and the transport it holds, as the node window does.
     void ForgetTheList()
@@ -375,10 +394,13 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
-    // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages: by
-    // hand (TAROX_SEQUENCE_SETUP=1) until the window opened again after a change of it shows and sends edits of
-    // P86 and P87 that the user never made (issue 85, item 3; the sequences kept aside below).
-    bool SetupDrawn() { return FastPageDevice() && qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") != 0; }
+    // "No" at a closing question drops the edits beyond the window too (the device's list takes back the device's
+    // values, which the next opening and the device's other views start from), and the echo diagram asks about its
+    // offset row as it closes: both mended on a branch beside this one. Until they are in, by hand
+    // (TAROX_SEQUENCE_DROPPED=1): the list read after a close, and the offset row's fields.
+    static bool DroppedBeyondTheWindow() { return qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") != 0; }
+    // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages.
+    bool SetupDrawn() { return FastPageDevice(); }
     // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
     bool FastPageDevice() { return Device() && dynamic_cast<THART_QelGenWithRWTableCmds*>(Device()->DeviceHARTEngine()); }
     bool TM450() const { return QLatin1String(Family_.Name) == QLatin1String("tm450"); }
@@ -521,6 +543,43 @@ protected:
             if (!LeftAloneIn(Family_.Name, field))
                 fields.push_back(field);
         return fields;
+    }
+    bool NumberFieldShown()
+    {
+        const std::vector<TField> fields = Editable();
+        return std::any_of(fields.begin(), fields.end(), [](const TField& Field) { return Field.Kind == fkNumber; });
+    }
+    // Keys a number field shown now refuses, of each kind in turn: a letter among the digits, a second decimal
+    // separator, a fraction in a whole number (or a separator in a hexadecimal one), a number beyond its limits.
+    bool DrawRefusal(TRandom& Random, TStep& Step)
+    {
+        std::vector<TField> numbers;
+        for (const TField& field : Editable())
+            if (field.Kind == fkNumber)
+                numbers.push_back(field);
+        if (numbers.empty())
+            return false;
+        const TField& field = numbers[std::size_t(Random.Below(int(numbers.size())))];
+        QString why;
+        if (!RefusedNumber(field, Random.Below(5), Random.Chance(50), Step.Edit, why))
+            return false;
+        Step.Kind = akRefuse;
+        Step.Key = field.Key;
+        Step.Field = fkNumber;
+        return true;
+    }
+    // The kind of keys refused, for the counts: told apart by the keys themselves, as a replayed step has no more.
+    static QString RefusalKind(const QString& Keys)
+    {
+        static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+        const QString separator = UserFormatSettings().DecimalSeparator;
+        if (Keys.contains(letter))
+            return QStringLiteral("letter");
+        if (Keys.count(separator) > 1)
+            return QStringLiteral("two separators");
+        if (Keys.contains(separator))
+            return QStringLiteral("fraction in a whole number");
+        return QStringLiteral("beyond the limits");
     }
     // What the field shows now, as an edit.
     static TEdit ShownNow(const TField& Field)
@@ -715,6 +774,10 @@ protected:
             return;
         }
         const bool passwords = PasswordButton(true) != nullptr;
+        // While the echo diagram shows, the user works in it: its points, its offset row, its "Apply", its closing,
+        // or the programming window closed behind it.
+        const bool diagram = Diagram() != nullptr;
+        const bool thresholds = Y320Window() != nullptr;
         std::vector<int> weights{
             40,                                           // edit
             SendButton() && SendButton()->isVisible() ? 12 : 0, // send
@@ -730,7 +793,18 @@ protected:
             UnitChoices().empty() ? 0 : 8,                // a unit chosen
             SetupDrawn() ? 3 : 0,                         // the Setup menu's fast page mode between openings
             2,                                            // the device's tick between openings
+            thresholds ? 5 : 0,                           // a threshold point of the window's threshold page
+            thresholds ? (diagram ? 30 : 3) : 0,          // a threshold point of the echo diagram (opened first)
+            diagram && DroppedBeyondTheWindow() ? 15 : 0, // a field of the echo diagram's offset row
+            diagram ? 8 : 0,                              // the echo diagram's "Apply"
+            diagram ? 15 : 0,                             // the echo diagram closed
+            NumberFieldShown() ? 4 : 0,                   // keys a number field refuses
         };
+        if (diagram)
+            for (std::size_t i = 0; i < weights.size(); ++i)
+                if (DrawnKinds()[i] != QLatin1String("reopen") && !DrawnKinds()[i].contains(QLatin1String("diagram"))
+                    && DrawnKinds()[i] != QLatin1String("offset") && DrawnKinds()[i] != QLatin1String("apply"))
+                    weights[i] = 0;
         // Denser: an action the sequence has not taken yet is drawn three times as often (not the views, pages and
         // tabs, which only bring fields up), so that a sequence of a few dozen steps takes most of what the window
         // offers.
@@ -793,6 +867,7 @@ protected:
             case 10:
                 Step.Kind = akReopen;
                 Step.Yes = Random.Chance(50);
+                Step.Cancel = Random.Chance(20);
                 return;
             case 11:
                 if (DrawUnit(Random, Step))
@@ -808,6 +883,26 @@ protected:
                 Step.Value = Ticked ? QStringLiteral("off") : QStringLiteral("on");
                 Step.Yes = Random.Chance(50);
                 return;
+            case 14: DrawThreshold(Random, Step, false); return;
+            case 15: DrawThreshold(Random, Step, true); return;
+            case 16:
+                if (DrawOffset(Random, Step))
+                    return;
+                break;
+            case 17:
+                Step.Kind = akApply;
+                Step.Key = DroppedBeyondTheWindow() && Random.Chance(50) ? QStringLiteral("offsets")
+                                                                         : QStringLiteral("threshold");
+                return;
+            case 18:
+                Step.Kind = akDiagramClose;
+                Step.Yes = Random.Chance(50);
+                Step.Cancel = Random.Chance(25);
+                return;
+            case 19:
+                if (DrawRefusal(Random, Step))
+                    return;
+                break;
             default: Step.Kind = akSend; return;
             }
         }
@@ -822,7 +917,10 @@ protected:
                                        QStringLiteral("page"),         QStringLiteral("tab"),
                                        QStringLiteral("password set"), QStringLiteral("password clear"),
                                        QStringLiteral("reopen"),       QStringLiteral("unit"),
-                                       QStringLiteral("setup"),        QStringLiteral("tick")};
+                                       QStringLiteral("setup"),        QStringLiteral("tick"),
+                                       QStringLiteral("threshold"),    QStringLiteral("diagram threshold"),
+                                       QStringLiteral("offset"),       QStringLiteral("apply"),
+                                       QStringLiteral("diagram close"), QStringLiteral("refuse")};
         return kinds;
     }
 
@@ -921,6 +1019,7 @@ protected:
             Learned[field.Key] = changed.begin()->first;
         Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
+        SupersedeUnitChoices(field, changed);
         if (TM450())
             PutBackAtTheDevicesUnits();
         EditedSinceSend = EditedSinceSend || (edit.BySend && Model.AnyBySend());
@@ -937,6 +1036,27 @@ protected:
         std::set<int> Quantities;
         std::set<int> Units;
     };
+    // A unit setting that chooses other units along (a calculation system) fills their choices anew: a unit the file
+    // brought into one of them, tied to no parameter, is no longer what that choice shows; the parameter the file
+    // set stays to be sent.
+    void SupersedeUnitChoices(const TField& Field, const std::map<int, double>& Changed)
+    {
+        if (!UnitChoice(Field))
+            return;
+        const std::map<int, TUnitSetting> settings = UnitSettings();
+        const bool choosesAlong = std::any_of(Changed.begin(), Changed.end(), [&](const auto& Change) {
+            const auto setting = settings.find(Change.first);
+            return setting != settings.end() && !setting->second.Units.empty();
+        });
+        if (!choosesAlong)
+            return;
+        std::vector<QString> superseded;
+        for (const auto& [key, edit] : Model.Fields())
+            if (key != Field.Key && edit.FromFile && edit.Parameters.empty() && UnitChoice(edit.Field))
+                superseded.push_back(key);
+        Model.Dropped(superseded, false);
+    }
+
     std::map<int, TUnitSetting> UnitSettings() const
     {
         const QLatin1String family(Family_.Name);
@@ -1113,6 +1233,7 @@ protected:
         const QString unsent = Model.Describe();
         Enter(field, Step.Edit);
         Took(QStringLiteral("refuse"));
+        ++Refusals[RefusalKind(Step.Edit.Keys)];
         Idle(QStringLiteral("the keys typed into \"%1\"").arg(field.Caption));
         if (!Open())
             return;
@@ -1190,6 +1311,7 @@ protected:
     // reached the device and every edit stays unsent (which Check sees).
     void TextRefused(const QString& What, const TFieldEdit& Refused)
     {
+        ++Refusals[QStringLiteral("text the device cannot hold")];
         bool named = BoxNames(Refused.Field);
         for (const auto& [key, edit] : Model.Fields())
             named = named
@@ -1425,8 +1547,13 @@ protected:
         if (systemSent)
             along << QStringLiteral("Length unit");
         std::set<int> alongNumbers;
+        // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
             alongNumbers.insert({1, 2});
+        for (int setting : {0, 1})
+            if (TM450() && parameters.count(setting))
+                for (int number : ParametersMeasuring(UnitSettings().at(setting).Quantities))
+                    alongNumbers.insert(number);
         for (const QString& fault : Model.Written(SimState(), true, {}, along, arrived, failed))
             Fail(QStringLiteral("send"), fault);
         if (TM450() && !failed && (parameters.count(0) || parameters.count(1) || parameters.count(2)))
@@ -1636,6 +1763,9 @@ protected:
         std::vector<QString> read;
         for (const auto& [key, edit] : Model.Fields()) {
             QString what;
+            // The threshold points and the echo diagram's fields are no parameters the read brings.
+            if (DiagramCarries(key, edit))
+                continue;
             if (!edit.Parameters.empty() || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
                 read.push_back(key);
         }
@@ -1802,12 +1932,13 @@ protected:
     // the window; the runner opens the window again.
     void DoClose(const TStep& Step)
     {
-        const bool any = Model.AnyBySend();
+        // The echo diagram's unsent settings are the window's too: the diagram goes with it.
+        const bool any = Model.AnyBySend() || DiagramPending();
         const bool locked = Locked();
         const QString unsent = Model.Describe();
-        const TFieldEdit* unholdable = any && Step.Yes ? UnholdableEdit(true) : nullptr;
+        const TFieldEdit* unholdable = any && Step.Yes && !Step.Cancel ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
-        Dialogs.CloseAnswer = Step.Yes ? mrYes : mrNo;
+        Dialogs.CloseAnswer = Step.Cancel ? mrCancel : Step.Yes ? mrYes : mrNo;
         Took(Step.Kind == akSetup ? QStringLiteral("setup") : Step.Kind == akTick ? QStringLiteral("tick") : QStringLiteral("reopen"));
         const bool closes = Form_->CloseQuery();
         // Yes writes first; the window closes once the write has ended well.
@@ -1818,6 +1949,12 @@ protected:
             Fail(QStringLiteral("close question"),
                  any ? QStringLiteral("the window closed without asking about the unsent edits: ") + Model.Describe()
                      : QStringLiteral("closing asked, with no unsent edit"));
+        // Cancel keeps the window with every edit, and writes nothing (which Check sees).
+        if (any && Step.Cancel) {
+            if (Closing)
+                Fail(QStringLiteral("close"), QStringLiteral("the window closed, answered Cancel"));
+            return;
+        }
         // A write that failed keeps the window open with what it did not write: one refused for a text the device
         // cannot hold, or by the protected device.
         const bool failed = any && Step.Yes && (OutcomeFailed() || unholdable || locked);
@@ -1831,11 +1968,35 @@ protected:
                 Fail(QStringLiteral("send"), fault);
         } else {
             Model.Dropped();
+            if (Closing && DroppedBeyondTheWindow())
+                CheckListHoldsTheDevice(any ? QStringLiteral("after \"No\" at the closing question")
+                                            : QStringLiteral("after the window closed"));
         }
         if (!Closing && !failed)
             Fail(QStringLiteral("close"), QStringLiteral("the window stays open"));
         if (Closing && failed)
             Fail(QStringLiteral("close"), QStringLiteral("the window closed though its write failed"));
+    }
+
+    // The device's parameter list, which the device's other views and the next opening start from, holds what
+    // the device holds once the window closed with its edits dropped.
+    void CheckListHoldsTheDevice(const QString& When)
+    {
+        // In the units the list holds them in now (the TM450's lengths in m, its device's in the unit it keeps).
+        Model.SetUnits(ProgramUnits());
+        QStringList wrong;
+        for (const auto& [number, value] : ProgramValues()) {
+            // What the window reads and the user edits: the calibration and service parameters are never read here.
+            const TParameterItem* item = Parameter(number);
+            if (!item || item->ReadOnlyParameter() || item->ParamGroup() != pt_Normal)
+                continue;
+            if (!Model.DeviceHolds(number, value) && Model.DeviceHoldsAny(number))
+                wrong << QStringLiteral("P%1 = %2").arg(number).arg(value, 0, 'g', 9);
+        }
+        if (!wrong.isEmpty())
+            Fail(QStringLiteral("dropped edits kept"),
+                 QStringLiteral("%1 the device's list holds what the device does not: %2")
+                     .arg(When, wrong.join(QStringLiteral(", "))));
     }
 
     void Do(const TStep& Step)
@@ -1880,6 +2041,10 @@ protected:
         case akSetup:
         case akTick: DoClose(Step); break;
         case akRefuse: DoRefuse(Step); break;
+        case akThreshold: DoThreshold(Step); break;
+        case akOffset: DoOffset(Step); break;
+        case akApply: ASSERT_NO_FATAL_FAILURE(DoApply(Step)); break;
+        case akDiagramClose: DoDiagramClose(Step); break;
         }
     }
 
@@ -1940,7 +2105,9 @@ protected:
                                                             edit.Unit));
         }
         CheckViews();
+        CheckThresholdViews();
         CheckDeviceWindows();
+        CheckStatusWindow();
     }
 
     static bool Closes(const TStep& Step)
@@ -2090,6 +2257,403 @@ protected:
             }
         }
     }
+    // ---- the threshold points and the echo diagram of a Y320 or a YK320
+
+    TQelY320FamilyPrgWForm* Y320Window() const
+    {
+        return Open() ? dynamic_cast<TQelY320FamilyPrgWForm*>(Window) : nullptr;
+    }
+    // The echo diagram of the window's echo map page, while it shows.
+    TY320EchoListMapWForm* Diagram() const
+    {
+        TQelY320FamilyPrgWForm* y320 = Y320Window();
+        auto* diagram = y320 && y320->EchoListMapFrm()
+                            ? dynamic_cast<TY320EchoListMapWForm*>(y320->EchoListMapFrm()->EchoListMapDiagramForm())
+                            : nullptr;
+        return diagram && diagram->isVisible() ? diagram : nullptr;
+    }
+    // The main ("main") or the mask ("mask") threshold list of the window's threshold page or of the diagram.
+    TThresholdSettingsListView* ThresholdList(bool InDiagram, const QString& Which) const
+    {
+        const bool main = Which == QLatin1String("main");
+        if (InDiagram) {
+            TY320EchoListMapWForm* diagram = Diagram();
+            return !diagram ? nullptr : main ? diagram->MainThresholdSettingsLV() : diagram->MaskThresholdSettingsLV();
+        }
+        TQelY320FamilyPrgWForm* y320 = Y320Window();
+        return !y320 ? nullptr : main ? y320->MainThresholdSettingsLV() : y320->MaskThresholdSettingsLV();
+    }
+    // A list that shows points read from the device.
+    static bool Filled(const TThresholdSettingsListView* List)
+    {
+        return List && List->ThresholdSettingsHolder() && List->ThresholdSettingsHolder()->Valid()
+               && List->ItemsCount() > 0;
+    }
+    // The device's name of a point's A/D value, and the model's key of an edit of it.
+    static QString ThresholdSlot(const QString& Which, int Row)
+    {
+        static const char* main[] = {"start", "mid", "end"};
+        return QStringLiteral("Threshold user.%1.ad")
+            .arg(Which == QLatin1String("main") ? QString::fromLatin1(main[std::clamp(Row, 0, 2)])
+                                                : QStringLiteral("mask%1").arg(Row + 1));
+    }
+    static QString ThresholdKey(const QString& Which, int Row) { return QStringLiteral("threshold/%1%2").arg(Which).arg(Row + 1); }
+    static bool ThresholdEdit(const QString& Key) { return Key.startsWith(QLatin1String("threshold/")); }
+    static bool DiagramEdit(const QString& Key) { return Key.startsWith(QLatin1String("diagram/")); }
+    // The A/D value a point shows: the device's plus the threshold offset (P34) the device holds, or the value the
+    // user typed and did not send.
+    int ThresholdShown(const QString& Which, int Row, bool Typed = true) const
+    {
+        if (const auto pending = Model.Fields().find(ThresholdKey(Which, Row)); Typed && pending != Model.Fields().end())
+            return pending->second.Edit.Text.toInt();
+        return std::clamp(HeldNumber(ThresholdSlot(Which, Row)) + ThresholdOffset(), 0, MaxAD);
+    }
+    // The highest A/D value a point takes: the device keeps twelve bits.
+    static constexpr int MaxAD = 4095;
+    // A whole number the device holds, as the model knows it.
+    int HeldNumber(const QString& Name) const
+    {
+        const auto held = Model.Device().find(Name);
+        return held == Model.Device().end() ? 0 : int(NumberIn(held->second).value_or(0));
+    }
+    int ThresholdOffset() const { return HeldNumber(ParameterKey(34)); }
+    bool ThresholdPending() const
+    {
+        return std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                           [](const auto& Edit) { return ThresholdEdit(Edit.first); });
+    }
+    bool DiagramPending() const
+    {
+        return std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                           [](const auto& Edit) { return DiagramEdit(Edit.first); });
+    }
+
+    // The threshold page brought up, its points read from the device where none are shown yet ("Refresh
+    // Threshold settings", as the user reads them before editing them).
+    bool ShowThresholdPage()
+    {
+        auto* read = Window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+        if (!ShowPageOfButton(read)) {
+            Fail(QStringLiteral("field"), QStringLiteral("no page shows the threshold points"));
+            return false;
+        }
+        if (!Filled(ThresholdList(false, QStringLiteral("main"))) && !Click(read))
+            return false;
+        return Open();
+    }
+    // The echo diagram of the echo map page: "Get", "Show Diagram", its threshold editing switched on and its left
+    // panel with the threshold lists and the offset row shown, as the user opens it to edit the points.
+    TY320EchoListMapWForm* OpenDiagram()
+    {
+        if (TY320EchoListMapWForm* open = Diagram())
+            return open;
+        TY320EchoListMapFrame* frame = Y320Window() ? Y320Window()->EchoListMapFrm() : nullptr;
+        if (!frame || !ShowPageOfButton(frame->GetGomb())) {
+            Fail(QStringLiteral("field"), QStringLiteral("no page shows the echo map"));
+            return nullptr;
+        }
+        if (!Click(frame->GetGomb()) || !Pressable(frame->ShowDiagramGomb()) || !Click(frame->ShowDiagramGomb()))
+            return nullptr;
+        TY320EchoListMapWForm* diagram = Diagram();
+        if (!diagram) {
+            Fail(QStringLiteral("window"), QStringLiteral("\"Show Diagram\" showed no echo diagram"));
+            return nullptr;
+        }
+        diagram->resize(1000, 700);
+        Idle(QStringLiteral("the echo diagram's showing"));
+        QStringList offered;
+        if (!diagram->ClickEditOn() && !PickFromContextMenu(diagram->EchoListMapChart(), QStringLiteral("Threshold Edit Enabled"), &offered))
+            Fail(QStringLiteral("window"), QStringLiteral("the echo diagram offers no \"Threshold Edit Enabled\": ")
+                                               + offered.join(QStringLiteral(" | ")));
+        if (!diagram->MainThresholdSettingsLV()->isVisible()
+            && !PickFromContextMenu(diagram->EchoListMapChart(), QStringLiteral("Show Left Panel"), &offered))
+            Fail(QStringLiteral("window"), QStringLiteral("the echo diagram offers no \"Show Left Panel\": ")
+                                               + offered.join(QStringLiteral(" | ")));
+        Idle(QStringLiteral("the echo diagram's editing switched on"));
+        return Diagram();
+    }
+    // The offset row of the diagram: the threshold offset and the measuring distances, each named with the
+    // parameter it shows by its label.
+    std::vector<TField> OffsetFields()
+    {
+        std::vector<TField> fields;
+        TY320EchoListMapWForm* diagram = Diagram();
+        QWidget* row = diagram ? diagram->findChild<QWidget*>(QStringLiteral("TopTopOffsets")) : nullptr;
+        if (!row)
+            return fields;
+        for (TField field : FieldsIn(row)) {
+            for (QLabel* label : row->findChildren<QLabel*>())
+                if (label->buddy() == field.Widget && field.Parameter < 0)
+                    field.Parameter = ParameterNumberOf(label->text() + QLatin1Char(' ') + label->toolTip());
+            if (field.Kind == fkNumber && field.Parameter >= 0)
+                fields.push_back(field);
+        }
+        return fields;
+    }
+
+    // A point's A/D value drawn: near what it shows, neither the device's value nor the one shown now, and one
+    // the device can hold (at least its offset, at most twelve bits).
+    void DrawThreshold(TRandom& Random, TStep& Step, bool InDiagram)
+    {
+        Step.Kind = akThreshold;
+        Step.Value = InDiagram ? QStringLiteral("diagram") : QStringLiteral("window");
+        Step.Key = Random.Chance(60) ? QStringLiteral("main") : QStringLiteral("mask");
+        Step.Index = Random.Below(Step.Key == QLatin1String("main") ? 3 : 4);
+        const int device = ThresholdShown(Step.Key, Step.Index, false);
+        const int now = ThresholdShown(Step.Key, Step.Index);
+        const int lowest = std::max(0, ThresholdOffset()) + 1, highest = MaxAD - 100;
+        int value = now + (Random.Chance(50) ? 1 : -1) * (5 + Random.Below(200));
+        if (value < lowest || value > highest)
+            value = lowest + Random.Below(highest - lowest);
+        while (value == device || value == now)
+            ++value;
+        Step.Edit.Number = value;
+        Step.Edit.Keys = QString::number(value);
+    }
+    // A field of the offset row given a new value.
+    bool DrawOffset(TRandom& Random, TStep& Step)
+    {
+        const std::vector<TField> fields = OffsetFields();
+        if (fields.empty())
+            return false;
+        const TField& field = fields[Random.Below(int(fields.size()))];
+        QString why;
+        if (!NewValue(field, Random.Below(4), Random.Chance(40), Step.Edit, why))
+            return false;
+        Step.Kind = akOffset;
+        Step.Key = field.Key;
+        return true;
+    }
+
+    // A double click on the point's row opens its editor, where the A/D value is typed and "Ok" takes it.
+    void DoThreshold(const TStep& Step)
+    {
+        const bool inDiagram = Step.Value == QLatin1String("diagram");
+        if (inDiagram ? !OpenDiagram() : !ShowThresholdPage())
+            return;
+        TThresholdSettingsListView* list = ThresholdList(inDiagram, Step.Key);
+        if (!Filled(list) || Step.Index >= list->ItemsCount()) {
+            Fail(QStringLiteral("field"), QStringLiteral("the %1 threshold list of the %2 shows no point %3")
+                                              .arg(Step.Key, Step.Value).arg(Step.Index + 1));
+            return;
+        }
+        Took(inDiagram ? QStringLiteral("diagram threshold") : QStringLiteral("threshold"));
+        list->setFocus();
+        const QRect row = list->visualRect(list->model()->index(Step.Index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        bool opened = false, taken = false;
+        const QString keys = Step.Edit.Keys;
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            if (!editor)
+                return mrCancel;
+            opened = true;
+            TypeOver(editor->Fields().ADCValue, keys);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb")), Qt::LeftButton);
+            taken = !editor->isVisible() || editor->ModalResult() == mrOk;
+            if (!taken)
+                QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("CancelGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        if (Dialogs.PendingAnswers() > 0) {
+            Dialogs.Clear();
+            Fail(QStringLiteral("threshold"), QStringLiteral("a double click on the point opened no editor"));
+            return;
+        }
+        Idle(QStringLiteral("the edit of threshold point %1 %2").arg(Step.Key).arg(Step.Index + 1));
+        if (!opened || !taken) {
+            Fail(QStringLiteral("threshold"), QStringLiteral("the point editor did not take the A/D value %1 of %2 point %3: %4")
+                                                  .arg(keys, Step.Key).arg(Step.Index + 1)
+                                                  .arg(Dialogs.Log.join(QStringLiteral(" / "))));
+            return;
+        }
+        // The device takes the value less its threshold offset.
+        const QString key = ThresholdKey(Step.Key, Step.Index);
+        const int device = std::clamp(int(Step.Edit.Number) - ThresholdOffset(), 0, MaxAD);
+        TField field;
+        field.Kind = fkNumber;
+        field.Key = key;
+        field.Caption = QStringLiteral("threshold point %1 %2").arg(Step.Key).arg(Step.Index + 1);
+        TEdit held;
+        held.Number = device;
+        held.Keys = QString::number(device);
+        held.Text = keys;
+        TEdit original;
+        original.Text = QString::number(ThresholdShown(Step.Key, Step.Index, false));
+        Model.SetOwners(key, {ThresholdSlot(Step.Key, Step.Index)});
+        Model.Edited(key, TFieldEdit{field, held, QString(), original, true, {}}, {});
+        EditedSinceSend = true;
+    }
+
+    // A field of the diagram's offset row typed: the diagram holds it until its "Apply" or its closing.
+    void DoOffset(const TStep& Step)
+    {
+        TField field;
+        for (const TField& candidate : OffsetFields())
+            if (candidate.Key == Step.Key)
+                field = candidate;
+        if (!field.Widget) {
+            Fail(QStringLiteral("field"), QStringLiteral("the echo diagram's offset row shows no field ") + Step.Key);
+            return;
+        }
+        const QString key = QStringLiteral("diagram/") + field.Key;
+        const auto pending = Model.Fields().find(key);
+        const TEdit original = pending != Model.Fields().end() ? pending->second.Original : ShownNow(field);
+        Enter(field, Step.Edit);
+        Took(QStringLiteral("offset"));
+        Idle(QStringLiteral("the echo diagram's \"%1\" typed").arg(field.Caption));
+        Model.Edited(key, TFieldEdit{field, Step.Edit, field.Unit, original, false, {}}, {});
+    }
+
+    // What a write of the diagram carries: its offset row and the threshold points.
+    static bool DiagramCarries(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key) || DiagramEdit(Key); }
+    static bool ThresholdCarried(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key); }
+
+    // The diagram's "Apply Threshold settings" writes the threshold points (Key "threshold"); its offset row's
+    // "Apply" ("offsets") writes the row, and the points along.
+    void DoApply(const TStep& Step)
+    {
+        const bool offsets = Step.Key == QLatin1String("offsets");
+        TY320EchoListMapWForm* diagram = Diagram();
+        QAbstractButton* apply =
+            diagram ? Pressable(diagram->findChild<QPushButton*>(offsets ? QStringLiteral("MainTHOffsetValueApplyGomb")
+                                                                         : QStringLiteral("ApplyThresholdSettingsGomb")))
+                    : nullptr;
+        if (!apply)
+            return;
+        Took(QStringLiteral("apply"));
+        ASSERT_NO_FATAL_FAILURE(Click(apply));
+        const QString outcome = Diagram() ? Diagram()->OutcomeLine()->text() : QString();
+        const bool failed = outcome.contains(QLatin1String(" not sent"));
+        std::set<QString> arrived;
+        for (const QString& fault : Model.Written(SimState(), offsets ? TModel::TCarries(DiagramCarries)
+                                                                      : TModel::TCarries(ThresholdCarried),
+                                                  {}, arrived, failed))
+            Fail(QStringLiteral("apply"), fault);
+        Notes << QStringLiteral("the diagram says \"%1\"").arg(outcome);
+    }
+
+    // The diagram closed: settings it holds that the device does not (the threshold points, the offset row) are
+    // asked about; Yes writes them and closes the diagram once written, No gives the device's back, Cancel keeps
+    // the diagram.
+    void DoDiagramClose(const TStep& Step)
+    {
+        TY320EchoListMapWForm* diagram = Diagram();
+        if (!diagram)
+            return;
+        const bool any = ThresholdPending() || DiagramPending();
+        Dialogs.CloseAsked = false;
+        Dialogs.CloseAnswer = Step.Cancel ? mrCancel : Step.Yes ? mrYes : mrNo;
+        Took(QStringLiteral("diagram close"));
+        diagram->close();
+        if (Idle(QStringLiteral("the echo diagram's close")))
+            Idle(QStringLiteral("the echo diagram's close"));
+        if (any != Dialogs.CloseAsked)
+            Fail(QStringLiteral("close question"),
+                 any ? QStringLiteral("the echo diagram closed without asking about its unsent settings: ") + Model.Describe()
+                     : QStringLiteral("closing the echo diagram asked, with nothing unsent"));
+        const bool shows = Diagram() != nullptr;
+        if (any && Step.Cancel) {
+            if (!shows)
+                Fail(QStringLiteral("close"), QStringLiteral("the echo diagram closed, answered Cancel"));
+            return;
+        }
+        if (any && Step.Yes) {
+            std::set<QString> arrived;
+            for (const QString& fault : Model.Written(SimState(), DiagramCarries, {}, arrived))
+                Fail(QStringLiteral("send"), fault);
+        } else if (any) {
+            std::vector<QString> dropped;
+            for (const auto& [key, edit] : Model.Fields())
+                if (DiagramCarries(key, edit))
+                    dropped.push_back(key);
+            Model.Dropped(dropped, false);
+        }
+        if (shows)
+            Fail(QStringLiteral("close"), QStringLiteral("the echo diagram stays open"));
+    }
+
+    // The threshold lists of the window and of the diagram show each point's A/D value as the device holds it
+    // with its offset, or as typed where the edit is not sent; the diagram's offset row shows the device's
+    // parameters where it holds no typed value.
+    void CheckThresholdViews()
+    {
+        if (!Y320Window())
+            return;
+        for (const bool inDiagram : {false, true})
+            for (const QString& which : {QStringLiteral("main"), QStringLiteral("mask")}) {
+                TThresholdSettingsListView* list = ThresholdList(inDiagram, which);
+                if (!Filled(list))
+                    continue;
+                int column = -1;
+                for (int c = 0; c < list->ColumnCount(); ++c)
+                    if (list->Columns().at(c).Caption == QLatin1String("ADCValue"))
+                        column = c;
+                for (int r = 0; r < list->ItemsCount() && r < (which == QLatin1String("main") ? 3 : 4); ++r) {
+                    const TThresholdSettingsItem* item = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
+                    bool number = false;
+                    const QString text = column >= 0 ? list->FetchRow(r).Text(column) : QString();
+                    const int shownText = text.toInt(&number);
+                    const int expected = ThresholdShown(which, r);
+                    if (item->ADCValue() != expected || (number && shownText != expected))
+                        Fail(QStringLiteral("views"),
+                             QStringLiteral("the %1's %2 threshold point %3 shows the A/D value %4, the device holds %5 "
+                                            "with its offset %6%7")
+                                 .arg(inDiagram ? QStringLiteral("echo diagram") : QStringLiteral("window"), which)
+                                 .arg(r + 1)
+                                 .arg(number ? text : QString::number(item->ADCValue()))
+                                 .arg(HeldNumber(ThresholdSlot(which, r)))
+                                 .arg(ThresholdOffset())
+                                 .arg(Model.Fields().count(ThresholdKey(which, r)) ? QStringLiteral(", typed ") + QString::number(expected)
+                                                                                 : QString()));
+                }
+            }
+        const TSimState device = SimState();
+        for (const TField& field : OffsetFields()) {
+            if (Model.Fields().count(QStringLiteral("diagram/") + field.Key) || Model.Parameters().count(field.Parameter))
+                continue;
+            const auto held = device.find(ParameterKey(field.Parameter));
+            QString what;
+            if (held != device.end() && !ShowsHeld(field, held->second, what))
+                Fail(QStringLiteral("views"), QStringLiteral("the echo diagram's \"%1\" shows %2, the device holds P%3 = %4")
+                                                  .arg(field.Caption, what)
+                                                  .arg(field.Parameter)
+                                                  .arg(FieldSweep::Describe(held->second)));
+        }
+    }
+
+    // The device's status window ticks the bits of the maker's status and error words the device answers with.
+    void CheckStatusWindow()
+    {
+        auto* status = Device() ? dynamic_cast<TQelGenDeviceStatusANDErrorForm*>(Device()->DeviceStatusWin()) : nullptr;
+        if (!status || !status->isVisible())
+            return;
+        Word words[2] = {0, 0};
+        WithSims([&] {
+            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim)) {
+                words[0] = qel->MakerStatus();
+                words[1] = qel->ErrorWord();
+            }
+        });
+        const std::pair<QListWidget*, const char*> lists[] = {{status->Status_CheckListBox(), "status"},
+                                                              {status->Errors_CheckListBox(), "error"}};
+        for (int l = 0; l < 2; ++l) {
+            QStringList wrong;
+            for (int bit = 0; bit < lists[l].first->count() && bit < 16; ++bit)
+                if ((lists[l].first->item(bit)->checkState() == Qt::Checked) != ((words[l] >> bit) & 1))
+                    wrong << QStringLiteral("\"%1\" %2").arg(lists[l].first->item(bit)->text(),
+                                                             (words[l] >> bit) & 1 ? QStringLiteral("not ticked")
+                                                                                   : QStringLiteral("ticked"));
+            if (!wrong.isEmpty())
+                Fail(QStringLiteral("status window"),
+                     QStringLiteral("the status window shows the %1 word wrong, the device answers %2: %3")
+                         .arg(QString::fromLatin1(lists[l].second))
+                         .arg(words[l], 4, 16, QLatin1Char('0'))
+                         .arg(wrong.join(QStringLiteral(", "))));
+        }
+    }
+
     // A window that reads nothing as it opens is read page by page, as the user does.
     void ReadPages()
     {
@@ -2209,6 +2773,8 @@ protected:
     // sequence of a family's run.
     std::set<QString> Offered;
     std::map<QString, int> Reached;
+    // The refusals met, by the kind of what was refused.
+    std::map<QString, int> Refusals;
     // The kinds the running sequence has taken.
     std::set<QString> TakenInSequence;
 
@@ -2242,26 +2808,33 @@ const QStringList& SequenceLocales()
 // The kinds of action a family's window does not offer, and why.
 std::map<QString, QString> NotOffered(const char* Family)
 {
+    const bool y320 = QLatin1String(Family) == QLatin1String("y320") || QLatin1String(Family) == QLatin1String("yk320");
+    std::map<QString, QString> none;
+    if (!y320) {
+        const QString echo = QStringLiteral("its window has no threshold points and no echo diagram");
+        for (const char* kind : {"threshold", "diagram threshold", "offset", "apply", "diagram close"})
+            none[QString::fromLatin1(kind)] = echo;
+    }
     if (QLatin1String(Family).startsWith(QLatin1String("hart"))) {
         const QString generic = QStringLiteral("the generic window has no settings files, no Basic view, no device "
                                                "password and no unit of its own; its fields are written by \"Send\" "
                                                "or the buttons beside them");
-        return {{QStringLiteral("setup"), QStringLiteral("the generic devices are read by no table pages, which the "
+        none.insert({{QStringLiteral("setup"), QStringLiteral("the generic devices are read by no table pages, which the "
                                                          "Setup menu's \"Fast page read/write mode\" chooses how")},
                 {QStringLiteral("refresh"), generic},      {QStringLiteral("save"), generic},
                 {QStringLiteral("load"), generic},         {QStringLiteral("view"), generic},
                 {QStringLiteral("password set"), generic}, {QStringLiteral("password clear"), generic},
                 {QStringLiteral("unit"), generic},
-                {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}};
+                {QStringLiteral("tab"), QStringLiteral("no page of the generic window holds tabs")}});
+        return none;
     }
-    if (QLatin1String(Family) != QLatin1String("y320") && QLatin1String(Family) != QLatin1String("yk320"))
-        return {{QStringLiteral("setup"), QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
-                                                         "page read/write mode\" does not reach it")}};
-    if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_SETUP") == 0)
-        return {{QStringLiteral("setup"), QStringLiteral("drawn by hand only (TAROX_SEQUENCE_SETUP=1) until the window "
-                                                         "opened after a change of the fast page mode makes no edits of "
-                                                         "its own (kept aside below)")}};
-    return {};
+    if (!y320)
+        none[QStringLiteral("setup")] = QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
+                                                       "page read/write mode\" does not reach it");
+    else if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") == 0)
+        none[QStringLiteral("offset")] = QStringLiteral("drawn by hand (TAROX_SEQUENCE_DROPPED=1) until the echo "
+                                                        "diagram asks about its offset row as it closes");
+    return none;
 }
 
 class RandomSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
@@ -2330,7 +2903,12 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
     }
     std::cout << "[sequence] " << GetParam().Name << " actions taken: " << taken << " (" << counts.join(QStringLiteral(", ")).toStdString()
               << ")" << std::endl;
-    // The window's own actions; a field's write and a refusal come with the fields drawn, and are counted above.
+    QStringList refusals;
+    for (const auto& [kind, count] : Refusals)
+        refusals << QStringLiteral("%1 %2").arg(kind).arg(count);
+    std::cout << "[sequence] " << GetParam().Name << " refusals: " << refusals.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    // The window's own actions; a field's write comes with the fields drawn, and is counted above.
     for (const QString& kind : DrawnKinds()) {
         if (const auto reason = notOffered.find(kind); reason != notOffered.end()) {
             std::cout << "[sequence] " << GetParam().Name << " offers no " << kind.toStdString() << ": "
@@ -2859,13 +3437,65 @@ const TKeptSequence KeptSequences[] = {
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
      "load 0\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {
+    // A length unit a file brought back after one sent, then another calculation system: the length unit shows
+    // the new system's unit of the file's code, and that code waits to be sent.
+    {"tm450_a_length_unit_a_file_brought_follows_a_new_calculation_system", "tm450",
+     "save 1 all\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 2 \"mm\"\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 "
+     "\"Imperial (US)\"\n"
+     "send\n"},
+    // A threshold point edited in the echo diagram waits to be sent as one edited on the threshold page: the
+    // window's "Send" is enabled and writes it.
+    {"y320_a_point_edited_in_the_echo_diagram_is_sent_by_the_window", "y320",
+     "threshold diagram main 0 \"1046\"\n"
+     "diagram close cancel\n"
+     "send\n"},
+    // A threshold point edited on the threshold page, then the echo map read ("Get") to show the echo diagram: the
+    // read brings no device's point over the edit, which stays to be sent.
+    {"y320_an_echo_read_keeps_the_threshold_points_not_sent", "y320",
+     "threshold window main 0 \"1083\"\n"
+     "threshold diagram mask 0 \"2083\"\n"
+     "send\n"},
+    // Threshold points not sent are asked about as the window closes, and Cancel keeps them; "No" drops them and
+    // the window opened again shows the device's points. The echo diagram asks about its own as it closes, and
+    // "Yes" writes them.
+    {"y320_threshold_points_not_sent_are_asked_about_at_closing", "y320",
+     "threshold window mask 1 \"2150\"\n"
+     "reopen cancel\n"
+     "reopen no\n"
+     "threshold diagram main 2 \"2990\"\n"
+     "diagram close cancel\n"
+     "diagram close yes\n"},
+    // Error mask edits (the value typed, a bit unticked) not sent: "Refresh" asks, No keeps them, Yes reads the
+    // device's masks over them; a threshold point edited then stays to be sent over a read of the parameters.
+    {"y320_a_refresh_over_error_mask_edits_asks_and_keeps_the_threshold_points", "y320",
+     "view\n"
+     "page 10\n"
+     "edit \"DevicePrgPageControl/ErrorMaskTabSheet/ErrorMaskValueSPE_/QLineEdit\" number \"65534\" 65534 0\n"
+     "edit \"DevicePrgPageControl/ErrorMaskTabSheet/QGroupBox/P39Bit7CheckBox\" tick off\n"
+     "refresh no\n"
+     "view\n"
+     "refresh yes\n"
+     "view\n"
+     "page 10\n"
+     "edit \"DevicePrgPageControl/ErrorMaskTabSheet/QGroupBox/P39Bit2CheckBox\" tick off\n"
+     "threshold window mask 1 \"2150\"\n"
+     "refresh yes\n"
+     "send\n"},
+    // A tank dimension below the least its parameter takes is refused naming the field, which shows the device's
+    // value again; it was shown as typed and never taken.
+    {"y320_a_tank_dimension_the_parameter_cannot_take_is_refused", "y320",
+     "page 7\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/"
+     "Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP45\" \"-0.25\"\n"},
     // The Setup menu's "Fast page read/write mode" switched off between two openings of a Y320's window: the window
-    // opened again marks P86 and P87 as unsent edits nobody made, and its "Send" writes them
-    // into the device as 0.
+    // opened again marks no edit nobody made, and its "Send" writes nothing.
     {"y320_the_fast_page_mode_changed_between_openings_makes_no_edit", "y320",
      "setup fastpage off yes\n"
      "refresh no\n"},
@@ -2876,6 +3506,21 @@ const std::vector<TKeptSequence> OpenSequences = {
      "view\n"
      "setup fastpage off no\n"
      "view\n"},
+};
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const std::vector<TKeptSequence> OpenSequences = {
+    // The PV source set to flow, then the imperial system sent: the simulated device keeps its range (P11) in a
+    // length unit whatever the PV and converts it into ft, where the window holds it in the PV's unit (a flow).
+    {"y320_a_calculation_system_sent_in_the_flow_mode_parts_the_range_from_the_device", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
+     "send\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)

@@ -30,13 +30,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -228,23 +226,10 @@ protected:
     // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
     static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
     {
-        QWidget* chart = aDiagram->EchoListMapChart();
-        const QPoint at = chart->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
-        QApplication::sendEvent(chart, &event);
-        QApplication::processEvents();
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_NE(menu, nullptr);
-        if (!menu)
-            return false;
-        QAction* entry = MenuEntry(menu, aCaption);
-        EXPECT_TRUE(entry && entry->isEnabled()) << VisibleMenuEntries(menu).join(QStringLiteral(" | ")).toStdString();
-        menu->close();
-        if (!entry || !entry->isEnabled())
-            return false;
-        entry->trigger();
-        QApplication::processEvents();
-        return true;
+        QStringList offered;
+        const bool picked = PickFromContextMenu(aDiagram->EchoListMapChart(), aCaption, &offered);
+        EXPECT_TRUE(picked) << offered.join(QStringLiteral(" | ")).toStdString();
+        return picked;
     }
 
     double SimValue(Byte aParam)

@@ -1,5 +1,6 @@
 #include "parameters/ParameterHolderV3.h"
 #include "platform/XmlDoc.h"
+#include "support/FakeLengthConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,40 @@ TEST(SecondModelDependenceTest, ACopyThatFollowsOnlyWhileEnabledCatchesUpWhenEna
     f.Owner->SetEnabled(true);
     EXPECT_EQ(f.Owner->Value(), 7.5);
     EXPECT_EQ(f.FloatSource->Value(), 7.5);
+}
+
+// A device value copied into an item of its own unit (not taking the source's) arrives in that unit: two lengths
+// that follow one unit setting, the source converted before the owner, end as the same length, the owner's
+// number converted once.
+TEST(SecondModelDependenceTest, ADeviceValueCopiedIntoAnItemOfItsOwnUnitIsConvertedOnce)
+{
+    TDependenceFixture f;
+    auto converter = CreateOwned<TFakeLengthConverter>(nullptr);
+    f.Items->SetValueConverterComp(converter.get());
+    for (TBaseParamItem* item : {static_cast<TBaseParamItem*>(f.Owner), static_cast<TBaseParamItem*>(f.FloatSource)}) {
+        item->SetValueUnitCode(TFakeLengthConverter::Metre);
+        item->SetAutoValueConvertOnByUnitCode(true);
+        item->SetAutoValueConvertEnabledByUnitCode(true);
+    }
+    TParamItemValueGetDependenceSettings* copy = f.Settings()->ValueGetDependenceSettings();
+    copy->SetDependenceMode(dpVMode_OnAlways);
+    copy->SetDependenceParamItemID(2);
+    copy->SetUnitUseSettings(dpVUnitUSet_NotUseDisableUnitCode);
+    copy->SetWhichValueUseSettings(dpVWhichValueSet_RealToReal);
+    f.FloatSource->SetValue(2);
+    EXPECT_DOUBLE_EQ(f.Owner->Value(), 2);
+
+    f.FloatSource->SetValueUnitCode(TFakeLengthConverter::Centimetre);
+    EXPECT_DOUBLE_EQ(f.FloatSource->Value(), 200);
+    EXPECT_DOUBLE_EQ(f.Owner->Value(), 2) << "the owner is still in m";
+    f.Owner->SetValueUnitCode(TFakeLengthConverter::Centimetre);
+    EXPECT_DOUBLE_EQ(f.Owner->Value(), 200);
+
+    // Taking the source's unit, the owner takes its number as it stands.
+    copy->SetUnitUseSettings(dpVUnitUSet_UseUnitCode);
+    f.FloatSource->SetValueUnitCode(TFakeLengthConverter::Millimetre);
+    EXPECT_DOUBLE_EQ(f.Owner->Value(), 2000);
+    EXPECT_EQ(f.Owner->ValueUnitCode(), TFakeLengthConverter::Millimetre);
 }
 
 TEST(SecondModelDependenceXmlTest, TheStoredChildrenReadAndEveryElementRoundTrips)

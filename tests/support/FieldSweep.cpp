@@ -1211,6 +1211,20 @@ std::map<int, QString> ModelDependents(const TBaseParamItem* Item, bool Units)
                 {settings->ValueGetDependenceSettings(), "value"},
                 {Units ? settings->UnitDependenceSettings() : nullptr, "unit"},
             };
+            // An item that the reached one enables and that copies the value of another takes that value as it is
+            // enabled (the Y320's flow PV source enables the flume, whose code goes into P40).
+            TBaseDependenceSettings* enabling = settings->EnabledDependenceSettings();
+            if (enabling && enabling->IsActive() && reached.count(enabling->DependenceParamItem())
+                && settings->ValueGetDependenceSettings()->IsActive()) {
+                reached.insert(item);
+                grew = true;
+                QString& why = dependents[item->ParameterNumberID()];
+                why += QStringLiteral("%1%2, enabled by %3, takes its value from %4 (the device's parameter model)")
+                           .arg(why.isEmpty() ? QString() : QStringLiteral("; "), ItemName(item),
+                                ItemName(enabling->DependenceParamItem()),
+                                ItemName(settings->ValueGetDependenceSettings()->DependenceParamItem()));
+                continue;
+            }
             for (const auto& [dependence, what] : kinds)
                 if (dependence && dependence->IsActive() && reached.count(dependence->DependenceParamItem())) {
                     reached.insert(item);

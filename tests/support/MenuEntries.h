@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QStringList>
 
@@ -33,4 +35,26 @@ inline QAction* MenuEntry(const QMenu* aMenu, const QString& aCaption)
                 return found;
     }
     return nullptr;
+}
+
+// A right click in the middle of Target and the entry of that caption taken, wherever in the pop-up menu it is;
+// false (the menu closed) when no menu came or it has no such entry enabled, with what it offers in Offered.
+inline bool PickFromContextMenu(QWidget* Target, const QString& Caption, QStringList* Offered = nullptr)
+{
+    const QPoint at = Target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Target->mapToGlobal(at));
+    QApplication::sendEvent(Target, &event);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    QAction* entry = MenuEntry(menu, Caption);
+    if (Offered)
+        *Offered = VisibleMenuEntries(menu);
+    menu->close();
+    if (!entry || !entry->isEnabled())
+        return false;
+    entry->trigger();
+    QApplication::processEvents();
+    return true;
 }

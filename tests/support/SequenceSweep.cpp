@@ -119,7 +119,18 @@ QString Text(const TStep& Step)
     case akTab: return QStringLiteral("tab %1 %2").arg(Quoted(Step.Key)).arg(Step.Index);
     case akSetPassword: return QStringLiteral("password set %1").arg(Quoted(Step.Value));
     case akClearPassword: return QStringLiteral("password clear");
-    case akReopen: return Step.Yes ? QStringLiteral("reopen yes") : QStringLiteral("reopen no");
+    case akReopen:
+        return Step.Cancel ? QStringLiteral("reopen cancel") : Step.Yes ? QStringLiteral("reopen yes") : QStringLiteral("reopen no");
+    case akThreshold:
+        return QStringLiteral("threshold %1 %2 %3 %4").arg(Step.Value, Step.Key).arg(Step.Index).arg(Quoted(Step.Edit.Keys));
+    case akOffset:
+        return QStringLiteral("offset %1 %2 %3 %4")
+            .arg(Quoted(Step.Key), Quoted(Step.Edit.Keys), QString::number(Step.Edit.Number, 'g', 15))
+            .arg(Step.Edit.Decimals);
+    case akApply: return QStringLiteral("apply %1").arg(Step.Key);
+    case akDiagramClose:
+        return Step.Cancel ? QStringLiteral("diagram close cancel")
+                           : Step.Yes ? QStringLiteral("diagram close yes") : QStringLiteral("diagram close no");
     case akRefuse: return QStringLiteral("refuse %1 %2").arg(Quoted(Step.Key), Quoted(Step.Edit.Keys));
     case akSetup:
         return QStringLiteral("setup fastpage %1 %2").arg(Step.Value, Step.Yes ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -298,9 +309,63 @@ bool Parse(const QString& Line, TStep& Step, QString& Why)
         Step.Kind = akTick;
         return need(3) && onOff(w[1]) && yesNo(w[2], "yes", "no");
     }
+    // Yes, No or Cancel to a closing question.
+    const auto answer = [&](const QString& Text) {
+        Step.Cancel = Text == QLatin1String("cancel");
+        return Step.Cancel || yesNo(Text, "yes", "no");
+    };
     if (verb == QLatin1String("reopen")) {
         Step.Kind = akReopen;
-        return need(2) && yesNo(w[1], "yes", "no");
+        return need(2) && answer(w[1]);
+    }
+    if (verb == QLatin1String("threshold")) {
+        Step.Kind = akThreshold;
+        if (!need(5))
+            return false;
+        Step.Value = w[1];
+        Step.Key = w[2];
+        Step.Edit.Keys = w[4];
+        bool ok = false;
+        Step.Edit.Number = w[4].toDouble(&ok);
+        if ((Step.Value != QLatin1String("window") && Step.Value != QLatin1String("diagram"))
+            || (Step.Key != QLatin1String("main") && Step.Key != QLatin1String("mask")) || !ok) {
+            Why = QStringLiteral("a threshold point is edited in the window or the diagram, in the main or the mask "
+                                 "list, to a number");
+            return false;
+        }
+        return number(w[3], Step.Index);
+    }
+    if (verb == QLatin1String("offset")) {
+        Step.Kind = akOffset;
+        if (!need(5))
+            return false;
+        Step.Key = w[1];
+        Step.Edit.Keys = w[2];
+        bool ok = false;
+        Step.Edit.Number = w[3].toDouble(&ok);
+        if (!ok) {
+            Why = QStringLiteral("\"%1\" is no number").arg(w[3]);
+            return false;
+        }
+        return number(w[4], Step.Edit.Decimals);
+    }
+    if (verb == QLatin1String("apply")) {
+        Step.Kind = akApply;
+        if (!need(2))
+            return false;
+        Step.Key = w[1];
+        if (Step.Key == QLatin1String("threshold") || Step.Key == QLatin1String("offsets"))
+            return true;
+        Why = QStringLiteral("the echo diagram applies its threshold settings or its offsets");
+        return false;
+    }
+    if (verb == QLatin1String("diagram")) {
+        Step.Kind = akDiagramClose;
+        if (w.value(1) != QLatin1String("close")) {
+            Why = QStringLiteral("the diagram is closed");
+            return false;
+        }
+        return need(3) && answer(w[2]);
     }
     Why = QStringLiteral("no action \"%1\"").arg(verb);
     return false;
@@ -592,8 +657,32 @@ QString TModel::Describe() const
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 
+bool TModel::DeviceHolds(int Number, double Value) const
+{
+    const auto held = HeldOf(Device_, Number);
+    return held != Device_.end() && Took(held->second, Number, Value);
+}
+
+bool TModel::DeviceHoldsAny(int Number) const
+{
+    const auto held = HeldOf(Device_, Number);
+    return held != Device_.end() && NumberIn(held->second);
+}
+
 QStringList TModel::Written(const TSimState& After, bool BySend, const QString& WriteKey, const QStringList& Other,
                             std::set<QString>& Arrived, bool Failed)
+{
+    return Written(After, BySend, WriteKey, {}, Other, Arrived, Failed);
+}
+
+QStringList TModel::Written(const TSimState& After, const TCarries& Carries, const QStringList& Other,
+                            std::set<QString>& Arrived, bool Failed)
+{
+    return Written(After, false, {}, Carries, Other, Arrived, Failed);
+}
+
+QStringList TModel::Written(const TSimState& After, bool BySend, const QString& WriteKey, const TCarries& Carries,
+                            const QStringList& Other, std::set<QString>& Arrived, bool Failed)
 {
     QStringList faults;
     Arrived.clear();
@@ -603,7 +692,7 @@ QStringList TModel::Written(const TSimState& After, bool BySend, const QString& 
             changes.push_back(change);
 
     const auto carried = [&](const QString& Key, const TFieldEdit& Edit) {
-        return BySend ? Edit.BySend : Key == WriteKey;
+        return Carries ? Carries(Key, Edit) : BySend ? Edit.BySend : Key == WriteKey;
     };
     // The edits that arrived, and the changes of each edit whose place on the device is not known yet.
     std::set<QString> arrivedFields;

@@ -37,6 +37,13 @@ enum TActionKind {
                      // set to Value ("on" or "off"), and the window opened again
     akTick,          // the window closed (Yes or No), the device's row of the device list ticked (Value "on") or
                      // unticked ("off") while its measuring and trend windows are open, and the window opened again
+    akThreshold,     // a threshold point's A/D value typed in its editor (a double click on row Index of the list Key,
+                     // "main" or "mask") and taken with "Ok": in the window's threshold list (Value "window") or in
+                     // the echo diagram's (Value "diagram"), the page or the diagram brought up first
+    akOffset,        // a field Key of the echo diagram's offset row typed (Edit) and not applied yet
+    akApply,         // the echo diagram's "Apply Threshold settings" (Key "threshold"), or the "Apply" of its offset
+                     // row ("offsets"), which sends the threshold settings along
+    akDiagramClose,  // the echo diagram closed, its question answered Yes, No or Cancel as drawn
 };
 
 struct TStep
@@ -48,6 +55,7 @@ struct TStep
     QString Value;              // a password
     int Index = -1;             // node, tab, file
     bool Yes = true;            // the answer drawn, or "Save all parameters"
+    bool Cancel = false;        // the closing question answered Cancel (of a step that closes)
 };
 
 // One line of text per step, which Parse reads back: 'edit <key> number "2.75" 2', 'send', 'refresh yes',
@@ -152,6 +160,14 @@ public:
     // any more, nor the field edits of nothing else.
     void PutBack(const std::set<int>& Numbers);
 
+    // The device names an edit of a field is known to be in (an edit of no field of the window: a threshold point,
+    // a field of the echo diagram).
+    void SetOwners(const QString& Key, const QStringList& Names) { FLearned[Key] = Names; }
+    // Whether the device holds the window's value of the parameter (in the units the window keeps it in).
+    bool DeviceHolds(int Number, double Value) const;
+    // Whether the device holds a number for the parameter (its own, or under a name of its own).
+    bool DeviceHoldsAny(int Number) const;
+
     const std::map<QString, TFieldEdit>& Fields() const { return FFields; }
     const std::map<int, double>& Parameters() const { return FParameters; }
     bool AnyBySend() const;
@@ -168,6 +184,11 @@ public:
     // Failed: the window told that the write failed; what did not arrive then stays unsent, no fault.
     QStringList Written(const TSimState& After, bool BySend, const QString& WriteKey, const QStringList& Other,
                         std::set<QString>& Arrived, bool Failed = false);
+    // The same for a write of no field's own button that carries the edits Carries names (the echo diagram's
+    // "Apply": its offset row and the threshold points).
+    using TCarries = std::function<bool(const QString& Key, const TFieldEdit& Edit)>;
+    QStringList Written(const TSimState& After, const TCarries& Carries, const QStringList& Other,
+                        std::set<QString>& Arrived, bool Failed = false);
     // The device must hold what the model says; the differences.
     QStringList DeviceDiffers(const TSimState& Now) const;
 
@@ -176,6 +197,9 @@ public:
     QString Describe() const;
 
 private:
+    QStringList Written(const TSimState& After, bool BySend, const QString& WriteKey, const TCarries& Carries,
+                        const QStringList& Other, std::set<QString>& Arrived, bool Failed);
+
     TSimState Device_;
     std::map<QString, TFieldEdit> FFields;
     std::map<int, double> FParameters;
