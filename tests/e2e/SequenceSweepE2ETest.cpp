@@ -707,6 +707,8 @@ protected:
             }
             if (SameEdit(field, edit, original) || SameEdit(field, edit, ShownNow(field)))
                 continue;
+            if (field.Kind == fkNumber && !DeviceTakes(field, edit.Number))
+                continue;
             Step.Kind = akEdit;
             Step.Key = field.Key;
             Step.Field = field.Kind;
@@ -714,6 +716,44 @@ protected:
             return true;
         }
         return false;
+    }
+    // Whether the device takes the number a field bound to one of its parameters would send: a device holds its
+    // lengths within its own range, which a field without limits does not know (an LP330's maximum distance of
+    // 20 m refuses 20.5 m). The random runs type what the device takes; a refusal by the device is a case of its
+    // own (the kept sequences). Told only where the field's unit is the device's or convertible into it.
+    bool DeviceTakes(const TField& Field, double Value)
+    {
+        if (Field.Parameter < 0 || Field.Parameter > 255)
+            return true;
+        // Millimetres per unit of the lengths a field names and a device holds (HART codes ft, m, in, cm, mm).
+        const auto millimetres = [](int Code) {
+            switch (Code) {
+            case 44: return 304.8;
+            case 45: return 1000.0;
+            case 47: return 25.4;
+            case 48: return 10.0;
+            case 49: return 1.0;
+            default: return 0.0;
+            }
+        };
+        static const std::map<QString, int> codes{{QStringLiteral("ft"), 44}, {QStringLiteral("m"), 45},
+                                                  {QStringLiteral("in"), 47}, {QStringLiteral("inch"), 47},
+                                                  {QStringLiteral("cm"), 48}, {QStringLiteral("mm"), 49}};
+        bool takes = true;
+        WithSims([&] {
+            auto* qel = dynamic_cast<TSimQelDevice*>(Sim);
+            const TSimQelParameter* parameter = qel ? qel->Parameter(Byte(Field.Parameter)) : nullptr;
+            if (!parameter || parameter->ReadOnly)
+                return;
+            double value = Value;
+            const auto named = codes.find(Field.Unit.trimmed());
+            if (millimetres(parameter->Unit) > 0 && named != codes.end())
+                value = Value * millimetres(named->second) / millimetres(parameter->Unit);
+            else if (parameter->Unit != 0 || !Field.Unit.trimmed().isEmpty())
+                return;
+            takes = value <= parameter->Maximum && value >= parameter->Minimum;
+        });
+        return takes;
     }
     // The node of the navigation tree that brings up the page holding the widget in the view shown now; -1 where
     // no node of this view does.
