@@ -4,7 +4,10 @@
 #include "controls/MyPHCheckBox.h"
 #include "controls/MySpinEdit.h"
 #include "foundation/BaseEventLink.h"
+#include "parameters/ParamLimitItem.h"
 #include "parameters/ParameterHolderV3.h"
+#include "platform/TypedNumbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/BitmapResources.h"
 #include "service/ui/TableModeCheckBox.h"
@@ -13,11 +16,46 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
 enum { bShape, bBottom, bFirstDimension };
+
+// A dimension field takes what its parameter takes: a number the parameter refuses (a negative length) is refused
+// at the field, naming it, and the field shows the parameter's value again, where it would stay on show while the
+// parameter kept its value.
+class TDimensionSpinEdit : public TMySpinEdit
+{
+public:
+    using TMySpinEdit::TMySpinEdit;
+    std::function<const TBaseParamItem*()> Item;
+
+protected:
+    QString ValueRefusal(Extended Value) const override
+    {
+        const TBaseParamItem* item = Item ? Item() : nullptr;
+        if (!item || item->ParameterType() == pvt_String || item->NewValueIsPossibleAssignIn(double(Value)))
+            return QString();
+        // The limit it lies beyond, where the parameter has one range.
+        TBaseMaxMinEqLimitItems* limits = item->ValueLimits();
+        const TNumTypeMaxMinLimitItem* range = nullptr;
+        int ranges = 0;
+        for (int i = 0; limits && i < limits->Count(); ++i)
+            if (const auto* limit = dynamic_cast<const TNumTypeMaxMinLimitItem*>(limits->GetItem(i));
+                limit && limit->LimitCheckOn() && !limit->EqModeOn() && ranges++ == 0)
+                range = limit;
+        if (ranges != 1)
+            return FieldMessage(FieldCaption(this),
+                                QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
+        return FieldMessage(FieldCaption(this), LimitsText(range->MinValueCheckOn(), range->MinValueInFloat(),
+                                                           range->MaxValueCheckOn(), range->MaxValueInFloat(),
+                                                           FormatSettings()));
+    }
+};
 
 } // namespace
 
@@ -64,7 +102,10 @@ TDevTankSiloFrame::TDevTankSiloFrame(TComponent* AOwner, QWidget* Parent) : TFra
     auto* grid = new QGridLayout(dimensions);
     for (int i = 0; i < 5; ++i) {
         grid->addWidget(new QLabel(QStringLiteral("P%1:").arg(41 + i), dimensions), i, 0);
-        auto* edit = new TMySpinEdit(dimensions);
+        auto* edit = new TDimensionSpinEdit(dimensions);
+        edit->Item = [this, i]() -> const TBaseParamItem* {
+            return FBound.size() > size_t(bFirstDimension + i) ? FBound[size_t(bFirstDimension + i)].Item : nullptr;
+        };
         edit->setObjectName(QStringLiteral("TartalyDimenzioP%1").arg(41 + i));
         edit->SetValueType(vtFloat);
         edit->SetDecimal(2);

@@ -2859,6 +2859,15 @@ const TKeptSequence KeptSequences[] = {
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
      "load 0\n"},
+    // A tank dimension typed below the limit of its parameter (a negative length) is refused naming the field,
+    // which shows the value it held, in the Basic view and in the Advanced one.
+    {"y320_a_negative_tank_dimension_is_refused", "y320",
+     "page 7\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP44\" \"-0.25\"\n"},
+    {"yk320_a_negative_tank_dimension_is_refused", "yk320",
+     "page 7\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP41\" number \"5.75\" 5.75 2\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP43\" \"-0.50\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
