@@ -1445,6 +1445,10 @@ protected:
                 continue;
             if (field.Parameter >= 0 && Model.Parameters().count(field.Parameter))
                 continue;
+            // The same field in the other view shows the edit made in this one.
+            if (std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                            [&](const auto& Edit) { return SameField(Edit.first, field.Key); }))
+                continue;
             for (const QString& owner : Model.OwnersOf(field.Key, field)) {
                 const auto held = device.find(owner);
                 QString what;
@@ -2868,6 +2872,18 @@ const TKeptSequence KeptSequences[] = {
      "page 7\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP41\" number \"5.75\" 5.75 2\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP43\" \"-0.50\"\n"},
+    // "Refresh" with the message edited in the Basic view after one was sent: the Advanced view's message shows the
+    // same unsent edit, not the device's.
+    {"ln330_an_unsent_message_shows_in_both_views_after_a_refresh", "ln330",
+     "page 1\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/MessageEdit\" text \"Z450K\"\n"
+     "send\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/MessageGroupBox/MessageEdit\" text \"7alew\"\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"CT4I\"\n"
+     "refresh no\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
