@@ -1256,7 +1256,8 @@ protected:
     bool OutcomeFailed() const
     {
         const QString line = OutcomeText();
-        return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "));
+        return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "))
+               || line.startsWith(QLatin1String("Not all the settings were written"));
     }
     // Along: parameters a write may name besides the edits, which it writes as the device holds them.
     void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived, bool Failed,
@@ -2884,6 +2885,25 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"CT4I\"\n"
      "refresh no\n"},
+    // The close's write of an address and a number the device refuses, the device unlocked first: the address
+    // written, the refused number not, which the outcome line tells as a write not completed; the window stays
+    // open with the number unsent.
+    {"lp330_a_close_write_the_device_completed_in_part_keeps_the_rest_unsent", "lp330",
+     "save 0 all\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"4\" 4 0\n"
+     "view\n"
+     "view\n"
+     "send\n"
+     "reopen no\n"
+     "page 8\n"
+     "password set \"9727\"\n"
+     "view\n"
+     "page 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/PollingAddressGroupBox/PollingAddress\" number \"1\" 1 0\n"
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"-0.250\" -0.25 3\n"
+     "reopen yes\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
