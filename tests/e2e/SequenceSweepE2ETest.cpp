@@ -2904,6 +2904,16 @@ const TKeptSequence KeptSequences[] = {
      "page 5\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"-0.250\" -0.25 3\n"
      "reopen yes\n"},
+    // A 4 mA assignment sent from the Basic view, then a lower range value written from the Advanced one: the Basic
+    // view's assignment shows the range the device took.
+    {"tm450_a_range_written_shows_in_the_basic_views_assignment", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.125\" 0.125 3\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\" number \"0.500\" 0.5 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
