@@ -921,9 +921,29 @@ protected:
             Learned[field.Key] = changed.begin()->first;
         Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
+        if (UnitChoice(field))
+            RelistedUnitEdits(field.Key);
         if (TM450())
             PutBackAtTheDevicesUnits();
         EditedSinceSend = EditedSinceSend || (edit.BySend && Model.AnyBySend());
+    }
+
+    // A calculation system chooses the list its units are drawn from: a unit choice not sent keeps its place in
+    // the list, which names another unit of the new system now (the TM450's volume unit 0 is m3 in the metric list,
+    // ft3 in the imperial one).
+    void RelistedUnitEdits(const QString& Chosen)
+    {
+        const std::map<QString, TFieldEdit> pending = Model.Fields();
+        for (const auto& [key, edit] : pending) {
+            if (key == Chosen || edit.Field.Kind != fkChoice || !edit.Field.Widget || !UnitChoice(edit.Field))
+                continue;
+            const auto* combo = static_cast<QComboBox*>(edit.Field.Widget.data());
+            if (combo->currentIndex() != edit.Edit.Index || combo->currentText() == edit.Edit.Text)
+                continue;
+            TFieldEdit relisted = edit;
+            relisted.Edit.Text = combo->currentText();
+            Model.Edited(key, relisted, {});
+        }
     }
 
     // The parameters of the device that choose units, with the quantities whose unit each chooses and the
@@ -2914,6 +2934,22 @@ const TKeptSequence KeptSequences[] = {
      "page 3\n"
      "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\" number \"0.500\" 0.5 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
+    // A volume unit a file brought and not sent, then the imperial system chosen: the unit keeps its place in the
+    // list, which names the imperial unit there.
+    {"tm450_a_volume_unit_not_sent_keeps_its_place_in_a_new_systems_list", "tm450",
+     "save 0 ticked\n"
+     "password clear\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 1 \"litre\"\n"
+     "reopen yes\n"
+     "view\n"
+     "view\n"
+     "load 0\n"
+     "page 4\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
