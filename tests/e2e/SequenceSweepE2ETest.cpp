@@ -2950,6 +2950,15 @@ const TKeptSequence KeptSequences[] = {
      "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
      "send\n"},
+    // The range's "Write" with the lengths in feet the device converted (the 20 mA value 16.4041996 ft): the upper
+    // value not typed goes as the device holds it, not as the field's three decimals round it.
+    {"y310_a_range_write_sends_an_untyped_value_as_the_device_holds_it", "y310",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
