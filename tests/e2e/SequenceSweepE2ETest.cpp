@@ -2959,6 +2959,28 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "page 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
+    // A file of metric lengths loaded after the device converted its lengths to inches and back: the maximum
+    // distance the file holds (30 m) is not the one the device holds (30.000002 m, a bit off by the conversions),
+    // and is the edit to send.
+    {"y310_a_files_length_a_conversion_moved_the_device_off_is_an_edit", "y310",
+     "reopen no\n"
+     "password set \"8719\"\n"
+     "save 0 all\n"
+     "save 1 ticked\n"
+     "view\n"
+     "send\n"
+     "view\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"inch\"\n"
+     "view\n"
+     "send\n"
+     "load 0\n"
+     "send\n"
+     "password set \"3231\"\n"
+     "load 0\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
