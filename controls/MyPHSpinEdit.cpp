@@ -206,17 +206,34 @@ QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
 {
     TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;
     if (!FBinding || !FBinding->ParameterHolder() || !item || item->ParameterType() == pvt_String
-        || !item->DisabledWrongValueAssigment())
+        || !(item->DisabledWrongValueAssigment() || FRefusesBeyondItemLimits))
         return QString();
     const double number = item->ParameterType() == pvt_Float ? double(Value) : double(std::trunc(Value));
     if (item->NewValueIsPossibleAssignIn(number))
         return QString();
-    const auto* limits = dynamic_cast<const TNumTypeMaxMinLimitItem*>(item->MaxMinValueLimit1());
-    if (!limits || !limits->LimitCheckOn())
-        return FieldMessage(FieldCaption(this), QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
-    return FieldMessage(FieldCaption(this), LimitsText(limits->MinValueCheckOn(), limits->MinValueInFloat(),
-                                                       limits->MaxValueCheckOn(), limits->MaxValueInFloat(),
-                                                       FormatSettings()));
+    return ItemValueRefusal(this, item, FormatSettings());
+}
+
+QString ItemValueRefusal(const QWidget* Field, const TBaseParamItem* Item, const TFormatSettings& FS)
+{
+    const auto* range = dynamic_cast<const TNumTypeMaxMinLimitItem*>(Item->MaxMinValueLimit1());
+    if (!range || !range->LimitCheckOn()) {
+        range = nullptr;
+        int ranges = 0;
+        TBaseMaxMinEqLimitItems* limits = Item->ValueLimits();
+        for (int i = 0; limits && i < limits->Count(); ++i)
+            if (const auto* limit = dynamic_cast<const TNumTypeMaxMinLimitItem*>(limits->GetItem(i));
+                limit && limit->LimitCheckOn() && !limit->EqModeOn() && ranges++ == 0)
+                range = limit;
+        if (ranges != 1)
+            range = nullptr;
+    }
+    if (!range)
+        return FieldMessage(FieldCaption(Field),
+                            QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
+    return FieldMessage(FieldCaption(Field),
+                        TMyBaseSpinEdit::LimitsText(range->MinValueCheckOn(), range->MinValueInFloat(),
+                                                    range->MaxValueCheckOn(), range->MaxValueInFloat(), FS));
 }
 
 void TMyPHSpinEditCustom::RememberItemValue()

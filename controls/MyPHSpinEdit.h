@@ -28,6 +28,12 @@ public:
     void SetUseExternalCPHSettings(bool Value) { FBinding->SetUseExternalCPHSettings(Value); }
     bool IsValueWrong() const { return FBinding->IsValueWrong(); }
 
+    // A typed number beyond the item's limits is refused also where the item would store it without the test
+    // (its DisabledWrongValueAssigment off): in a window that sends only what its parameters take, such a number
+    // would stay on show while nothing holds it. Off by default.
+    bool RefusesBeyondItemLimits() const { return FRefusesBeyondItemLimits; }
+    void SetRefusesBeyondItemLimits(bool Value) { FRefusesBeyondItemLimits = Value; }
+
     // Decimals used when the settings do not take them from the item.
     Byte OwnDecimals() const { return FOwnDecimals; }
     void SetOwnDecimals(Byte Value) { FOwnDecimals = Value; }
@@ -67,8 +73,13 @@ private:
     void GiveItemBackItsValue();
 
     bool FWritingTypedText = false;
+    bool FRefusesBeyondItemLimits = false;
     std::optional<double> FItemValueBeforeTyping;
 };
+
+// The message that refuses a number the item does not take, naming the field: with the limits where the item has
+// one range of them switched on (its first range limit, else the only one), else without them.
+QString ItemValueRefusal(const QWidget* Field, const TBaseParamItem* Item, const TFormatSettings& FS);
 
 class TMyPHSpinEdit : public TMyPHSpinEditCustom
 {

@@ -2,12 +2,10 @@
 
 #include "controls/MyBaseComboBox.h"
 #include "controls/MyPHCheckBox.h"
+#include "controls/MyPHSpinEdit.h"
 #include "controls/MySpinEdit.h"
 #include "foundation/BaseEventLink.h"
-#include "parameters/ParamLimitItem.h"
 #include "parameters/ParameterHolderV3.h"
-#include "platform/TypedNumbers.h"
-#include "platform/ui/Controls.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/BitmapResources.h"
 #include "service/ui/TableModeCheckBox.h"
@@ -16,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -40,20 +37,7 @@ protected:
         const TBaseParamItem* item = Item ? Item() : nullptr;
         if (!item || item->ParameterType() == pvt_String || item->NewValueIsPossibleAssignIn(double(Value)))
             return QString();
-        // The limit it lies beyond, where the parameter has one range.
-        TBaseMaxMinEqLimitItems* limits = item->ValueLimits();
-        const TNumTypeMaxMinLimitItem* range = nullptr;
-        int ranges = 0;
-        for (int i = 0; limits && i < limits->Count(); ++i)
-            if (const auto* limit = dynamic_cast<const TNumTypeMaxMinLimitItem*>(limits->GetItem(i));
-                limit && limit->LimitCheckOn() && !limit->EqModeOn() && ranges++ == 0)
-                range = limit;
-        if (ranges != 1)
-            return FieldMessage(FieldCaption(this),
-                                QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
-        return FieldMessage(FieldCaption(this), LimitsText(range->MinValueCheckOn(), range->MinValueInFloat(),
-                                                           range->MaxValueCheckOn(), range->MaxValueInFloat(),
-                                                           FormatSettings()));
+        return ItemValueRefusal(this, item, FormatSettings());
     }
 };
 

@@ -2956,6 +2956,7 @@ const TKeptSequence KeptSequences[] = {
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
      "send\n"
+     "page 0\n"
      "view\n"
      "page 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
@@ -2981,6 +2982,16 @@ const TKeptSequence KeptSequences[] = {
      "password set \"3231\"\n"
      "load 0\n"
      "send\n"},
+    // A 4 mA assignment and a damping typed below the limits of their parameters are refused naming the field,
+    // which shows the value it held.
+    {"y320_a_4ma_assignment_below_its_limit_is_refused", "y320",
+     "view\n"
+     "view\n"
+     "page 5\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"-0.375\"\n"},
+    {"y320_a_damping_below_its_limit_is_refused", "y320",
+     "page 6\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" \"-1\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
