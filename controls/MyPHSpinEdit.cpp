@@ -206,7 +206,7 @@ QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
 {
     TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;
     if (!FBinding || !FBinding->ParameterHolder() || !item || item->ParameterType() == pvt_String
-        || !(item->DisabledWrongValueAssigment() || FRefusesBeyondItemLimits))
+        || !item->DisabledWrongValueAssigment())
         return QString();
     const double number = item->ParameterType() == pvt_Float ? double(Value) : double(std::trunc(Value));
     if (item->NewValueIsPossibleAssignIn(number))

@@ -28,12 +28,6 @@ public:
     void SetUseExternalCPHSettings(bool Value) { FBinding->SetUseExternalCPHSettings(Value); }
     bool IsValueWrong() const { return FBinding->IsValueWrong(); }
 
-    // A typed number beyond the item's limits is refused also where the item would store it without the test
-    // (its DisabledWrongValueAssigment off): in a window that sends only what its parameters take, such a number
-    // would stay on show while nothing holds it. Off by default.
-    bool RefusesBeyondItemLimits() const { return FRefusesBeyondItemLimits; }
-    void SetRefusesBeyondItemLimits(bool Value) { FRefusesBeyondItemLimits = Value; }
-
     // Decimals used when the settings do not take them from the item.
     Byte OwnDecimals() const { return FOwnDecimals; }
     void SetOwnDecimals(Byte Value) { FOwnDecimals = Value; }
@@ -73,7 +67,6 @@ private:
     void GiveItemBackItsValue();
 
     bool FWritingTypedText = false;
-    bool FRefusesBeyondItemLimits = false;
     std::optional<double> FItemValueBeforeTyping;
 };
 

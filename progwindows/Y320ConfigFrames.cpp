@@ -189,8 +189,6 @@ TMyPHSpinEditForDTM* TY320BoundFrame::AddSpinRow(QBoxLayout* aLayout, const QStr
     Bind(row->CPHSettings(), aParam, aDigit);
     row->CPHSettings()->SetDimUnitShowMode(pdum_ShowUnitAuto);
     row->ValueSpinEdit()->SetDecimal(aDecimals);
-    // The window sends its parameters as they hold them: a number beyond a parameter's limits is refused as typed.
-    row->ValueSpinEdit()->SetRefusesBeyondItemLimits(true);
     aLayout->addWidget(row);
     Remember(row, aParam, aDigit);
     return row;

@@ -2982,16 +2982,6 @@ const TKeptSequence KeptSequences[] = {
      "password set \"3231\"\n"
      "load 0\n"
      "send\n"},
-    // A 4 mA assignment and a damping typed below the limits of their parameters are refused naming the field,
-    // which shows the value it held.
-    {"y320_a_4ma_assignment_below_its_limit_is_refused", "y320",
-     "view\n"
-     "view\n"
-     "page 5\n"
-     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" \"-0.375\"\n"},
-    {"y320_a_damping_below_its_limit_is_refused", "y320",
-     "page 6\n"
-     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" \"-1\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
@@ -3009,6 +2999,13 @@ const std::vector<TKeptSequence> OpenSequences = {
      "view\n"
      "setup fastpage off no\n"
      "view\n"},
+    // A Y320 keeps a number beyond the limits of its parameter (a negative 4 mA assignment) in the field as not
+    // valid, and "Send" refuses it naming it; the model takes no such edit yet, and the field showing it fails the
+    // views.
+    {"y320_a_4ma_assignment_beyond_its_limits_is_an_edit_send_refuses", "y320",
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" number \"-0.375\" -0.375 3\n"
+     "send\n"},
 };
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
