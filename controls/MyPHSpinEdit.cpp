@@ -209,31 +209,18 @@ QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
         || !item->DisabledWrongValueAssigment())
         return QString();
     const double number = item->ParameterType() == pvt_Float ? double(Value) : double(std::trunc(Value));
-    if (item->NewValueIsPossibleAssignIn(number))
-        return QString();
-    return ItemValueRefusal(this, item, FormatSettings());
+    return ParamItemValueRefusal(item, number, FieldCaption(this), FormatSettings());
 }
 
-QString ItemValueRefusal(const QWidget* Field, const TBaseParamItem* Item, const TFormatSettings& FS)
+QString ParamItemValueRefusal(const TBaseParamItem* Item, double Value, const QString& Field, const TFormatSettings& FS)
 {
-    const auto* range = dynamic_cast<const TNumTypeMaxMinLimitItem*>(Item->MaxMinValueLimit1());
-    if (!range || !range->LimitCheckOn()) {
-        range = nullptr;
-        int ranges = 0;
-        TBaseMaxMinEqLimitItems* limits = Item->ValueLimits();
-        for (int i = 0; limits && i < limits->Count(); ++i)
-            if (const auto* limit = dynamic_cast<const TNumTypeMaxMinLimitItem*>(limits->GetItem(i));
-                limit && limit->LimitCheckOn() && !limit->EqModeOn() && ranges++ == 0)
-                range = limit;
-        if (ranges != 1)
-            range = nullptr;
-    }
-    if (!range)
-        return FieldMessage(FieldCaption(Field),
-                            QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
-    return FieldMessage(FieldCaption(Field),
-                        TMyBaseSpinEdit::LimitsText(range->MinValueCheckOn(), range->MinValueInFloat(),
-                                                    range->MaxValueCheckOn(), range->MaxValueInFloat(), FS));
+    if (!Item || Item->NewValueIsPossibleAssignIn(Value))
+        return QString();
+    const auto* limits = dynamic_cast<const TNumTypeMaxMinLimitItem*>(Item->MaxMinValueLimit1());
+    if (!limits || !limits->LimitCheckOn())
+        return FieldMessage(Field, QCoreApplication::translate("TMySpinEdit", "The parameter does not take this value."));
+    return FieldMessage(Field, TMyBaseSpinEdit::LimitsText(limits->MinValueCheckOn(), limits->MinValueInFloat(),
+                                                           limits->MaxValueCheckOn(), limits->MaxValueInFloat(), FS));
 }
 
 void TMyPHSpinEditCustom::RememberItemValue()

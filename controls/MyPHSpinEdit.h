@@ -10,6 +10,10 @@
 
 #include <optional>
 
+// The message that refuses a number for the item, naming the field: the item's limits, or that it does not take
+// the number; empty when the item takes it.
+QString ParamItemValueRefusal(const TBaseParamItem* Item, double Value, const QString& Field, const TFormatSettings& FS);
+
 class TMyPHSpinEditCustom : public TMyCustomSpinEdit
 {
 public:
@@ -69,10 +73,6 @@ private:
     bool FWritingTypedText = false;
     std::optional<double> FItemValueBeforeTyping;
 };
-
-// The message that refuses a number the item does not take, naming the field: with the limits where the item has
-// one range of them switched on (its first range limit, else the only one), else without them.
-QString ItemValueRefusal(const QWidget* Field, const TBaseParamItem* Item, const TFormatSettings& FS);
 
 class TMyPHSpinEdit : public TMyPHSpinEditCustom
 {

@@ -16,15 +16,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 enum { bShape, bBottom, bFirstDimension };
 
-// A dimension field takes what its parameter takes: a number the parameter refuses (a negative length) is refused
-// at the field, naming it, and the field shows the parameter's value again, where it would stay on show while the
-// parameter kept its value.
+// A dimension's field refuses a typed number its parameter cannot take, naming the field and the parameter's
+// limits, as a field bound to a parameter does, and then shows the parameter's value again: the number is never
+// shown as if the parameter held it.
 class TDimensionSpinEdit : public TMySpinEdit
 {
 public:
@@ -34,10 +32,7 @@ public:
 protected:
     QString ValueRefusal(Extended Value) const override
     {
-        const TBaseParamItem* item = Item ? Item() : nullptr;
-        if (!item || item->ParameterType() == pvt_String || item->NewValueIsPossibleAssignIn(double(Value)))
-            return QString();
-        return ItemValueRefusal(this, item, FormatSettings());
+        return Item ? ParamItemValueRefusal(Item(), double(Value), FieldCaption(this), FormatSettings()) : QString();
     }
 };
 
@@ -88,7 +83,7 @@ TDevTankSiloFrame::TDevTankSiloFrame(TComponent* AOwner, QWidget* Parent) : TFra
         grid->addWidget(new QLabel(QStringLiteral("P%1:").arg(41 + i), dimensions), i, 0);
         auto* edit = new TDimensionSpinEdit(dimensions);
         edit->Item = [this, i]() -> const TBaseParamItem* {
-            return FBound.size() > size_t(bFirstDimension + i) ? FBound[size_t(bFirstDimension + i)].Item : nullptr;
+            return size_t(bFirstDimension + i) < FBound.size() ? FBound[size_t(bFirstDimension + i)].Item : nullptr;
         };
         edit->setObjectName(QStringLiteral("TartalyDimenzioP%1").arg(41 + i));
         edit->SetValueType(vtFloat);
