@@ -88,7 +88,11 @@ void TDev_HartQelTM450::UpdateDevProgWinFields()
     if (!window)
         return;
     switch (command) {
-    case 15: window->UpdateOutputinfoCMD015(); break;
+    // The damping and the range a write answered with are the device's as a read of them is: the Basic pages show
+    // them at once, not the values they showed before.
+    case 15:
+    case 34:
+    case 35: window->UpdateOutputinfoCMD015(); break;
     case 54: window->UpdateTransVarInfoCMD054(); break;
     case 132:
     case 133: window->UpdateCustomerParamters(); break;

@@ -250,8 +250,11 @@ void THARTGenericPrgWForm::ConnectControls()
             return;
         THART_RdWrPVRangeValue range;
         range.RangeUnitCode = D->OutputInfo().PVrangeUnitCode;
-        range.Upper = Single(ui->UpperRangeValueSPE->value());
-        range.Lower = Single(ui->LowerRangeValueSPE->value());
+        // A value not typed goes as the device holds it, not as the field's digits round it: the write changes
+        // nothing the user did not change.
+        const THART_RdPVOutputInfo& held = D->OutputInfo();
+        range.Upper = FUpperRangeEditUnsent ? Single(ui->UpperRangeValueSPE->value()) : held.UpperRangeValue;
+        range.Lower = FLowerRangeEditUnsent ? Single(ui->LowerRangeValueSPE->value()) : held.LowerRangeValue;
         RunWithOutcome(
             [] { return tr("The range was written to the device."); }, [] { return tr("The range was not written."); },
             [this, D, range] {

@@ -223,8 +223,8 @@ Byte TSimQelDevice::LengthUnitOf(int System, int Index)
 
 namespace {
 
-// The quantity of a unit code (1 a length, 2 a speed, 3 a volume; 0 none of them) and the size of one unit (mm,
-// m/h, litres).
+// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second; 0 none of them) and the
+// size of one unit (mm, m/h, litres, m/s).
 struct TUnitScale
 {
     int Quantity = 0;
@@ -249,6 +249,8 @@ TUnitScale ScaleOf(Byte Unit)
     case 236: return {3, 100};
     case 245: return {3, 1e6};
     case 246: return {3, 3785411.784};
+    case 20: return {4, 0.3048};
+    case 21: return {4, 1};
     default: return {};
     }
 }
@@ -269,7 +271,7 @@ double TSimQelDevice::FromMetres(double Metres, Byte Unit)
 
 void TSimQelDevice::FollowUnits()
 {
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit()};
     // The factor that takes a value in Unit into the unit the settings choose for its quantity, Unit then
     // being that one; 1 when it stays.
     const auto follow = [&](Byte& Unit) {

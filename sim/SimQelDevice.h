@@ -235,9 +235,11 @@ protected:
     // parameters, range and linearisation levels in a length unit) in it, converted when the unit changes.
     // 0 for a family whose lengths stay in metres.
     virtual Byte LengthUnit() const { return 0; }
-    // The same for the speeds (m/h, or the maker's ft/h) and the volumes.
+    // The same for the speeds (m/h, or the maker's ft/h), the volumes and the velocities per second (a sound
+    // velocity in m/s or ft/s).
     virtual Byte SpeedUnit() const { return 0; }
     virtual Byte VolumeUnit() const { return 0; }
+    virtual Byte VelocityUnit() const { return 0; }
     // Digit N (1 the units digit) of a digit-coded parameter.
     int ParameterDigit(Byte Number, int N) const;
     // The unit codes a length unit setting chooses: calculation system (0 metric, 1 imperial; the regions

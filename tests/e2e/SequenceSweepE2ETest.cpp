@@ -1418,7 +1418,8 @@ protected:
     bool OutcomeFailed() const
     {
         const QString line = OutcomeText();
-        return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "));
+        return line.contains(QLatin1String(" not written")) || line.contains(QLatin1String(" was not "))
+               || line.startsWith(QLatin1String("Not all the settings were written"));
     }
     // Along: parameters a write may name besides the edits, which it writes as the device holds them.
     void CheckOutcome(const std::set<int>& Parameters, const std::set<QString>& Arrived, bool Failed,
@@ -1611,6 +1612,10 @@ protected:
             if (Model.Fields().count(field.Key) || LeftAloneIn(Family_.Name, field))
                 continue;
             if (field.Parameter >= 0 && Model.Parameters().count(field.Parameter))
+                continue;
+            // The same field in the other view shows the edit made in this one.
+            if (std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                            [&](const auto& Edit) { return SameField(Edit.first, field.Key); }))
                 continue;
             for (const QString& owner : Model.OwnersOf(field.Key, field)) {
                 const auto held = device.find(owner);
@@ -3546,6 +3551,104 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "setup fastpage off no\n"
      "view\n"},
+    // A tank dimension typed below the limit of its parameter (a negative length) is refused naming the field,
+    // which shows the value it held, in the Basic view and in the Advanced one.
+    {"y320_a_negative_tank_dimension_is_refused", "y320",
+     "page 7\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP44\" \"-0.25\"\n"},
+    {"yk320_a_negative_tank_dimension_is_refused", "yk320",
+     "page 7\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP41\" number \"5.75\" 5.75 2\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/Lx550ProDevTankSiloFrame/QGroupBox#2/TartalyDimenzioP43\" \"-0.50\"\n"},
+    // "Refresh" with the message edited in the Basic view after one was sent: the Advanced view's message shows the
+    // same unsent edit, not the device's.
+    {"ln330_an_unsent_message_shows_in_both_views_after_a_refresh", "ln330",
+     "page 1\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/MessageEdit\" text \"Z450K\"\n"
+     "send\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/MessageGroupBox/MessageEdit\" text \"7alew\"\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"CT4I\"\n"
+     "refresh no\n"},
+    // The close's write of an address and a number the device refuses, the device unlocked first: the address
+    // written, the refused number not, which the outcome line tells as a write not completed; the window stays
+    // open with the number unsent.
+    {"lp330_a_close_write_the_device_completed_in_part_keeps_the_rest_unsent", "lp330",
+     "save 0 all\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"4\" 4 0\n"
+     "view\n"
+     "view\n"
+     "send\n"
+     "reopen no\n"
+     "page 8\n"
+     "password set \"9727\"\n"
+     "view\n"
+     "page 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/PollingAddressGroupBox/PollingAddress\" number \"1\" 1 0\n"
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/MeasureOptimalizeFrm/ManualEchoSelectionGroupBox/ManualEechoSelection_SpinEdit\" number \"-0.250\" -0.25 3\n"
+     "reopen yes\n"},
+    // A 4 mA assignment sent from the Basic view, then a lower range value written from the Advanced one: the Basic
+    // view's assignment shows the range the device took.
+    {"tm450_a_range_written_shows_in_the_basic_views_assignment", "tm450",
+     "page 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.125\" 0.125 3\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\" number \"0.500\" 0.5 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
+    // A volume unit a file brought and not sent, then the imperial system chosen: the unit keeps its place in the
+    // list, which names the imperial unit there.
+    {"tm450_a_volume_unit_not_sent_keeps_its_place_in_a_new_systems_list", "tm450",
+     "save 0 ticked\n"
+     "password clear\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 1 \"litre\"\n"
+     "reopen yes\n"
+     "view\n"
+     "view\n"
+     "load 0\n"
+     "page 4\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"},
+    // The range's "Write" with the lengths in feet the device converted (the 20 mA value 16.4041996 ft): the upper
+    // value not typed goes as the device holds it, not as the field's three decimals round it.
+    {"y310_a_range_write_sends_an_untyped_value_as_the_device_holds_it", "y310",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"
+     "page 0\n"
+     "view\n"
+     "page 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/LowerRangeValueSPE\"\n"},
+    // A file of metric lengths loaded after the device converted its lengths to inches and back: the maximum
+    // distance the file holds (30 m) is not the one the device holds (30.000002 m, a bit off by the conversions),
+    // and is the edit to send.
+    {"y310_a_files_length_a_conversion_moved_the_device_off_is_an_edit", "y310",
+     "reopen no\n"
+     "password set \"8719\"\n"
+     "save 0 all\n"
+     "save 1 ticked\n"
+     "view\n"
+     "send\n"
+     "view\n"
+     "view\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/ApplicationFrm/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"inch\"\n"
+     "view\n"
+     "send\n"
+     "load 0\n"
+     "send\n"
+     "password set \"3231\"\n"
+     "load 0\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
@@ -3560,6 +3663,13 @@ const std::vector<TKeptSequence> OpenSequences = {
      "page 2\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"},
+    // A Y320 keeps a number beyond the limits of its parameter (a negative 4 mA assignment) in the field as not
+    // valid, and "Send" refuses it naming it; the model takes no such edit yet, and the field showing it fails the
+    // views.
+    {"y320_a_4ma_assignment_beyond_its_limits_is_an_edit_send_refuses", "y320",
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" number \"-0.375\" -0.375 3\n"
      "send\n"},
 };
 

@@ -501,6 +501,45 @@ TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
     EXPECT_FALSE(state.count(QStringLiteral("Upper range value")));
 }
 
+// The calculation system chooses the unit of the level rates (m/h or ft/h) and of the sound velocity (m/s or ft/s),
+// whatever the length unit: an imperial system hands them over in feet, the metric one back in metres, as the
+// window's labels name them.
+TEST(TSimQelDevice, ACalculationSystemHandsTheRatesAndTheSoundVelocityOverInItsUnits)
+{
+    const auto parameter = [](TSimHartDevice& Device, int Number) {
+        const TAnswer a = Ask(Device, 131, QByteArray(1, static_cast<char>(Number)));
+        return std::pair(int(U8(a.Data, 6)), SingleAt(a.Data, 7));
+    };
+    const struct
+    {
+        const char* Family;
+        bool SoundVelocity;
+    } families[] = {{"ln330", true}, {"lp330", true}, {"y310", false}};
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.Family);
+        auto device = CreateSimHartDevice(QString::fromLatin1(family.Family), 0, 0x000331);
+        ASSERT_NE(device, nullptr);
+        Remote(*device, 1);
+        // Imperial, in inches: the rates in ft/h all the same.
+        ASSERT_EQ(WriteParam(*device, 0, 110).ResponseCode, 0);
+        EXPECT_EQ(parameter(*device, 26).first, 243);
+        EXPECT_NEAR(parameter(*device, 26).second, 60 / 0.3048, 1e-3);
+        EXPECT_EQ(parameter(*device, 27).first, 243);
+        if (family.SoundVelocity) {
+            EXPECT_EQ(parameter(*device, 31).first, 20);
+            EXPECT_NEAR(parameter(*device, 31).second, 343.5 / 0.3048, 1e-2);
+        }
+        // Metric again, in millimetres.
+        ASSERT_EQ(WriteParam(*device, 0, 20).ResponseCode, 0);
+        EXPECT_EQ(parameter(*device, 26).first, 120);
+        EXPECT_NEAR(parameter(*device, 26).second, 60, 1e-3);
+        if (family.SoundVelocity) {
+            EXPECT_EQ(parameter(*device, 31).first, 21);
+            EXPECT_NEAR(parameter(*device, 31).second, 343.5, 1e-3);
+        }
+    }
+}
+
 // What the device measures is handed over in the unit chosen too: its level in feet after the change, the
 // plant's moving level as well.
 TEST(TSimQelDevice, ANewLengthUnitHandsTheMeasuredValuesOverInIt)

@@ -60,10 +60,11 @@ bool Near(double A, double B)
     return std::abs(A - B) <= 1e-5 * std::max({1.0, std::abs(A), std::abs(B)});
 }
 
-// The same number but for what a single carries: a window's value that differs by more is one it will send.
+// The same number as a single carries it: a window's value that differs by more, if only by the last bit of a
+// single (a length the device converted there and back), is one it will send.
 bool Same(double A, double B)
 {
-    return std::abs(A - B) <= 1e-6 * std::max({1e-3, std::abs(A), std::abs(B)});
+    return static_cast<float>(A) == static_cast<float>(B) || std::abs(A - B) <= 1e-9 * std::max(1.0, std::abs(A));
 }
 
 // A code the window changed along with a choice: a parameter without a unit.
