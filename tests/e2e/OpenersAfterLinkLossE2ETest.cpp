@@ -431,11 +431,13 @@ protected:
         Seen = 0;
         Host.Start();
         ASSERT_TRUE(PlugThePort());
+        const bool pollingWaits = Node->PollingWaitsForThePort();
         ASSERT_TRUE(Rescan->Tick());
-        // A held recording opens the port again by itself once the port list sees it back; otherwise "Connect" in
-        // the list's menu does.
-        if (Tm) {
-            EXPECT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected(); })) << "the held recording did not reopen";
+        // A held recording, and polling that waits for the port, open the port again by themselves once the port
+        // list sees it back; otherwise "Connect" in the list's menu does.
+        if (Tm || pollingWaits) {
+            EXPECT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected(); }))
+                << (Tm ? "the held recording did not reopen" : "polling did not reopen");
             return;
         }
         QAction* connect = Node->Action("Action_Connect");
@@ -730,7 +732,7 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
         {"the box answered", [] {}, QString()},
         {"the port list looks again", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
         {"Connect in the list's menu", [&] { Node->Action("Action_Connect")->trigger(); },
-         QStringLiteral("message Could not open port!")},
+         QStringLiteral("message Could not open the communication port ")},
         {"a double click on a row", [&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); },
          QStringLiteral("message The device cannot be reached: the communication port")},
         {"the port list looks once more", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
@@ -1024,6 +1026,12 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
         EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
         return;
     }
+    if (GetParam().Moment == lmWhilePolling) {
+        // Polling goes on by itself with the devices the user ticked; the user stops it to open the windows.
+        ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); })) << "polling did not go on";
+        EXPECT_TRUE(Node->RowChecked(0) && Node->RowChecked(1));
+        Node->Action("Action_PollingStartStop")->trigger();
+    }
     ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet() && Net->ComEngine()->Connected(); }))
         << "modem error " << Node->IsFormDisabledAtModemError() << " connected " << Net->ComEngine()->Connected()
         << " detecting " << Net->GetDetectingIsProgress() << " status " << int(Net->GetSystemStatus()) << " com "
@@ -1218,6 +1226,176 @@ INSTANTIATE_TEST_SUITE_P(UnderX11, LossBoxLeftOpenE2ETest, ::testing::Values(pnS
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
                          });
+
+// Polling runs on both devices, ticked in the node window, when the modem goes; the loss box is left open, or
+// answered at once. The modem comes back under the port's name and the port list sees it: polling goes on by itself
+// with the devices the user ticked and their measuring windows, in both lists, whether the box is still open or not.
+struct TResumeCase
+{
+    TPortNaming Naming;
+    bool BoxLeftOpen;
+};
+
+class PollingAfterLossE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TResumeCase>
+{
+protected:
+    PollingAfterLossE2ETest()
+    {
+        Naming = GetParam().Naming;
+        ScriptedBoxes = true;
+    }
+
+    QWidget* MeasWindow(int Row) const
+    {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(Byte(Row)));
+        return device ? dynamic_cast<QWidget*>(device->DeviceMeasWin()) : nullptr;
+    }
+    // The user ticks both devices and starts polling; true once both are polled, each in its measuring window.
+    bool PollBoth()
+    {
+        for (int row = 0; row < Devices; ++row)
+            Node->DeviceListView()->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        Node->Action("Action_PollingStartStop")->trigger();
+        return WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); });
+    }
+    void ClearCommands()
+    {
+        Host.WithModelLocked([&] {
+            Ln->ClearCommandLog();
+            Lp->ClearCommandLog();
+        });
+    }
+    bool BothPolledSinceCleared()
+    {
+        bool both = false;
+        Host.WithModelLocked([&] { both = !Ln->CommandLog().empty() && !Lp->CommandLog().empty(); });
+        return both;
+    }
+    // The work as the user left it: both rows ticked in the node window and in the network list, and the same
+    // measuring windows shown.
+    void ExpectTheUsersWork(const std::vector<QPointer<QWidget>>& Windows)
+    {
+        for (int row = 0; row < Devices; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(Node->RowChecked(row));
+            const auto* listed = Window->NetworkListForm()->FindDevice(0, row);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_TRUE(listed->dev.en_state);
+            EXPECT_EQ(listed->tv_item_id->checkState(0), Qt::Checked);
+            ASSERT_TRUE(Windows[row]);
+            EXPECT_EQ(MeasWindow(row), Windows[row].data());
+            EXPECT_TRUE(Windows[row]->isVisible());
+        }
+    }
+    // The modem is back under the port's name, and the port list sees it.
+    void PortBackAndSeen()
+    {
+        ClearCommands();
+        Host.Start();
+        ASSERT_TRUE(PlugThePort());
+        ASSERT_TRUE(Rescan->Tick());
+    }
+    // Polling goes on by itself: both devices are asked again, and "Polling" is pressed.
+    void ExpectPollingGoesOn(const std::vector<QPointer<QWidget>>& Windows)
+    {
+        ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }))
+            << "polling did not go on: connected " << Net->ComEngine()->Connected() << ", modem error "
+            << Node->IsFormDisabledAtModemError() << ", waits " << Node->PollingWaitsForThePort();
+        EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+        EXPECT_FALSE(Node->PollingWaitsForThePort());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
+        ExpectTheUsersWork(Windows);
+    }
+    // While the port is lost: nothing is polled, the work stays as the user left it, and "Polling" shows that
+    // polling waits for the port.
+    void ExpectPollingWaits(const std::vector<QPointer<QWidget>>& Windows)
+    {
+        EXPECT_FALSE(Net->GetPollingStateIsProgress());
+        EXPECT_TRUE(Node->PollingWaitsForThePort());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
+        ExpectTheUsersWork(Windows);
+    }
+};
+
+TEST_P(PollingAfterLossE2ETest, PollingGoesOnWithTheTicksAndWindowsOnceThePortIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ClearCommands();
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    ASSERT_TRUE(windows[0] && windows[1]);
+    const auto lost = [&] {
+        return Node->IsFormDisabledAtModemError() && !Net->GetPollingStateIsProgress() && Quiet();
+    };
+    if (GetParam().BoxLeftOpen) {
+        bool stepsRan = false;
+        Dialogs.AnswerMessageLater(mrOk, [&] {
+            stepsRan = true;
+            ASSERT_TRUE(WaitFor(lost));
+            ExpectPollingWaits(windows);
+            ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+            ExpectPollingGoesOn(windows);
+            EXPECT_EQ(Dialogs.OpenMessages(), 1);
+        });
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return stepsRan && Dialogs.OpenMessages() == 0; })) << "the loss was never told";
+        // The OK changes nothing: polling goes on.
+        ClearCommands();
+        ExpectPollingGoesOn(windows);
+    } else {
+        Dialogs.AnswerMessage(mrOk);
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return lost() && !Node->PortLossBoxPending() && Dialogs.OpenMessages() == 0; }));
+        ASSERT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+        ExpectPollingWaits(windows);
+        ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+        ExpectPollingGoesOn(windows);
+    }
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+// The user stops the polling that waits for the port: once the port is back nothing is polled, and the ticks and
+// windows stay for the next start.
+class PollingStoppedAfterLossE2ETest : public PollingAfterLossE2ETest
+{};
+
+TEST_P(PollingStoppedAfterLossE2ETest, PollingStoppedWhileThePortIsLostStaysStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    ASSERT_TRUE(Node->PollingWaitsForThePort());
+    Node->Action("Action_PollingStartStop")->trigger();
+    EXPECT_FALSE(Node->PollingWaitsForThePort());
+    EXPECT_FALSE(Node->Action("Action_PollingStartStop")->isChecked());
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    EXPECT_FALSE(BothPolledSinceCleared());
+    ExpectTheUsersWork(windows);
+    // The next start polls them.
+    ASSERT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
+    Node->Action("Action_PollingStartStop")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterLossE2ETest,
+                         ::testing::Values(TResumeCase{pnPath, true}, TResumeCase{pnPath, false},
+                                           TResumeCase{pnSystemName, true}, TResumeCase{pnSystemName, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>& Info) {
+                             return std::string(PortNamingName(Info.param.Naming))
+                                    + (Info.param.BoxLeftOpen ? "BoxLeftOpen" : "BoxAnswered");
+                         });
+INSTANTIATE_TEST_SUITE_P(PortNames, PollingStoppedAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
 
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
 // a box over another window than the one the user is at hands the front to that window when it closes. The
