@@ -2552,7 +2552,8 @@ void TNodeListForm::NodeSettingsExecute()
     QPointer<TNodeListForm> alive(this);
     FAddNetworkForm->SetNodeID(FMyFormID);
     FAddNetworkForm->SetNetworkSettings(FMyNodeNetworkSettings);
-    FAddNetworkForm->SetSelectedComPort(com->Port());
+    // The network's port is offered also while it is lost, and only the user changes it.
+    FAddNetworkForm->SetNetworksOwnPort(com->Port());
     const TModalResult answer = FAddNetworkForm->ShowModal();
     if (!alive)
         return;
@@ -2571,8 +2572,10 @@ void TNodeListForm::NodeSettingsExecute()
     if (const TCommunicationPortListItem* item = FAddNetworkForm->GetSelectedComPortListItem())
         com->SetDTRChangeDisabled(item->DisabledModemDTRChanged());
     const bool wasOpen = com->Connected();
+    const TComMode mode = TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode());
+    const bool otherPort = selected != com->Port() || mode != com->ComMode();
     // Another way to the devices closes the port; the port name belongs to the mode, so the mode goes first.
-    com->SetComMode(TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode()));
+    com->SetComMode(mode);
     if (selected != com->Port()) {
         com->Close();
         com->SetPort(selected);
@@ -2589,7 +2592,12 @@ void TNodeListForm::NodeSettingsExecute()
     }
     if (!alive)
         return;
-    LeaveModemErrorState();
+    // The same lost port stays lost until it is back: it opens again, and the work goes on, once its device is
+    // there. Another port is the user's way back to the devices.
+    if (otherPort || !FFormDisabledAtModemError)
+        LeaveModemErrorState();
+    else
+        ReopenLostPort();
 }
 
 // ---------------------------------------------------------------------------------------------------------

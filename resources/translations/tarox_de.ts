@@ -4261,6 +4261,10 @@ A port serves one network only: choose another port.</source>
         <translation>Der Kommunikationsport %1 wird vom Netzwerk %2 verwendet!<byte value="xd"/>
 Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
     </message>
+    <message>
+        <source>%1 [not present now]</source>
+        <translation>%1 [derzeit nicht vorhanden]</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>

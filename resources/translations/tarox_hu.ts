@@ -4261,6 +4261,10 @@ A port serves one network only: choose another port.</source>
         <translation>A(z) %1 kommunikációs portot a(z) %2 hálózat használja!<byte value="xd"/>
 Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</translation>
     </message>
+    <message>
+        <source>%1 [not present now]</source>
+        <translation>%1 [jelenleg nem érhető el]</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>

@@ -344,7 +344,10 @@ protected:
     void StartWindow()
     {
         // A port of the system is in the fake sysfs, the link is an extra port.
-        const QString extra = SystemPort ? QString() : Link;
+        QStringList extras = SpareablePorts;
+        if (!SystemPort)
+            extras.prepend(Link);
+        const QString extra = extras.join(QLatin1Char(':'));
         TMainFormStartOptions options = SimulatorMainFormOptions(Dir, Dir.filePath("settings.ini"), {extra});
         auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), extra);
         options.PortSources.PortSource = source;
@@ -528,6 +531,8 @@ protected:
     // The path the port leads to, and the name the network knows it by (the same for a path).
     QString Link;
     QString Port;
+    // More ports the port list offers, by their paths.
+    QStringList SpareablePorts;
     std::unique_ptr<TSimHartDevice> Ln;
     std::unique_ptr<TSimHartDevice> Lp;
     std::unique_ptr<TSimHartDevice> Tm; // a TM450 at address 3, for a recording; the devices detected
@@ -1396,6 +1401,159 @@ INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterLossE2ETest,
                          });
 INSTANTIATE_TEST_SUITE_P(PortNames, PollingStoppedAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
                          [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
+
+// "Node Settings" of a network whose port goes: the dialog shows the network's port, opened before the loss or
+// during it, and keeps it when the port list updates itself while the dialog is open ("Automatic port list update"
+// is on) and a port goes, though a free port is offered; OK keeps the network on its port, lost as it is, and
+// polling goes on once the modem is back under that name.
+class NodeSettingsAfterLossE2ETest : public PollingAfterLossE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        // A free port beside the modem's, which the port list offers first when asked for one.
+        Spare = Dir.filePath(QStringLiteral("ttyS0"));
+        QFile spare(Spare);
+        ASSERT_TRUE(spare.open(QIODevice::WriteOnly));
+        SpareablePorts << Spare;
+        PollingAfterLossE2ETest::SetUp();
+    }
+
+    bool DialogSettled(TAddNetworkForm* Dialog) const
+    {
+        return Dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+    }
+    // What the dialog's port field shows: the port chosen, and whether its text names it.
+    QString Chosen(TAddNetworkForm* Dialog) const { return Dialog->ComPortBox()->currentData().toString(); }
+    bool Named(TAddNetworkForm* Dialog) const { return Dialog->ComPortBox()->currentText().contains(Port); }
+
+    QString Spare;
+};
+
+TEST_P(NodeSettingsAfterLossE2ETest, TheNetworksPortIsChangedOnlyByTheUser)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+
+    // Opened during the loss: the field shows the network's port. Then the spare port goes too, and the port list
+    // updates itself while the dialog is open: the field stays.
+    QStringList seen;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(dialog->AutoRefreshCheck()->isChecked());
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog); }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        EXPECT_TRUE(QFile::remove(Spare));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] {
+            return DialogSettled(dialog) && !Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Spare);
+        }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        // The spare port is offered again, as the free one the dialog could take.
+        QFile spare(Spare);
+        EXPECT_TRUE(spare.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog) && dialog->ComPortBox()->findData(Spare) >= 0; }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    const QString own = Port + " named";
+    EXPECT_EQ(seen, (QStringList{own, own, own}));
+    // OK kept the network on its port, lost as it is: polling still waits for it.
+    EXPECT_EQ(Net->ComEngine()->Port(), Port);
+    EXPECT_EQ(Node->MyNodeNetworkSettings()->SelectedComPort(), Port);
+    EXPECT_TRUE(Node->IsFormDisabledAtModemError());
+    ExpectPollingWaits(windows);
+
+    // Opened while the port is back, and the port goes while it is open: the field stays on the port, and no
+    // question comes.
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ExpectPollingGoesOn(windows);
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    seen.clear();
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog); }));
+        seen << Chosen(dialog);
+        Dialogs.AnswerMessage(mrOk);
+        LoseThePortNow();
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] {
+            return DialogSettled(dialog) && Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending();
+        }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    EXPECT_EQ(seen, (QStringList{Port, own}));
+    EXPECT_EQ(Net->ComEngine()->Port(), Port);
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{PortLostMessage(Port), PortLostMessage(Port)}));
+}
+
+// The modem comes back under another port name: the user chooses that port in "Node Settings", and the network
+// moves there and polls on with the devices the user ticked and their measuring windows.
+class NodeSettingsOtherPortE2ETest : public NodeSettingsAfterLossE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        Other = Dir.filePath(QStringLiteral("modem-again"));
+        SpareablePorts << Other;
+        NodeSettingsAfterLossE2ETest::SetUp();
+    }
+    QString Other;
+};
+
+TEST_P(NodeSettingsOtherPortE2ETest, AModemBackUnderAnotherNameIsChosenInNodeSettingsAndPollingGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+
+    ClearCommands();
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), Other));
+    ASSERT_TRUE(Rescan->Tick());
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog) && dialog->ComPortBox()->findData(Other) >= 0; }));
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Other));
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    EXPECT_EQ(Net->ComEngine()->Port(), Other);
+    ExpectPollingGoesOn(windows);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsOtherPortE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
+
+INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsAfterLossE2ETest,
+                         ::testing::Values(TResumeCase{pnPath, false}, TResumeCase{pnSystemName, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>& Info) {
+                             return std::string(PortNamingName(Info.param.Naming));
+                         });
 
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
 // a box over another window than the one the user is at hands the front to that window when it closes. The
