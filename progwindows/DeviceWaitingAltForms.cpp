@@ -4,8 +4,10 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QProgressBar>
+#include <QWindow>
 
 void SetProgressWindowFlags(QWidget* Window)
 {
@@ -90,7 +92,71 @@ void TDeviceHozzaferesForm::Show()
     SetProgressBarPosition(ui->ProgressBar, 0);
     if (!FixMessageStr.isEmpty())
         ui->MessageLabel->setText(FixMessageStr);
+    WatchTheWindowBelow();
+    ShowOverTheWindowBelow();
+}
+
+void TDeviceHozzaferesForm::ShowOverTheWindowBelow()
+{
+    // A work that begins while the window below is being shown (its read at show) would put the progress on the
+    // screen first: the window manager then stacks the window below over it, Cancel and all. It shows once the
+    // window below is on the screen, with the progress made meanwhile.
+    QWindow* below = FWindowBelow && FWindowBelow->isVisible() ? FWindowBelow->windowHandle() : nullptr;
+    if (below && !below->isExposed()) {
+        FShowWhenBelowExposed = true;
+        return;
+    }
+    FShowWhenBelowExposed = false;
     TForm::Show();
+}
+
+void TDeviceHozzaferesForm::setVisible(bool Visible)
+{
+    if (!Visible)
+        FShowWhenBelowExposed = false;
+    TForm::setVisible(Visible);
+}
+
+void TDeviceHozzaferesForm::WatchTheWindowBelow()
+{
+    // The window it stands over: its parent's, or else the form that owns it.
+    QWidget* owner = parentWidget() ? parentWidget() : dynamic_cast<QWidget*>(Owner());
+    QWidget* below = isWindow() && owner ? owner->window() : nullptr;
+    if (below == FWindowBelow)
+        return;
+    if (FWindowBelow) {
+        FWindowBelow->removeEventFilter(this);
+        if (FWindowBelow->windowHandle())
+            FWindowBelow->windowHandle()->removeEventFilter(this);
+    }
+    FWindowBelow = below;
+    if (!below)
+        return;
+    below->installEventFilter(this);
+    below->winId();
+    if (below->windowHandle())
+        below->windowHandle()->installEventFilter(this);
+}
+
+bool TDeviceHozzaferesForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (FWindowBelow && Watched == FWindowBelow->windowHandle() && Event->type() == QEvent::Expose
+        && FShowWhenBelowExposed && FWindowBelow->windowHandle()->isExposed()) {
+        // After the window below has taken the expose itself.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (FShowWhenBelowExposed)
+                    ShowOverTheWindowBelow();
+            },
+            Qt::QueuedConnection);
+    }
+    // The window manager raises the window it activates, also over the progress standing over it: the progress,
+    // with its Cancel, stays in front.
+    if (Watched == FWindowBelow && Event->type() == QEvent::ActivationChange && isVisible()
+        && FWindowBelow->isActiveWindow())
+        raise();
+    return TForm::eventFilter(Watched, Event);
 }
 
 void TDeviceHozzaferesForm::SetMessageStr(const QString& Message)

@@ -1555,6 +1555,102 @@ INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsAfterLossE2ETest,
                              return std::string(PortNamingName(Info.param.Naming));
                          });
 
+// The device answers slowly (its replies held back by hand) and the user works in the LN330's programming window,
+// opened with a double click: its first read, a Send and the echo map's Get. From each one's first request on, its
+// progress stands in front of the window on the user's screen, and a click on its Cancel there reaches the button;
+// the work ends and the window is the user's again. After a loss the window opens the port again for its first
+// read: with the port list seeing the port back before the double click, and without; and with no loss at all.
+class SlowReadAfterLossX11E2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<int>
+{
+protected:
+    SlowReadAfterLossX11E2ETest() { ScriptedBoxes = true; }
+
+    // The work in the window waits for its first held answer: its progress is what the user sees where Cancel is,
+    // and a click there cancels the work.
+    // Outcome names what the work's end tells in a box, when it tells something.
+    QString CancelFromTheScreen(THARTGenericPrgWForm* Window, const QString& Outcome = QString())
+    {
+        if (!WaitFor([&] { return Host.HeldCount() >= 1; }))
+            return QStringLiteral("nothing sent");
+        TDeviceHozzaferesForm* progress = Window->DeviceHozzaferesForm();
+        QPushButton* cancel = progress->CancelGomb();
+        const auto inFront = [&] {
+            return progress->isVisible() && cancel->isVisible() && cancel->isEnabled()
+                   && ManagedWindowAt(cancel->mapToGlobal(cancel->rect().center())) == progress->internalWinId();
+        };
+        if (!WaitFor(inFront)) {
+            Host.SetHolding(false);
+            return QStringLiteral("no progress in front");
+        }
+        Dialogs.AnswerMessage(mrYes);
+        if (!Outcome.isEmpty())
+            Dialogs.AnswerMessage(mrOk);
+        bool clicked = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(cancel, &QPushButton::clicked, cancel, [&clicked] { clicked = true; });
+        const bool given = ClickOnScreen(cancel->mapToGlobal(cancel->rect().center()));
+        const bool reached = given && WaitFor([&] { return clicked; });
+        QObject::disconnect(watch);
+        // The answer on its way comes, and what the cancel sends is answered; the work stops there.
+        Host.SetHolding(false);
+        if (!WaitFor([&] { return Quiet() && Window->isEnabled() && !progress->isVisible(); })) {
+            Host.SetHolding(false);
+            return QStringLiteral("the work did not end");
+        }
+        if (!Outcome.isEmpty() && !Dialogs.MessageTexts().last().startsWith(Outcome))
+            return QStringLiteral("told: ") + Dialogs.MessageTexts().last();
+        return reached ? QStringLiteral("cancelled") : QStringLiteral("Cancel not reached");
+    }
+};
+
+TEST_P(SlowReadAfterLossX11E2ETest, EachSlowWorkShowsItsProgressInFrontAndItsCancelWorks)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    if (GetParam() > 0) {
+        Dialogs.AnswerMessage(mrOk);
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(
+            WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+        Host.Start();
+        ASSERT_TRUE(PlugThePort());
+    }
+    if (GetParam() == 1) {
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+    }
+    Host.SetHolding(true);
+    QStringList seen;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<TQelEchoMapFamilyPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        seen << "first read " + CancelFromTheScreen(window);
+        // A Send of a changed value, asked and confirmed.
+        Host.SetHolding(true);
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        Dialogs.AnswerMessage(mrYes);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        seen << "send " + CancelFromTheScreen(window, QStringLiteral("The write was not completed!"));
+        // The echo map's Get.
+        Host.SetHolding(true);
+        window->EchoMapFrm()->Action_GetEchoMap()->trigger();
+        seen << "echo map " + CancelFromTheScreen(window);
+        Host.SetHolding(false);
+        Dialogs.AnswerMessage(mrNo);
+        return mrCancel;
+    });
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
+    EXPECT_EQ(seen, (QStringList{"first read cancelled", "send cancelled", "echo map cancelled"}));
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderX11, SlowReadAfterLossX11E2ETest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& Info) {
+                             return std::string(Info.param == 0 ? "NoLoss" : Info.param == 1 ? "PortListSawItBack" : "PortListDidNotLook");
+                         });
+
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:
 // a box over another window than the one the user is at hands the front to that window when it closes. The
 // moments where a box stands over a modal programming window, and the one where the box shows as its modal window
