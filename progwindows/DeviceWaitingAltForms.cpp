@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QLayout>
 #include <QProgressBar>
-#include <QWindow>
 
 void SetProgressWindowFlags(QWidget* Window)
 {
@@ -93,28 +92,7 @@ void TDeviceHozzaferesForm::Show()
     if (!FixMessageStr.isEmpty())
         ui->MessageLabel->setText(FixMessageStr);
     WatchTheWindowBelow();
-    ShowOverTheWindowBelow();
-}
-
-void TDeviceHozzaferesForm::ShowOverTheWindowBelow()
-{
-    // A work that begins while the window below is being shown (its read at show) would put the progress on the
-    // screen first: the window manager then stacks the window below over it, Cancel and all. It shows once the
-    // window below is on the screen, with the progress made meanwhile.
-    QWindow* below = FWindowBelow && FWindowBelow->isVisible() ? FWindowBelow->windowHandle() : nullptr;
-    if (below && !below->isExposed()) {
-        FShowWhenBelowExposed = true;
-        return;
-    }
-    FShowWhenBelowExposed = false;
     TForm::Show();
-}
-
-void TDeviceHozzaferesForm::setVisible(bool Visible)
-{
-    if (!Visible)
-        FShowWhenBelowExposed = false;
-    TForm::setVisible(Visible);
 }
 
 void TDeviceHozzaferesForm::WatchTheWindowBelow()
@@ -124,33 +102,15 @@ void TDeviceHozzaferesForm::WatchTheWindowBelow()
     QWidget* below = isWindow() && owner ? owner->window() : nullptr;
     if (below == FWindowBelow)
         return;
-    if (FWindowBelow) {
+    if (FWindowBelow)
         FWindowBelow->removeEventFilter(this);
-        if (FWindowBelow->windowHandle())
-            FWindowBelow->windowHandle()->removeEventFilter(this);
-    }
     FWindowBelow = below;
-    if (!below)
-        return;
-    below->installEventFilter(this);
-    below->winId();
-    if (below->windowHandle())
-        below->windowHandle()->installEventFilter(this);
+    if (below)
+        below->installEventFilter(this);
 }
 
 bool TDeviceHozzaferesForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (FWindowBelow && Watched == FWindowBelow->windowHandle() && Event->type() == QEvent::Expose
-        && FShowWhenBelowExposed && FWindowBelow->windowHandle()->isExposed()) {
-        // After the window below has taken the expose itself.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (FShowWhenBelowExposed)
-                    ShowOverTheWindowBelow();
-            },
-            Qt::QueuedConnection);
-    }
     // The window manager raises the window it activates, also over the progress standing over it: the progress,
     // with its Cancel, stays in front.
     if (Watched == FWindowBelow && Event->type() == QEvent::ActivationChange && isVisible()

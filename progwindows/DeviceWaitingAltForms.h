@@ -59,8 +59,7 @@ public:
     void SetOwnerFormPozSettings(TFormPozType Value);
     // Shows the window at the stored placement against its owner form (nothing without one).
     void ShowInOwnerFormPoz();
-    // Shown, or to show as soon as the window below is on the screen.
-    bool Showing() const { return isVisible() || FShowWhenBelowExposed; }
+    bool Showing() const { return isVisible(); }
 
     QLabel* MessageTitleLabel() const;
     QLabel* WaitLabel() const;
@@ -71,8 +70,6 @@ public:
     // Cancel pressed: the message line says so and the handler decides; the window stays open.
     TAbortDeviceRequestEvents OnAbortDevice;
 
-    void setVisible(bool Visible) override;
-
 protected:
     void WMClose() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -80,17 +77,14 @@ protected:
 private:
     void FormCreate();
     void CancelGombClick();
-    // The window it stands over, watched for its activation and its coming onto the screen.
+    // The window it stands over, watched for its activation.
     void WatchTheWindowBelow();
-    void ShowOverTheWindowBelow();
 
     std::unique_ptr<Ui::TDeviceHozzaferesForm> ui;
     bool FCancelGombEnabled = false;
     QString FixMessageStr;
     TFormPozType FOwnerFormPoz = fp_Center;
     QPointer<QWidget> FWindowBelow;
-    // Shown while the window below was not on the screen yet: it shows once that window is.
-    bool FShowWhenBelowExposed = false;
 };
 
 // The window's own window flags: a dialog border without the system buttons.

@@ -7444,6 +7444,12 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <source>The device cannot hold the damping typed: it took the nearest value it can, %1 s.</source>
         <translation>Das Gerät kann die eingegebene Dämpfung nicht übernehmen: es hat den nächstmöglichen Wert genommen, %1 s.</translation>
     </message>
+    <message>
+        <source>The settings changed, but the communication port %1 is lost: they cannot be written into the device now!<byte value="xd"/>
+Close the window without writing them?</source>
+        <translation>Die Einstellungen wurden geändert, aber der Kommunikationsport %1 ist verloren: sie können jetzt nicht in das Gerät geschrieben werden!<byte value="xd"/>
+Das Fenster schließen, ohne sie zu schreiben?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

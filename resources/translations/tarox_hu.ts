@@ -7444,6 +7444,12 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <source>The device cannot hold the damping typed: it took the nearest value it can, %1 s.</source>
         <translation>A készülék nem tudja tárolni a beírt csillapítást: a legközelebbi lehetséges értéket vette fel, %1 s.</translation>
     </message>
+    <message>
+        <source>The settings changed, but the communication port %1 is lost: they cannot be written into the device now!<byte value="xd"/>
+Close the window without writing them?</source>
+        <translation>A beállítások megváltoztak, de a(z) %1 kommunikációs port elveszett: most nem írhatók be a készülékbe!<byte value="xd"/>
+Bezárja az ablakot a beírásuk nélkül?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

@@ -349,7 +349,7 @@ TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndKeepsBothListsTicke
     Window->GetNodeItem(0)->SetNodeLogFormVisible(true);
     Dialogs.AnswerMessage(mrOk);
     Host.Vanish();
-    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError() && !node->PortLossBoxPending(); }));
     EXPECT_FALSE(node->HartNetwork()->GetPollingStateIsProgress());
     const QStringList rows = Messages(node->LogForm());
     EXPECT_TRUE(rows.contains(QStringLiteral("End polling: the communication port was lost.")));

@@ -449,7 +449,7 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
 
     Dialogs.AnswerMessage(mrOk);
     Host.Stop();
-    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); }));
     // Whatever the loss set going has happened, so a second message would have come by now.
     ASSERT_TRUE(WaitUntilSettled([this] { return !Net->ComEngine()->Connected(); }));
     EXPECT_EQ(Dialogs.MessageTexts(),
@@ -541,7 +541,7 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     // The open port vanishes: the modem-error state.
     Dialogs.AnswerMessage(mrOk);
     Host.Stop();
-    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); }));
     ASSERT_TRUE(QFile::remove(link));
 
     // Still gone: "Detect" says so and the state stays, with the device listed.

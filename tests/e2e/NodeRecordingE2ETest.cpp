@@ -309,7 +309,8 @@ protected:
         Dialogs.AnswerMessage(mrOk);
         Host.Vanish();
         PullTheLine();
-        return WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
+        // The loss is taken in, and the box that tells of it, which comes on a later turn of the event loop, was shown.
+        return WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); });
     }
     // N seconds pass on the recording window's clock, one tick each.
     void Seconds(int N)

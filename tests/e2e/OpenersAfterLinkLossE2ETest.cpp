@@ -562,9 +562,10 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     LoseThePortAt(Lp.get(), 0, 1);
     QStringList inFront;
+    // The user closes the window once the loss has been told over it and answered, and the network is at rest.
     User->MayClose = [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!LossHandled() && !(Host.Vanished() && Quiet()))
+        if (!Host.Vanished() || !Node->IsFormDisabledAtModemError() || Node->PortLossBoxPending() || !Quiet())
             return false;
         inFront << QStringLiteral("%1 %2").arg(modal->metaObject()->className()).arg(modal->isVisible());
         return true;
@@ -768,6 +769,45 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
     const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); }, Node->window());
     EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
     EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The port goes while the LN330's programming window holds an unsent edit, and the port list sees it go: closing
+// the window says at once that the port is lost and the edit cannot be written, and asks once. OK closes it, and
+// nothing reaches the device.
+TEST_P(OpenersByPortNameE2ETest, ClosingWithAnUnsentEditAfterTheLossSaysSoAndAsksOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    TSimState before;
+    qsizetype told = -1;
+    User->MayClose = [&] { return told >= 0; };
+    User->Script = [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        Host.WithModelLocked([&] { before = Ln->State(); });
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
+                   && QApplication::activeModalWidget() == window && Quiet();
+        }));
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        ASSERT_TRUE(window->IsSettingsChanged());
+        told = User->Messages.size();
+        // The user closes it now.
+    };
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
+    ASSERT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget() && Quiet(); }));
+    ASSERT_GE(told, 0);
+    EXPECT_EQ(User->Messages.mid(told),
+              QStringList{Shown(QStringLiteral("The settings changed, but the communication port %1 is lost: they "
+                                               "cannot be written into the device now!\r\nClose the window without "
+                                               "writing them?")
+                                    .arg(Port))});
+    TSimState after;
+    Host.WithModelLocked([&] { after = Ln->State(); });
+    EXPECT_EQ(after, before) << "nothing is written";
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
