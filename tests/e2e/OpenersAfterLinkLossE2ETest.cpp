@@ -1614,8 +1614,14 @@ protected:
             return QStringLiteral("nothing sent");
         TDeviceHozzaferesForm* progress = Window->DeviceHozzaferesForm();
         QPushButton* cancel = progress->CancelGomb();
+        // Once the window manager has activated the window (or its progress) and the program has answered that:
+        // the window manager raises the window it activates, over the progress, until the program raises the
+        // progress again.
+        const auto ours = [&](WId Id) { return Id == Window->internalWinId() || Id == progress->internalWinId(); };
         const auto inFront = [&] {
             return progress->isVisible() && cancel->isVisible() && cancel->isEnabled()
+                   && ours(ManagerActiveWindow()) && QApplication::activeWindow()
+                   && ours(QApplication::activeWindow()->internalWinId())
                    && ManagedWindowAt(cancel->mapToGlobal(cancel->rect().center())) == progress->internalWinId();
         };
         if (!WaitFor(inFront)) {
