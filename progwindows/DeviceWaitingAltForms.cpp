@@ -4,6 +4,7 @@
 
 #include "platform/ui/Dialogs.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QProgressBar>
 
@@ -90,7 +91,32 @@ void TDeviceHozzaferesForm::Show()
     SetProgressBarPosition(ui->ProgressBar, 0);
     if (!FixMessageStr.isEmpty())
         ui->MessageLabel->setText(FixMessageStr);
+    WatchTheWindowBelow();
     TForm::Show();
+}
+
+void TDeviceHozzaferesForm::WatchTheWindowBelow()
+{
+    // The window it stands over: its parent's, or else the form that owns it.
+    QWidget* owner = parentWidget() ? parentWidget() : dynamic_cast<QWidget*>(Owner());
+    QWidget* below = isWindow() && owner ? owner->window() : nullptr;
+    if (below == FWindowBelow)
+        return;
+    if (FWindowBelow)
+        FWindowBelow->removeEventFilter(this);
+    FWindowBelow = below;
+    if (below)
+        below->installEventFilter(this);
+}
+
+bool TDeviceHozzaferesForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The window manager raises the window it activates, also over the progress standing over it: the progress,
+    // with its Cancel, stays in front.
+    if (Watched == FWindowBelow && Event->type() == QEvent::ActivationChange && isVisible()
+        && FWindowBelow->isActiveWindow())
+        raise();
+    return TForm::eventFilter(Watched, Event);
 }
 
 void TDeviceHozzaferesForm::SetMessageStr(const QString& Message)

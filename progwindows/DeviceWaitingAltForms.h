@@ -5,6 +5,8 @@
 
 #include "platform/ui/OwnerPlacement.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
@@ -70,15 +72,19 @@ public:
 
 protected:
     void WMClose() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FormCreate();
     void CancelGombClick();
+    // The window it stands over, watched for its activation.
+    void WatchTheWindowBelow();
 
     std::unique_ptr<Ui::TDeviceHozzaferesForm> ui;
     bool FCancelGombEnabled = false;
     QString FixMessageStr;
     TFormPozType FOwnerFormPoz = fp_Center;
+    QPointer<QWidget> FWindowBelow;
 };
 
 // The window's own window flags: a dialog border without the system buttons.

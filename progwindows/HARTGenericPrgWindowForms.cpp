@@ -19,7 +19,9 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QProgressBar>
 #include <QTimer>
+#include <QWindow>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -1041,10 +1043,56 @@ void THARTGenericPrgWForm::FormActivate()
 {
     FForwShowFirstStart = false;
     if (FDeviceHozzaferesFormKiKellTenniMajd && FDeviceHozzaferesForm) {
+        // A read at show that lets the event loop turn (it opens the port again after a loss) comes here before the
+        // window is on the screen: a progress shown then is stacked under the window by the window manager, Cancel
+        // and all. It shows once the window is on the screen.
+        if (QWindow* own = windowHandle(); own && isVisible() && !own->isExposed()) {
+            WhenExposed(own, this, [this] { FormActivate(); });
+            return;
+        }
         FDeviceHozzaferesFormKiKellTenniMajd = false;
+        // With what the read has done meanwhile.
+        const int done = FDeviceHozzaferesForm->ProgressBar()->value();
         FDeviceHozzaferesForm->FormRepozToOwnerFormPoz(this, fp_Center);
         FDeviceHozzaferesForm->Show();
+        SetProgressBarPosition(FDeviceHozzaferesForm->ProgressBar(), done);
     }
+}
+
+namespace {
+
+// Calls Action once, on the event loop's turn after Window is first exposed; nothing when Context goes first.
+class TExposeWatch : public QObject
+{
+public:
+    TExposeWatch(QWindow* Window, QObject* Context, std::function<void()> Action)
+        : QObject(Window), FContext(Context), FAction(std::move(Action))
+    {
+        Window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Expose && static_cast<QWindow*>(Watched)->isExposed() && FAction) {
+            Watched->removeEventFilter(this);
+            if (FContext)
+                QMetaObject::invokeMethod(FContext, std::exchange(FAction, nullptr), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QPointer<QObject> FContext;
+    std::function<void()> FAction;
+};
+
+} // namespace
+
+void THARTGenericPrgWForm::WhenExposed(QWindow* Window, QObject* Context, std::function<void()> Action)
+{
+    new TExposeWatch(Window, Context, std::move(Action));
 }
 
 bool THARTGenericPrgWForm::CloseQuery()
@@ -1063,6 +1111,21 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
         TCustomForm::SetModalResult(mrOk);
         return;
     }
+    // Nothing can be written while the port is lost: the user hears that at once, and is asked once.
+    if (PortLostForTheWrite()) {
+        const TBaseHARTNetwork* network = Network();
+        const QString port = network && network->ComEngine() ? network->ComEngine()->Port() : QString();
+        const TModalResult close =
+            MessageDlg(tr("The settings changed, but the communication port %1 is lost: they cannot be written into "
+                          "the device now!\r\nClose the window without writing them?")
+                           .arg(port),
+                       mtWarning, mbOKCancel, 0, mbCancel);
+        // Closed without writing: the edits go as after "No", so no other view keeps them as the device's.
+        if (close == mrOk)
+            DropUnsentEdits();
+        TCustomForm::SetModalResult(close == mrOk ? mrNo : mrNone);
+        return;
+    }
     const TModalResult answer =
         MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
                    mtConfirmation, mbYesNoCancel, 0, mbCancel);
@@ -1079,6 +1142,23 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
     } else {
         TCustomForm::SetModalResult(mrNone);
     }
+}
+
+bool THARTGenericPrgWForm::PortLostForTheWrite()
+{
+    TBaseHARTNetwork* network = Network();
+    TComEngine* com = network ? network->ComEngine() : nullptr;
+    if (!com || com->Connected() || !com->KnownLost())
+        return false;
+    // The modem may be back: the port opens again, as the write itself would open it.
+    if (network->OnReopenLostPort) {
+        const std::function<bool()> reopen = network->OnReopenLostPort;
+        const QPointer<THARTGenericPrgWForm> alive(this);
+        reopen();
+        if (!alive)
+            return false;
+    }
+    return !com->Connected();
 }
 
 void THARTGenericPrgWForm::DoClose(TCloseAction& Action)

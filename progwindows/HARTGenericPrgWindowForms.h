@@ -10,6 +10,8 @@
 // freed. Family windows derive from it and override its virtual operations.
 #pragma once
 
+class QWindow;
+
 #include "drivers/DevGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 #include "platform/ui/Forms.h"
@@ -259,6 +261,10 @@ protected:
     // device's parameter list, its tables) goes back to what the device holds, so that no other view and no
     // later opening shows a dropped edit as the device's. The edits of this layer live in its fields alone.
     virtual void DropUnsentEdits() {}
+    // The network's port is lost and not back: a write cannot reach the device.
+    bool PortLostForTheWrite();
+    // Action runs once the window is on the screen (on the event loop's next turn after its first expose).
+    static void WhenExposed(QWindow* Window, QObject* Context, std::function<void()> Action);
 
     // ---- the navigation tree
     // Which page shows a node: the node's absolute index against the page's tag; the root matches no page

@@ -4,14 +4,19 @@
 #include "platform/ui/FormPlacement.h"
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
+#include <climits>
 
 void TOneDockedSettingsPersistent::SetBoundsFromForm(const QWidget* aForm)
 {
@@ -102,6 +107,70 @@ bool WriteDockPanelSettings(TCustomIniFile* Ini, const QString& Section, QMainWi
 }
 
 namespace {
+// A panel just floated is placed again each time the window system moves it, until the user takes it (a press on
+// it) or docks it; a move while a mouse button is down is the user's drag. A window system busy placing the panel
+// itself may drop the move asked for without a word: the place is looked at again a few times in the next two seconds.
+class TFloatPlacementWatch : public QObject
+{
+public:
+    explicit TFloatPlacementWatch(QDockWidget* Panel) : QObject(Panel), FPanel(Panel)
+    {
+        Panel->installEventFilter(this);
+        FLookAgain.setSingleShot(true);
+        FLookAgain.setInterval(LookAgainMs);
+        connect(&FLookAgain, &QTimer::timeout, this, [this] {
+            if (++FLooks < MostLooks)
+                Place();
+        });
+    }
+    void SetPlacing(bool Value)
+    {
+        FPlacing = Value;
+        FLooks = 0;
+        FLookAgain.stop();
+        if (Value)
+            PlaceLater();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == FPanel && FPlacing) {
+            switch (Event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonPress:
+                FPlacing = false;
+                FLookAgain.stop();
+                break;
+            case QEvent::Move: PlaceLater(); break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    static constexpr int LookAgainMs = 100;
+    static constexpr int MostLooks = 20;
+
+    void PlaceLater()
+    {
+        QTimer::singleShot(0, this, [this] { Place(); });
+    }
+    void Place()
+    {
+        if (!FPlacing || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        FitFloatingPanel(FPanel);
+        FLookAgain.start();
+    }
+
+    QDockWidget* FPanel;
+    QTimer FLookAgain;
+    int FLooks = 0;
+    bool FPlacing = false;
+};
+
 Qt::DockWidgetArea AreaOf(TDockSite Site)
 {
     switch (Site) {
@@ -176,13 +245,29 @@ QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite S
     // A stored floating place may lie off the screen, or be larger than it.
     if (site == dsNone && visible)
         QTimer::singleShot(0, panel, [panel] { TFormPlacementStorage::KeepOnScreen(panel); });
-    // From now on a panel the user floats gets a floating size of its own.
-    QObject::connect(panel, &QDockWidget::topLevelChanged, panel, [panel](bool Floating) {
-        if (Floating)
-            QTimer::singleShot(0, panel, [panel] { FitFloatingPanel(panel); });
-    });
+    // From now on a panel the user floats gets a floating size of its own, and a place clear of the main window's
+    // bars, also where the window system puts it on a later turn of the event loop.
+    auto* placing = new TFloatPlacementWatch(panel);
+    QObject::connect(panel, &QDockWidget::topLevelChanged, placing, &TFloatPlacementWatch::SetPlacing);
     return panel;
 }
+
+namespace {
+// The main window's menu bar and tool bars on the screen, where a panel floated from it would cover them.
+QList<QRect> BarsOf(const QMainWindow* MainWindow)
+{
+    QList<QRect> bars;
+    if (!MainWindow)
+        return bars;
+    const auto onScreen = [](const QWidget* Bar) { return QRect(Bar->mapToGlobal(QPoint(0, 0)), Bar->size()); };
+    if (QWidget* menu = MainWindow->menuWidget(); menu && menu->isVisible())
+        bars << onScreen(menu);
+    for (const QToolBar* bar : MainWindow->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (bar->isVisible() && !bar->isFloating())
+            bars << onScreen(bar);
+    return bars;
+}
+} // namespace
 
 void FitFloatingPanel(QDockWidget* Panel)
 {
@@ -195,6 +280,15 @@ void FitFloatingPanel(QDockWidget* Panel)
         if (size != Panel->size())
             Panel->resize(size);
     }
+    // Floated over the main window's menu bar or tool bars (the window system puts a panel floated a second time, or
+    // by a double click on its title, where it likes), it stands just below them: they stay at hand.
+    int below = INT_MIN;
+    const QRect panel = Panel->frameGeometry();
+    for (const QRect& bar : BarsOf(qobject_cast<QMainWindow*>(Panel->parentWidget())))
+        if (bar.intersects(panel))
+            below = std::max(below, bar.bottom() + 1);
+    if (below != INT_MIN)
+        Panel->move(panel.left(), below);
     TFormPlacementStorage::KeepOnScreen(Panel);
 }
 

@@ -55,7 +55,8 @@ QDockWidget* CreateDockPanel(QMainWindow* MainWindow, QWidget* Form, TDockSite S
                              const TOneDockedSettingsPersistent* Record, bool UseDefaults, bool Visible);
 
 // A panel the user floats takes at most two thirds of the work area each way (not the width of the dock site
-// it left, which would put its buttons off the screen once moved) and stays on the screen.
+// it left, which would put its buttons off the screen once moved), stands clear of the main window's menu bar and
+// tool bars (below them where it would cover them) and stays on the screen.
 void FitFloatingPanel(QDockWidget* Panel);
 // Once the main window shows: its floating panels shown before it are shown again as its own windows (so
 // that they stand over it) and put whole on the screen.

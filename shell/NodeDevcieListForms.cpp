@@ -66,9 +66,13 @@ const QColor Silver(0xC0, 0xC0, 0xC0);
 const QColor GreyList(0xA0, 0xA0, 0xA4); // the colour value 0xA4A0A0 of the greyed list (BGR)
 const QString EditWatchName = QStringLiteral("DeviceList_EditWatch");
 
-QString PortOpenFailedText()
+// Which port would not open: a modem back under another name is chosen in the node settings.
+QString PortOpenFailedText(const QString& Port)
 {
-    return QCoreApplication::translate("TNodeListForm", "Could not open port!\r\nCheck the settings and the port!");
+    return QCoreApplication::translate("TNodeListForm",
+                                       "Could not open the communication port %1!\r\nCheck the settings and the port! "
+                                       "If the modem is on another port now, choose that port in \"Node Settings\".")
+        .arg(Port);
 }
 
 // The in-place editor's keys and loss of focus: Enter commits; Esc and the focus leaving end the edit
@@ -1108,6 +1112,9 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     if (ErrorCode != -1 || FFormDisabledAtModemError || FTakingInPortLoss)
         return;
     FTakingInPortLoss = true;
+    // Polling that ends now goes on once the port is back.
+    if (PollingRuns())
+        FResumePollingAfterLoss = true;
     for (int i = 0; i < 3; ++i)
         FPanels[i]->clear();
     ShowRecordingHeldOrClear();
@@ -1144,9 +1151,10 @@ void TNodeListForm::TellPortLoss()
     QPointer<TNodeListForm> alive(this);
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
     MessageDlg(tr("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                  "communication port!\r\nOnce the port is back, a device window opens it again at its next read "
-                  "or send, and a held recording when the port is seen again; \"Connect\" in the device list's "
-                  "menu opens it at once.")
+                  "communication port!\r\nOnce the modem is back under this port name, the work goes on by itself: "
+                  "polling, a held recording, and a device window at its next read or send; \"Connect\" in the "
+                  "device list's menu opens the port at once.\r\nIf the modem comes back under another port name, "
+                  "choose that port in \"Node Settings\".")
                    .arg(port),
                mtError, {mbOK});
     if (!alive)
@@ -1157,6 +1165,11 @@ void TNodeListForm::TellPortLoss()
 
 // ---------------------------------------------------------------------------------------------------------
 // The port
+
+QString TNodeListForm::PortName() const
+{
+    return FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : FFormTitleComName;
+}
 
 bool TNodeListForm::PortConnected() const
 {
@@ -1182,7 +1195,7 @@ void TNodeListForm::TryConnectToCommunicationPort()
     if (PortConnected())
         LeaveModemErrorState();
     else if (FFormDisabledAtModemError)
-        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
+        MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
 }
 
 void TNodeListForm::DisconnectFromCommunicationPort()
@@ -1194,8 +1207,9 @@ void TNodeListForm::DisconnectFromCommunicationPort()
     }
     if (FHartNetwork && FHartNetwork->ComEngine())
         FHartNetwork->ComEngine()->Close();
-    // Closed by the user: it stays closed until the user or a detection opens it.
+    // Closed by the user: it stays closed until the user or a detection opens it, and nothing waits for it.
     FPortLostUnderNetwork = false;
+    ForgetPollingAfterLoss();
     FActions.Connect->setEnabled(true);
     FActions.PollingStartStop->setEnabled(false);
     SetPollingChecked(false);
@@ -1229,20 +1243,29 @@ void TNodeListForm::EndNetworkOperationsForLostPort()
 void TNodeListForm::EnterModemErrorState()
 {
     const bool entering = !FFormDisabledAtModemError;
+    if (PollingRuns())
+        FResumePollingAfterLoss = true;
     EndNetworkOperationsForLostPort();
-    AllMeasWindowCloseExecute();
-    if (EngineOps.CloseAllDeviceTrendAblak)
-        EngineOps.CloseAllDeviceTrendAblak(false);
+    // The ticks and the windows the user opened stay as the user left them: once the port is back, polling goes
+    // on with them. Until then the measuring windows show that their values are not the device's of now.
+    if (FHartNetwork)
+        for (Integer i = 0; i < RowCount(); ++i)
+            if (TDev_HartGeneric* device = DeviceObject(i))
+                if (IDevMeasWindow* meas = device->DeviceMeasWin())
+                    meas->SetDeviceErrorModeOn(true);
     // "Detect" stays: the notice that the port is back may never come (it came back before the port list
     // saw it gone, or while the loss was being reported), and "Detect" reopens the port first and leaves
     // this state when it opens.
-    for (QAction* action :
-         {FActions.PollingStartStop, FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
-          FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
+    for (QAction* action : {FActions.DeviceSettings, FActions.DeviceUserCalibration, FActions.TrendWindowOn,
+                            FActions.TrendWindowClose, FActions.AllTrendWindowOn, FActions.AllTrendWindowClose})
         action->setEnabled(false);
-    SetPollingChecked(false);
     FFormDisabledAtModemError = true;
     FPortLostUnderNetwork = true;
+    // "Polling" stays pressed while polling waits for the port; a click on it stops the wait.
+    UpdatePollingEnabled(true);
+    SetPollingChecked(FResumePollingAfterLoss);
+    if (FResumePollingAfterLoss)
+        FPanels[2]->setText(tr("Polling goes on once the communication port is back."));
     // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
     for (Integer i = 0; i < RowCount(); ++i)
         SetStatusText(i, PortLostStatusText());
@@ -1286,9 +1309,13 @@ void TNodeListForm::LeaveModemErrorState()
     }
     // Devices ticked in the network list meanwhile can be polled now.
     UpdatePollingEnabled(true);
-    // A recording held by the loss waits for the port: it reads again as soon as the port opens.
-    if (FHartNetwork && FHartNetwork->RecordingLinkLost() && PortDevicePresent())
+    SetPollingChecked(PollingRuns() || FResumePollingAfterLoss);
+    // A recording held by the loss, and polling that ran then, wait for the port: they go on as soon as it opens.
+    const QPointer<TNodeListForm> alive(this);
+    if (FHartNetwork && (FHartNetwork->RecordingLinkLost() || FResumePollingAfterLoss) && PortDevicePresent())
         OpenCommunicationPort();
+    if (alive)
+        ResumePollingAfterLoss();
 }
 
 bool TNodeListForm::PortDevicePresent() const
@@ -1315,8 +1342,11 @@ bool TNodeListForm::ReopenLostPort()
     OpenCommunicationPort();
     if (!alive)
         return false;
-    if (PortConnected())
+    if (PortConnected()) {
         LeaveModemErrorState();
+        if (alive)
+            ResumePollingAfterLoss();
+    }
     return alive && PortConnected();
 }
 
@@ -1348,10 +1378,11 @@ void TNodeListForm::DeviceDetectingExecute()
     if (!alive)
         return;
     if (!PortConnected()) {
-        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
+        MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
         return;
     }
-    // The port is back.
+    // The port is back. The devices are found anew: polling that waited for the port does not go on.
+    ForgetPollingAfterLoss();
     LeaveModemErrorState();
     if (EngineOps.HideAllDeviceMeroAblak)
         EngineOps.HideAllDeviceMeroAblak();
@@ -1549,11 +1580,16 @@ void TNodeListForm::UpdatePollingEnabled(bool IncludeWindows)
     bool enabled = AnyRowTicked() || (EngineOps.VisibleTrendWindowNumbers && EngineOps.VisibleTrendWindowNumbers() > 0);
     if (IncludeWindows)
         enabled = enabled || (EngineOps.MeasWindowNumbers && EngineOps.MeasWindowNumbers() > 0);
-    // Without its modem the network cannot poll, whatever is ticked (the network list may still tick).
-    enabled = enabled && !FFormDisabledAtModemError;
+    // Without its modem the network cannot start polling, whatever is ticked (the network list may still tick);
+    // polling that waits for the port can be stopped.
+    if (FFormDisabledAtModemError)
+        enabled = enabled && FResumePollingAfterLoss;
     FActions.PollingStartStop->setEnabled(enabled);
-    if (!enabled)
+    if (!enabled) {
         SetPollingChecked(false);
+        // Nothing is left to poll.
+        ForgetPollingAfterLoss();
+    }
 }
 
 QPoint TNodeListForm::MeasWindowPosition() const
@@ -1615,25 +1651,51 @@ void TNodeListForm::MeasWindowOnOFF(Integer dev_ID, bool on_off)
 
 void TNodeListForm::PollingON()
 {
-    if (FActions.PollingStartStop->isEnabled() && !PollingRuns())
+    if (FActions.PollingStartStop->isEnabled() && !PollingRuns() && !FResumePollingAfterLoss)
         PollingStartStopExecute();
 }
 
 void TNodeListForm::PollingOFF()
 {
-    if (FActions.PollingStartStop->isEnabled() && PollingRuns())
+    if (FActions.PollingStartStop->isEnabled() && (PollingRuns() || FResumePollingAfterLoss))
         PollingStartStopExecute();
+}
+
+void TNodeListForm::ForgetPollingAfterLoss()
+{
+    if (!std::exchange(FResumePollingAfterLoss, false))
+        return;
+    FPanels[2]->clear();
+}
+
+void TNodeListForm::ResumePollingAfterLoss()
+{
+    // Not while a device window holds the network: polling goes on once it has closed.
+    if (!FResumePollingAfterLoss || FFormDisabledAtModemError || FDetecting || !FNetworkEventsBound || !PortConnected()
+        || PollingRuns())
+        return;
+    ForgetPollingAfterLoss();
+    UpdatePollingEnabled(true);
+    if (FActions.PollingStartStop->isEnabled())
+        StartPolling();
 }
 
 void TNodeListForm::PollingStartStopExecute()
 {
     EndSubItemEdit();
+    // Polling waits for the lost port: the click stops the wait.
+    if (FResumePollingAfterLoss && !PollingRuns()) {
+        ForgetPollingAfterLoss();
+        SetPollingChecked(false);
+        UpdatePollingEnabled(true);
+        return;
+    }
     const bool running = PollingRuns();
     if (!PortConnected())
         OpenCommunicationPort();
     if (!PortConnected()) {
         SetPollingChecked(false);
-        MessageDlg(PortOpenFailedText(), mtWarning, {mbOK});
+        MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
         return;
     }
     if (running) {
@@ -1646,6 +1708,11 @@ void TNodeListForm::PollingStartStopExecute()
         FActions.NodeSettings->setEnabled(detect);
         return;
     }
+    StartPolling();
+}
+
+void TNodeListForm::StartPolling()
+{
     const QPoint at = MeasWindowPosition();
     for (Integer i = 0; i < RowCount(); ++i)
         if (RowChecked(i) && EngineOps.ShowDeviceMeroAblak)
@@ -1929,8 +1996,9 @@ bool TNodeListForm::RefusedAtModemError()
     if (!alive)
         return true;
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
-    MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back, "
-                  "try again: the port opens again by itself.")
+    MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back under "
+                  "this port name, try again: the port opens again by itself. If it comes back under another port "
+                  "name, choose that port in \"Node Settings\".")
                    .arg(port),
                mtWarning, {mbOK});
     return true;
@@ -2490,6 +2558,7 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     if (selected >= 0 && FHartNetwork)
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
     FActions.TrendWindowOn->setEnabled(true);
+    ResumePollingAfterLoss();
 }
 
 void TNodeListForm::DeviceCalWinShow()
@@ -2503,6 +2572,7 @@ void TNodeListForm::DeviceCalWinClose(Integer DevIndex)
         driver->ClearTxRxCounter();
     RefreshDeviceRow(DevIndex);
     BindNetworkEvents();
+    ResumePollingAfterLoss();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -2529,7 +2599,8 @@ void TNodeListForm::NodeSettingsExecute()
     QPointer<TNodeListForm> alive(this);
     FAddNetworkForm->SetNodeID(FMyFormID);
     FAddNetworkForm->SetNetworkSettings(FMyNodeNetworkSettings);
-    FAddNetworkForm->SetSelectedComPort(com->Port());
+    // The network's port is offered also while it is lost, and only the user changes it.
+    FAddNetworkForm->SetNetworksOwnPort(com->Port());
     const TModalResult answer = FAddNetworkForm->ShowModal();
     if (!alive)
         return;
@@ -2548,8 +2619,10 @@ void TNodeListForm::NodeSettingsExecute()
     if (const TCommunicationPortListItem* item = FAddNetworkForm->GetSelectedComPortListItem())
         com->SetDTRChangeDisabled(item->DisabledModemDTRChanged());
     const bool wasOpen = com->Connected();
+    const TComMode mode = TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode());
+    const bool otherPort = selected != com->Port() || mode != com->ComMode();
     // Another way to the devices closes the port; the port name belongs to the mode, so the mode goes first.
-    com->SetComMode(TransportComMode(FMyNodeNetworkSettings->SelectedCommunicationMode()));
+    com->SetComMode(mode);
     if (selected != com->Port()) {
         com->Close();
         com->SetPort(selected);
@@ -2566,7 +2639,12 @@ void TNodeListForm::NodeSettingsExecute()
     }
     if (!alive)
         return;
-    LeaveModemErrorState();
+    // The same lost port stays lost until it is back: it opens again, and the work goes on, once its device is
+    // there. Another port is the user's way back to the devices.
+    if (otherPort || !FFormDisabledAtModemError)
+        LeaveModemErrorState();
+    else
+        ReopenLostPort();
 }
 
 // ---------------------------------------------------------------------------------------------------------

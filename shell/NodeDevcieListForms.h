@@ -175,6 +175,8 @@ public:
     bool IsFormDisabledAtModemError() const { return FFormDisabledAtModemError; }
     // The box that tells of a lost port is due or open.
     bool PortLossBoxPending() const { return FPortLossBoxDue || FPortLossBoxOpen; }
+    // Polling ran when the port was lost: it goes on with the ticked devices once the port is open again.
+    bool PollingWaitsForThePort() const { return FResumePollingAfterLoss; }
     bool IsLogWindowEnabled() const;
     bool IsLogWindowOn();
     bool SetLogWindowOnOffState(bool aLogWindowOn);
@@ -372,6 +374,8 @@ private:
     // ---- the port
     void OpenCommunicationPort();
     bool PortConnected() const;
+    // The name of the network's port.
+    QString PortName() const;
     // The port is gone: whatever the engine runs on it ends now.
     void EndNetworkOperationsForLostPort();
     void EnterModemErrorState();
@@ -409,6 +413,12 @@ private:
     void UpdatePollingEnabled(bool IncludeWindows);
     void SetPollingChecked(bool Value);
     void PollingStartStopExecute();
+    // Shows the measuring windows of the ticked devices and starts polling them.
+    void StartPolling();
+    // The port is open again after a loss: polling that ran then goes on, with the devices ticked now.
+    void ResumePollingAfterLoss();
+    // Polling no longer waits for the lost port (the user stopped it, or chose other work).
+    void ForgetPollingAfterLoss();
     void PollingStarted(Integer DeviceNum);
     void PollingEnded();
     void PollingProgress(Integer DevIndex, Integer DevCmdIndex, TPollingState PrState);
@@ -509,6 +519,8 @@ private:
     bool FPortLossBoxOpen = false;
     // Polling as this window started or saw it, for when no engine operation tells it.
     bool FPollingOn = false;
+    // Polling ran when the port was lost and the user has not stopped it since: it goes on once the port is open.
+    bool FResumePollingAfterLoss = false;
     bool FSettingRows = false;
     bool FDestroying = false;
     Integer FRowCounter = 0;

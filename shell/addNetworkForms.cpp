@@ -288,6 +288,7 @@ void TAddNetworkForm::SetNetworkSettings(TNodeNetworkSettingsHolder* Value)
 {
     // The one dialog serves every network: the port of the network edited before is not this one's.
     FBelepoComport.clear();
+    FNetworksOwnPort.clear();
     if (Value)
         FAktNetworkSettings->Assign(Value);
     RefreshAllNetworkSettingsFromOut();
@@ -296,6 +297,7 @@ void TAddNetworkForm::SetNetworkSettings(TNodeNetworkSettingsHolder* Value)
 void TAddNetworkForm::RefreshNetworkSettings()
 {
     FBelepoComport.clear();
+    FNetworksOwnPort.clear();
     if (FDefaultNetworkSettings)
         FAktNetworkSettings->Assign(FDefaultNetworkSettings);
     else
@@ -412,6 +414,9 @@ void TAddNetworkForm::FillComPortBox()
         FComPortBox->addItem(shortCaptions ? item->ShortCaption() : item->Caption(), item->ComportNev());
         FComPortBox->setItemData(FComPortBox->count() - 1, item->AliasName(), Qt::ToolTipRole);
     }
+    // The edited network's port while it is gone: the network keeps it unless the user chooses another.
+    if (!FNetworksOwnPort.isEmpty() && FComPortBox->findData(FNetworksOwnPort) < 0)
+        FComPortBox->insertItem(0, tr("%1 [not present now]").arg(FNetworksOwnPort), FNetworksOwnPort);
     FComPortBox->setCurrentIndex(FComPortBox->findData(FAktNetworkSettings->SelectedComPort()));
     FFieldsRefreshing = false;
     RefreshModemButtons();
@@ -429,8 +434,21 @@ void TAddNetworkForm::SetSelectedComPort(const QString& Name)
 {
     FAktNetworkSettings->SetSelectedComPort(Name);
     const bool listed = FCommunationPortLista && !Name.isEmpty()
-                        && FCommunationPortLista->ComportListItems()->FoundItemByComportNev(Name);
+                        && (FCommunationPortLista->ComportListItems()->FoundItemByComportNev(Name)
+                            || Name == FNetworksOwnPort);
     ShowPortInChoice(listed ? Name : QString());
+}
+
+void TAddNetworkForm::SetNetworksOwnPort(const QString& Name)
+{
+    FNetworksOwnPort = Name;
+    FillComPortBox();
+    SetSelectedComPort(Name);
+}
+
+bool TAddNetworkForm::KeepsTheNetworksOwnPort() const
+{
+    return !FNetworksOwnPort.isEmpty() && GetSelectedComPort() == FNetworksOwnPort;
 }
 
 QString TAddNetworkForm::GetSelectedComPort() const
@@ -635,8 +653,15 @@ void TAddNetworkForm::ClearDefaultGombClick()
 
 void TAddNetworkForm::StartRefresh(TStartRefreshMode Kind)
 {
-    if (FSelfRefreshProgress || !FCommunationPortLista)
+    if (!FCommunationPortLista)
         return;
+    // The dialog's show waits for a refresh of its own that still runs (one a port's removal started while the
+    // dialog was closed took the list as it was then): it refreshes once that has ended.
+    if (FSelfRefreshProgress) {
+        if (Kind == tSRefM_FirstShow)
+            FFirstShowRefreshDue = true;
+        return;
+    }
     FSelfRefreshProgress = true;
     FRefreshModeState = Kind;
     const bool bluetooth = FAktNetworkSettings->SelectedCommunicationMode() == tComMode_Bluetooth;
@@ -712,7 +737,10 @@ void TAddNetworkForm::CommListUpdateEnded()
     TCommunicationPortList* list = FCommunationPortLista;
     const bool bluetooth = FAktNetworkSettings->SelectedCommunicationMode() == tComMode_Bluetooth;
     const TStartRefreshMode kind = FRefreshModeState;
-    if (list) {
+    // The edited network's port is changed only by the user's own choice.
+    if (list && KeepsTheNetworksOwnPort() && kind != tSRefM_FirstShow) {
+        ShowPortInChoice(FNetworksOwnPort);
+    } else if (list) {
         TCommunicationPortListItems* items = list->ComportListItems();
         switch (kind) {
         case tSRefM_ManualRefresh: {
@@ -773,6 +801,20 @@ void TAddNetworkForm::CommListUpdateEnded()
     }
     FRefreshModeState = tSRefM_Idle;
     FSelfRefreshProgress = false;
+    // The show's refresh starts after the port list's run has ended (its end is told while it still runs); the
+    // dialog counts as refreshing meanwhile.
+    if (std::exchange(FFirstShowRefreshDue, false) && isVisible()) {
+        FSelfRefreshProgress = true;
+        FRefreshModeState = tSRefM_FirstShow;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FSelfRefreshProgress = false;
+                FRefreshModeState = tSRefM_Idle;
+                StartRefresh(tSRefM_FirstShow);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TAddNetworkForm::SelectEntryPort()
@@ -783,7 +825,11 @@ void TAddNetworkForm::SelectEntryPort()
         FCommunationPortLista && !name.isEmpty()
             ? FCommunationPortLista->ComportListItems()->FoundItemByComportNev(name)
             : nullptr;
-    if (item) {
+    if (!name.isEmpty() && name == FNetworksOwnPort) {
+        // The edited network's own port, listed or lost.
+        FBelepoComport = name;
+        ShowPortInChoice(name);
+    } else if (item) {
         if (item->Used())
             FBelepoComport = name;
         ShowPortInChoice(name);
@@ -845,10 +891,14 @@ void TAddNetworkForm::OKGombClick()
     }
     TCommunicationPortListItems* items = FCommunationPortLista->ComportListItems();
     TCommunicationPortListItem* item = items->FoundItemByComportNev(name);
+    // The edited network keeps its own port, also while the port is gone: the other settings are taken.
+    const bool ownLostPort = !item && !FNetworksOwnPort.isEmpty() && name == FNetworksOwnPort;
     // The port vanished between the choice and OK, or is not usable: the dialog stays as it is.
-    if (!item || item->Disabled())
+    if (!ownLostPort && (!item || item->Disabled()))
         return;
-    if (item->Used() || item->OutUsed()) {
+    if (ownLostPort) {
+        // Nothing to mark: the port list holds no item of it now.
+    } else if (item->Used() || item->OutUsed()) {
         if (item->Used() && name == FBelepoComport) {
             // The edited node's own port.
         } else {

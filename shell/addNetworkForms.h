@@ -71,6 +71,10 @@ public:
     void SetNodeID(Integer Value);
     void SetSpecialDetectModeEnabledAndVisible(bool Value);
     void SetSelectedComPort(const QString& Name);
+    // The port of the network whose settings are edited: offered and chosen, also while it is gone from the port
+    // list (lost), and changed only by the user's own choice, never by an update of the port list.
+    void SetNetworksOwnPort(const QString& Name);
+    const QString& NetworksOwnPort() const { return FNetworksOwnPort; }
     QString GetSelectedComPort() const;
     TCommunicationPortListItem* GetSelectedComPortListItem() const;
     TCommunicationPortList* CommunicationPortList() const { return FCommunationPortLista; }
@@ -163,6 +167,8 @@ private:
     // Sends the new button states; on refusal both buttons return to the confirmed states.
     void SendLPRS(bool LP, bool RS);
     void SelectEntryPort();
+    // The edited network's own port is chosen: an update of the port list leaves the choice alone.
+    bool KeepsTheNetworksOwnPort() const;
     bool IsQelModemItem(const TCommunicationPortListItem* Item) const;
     bool ActiveDialog() const;
 
@@ -171,12 +177,16 @@ private:
     Integer FAktNodeID = -1;
     std::vector<std::pair<QLabel*, const char*>> FRowLabels;
     QString FBelepoComport;
+    // The edited network's port (empty for a new network).
+    QString FNetworksOwnPort;
     TCommunicationPortList* FCommunationPortLista = nullptr;
     TCommPortListEventLink* FCommPortListEventLink = nullptr;
     bool FSpecialDetectModeEnabledAndVisible = false;
     bool FAutoMoreModeCloseOn = true;
     bool FMoreModemSettingsActive = false;
     bool FSelfRefreshProgress = false;
+    // The show's refresh waits for the end of a refresh of the dialog's own that ran when the dialog showed.
+    bool FFirstShowRefreshDue = false;
     bool FRSLPButtonsProgress = false;
     bool FFieldsRefreshing = false;
     // "Clear default settings" was pressed: the defaults are cleared when the dialog ends with OK.

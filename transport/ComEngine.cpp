@@ -693,8 +693,9 @@ QString TComEngine::PortLostText() const
     // Shown in the window whose read or send met the lost port: which port, and what brings it back.
     return QCoreApplication::translate("TComEngine",
                                        "Sending is impossible: the communication port %1 is lost!\r\nCheck the Modem "
-                                       "and / or the communication port! Once the port is back, the next read or send "
-                                       "opens it again by itself.")
+                                       "and / or the communication port! Once the modem is back under this port name, "
+                                       "the next read or send opens it again by itself; if it comes back under another "
+                                       "port name, choose that port in \"Node Settings\".")
         .arg(EventPortName());
 }
 

@@ -208,6 +208,8 @@ public:
     // The port is known to be gone without the engine having seen it (the port list found it missing): until it
     // opens again a send is refused as to a lost port, naming it, not as to a port merely closed.
     void MarkPortLost() { FLostUntilOpened = true; }
+    // The port is known lost, by the engine or the port list, and has not opened since.
+    bool KnownLost() const { return FTerminatedErrorOn || FLostUntilOpened; }
     QString Port() const;
     void SetPort(const QString& Value);
     // The modem port's line settings (default 1200 baud, 8 data bits, 1 stop bit, odd parity).

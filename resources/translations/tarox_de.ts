@@ -4267,6 +4267,10 @@ A port serves one network only: choose another port.</source>
         <translation>Der Kommunikationsport %1 wird vom Netzwerk %2 verwendet!<byte value="xd"/>
 Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
     </message>
+    <message>
+        <source>%1 [not present now]</source>
+        <translation>%1 [derzeit nicht vorhanden]</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -4894,12 +4898,6 @@ Die Echodaten wurden nicht vollständig gelesen. Bitte aktualisieren!</translati
         <translation>Port %1 geschlossen.</translation>
     </message>
     <message>
-        <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
-Check the Modem and / or the communication port! Once the port is back, the next read or send opens it again by itself.</source>
-        <translation>Senden ist nicht möglich: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
-Prüfen Sie das Modem und/oder den Kommunikationsport! Ist der Port wieder da, öffnet ihn das nächste Lesen oder Senden von selbst wieder.</translation>
-    </message>
-    <message>
         <source>Error: TX state active!</source>
         <translation>Fehler: TX-Zustand aktiv!</translation>
     </message>
@@ -4910,6 +4908,12 @@ Prüfen Sie das Modem und/oder den Kommunikationsport! Ist der Port wieder da, �
     <message>
         <source>No answer!</source>
         <translation>Keine Antwort!</translation>
+    </message>
+    <message>
+        <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
+Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>Senden ist nicht möglich: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
+Prüfen Sie das Modem und/oder den Kommunikationsport! Ist das Modem unter diesem Portnamen wieder da, öffnet ihn das nächste Lesen oder Senden von selbst wieder; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7492,12 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>The values shown are the ones read before the port was lost!</source>
         <translation>Die angezeigten Werte sind die vor dem Verlust des Ports gelesenen!</translation>
+    </message>
+    <message>
+        <source>The settings changed, but the communication port %1 is lost: they cannot be written into the device now!<byte value="xd"/>
+Close the window without writing them?</source>
+        <translation>Die Einstellungen wurden geändert, aber der Kommunikationsport %1 ist verloren: sie können jetzt nicht in das Gerät geschrieben werden!<byte value="xd"/>
+Das Fenster schließen, ohne sie zu schreiben?</translation>
     </message>
 </context>
 <context>
@@ -11422,12 +11432,6 @@ Mögliche Werte:</translation>
 <context>
     <name>TNodeListForm</name>
     <message>
-        <source>Could not open port!<byte value="xd"/>
-Check the settings and the port!</source>
-        <translation>Der Port konnte nicht geöffnet werden!<byte value="xd"/>
-Prüfen Sie die Einstellungen und den Port!</translation>
-    </message>
-    <message>
         <source>Open the communication port is in progress...</source>
         <translation>Kommunikationsport wird geöffnet...</translation>
     </message>
@@ -11956,18 +11960,30 @@ Das Modem wurde in den Standby-(Schlaf-)Modus geschaltet und schläft vielleicht
         <translation>Nicht erreichbar: der Kommunikationsport ist verloren!</translation>
     </message>
     <message>
+        <source>Could not open the communication port %1!<byte value="xd"/>
+Check the settings and the port! If the modem is on another port now, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>Der Kommunikationsport %1 konnte nicht geöffnet werden!<byte value="xd"/>
+Prüfen Sie die Einstellungen und den Port! Ist das Modem jetzt an einem anderen Port, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
+    </message>
+    <message>
         <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!<byte value="xd"/>
-Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+Once the modem is back under this port name, the work goes on by itself: polling, a held recording, and a device window at its next read or send; &quot;Connect&quot; in the device list&apos;s menu opens the port at once.<byte value="xd"/>
+If the modem comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>Der Kommunikationsport %1 ist verschwunden oder existiert nicht mehr!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport!<byte value="xd"/>
-Ist der Port wieder da, öffnet ihn ein Gerätefenster bei seinem nächsten Lesen oder Senden wieder, eine angehaltene Aufzeichnung, sobald der Port wieder gesehen wird; &quot;Verbinden&quot; im Menü der Geräteliste öffnet ihn sofort.</translation>
+Ist das Modem unter diesem Portnamen wieder da, geht die Arbeit von selbst weiter: das Polling, eine angehaltene Aufzeichnung und ein Gerätefenster beim nächsten Lesen oder Senden; &quot;Verbinden&quot; im Menü der Geräteliste öffnet den Port sofort.<byte value="xd"/>
+Kommt das Modem unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
+    </message>
+    <message>
+        <source>Polling goes on once the communication port is back.</source>
+        <translation>Das Polling geht weiter, sobald der Kommunikationsport wieder da ist.</translation>
     </message>
     <message>
         <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
-Once the modem is back, try again: the port opens again by itself.</source>
+Once the modem is back under this port name, try again: the port opens again by itself. If it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>Das Gerät ist nicht erreichbar: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
-Sobald das Modem wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder.</translation>
+Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut: der Port öffnet sich von selbst wieder. Kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
     </message>
     <message>
         <source>WARNING: Invalid DeviceID!</source>

@@ -4267,6 +4267,10 @@ A port serves one network only: choose another port.</source>
         <translation>A(z) %1 kommunikációs portot a(z) %2 hálózat használja!<byte value="xd"/>
 Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</translation>
     </message>
+    <message>
+        <source>%1 [not present now]</source>
+        <translation>%1 [jelenleg nem érhető el]</translation>
+    </message>
 </context>
 <context>
     <name>TApplication_Frame</name>
@@ -4894,12 +4898,6 @@ A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</transla
         <translation>%1 port lezárva.</translation>
     </message>
     <message>
-        <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
-Check the Modem and / or the communication port! Once the port is back, the next read or send opens it again by itself.</source>
-        <translation>A küldés nem lehetséges: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
-Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, a következő olvasás vagy küldés magától újra megnyitja.</translation>
-    </message>
-    <message>
         <source>Error: TX state active!</source>
         <translation>Hiba: a TX állapot aktív!</translation>
     </message>
@@ -4910,6 +4908,12 @@ Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a port visszatér, 
     <message>
         <source>No answer!</source>
         <translation>Nincs válasz!</translation>
+    </message>
+    <message>
+        <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
+Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>A küldés nem lehetséges: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a modem ezen a portnéven tér vissza, a következő olvasás vagy küldés magától újra megnyitja; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
 </context>
 <context>
@@ -7488,6 +7492,12 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>The values shown are the ones read before the port was lost!</source>
         <translation>A megjelenített értékek a port elvesztése előtt kiolvasottak!</translation>
+    </message>
+    <message>
+        <source>The settings changed, but the communication port %1 is lost: they cannot be written into the device now!<byte value="xd"/>
+Close the window without writing them?</source>
+        <translation>A beállítások megváltoztak, de a(z) %1 kommunikációs port elveszett: most nem írhatók be a készülékbe!<byte value="xd"/>
+Bezárja az ablakot a beírásuk nélkül?</translation>
     </message>
 </context>
 <context>
@@ -11422,12 +11432,6 @@ A lehetséges értékek:</translation>
 <context>
     <name>TNodeListForm</name>
     <message>
-        <source>Could not open port!<byte value="xd"/>
-Check the settings and the port!</source>
-        <translation>A port nem nyitható meg!<byte value="xd"/>
-Ellenőrizze a beállításokat és a portot!</translation>
-    </message>
-    <message>
         <source>Open the communication port is in progress...</source>
         <translation>A kommunikációs port megnyitása folyamatban...</translation>
     </message>
@@ -11956,18 +11960,30 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
         <translation>Nem érhető el: a kommunikációs port elveszett!</translation>
     </message>
     <message>
+        <source>Could not open the communication port %1!<byte value="xd"/>
+Check the settings and the port! If the modem is on another port now, choose that port in &quot;Node Settings&quot;.</source>
+        <translation>A(z) %1 kommunikációs port nem nyitható meg!<byte value="xd"/>
+Ellenőrizze a beállításokat és a portot! Ha a modem most egy másik porton van, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
         <source>The communication port %1 disappeared or no longer exists!<byte value="xd"/>
 Check the Modem and / or the communication port!<byte value="xd"/>
-Once the port is back, a device window opens it again at its next read or send, and a held recording when the port is seen again; &quot;Connect&quot; in the device list&apos;s menu opens it at once.</source>
+Once the modem is back under this port name, the work goes on by itself: polling, a held recording, and a device window at its next read or send; &quot;Connect&quot; in the device list&apos;s menu opens the port at once.<byte value="xd"/>
+If the modem comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
-Ha a port visszatér, egy készülékablak a következő olvasásakor vagy küldésekor újra megnyitja, egy felfüggesztett felvétel pedig, amint a port újra látható; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja.</translation>
+Ha a modem ezen a portnéven tér vissza, a munka magától folytatódik: a lekérdezés, egy felfüggesztett rögzítés, és egy készülékablak a következő olvasásnál vagy küldésnél; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja a portot.<byte value="xd"/>
+Ha a modem más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
+        <source>Polling goes on once the communication port is back.</source>
+        <translation>A lekérdezés folytatódik, amint a kommunikációs port visszatér.</translation>
     </message>
     <message>
         <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
-Once the modem is back, try again: the port opens again by itself.</source>
+Once the modem is back under this port name, try again: the port opens again by itself. If it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
-Ha a modem újra elérhető, próbálja újra: a port magától újra megnyílik.</translation>
+Ha a modem ezen a portnéven újra elérhető, próbálja újra: a port magától újra megnyílik. Ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
     <message>
         <source>WARNING: Invalid DeviceID!</source>

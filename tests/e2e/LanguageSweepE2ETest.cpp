@@ -726,7 +726,9 @@ TEST_F(LanguageSweepLN330OutcomeE2ETest, ASendCutShortAndTheListOfTheLostPort)
     ASSERT_TRUE(WaitFor([&] { return node->HartNetwork()->GetPollingStateIsProgress(); }));
     Dialogs.AnswerMessage(mrOk);
     Host.Vanish();
-    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(WaitFor([&] {
+        return node->IsFormDisabledAtModemError() && !node->PortLossBoxPending() && !QApplication::activeModalWidget();
+    }));
     QApplication::processEvents();
     // In the language of the moment of the loss, and after each switch.
     Sweep.SetLanguage(QStringLiteral("en"));

@@ -246,20 +246,22 @@ TEST_F(LinkLossE2ETest, TheSimulatorKilledWhileThreeDevicesArePolledEndsPollingA
     // The loss was named in a box that stayed until the user answered it.
     EXPECT_EQ(texts, QStringList{PortLostMessage(Port).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))});
     EXPECT_EQ(pressed, 1);
-    // Polling ended, its windows closed, the list greyed: the network waits for "Connect".
+    // Polling ended and the list is greyed; polling waits for the port, "Polling" pressed so that the user can
+    // stop the wait, and the devices stay ticked with their measuring windows.
     EXPECT_FALSE(net->GetPollingStateIsProgress());
     EXPECT_EQ(net->GetSystemStatus(), sys_stat_IDLE);
-    EXPECT_FALSE(actions.PollingStartStop->isChecked());
-    EXPECT_FALSE(actions.PollingStartStop->isEnabled());
+    EXPECT_TRUE(node->PollingWaitsForThePort());
+    EXPECT_TRUE(actions.PollingStartStop->isChecked());
+    EXPECT_TRUE(actions.PollingStartStop->isEnabled());
     EXPECT_TRUE(actions.Connect->isEnabled());
     // The rows say that their devices are out of reach now, not what they answered last.
     EXPECT_TRUE(node->IsFormDisabledAtModemError());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(node->CellText(i, nlc_Status), "Not reachable: the communication port is lost!") << i;
     for (const QPointer<QWidget>& window : measuring)
-        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(window && window->isVisible());
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(node->RowChecked(i));
+        EXPECT_TRUE(node->RowChecked(i));
     const QStringList rows = Messages(node->LogForm());
     EXPECT_TRUE(rows.contains(QStringLiteral("End polling: the communication port was lost.")))
         << rows.join("\n").toStdString();

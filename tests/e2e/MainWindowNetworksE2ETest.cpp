@@ -9,6 +9,7 @@
 #include "shell/NodeDevcieListForms.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
+#include "support/XSession.h"
 #include "transport/CommPortListHolder.h"
 #include "trends/ui/RecordingFileReader.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
@@ -16,11 +17,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
+#include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
+#include <QToolBar>
+#include <QWindow>
 
 #include <iostream>
 
@@ -276,6 +285,105 @@ TEST_F(MainWindowNetworksE2ETest, ASettingsFileThatCannotBeWrittenIsToldOnceAtTh
         << Dialogs.MessageTexts().front().toStdString();
     Window->close();
     EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+}
+
+// The user floats the network list out of the main window, which fills the screen, and docks it back, again and again,
+// by its float button and by a double click on its title, on the screen as a mouse does: with fresh settings, and with
+// the list left floating at the last close (docked first, the window system puts its next float where it likes). Each
+// time it floats it stands whole on the screen and clear of the main window's menu bar and tool bars, which stay at
+// hand.
+TEST_F(MainWindowNetworksE2ETest, AFloatedNetworkListStandsClearOfTheMenuAndToolBarsX11)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    StartSimulator();
+    const auto globalRect = [](const QWidget* W) { return QRect(W->mapToGlobal(QPoint(0, 0)), W->size()); };
+    // The two clicks of a double click are two clicks on the screen, which a loaded machine may give far apart.
+    const int doubleClickTime = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(10000);
+    const auto restore =
+        qScopeGuard([&] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickTime); });
+    QStringList found;
+    for (const bool leftFloating : {false, true}) {
+        Window.reset();
+        QFile::remove(IniName);
+        if (leftFloating) {
+            ASSERT_TRUE(WriteRaw(IniName,
+                                 "[MainForm]\r\nOnly_be_start_once=0\r\n[ProjectForm]\r\nDocked_State_Index=0\r\n"
+                                 "Visible=1\r\nFloat_Left=400\r\nFloat_Top=300\r\nOriginal_Width=240\r\n"
+                                 "Original_Height=400\r\n"));
+        }
+        StartWindow();
+        // Docked back without the slide, which runs on the clock and would move the float button under the click.
+        Window->setAnimated(false);
+        Window->showMaximized();
+        // Maximized where the window system put it, below its title bar, so that the bars are where the user sees
+        // them when the list floats.
+        ASSERT_TRUE(WaitFor([&] {
+            const QRect screen = Window->screen()->availableGeometry();
+            return Window->windowHandle()->isExposed() && Window->isMaximized()
+                   && Window->geometry().top() > screen.top();
+        }));
+        QDockWidget* panel = Window->ProjectDockPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->isFloating(), leftFloating);
+        const auto floatButton = [&] {
+            return panel->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+        };
+        ASSERT_NE(floatButton(), nullptr);
+        // Back into the main window, laid out there: the user sees its float button in the main window.
+        const auto dock = [&] {
+            panel->setFloating(false);
+            return WaitFor([&] {
+                const QPoint button = floatButton()->mapToGlobal(floatButton()->rect().center());
+                return !panel->isFloating() && floatButton()->isVisible()
+                       && ManagedWindowAt(button) == Window->windowHandle()->winId()
+                       && Window->childAt(Window->mapFromGlobal(button)) == floatButton();
+            });
+        };
+        if (leftFloating) {
+            ASSERT_TRUE(dock());
+        }
+        // What the floating list covers of the bars, or of the screen's edge; empty when it stands clear.
+        const auto covered = [&] {
+            QStringList what;
+            const QRect list = panel->frameGeometry();
+            if (list.intersects(globalRect(Window->menuBar())))
+                what << QStringLiteral("the menu bar");
+            for (QToolBar* bar : Window->findChildren<QToolBar*>())
+                if (bar->isVisible() && list.intersects(globalRect(bar)))
+                    what << QStringLiteral("the tool bar ") + bar->objectName();
+            if (!panel->screen()->availableGeometry().contains(list))
+                what << QStringLiteral("beyond the screen");
+            return what.join(QStringLiteral(", "));
+        };
+        for (int round = 0; round < 3; ++round)
+            for (const bool byButton : {true, false}) {
+                const QString way = QStringLiteral("%1, %2, round %3")
+                                        .arg(leftFloating ? "left floating" : "fresh settings")
+                                        .arg(byButton ? "float button" : "double click")
+                                        .arg(round);
+                if (byButton) {
+                    ASSERT_TRUE(ClickOnScreen(floatButton()->mapToGlobal(floatButton()->rect().center())));
+                } else {
+                    // The title bar's middle, left of its buttons.
+                    const QPoint at(panel->mapToGlobal(QPoint(20, 0)).x(),
+                                    floatButton()->mapToGlobal(QPoint(0, floatButton()->height() / 2)).y());
+                    ASSERT_TRUE(ClickOnScreen(at));
+                    ASSERT_TRUE(ClickOnScreen(at));
+                }
+                if (!WaitFor([&] {
+                        return panel->isFloating() && panel->windowHandle() && panel->windowHandle()->isExposed();
+                    })) {
+                    found << way + ": did not float";
+                    continue;
+                }
+                // The list settles where the program puts it.
+                if (!WaitUntil([&] { return covered().isEmpty(); }, 5000))
+                    found << way + ": covers " + covered();
+                ASSERT_TRUE(dock()) << way.toStdString();
+            }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
 }
 
 } // namespace MainWindowNetworksE2ETestFile

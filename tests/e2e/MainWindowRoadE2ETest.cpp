@@ -326,7 +326,7 @@ TEST_F(MainWindowRoadE2ETest, ClosingTheWindowWhilePollingEndsTheProgram)
                      .isEmpty());
 }
 
-TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnticked)
+TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndKeepsBothListsTicked)
 {
     // A second device whose id 0 the network does not take: its row cannot be ticked.
     Extra = CreateSimHartDevice(QStringLiteral("y310"), 3, 0);
@@ -349,7 +349,7 @@ TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnti
     Window->GetNodeItem(0)->SetNodeLogFormVisible(true);
     Dialogs.AnswerMessage(mrOk);
     Host.Vanish();
-    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(WaitFor([&] { return node->IsFormDisabledAtModemError() && !node->PortLossBoxPending(); }));
     EXPECT_FALSE(node->HartNetwork()->GetPollingStateIsProgress());
     const QStringList rows = Messages(node->LogForm());
     EXPECT_TRUE(rows.contains(QStringLiteral("End polling: the communication port was lost.")));
@@ -362,14 +362,17 @@ TEST_F(MainWindowRoadE2ETest, APortLostWhilePollingIsNamedAndLeavesBothListsUnti
         << failure->toStdString();
     EXPECT_FALSE(failure->contains(QStringLiteral("Win")));
 
-    // The device is unticked in the node window and in the network list, and stays so after the reconnect.
-    EXPECT_FALSE(node->RowChecked(0));
-    EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
-    EXPECT_EQ(list->FindDevice(0, 0)->tv_item_id->checkState(0), Qt::Unchecked);
+    // The device stays ticked in the node window and in the network list, for polling to go on once the port is
+    // back; the unusable device stays unticked.
+    EXPECT_TRUE(node->RowChecked(0));
+    EXPECT_TRUE(list->FindDevice(0, 0)->dev.en_state);
+    EXPECT_EQ(list->FindDevice(0, 0)->tv_item_id->checkState(0), Qt::Checked);
+    EXPECT_FALSE(list->FindDevice(0, 1)->dev.en_state);
     // "Connect" while the port itself stays gone cannot open it: the list stays as the lost port leaves it.
     Dialogs.AnswerMessage(mrOk);
     Window->Actions().Connect->trigger();
     EXPECT_TRUE(node->IsFormDisabledAtModemError());
-    EXPECT_FALSE(node->RowChecked(0));
-    EXPECT_FALSE(list->FindDevice(0, 0)->dev.en_state);
+    EXPECT_TRUE(node->RowChecked(0));
+    EXPECT_TRUE(list->FindDevice(0, 0)->dev.en_state);
+    EXPECT_TRUE(node->PollingWaitsForThePort());
 }

@@ -32,9 +32,10 @@ class QWidget;
 inline QString PortLostMessage(const QString& Port)
 {
     return QStringLiteral("The communication port %1 disappeared or no longer exists!\r\nCheck the Modem and / or the "
-                          "communication port!\r\nOnce the port is back, a device window opens it again at its next "
-                          "read or send, and a held recording when the port is seen again; \"Connect\" in the device "
-                          "list's menu opens it at once.")
+                          "communication port!\r\nOnce the modem is back under this port name, the work goes on by "
+                          "itself: polling, a held recording, and a device window at its next read or send; "
+                          "\"Connect\" in the device list's menu opens the port at once.\r\nIf the modem comes back "
+                          "under another port name, choose that port in \"Node Settings\".")
         .arg(Port);
 }
 
@@ -42,7 +43,17 @@ inline QString PortLostMessage(const QString& Port)
 inline QString PortLostSendError(const QString& Port)
 {
     return QStringLiteral("Sending is impossible: the communication port %1 is lost!\r\nCheck the Modem and / or the "
-                          "communication port! Once the port is back, the next read or send opens it again by itself.")
+                          "communication port! Once the modem is back under this port name, the next read or send "
+                          "opens it again by itself; if it comes back under another port name, choose that port in "
+                          "\"Node Settings\".")
+        .arg(Port);
+}
+
+// What "Connect", "Detect" and "Polling" say of a port that does not open: which port, and where another is chosen.
+inline QString PortOpenFailedMessage(const QString& Port)
+{
+    return QStringLiteral("Could not open the communication port %1!\r\nCheck the settings and the port! If the modem "
+                          "is on another port now, choose that port in \"Node Settings\".")
         .arg(Port);
 }
 

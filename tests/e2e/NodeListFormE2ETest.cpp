@@ -407,9 +407,9 @@ TEST_F(NodeListFormE2ETest, MeasuringWindowsOpenInTheMiddleOfTheMainWindow)
     EXPECT_EQ(ShownAt, (std::vector<QPoint>{QPoint(480, 270), QPoint(480, 270)}));
 }
 
-// The network list ticks devices through MeasWindowOnOFF: both lists show the same ticks, and without its
-// modem the network does not offer polling whatever is ticked, until the modem is back. The port list found the
-// modem gone before the transport did: the loss is told all the same.
+// The network list ticks devices through MeasWindowOnOFF: both lists show the same ticks, kept through the loss, and
+// without its modem the network does not offer to start polling whatever is ticked, until the modem is back. The
+// port list found the modem gone before the transport did: the loss is told all the same.
 TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
 {
     AddDevice(QStringLiteral("ln330"), 1, 0x000331);
@@ -424,11 +424,11 @@ TEST_F(NodeListFormE2ETest, TicksFromTheNetworkListInTheModemErrorState)
     Form->SetEnableDisableFormAtModemError(false);
     ASSERT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Net->ComEngine()->Port())});
-    EXPECT_FALSE(Form->RowChecked(0));
+    EXPECT_TRUE(Form->RowChecked(0));
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     Form->MeasWindowOnOFF(1, true);
     EXPECT_TRUE(Form->RowChecked(1));
-    EXPECT_EQ(Ticks, (std::vector<std::pair<Integer, bool>>{{0, true}, {0, false}, {1, true}}));
+    EXPECT_EQ(Ticks, (std::vector<std::pair<Integer, bool>>{{0, true}, {1, true}}));
     EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
     EXPECT_TRUE(Shown.empty());
 
@@ -449,7 +449,7 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
 
     Dialogs.AnswerMessage(mrOk);
     Host.Stop();
-    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); }));
     // Whatever the loss set going has happened, so a second message would have come by now.
     ASSERT_TRUE(WaitUntilSettled([this] { return !Net->ComEngine()->Connected(); }));
     EXPECT_EQ(Dialogs.MessageTexts(),
@@ -460,8 +460,10 @@ TEST_F(NodeListFormE2ETest, ThePortVanishingPutsTheWindowIntoTheModemErrorStateO
     EXPECT_TRUE(Form->DeviceListView()->isEnabled());
     EXPECT_EQ(Form->CellText(0, nlc_Status), "Not reachable: the communication port is lost!");
     EXPECT_FALSE(A("Action_DeviceSettings")->isEnabled());
-    EXPECT_FALSE(Form->RowChecked(0));
-    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    // The device stays ticked, and polling waits for the port: "Polling" stays pressed to stop the wait.
+    EXPECT_TRUE(Form->RowChecked(0));
+    EXPECT_TRUE(Form->PollingWaitsForThePort());
+    EXPECT_TRUE(A("Action_PollingStartStop")->isChecked());
     EXPECT_TRUE(A("Action_Connect")->isEnabled());
     EXPECT_TRUE(A("Action_NodeSettings")->isEnabled());
     EXPECT_TRUE(Form->isEnabled());
@@ -504,7 +506,7 @@ TEST_F(NodeListFormE2ETest, ADetectThatCannotOpenThePortKeepsTheDevicesAndWorksO
     ASSERT_TRUE(QFile::remove(link));
     Dialogs.AnswerMessage(mrOk);
     A("Action_DeviceDetecting")->trigger();
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Could not open port!\r\nCheck the settings and the port!"});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortOpenFailedMessage(link)});
     ASSERT_EQ(Form->RowCount(), 2);
     EXPECT_EQ(Form->CellText(0, nlc_DeviceID), "000331");
     EXPECT_EQ(Form->CellText(1, nlc_DeviceID), "000332");
@@ -539,14 +541,14 @@ TEST_F(NodeListFormE2ETest, DetectReopensAPortThatCameBackWithoutANotice)
     // The open port vanishes: the modem-error state.
     Dialogs.AnswerMessage(mrOk);
     Host.Stop();
-    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError(); }));
+    ASSERT_TRUE(WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); }));
     ASSERT_TRUE(QFile::remove(link));
 
     // Still gone: "Detect" says so and the state stays, with the device listed.
     ASSERT_TRUE(A("Action_DeviceDetecting")->isEnabled());
     Dialogs.AnswerMessage(mrOk);
     A("Action_DeviceDetecting")->trigger();
-    EXPECT_EQ(Dialogs.MessageTexts().last(), "Could not open port!\r\nCheck the settings and the port!");
+    EXPECT_EQ(Dialogs.MessageTexts().last(), PortOpenFailedMessage(link));
     EXPECT_TRUE(Form->IsFormDisabledAtModemError());
     EXPECT_EQ(Form->RowCount(), 1);
 

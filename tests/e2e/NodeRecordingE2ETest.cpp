@@ -23,6 +23,7 @@
 #include "progwindows/RecordingVQelTM450Pages.h"
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "support/TestSupport.h"
+#include "support/XSession.h"
 
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -44,6 +45,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -229,6 +231,63 @@ TEST_F(NodeRecordingE2ETest, ARefusedStartTellsTheWindow)
     Net->SetSystemStatus(sys_stat_IDLE);
 }
 
+// The recording window keeps its buttons their places while it records: the Stop button stands where the user
+// clicked Start, under the pointer, also when the window says the recording waits for its sample or is held; the
+// window grows at most below its buttons, for what it says. On the offscreen platform and under a window manager.
+void ExpectStopWhereStartWas(TScriptedDialogs& Dialogs, TNodeListForm* Form, const QString& RecordPath)
+{
+    QStringList moved;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetFilePath(RecordPath);
+        // Where the user has it, whole on the screen, and on the screen.
+        settings->move(40, 40);
+        EXPECT_TRUE(WaitUntil([&] { return settings->windowHandle() && settings->windowHandle()->isExposed(); }));
+        auto* start = settings->findChild<QPushButton*>(QStringLiteral("StartGomb"));
+        auto* stop = settings->findChild<QPushButton*>(QStringLiteral("StopGomb"));
+        const int width = settings->width();
+        const QPoint topLeft = settings->mapToGlobal(QPoint(0, 0));
+        const QPoint at = start->mapToGlobal(start->rect().center());
+        QTest::mouseClick(start, Qt::LeftButton);
+        // A window manager takes a new size on a later turn of the event loop.
+        const auto look = [&](const char* When) {
+            const auto kept = [&] {
+                return settings->width() == width && settings->mapToGlobal(QPoint(0, 0)) == topLeft;
+            };
+            const auto underThePointer = [&] {
+                return stop->isVisible() && stop->rect().contains(stop->mapFromGlobal(at));
+            };
+            if (!WaitUntil([&] { return kept() && underThePointer(); }, 5000))
+                moved << QStringLiteral("%1: %2").arg(When, kept() ? QStringLiteral("Stop is not under the pointer")
+                                                                   : QStringLiteral("the window moved"));
+        };
+        look("recording");
+        settings->SetLinkLost(true);
+        look("held");
+        settings->SetLinkLost(false);
+        look("going on");
+        settings->StopClick();
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    EXPECT_TRUE(moved.isEmpty()) << moved.join("\n").toStdString();
+}
+
+TEST_F(NodeRecordingE2ETest, TheStopButtonStandsWhereStartWasWhileItRecords)
+{
+    ExpectStopWhereStartWas(Dialogs, Form.get(), RecordPath);
+}
+
+TEST_F(NodeRecordingE2ETest, TheStopButtonStandsWhereStartWasWhileItRecordsX11)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    ExpectStopWhereStartWas(Dialogs, Form.get(), RecordPath);
+}
+
 TEST_F(NodeRecordingE2ETest, ClosingTheWindowOfARunningNormalRecordingEndsTheRecording)
 {
     // The window of a normal recording is not kept: closed while it records, it takes its recording along,
@@ -309,7 +368,8 @@ protected:
         Dialogs.AnswerMessage(mrOk);
         Host.Vanish();
         PullTheLine();
-        return WaitFor([this] { return Form->IsFormDisabledAtModemError(); });
+        // The loss is taken in, and the box that tells of it, which comes on a later turn of the event loop, was shown.
+        return WaitFor([this] { return Form->IsFormDisabledAtModemError() && !Form->PortLossBoxPending(); });
     }
     // The simulator's line is back and the user connects again; true once the port is open.
     bool ConnectAgain()

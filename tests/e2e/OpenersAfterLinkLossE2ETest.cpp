@@ -344,7 +344,10 @@ protected:
     void StartWindow()
     {
         // A port of the system is in the fake sysfs, the link is an extra port.
-        const QString extra = SystemPort ? QString() : Link;
+        QStringList extras = SpareablePorts;
+        if (!SystemPort)
+            extras.prepend(Link);
+        const QString extra = extras.join(QLatin1Char(':'));
         TMainFormStartOptions options = SimulatorMainFormOptions(Dir, Dir.filePath("settings.ini"), {extra});
         auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), extra);
         options.PortSources.PortSource = source;
@@ -431,11 +434,13 @@ protected:
         Seen = 0;
         Host.Start();
         ASSERT_TRUE(PlugThePort());
+        const bool pollingWaits = Node->PollingWaitsForThePort();
         ASSERT_TRUE(Rescan->Tick());
-        // A held recording opens the port again by itself once the port list sees it back; otherwise "Connect" in
-        // the list's menu does.
-        if (Tm) {
-            EXPECT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected(); })) << "the held recording did not reopen";
+        // A held recording, and polling that waits for the port, open the port again by themselves once the port
+        // list sees it back; otherwise "Connect" in the list's menu does.
+        if (Tm || pollingWaits) {
+            EXPECT_TRUE(WaitFor([&] { return Net->ComEngine()->Connected(); }))
+                << (Tm ? "the held recording did not reopen" : "polling did not reopen");
             return;
         }
         QAction* connect = Node->Action("Action_Connect");
@@ -526,6 +531,8 @@ protected:
     // The path the port leads to, and the name the network knows it by (the same for a path).
     QString Link;
     QString Port;
+    // More ports the port list offers, by their paths.
+    QStringList SpareablePorts;
     std::unique_ptr<TSimHartDevice> Ln;
     std::unique_ptr<TSimHartDevice> Lp;
     std::unique_ptr<TSimHartDevice> Tm; // a TM450 at address 3, for a recording; the devices detected
@@ -555,9 +562,10 @@ TEST_F(OpenersAfterLinkLossE2ETest, ALossWhileANewWindowWaitsForItsFirstAnswerLe
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     LoseThePortAt(Lp.get(), 0, 1);
     QStringList inFront;
+    // The user closes the window once the loss has been told over it and answered, and the network is at rest.
     User->MayClose = [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!LossHandled() && !(Host.Vanished() && Quiet()))
+        if (!Host.Vanished() || !Node->IsFormDisabledAtModemError() || Node->PortLossBoxPending() || !Quiet())
             return false;
         inFront << QStringLiteral("%1 %2").arg(modal->metaObject()->className()).arg(modal->isVisible());
         return true;
@@ -730,7 +738,7 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
         {"the box answered", [] {}, QString()},
         {"the port list looks again", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
         {"Connect in the list's menu", [&] { Node->Action("Action_Connect")->trigger(); },
-         QStringLiteral("message Could not open port!")},
+         QStringLiteral("message Could not open the communication port ")},
         {"a double click on a row", [&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); },
          QStringLiteral("message The device cannot be reached: the communication port")},
         {"the port list looks once more", [&] { ASSERT_TRUE(Rescan->Tick()); }, QString()},
@@ -761,6 +769,45 @@ TEST_P(OpenersByPortNameE2ETest, AfterTheLossIsAnsweredTheListSaysThePortIsLostU
     const QString outcome = Try([&] { ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0)); }, Node->window());
     EXPECT_TRUE(outcome.startsWith("window THARTQelLN330")) << outcome.toStdString();
     EXPECT_EQ(Node->CellText(0, nlc_Status), "OK!");
+    EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
+}
+
+// The port goes while the LN330's programming window holds an unsent edit, and the port list sees it go: closing
+// the window says at once that the port is lost and the edit cannot be written, and asks once. OK closes it, and
+// nothing reaches the device.
+TEST_P(OpenersByPortNameE2ETest, ClosingWithAnUnsentEditAfterTheLossSaysSoAndAsksOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    TSimState before;
+    qsizetype told = -1;
+    User->MayClose = [&] { return told >= 0; };
+    User->Script = [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
+        Host.WithModelLocked([&] { before = Ln->State(); });
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] {
+            return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
+                   && QApplication::activeModalWidget() == window && Quiet();
+        }));
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        ASSERT_TRUE(window->IsSettingsChanged());
+        told = User->Messages.size();
+        // The user closes it now.
+    };
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
+    ASSERT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget() && Quiet(); }));
+    ASSERT_GE(told, 0);
+    EXPECT_EQ(User->Messages.mid(told),
+              QStringList{Shown(QStringLiteral("The settings changed, but the communication port %1 is lost: they "
+                                               "cannot be written into the device now!\r\nClose the window without "
+                                               "writing them?")
+                                    .arg(Port))});
+    TSimState after;
+    Host.WithModelLocked([&] { after = Ln->State(); });
+    EXPECT_EQ(after, before) << "nothing is written";
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
@@ -1024,6 +1071,12 @@ TEST_P(OpenersSweepE2ETest, EveryOpenerAnswersAfterTheLossAndWorksOnceThePortIsB
         EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
         return;
     }
+    if (GetParam().Moment == lmWhilePolling) {
+        // Polling goes on by itself with the devices the user ticked; the user stops it to open the windows.
+        ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress(); })) << "polling did not go on";
+        EXPECT_TRUE(Node->RowChecked(0) && Node->RowChecked(1));
+        Node->Action("Action_PollingStartStop")->trigger();
+    }
     ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet() && Net->ComEngine()->Connected(); }))
         << "modem error " << Node->IsFormDisabledAtModemError() << " connected " << Net->ComEngine()->Connected()
         << " detecting " << Net->GetDetectingIsProgress() << " status " << int(Net->GetSystemStatus()) << " com "
@@ -1217,6 +1270,431 @@ INSTANTIATE_TEST_SUITE_P(PortNames, LossBoxLeftOpenE2ETest, ::testing::Values(pn
 INSTANTIATE_TEST_SUITE_P(UnderX11, LossBoxLeftOpenE2ETest, ::testing::Values(pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
+                         });
+
+// Polling runs on both devices, ticked in the node window, when the modem goes; the loss box is left open, or
+// answered at once. The modem comes back under the port's name and the port list sees it: polling goes on by itself
+// with the devices the user ticked and their measuring windows, in both lists, whether the box is still open or not.
+struct TResumeCase
+{
+    TPortNaming Naming;
+    bool BoxLeftOpen;
+};
+
+class PollingAfterLossE2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<TResumeCase>
+{
+protected:
+    PollingAfterLossE2ETest()
+    {
+        Naming = GetParam().Naming;
+        ScriptedBoxes = true;
+    }
+
+    QWidget* MeasWindow(int Row) const
+    {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(Byte(Row)));
+        return device ? dynamic_cast<QWidget*>(device->DeviceMeasWin()) : nullptr;
+    }
+    // The user ticks both devices and starts polling; true once both are polled, each in its measuring window.
+    bool PollBoth()
+    {
+        for (int row = 0; row < Devices; ++row)
+            Node->DeviceListView()->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        Node->Action("Action_PollingStartStop")->trigger();
+        return WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); });
+    }
+    void ClearCommands()
+    {
+        Host.WithModelLocked([&] {
+            Ln->ClearCommandLog();
+            Lp->ClearCommandLog();
+        });
+    }
+    bool BothPolledSinceCleared()
+    {
+        bool both = false;
+        Host.WithModelLocked([&] { both = !Ln->CommandLog().empty() && !Lp->CommandLog().empty(); });
+        return both;
+    }
+    // The work as the user left it: both rows ticked in the node window and in the network list, and the same
+    // measuring windows shown.
+    void ExpectTheUsersWork(const std::vector<QPointer<QWidget>>& Windows)
+    {
+        for (int row = 0; row < Devices; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(Node->RowChecked(row));
+            const auto* listed = Window->NetworkListForm()->FindDevice(0, row);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_TRUE(listed->dev.en_state);
+            EXPECT_EQ(listed->tv_item_id->checkState(0), Qt::Checked);
+            ASSERT_TRUE(Windows[row]);
+            EXPECT_EQ(MeasWindow(row), Windows[row].data());
+            EXPECT_TRUE(Windows[row]->isVisible());
+        }
+    }
+    // The modem is back under the port's name, and the port list sees it.
+    void PortBackAndSeen()
+    {
+        ClearCommands();
+        Host.Start();
+        ASSERT_TRUE(PlugThePort());
+        ASSERT_TRUE(Rescan->Tick());
+    }
+    // Polling goes on by itself: both devices are asked again, and "Polling" is pressed.
+    void ExpectPollingGoesOn(const std::vector<QPointer<QWidget>>& Windows)
+    {
+        ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }))
+            << "polling did not go on: connected " << Net->ComEngine()->Connected() << ", modem error "
+            << Node->IsFormDisabledAtModemError() << ", waits " << Node->PollingWaitsForThePort();
+        EXPECT_FALSE(Node->IsFormDisabledAtModemError());
+        EXPECT_FALSE(Node->PollingWaitsForThePort());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
+        ExpectTheUsersWork(Windows);
+    }
+    // While the port is lost: nothing is polled, the work stays as the user left it, and "Polling" shows that
+    // polling waits for the port.
+    void ExpectPollingWaits(const std::vector<QPointer<QWidget>>& Windows)
+    {
+        EXPECT_FALSE(Net->GetPollingStateIsProgress());
+        EXPECT_TRUE(Node->PollingWaitsForThePort());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
+        EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
+        ExpectTheUsersWork(Windows);
+    }
+};
+
+TEST_P(PollingAfterLossE2ETest, PollingGoesOnWithTheTicksAndWindowsOnceThePortIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ClearCommands();
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    ASSERT_TRUE(windows[0] && windows[1]);
+    const auto lost = [&] {
+        return Node->IsFormDisabledAtModemError() && !Net->GetPollingStateIsProgress() && Quiet();
+    };
+    if (GetParam().BoxLeftOpen) {
+        bool stepsRan = false;
+        Dialogs.AnswerMessageLater(mrOk, [&] {
+            stepsRan = true;
+            ASSERT_TRUE(WaitFor(lost));
+            ExpectPollingWaits(windows);
+            ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+            ExpectPollingGoesOn(windows);
+            EXPECT_EQ(Dialogs.OpenMessages(), 1);
+        });
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return stepsRan && Dialogs.OpenMessages() == 0; })) << "the loss was never told";
+        // The OK changes nothing: polling goes on.
+        ClearCommands();
+        ExpectPollingGoesOn(windows);
+    } else {
+        Dialogs.AnswerMessage(mrOk);
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return lost() && !Node->PortLossBoxPending() && Dialogs.OpenMessages() == 0; }));
+        ASSERT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+        ExpectPollingWaits(windows);
+        ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+        ExpectPollingGoesOn(windows);
+    }
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+// The user stops the polling that waits for the port: once the port is back nothing is polled, and the ticks and
+// windows stay for the next start.
+class PollingStoppedAfterLossE2ETest : public PollingAfterLossE2ETest
+{};
+
+TEST_P(PollingStoppedAfterLossE2ETest, PollingStoppedWhileThePortIsLostStaysStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    ASSERT_TRUE(Node->PollingWaitsForThePort());
+    Node->Action("Action_PollingStartStop")->trigger();
+    EXPECT_FALSE(Node->PollingWaitsForThePort());
+    EXPECT_FALSE(Node->Action("Action_PollingStartStop")->isChecked());
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    EXPECT_FALSE(BothPolledSinceCleared());
+    ExpectTheUsersWork(windows);
+    // The next start polls them.
+    ASSERT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
+    Node->Action("Action_PollingStartStop")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterLossE2ETest,
+                         ::testing::Values(TResumeCase{pnPath, true}, TResumeCase{pnPath, false},
+                                           TResumeCase{pnSystemName, true}, TResumeCase{pnSystemName, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>& Info) {
+                             return std::string(PortNamingName(Info.param.Naming))
+                                    + (Info.param.BoxLeftOpen ? "BoxLeftOpen" : "BoxAnswered");
+                         });
+INSTANTIATE_TEST_SUITE_P(PortNames, PollingStoppedAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
+
+// "Node Settings" of a network whose port goes: the dialog shows the network's port, opened before the loss or
+// during it, and keeps it when the port list updates itself while the dialog is open ("Automatic port list update"
+// is on) and a port goes, though a free port is offered; OK keeps the network on its port, lost as it is, and
+// polling goes on once the modem is back under that name.
+class NodeSettingsAfterLossE2ETest : public PollingAfterLossE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        // A free port beside the modem's, which the port list offers first when asked for one.
+        Spare = Dir.filePath(QStringLiteral("ttyS0"));
+        QFile spare(Spare);
+        ASSERT_TRUE(spare.open(QIODevice::WriteOnly));
+        SpareablePorts << Spare;
+        PollingAfterLossE2ETest::SetUp();
+    }
+
+    bool DialogSettled(TAddNetworkForm* Dialog) const
+    {
+        return Dialog->RefreshModeState() == tSRefM_Idle && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+    }
+    // What the dialog's port field shows: the port chosen, and whether its text names it.
+    QString Chosen(TAddNetworkForm* Dialog) const { return Dialog->ComPortBox()->currentData().toString(); }
+    bool Named(TAddNetworkForm* Dialog) const { return Dialog->ComPortBox()->currentText().contains(Port); }
+
+    QString Spare;
+};
+
+TEST_P(NodeSettingsAfterLossE2ETest, TheNetworksPortIsChangedOnlyByTheUser)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+
+    // Opened during the loss: the field shows the network's port. Then the spare port goes too, and the port list
+    // updates itself while the dialog is open: the field stays.
+    QStringList seen;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(dialog->AutoRefreshCheck()->isChecked());
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog); }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        EXPECT_TRUE(QFile::remove(Spare));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] {
+            return DialogSettled(dialog) && !Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Spare);
+        }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        // The spare port is offered again, as the free one the dialog could take.
+        QFile spare(Spare);
+        EXPECT_TRUE(spare.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog) && dialog->ComPortBox()->findData(Spare) >= 0; }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    const QString own = Port + " named";
+    EXPECT_EQ(seen, (QStringList{own, own, own}));
+    // OK kept the network on its port, lost as it is: polling still waits for it.
+    EXPECT_EQ(Net->ComEngine()->Port(), Port);
+    EXPECT_EQ(Node->MyNodeNetworkSettings()->SelectedComPort(), Port);
+    EXPECT_TRUE(Node->IsFormDisabledAtModemError());
+    ExpectPollingWaits(windows);
+
+    // Opened while the port is back, and the port goes while it is open: the field stays on the port, and no
+    // question comes.
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ExpectPollingGoesOn(windows);
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Quiet(); }));
+    seen.clear();
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog); }));
+        seen << Chosen(dialog);
+        Dialogs.AnswerMessage(mrOk);
+        LoseThePortNow();
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] {
+            return DialogSettled(dialog) && Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending();
+        }));
+        seen << Chosen(dialog) + (Named(dialog) ? " named" : "");
+        dialog->CancelGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    EXPECT_EQ(seen, (QStringList{Port, own}));
+    EXPECT_EQ(Net->ComEngine()->Port(), Port);
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{PortLostMessage(Port), PortLostMessage(Port)}));
+}
+
+// The modem comes back under another port name: the user chooses that port in "Node Settings", and the network
+// moves there and polls on with the devices the user ticked and their measuring windows.
+class NodeSettingsOtherPortE2ETest : public NodeSettingsAfterLossE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        Other = Dir.filePath(QStringLiteral("modem-again"));
+        SpareablePorts << Other;
+        NodeSettingsAfterLossE2ETest::SetUp();
+    }
+    QString Other;
+};
+
+TEST_P(NodeSettingsOtherPortE2ETest, AModemBackUnderAnotherNameIsChosenInNodeSettingsAndPollingGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+
+    ClearCommands();
+    Host.Start();
+    ASSERT_TRUE(QFile::link(Host.SlavePath(), Other));
+    ASSERT_TRUE(Rescan->Tick());
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
+        if (!dialog)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return DialogSettled(dialog) && dialog->ComPortBox()->findData(Other) >= 0; }));
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Other));
+        dialog->OKGomb()->click();
+        return mrNone;
+    });
+    Node->Action("Action_NodeSettings")->trigger();
+    EXPECT_EQ(Net->ComEngine()->Port(), Other);
+    ExpectPollingGoesOn(windows);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsOtherPortE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
+
+INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsAfterLossE2ETest,
+                         ::testing::Values(TResumeCase{pnPath, false}, TResumeCase{pnSystemName, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>& Info) {
+                             return std::string(PortNamingName(Info.param.Naming));
+                         });
+
+// The device answers slowly (its replies held back by hand) and the user works in the LN330's programming window,
+// opened with a double click: its first read, a Send and the echo map's Get. From each one's first request on, its
+// progress stands in front of the window on the user's screen, and a click on its Cancel there reaches the button;
+// the work ends and the window is the user's again. After a loss the window opens the port again for its first
+// read: with the port list seeing the port back before the double click, and without; and with no loss at all.
+class SlowReadAfterLossX11E2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<int>
+{
+protected:
+    SlowReadAfterLossX11E2ETest() { ScriptedBoxes = true; }
+
+    // The work in the window waits for its first held answer: its progress is what the user sees where Cancel is,
+    // and a click there cancels the work.
+    // Outcome names what the work's end tells in a box, when it tells something.
+    QString CancelFromTheScreen(THARTGenericPrgWForm* Window, const QString& Outcome = QString())
+    {
+        if (!WaitFor([&] { return Host.HeldCount() >= 1; }))
+            return QStringLiteral("nothing sent");
+        TDeviceHozzaferesForm* progress = Window->DeviceHozzaferesForm();
+        QPushButton* cancel = progress->CancelGomb();
+        // Once the window manager has activated the window (or its progress) and the program has answered that:
+        // the window manager raises the window it activates, over the progress, until the program raises the
+        // progress again.
+        const auto ours = [&](WId Id) { return Id == Window->internalWinId() || Id == progress->internalWinId(); };
+        const auto inFront = [&] {
+            return progress->isVisible() && cancel->isVisible() && cancel->isEnabled()
+                   && ours(ManagerActiveWindow()) && QApplication::activeWindow()
+                   && ours(QApplication::activeWindow()->internalWinId())
+                   && ManagedWindowAt(cancel->mapToGlobal(cancel->rect().center())) == progress->internalWinId();
+        };
+        if (!WaitFor(inFront)) {
+            Host.SetHolding(false);
+            return QStringLiteral("no progress in front");
+        }
+        Dialogs.AnswerMessage(mrYes);
+        if (!Outcome.isEmpty())
+            Dialogs.AnswerMessage(mrOk);
+        bool clicked = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(cancel, &QPushButton::clicked, cancel, [&clicked] { clicked = true; });
+        const bool given = ClickOnScreen(cancel->mapToGlobal(cancel->rect().center()));
+        const bool reached = given && WaitFor([&] { return clicked; });
+        QObject::disconnect(watch);
+        // The answer on its way comes, and what the cancel sends is answered; the work stops there.
+        Host.SetHolding(false);
+        if (!WaitFor([&] { return Quiet() && Window->isEnabled() && !progress->isVisible(); })) {
+            Host.SetHolding(false);
+            return QStringLiteral("the work did not end");
+        }
+        if (!Outcome.isEmpty() && !Dialogs.MessageTexts().last().startsWith(Outcome))
+            return QStringLiteral("told: ") + Dialogs.MessageTexts().last();
+        return reached ? QStringLiteral("cancelled") : QStringLiteral("Cancel not reached");
+    }
+};
+
+TEST_P(SlowReadAfterLossX11E2ETest, EachSlowWorkShowsItsProgressInFrontAndItsCancelWorks)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    if (GetParam() > 0) {
+        Dialogs.AnswerMessage(mrOk);
+        LoseThePortNow();
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(
+            WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+        Host.Start();
+        ASSERT_TRUE(PlugThePort());
+    }
+    if (GetParam() == 1) {
+        ASSERT_TRUE(Rescan->Tick());
+        ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+    }
+    Host.SetHolding(true);
+    QStringList seen;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<TQelEchoMapFamilyPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        seen << "first read " + CancelFromTheScreen(window);
+        // A Send of a changed value, asked and confirmed.
+        Host.SetHolding(true);
+        window->ChangeParameterValueATDigit(14, 0, 6.5F);
+        Dialogs.AnswerMessage(mrYes);
+        window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+        seen << "send " + CancelFromTheScreen(window, QStringLiteral("The write was not completed!"));
+        // The echo map's Get.
+        Host.SetHolding(true);
+        window->EchoMapFrm()->Action_GetEchoMap()->trigger();
+        seen << "echo map " + CancelFromTheScreen(window);
+        Host.SetHolding(false);
+        Dialogs.AnswerMessage(mrNo);
+        return mrCancel;
+    });
+    ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
+    EXPECT_EQ(seen, (QStringList{"first read cancelled", "send cancelled", "echo map cancelled"}));
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderX11, SlowReadAfterLossX11E2ETest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& Info) {
+                             return std::string(Info.param == 0 ? "NoLoss" : Info.param == 1 ? "PortListSawItBack" : "PortListDidNotLook");
                          });
 
 // On a display with a real window manager, which stacks the windows and moves the focus as on the user's desktop:

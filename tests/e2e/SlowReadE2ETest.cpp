@@ -15,6 +15,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/XSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,16 +126,25 @@ protected:
     }
 
     // The user clicks Cancel: the click goes through the window system, which passes over a window that a modal
-    // one blocks.
-    static bool ClickCancelAsTheUser(THARTGenericPrgWForm* Window)
+    // one blocks. Under a window manager the click is the mouse's on the screen, where the user sees Cancel: the
+    // progress must stand in front of the programming window there.
+    bool ClickCancelAsTheUser(THARTGenericPrgWForm* Window)
     {
         TDeviceHozzaferesForm* progress = Window->DeviceHozzaferesForm();
         QPushButton* cancel = progress->CancelGomb();
         bool clicked = false;
         const QMetaObject::Connection seen =
             QObject::connect(cancel, &QPushButton::clicked, cancel, [&clicked] { clicked = true; });
-        const QPoint at = cancel->mapTo(progress, cancel->rect().center());
-        QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        if (UnderWindowManager()) {
+            const auto centre = [cancel] { return cancel->mapToGlobal(cancel->rect().center()); };
+            EXPECT_TRUE(WaitFor([&] { return ManagedWindowAt(centre()) == progress->internalWinId(); }))
+                << "the progress is not in front of the window where its Cancel is";
+            EXPECT_TRUE(ClickOnScreen(centre()));
+            WaitFor([&] { return clicked; });
+        } else {
+            const QPoint at = cancel->mapTo(progress, cancel->rect().center());
+            QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        }
         QObject::disconnect(seen);
         return clicked;
     }
@@ -144,6 +154,9 @@ protected:
     void CancelTheHeldRead(THARTGenericPrgWForm* Window, bool AtOpening = false)
     {
         ASSERT_TRUE(NextRequestHeld());
+        // From its first request on, before any answer, the read shows its progress and its Cancel.
+        ASSERT_TRUE(WaitFor([&] { return Window->DeviceHozzaferesForm()->isVisible(); })) << "no progress is shown";
+        ASSERT_NO_FATAL_FAILURE(ExpectProgressWithCancel(Window, false));
         // A read of many answers is under way: its first answer has come.
         if (!*GetParam().ReadButton) {
             Host.ReleaseHeld();
@@ -256,9 +269,8 @@ TEST_P(SlowReadAtOpeningE2ETest, TheProgressOfAReadTellsHowFarItHasCome)
             EXPECT_TRUE(NextRequestHeld());
             Host.ReleaseHeld();
             EXPECT_TRUE(NextRequestHeld());
-            QApplication::processEvents();
             const QProgressBar* bar = Window->DeviceHozzaferesForm()->ProgressBar();
-            EXPECT_TRUE(bar->isVisible());
+            EXPECT_TRUE(WaitFor([&] { return bar->isVisible(); }));
             length = bar->maximum();
             done = bar->value();
             Host.SetHolding(false);
@@ -344,5 +356,10 @@ std::vector<TSlowFamily> FamiliesReadingAtShow()
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest, ::testing::ValuesIn(SlowFamilies), FamilyName);
 // The generic HART windows read nothing when they open.
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadAtOpeningE2ETest, ::testing::ValuesIn(FamiliesReadingAtShow()), FamilyName);
+// On a display with a real window manager, which stacks the windows as on the user's desktop: the user clicks the
+// Cancel that the screen shows.
+INSTANTIATE_TEST_SUITE_P(UnderX11, SlowReadE2ETest, ::testing::Values(SlowFamilies[2], SlowFamilies[5]), FamilyName);
+INSTANTIATE_TEST_SUITE_P(UnderX11, SlowReadAtOpeningE2ETest, ::testing::Values(SlowFamilies[2], SlowFamilies[5]),
+                         FamilyName);
 
 } // namespace SlowReadE2ETestFile

@@ -206,7 +206,9 @@ TEST(NodeListForm, DetectWithAPortThatDoesNotOpenWarns)
     form->SetHartNetwork(net);
     dialogs.AnswerMessage(mrOk);
     form->NodeDetectStart();
-    EXPECT_EQ(dialogs.MessageTexts(), QStringList{"Could not open port!\r\nCheck the settings and the port!"});
+    EXPECT_EQ(dialogs.MessageTexts(),
+              QStringList{"Could not open the communication port /nonexistent/ttyNONE!\r\nCheck the settings and the "
+                          "port! If the modem is on another port now, choose that port in \"Node Settings\"."});
     EXPECT_FALSE(net->GetDetectingIsProgress());
     EXPECT_FALSE(form->Action("Action_StopDeviceDetecting")->isEnabled());
     // Polling cannot start either.

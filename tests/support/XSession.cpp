@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -156,6 +157,40 @@ WId ManagerActiveWindow()
 {
     const QList<WId> active = RootWindowList(QStringLiteral("_NET_ACTIVE_WINDOW"));
     return active.isEmpty() ? 0 : active.first();
+}
+
+WId ManagedWindowAt(const QPoint& Global)
+{
+    const QList<WId> stack = ManagedStackingOrder();
+    static const QRegularExpression field(QStringLiteral("^\\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height|"
+                                                         "Map State):\\s*(\\S+)"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        QProcess xwininfo;
+        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(*it)});
+        if (!xwininfo.waitForFinished(10000) || xwininfo.exitCode() != 0)
+            continue;
+        const QString text = QString::fromLatin1(xwininfo.readAllStandardOutput());
+        int x = 0, y = 0, width = 0, height = 0;
+        bool viewable = false;
+        for (auto match = field.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            const QString name = m.captured(1);
+            if (name == QLatin1String("Map State"))
+                viewable = m.captured(2) == QLatin1String("IsViewable");
+            else if (name.endsWith(QLatin1Char('X')))
+                x = m.captured(2).toInt();
+            else if (name.endsWith(QLatin1Char('Y')))
+                y = m.captured(2).toInt();
+            else if (name == QLatin1String("Width"))
+                width = m.captured(2).toInt();
+            else
+                height = m.captured(2).toInt();
+        }
+        if (viewable && QRect(x, y, width, height).contains(Global))
+            return *it;
+    }
+    return 0;
 }
 
 bool ClickOnScreen(const QPoint& Global)

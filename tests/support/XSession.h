@@ -27,6 +27,9 @@ bool UnderWindowManager();
 QList<WId> ManagedStackingOrder();
 // The window the window manager made the active one (_NET_ACTIVE_WINDOW); 0 for none.
 WId ManagerActiveWindow();
+// The managed window a user sees at a point of the screen: the topmost one the window manager stacks whose client
+// area, mapped, holds the point; 0 for none.
+WId ManagedWindowAt(const QPoint& Global);
 // A click of the left mouse button at a point of the screen, as the X server gets it from a mouse: it goes to the
 // window that stands on top at that point, whatever the program thinks is in front. False when it could not be
 // given.

@@ -57,7 +57,8 @@ const QByteArray HartAnswer = Bytes({0xff, 0xff, 0x06, 0x80, 0x00, 0x02, 0x00, 0
 // What a window is told of a send to the lost port: the port, and what brings it back.
 const QString LostPortSendError =
     "send error: Sending is impossible: the communication port ttyMock0 is lost!\r\nCheck the Modem and / or the "
-    "communication port! Once the port is back, the next read or send opens it again by itself.";
+    "communication port! Once the modem is back under this port name, the next read or send opens it again by "
+    "itself; if it comes back under another port name, choose that port in \"Node Settings\".";
 
 class ComEngineTest : public ::testing::Test
 {

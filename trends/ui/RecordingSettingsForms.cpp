@@ -69,20 +69,27 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
     FSampleTimer->SetEnabled(false);
     SetTimersDrivenByHand(false);
     ui->StopGomb->hide();
-    ui->RecordingLED->hide();
-    ui->SampledLED->hide();
+    // The window keeps its size and its buttons their places while it records: Stop comes where the user clicked
+    // Start. The lamps keep their room while hidden, and what the window says of the recording comes below the
+    // buttons.
+    for (QLabel* led : {ui->RecordingLED, ui->SampledLED}) {
+        QSizePolicy policy = led->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        led->setSizePolicy(policy);
+        led->hide();
+    }
     FSaveErrorLabel = new QLabel(this);
     FSaveErrorLabel->setObjectName(QStringLiteral("SaveErrorLabel"));
     FSaveErrorLabel->setStyleSheet(QStringLiteral("color: red"));
     FSaveErrorLabel->setWordWrap(true);
     FSaveErrorLabel->hide();
-    ui->LedLayout->insertWidget(2, FSaveErrorLabel, 1);
+    ui->MainLayout->addWidget(FSaveErrorLabel);
     FHeldLabel = new QLabel(this);
     FHeldLabel->setObjectName(QStringLiteral("SampleHeldLabel"));
     FHeldLabel->setStyleSheet(QStringLiteral("color: red"));
     FHeldLabel->setWordWrap(true);
     FHeldLabel->hide();
-    ui->MainLayout->insertWidget(ui->MainLayout->indexOf(ui->ButtonLayout), FHeldLabel);
+    ui->MainLayout->addWidget(FHeldLabel);
 
     connect(ui->StartGomb, &QPushButton::clicked, this, [this] { StartClick(); });
     connect(ui->StopGomb, &QPushButton::clicked, this, [this] { StopClick(); });
@@ -365,8 +372,7 @@ QString TRecordingSettingsForm::HeldText() const
 void TRecordingSettingsForm::UpdateHeldText()
 {
     const QString text = HeldText();
-    FHeldLabel->setText(text);
-    FHeldLabel->setVisible(!text.isEmpty());
+    SetNotice(FHeldLabel, text);
 }
 
 void TRecordingSettingsForm::SetLinkLost(bool Value)
@@ -784,14 +790,31 @@ void TRecordingSettingsForm::SaveSamples()
     QString error;
     if (FWriter->Save(&error)) {
         FSampleSaveError.clear();
-        FSaveErrorLabel->hide();
+        SetNotice(FSaveErrorLabel, QString());
         return;
     }
     FSampleSaveError = error.isEmpty() ? tr("unknown error") : error;
-    FSaveErrorLabel->setText(
-        tr("The recording file could not be written (%1). The samples are kept and written with the next one.")
-            .arg(FSampleSaveError));
-    FSaveErrorLabel->show();
+    SetNotice(FSaveErrorLabel,
+              tr("The recording file could not be written (%1). The samples are kept and written with the next one.")
+                  .arg(FSampleSaveError));
+}
+
+void TRecordingSettingsForm::SetNotice(QLabel* Label, const QString& Text)
+{
+    // The notice stands below the buttons: the window grows or shrinks by it there, so that the buttons and all above
+    // them stay where they are.
+    const int buttons = ui->CancelGomb->y();
+    Label->setText(Text);
+    Label->setVisible(!Text.isEmpty());
+    if (!isVisible())
+        return;
+    for (int i = 0; i < 3; ++i) {
+        ui->MainLayout->activate();
+        const int moved = ui->CancelGomb->y() - buttons;
+        if (moved == 0)
+            break;
+        resize(width(), height() - moved);
+    }
 }
 
 bool TRecordingSettingsForm::WriteRecordOptions(pugi::xml_node)

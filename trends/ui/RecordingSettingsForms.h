@@ -209,6 +209,8 @@ private:
     bool FLedsVisible = false;
     std::unique_ptr<TRecordingFileWriter> FWriter;
     QString FSampleSaveError;
+    // A notice below the buttons: shown with Text, hidden without; the window's height follows it.
+    void SetNotice(QLabel* Label, const QString& Text);
     QLabel* FSaveErrorLabel = nullptr;
     QLabel* FHeldLabel = nullptr;
     bool FSamplesWaitForReads = false;
