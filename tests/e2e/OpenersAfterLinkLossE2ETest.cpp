@@ -15,6 +15,7 @@
 #include "echo/ui/EchoMapFrameU.h"
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTTypes.h"
+#include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
@@ -780,6 +781,13 @@ TEST_P(OpenersByPortNameE2ETest, ClosingWithAnUnsentEditAfterTheLossSaysSoAndAsk
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     TSimState before;
     qsizetype told = -1;
+    // The device's parameter list, which outlives the window.
+    const auto Item14 = [&] {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        return device && device->DeviceParameterHolder() ? device->DeviceParameterHolder()->Parameters()->GetItemByPID(14)
+                                                          : nullptr;
+    };
+    Single held = 0;
     User->MayClose = [&] { return told >= 0; };
     User->Script = [&](TCustomForm* Form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
@@ -792,6 +800,7 @@ TEST_P(OpenersByPortNameE2ETest, ClosingWithAnUnsentEditAfterTheLossSaysSoAndAsk
             return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
                    && QApplication::activeModalWidget() == window && Quiet();
         }));
+        held = Item14()->Value();
         window->ChangeParameterValueATDigit(14, 0, 6.5F);
         ASSERT_TRUE(window->IsSettingsChanged());
         told = User->Messages.size();
@@ -808,6 +817,11 @@ TEST_P(OpenersByPortNameE2ETest, ClosingWithAnUnsentEditAfterTheLossSaysSoAndAsk
     TSimState after;
     Host.WithModelLocked([&] { after = Ln->State(); });
     EXPECT_EQ(after, before) << "nothing is written";
+    // Closed without writing, the edit goes: the device's list, which the next opening and the other views show,
+    // holds what the device holds.
+    ASSERT_NE(Item14(), nullptr);
+    EXPECT_EQ(Item14()->Value(), held);
+    EXPECT_FALSE(Item14()->ValueChanged());
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
 }
 
