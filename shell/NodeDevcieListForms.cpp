@@ -1266,6 +1266,8 @@ void TNodeListForm::EnterModemErrorState()
     SetPollingChecked(FResumePollingAfterLoss);
     if (FResumePollingAfterLoss)
         FPanels[2]->setText(tr("Polling goes on once the communication port is back."));
+    // A recording held by the loss says so there for as long as it is held, before what polling waits for.
+    ShowRecordingHeldOrClear();
     // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
     for (Integer i = 0; i < RowCount(); ++i)
         SetStatusText(i, PortLostStatusText());
