@@ -1617,6 +1617,20 @@ INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsAfterLossE2ETest,
 class SlowReadAfterLossX11E2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<int>
 {
 protected:
+    // The mouse presses the program receives, and the widget the last one reached.
+    struct TPressWatch : QObject
+    {
+        QPointer<QWidget> Last;
+        bool eventFilter(QObject* Watched, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::MouseButtonPress && Watched->isWidgetType())
+                Last = static_cast<QWidget*>(Watched);
+            return false;
+        }
+        // The last press reached a widget outside Window.
+        bool Outside(const QWidget* Window) const { return Last && Last->window() != Window; }
+    };
+
     SlowReadAfterLossX11E2ETest() { ScriptedBoxes = true; }
 
     // The work in the window waits for its first held answer: its progress is what the user sees where Cancel is,
@@ -1638,28 +1652,54 @@ protected:
                    && ours(QApplication::activeWindow()->internalWinId())
                    && ManagedWindowAt(cancel->mapToGlobal(cancel->rect().center())) == progress->internalWinId();
         };
-        if (!WaitFor(inFront)) {
-            Host.SetHolding(false);
-            return QStringLiteral("no progress in front");
-        }
         Dialogs.AnswerMessage(mrYes);
         if (!Outcome.isEmpty())
             Dialogs.AnswerMessage(mrOk);
         bool clicked = false;
         const QMetaObject::Connection watch =
             QObject::connect(cancel, &QPushButton::clicked, cancel, [&clicked] { clicked = true; });
-        const bool given = ClickOnScreen(cancel->mapToGlobal(cancel->rect().center()));
-        const bool reached = given && WaitFor([&] { return clicked; });
+        // Where each press the user gives lands. The window manager raises a window it activates over the progress
+        // until the program raises the progress again: a press given in that moment lands on the window, and the
+        // user, seeing the progress still there, clicks again. A press on the progress that missed Cancel fails.
+        TPressWatch presses;
+        qApp->installEventFilter(&presses);
+        bool front = true;
+        for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
+            if (!WaitFor(inFront)) {
+                front = attempt > 0;
+                break;
+            }
+            presses.Last = nullptr;
+            if (!ClickOnScreen(cancel->mapToGlobal(cancel->rect().center())))
+                break;
+            // The press reaches Cancel (its click follows with the release), or lands outside the progress (a press
+            // a modal progress blocks from the window below reaches no widget: the click is not seen at all).
+            WaitUntil([&] { return clicked || presses.Outside(progress); }, 10000);
+            if (presses.Last && presses.Last->window() == progress && presses.Last != cancel)
+                break;
+        }
+        const bool reached = clicked;
+        qApp->removeEventFilter(&presses);
         QObject::disconnect(watch);
+        if (!front) {
+            Host.SetHolding(false);
+            return QStringLiteral("no progress in front");
+        }
         // The answer on its way comes, and what the cancel sends is answered; the work stops there.
         Host.SetHolding(false);
         if (!WaitFor([&] { return Quiet() && Window->isEnabled() && !progress->isVisible(); })) {
             Host.SetHolding(false);
             return QStringLiteral("the work did not end");
         }
+        if (!reached) {
+            // Where the press landed beside where Cancel stands, to tell a moved progress from a lost press.
+            const QPoint at = cancel->mapToGlobal(QPoint());
+            const QString landed = presses.Last ? QString::fromLatin1(presses.Last->metaObject()->className()) : QString();
+            return QStringLiteral("Cancel not reached (pressed: %1; Cancel at %2,%3)").arg(landed).arg(at.x()).arg(at.y());
+        }
         if (!Outcome.isEmpty() && !Dialogs.MessageTexts().last().startsWith(Outcome))
             return QStringLiteral("told: ") + Dialogs.MessageTexts().last();
-        return reached ? QStringLiteral("cancelled") : QStringLiteral("Cancel not reached");
+        return QStringLiteral("cancelled");
     }
 };
 
