@@ -231,6 +231,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     Ui::THARTGenericPrgWForm* base = Form();
     TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
     id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
+    connect(base->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) { PollingAddressTyped(Value); });
     id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
     id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
     id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
@@ -1513,8 +1514,41 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     EndLoadFileUpdate();
 }
 
+void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    // Only the user's edit: the pages showing what the device holds mark nothing.
+    if (!driver || !list || !FieldChanged(pwf_PollingAddress))
+        return;
+    const Integer number = driver->SharedParameters().Address;
+    TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+    if (!item || Integer(item->Value()) == aAddress)
+        return;
+    ChangeParameterValueATDigit(Byte(number), 0, Single(aAddress));
+    item->BeginUpdate();
+    item->EndUpdate();
+}
+
+void THARTQelGenericPrgWForm::FileAddressReplacesTyped()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list || !FieldChanged(pwf_PollingAddress))
+        return;
+    // The typed address is the parameter's value until a file brings another.
+    const Integer number = driver->SharedParameters().Address;
+    const TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+    if (!item || Integer(item->Value()) == Form()->PollingAddress->value())
+        return;
+    // The file's address is the field's edit now, on both identity pages.
+    Form()->PollingAddress->setValue(int(item->Value()));
+    UpdateAddressingFields();
+}
+
 void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
 {
+    FileAddressReplacesTyped();
     // Both views show the loaded values, whichever is on show now.
     UpdateBasicModeFields();
     if (!(BasicAdvancedMode() && ProfileModeOn()))

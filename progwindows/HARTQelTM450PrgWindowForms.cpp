@@ -65,6 +65,7 @@ bool GoesWithTheTable(int Number)
 // The distance "Search" looks near for the level pulse (command 151).
 constexpr Byte InputDistanceParameter = 24;
 constexpr int DampingParameter = 18;
+constexpr Byte PollingAddressParameter = 19;
 
 QWidget* PageWith(QWidget* Content, const QString& Name)
 {
@@ -300,6 +301,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     // The Basic identity page edits the generic page's fields, so both modes share their marks and writes.
     TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
     id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
+    connect(base->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) { PollingAddressTyped(Value); });
     id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
     id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
     id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
@@ -659,6 +661,27 @@ void THARTQelTM450PrgWForm::SelectVMTPage()
             SelectNodeIndex(PageTag(pages->widget(i)));
             return;
         }
+}
+
+void THARTQelTM450PrgWForm::PollingAddressTyped(int aAddress)
+{
+    TParameterItems* items = Items();
+    const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+    // Only the user's edit: the pages showing what the device holds mark nothing.
+    if (!item || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == aAddress)
+        return;
+    ChangeParam(PollingAddressParameter, 0, Single(aAddress));
+}
+
+void THARTQelTM450PrgWForm::FileAddressReplacesTyped()
+{
+    TParameterItems* items = Items();
+    const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+    if (!item || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == Form()->PollingAddress->value())
+        return;
+    // The file's address is the field's edit now, on both identity pages.
+    Form()->PollingAddress->setValue(int(item->Value()));
+    UpdateAddressingFields();
 }
 
 void THARTQelTM450PrgWForm::ParameterTransferred(int Number)
@@ -1120,7 +1143,7 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
             if (const TParameterItem* item = items->GetItem(i);
                 item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID())) {
                 // The polling address a file brought is named as the user knows it, not by its parameter.
-                if (item->ParameterNumberID() == 19) {
+                if (item->ParameterNumberID() == PollingAddressParameter) {
                     if (!FieldChanged(pwf_PollingAddress))
                         Parts.push_back([] { return THARTGenericPrgWForm::tr("polling address"); });
                     continue;
@@ -1362,6 +1385,7 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     // A unit the file took back to the device's takes the units a calculation system chosen before brought
     // along with it: nothing of them is left to send.
     DropUnitsBackAtTheDevices();
+    FileAddressReplacesTyped();
     const bool settingEdits = std::any_of(fileEdits.begin(), fileEdits.end(), [items](Integer Number) {
         const TParameterItem* item = items->GetItemByPID(Word(Number));
         return item && item->Checked();

@@ -216,6 +216,10 @@ private:
     Single P(int Number) const;
     // The generic rule of a frame edit: stored at the digit, ticked, settings changed; false when refused.
     bool ChangeParam(Byte Number, Word Digit, Single Value);
+    // The polling address is the identity field's and the address parameter's (P19) value at once: the address
+    // typed is the parameter's edit too, and a file that brings another address replaces the typed one.
+    void PollingAddressTyped(int aAddress);
+    void FileAddressReplacesTyped();
     void Refresh20mAMax();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);
