@@ -187,10 +187,10 @@ protected:
 private:
     void ConnectFrames();
     // The polling address is one value in two places where the device keeps it as a parameter too: the address
-    // typed in the identity field is the parameter's edit as well (an older one, a file's, is replaced), and a
-    // file that brings the parameter replaces an address typed before it. The newer edit is the one "Send" writes.
+    // typed in the identity field is the parameter's edit as well (an older one, a file's, is replaced), and the
+    // address a file brings is the field's edit (a typed one is replaced). The newer edit is the one "Send" writes.
     void PollingAddressTyped(int aAddress);
-    void FileAddressReplacesTyped();
+    void FileAddressShown();
     void ParametersFrameDefault(bool& SetDefaultValue);
     void ParametersFrameSend();
     // Get drops the table's unsent changes only when the user says so.

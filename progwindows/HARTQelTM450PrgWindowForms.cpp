@@ -666,21 +666,44 @@ void THARTQelTM450PrgWForm::SelectVMTPage()
 void THARTQelTM450PrgWForm::PollingAddressTyped(int aAddress)
 {
     TParameterItems* items = Items();
-    const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+    TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
     // Only the user's edit: the pages showing what the device holds mark nothing.
     if (!item || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == aAddress)
         return;
+    // Typed back to the address the device holds: no edit of the address is left.
+    const THART_Generic* driver = Driver();
+    if (driver && item->Checked() && ValuesReadFromDevice()
+        && aAddress == Integer(driver->DeviceIdentData()->ShortAddress())) {
+        items->SetPValue(PollingAddressParameter, Single(aAddress));
+        item->ValueChangeOKAndClearCheckedState();
+        ClearFieldChanged(pwf_PollingAddress);
+        UpdateAddressingFields();
+        RefreshSettingsChangedState();
+        return;
+    }
     ChangeParam(PollingAddressParameter, 0, Single(aAddress));
 }
 
-void THARTQelTM450PrgWForm::FileAddressReplacesTyped()
+void THARTQelTM450PrgWForm::FileAddressShown()
 {
     TParameterItems* items = Items();
     const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
-    if (!item || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == Form()->PollingAddress->value())
+    if (!item)
         return;
-    // The file's address is the field's edit now, on both identity pages.
-    Form()->PollingAddress->setValue(int(item->Value()));
+    QSpinBox* field = Form()->PollingAddress;
+    if (item->Checked()) {
+        // The file's address waits to be sent: the field's edit now, on both identity pages.
+        if (!FieldChanged(pwf_PollingAddress) || field->value() != Integer(item->Value())) {
+            const QSignalBlocker quiet(field);
+            field->setValue(Integer(item->Value()));
+            MarkFieldChanged(pwf_PollingAddress);
+        }
+    } else if (FieldChanged(pwf_PollingAddress) && field->value() != Integer(item->Value())) {
+        // The file took the address back to the device's: the typed one is gone.
+        ClearFieldChanged(pwf_PollingAddress);
+    } else {
+        return;
+    }
     UpdateAddressingFields();
 }
 
@@ -1385,7 +1408,7 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     // A unit the file took back to the device's takes the units a calculation system chosen before brought
     // along with it: nothing of them is left to send.
     DropUnitsBackAtTheDevices();
-    FileAddressReplacesTyped();
+    FileAddressShown();
     const bool settingEdits = std::any_of(fileEdits.begin(), fileEdits.end(), [items](Integer Number) {
         const TParameterItem* item = items->GetItemByPID(Word(Number));
         return item && item->Checked();
@@ -1875,8 +1898,12 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
         break;
     case 6:
         // The device is at the address written: it stays in the identity (not put back at the batch's end),
-        // and the pages show it.
+        // and the pages show it. The address parameter's edit of that address is sent with it.
         PollingAddressConfirmed();
+        if (TParameterItem* address = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+            address && address->Checked()
+            && Integer(address->Value()) == Integer(driver->DeviceIdentData()->ShortAddress()))
+            address->ValueChangeOKAndClearCheckedState();
         UpdateAddressingFields();
         RefreshSettingsChangedState();
         break;

@@ -217,9 +217,9 @@ private:
     // The generic rule of a frame edit: stored at the digit, ticked, settings changed; false when refused.
     bool ChangeParam(Byte Number, Word Digit, Single Value);
     // The polling address is the identity field's and the address parameter's (P19) value at once: the address
-    // typed is the parameter's edit too, and a file that brings another address replaces the typed one.
+    // typed is the parameter's edit too, and the address a file brings is the field's edit (a typed one replaced).
     void PollingAddressTyped(int aAddress);
-    void FileAddressReplacesTyped();
+    void FileAddressShown();
     void Refresh20mAMax();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);

@@ -3685,6 +3685,28 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "load 1\n"
      "send\n"},
+    // An address typed and dropped by "Refresh": the address parameter's edit and the identity field's go together.
+    {"y320_an_address_dropped_by_a_refresh_leaves_nothing_to_send", "y320",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"4\" 4 0\n"
+     "refresh yes\n"},
+    // A file's address replaced by the device's own typed: nothing of the address is left to send.
+    {"y320_an_address_typed_back_to_the_devices_leaves_nothing_to_send", "y320",
+     "save 1 ticked\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"},
+    {"tm450_an_address_typed_back_to_the_devices_leaves_nothing_to_send", "tm450",
+     "save 1 all\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"},
     // A file's polling address loaded, then a newer address typed: "Send" writes the typed address (by its command
     // and as the parameter), the file's never reaches the device.
     {"y320_an_address_typed_after_a_load_is_the_one_sent", "y320",
