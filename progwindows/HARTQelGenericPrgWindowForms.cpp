@@ -1530,7 +1530,8 @@ void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)
         return;
     const Integer number = driver->SharedParameters().Address;
     TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
-    if (!item || Integer(item->Value()) == aAddress)
+    // The address parameter without an edit of its own stays the device's: the field's command writes the address.
+    if (!item || !HasUnsentEdit(item) || Integer(item->Value()) == aAddress)
         return;
     ChangeParameterValueATDigit(Byte(number), 0, Single(aAddress));
     item->BeginUpdate();

@@ -668,11 +668,13 @@ void THARTQelTM450PrgWForm::PollingAddressTyped(int aAddress)
     TParameterItems* items = Items();
     TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
     // Only the user's edit: the pages showing what the device holds mark nothing.
-    if (!item || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == aAddress)
+    // The address parameter without an edit of its own stays the device's (the service settings write it as it
+    // is): the field's command writes the address.
+    if (!item || !item->Checked() || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == aAddress)
         return;
     // Typed back to the address the device holds: no edit of the address is left.
     const THART_Generic* driver = Driver();
-    if (driver && item->Checked() && ValuesReadFromDevice()
+    if (driver && ValuesReadFromDevice()
         && aAddress == Integer(driver->DeviceIdentData()->ShortAddress())) {
         items->SetPValue(PollingAddressParameter, Single(aAddress));
         item->ValueChangeOKAndClearCheckedState();

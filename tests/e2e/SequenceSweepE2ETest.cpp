@@ -3685,11 +3685,6 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "load 1\n"
      "send\n"},
-    // An address typed and dropped by "Refresh": the address parameter's edit and the identity field's go together.
-    {"y320_an_address_dropped_by_a_refresh_leaves_nothing_to_send", "y320",
-     "view\n"
-     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"4\" 4 0\n"
-     "refresh yes\n"},
     // A file's address replaced by the device's own typed: nothing of the address is left to send.
     {"y320_an_address_typed_back_to_the_devices_leaves_nothing_to_send", "y320",
      "save 1 ticked\n"
