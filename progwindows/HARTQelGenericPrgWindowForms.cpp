@@ -231,6 +231,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     Ui::THARTGenericPrgWForm* base = Form();
     TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
     id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
+    connect(base->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) { PollingAddressTyped(Value); });
     id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
     id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
     id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
@@ -491,6 +492,9 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
         KeepUnsentEditsMarked();
         return false;
     }
+    // The address parameter's edit dropped is the identity field's as well: the field shows the device's again.
+    if (std::find(dropped.begin(), dropped.end(), driver->SharedParameters().Address) != dropped.end())
+        ClearFieldChanged(pwf_PollingAddress);
     FReadAsked = std::set<Integer>(aAsked.begin(), aAsked.end());
     FReadAnswered.clear();
     network->StartSingleBatchCommandList(DevIndex(), Status);
@@ -771,8 +775,12 @@ void THARTQelGenericPrgWForm::UniversalOutputAnswered()
     bool any = false;
     for (const Integer number : {shared.Lower, shared.Upper, shared.Damping, shared.Address}) {
         TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
-        // An edit not sent yet stays as the user made it.
-        if (!item || HasUnsentEdit(item))
+        // An edit not sent yet stays as the user made it; an address the device took by its own command is the
+        // address parameter's edit sent.
+        if (!item
+            || (HasUnsentEdit(item)
+                && !(number == shared.Address && driver->CmdReceived() == 6
+                     && Integer(item->Value()) == Integer(driver->DeviceIdentData()->ShortAddress()))))
             continue;
         UpdateParameterItem(Byte(number));
         item->ValueChangeOKAndClearCheckedState();
@@ -1513,8 +1521,59 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     EndLoadFileUpdate();
 }
 
+void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    // Only the user's edit: the pages showing what the device holds mark nothing.
+    if (!driver || !list || !FieldChanged(pwf_PollingAddress))
+        return;
+    const Integer number = driver->SharedParameters().Address;
+    TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+    // The address parameter without an edit of its own stays the device's: the field's command writes the address.
+    if (!item || !HasUnsentEdit(item) || Integer(item->Value()) == aAddress)
+        return;
+    ChangeParameterValueATDigit(Byte(number), 0, Single(aAddress));
+    item->BeginUpdate();
+    item->EndUpdate();
+    // Typed back to the address the device holds: no edit of the address is left.
+    if (!HasUnsentEdit(item) && ValuesReadFromDevice()) {
+        ClearFieldChanged(pwf_PollingAddress);
+        UpdateAddressingFields();
+        RefreshSettingsChangedState();
+    }
+}
+
+void THARTQelGenericPrgWForm::FileAddressShown()
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return;
+    const Integer number = driver->SharedParameters().Address;
+    const TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+    if (!item)
+        return;
+    QSpinBox* field = Form()->PollingAddress;
+    if (HasUnsentEdit(item)) {
+        // The file's address waits to be sent: the field's edit now, on both identity pages.
+        if (!FieldChanged(pwf_PollingAddress) || field->value() != Integer(item->Value())) {
+            const QSignalBlocker quiet(field);
+            field->setValue(Integer(item->Value()));
+            MarkFieldChanged(pwf_PollingAddress);
+        }
+    } else if (FieldChanged(pwf_PollingAddress) && field->value() != Integer(item->Value())) {
+        // The file took the address back to the device's: the typed one is gone.
+        ClearFieldChanged(pwf_PollingAddress);
+    } else {
+        return;
+    }
+    UpdateAddressingFields();
+}
+
 void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
 {
+    FileAddressShown();
     // Both views show the loaded values, whichever is on show now.
     UpdateBasicModeFields();
     if (!(BasicAdvancedMode() && ProfileModeOn()))

@@ -186,6 +186,11 @@ protected:
 
 private:
     void ConnectFrames();
+    // The polling address is one value in two places where the device keeps it as a parameter too: the address
+    // typed in the identity field replaces the parameter's edit (a file's), and the address a file brings is the
+    // field's edit (a typed one is replaced). The newer edit is the one "Send" writes and every page shows.
+    void PollingAddressTyped(int aAddress);
+    void FileAddressShown();
     void ParametersFrameDefault(bool& SetDefaultValue);
     void ParametersFrameSend();
     // Get drops the table's unsent changes only when the user says so.

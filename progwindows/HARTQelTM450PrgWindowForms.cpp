@@ -65,6 +65,7 @@ bool GoesWithTheTable(int Number)
 // The distance "Search" looks near for the level pulse (command 151).
 constexpr Byte InputDistanceParameter = 24;
 constexpr int DampingParameter = 18;
+constexpr Byte PollingAddressParameter = 19;
 
 QWidget* PageWith(QWidget* Content, const QString& Name)
 {
@@ -300,6 +301,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     // The Basic identity page edits the generic page's fields, so both modes share their marks and writes.
     TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;
     id->OnDevAddressChanged = [base](TObject*, Byte Value) { base->PollingAddress->setValue(Value); };
+    connect(base->PollingAddress, &QSpinBox::valueChanged, this, [this](int Value) { PollingAddressTyped(Value); });
     id->OnDevTagChanged = [base](TObject*, const QString& Value) { base->TagEdit->setText(Value); };
     id->OnDevDestriptionChanged = [base](TObject*, const QString& Value) { base->DesctriptorEdit->setText(Value); };
     id->OnDevDateChanged = [base](TObject*, const QDateTime& Value) { base->DateTimePicker->setDate(Value.date()); };
@@ -659,6 +661,52 @@ void THARTQelTM450PrgWForm::SelectVMTPage()
             SelectNodeIndex(PageTag(pages->widget(i)));
             return;
         }
+}
+
+void THARTQelTM450PrgWForm::PollingAddressTyped(int aAddress)
+{
+    TParameterItems* items = Items();
+    TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+    // Only the user's edit: the pages showing what the device holds mark nothing.
+    // The address parameter without an edit of its own stays the device's (the service settings write it as it
+    // is): the field's command writes the address.
+    if (!item || !item->Checked() || !FieldChanged(pwf_PollingAddress) || Integer(item->Value()) == aAddress)
+        return;
+    // Typed back to the address the device holds: no edit of the address is left.
+    const THART_Generic* driver = Driver();
+    if (driver && ValuesReadFromDevice()
+        && aAddress == Integer(driver->DeviceIdentData()->ShortAddress())) {
+        items->SetPValue(PollingAddressParameter, Single(aAddress));
+        item->ValueChangeOKAndClearCheckedState();
+        ClearFieldChanged(pwf_PollingAddress);
+        UpdateAddressingFields();
+        RefreshSettingsChangedState();
+        return;
+    }
+    ChangeParam(PollingAddressParameter, 0, Single(aAddress));
+}
+
+void THARTQelTM450PrgWForm::FileAddressShown()
+{
+    TParameterItems* items = Items();
+    const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+    if (!item)
+        return;
+    QSpinBox* field = Form()->PollingAddress;
+    if (item->Checked()) {
+        // The file's address waits to be sent: the field's edit now, on both identity pages.
+        if (!FieldChanged(pwf_PollingAddress) || field->value() != Integer(item->Value())) {
+            const QSignalBlocker quiet(field);
+            field->setValue(Integer(item->Value()));
+            MarkFieldChanged(pwf_PollingAddress);
+        }
+    } else if (FieldChanged(pwf_PollingAddress) && field->value() != Integer(item->Value())) {
+        // The file took the address back to the device's: the typed one is gone.
+        ClearFieldChanged(pwf_PollingAddress);
+    } else {
+        return;
+    }
+    UpdateAddressingFields();
 }
 
 void THARTQelTM450PrgWForm::ParameterTransferred(int Number)
@@ -1120,7 +1168,7 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
             if (const TParameterItem* item = items->GetItem(i);
                 item->CheckedForDownloadUpload() && driver && driver->ParameterWritePlans(item->ParameterNumberID())) {
                 // The polling address a file brought is named as the user knows it, not by its parameter.
-                if (item->ParameterNumberID() == 19) {
+                if (item->ParameterNumberID() == PollingAddressParameter) {
                     if (!FieldChanged(pwf_PollingAddress))
                         Parts.push_back([] { return THARTGenericPrgWForm::tr("polling address"); });
                     continue;
@@ -1362,6 +1410,7 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     // A unit the file took back to the device's takes the units a calculation system chosen before brought
     // along with it: nothing of them is left to send.
     DropUnitsBackAtTheDevices();
+    FileAddressShown();
     const bool settingEdits = std::any_of(fileEdits.begin(), fileEdits.end(), [items](Integer Number) {
         const TParameterItem* item = items->GetItemByPID(Word(Number));
         return item && item->Checked();
@@ -1851,8 +1900,12 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
         break;
     case 6:
         // The device is at the address written: it stays in the identity (not put back at the batch's end),
-        // and the pages show it.
+        // and the pages show it. The address parameter's edit of that address is sent with it.
         PollingAddressConfirmed();
+        if (TParameterItem* address = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
+            address && address->Checked()
+            && Integer(address->Value()) == Integer(driver->DeviceIdentData()->ShortAddress()))
+            address->ValueChangeOKAndClearCheckedState();
         UpdateAddressingFields();
         RefreshSettingsChangedState();
         break;

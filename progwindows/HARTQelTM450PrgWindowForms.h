@@ -216,6 +216,11 @@ private:
     Single P(int Number) const;
     // The generic rule of a frame edit: stored at the digit, ticked, settings changed; false when refused.
     bool ChangeParam(Byte Number, Word Digit, Single Value);
+    // The polling address is the identity field's and the address parameter's (P19) value at once: the address
+    // typed replaces the parameter's edit (a file's), and the address a file brings is the field's edit (a typed
+    // one replaced).
+    void PollingAddressTyped(int aAddress);
+    void FileAddressShown();
     void Refresh20mAMax();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);

@@ -3649,6 +3649,71 @@ const TKeptSequence KeptSequences[] = {
      "password set \"3231\"\n"
      "load 0\n"
      "send\n"},
+    // An address typed, then a file that brings the address parameter: the file's is the newer edit, both identity
+    // pages show it and "Send" never writes the typed one.
+    {"y320_a_files_address_loaded_after_a_typed_one_is_the_one_sent", "y320",
+     "save 1 ticked\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "load 1\n"
+     "send\n"},
+    // The same value the other way round, with the device's own address as a parameter.
+    {"yk320_an_address_typed_after_a_load_is_the_one_sent", "yk320",
+     "save 1 ticked\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "send\n"},
+    // The same with the address a parameter of the window's list: the list takes the newer address as well.
+    {"tm450_an_address_typed_after_a_load_is_the_one_sent", "tm450",
+     "save 1 all\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "send\n"},
+    {"tm450_a_files_address_loaded_after_a_typed_one_is_the_one_sent", "tm450",
+     "save 1 all\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "load 1\n"
+     "send\n"},
+    // A file's address replaced by the device's own typed: nothing of the address is left to send.
+    {"y320_an_address_typed_back_to_the_devices_leaves_nothing_to_send", "y320",
+     "save 1 ticked\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"},
+    {"tm450_an_address_typed_back_to_the_devices_leaves_nothing_to_send", "tm450",
+     "save 1 all\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"},
+    // A file's polling address loaded, then a newer address typed: "Send" writes the typed address (by its command
+    // and as the parameter), the file's never reaches the device.
+    {"y320_an_address_typed_after_a_load_is_the_one_sent", "y320",
+     "save 1 ticked\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"6\" 6 0\n"
+     "send\n"
+     "load 1\n"
+     "view\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
