@@ -1,6 +1,7 @@
 #include "echo/EchoDataFileStream.h"
 
 #include "echo/EchoXmlValues.h"
+#include "echo/XmlReferences.h"
 #include "foundation/CRC32GeneratorV2.h"
 #include "platform/XmlDoc.h"
 
@@ -75,24 +76,18 @@ enum class TStep {
 // NUL: its character in aChar, p moved past it.
 TStep Reference(const char*& p, const char* e, char& aChar)
 {
-    static const struct
-    {
-        const char* Name;
-        char Value;
-    } named[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}};
     const std::size_t have = std::size_t(e - p);
     bool more = false;
-    for (const auto& n : named) {
-        const std::size_t size = std::strlen(n.Name);
-        if (have >= size ? std::memcmp(p, n.Name, size) == 0 : std::memcmp(p, n.Name, have) == 0) {
-            if (have < size) {
-                more = true;
-                continue;
-            }
-            aChar = n.Value;
-            p += size;
-            return TStep::Done;
+    for (const auto& n : XmlReferences::kNamed) {
+        if (std::memcmp(p, n.Name, std::min(have, n.Size)) != 0)
+            continue;
+        if (have < n.Size) {
+            more = true;
+            continue;
         }
+        aChar = n.Value;
+        p += n.Size;
+        return TStep::Done;
     }
     if (more)
         return TStep::More;
@@ -101,27 +96,16 @@ TStep Reference(const char*& p, const char* e, char& aChar)
     if (p[1] != '#')
         return TStep::NotSure;
     const char* q = p + 2;
-    const bool hex = q < e && *q == 'x';
-    if (hex)
-        ++q;
     unsigned code = 0;
-    int digits = 0;
-    for (; q < e && *q != ';'; ++q, ++digits) {
-        const unsigned char c = static_cast<unsigned char>(*q);
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
-            digit = (c | 0x20) - 'a' + 10;
-        else
-            return TStep::NotSure;
-        code = code * (hex ? 16 : 10) + digit;
-        if (digits > 7)
-            return TStep::NotSure;
-    }
-    if (q >= e)
+    switch (XmlReferences::Code(q, e, code)) {
+    case XmlReferences::TCode::Truncated:
         return TStep::More;
-    if (digits == 0 || code == 0 || code >= 0x80)
+    case XmlReferences::TCode::Bad:
+        return TStep::NotSure;
+    case XmlReferences::TCode::Done:
+        break;
+    }
+    if (code == 0 || code >= 0x80)
         return TStep::NotSure;
     aChar = char(code);
     p = q + 1;

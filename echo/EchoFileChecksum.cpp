@@ -1,4 +1,5 @@
 #include "echo/EchoFileChecksum.h"
+#include "echo/XmlReferences.h"
 
 #include "foundation/CRC32GeneratorV2.h"
 #include "platform/XmlDoc.h"
@@ -89,39 +90,18 @@ void AppendUtf8(std::string& aOut, unsigned aCode)
 // A reference at p ("&..."): its character appended and p moved past it; false for one this pass does not take.
 bool Reference(const char*& p, const char* e, std::string& aOut)
 {
-    static const struct
-    {
-        const char* Name;
-        char Value;
-    } named[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}};
-    for (const auto& n : named)
+    for (const auto& n : XmlReferences::kNamed)
         if (StartsWith(p, e, n.Name)) {
             aOut += n.Value;
-            p += std::strlen(n.Name);
+            p += n.Size;
             return true;
         }
     if (!StartsWith(p, e, "&#"))
         return false;
     const char* q = p + 2;
-    const bool hex = q < e && *q == 'x';
-    if (hex)
-        ++q;
     unsigned code = 0;
-    int digits = 0;
-    for (; q < e && *q != ';'; ++q, ++digits) {
-        const unsigned char c = static_cast<unsigned char>(*q);
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
-            digit = (c | 0x20) - 'a' + 10;
-        else
-            return false;
-        code = code * (hex ? 16 : 10) + digit;
-        if (digits > 7)
-            return false;
-    }
-    if (q >= e || digits == 0 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    if (XmlReferences::Code(q, e, code) != XmlReferences::TCode::Done || code == 0 || code > 0x10FFFF ||
+        (code >= 0xD800 && code <= 0xDFFF))
         return false;
     AppendUtf8(aOut, code);
     p = q + 1;
