@@ -93,15 +93,12 @@ protected:
             {"LevelDescentRate_SpinEdit", 27, 45, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr},
         };
         if (GetParam().SoundVelocity)
-            fields.push_back({"SoundVelocityAt20C_SpinEdit", 31, 343.5, "m", "ft"});
+            fields.push_back({"SoundVelocityAt20C_SpinEdit", 31, 343.5, "m/s", "ft/s"});
         return fields;
     }
 
     // The calculation system as the device holds it: 0 metric, 1 imperial.
-    int DeviceSystem()
-    {
-        return (Integer(SimValue(0)) / 100) % 10;
-    }
+    int DeviceSystem() { return (Integer(SimValue(0)) / 100) % 10; }
     Byte DeviceUnit(Byte Param)
     {
         Byte unit = 0;
