@@ -3709,6 +3709,22 @@ const TKeptSequence KeptSequences[] = {
      "password set \"3231\"\n"
      "load 0\n"
      "send\n"},
+    // A calculation system chosen and not sent: the level rates and the sound velocity show the device's values in
+    // its units, ft/h and ft/s as their labels say, as the lengths do.
+    {"lp330_rates_and_sound_velocity_follow_a_calculation_system_chosen", "lp330",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
+    // The same choice saved to a file, dropped with No at the closing, loaded from the file and sent: at every step
+    // each rate tells the device's value in the unit its label names.
+    {"y310_rates_of_a_calculation_system_dropped_and_loaded_keep_their_unit", "y310",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "save 0 all\n"
+     "reopen no\n"
+     "load 0\n"
+     "send\n"},
     // An address typed, then a file that brings the address parameter: the file's is the newer edit, both identity
     // pages show it and "Send" never writes the typed one.
     {"y320_a_files_address_loaded_after_a_typed_one_is_the_one_sent", "y320",
