@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -250,16 +251,44 @@ void TQelEchoMapFamilyPrgWForm::WndProc(TMessage& Message)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The length unit
+// The units parameter 0 chooses
+
+namespace {
+
+// The quantities whose unit parameter 0 chooses, as the device converts their values when it takes it: the lengths
+// (the length unit), the level rates (m/h, or the maker's ft/h) and the sound velocity (m/s or ft/s), these two by the
+// calculation system.
+enum TQuantity { qNone, qLength, qRate, qVelocity };
+
+struct TUnitSize
+{
+    TQuantity Quantity = qNone;
+    double Millimetres = 0; // in one unit (of its time for a rate or a velocity)
+};
+
+TUnitSize SizeOf(Byte Code)
+{
+    if (const double mm = MillimetresPerLengthUnit(Code); mm > 0)
+        return {qLength, mm};
+    switch (Code) {
+    case 120: return {qRate, 1000.0};
+    case 243: return {qRate, 304.8};
+    case 21: return {qVelocity, 1000.0};
+    case 20: return {qVelocity, 304.8};
+    default: return {};
+    }
+}
+
+} // namespace
 
 void TQelEchoMapFamilyPrgWForm::ApplicationFrameChange(Byte Param, Word Digit, Single Value)
 {
     ChangeParameterValueATDigit(Param, Digit, Value);
-    // The device converts its lengths when it takes the unit: the pages show them in the unit chosen at once, as
-    // they will be, and a length typed now is in the unit its label names. The converted numbers are no edits;
-    // the unit is the one to send.
+    // The device converts its lengths, rates and velocities when it takes the unit or the calculation system: the
+    // pages show them in the units chosen at once, as they will be, and a value typed now is in the unit its label
+    // names. The converted numbers are no edits; the unit is the one to send.
     if (Param == 0)
-        ShowLengthsInUnit(ListLengthUnitCode());
+        ShowValuesInListUnits();
 }
 
 Byte TQelEchoMapFamilyPrgWForm::LengthUnitCodeIn(const TParameterHolder* List) const
@@ -280,62 +309,81 @@ Byte TQelEchoMapFamilyPrgWForm::ListLengthUnitCode() const
     return LengthUnitCodeIn(ParameterHolder());
 }
 
+Byte TQelEchoMapFamilyPrgWForm::UnitCodeIn(const TParameterHolder* List, Byte Code) const
+{
+    const TQuantity quantity = SizeOf(Code).Quantity;
+    if (quantity == qNone)
+        return 0;
+    if (quantity == qLength)
+        return LengthUnitCodeIn(List);
+    Integer system = -1;
+    if (!List || !List->Parameters()->GetItemByPID(0) || !List->Parameters()->GetPValueATDigit(0, 3, system)
+        || system < 0 || system > 1)
+        return 0;
+    const bool metric = system == 0;
+    if (quantity == qRate)
+        return metric ? 120 : 243;
+    return metric ? 21 : 20;
+}
+
 bool TQelEchoMapFamilyPrgWForm::IsLengthUnit(Byte Code)
 {
     return MillimetresPerLengthUnit(Code) > 0;
 }
 
-Byte TQelEchoMapFamilyPrgWForm::LengthUnitOf(const TParameterItem* Item) const
+Byte TQelEchoMapFamilyPrgWForm::HeldUnitOf(const TParameterItem* Item) const
 {
     // A setting: what the device measures and tells (a read-only or information parameter) stays as it told it,
     // in its own unit.
     if (!Item->Used() || Item->ValueType() == t_pvalue_string || Item->ReadOnlyParameter()
         || Item->ParamGroup() == pt_Info)
         return 0;
-    if (IsLengthUnit(Item->ValueUnitDimCode()))
+    if (SizeOf(Item->ValueUnitDimCode()).Quantity != qNone)
         return Item->ValueUnitDimCode();
-    // A length the list names no unit of (the 4 and 20 mA values) is in the device's unit until it is converted.
+    // A value the list names no unit of (the 4 and 20 mA values) is in the device's unit until it is converted.
     const THART_QelGeneric* driver = QelDriver();
     const Integer number = Item->ParameterNumberID();
     if (!driver || number < 0 || number >= QelGenericParamCount)
         return 0;
     const Byte device = driver->GetParam(number).DimCode;
-    return IsLengthUnit(device) ? device : 0;
+    return SizeOf(device).Quantity != qNone ? device : 0;
 }
 
 double TQelEchoMapFamilyPrgWForm::InUnit(double Value, Byte From, Byte To)
 {
-    return IsLengthUnit(From) && IsLengthUnit(To) ? Value * MillimetresPerLengthUnit(From) / MillimetresPerLengthUnit(To)
-                                                  : Value;
+    const TUnitSize from = SizeOf(From), to = SizeOf(To);
+    return from.Quantity != qNone && from.Quantity == to.Quantity ? Value * from.Millimetres / to.Millimetres : Value;
 }
 
-void TQelEchoMapFamilyPrgWForm::ShowLengthsInUnit(Byte To)
+void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()
 {
     TParameterHolder* list = ParameterHolder();
     THART_QelGeneric* driver = QelDriver();
-    if (!list || !driver || !IsLengthUnit(To))
+    if (!list || !driver)
         return;
     TParameterItems* items = list->Parameters();
     std::vector<std::pair<Byte, Single>> shown;
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
-        const Byte from = LengthUnitOf(item);
-        if (from == 0 || from == To)
+        const Byte from = HeldUnitOf(item);
+        const Byte to = UnitCodeIn(list, from);
+        if (from == 0 || to == 0 || from == to)
             continue;
         const Integer number = item->ParameterNumberID();
         // The device's value in the new unit, from the value it confirmed; from what it answered where that is the
         // same value (not a value a write refused), so that a unit chosen back gives it exactly.
         const THART_QelGenericParamItem entry =
             number < QelGenericParamCount ? driver->GetParam(number) : THART_QelGenericParamItem{};
-        const double confirmed = InUnit(item->LastOkValue(), from, To);
-        const double answered = IsLengthUnit(entry.DimCode) ? InUnit(entry.Value, entry.DimCode, To) : confirmed;
+        const double confirmed = InUnit(item->LastOkValue(), from, to);
+        const double answered =
+            SizeOf(entry.DimCode).Quantity == SizeOf(to).Quantity ? InUnit(entry.Value, entry.DimCode, to) : confirmed;
         const Single device = Single(std::abs(answered - confirmed) <= 1e-6 * std::abs(confirmed) ? answered : confirmed);
-        const Single value = HasUnsentEdit(item) ? Single(InUnit(item->Value(), from, To)) : device;
+        const Single value = HasUnsentEdit(item) ? Single(InUnit(item->Value(), from, to)) : device;
         item->SetLastOkValue(device);
         item->TakeDeviceValue(value);
         item->SetValueUnitDimVisible(true);
-        item->SetValueUnitDim(driver->GetDim(To));
-        item->SetValueUnitDimCode(To);
+        item->SetValueUnitDim(driver->GetDim(to));
+        item->SetValueUnitDimCode(to);
         if (number >= 0 && number < 256)
             shown.emplace_back(Byte(number), value);
     }
@@ -345,29 +393,30 @@ void TQelEchoMapFamilyPrgWForm::ShowLengthsInUnit(Byte To)
                 frame->ShowParameterValue(number, value);
 }
 
-void TQelEchoMapFamilyPrgWForm::NameLengthsUnit(Byte To)
+void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()
 {
     TParameterHolder* list = ParameterHolder();
     THART_QelGeneric* driver = QelDriver();
-    if (!list || !driver || !IsLengthUnit(To))
+    if (!list || !driver)
         return;
     TParameterItems* items = list->Parameters();
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
-        if (LengthUnitOf(item) == 0)
+        const Byte to = UnitCodeIn(list, HeldUnitOf(item));
+        if (to == 0)
             continue;
         item->SetValueUnitDimVisible(true);
-        item->SetValueUnitDim(driver->GetDim(To));
-        item->SetValueUnitDimCode(To);
+        item->SetValueUnitDim(driver->GetDim(to));
+        item->SetValueUnitDimCode(to);
     }
 }
 
 void TQelEchoMapFamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
 {
-    const Byte list = ListLengthUnitCode();
     const TParameterHolder* holder = ParameterHolder();
+    const Byte list = UnitCodeIn(holder, Entry.DimCode);
     const TParameterItem* item = holder ? holder->Parameters()->GetItemByPID(index) : nullptr;
-    if (list == 0 || !item || LengthUnitOf(item) == 0 || !IsLengthUnit(Entry.DimCode) || Entry.DimCode == list)
+    if (list == 0 || !item || HeldUnitOf(item) == 0 || Entry.DimCode == list)
         return;
     Entry.Value = InUnit(Entry.Value, Entry.DimCode, list);
     Entry.DimCode = list;
@@ -378,39 +427,41 @@ void TQelEchoMapFamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGener
 void TQelEchoMapFamilyPrgWForm::UpdateParameterItem(Byte index)
 {
     THARTQelGenericPrgWForm::UpdateParameterItem(index);
-    // The device's length unit read over one chosen: the lengths the list holds follow it.
+    // The device's units read over those chosen: the values the list holds follow them.
     if (index == 0)
-        ShowLengthsInUnit(ListLengthUnitCode());
+        ShowValuesInListUnits();
 }
 
 void TQelEchoMapFamilyPrgWForm::DropUnsentEdits()
 {
     THARTQelGenericPrgWForm::DropUnsentEdits();
-    // The confirmed values were shown in the unit chosen: they are taken back into the device's as it answered them.
-    ShowLengthsInUnit(ListLengthUnitCode());
+    // The confirmed values were shown in the units chosen: they are taken back into the device's as it answered them.
+    ShowValuesInListUnits();
 }
 
 void TQelEchoMapFamilyPrgWForm::FileValuesTaken(TSettingsFileLoadEdits& Edits)
 {
-    FLoadedLengthUnit = 0;
-    const Byte before = LengthUnitCodeIn(Edits.Held());
-    const Byte after = ListLengthUnitCode();
-    if (before == 0 || after == 0 || before == after)
-        return;
-    std::vector<Integer> lengths;
+    FLoadedOtherUnits = false;
+    // The held values of each unit the file changes, by the factor into the file's unit.
+    std::map<std::pair<Byte, Byte>, std::vector<Integer>> converted;
     const TParameterItems* held = Edits.Held()->Parameters();
-    for (int i = 0; i < held->Count(); ++i)
-        if (LengthUnitOf(held->GetItem(i)) != 0)
-            lengths.push_back(held->GetItem(i)->ParameterNumberID());
-    Edits.ConvertHeldValues(lengths, InUnit(1.0, before, after));
-    FLoadedLengthUnit = after;
+    for (int i = 0; i < held->Count(); ++i) {
+        const Byte unit = HeldUnitOf(held->GetItem(i));
+        const Byte before = UnitCodeIn(Edits.Held(), unit);
+        const Byte after = UnitCodeIn(ParameterHolder(), unit);
+        if (before != 0 && after != 0 && before != after)
+            converted[{before, after}].push_back(held->GetItem(i)->ParameterNumberID());
+    }
+    for (const auto& [units, numbers] : converted)
+        Edits.ConvertHeldValues(numbers, InUnit(1.0, units.first, units.second));
+    FLoadedOtherUnits = !converted.empty();
 }
 
 void TQelEchoMapFamilyPrgWForm::FileUnitsSettled()
 {
-    if (FLoadedLengthUnit != 0)
-        NameLengthsUnit(FLoadedLengthUnit);
-    FLoadedLengthUnit = 0;
+    if (FLoadedOtherUnits)
+        NameUnitsAsTheList();
+    FLoadedOtherUnits = false;
 }
 
 void TQelEchoMapFamilyPrgWForm::SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode)

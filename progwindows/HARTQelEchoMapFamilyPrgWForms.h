@@ -49,12 +49,13 @@ public:
 
     // The unit the list's lengths are in: the length unit parameter 0 names (its calculation system and unit
     // digits) as a HART code; 0 when it names none. Until a unit chosen is sent, the device holds its lengths in
-    // another: the list holds them converted into the unit chosen, as the device will once it takes it.
+    // another: the list holds them converted into the unit chosen, as the device will once it takes it, and its
+    // level rates and sound velocity in the calculation system's units alike.
     Byte ListLengthUnitCode() const;
     // The levels of the linearisation table are lengths: a new length unit takes them with it.
     void SetVMTInputUnit(const QString& aUnitText, Byte aHARTUnitCode) override;
     void UpdateParameterItem(Byte index) override;
-    // A length unit chosen and not sent goes with the edits: the lengths go back to the unit the device holds.
+    // A unit chosen and not sent goes with the edits: the values go back to the units the device holds.
     void DropUnsentEdits() override;
 
     // A digit of a parameter as the list holds it; -1 when the list has no such parameter or digit.
@@ -71,10 +72,10 @@ protected:
     void WndProc(TMessage& Message) override;
     // The calculation system and the length unit (parameter 0): the device converts every length it holds.
     bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
-    // A length the device answers in its unit, while another one chosen is not sent, in the list's unit.
+    // A value the device answers in its unit, while another one chosen is not sent, in the list's unit.
     void EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const override;
-    // A file that brings another length unit brings its lengths in it: the lengths the window held are weighed
-    // and kept in that unit.
+    // A file that brings other units brings its lengths, rates and velocities in them: the values the window held
+    // are weighed and kept in those units.
     void FileValuesTaken(TSettingsFileLoadEdits& Edits) override;
     void FileUnitsSettled() override;
     // The echo map page's title in the language now chosen.
@@ -114,24 +115,29 @@ protected:
     bool PasswordIfLocked();
 
 private:
-    // The application frame's edit; a new length unit (parameter 0) takes the list's lengths with it.
+    // The application frame's edit; a new length unit or calculation system (parameter 0) takes the list's values
+    // with it.
     void ApplicationFrameChange(Byte Param, Word Digit, Single Value);
     // The length unit, as a HART code, that parameter 0 of the list names.
     Byte LengthUnitCodeIn(const TParameterHolder* List) const;
+    // The unit the list holds the values of Code's quantity in (a length, a level rate, a sound velocity): the one
+    // parameter 0 names, by its length unit or its calculation system; 0 for a quantity it names no unit of.
+    Byte UnitCodeIn(const TParameterHolder* List, Byte Code) const;
     static bool IsLengthUnit(Byte Code);
-    // The length unit the setting's value is in: the list's unit of it, else the device's as last read; 0 when the
-    // item is no setting that holds a length.
-    Byte LengthUnitOf(const TParameterItem* Item) const;
-    // A length in unit From, in unit To, converted as the device converts it.
+    // The unit the setting's value is in: the list's unit of it, else the device's as last read; 0 when the item is
+    // no setting that holds a length, a level rate or a sound velocity.
+    Byte HeldUnitOf(const TParameterItem* Item) const;
+    // A value in unit From, in unit To of the same quantity, converted as the device converts it.
     static double InUnit(double Value, Byte From, Byte To);
-    // Every length of the list in unit To: its value (an unsent edit converted, any other the device's), the value
-    // the device confirmed, its unit; and the frames' fields that show them.
-    void ShowLengthsInUnit(Byte To);
-    // The list's lengths are in unit To (a load settled them): the unit they name.
-    void NameLengthsUnit(Byte To);
+    // Every length, level rate and sound velocity of the list in the unit parameter 0 names for it: its value (an
+    // unsent edit converted, any other the device's), the value the device confirmed, its unit; and the frames'
+    // fields that show them.
+    void ShowValuesInListUnits();
+    // The list's values are in the units parameter 0 names (a load settled them): the units they name.
+    void NameUnitsAsTheList();
 
-    // A load's file brought another length unit than the window held: the file's.
-    Byte FLoadedLengthUnit = 0;
+    // A load's file brought other units than the window held: the file's.
+    bool FLoadedOtherUnits = false;
     TEchoMapFrame* FEchoMapFrm = nullptr;
     QWidget* FEchoMapTabSheet = nullptr;
     TApplication_Frame* FApplicationFrm = nullptr;

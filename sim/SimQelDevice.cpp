@@ -269,6 +269,19 @@ double TSimQelDevice::FromMetres(double Metres, Byte Unit)
     return scale.Quantity == 1 ? Metres * 1000 / scale.Size : Metres;
 }
 
+Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
+{
+    const auto found = FParameters.find(Number);
+    if (found == FParameters.end())
+        return Unit;
+    const double held = found->second.Value;
+    found->second.Value = Value;
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit()};
+    found->second.Value = held;
+    const Byte target = targets[ScaleOf(Unit).Quantity];
+    return target != 0 ? target : Unit;
+}
+
 void TSimQelDevice::FollowUnits()
 {
     const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit()};

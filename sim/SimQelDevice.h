@@ -182,6 +182,9 @@ public:
     double ParameterValue(Byte Number) const;
     // Stores a value without any check (for scripting); nothing for a number the device does not have.
     void SetParameterValue(Byte Number, double Value);
+    // The unit (a HART code) in which the device would hand over a value it holds in Unit, were its parameter Number
+    // to hold Value: the unit its settings would choose for that quantity; Unit where they choose none.
+    Byte UnitUnder(Byte Number, double Value, Byte Unit);
     // Every parameter to its default value.
     void LoadDefaults();
     int LastLoadDefaultMode() const { return FLastLoadDefaultMode; }

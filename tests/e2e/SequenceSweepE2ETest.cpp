@@ -21,13 +21,15 @@
 // sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
 // shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
 // default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_REPORT prints a
-// kept sequence's steps as it replays.
+// kept sequence's steps as it replays. A number beside a unit label is read in the unit the label names, one without
+// a label in the unit the device model holds it in under the unsent unit settings.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
 #include "parameters/parametercontener.h"
 #include "platform/UserLocale.h"
+#include "progwindows/ConfigFrameBases.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
@@ -80,6 +82,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -1689,6 +1692,20 @@ protected:
         return names;
     }
 
+    // The parameter a number field of a configuration frame shows, as its frame names it (the frames' fields carry
+    // no binding of their own); -1 for another field.
+    static int FrameParameterOf(const TField& Field)
+    {
+        for (const QWidget* w = Field.Widget; w; w = w->parentWidget())
+            if (const auto* frame = dynamic_cast<const TConfigFrame*>(w)) {
+                for (const auto& [edit, number] : frame->ParameterFields())
+                    if (edit == Field.Widget)
+                        return number;
+                return -1;
+            }
+        return -1;
+    }
+
     // What the device holds of the value a field shows, and the value's names; false where no value of the
     // device is known to be shown there.
     bool ViewOf(const TField& Field, const TDeviceViews& Device, TSimStateValue& Value, QStringList& Names) const
@@ -1698,6 +1715,8 @@ protected:
             name = ParameterKey(Field.Parameter);
         if (const auto learned = Learned.find(Field.Key); name.isEmpty() && learned != Learned.end())
             name = ParameterKey(learned->second);
+        if (const int shown = FrameParameterOf(Field); name.isEmpty() && shown >= 0)
+            name = ParameterKey(shown);
         if (name.isEmpty())
             return false;
         Names = NamesOf(name, Device);
@@ -1746,8 +1765,30 @@ protected:
         return names;
     }
 
+    // The unit the model holds a value of the device in: the unit the device holds it in, or, while a unit setting
+    // that chooses its quantity has an unsent edit, the unit the device model takes for it under that edit (the
+    // device converts the value when it takes the setting). None where the device model tells no units by a
+    // setting's value (the TM450 keeps its lengths in millimetres and its units as codes of their own; the generic
+    // devices have no unit setting).
+    std::optional<Byte> ModelUnitOf(Byte Unit)
+    {
+        auto* qel = dynamic_cast<TSimQelDevice*>(Sim);
+        if (!qel)
+            return std::nullopt;
+        for (const auto& [number, setting] : UnitSettings()) {
+            const auto pending = Model.Parameters().find(number);
+            if (pending == Model.Parameters().end() || !setting.Quantities.count(QuantityOf(Unit)))
+                continue;
+            Byte unit = Unit;
+            WithSims([&] { unit = qel->UnitUnder(Byte(number), pending->second, Unit); });
+            Unit = unit;
+        }
+        return Unit;
+    }
+
     // Every field of every page, in both views, that shows a value of the device with no unsent edit shows what
-    // the device holds: a value changed in one view is the same in every other at once.
+    // the device holds: a value changed in one view is the same in every other at once, and a number with its unit
+    // label tells one truth.
     void CheckViews()
     {
         if (!Open())
@@ -1766,6 +1807,21 @@ protected:
                 continue;
             if (std::any_of(names.begin(), names.end(), [&](const QString& Name) { return pending.count(Name) > 0; }))
                 continue;
+            // A number of a known quantity tells the model's value in the unit its label names: the device's value,
+            // converted where the label names another unit of its quantity (the device's own answers may show as
+            // they came, or as the device will hold them under an unsent unit setting); a number without a label is
+            // in the unit the model holds it in. A label of another quantity (a volume unit of the outputs in a
+            // volume mode, where the device keeps the value as a length) is not the device model's to judge.
+            std::optional<Byte> unit;
+            if (field.Kind == fkNumber && QuantityOf(held.Unit) != 0)
+                unit = ModelUnitOf(held.Unit);
+            if (const QString label = unit ? UnitShownBy(field.Widget) : QString(); !label.isEmpty()) {
+                const Byte named = UnitNamedBy(label);
+                if (QuantityOf(named) == QuantityOf(held.Unit))
+                    unit = named;
+                else
+                    unit.reset();
+            }
             QString what;
             bool shows = true;
             if (field.Kind == fkChoice || field.Kind == fkTick) {
@@ -1775,7 +1831,11 @@ protected:
                 shows = !ShownEdit(field, shown) || HoldsChosen(nullptr, held, field, shown, why);
                 what = ShownText(field);
             } else {
-                shows = ShowsHeld(field, held, what);
+                // The device's number in the model's unit.
+                const std::optional<TSimStateValue> inUnit = unit ? InUnit(held, *unit) : std::nullopt;
+                shows = ShowsHeld(field, inUnit ? *inUnit : held, what);
+                if (inUnit)
+                    what = FieldSweep::Describe(TSimStateValue{what, *unit});
             }
             if (!shows)
                 Fail(QStringLiteral("views"), QStringLiteral("\"%1\" (%2) shows %3, the device holds %4 = %5")
@@ -3647,6 +3707,22 @@ const TKeptSequence KeptSequences[] = {
      "load 0\n"
      "send\n"
      "password set \"3231\"\n"
+     "load 0\n"
+     "send\n"},
+    // A calculation system chosen and not sent: the level rates and the sound velocity show the device's values in
+    // its units, ft/h and ft/s as their labels say, as the lengths do.
+    {"lp330_rates_and_sound_velocity_follow_a_calculation_system_chosen", "lp330",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"},
+    // The same choice saved to a file, dropped with No at the closing, loaded from the file and sent: at every step
+    // each rate tells the device's value in the unit its label names.
+    {"y310_rates_of_a_calculation_system_dropped_and_loaded_keep_their_unit", "y310",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "ApplicationFrm/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "save 0 all\n"
+     "reopen no\n"
      "load 0\n"
      "send\n"},
     // An address typed, then a file that brings the address parameter: the file's is the newer edit, both identity

@@ -520,6 +520,15 @@ TEST(TSimQelDevice, ACalculationSystemHandsTheRatesAndTheSoundVelocityOverInItsU
         auto device = CreateSimHartDevice(QString::fromLatin1(family.Family), 0, 0x000331);
         ASSERT_NE(device, nullptr);
         Remote(*device, 1);
+        // Asked before the write: the units that system would choose, the device holding its own meanwhile.
+        auto* qel = dynamic_cast<TSimQelDevice*>(device.get());
+        ASSERT_NE(qel, nullptr);
+        EXPECT_EQ(qel->UnitUnder(0, 110, 120), 243);
+        EXPECT_EQ(qel->UnitUnder(0, 110, 21), 20);
+        EXPECT_EQ(qel->UnitUnder(0, 110, 45), 47);
+        EXPECT_EQ(qel->UnitUnder(0, 110, 39), 39) << "no unit the settings choose";
+        EXPECT_EQ(parameter(*device, 26).first, 120);
+        EXPECT_NEAR(parameter(*device, 26).second, 60, 1e-3);
         // Imperial, in inches: the rates in ft/h all the same.
         ASSERT_EQ(WriteParam(*device, 0, 110).ResponseCode, 0);
         EXPECT_EQ(parameter(*device, 26).first, 243);

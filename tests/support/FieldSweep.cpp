@@ -142,7 +142,12 @@ QString UnitOf(const QWidget* Widget)
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        return UnitIn(WidgetAt(grid, row, column + columnSpan));
+        QString unit = UnitIn(WidgetAt(grid, row, column + columnSpan));
+        // A unit written over two labels: a velocity's length unit and its "/s" beside.
+        if (const QString per = UnitIn(WidgetAt(grid, row, column + columnSpan + 1));
+            !unit.isEmpty() && per.startsWith(QLatin1Char('/')))
+            unit += per;
+        return unit;
     }
     if (layout && index + 1 < layout->count())
         return UnitIn(layout->itemAt(index + 1)->widget());
@@ -251,6 +256,10 @@ QString UnitText(Byte Code)
     case 49: return QStringLiteral("mm");
     case 51: return QStringLiteral("s");
     case 57: return QStringLiteral("%");
+    case 20: return QStringLiteral("ft/s");
+    case 21: return QStringLiteral("m/s");
+    case 120: return QStringLiteral("m/h");
+    case 243: return QStringLiteral("ft/h");
     default: return QStringLiteral("unit %1").arg(Code);
     }
 }
@@ -653,6 +662,18 @@ bool SameValue(const TSimStateValue& A, const TSimStateValue& B)
     return std::abs(u - v) <= 1e-6 * std::max({1.0, std::abs(u), std::abs(v)});
 }
 
+std::optional<TSimStateValue> InUnit(const TSimStateValue& Value, Byte Unit)
+{
+    if (Value.Unit == Unit)
+        return Value;
+    const TUnitScale from = ScaleOf(Value.Unit), to = ScaleOf(Unit);
+    const std::optional<double> number = NumberIn(Value);
+    if (from.Quantity == 0 || from.Quantity != to.Quantity || !number)
+        return std::nullopt;
+    const double converted = (*number * from.Factor + from.Offset - to.Offset) / to.Factor;
+    return TSimStateValue{QString::number(converted, 'g', 9), Unit};
+}
+
 bool RepresentationOnly(const TChange& Change)
 {
     const TUnitScale before = ScaleOf(Change.Before.Unit), after = ScaleOf(Change.After.Unit);
@@ -952,14 +973,33 @@ QString HeldAt(const TSimStateValue& Value, const TCodePlace& At)
 
 } // namespace
 
-bool NamesUnit(const QString& Text, Byte Code)
+namespace {
+
+// The names a window gives the units, by HART code.
+const std::map<Byte, QStringList>& UnitNames()
 {
     static const std::map<Byte, QStringList> names{
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
-        {43, {"m3"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
+        {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
         {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
-        {65, {"US tons"}}, {130, {"ft3/h"}},
+        {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h"}}, {21, {"m/s"}}, {20, {"ft/s"}},
     };
+    return names;
+}
+
+} // namespace
+
+Byte UnitNamedBy(const QString& Text)
+{
+    for (const auto& [code, names] : UnitNames())
+        if (names.contains(Text.trimmed()))
+            return code;
+    return 0;
+}
+
+bool NamesUnit(const QString& Text, Byte Code)
+{
+    const std::map<Byte, QStringList>& names = UnitNames();
     const QString text = Text.trimmed();
     if (const auto found = names.find(Code); found != names.end() && found->second.contains(text, Qt::CaseInsensitive))
         return true;

@@ -96,6 +96,9 @@ QString ItemName(const TBaseParamItem* Item);
 // The quantity a unit (a HART code) measures, so that two units of one quantity are known as such: 1 lengths,
 // 2 and 3 speeds (an hour and a second), 4 volumes, 5 temperatures; 0 for another unit or none.
 int QuantityOf(Byte Code);
+// The value in another unit of its quantity (a length in metres as feet, a rate in m/h as ft/h); none where the two
+// are no units of one quantity or the value is no number.
+std::optional<TSimStateValue> InUnit(const TSimStateValue& Value, Byte Unit);
 
 // Where a choice's or a tick's code sits in the device's value: the whole value, Digits decimal digits from the
 // Low-th (0: the units), or one bit.
@@ -124,6 +127,8 @@ bool HoldsChosen(const TSimStateValue* Before, const TSimStateValue& After, cons
                  QString& Why, TCodePlace* Place = nullptr);
 // Whether the text of a chosen item names the unit of a HART unit code, or a system of units it belongs to.
 bool NamesUnit(const QString& Text, Byte Code);
+// The unit (a HART code) a label's text names, as a window writes it ("m", "ft/h", "cum"); 0 for none known.
+Byte UnitNamedBy(const QString& Text);
 // The same at a place known already.
 bool HoldsChosenAt(const TSimStateValue& Value, const TField& Field, const TEdit& Edit, const TCodePlace& At,
                    QString& Why);
