@@ -132,7 +132,14 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FDeviceInfoBox->SetDeviceName(QStringLiteral("TM450 - FlexoRANG"));
     FDeviceInfoBox->SetDeviceFactoryName(QStringLiteral("Qelmaro"));
     FDeviceInfoBox->SetDevicePicture(LoadBitmapResource(QStringLiteral("DevicePicture_TM450")));
-    base->DampingSPE->setMaximum(100);
+    // The device keeps its damping in whole seconds, 1 to 100 (its damping parameter): the "Output and PV" page
+    // takes no other, as the Basic page's does.
+    {
+        // Limits set, no damping typed.
+        const QSignalBlocker quiet(base->DampingSPE);
+        base->DampingSPE->setDecimals(0);
+        base->DampingSPE->setRange(1, 100);
+    }
 
     FOperatingMode = Create<TStringHolder>(this);
     FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});

@@ -3141,8 +3141,19 @@ const TKeptSequence KeptSequences[] = {
      "save 1 ticked\n"
      "view\n"
      "page 3\n"
-     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.375\" 1.375 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"4\" 4 0\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "load 1\n"
+     "send\n"},
+    // The TM450 keeps its damping in whole seconds: a fraction typed on the "Output and PV" page is refused, and a
+    // damping written there goes into a file and comes back from it as written.
+    {"tm450_the_damping_is_whole_seconds_in_the_field_the_device_and_the_file", "tm450",
+     "view\n"
+     "page 3\n"
+     "refuse \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" \"1.375\"\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"6\" 6 0\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "save 1 all\n"
      "load 1\n"
      "send\n"},
     // A displayed volume unit sent in a volume mode: the device's volume variable takes that unit along.
@@ -3415,7 +3426,7 @@ const TKeptSequence KeptSequences[] = {
      "page 1\n"
      "password set \"EUERRURER\"\n"
      "page 3\n"
-     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"5\" 5 0\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
      "view\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
