@@ -1404,10 +1404,15 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     SetLastDevSettingsLoadFromFileIsOk(true);
     // The list's lengths are in the unit its settings name, the device's as well: a file that brings another
     // length unit (the device's own, after a unit chosen and not sent) brings its lengths in it, and the
-    // lengths it does not bring are the window's in that unit.
+    // lengths it does not bring are the window's in that unit. So are the table's levels the window held.
+    std::vector<std::pair<Single, Single>> pairsHeld = pairsBefore;
     if (const double millimetresAfter = driver->MillimetresPerListLengthUnit();
-        millimetresBefore > 0 && millimetresAfter > 0)
+        millimetresBefore > 0 && millimetresAfter > 0) {
         edits.ConvertHeldValues(driver->ListLengthParameters(), millimetresBefore / millimetresAfter);
+        if (millimetresBefore != millimetresAfter)
+            for (auto& [level, volume] : pairsHeld)
+                level = Single(level * millimetresBefore / millimetresAfter);
+    }
     const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
     // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
     // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
@@ -1424,7 +1429,14 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     });
     UpdateBasicModeFields();
     const std::vector<std::pair<Single, Single>> pairsAfter = tablePairs();
-    const bool tableEdit = P(21) > 0 && pairsAfter != pairsBefore;
+    // A level held in another unit and converted is the same level where it differs in its last digits only.
+    const bool sameTable = std::equal(pairsAfter.begin(), pairsAfter.end(), pairsHeld.begin(), pairsHeld.end(),
+                                      [](const auto& A, const auto& B) {
+                                          return A.second == B.second
+                                                 && std::abs(A.first - B.first)
+                                                        <= 1e-6F * std::max(1.0F, std::abs(A.first));
+                                      });
+    const bool tableEdit = P(21) > 0 && !sameTable;
     if (tableEdit) {
         if (TParameterItem* table = items->GetItemByPID(TableChangedParameter)) {
             table->SetValueChanged(true);

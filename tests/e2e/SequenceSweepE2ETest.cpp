@@ -1920,6 +1920,10 @@ protected:
             Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
+        // A file that takes a TM450's units back to the ones the device holds leaves nothing of them to send, as
+        // an edit that does.
+        if (TM450())
+            PutBackAtTheDevicesUnits();
     }
 
     // Brings up the page that holds the button (the Advanced view's, where it is on none of the Basic view).
@@ -3725,6 +3729,20 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "send\n"},
+    // A volume unit chosen, its Send stopped at the unlock question of the protected device, and the device's unit
+    // brought back by a file saved before: the file took the unit back to the device's, nothing is left to send.
+    {"tm450_a_file_that_takes_the_volume_unit_back_to_the_devices_leaves_nothing_to_send", "tm450",
+     "send\n"
+     "save 1 ticked\n"
+     "send\n"
+     "page 3\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "save 0 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 3 \"kg\"\n"
+     "password set \"UERREURUU\"\n"
+     "send\n"
+     "load 0\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
