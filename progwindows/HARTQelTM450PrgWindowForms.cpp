@@ -693,7 +693,7 @@ void THARTQelTM450PrgWForm::PollingAddressTyped(int aAddress)
     ChangeParam(PollingAddressParameter, 0, Single(aAddress));
 }
 
-void THARTQelTM450PrgWForm::FileAddressShown()
+void THARTQelTM450PrgWForm::AddressParameterShown()
 {
     TParameterItems* items = Items();
     const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
@@ -1422,7 +1422,7 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     // A unit the file took back to the device's takes the units a calculation system chosen before brought
     // along with it: nothing of them is left to send.
     DropUnitsBackAtTheDevices();
-    FileAddressShown();
+    AddressParameterShown();
     const bool settingEdits = std::any_of(fileEdits.begin(), fileEdits.end(), [items](Integer Number) {
         const TParameterItem* item = items->GetItemByPID(Word(Number));
         return item && item->Checked();
