@@ -1711,14 +1711,13 @@ bool TTypedNumberSpinBox<QtSpinBox>::CheckTypedValue()
 template <class QtSpinBox>
 TTypedNumberRules TTypedNumberSpinBox<QtSpinBox>::Rules() const
 {
-    constexpr bool whole = std::is_same_v<QtSpinBox, QSpinBox>;
-    TTypedNumberRules rules{whole, false};
-    if (FKeptInSingle) {
-        if constexpr (whole)
-            rules.KeptInSingleDecimals = 0;
-        else
-            rules.KeptInSingleDecimals = this->decimals();
-    }
+    // A field of no decimals holds whole numbers: a fraction typed is refused, never rounded to what it shows.
+    int decimals = 0;
+    if constexpr (!std::is_same_v<QtSpinBox, QSpinBox>)
+        decimals = this->decimals();
+    TTypedNumberRules rules{decimals == 0, false};
+    if (FKeptInSingle)
+        rules.KeptInSingleDecimals = decimals;
     return rules;
 }
 

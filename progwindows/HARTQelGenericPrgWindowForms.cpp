@@ -195,9 +195,12 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     frame->SetParameterHolder(ParameterHolder());
     if (THART_Generic* driver = Driver())
         frame->SetDeviceInfo(driver->DeviceIdentData());
-    frame->OnParametersChange = [this](TObject*, Byte, Single) {
+    frame->OnParametersChange = [this](TObject*, Byte Number, Single) {
         FParameterItemChanged = true;
         MarkSettingsChanged();
+        // The address parameter entered in its row is the identity field's edit too, a typed address replaced.
+        if (THART_QelGeneric* driver = QelDriver(); driver && Integer(Number) == driver->SharedParameters().Address)
+            AddressParameterShown();
     };
     frame->OnParametersGetButton = [this](TObject*) { ReadMarkedParameters(); };
     frame->OnParametersSendButton = [this](TObject*) { ParametersFrameSend(); };
@@ -969,6 +972,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         break;
     case sys_stat_SendParams:
         transferredSaved();
+        AddressParameterSent(written);
         if (WriteConvertsValues(written))
             ReadConvertedValues();
         break;
@@ -990,6 +994,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         if (vmtWritten)
             FVMT_ItemSettingsChanged = false;
         transferredSaved();
+        AddressParameterSent(written);
         if (WriteConvertsValues(written))
             ReadConvertedValues();
         break;
@@ -1528,6 +1533,9 @@ void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)
     // Only the user's edit: the pages showing what the device holds mark nothing.
     if (!driver || !list || !FieldChanged(pwf_PollingAddress))
         return;
+    // Both identity pages show the address typed.
+    if (FDevIDAndInfo_Frm->DevAddress() != aAddress)
+        UpdateAddressingFields();
     const Integer number = driver->SharedParameters().Address;
     TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
     // The address parameter without an edit of its own stays the device's: the field's command writes the address.
@@ -1544,7 +1552,7 @@ void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)
     }
 }
 
-void THARTQelGenericPrgWForm::FileAddressShown()
+void THARTQelGenericPrgWForm::AddressParameterShown()
 {
     THART_QelGeneric* driver = QelDriver();
     TParameterHolder* list = ParameterHolder();
@@ -1556,14 +1564,15 @@ void THARTQelGenericPrgWForm::FileAddressShown()
         return;
     QSpinBox* field = Form()->PollingAddress;
     if (HasUnsentEdit(item)) {
-        // The file's address waits to be sent: the field's edit now, on both identity pages.
+        // The parameter's address (a file's, or one entered in its row) waits to be sent: the field's edit now, on
+        // both identity pages.
         if (!FieldChanged(pwf_PollingAddress) || field->value() != Integer(item->Value())) {
             const QSignalBlocker quiet(field);
             field->setValue(Integer(item->Value()));
             MarkFieldChanged(pwf_PollingAddress);
         }
     } else if (FieldChanged(pwf_PollingAddress) && field->value() != Integer(item->Value())) {
-        // The file took the address back to the device's: the typed one is gone.
+        // The parameter's address is the device's again: the typed one is gone.
         ClearFieldChanged(pwf_PollingAddress);
     } else {
         return;
@@ -1571,9 +1580,24 @@ void THARTQelGenericPrgWForm::FileAddressShown()
     UpdateAddressingFields();
 }
 
+void THARTQelGenericPrgWForm::AddressParameterSent(const std::set<int>& Written)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list || !FieldChanged(pwf_PollingAddress) || !Written.count(driver->SharedParameters().Address))
+        return;
+    const TParameterItem* item = list->Parameters()->GetItemByPID(driver->SharedParameters().Address);
+    // The field's address went out as the parameter: the device holds it, nothing of it is left to send.
+    if (!item || HasUnsentEdit(item) || Integer(item->Value()) != Form()->PollingAddress->value())
+        return;
+    ClearFieldChanged(pwf_PollingAddress);
+    UpdateAddressingFields();
+    RefreshSettingsChangedState();
+}
+
 void THARTQelGenericPrgWForm::ParametersLoadedFromFile()
 {
-    FileAddressShown();
+    AddressParameterShown();
     // Both views show the loaded values, whichever is on show now.
     UpdateBasicModeFields();
     if (!(BasicAdvancedMode() && ProfileModeOn()))

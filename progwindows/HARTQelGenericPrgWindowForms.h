@@ -187,10 +187,13 @@ protected:
 private:
     void ConnectFrames();
     // The polling address is one value in two places where the device keeps it as a parameter too: the address
-    // typed in the identity field replaces the parameter's edit (a file's), and the address a file brings is the
-    // field's edit (a typed one is replaced). The newer edit is the one "Send" writes and every page shows.
+    // typed in the identity field replaces the parameter's edit (a file's, a row's), and the address a file brings
+    // or the parameter's row takes is the field's edit (a typed one is replaced). The newer edit is the one "Send"
+    // writes and every page shows.
     void PollingAddressTyped(int aAddress);
-    void FileAddressShown();
+    void AddressParameterShown();
+    // The address parameter written (the list's own "Send") ends the field's edit of the same address.
+    void AddressParameterSent(const std::set<int>& Written);
     void ParametersFrameDefault(bool& SetDefaultValue);
     void ParametersFrameSend();
     // Get drops the table's unsent changes only when the user says so.

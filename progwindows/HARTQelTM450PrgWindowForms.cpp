@@ -132,7 +132,14 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FDeviceInfoBox->SetDeviceName(QStringLiteral("TM450 - FlexoRANG"));
     FDeviceInfoBox->SetDeviceFactoryName(QStringLiteral("Qelmaro"));
     FDeviceInfoBox->SetDevicePicture(LoadBitmapResource(QStringLiteral("DevicePicture_TM450")));
-    base->DampingSPE->setMaximum(100);
+    // The device keeps its damping in whole seconds, 1 to 100 (its damping parameter): the "Output and PV" page
+    // takes no other, as the Basic page's does.
+    {
+        // Limits set, no damping typed.
+        const QSignalBlocker quiet(base->DampingSPE);
+        base->DampingSPE->setDecimals(0);
+        base->DampingSPE->setRange(1, 100);
+    }
 
     FOperatingMode = Create<TStringHolder>(this);
     FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});
@@ -686,7 +693,7 @@ void THARTQelTM450PrgWForm::PollingAddressTyped(int aAddress)
     ChangeParam(PollingAddressParameter, 0, Single(aAddress));
 }
 
-void THARTQelTM450PrgWForm::FileAddressShown()
+void THARTQelTM450PrgWForm::AddressParameterShown()
 {
     TParameterItems* items = Items();
     const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
@@ -1397,10 +1404,15 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     SetLastDevSettingsLoadFromFileIsOk(true);
     // The list's lengths are in the unit its settings name, the device's as well: a file that brings another
     // length unit (the device's own, after a unit chosen and not sent) brings its lengths in it, and the
-    // lengths it does not bring are the window's in that unit.
+    // lengths it does not bring are the window's in that unit. So are the table's levels the window held.
+    std::vector<std::pair<Single, Single>> pairsHeld = pairsBefore;
     if (const double millimetresAfter = driver->MillimetresPerListLengthUnit();
-        millimetresBefore > 0 && millimetresAfter > 0)
+        millimetresBefore > 0 && millimetresAfter > 0) {
         edits.ConvertHeldValues(driver->ListLengthParameters(), millimetresBefore / millimetresAfter);
+        if (millimetresBefore != millimetresAfter)
+            for (auto& [level, volume] : pairsHeld)
+                level = Single(level * millimetresBefore / millimetresAfter);
+    }
     const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
     // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
     // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
@@ -1410,14 +1422,21 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     // A unit the file took back to the device's takes the units a calculation system chosen before brought
     // along with it: nothing of them is left to send.
     DropUnitsBackAtTheDevices();
-    FileAddressShown();
+    AddressParameterShown();
     const bool settingEdits = std::any_of(fileEdits.begin(), fileEdits.end(), [items](Integer Number) {
         const TParameterItem* item = items->GetItemByPID(Word(Number));
         return item && item->Checked();
     });
     UpdateBasicModeFields();
     const std::vector<std::pair<Single, Single>> pairsAfter = tablePairs();
-    const bool tableEdit = P(21) > 0 && pairsAfter != pairsBefore;
+    // A level held in another unit and converted is the same level where it differs in its last digits only.
+    const bool sameTable = std::equal(pairsAfter.begin(), pairsAfter.end(), pairsHeld.begin(), pairsHeld.end(),
+                                      [](const auto& A, const auto& B) {
+                                          return A.second == B.second
+                                                 && std::abs(A.first - B.first)
+                                                        <= 1e-6F * std::max(1.0F, std::abs(A.first));
+                                      });
+    const bool tableEdit = P(21) > 0 && !sameTable;
     if (tableEdit) {
         if (TParameterItem* table = items->GetItemByPID(TableChangedParameter)) {
             table->SetValueChanged(true);

@@ -220,7 +220,7 @@ private:
     // typed replaces the parameter's edit (a file's), and the address a file brings is the field's edit (a typed
     // one replaced).
     void PollingAddressTyped(int aAddress);
-    void FileAddressShown();
+    void AddressParameterShown();
     void Refresh20mAMax();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);

@@ -329,6 +329,24 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         return true;
     }
     switch (Number) {
+    case 34: {
+        // The damping is kept in whole seconds, 1 to 100: the device takes the nearest it can hold and answers
+        // with it, a warning when that is not the one asked for.
+        if (Short(Data, 4, Result))
+            return true;
+        const Single asked = GetSingle(Data, 0);
+        if (std::isnan(asked)) {
+            Result.ResponseCode = rcInvalidSelection;
+            return true;
+        }
+        const Single taken = Single(std::clamp(std::round(double(asked)), 1.0, 100.0));
+        Output().Damping = taken;
+        Changed();
+        PutSingle(out, taken);
+        if (taken != asked)
+            Result.ResponseCode = rcSetToNearest;
+        return true;
+    }
     case 53: {
         if (Short(Data, 2, Result))
             return true;

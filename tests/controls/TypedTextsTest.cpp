@@ -163,6 +163,19 @@ struct TypedTextsTest : ::testing::Test
                          [single] { return single->CheckTypedValue(); }, {"1000000000.001"}, 0.75,
                          [single] { single->ShowHeldValue(2e9); }, [single] { return single->ShowsValueBeyondLimits(); }});
 
+        // A field of no decimals holds whole numbers: a fraction is refused, not rounded to the number shown.
+        auto* seconds = new TMyDoubleSpinBox(window.get());
+        seconds->setDecimals(0);
+        seconds->setRange(1, 100);
+        seconds->setValue(3);
+        Caption(seconds, "Damping", row++);
+        auto secondsReported = std::make_shared<double>(3);
+        QObject::connect(seconds, &QDoubleSpinBox::valueChanged, seconds,
+                         [secondsReported](double v) { *secondsReported = v; });
+        kinds.push_back({"Qt's floats of no decimals, 1 to 100", "Damping", seconds, [seconds] { return seconds->text(); },
+                         [seconds] { return seconds->value(); }, [secondsReported] { return *secondsReported; },
+                         [seconds] { return seconds->CheckTypedValue(); }, {"1.375", "7.5", "101", "0"}, 7});
+
         window->Show();
         window->activateWindow();
         QApplication::processEvents();

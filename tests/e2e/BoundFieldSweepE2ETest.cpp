@@ -14,6 +14,7 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
+#include "drivers/HARTQelGeneric.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
 #include "platform/UserLocale.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -1360,6 +1362,105 @@ TEST_P(ParameterListSweepE2ETest, EveryRowReachesTheDeviceAsTypedAndNothingElse)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
     EXPECT_FALSE(SweptRows.empty());
 }
+
+// The polling address is one value where the device keeps it as a parameter too: an address typed in the identity
+// field and then another entered in the address parameter's row of the list are one edit, the later. Both identity
+// pages and the row show it, "Send" writes it once, and nothing is left to send.
+class AddressRowE2ETest : public ParameterListSweepE2ETest
+{
+protected:
+    // The page that holds the control brought up through the navigation tree, as the user does.
+    bool ShowPageOf(QWidget* Control)
+    {
+        QTreeWidget* tree = Open() ? Window->NavigationTree() : nullptr;
+        if (tree)
+            for (QTreeWidgetItemIterator node(tree); *node && !Control->isVisible(); ++node) {
+                tree->setCurrentItem(*node);
+                QApplication::processEvents();
+            }
+        return Control->isVisible();
+    }
+};
+
+TEST_P(AddressRowE2ETest, AnAddressEnteredInTheListAfterTheIdentityFieldIsTheOneShownAndSent)
+{
+    auto* qel = dynamic_cast<THART_QelGeneric*>(Device() ? Device()->DeviceHARTEngine() : nullptr);
+    ASSERT_NE(qel, nullptr);
+    const int number = qel->SharedParameters().Address;
+    ASSERT_GE(number, 0);
+    struct TCase
+    {
+        const char* Name;
+        bool RowLast; // the row's edit after the field's, or before it
+        int Typed;
+        int Entered;
+    };
+    // The later of the two edits is the address; the device starts at 1.
+    const TCase cases[] = {{"an address entered in the row after one typed in the field", true, 5, 9},
+                           {"an address typed in the field after one entered in the row", false, 12, 3}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int later = c.RowLast ? c.Entered : c.Typed;
+        int heard = -1;
+        InWindow([&] {
+            ASSERT_TRUE(ShowList());
+            auto* identity = Window->findChild<QWidget*>(QStringLiteral("AdvancedModeDeviceIdentificationTabSheet"));
+            auto* basicFrame = Window->findChild<QWidget*>(QStringLiteral("DevIDAndInfo_Frm"));
+            ASSERT_TRUE(identity && basicFrame);
+            auto* field = identity->findChild<QSpinBox*>(QStringLiteral("PollingAddress"));
+            auto* basic = basicFrame->findChild<QSpinBox*>(QStringLiteral("PollingAddress"));
+            ASSERT_TRUE(field && basic);
+            const auto typeInField = [&] {
+                ASSERT_TRUE(ShowPageOf(field));
+                TField typed{field, fkNumber, KeyOf(field), QStringLiteral("Polling Address:")};
+                TEdit address;
+                address.Number = c.Typed;
+                address.Keys = QString::number(c.Typed);
+                FieldSweep::Enter(typed, address);
+                ASSERT_EQ(field->value(), c.Typed);
+            };
+            const auto enterInRow = [&] {
+                ASSERT_TRUE(ShowList());
+                TEdit address;
+                address.Number = c.Entered;
+                address.Keys = QString::number(c.Entered);
+                QStringList faults;
+                ASSERT_TRUE(EnterInRow(number, address, faults));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+            };
+            if (c.RowLast) {
+                ASSERT_NO_FATAL_FAILURE(typeInField());
+                ASSERT_NO_FATAL_FAILURE(enterInRow());
+            } else {
+                ASSERT_NO_FATAL_FAILURE(enterInRow());
+                ASSERT_NO_FATAL_FAILURE(typeInField());
+            }
+            EXPECT_EQ(Parameter(number)->Value(), later);
+            EXPECT_EQ(RowOf(number)->text(1).toInt(), later) << RowOf(number)->text(1).toStdString();
+            EXPECT_EQ(field->value(), later) << "the Advanced identity page";
+            EXPECT_EQ(basic->value(), later) << "the Basic identity page";
+
+            WithSims([&] { Sim->ClearCommandLog(); });
+            QAbstractButton* send = SendButton();
+            ASSERT_NE(send, nullptr) << "the address waits to be sent";
+            Click(send);
+            WithSims([&] {
+                heard = int(std::count(Sim->CommandLog().begin(), Sim->CommandLog().end(), Word(6)));
+                EXPECT_EQ(Sim->PollingAddress(), later);
+            });
+            EXPECT_EQ(SendButton(), nullptr) << "an edit is left unsent";
+            EXPECT_EQ(field->value(), later);
+            EXPECT_EQ(basic->value(), later);
+            EXPECT_EQ(Parameter(number)->Value(), later);
+            EXPECT_EQ(RowOf(number)->text(1).toInt(), later) << RowOf(number)->text(1).toStdString();
+        });
+        EXPECT_EQ(heard, 1) << "the address written once, by its command";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, AddressRowE2ETest,
+                         ::testing::Values(TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
 
 INSTANTIATE_TEST_SUITE_P(Families, ParameterListSweepE2ETest,
                          ::testing::Values(TFamily{"ln330", "ln330", 0x000331}, TFamily{"lp330", "lp330", 0x000332},

@@ -390,6 +390,10 @@ protected:
         if (found == fields.end())
             return std::nullopt;
         Single TSimHartOutput::*member = found->second.second;
+        // A TM450 keeps its damping in whole seconds, 1 to 100, the limits of its field.
+        if (TM450 && member == &TSimHartOutput::Damping)
+            return TDeviceValue{found->second.first, [this] { return double(Sim->Output().Damping); },
+                                [this](double V) { Sim->Output().Damping = Single(V); }, 100.0};
         return TDeviceValue{found->second.first, [this, member] { return double(Sim->Output().*member); },
                             [this, member](double V) { Sim->Output().*member = Single(V); }};
     }

@@ -1980,6 +1980,10 @@ protected:
             Model.Edited(field.Key, edit, {});
             Notes << QStringLiteral("the file brought \"%1\" %2").arg(field.Caption, now.Keys.isEmpty() ? now.Text : now.Keys);
         }
+        // A file that takes a TM450's units back to the ones the device holds leaves nothing of them to send, as
+        // an edit that does.
+        if (TM450())
+            PutBackAtTheDevicesUnits();
     }
 
     // Brings up the page that holds the button (the Advanced view's, where it is on none of the Basic view).
@@ -3201,8 +3205,19 @@ const TKeptSequence KeptSequences[] = {
      "save 1 ticked\n"
      "view\n"
      "page 3\n"
-     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.375\" 1.375 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"4\" 4 0\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "load 1\n"
+     "send\n"},
+    // The TM450 keeps its damping in whole seconds: a fraction typed on the "Output and PV" page is refused, and a
+    // damping written there goes into a file and comes back from it as written.
+    {"tm450_the_damping_is_whole_seconds_in_the_field_the_device_and_the_file", "tm450",
+     "view\n"
+     "page 3\n"
+     "refuse \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" \"1.375\"\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"6\" 6 0\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
+     "save 1 all\n"
      "load 1\n"
      "send\n"},
     // A displayed volume unit sent in a volume mode: the device's volume variable takes that unit along.
@@ -3475,7 +3490,7 @@ const TKeptSequence KeptSequences[] = {
      "page 1\n"
      "password set \"EUERRURER\"\n"
      "page 3\n"
-     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"5\" 5 0\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"
      "view\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-22 \"22 Mar 2024\"\n"
@@ -3790,6 +3805,20 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "send\n"},
+    // A volume unit chosen, its Send stopped at the unlock question of the protected device, and the device's unit
+    // brought back by a file saved before: the file took the unit back to the device's, nothing is left to send.
+    {"tm450_a_file_that_takes_the_volume_unit_back_to_the_devices_leaves_nothing_to_send", "tm450",
+     "send\n"
+     "save 1 ticked\n"
+     "send\n"
+     "page 3\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "save 0 all\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 3 \"kg\"\n"
+     "password set \"UERREURUU\"\n"
+     "send\n"
+     "load 0\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 // The file's own names, apart from those of the files compiled with it.
 namespace SimTM450DeviceTestFile {
 
@@ -104,6 +106,31 @@ TEST(TSimTM450Device, TheCustomerLengthsTravelInTheLengthUnitItReports)
         ASSERT_EQ(Ask(device, 135, write).ResponseCode, 0) << c.Unit;
         EXPECT_FLOAT_EQ(device.Setting(5), 6000.0f) << c.Unit;
     }
+}
+
+// The damping is kept in whole seconds, 1 to 100: command 34 takes the nearest it can hold, answers with it and
+// warns (set to the nearest value) when that is not the one asked; command 15 reads what it took.
+TEST(TSimTM450Device, TheDampingIsKeptInWholeSecondsAndTheNearestIsAnswered)
+{
+    struct TCase
+    {
+        float Asked;
+        float Taken;
+        int ResponseCode;
+    };
+    const TCase cases[] = {{7, 7, 0}, {1.375F, 1, 8}, {2.5F, 3, 8}, {99.6F, 100, 8}, {250, 100, 8}, {0, 1, 8},
+                           {-3, 1, 8}};
+    for (const TCase& c : cases) {
+        TSimTM450Device device;
+        const TAnswer answer = Ask(device, 34, SingleBytes(c.Asked));
+        EXPECT_EQ(answer.ResponseCode, c.ResponseCode) << c.Asked;
+        ASSERT_EQ(answer.Data.size(), 4) << c.Asked;
+        EXPECT_FLOAT_EQ(SingleAt(answer.Data, 0), c.Taken) << c.Asked;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 15).Data, 11), c.Taken) << c.Asked;
+    }
+    TSimTM450Device device;
+    EXPECT_EQ(Ask(device, 34, SingleBytes(std::numeric_limits<float>::quiet_NaN())).ResponseCode, 2);
+    EXPECT_FLOAT_EQ(SingleAt(Ask(device, 15).Data, 11), 1);
 }
 
 TEST(TSimTM450Device, ANewLengthUnitKeepsEveryLengthTheDeviceReports)
