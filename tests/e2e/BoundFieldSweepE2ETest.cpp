@@ -72,7 +72,8 @@ const std::map<QString, QString>& LeftOut()
         QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
                        "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
     static const QString simulation =
-        QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
+        QStringLiteral("a simulation setting: enabled with a simulation mode, written only by \"Activate simulation\", "
+                       "which starts a simulation; swept by SimulationSweepE2ETest, which starts and stops each mode");
     static const std::map<QString, QString> list{
         {QStringLiteral("DeviceID"), QStringLiteral("the device id is written at the service level only")},
         {QStringLiteral("SaveAllParametersCheckBox"),
@@ -108,9 +109,7 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("tm450:ThresholdAmplitude_SpinEdit"),
          QStringLiteral("the threshold is edited after \"Modify\" and written by it, which the action sweep presses")},
         // The Y320's and YK320's.
-        {QStringLiteral("SimulationModeComboBox"),
-         QStringLiteral("written only by \"Activate simulation\", which starts a simulation: the device stops "
-                        "measuring")},
+        {QStringLiteral("SimulationModeComboBox"), simulation},
         {QStringLiteral("FlowUnits/QComboBox"),
          QStringLiteral("disabled in the device's parameter model, and no field of the window enables it")},
         {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
@@ -929,6 +928,238 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
                                            TFamily{"ln330", "ln330", 0x000331}, TFamily{"lp330", "lp330", 0x000332},
                                            TFamily{"y310", "y310", 0x000310}, TFamily{"tm450", "tm450", 0x000451},
                                            TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The simulation settings of the Y320's and YK320's windows, which the window's "Send" does not write: each
+// simulation mode but "Off" is chosen with the arrow keys, every field the mode enables gets a new value with key
+// events, and "Activate simulation" writes them. The device must then run the mode chosen with the values typed,
+// and nothing else on it may have changed; "Read parameters" shows what the device holds, and "Disable
+// simulation" stops it, as the user does before leaving it. A number each field refuses, and "Activate
+// simulation" with "Off" chosen, start nothing. Typed under the C locale and once more under the German one.
+
+namespace {
+
+using namespace FieldSweep;
+
+class SimulationSweepE2ETest : public BoundFieldSweepE2ETest
+{
+protected:
+    static constexpr int ModeParameter = 84;
+    QWidget* Frame() const
+    {
+        return Open() ? Window->findChild<QWidget*>(QStringLiteral("SzimulaciosSettingsFrm")) : nullptr;
+    }
+    QPushButton* ButtonNamed(const char* Name) const
+    {
+        auto* button = Open() ? Window->findChild<QPushButton*>(QString::fromLatin1(Name)) : nullptr;
+        return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+    }
+    // The page with the simulation settings, found through the navigation tree in either view.
+    bool ShowSimulation()
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QToolButton* switchButton = profile ? profile->ProfileModeSwitchButton() : nullptr;
+        for (int view = 0; view < 2; ++view) {
+            QTreeWidget* tree = Window->NavigationTree();
+            for (QTreeWidgetItemIterator node(tree); tree && *node && !(Frame() && Frame()->isVisible()); ++node) {
+                tree->setCurrentItem(*node);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+            }
+            if ((Frame() && Frame()->isVisible()) || !switchButton || !switchButton->isVisible())
+                break;
+            Click(switchButton);
+        }
+        return Frame() && Frame()->isVisible();
+    }
+    // The fields of the settings a user can edit now, the mode first.
+    std::vector<TField> Fields()
+    {
+        std::vector<TField> fields = Frame() ? FieldsIn(Frame()) : std::vector<TField>{};
+        std::stable_partition(fields.begin(), fields.end(), [](const TField& Field) { return Field.Kind == fkChoice; });
+        return fields;
+    }
+
+    // One press of a button of the settings: what changed on the device and what was asked.
+    std::vector<TChange> Press(const char* Name, QStringList& Asked, QStringList& Faults)
+    {
+        const TSimState before = SimState();
+        Dialogs.Asked.clear();
+        if (QPushButton* button = ButtonNamed(Name))
+            Click(button);
+        else
+            Faults << QStringLiteral("%1 is not there to press").arg(QString::fromLatin1(Name));
+        Asked = Dialogs.Asked;
+        return Changes(before, SimState());
+    }
+
+    // After "Read parameters" every field shows what the device holds.
+    void ExpectFieldsShowTheDevice(const QString& When, QStringList& Faults)
+    {
+        QStringList asked;
+        Press("SimModeRefreshParamValuesFromDevGomb", asked, Faults);
+        for (const QString& question : asked)
+            Faults << When + QStringLiteral(", read: asked ") + question;
+        const TSimState state = SimState();
+        for (const TField& field : Fields()) {
+            const int number = field.Kind == fkChoice ? ModeParameter : field.Parameter;
+            const auto held = state.find(ParameterKey(number));
+            TEdit shown;
+            QString why;
+            if (held == state.end())
+                Faults << QStringLiteral("%1: the device has no %2 for \"%3\"").arg(When, ParameterKey(number), field.Caption);
+            else if (!ShownEdit(field, shown) || !Holds(held->second, field, shown, why))
+                Faults << QStringLiteral("%1: \"%2\" shows %3, the device holds %4")
+                              .arg(When, field.Caption, ShownText(field), Describe(held->second));
+        }
+    }
+
+    // A mode chosen and every field it enables typed, then "Activate simulation": the device runs the mode with
+    // the values typed and nothing else changed; then "Disable simulation" stops it and keeps the values.
+    void SweepMode(int Index, QStringList& Faults)
+    {
+        std::vector<TField> fields = Fields();
+        if (fields.empty() || fields.front().Kind != fkChoice) {
+            Faults << QStringLiteral("no simulation mode to choose");
+            return;
+        }
+        TEdit mode;
+        mode.Index = Index;
+        mode.Text = static_cast<QComboBox*>(fields.front().Widget.data())->itemText(Index);
+        const QString name = QStringLiteral("\"%1\" (pass %2)").arg(mode.Text).arg(Round + 1);
+        Enter(fields.front(), mode);
+        // The fields the mode enables, each typed.
+        std::map<int, std::pair<TField, TEdit>> typed;
+        for (const TField& field : Fields()) {
+            if (field.Kind != fkNumber)
+                continue;
+            TEdit edit;
+            QString why;
+            if (field.Parameter < 0 || !NewValue(field, Round + Index, false, edit, why)) {
+                Faults << QStringLiteral("%1: \"%2\": no parameter or no value to type %3").arg(name, field.Caption, why);
+                continue;
+            }
+            Enter(field, edit);
+            typed[field.Parameter] = {field, edit};
+        }
+        if (typed.empty())
+            Faults << name + QStringLiteral(": the mode enables no field");
+        QStringList asked;
+        const std::vector<TChange> changes = Press("SimulationModeOnGomb", asked, Faults);
+        for (const QString& question : asked)
+            Faults << name + QStringLiteral(": asked ") + question;
+        const TSimState state = SimState();
+        QString why;
+        const auto modeHeld = state.find(ParameterKey(ModeParameter));
+        if (modeHeld == state.end() || !HoldsChosen(nullptr, modeHeld->second, fields.front(), mode, why))
+            Faults << name + QStringLiteral(": the device runs another mode: ") + why;
+        for (const auto& [number, field] : typed) {
+            const auto held = state.find(ParameterKey(number));
+            if (held == state.end())
+                Faults << QStringLiteral("%1: the device has no %2").arg(name, ParameterKey(number));
+            else if (!Holds(held->second, field.first, field.second, why))
+                Faults << QStringLiteral("%1: \"%2\": %3").arg(name, field.first.Caption, why);
+        }
+        std::vector<TChange> others;
+        for (const TChange& change : changes)
+            if (change.Name != ParameterKey(ModeParameter) && !typed.count(change.Name.mid(1).toInt()))
+                others.push_back(change);
+        if (!others.empty())
+            Faults << name + QStringLiteral(": changed besides the simulation: ") + Describe(others);
+        ExpectFieldsShowTheDevice(name + QStringLiteral(" running"), Faults);
+
+        const std::vector<TChange> stopped = Press("SimulationModeOffGomb", asked, Faults);
+        for (const QString& question : asked)
+            Faults << name + QStringLiteral(", stopped: asked ") + question;
+        if (stopped.size() != 1 || stopped.front().Name != ParameterKey(ModeParameter)
+            || stopped.front().After.Text.toDouble() != 0.0)
+            Faults << name + QStringLiteral(": \"Disable simulation\" changed ")
+                          + (stopped.empty() ? QStringLiteral("nothing") : Describe(stopped));
+        ExpectFieldsShowTheDevice(name + QStringLiteral(" stopped"), Faults);
+        if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
+            std::cout << GetParam().Name << " simulation " << name.toStdString() << " | " << Describe(changes).toStdString()
+                      << std::endl;
+        ++Activated;
+    }
+
+    // What starts nothing: "Activate simulation" with "Off" chosen. And in a mode each field refuses a number it
+    // cannot take as it is typed, naming itself, and shows what it showed before.
+    void SweepRefusals(QStringList& Faults)
+    {
+        std::vector<TField> fields = Fields();
+        if (fields.empty() || fields.front().Kind != fkChoice)
+            return;
+        auto* modes = static_cast<QComboBox*>(fields.front().Widget.data());
+        TEdit off;
+        off.Index = 0;
+        off.Text = modes->itemText(0);
+        Enter(fields.front(), off);
+        QStringList asked;
+        const std::vector<TChange> started = Press("SimulationModeOnGomb", asked, Faults);
+        if (!started.empty())
+            Faults << QStringLiteral("\"Off\" chosen: \"Activate simulation\" changed ") + Describe(started);
+        if (asked.isEmpty())
+            Faults << QStringLiteral("\"Off\" chosen: \"Activate simulation\" told nothing");
+        ++Refused;
+        TEdit mode;
+        mode.Index = 1;
+        mode.Text = modes->itemText(1);
+        Enter(fields.front(), mode);
+        for (const TField& field : Fields()) {
+            TEdit refused;
+            QString why;
+            if (field.Kind != fkNumber || !RefusedNumber(field, Round, false, refused, why))
+                continue;
+            const QString shownBefore = ShownText(field);
+            const TSimState before = SimState();
+            Dialogs.Asked.clear();
+            Enter(field, refused);
+            const QString what = QStringLiteral("\"%1\" typed into \"%2\" (%3)").arg(refused.Keys, field.Caption, why);
+            if (Dialogs.Asked.isEmpty() || !Dialogs.Asked.join(' ').contains(field.Caption.section(QLatin1Char('('), 0, 0).trimmed()))
+                Faults << what + QStringLiteral(": not refused naming the field; asked: ") + Dialogs.Asked.join(QStringLiteral(" / "));
+            if (field.Widget && ShownText(field) != shownBefore)
+                Faults << what + QStringLiteral(": shows %1, it showed %2").arg(ShownText(field), shownBefore);
+            if (const std::vector<TChange> changes = Changes(before, SimState()); !changes.empty())
+                Faults << what + QStringLiteral(": changed the device: ") + Describe(changes);
+            ++Refused;
+        }
+        // The mode chosen and not activated is dropped by the read.
+        ExpectFieldsShowTheDevice(QStringLiteral("after the refusals"), Faults);
+    }
+
+    int Activated = 0;
+    int Refused = 0;
+};
+
+} // namespace
+
+TEST_P(SimulationSweepE2ETest, EveryModeRunsWithTheValuesTypedAndStops)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const char* locales[] = {"C", "de_DE"};
+    QStringList faults;
+    for (Round = 0; Round < 2; ++Round) {
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
+        InWindow([&] {
+            ASSERT_TRUE(ShowSimulation()) << "no page shows the simulation settings";
+            const std::vector<TField> fields = Fields();
+            ASSERT_FALSE(fields.empty());
+            const int modes = static_cast<QComboBox*>(fields.front().Widget.data())->count();
+            for (int index = 1; index < modes && Open(); ++index)
+                SweepMode(index, faults);
+            SweepRefusals(faults);
+        });
+    }
+    std::cout << "[sweep] " << GetParam().Name << " simulation: " << Activated << " modes run, " << Refused
+              << " refusals (" << clock.elapsed() << " ms)" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    EXPECT_GT(Activated, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulationSweepE2ETest,
+                         ::testing::Values(TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
