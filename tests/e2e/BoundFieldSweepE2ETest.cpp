@@ -65,9 +65,6 @@ const std::map<QString, QString>& LeftOut()
     static const QString echoMap = QStringLiteral("a setting of the window's echo map reading, nothing of the device");
     static const QString trim =
         QStringLiteral("trims the loop current against a current measured outside; the device keeps nothing to read");
-    static const QString optionalUnit =
-        QStringLiteral("enabled by the optional unit system, in which the device's lengths are in a unit of the "
-                       "user's own factor: no length the sweep could compare");
     static const QString tm450VolumeModes =
         QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
                        "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
@@ -94,8 +91,6 @@ const std::map<QString, QString>& LeftOut()
          QStringLiteral("chooses what \"Reset Selected Device Parameters\" resets")},
         {QStringLiteral("tm450:Auto refresh On"),
          QStringLiteral("chooses whether the window reads the device again after a reset")},
-        {QStringLiteral("tm450:OptionalUnitName_Edit"), optionalUnit},
-        {QStringLiteral("tm450:OptionalUnitFact_SpinEdit"), optionalUnit},
         {QStringLiteral("tm450:MeasurementUnit_Combobox"), tm450VolumeModes},
         {QStringLiteral("tm450:LinearizalasEnabled_Combobox"), tm450VolumeModes},
         {QStringLiteral("tm450:ProbeType_ComboBox"), QStringLiteral("written at the service level only")},
@@ -254,10 +249,12 @@ protected:
     }
     bool Open() const { return Form_ && Form_->isVisible(); }
 
+    // The device's state; a length unit of the user's own that it reports in is known from it by its name.
     TSimState SimState()
     {
         TSimState state;
         WithSims([&] { state = Sim->State(); });
+        TakeOwnLengthUnit(state);
         return state;
     }
     // The window's parameter list: each parameter's value bits and text, by number.

@@ -225,8 +225,22 @@ TUnitScale ScaleOf(Byte Code)
     }
 }
 
+// The user's own length unit the device reports in, as the last state taken told it.
+struct TOwnLengthUnit
+{
+    QString Name;
+    double Millimetres = 0;
+};
+TOwnLengthUnit& OwnLengthUnit()
+{
+    static TOwnLengthUnit unit;
+    return unit;
+}
+
 double MillimetresPer(const QString& Unit)
 {
+    if (const TOwnLengthUnit& own = OwnLengthUnit(); !own.Name.isEmpty() && Unit.trimmed() == own.Name)
+        return own.Millimetres;
     static const std::pair<const char*, double> units[] = {{"m", 1000},     {"cm", 10},   {"mm", 1},     {"ft", 304.8},
                                                            {"feet", 304.8}, {"in", 25.4}, {"inch", 25.4}};
     for (const auto& [text, factor] : units)
@@ -234,6 +248,23 @@ double MillimetresPer(const QString& Unit)
             return factor;
     return 0;
 }
+
+} // namespace
+
+void TakeOwnLengthUnit(const TSimState& State)
+{
+    const auto unit = State.find(QStringLiteral("Length unit"));
+    const auto name = State.find(QStringLiteral("Optional unit"));
+    const auto size = State.find(QStringLiteral("P004"));
+    TOwnLengthUnit& own = OwnLengthUnit();
+    own = {};
+    if (unit == State.end() || unit->second.Unit != 240 || name == State.end() || size == State.end())
+        return;
+    own.Name = name->second.Text.trimmed();
+    own.Millimetres = size->second.Text.toDouble() != 0 ? size->second.Text.toDouble() : 1.0;
+}
+
+namespace {
 
 QString UnitText(Byte Code)
 {

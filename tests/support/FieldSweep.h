@@ -135,6 +135,11 @@ struct TChange
     TSimStateValue After;
 };
 
+// The user's own length unit (the optional unit), by the name it shows beside a length and its size in
+// millimetres, as a device's state tells it: where the device reports its lengths in it (unit code 240, named
+// by "Optional unit" and sized by its parameter 4), a length a field shows in it is compared in millimetres;
+// otherwise no text names it.
+void TakeOwnLengthUnit(const TSimState& State);
 // A value of the device's state as the report shows it ("2.75 [m]").
 QString Describe(const TSimStateValue& Value);
 // The same value: equal, or two lengths that are the same in different length units.
