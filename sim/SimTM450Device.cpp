@@ -152,6 +152,12 @@ void TSimTM450Device::SetOptionalUnitFactor(Single Value)
         ConvertReportedLengths(FLengthUnit, FLengthUnit, before / MillimetresPerUnit(OptionalUnitCode));
 }
 
+void TSimTM450Device::RangeInOutputUnit()
+{
+    const int mode = int(Setting(11));
+    Output().RangeUnit = mode == 3 || mode == 4 ? FVolumeUnit : FLengthUnit;
+}
+
 void TSimTM450Device::ConvertReportedLengths(Byte Old, Byte New, double Factor)
 {
     const auto convert = [Factor](Single& Length) { Length = Single(Length * Factor); };
@@ -353,6 +359,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             SetLengthUnit(At(Data, 1));
         else
             FVolumeUnit = At(Data, 1);
+        RangeInOutputUnit();
         Changed();
         out = Data.left(2);
         return true;
@@ -383,6 +390,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             return true;
         for (int i = 0; i < 3; ++i)
             FSettings[11 + i] = At(Data, i);
+        RangeInOutputUnit();
         Changed();
         out = Data.left(3);
         return true;

@@ -122,6 +122,9 @@ private:
     double MillimetresPerUnit(Byte Unit) const;
     // The optional unit's size in millimetres.
     void SetOptionalUnitFactor(Single Value);
+    // The current output's range is in the unit of what the generator mode (setting 11) puts out: the volume
+    // unit in the volume modes (3 and 4), the length unit otherwise. Its numbers stay, as a volume's numbers do.
+    void RangeInOutputUnit();
     // What the device reports in the length unit Old, in New: the level, the distance, the range of a PV that is
     // a length and the volume table's levels, each times Factor.
     void ConvertReportedLengths(Byte Old, Byte New, double Factor);

@@ -25,6 +25,8 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "progwindows/parameters_frameU.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QHeaderView>
@@ -67,7 +70,8 @@ const std::map<QString, QString>& LeftOut()
         QStringLiteral("trims the loop current against a current measured outside; the device keeps nothing to read");
     static const QString tm450VolumeModes =
         QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
-                       "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
+                       "range into volume units: swept by TM450VolumeModeSweepE2ETest, which enters the mode as the "
+                       "user does, table and all");
     static const QString simulation =
         QStringLiteral("a simulation setting: enabled with a simulation mode, written only by \"Activate simulation\", "
                        "which starts a simulation; swept by SimulationSweepE2ETest, which starts and stops each mode");
@@ -92,7 +96,9 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("tm450:Auto refresh On"),
          QStringLiteral("chooses whether the window reads the device again after a reset")},
         {QStringLiteral("tm450:MeasurementUnit_Combobox"), tm450VolumeModes},
-        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"), tm450VolumeModes},
+        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"),
+         QStringLiteral("never editable: the generator mode switches the linearisation (on in the volume modes), "
+                        "which TM450VolumeModeSweepE2ETest checks it shows")},
         {QStringLiteral("tm450:ProbeType_ComboBox"), QStringLiteral("written at the service level only")},
         {QStringLiteral("tm450:ProbeLengthAutoCalc_SpinEdit"), QStringLiteral("written at the service level only")},
         {QStringLiteral("tm450:ThresholdDistance_SpinEdit"),
@@ -348,6 +354,17 @@ protected:
                 return true;
         return false;
     }
+    static bool FollowsTheReportedUnit(const TChange& Change, const TSimState& After)
+    {
+        if (Change.Before.Text != Change.After.Text || Change.Before.Unit == Change.After.Unit
+            || !Change.Name.endsWith(QLatin1String(" range value")))
+            return false;
+        for (const char* unit : {"Length unit", "Volume unit"})
+            if (const auto reported = After.find(QString::fromLatin1(unit));
+                reported != After.end() && reported->second.Unit == Change.After.Unit)
+                return true;
+        return false;
+    }
     // Reads back: the window's "Refresh", or the read buttons of the page.
     QStringList ReadBack(QWidget* Page)
     {
@@ -473,7 +490,20 @@ protected:
             if (NewValue(Field, Round, true, edit, why))
                 written = EnterAndWrite(Field, edit);
         }
-        const std::vector<TChange> changes = Changes(before, written.After);
+        std::vector<TChange> changes = Changes(before, written.After);
+        // A value that kept its number while its unit became the one the device reports its lengths or volumes in
+        // now is the current output's range, whose unit follows what the generator mode puts out.
+        for (auto change = changes.begin(); change != changes.end();)
+            if (FollowsTheReportedUnit(*change, written.After)) {
+                Excused.insert(QStringLiteral("%1 \"%2\" (%3): %4 %5 -> %6, as the range's unit follows the unit "
+                                              "the device reports what it puts out in, its number staying (the "
+                                              "device's model)")
+                                   .arg(View, Field.Caption, PageName, change->Name, Describe(change->Before),
+                                        Describe(change->After)));
+                change = changes.erase(change);
+            } else {
+                ++change;
+            }
         // A device that cannot hold the number typed takes the nearest value it can and says so: the user must
         // be told, and the field then shows what the device took.
         const bool toldNearest = Field.Kind == fkNumber && Outcome().contains(QLatin1String("nearest value"));
@@ -821,10 +851,14 @@ protected:
 
     bool Listed(const QString& Key) const
     {
+        if (SweptAnyway.count(ObjectNameOf(Key)))
+            return false;
         const auto caption = Captions.find(Key);
         return ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second) != nullptr;
     }
 
+    // Fields of the list that a sweep of its own reaches, by object name.
+    std::set<QString> SweptAnyway;
     TSimHartDevice* Sim = nullptr;
     QPointer<TCustomForm> Form_;
     THARTGenericPrgWForm* Window = nullptr;
@@ -1158,6 +1192,435 @@ TEST_P(SimulationSweepE2ETest, EveryModeRunsWithTheValuesTypedAndStops)
 INSTANTIATE_TEST_SUITE_P(Families, SimulationSweepE2ETest,
                          ::testing::Values(TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The TM450's volume current modes, entered as the user enters them: on the Outputs page the generator mode
+// "Volume" (in the next pass "Ullage volume") is chosen with the keys, which asks to fill the level<=>volume
+// table; Yes leads to the table, whose cells are typed with key events in its pair dialog (Enter on a row,
+// Ctrl+Insert for a new one), and "Send" writes the mode with the table. The device must then hold the mode and
+// the table as typed (the levels in the length unit the table shows, the volumes as they are), and the table
+// shows the device's after the read; a cell the dialog refuses and a table whose levels do not rise write
+// nothing. In the mode, the fields of the Outputs and the Application pages are swept as any field (the volume
+// unit, the 4 and 20 mA points in volume units), and after each edit every field of every page that shows a
+// value of the device must show what the device holds. The linearisation switch shows on in the volume modes,
+// and off again when the mode goes back to "Level", which is swept last.
+
+namespace {
+
+using namespace FieldSweep;
+
+class TM450VolumeModeSweepE2ETest : public BoundFieldSweepE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        BoundFieldSweepE2ETest::SetUp();
+        SweptAnyway = {QStringLiteral("MeasurementUnit_Combobox")};
+    }
+    static constexpr int ModeVolume = 3;
+    static constexpr int ModeLevel = 1;
+    struct TPair
+    {
+        double Level = 0;
+        double Volume = 0;
+    };
+
+    // The node of the navigation tree whose page shows the widget named.
+    bool ShowPageWith(const QString& Name)
+    {
+        const auto shown = [&] {
+            auto* widget = Open() ? Window->findChild<QWidget*>(Name) : nullptr;
+            return widget && widget->isVisible();
+        };
+        QTreeWidget* tree = Open() ? Window->NavigationTree() : nullptr;
+        for (QTreeWidgetItemIterator node(tree); tree && *node && !shown(); ++node) {
+            tree->setCurrentItem(*node);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            PageName = (*node)->text(0);
+        }
+        return shown();
+    }
+    std::optional<TField> FieldNamed(const QString& Name)
+    {
+        for (const TField& field : Open() ? FieldsIn(Window) : std::vector<TField>{})
+            if (ObjectNameOf(field.Key) == Name)
+                return field;
+        return std::nullopt;
+    }
+    TVMT_Frame* Table() const { return Open() ? Window->findChild<TVMT_Frame*>() : nullptr; }
+    QComboBox* LinearisationSwitch() const
+    {
+        return Open() ? Window->findChild<QComboBox*>(QStringLiteral("LinearizalasEnabled_Combobox")) : nullptr;
+    }
+
+    // The pair dialog brought up on the table's list by the keys the user presses (Enter on the row clicked, or
+    // Ctrl+Insert for a new row at the end), the level and the volume typed over its fields and "OK" pressed;
+    // a dialog that refuses them is left with "Cancel". Whether the dialog took them; the unit of the levels
+    // in LevelUnit, what it asked in Asked.
+    bool TypePair(int Row, const TEdit& Level, const TEdit& Volume, QString& LevelUnit, QStringList& Asked,
+                  QStringList& Faults)
+    {
+        QTableWidget* list = Table()->VMT_TableListView();
+        if (Row >= 0) {
+            if (Row >= list->rowCount() || !list->item(Row, TVMTList_Frame::colInput)) {
+                Faults << QStringLiteral("the table has no row %1").arg(Row + 1);
+                return false;
+            }
+            list->scrollToItem(list->item(Row, TVMTList_Frame::colInput));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(Row, TVMTList_Frame::colInput)).center());
+        }
+        bool shown = false, took = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr) << Form->ClassName().toStdString();
+            if (!dialog)
+                return mrCancel;
+            TField level, volume;
+            level.Widget = dialog->SourceValueSpinEdit();
+            volume.Widget = dialog->OutputValueSpinEdit();
+            LevelUnit = UnitShownBy(level.Widget);
+            Dialogs.Asked.clear();
+            // Typed over, field after field; the last "OK".
+            for (const auto& [field, edit] : {std::pair{level.Widget, Level}, std::pair{volume.Widget, Volume}}) {
+                field->setFocus(Qt::TabFocusReason);
+                static_cast<QLineEdit*>(field.data())->selectAll();
+                QTest::keyClicks(field, edit.Keys);
+            }
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            QApplication::processEvents();
+            Asked = Dialogs.Asked;
+            took = dialog->ModalResult() == mrOk;
+            if (dialog->ModalResult() == mrNone)
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        list->window()->activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (Row >= 0)
+            QTest::keyClick(list, Qt::Key_Return);
+        else
+            QTest::keyClick(list, Qt::Key_Insert, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (!shown) {
+            Dialogs.Clear();
+            Faults << QStringLiteral("no pair dialog came up for row %1").arg(Row + 1);
+        }
+        return took;
+    }
+    static TEdit NumberEdit(double Value)
+    {
+        TEdit edit;
+        edit.Number = Value;
+        edit.Decimals = 3;
+        edit.Keys = NumberKeys(Value, 3);
+        return edit;
+    }
+
+    // The device's table against the pairs typed: the levels in the unit they were typed in.
+    void ExpectDeviceTable(const std::vector<TPair>& Typed, const QString& LevelUnit, const QString& When,
+                           QStringList& Faults)
+    {
+        const TSimState state = SimState();
+        const auto count = state.find(QStringLiteral("Volume table points"));
+        if (count == state.end() || count->second.Text.toInt() != int(Typed.size())) {
+            Faults << QStringLiteral("%1: the device holds %2 points, %3 typed")
+                          .arg(When, count == state.end() ? QStringLiteral("no") : count->second.Text)
+                          .arg(Typed.size());
+            return;
+        }
+        for (std::size_t i = 0; i < Typed.size(); ++i) {
+            const QString point = QStringLiteral("Volume table point %1 ").arg(i + 1, 2, 10, QLatin1Char('0'));
+            TField level, volume;
+            level.Unit = LevelUnit;
+            QString why;
+            if (!Holds(state.at(point + QStringLiteral("level")), level, NumberEdit(Typed[i].Level), why))
+                Faults << QStringLiteral("%1: level %2: %3").arg(When).arg(i + 1).arg(why);
+            if (!Holds(state.at(point + QStringLiteral("volume")), volume, NumberEdit(Typed[i].Volume), why))
+                Faults << QStringLiteral("%1: volume %2: %3").arg(When).arg(i + 1).arg(why);
+        }
+    }
+    // Each row of the table shows the device's pair, the level in the unit its column names.
+    void ExpectTableShowsTheDevice(const QString& When, QStringList& Faults)
+    {
+        QTableWidget* list = Table() ? Table()->VMT_TableListView() : nullptr;
+        const TSimState state = SimState();
+        const int count = state.count(QStringLiteral("Volume table points"))
+                              ? state.at(QStringLiteral("Volume table points")).Text.toInt()
+                              : -1;
+        if (!list || list->rowCount() < count) {
+            Faults << QStringLiteral("%1: the table shows %2 rows, the device holds %3 points")
+                          .arg(When)
+                          .arg(list ? list->rowCount() : -1)
+                          .arg(count);
+            return;
+        }
+        for (int row = 0; row < count; ++row) {
+            const QString point = QStringLiteral("Volume table point %1 ").arg(row + 1, 2, 10, QLatin1Char('0'));
+            // The unit columns name the units the device reports in.
+            for (const auto& [column, unit] :
+                 {std::pair{int(TVMTList_Frame::colInputDim), QStringLiteral("Length unit")},
+                  std::pair{int(TVMTList_Frame::colOutputDim), QStringLiteral("Volume unit")}})
+                if (const QTableWidgetItem* cell = list->item(row, column);
+                    state.count(unit) && (!cell || !NamesUnit(cell->text(), state.at(unit).Unit)))
+                    Faults << QStringLiteral("%1: row %2 names the unit \"%3\", the device's %4 is %5")
+                                  .arg(When)
+                                  .arg(row + 1)
+                                  .arg(cell ? cell->text() : QString(), unit.toLower(), Describe(state.at(unit)));
+            for (const auto& [column, name] : {std::pair{int(TVMTList_Frame::colInput), QStringLiteral("level")},
+                                               std::pair{int(TVMTList_Frame::colOutput), QStringLiteral("volume")}}) {
+                const QTableWidgetItem* cell = list->item(row, column);
+                const QTableWidgetItem* unit = list->item(row, column + 1);
+                TEdit shown;
+                shown.Decimals = 3;
+                TField field;
+                field.Unit = column == TVMTList_Frame::colInput && unit ? unit->text() : QString();
+                QString why;
+                if (!cell
+                    || !TryStrToFloat(QString(cell->text()).remove(UserFormatSettings().ThousandSeparator), shown.Number)
+                    || !Holds(state.at(point + name), field, shown, why))
+                    Faults << QStringLiteral("%1: row %2 shows the %3 %4, the device holds %5")
+                                  .arg(When)
+                                  .arg(row + 1)
+                                  .arg(name, cell ? cell->text() : QStringLiteral("(none)"),
+                                       Describe(state.at(point + name)));
+            }
+        }
+    }
+
+    // Every field of every page that shows a value the device holds (where a sweep learnt where it keeps it)
+    // shows what the device holds now.
+    void ExpectEveryViewShowsTheDevice(const QString& When, QStringList& Faults)
+    {
+        const TSimState state = SimState();
+        for (const TField& field : Open() ? AllFieldsIn(Window) : std::vector<TField>{}) {
+            const auto learnt = Learnt.find(field.Key);
+            if (learnt == Learnt.end() || !state.count(learnt->second.Name) || !EditableNow(field.Widget))
+                continue;
+            TField now = field;
+            now.Unit = field.Kind == fkNumber ? UnitShownBy(field.Widget) : QString();
+            TEdit shown;
+            QString why;
+            const TSimStateValue& held = state.at(learnt->second.Name);
+            const bool holds = ShownEdit(now, shown)
+                               && ((now.Kind == fkChoice || now.Kind == fkTick) && learnt->second.Place
+                                       ? HoldsChosenAt(held, now, shown, *learnt->second.Place, why)
+                                       : Holds(held, now, shown, why));
+            if (!holds)
+                Faults << QStringLiteral("%1: \"%2\" (%3) shows %4, the device's %5: %6")
+                              .arg(When, now.Caption, ObjectNameOf(now.Key), ShownText(now), learnt->second.Name, why);
+        }
+    }
+
+    // The switch shows the linearisation on in a volume mode, off otherwise, and the user never edits it.
+    void ExpectLinearisationShown(bool On, const QString& When, QStringList& Faults)
+    {
+        QComboBox* shown = LinearisationSwitch();
+        if (!shown || shown->currentIndex() != (On ? 1 : 0) || shown->isEnabled())
+            Faults << QStringLiteral("%1: the linearisation switch shows \"%2\"%3, the mode has it %4")
+                          .arg(When, shown ? shown->currentText() : QStringLiteral("(none)"),
+                               shown && shown->isEnabled() ? QStringLiteral(" and is enabled") : QString(),
+                               On ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+
+    // The generator mode chosen with the keys on the Outputs page: the question to fill the table answered Yes,
+    // which must show the table.
+    void ChooseVolumeMode(int Mode, QStringList& Faults)
+    {
+        ASSERT_TRUE(ShowPageWith(QStringLiteral("CurrenGeneratorMode_ComboBox")));
+        const std::optional<TField> mode = FieldNamed(QStringLiteral("CurrenGeneratorMode_ComboBox"));
+        ASSERT_TRUE(mode);
+        TEdit edit;
+        edit.Index = Mode;
+        edit.Text = static_cast<QComboBox*>(mode->Widget.data())->itemText(Mode);
+        Dialogs.Asked.clear();
+        Enter(*mode, edit);
+        if (!Dialogs.Asked.join(' ').contains(QLatin1String("Fill the table now?")))
+            Faults << QStringLiteral("\"%1\" chosen: not asked to fill the table; asked: %2")
+                          .arg(edit.Text, Dialogs.Asked.join(QStringLiteral(" / ")));
+        if (!Table() || !Table()->isVisible())
+            Faults << QStringLiteral("\"%1\" chosen, the table to fill: the table is not shown").arg(edit.Text);
+        ExpectLinearisationShown(true, edit.Text + QStringLiteral(" chosen"), Faults);
+    }
+
+    // The table filled as the user fills it: first a table whose levels do not rise, which "Send" refuses; a
+    // level the dialog refuses; then every row typed again and one added, and "Send" writes the mode with the
+    // table. Answers the pairs written.
+    std::vector<TPair> FillTheTable(int Mode, QStringList& Faults)
+    {
+        std::vector<TPair> typed;
+        if (!ShowPageWith(QStringLiteral("VMTList_Frame_TM450")) || !Table()) {
+            Faults << QStringLiteral("no page shows the table");
+            return typed;
+        }
+        QTableWidget* list = Table()->VMT_TableListView();
+        QString levelUnit;
+        QStringList asked;
+        const TSimState before = SimState();
+
+        // A level beyond what the dialog takes: it says so and keeps the row.
+        if (list->rowCount() > 0) {
+            const QString rowBefore = list->item(0, TVMTList_Frame::colInput)->text();
+            const TEdit refused = NumberEdit(-1);
+            if (TypePair(0, refused, NumberEdit(1), levelUnit, asked, Faults))
+                Faults << QStringLiteral("the level %1 was taken").arg(refused.Keys);
+            else if (asked.isEmpty())
+                Faults << QStringLiteral("the level %1 was refused without a word").arg(refused.Keys);
+            if (list->item(0, TVMTList_Frame::colInput)->text() != rowBefore)
+                Faults << QStringLiteral("the refused level changed the row to %1")
+                              .arg(list->item(0, TVMTList_Frame::colInput)->text());
+            ++Refusals;
+        }
+
+        // Rising volumes over levels that do not rise: "Send" refuses the table and writes nothing.
+        const int rows = list->rowCount();
+        const double step = 1.25 + 0.25 * Round;
+        for (int row = 0; row < rows; ++row) {
+            const TPair pair{row == 1 ? 0.25 : 0.5 + step * row, 2 + 7.5 * row + Round};
+            if (!TypePair(row, NumberEdit(pair.Level), NumberEdit(pair.Volume), levelUnit, asked, Faults))
+                Faults << QStringLiteral("row %1: the pair was refused: %2").arg(row + 1).arg(asked.join(' '));
+        }
+        Dialogs.Asked.clear();
+        if (QAbstractButton* send = SendButton())
+            Click(send);
+        else
+            Faults << QStringLiteral("\"Send\" is disabled with the mode chosen and the table typed");
+        if (!Dialogs.Asked.join(' ').contains(QLatin1String("conversion table is not correct")))
+            Faults << QStringLiteral("a table whose levels do not rise was not refused; asked: ")
+                          + Dialogs.Asked.join(QStringLiteral(" / "));
+        if (const std::vector<TChange> changes = Changes(before, SimState()); !changes.empty())
+            Faults << QStringLiteral("a table whose levels do not rise changed the device: ") + Describe(changes);
+        ++Refusals;
+
+        // Every row typed again, rising, and one more.
+        for (int row = 0; row <= rows; ++row) {
+            const TPair pair{0.5 + step * row, 2 + 7.5 * row + Round};
+            if (TypePair(row < rows ? row : -1, NumberEdit(pair.Level), NumberEdit(pair.Volume), levelUnit, asked,
+                         Faults))
+                typed.push_back(pair);
+            else
+                Faults << QStringLiteral("row %1: the pair was refused: %2").arg(row + 1).arg(asked.join(' '));
+        }
+        if (!SendButton())
+            Faults << QStringLiteral("the table typed left \"Send\" disabled");
+        Dialogs.Asked.clear();
+        if (QAbstractButton* send = SendButton())
+            Click(send);
+        for (const QString& question : Dialogs.Asked)
+            if (question != SendQuestion)
+                Faults << QStringLiteral("the mode and the table sent: asked ") + question;
+        const TSimState after = SimState();
+        if (!after.count(QStringLiteral("P011")) || after.at(QStringLiteral("P011")).Text.toDouble() != Mode)
+            Faults << QStringLiteral("the device's generator mode is %1, %2 was chosen")
+                          .arg(after.count(QStringLiteral("P011")) ? after.at(QStringLiteral("P011")).Text : QString())
+                          .arg(Mode);
+        ExpectDeviceTable(typed, levelUnit, QStringLiteral("the table sent"), Faults);
+        if (SendButton())
+            Faults << QStringLiteral("\"Send\" is enabled after the mode and the table were written");
+        Cells += int(typed.size()) * 2;
+        // Read back: the table shows the device's.
+        ReadBack(Window);
+        ExpectTableShowsTheDevice(QStringLiteral("the table read back"), Faults);
+        return typed;
+    }
+
+    // The fields of the page that shows the widget named, each swept as any field, the generator mode left as it
+    // is; after each edit every view of a device value shows the device's.
+    void SweepPageInTheMode(const QString& Name, QStringList& Faults)
+    {
+        if (!ShowPageWith(Name)) {
+            Faults << QStringLiteral("no page shows ") + Name;
+            return;
+        }
+        Done.insert(FieldNamed(QStringLiteral("CurrenGeneratorMode_ComboBox")).value_or(TField{}).Key);
+        for (;;) {
+            const TField* next = nullptr;
+            const std::vector<TField> fields = Open() ? FieldsIn(Window) : std::vector<TField>{};
+            for (const TField& field : fields)
+                if (!Done.count(field.Key) && !Listed(field.Key)) {
+                    next = &field;
+                    break;
+                }
+            if (!next)
+                break;
+            Done.insert(next->Key);
+            SweepField(*next, Window);
+            ExpectEveryViewShowsTheDevice(QStringLiteral("after \"%1\"").arg(next->Caption), Faults);
+            ExpectTableShowsTheDevice(QStringLiteral("after \"%1\"").arg(next->Caption), Faults);
+            ExpectLinearisationShown(true, QStringLiteral("after \"%1\"").arg(next->Caption), Faults);
+        }
+    }
+
+    // The mode swept back to "Level": the switch shows the linearisation off.
+    void BackToLevel(QStringList& Faults)
+    {
+        if (!ShowPageWith(QStringLiteral("CurrenGeneratorMode_ComboBox")))
+            return;
+        const std::optional<TField> mode = FieldNamed(QStringLiteral("CurrenGeneratorMode_ComboBox"));
+        if (!mode)
+            return;
+        TEdit level;
+        level.Index = ModeLevel;
+        level.Text = static_cast<QComboBox*>(mode->Widget.data())->itemText(ModeLevel);
+        Done.erase(mode->Key);
+        SweepField(*mode, Window, &level);
+        ExpectLinearisationShown(false, QStringLiteral("back to \"Level\""), Faults);
+        ExpectEveryViewShowsTheDevice(QStringLiteral("back to \"Level\""), Faults);
+        ExpectTableShowsTheDevice(QStringLiteral("back to \"Level\""), Faults);
+    }
+
+    int Cells = 0;
+    int Refusals = 0;
+};
+
+} // namespace
+
+TEST_P(TM450VolumeModeSweepE2ETest, TheVolumeModesTableAndUnitsReachTheDeviceAndEveryView)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const char* locales[] = {"C", "de_DE"};
+    QStringList faults;
+    for (Round = 0; Round < 2; ++Round) {
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
+        Done.clear();
+        InWindow([&] {
+            View = QStringLiteral("Basic");
+            ASSERT_NO_FATAL_FAILURE(ChooseVolumeMode(ModeVolume + Round, faults));
+            FillTheTable(ModeVolume + Round, faults);
+            SweepPageInTheMode(QStringLiteral("OutputsFrame_TM450"), faults);
+            SweepPageInTheMode(QStringLiteral("Application_Frame_TM450"), faults);
+            BackToLevel(faults);
+        });
+    }
+    std::map<int, std::map<TFieldKind, int>> perKind;
+    for (const TSwept& swept : Swept) {
+        ++perKind[swept.Round][swept.Kind];
+        for (const QString& fault : swept.Faults)
+            faults << QStringLiteral("%1 \"%2\" (%3, pass %4): %5")
+                          .arg(swept.Page, swept.Caption, ObjectNameOf(swept.Key))
+                          .arg(swept.Round + 1)
+                          .arg(fault);
+    }
+    for (const auto& [round, kinds] : perKind) {
+        std::cout << "[sweep] tm450 volume modes, pass " << round + 1 << " (" << locales[round] << "):";
+        for (const auto& [kind, count] : kinds)
+            std::cout << " " << count << " " << KindName(kind);
+        std::cout << std::endl;
+    }
+    for (const QString& excused : Excused)
+        std::cout << "[sweep] tm450 volume modes excused: " << excused.toStdString() << std::endl;
+    std::cout << "[sweep] tm450 volume modes: " << Cells << " table cells typed and sent, " << Refusals
+              << " refusals (" << clock.elapsed() << " ms)" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    EXPECT_GT(Cells, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TM450VolumeModeSweepE2ETest,
+                         ::testing::Values(TFamily{"tm450", "tm450", 0x000451}), FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
 // The Advanced view's parameter list, row by row: each row a user can edit is selected with a click, Enter

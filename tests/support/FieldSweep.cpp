@@ -251,6 +251,16 @@ double MillimetresPer(const QString& Unit)
 
 } // namespace
 
+QString NumberKeys(double Value, int Decimals, bool Hex)
+{
+    if (Hex)
+        return QString::number(qint64(std::llround(Value)), 16).toUpper();
+    if (Decimals <= 0)
+        return QString::number(qint64(std::llround(Value)));
+    QString text = QString::number(Value, 'f', Decimals);
+    return text.replace(QLatin1Char('.'), UserFormatSettings().DecimalSeparator);
+}
+
 void TakeOwnLengthUnit(const TSimState& State)
 {
     const auto unit = State.find(QStringLiteral("Length unit"));
@@ -293,15 +303,6 @@ std::optional<double> NumberIn(const TSimStateValue& Value)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-QString NumberKeys(double Value, int Decimals, bool Hex)
-{
-    if (Hex)
-        return QString::number(qint64(std::llround(Value)), 16).toUpper();
-    if (Decimals <= 0)
-        return QString::number(qint64(std::llround(Value)));
-    QString text = QString::number(Value, 'f', Decimals);
-    return text.replace(QLatin1Char('.'), UserFormatSettings().DecimalSeparator);
-}
 
 // The sections of a date's display format ("d", "MMM", "yyyy") and the separators after them.
 std::vector<std::pair<QString, QString>> DateSections(const QString& Format)
@@ -987,8 +988,8 @@ bool NamesUnit(const QString& Text, Byte Code)
 {
     static const std::map<Byte, QStringList> names{
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
-        {43, {"m3"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
-        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
+        {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
+        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
         {65, {"US tons"}}, {130, {"ft3/h"}},
     };
     const QString text = Text.trimmed();

@@ -66,6 +66,9 @@ bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& W
 // NewValue varies a number field's; Middle, where there is one, when neither step fits.
 bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(double)>& Fits,
                std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why);
+// The keys of a number in the user's number format, with Decimals digits after the separator (whole numbers in
+// hexadecimal with Hex).
+QString NumberKeys(double Value, int Decimals, bool Hex = false);
 // Keys a number field refuses as a whole, by Round: a letter among the digits, a second decimal separator, a
 // number written with an exponent that a whole-number field takes no more than any field can hold one so large
 // ("1e400"), a number beyond the field's limits (by a step of the digits it shows, above or below as Down
