@@ -316,14 +316,17 @@ protected:
         QStringList Asked;
         std::set<int> Edited;
         bool Written = false;
+        QStringList Faults; // what the check after the entry found
     };
     TWritten EnterAndWrite(const TField& Field, const TEdit& Edit)
     {
-        TWritten result{Edit, {}, {}, {}, false};
+        TWritten result{Edit, {}, {}, {}, false, {}};
         const auto programBefore = ProgramValues();
         Dialogs.Asked.clear();
         Enter(Field, Edit);
         result.Asked = Dialogs.Asked;
+        if (AfterEntry && Open())
+            AfterEntry(Field, Edit, result.Faults);
         // The parameters the edit changed and marked to be sent: a value the window only converted into a unit
         // chosen with it (a length) is no edit of the field.
         for (const auto& [number, value] : ProgramValues())
@@ -490,6 +493,7 @@ protected:
             if (NewValue(Field, Round, true, edit, why))
                 written = EnterAndWrite(Field, edit);
         }
+        swept.Faults << written.Faults;
         std::vector<TChange> changes = Changes(before, written.After);
         // A value that kept its number while its unit became the one the device reports its lengths or volumes in
         // now is the current output's range, whose unit follows what the generator mode puts out.
@@ -514,6 +518,8 @@ protected:
         else if (Open() && SendButton())
             swept.Faults << QStringLiteral("\"Send\" is still enabled after the write: an edit is left unsent");
 
+        if (AfterWrite && written.Written && Open())
+            AfterWrite(Field, swept.Faults);
         asked << ReadBack(Page);
         const std::vector<TChange> byRead = Changes(written.After, SimState());
         if (!byRead.empty())
@@ -857,6 +863,10 @@ protected:
         return ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second) != nullptr;
     }
 
+    // What a sweep checks once a field's edit is entered, before it is written.
+    std::function<void(const TField&, const TEdit&, QStringList&)> AfterEntry;
+    // What a sweep checks once a field's edit is written, before the read.
+    std::function<void(const TField&, QStringList&)> AfterWrite;
     // Fields of the list that a sweep of its own reaches, by object name.
     std::set<QString> SweptAnyway;
     TSimHartDevice* Sim = nullptr;
@@ -1216,6 +1226,15 @@ protected:
     {
         BoundFieldSweepE2ETest::SetUp();
         SweptAnyway = {QStringLiteral("MeasurementUnit_Combobox")};
+        // Entered, every other view of the same value shows the edit.
+        AfterEntry = [this](const TField& Field, const TEdit& Edit, QStringList& Faults) {
+            ExpectEveryViewShowsTheEdit(Field, Edit, Faults);
+        };
+        // Written, every view shows what the device holds now, before any read.
+        AfterWrite = [this](const TField& Field, QStringList& Faults) {
+            ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
+            ExpectTableShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults);
+        };
     }
     static constexpr int ModeVolume = 3;
     static constexpr int ModeLevel = 1;
@@ -1393,12 +1412,13 @@ protected:
 
     // Every field of every page that shows a value the device holds (where a sweep learnt where it keeps it)
     // shows what the device holds now.
-    void ExpectEveryViewShowsTheDevice(const QString& When, QStringList& Faults)
+    void ExpectEveryViewShowsTheDevice(const QString& When, QStringList& Faults, const QString& Edited = {})
     {
         const TSimState state = SimState();
         for (const TField& field : Open() ? AllFieldsIn(Window) : std::vector<TField>{}) {
             const auto learnt = Learnt.find(field.Key);
-            if (learnt == Learnt.end() || !state.count(learnt->second.Name) || !EditableNow(field.Widget))
+            if (field.Key == Edited || learnt == Learnt.end() || !state.count(learnt->second.Name)
+                || !EditableNow(field.Widget))
                 continue;
             TField now = field;
             now.Unit = field.Kind == fkNumber ? UnitShownBy(field.Widget) : QString();
@@ -1412,6 +1432,34 @@ protected:
             if (!holds)
                 Faults << QStringLiteral("%1: \"%2\" (%3) shows %4, the device's %5: %6")
                               .arg(When, now.Caption, ObjectNameOf(now.Key), ShownText(now), learnt->second.Name, why);
+        }
+    }
+
+    // The fields of every page that show the value the edit entered (where the device keeps what they show, as
+    // the sweep learnt it) show the edit at once: the item of the same name, the same number.
+    void ExpectEveryViewShowsTheEdit(const TField& Edited, const TEdit& Edit, QStringList& Faults)
+    {
+        const auto own = Learnt.find(Edited.Key);
+        if (own == Learnt.end())
+            return;
+        for (const TField& field : AllFieldsIn(Window)) {
+            const auto learnt = Learnt.find(field.Key);
+            // Another choice of the same place may choose something else (a system of units and its unit): only
+            // one that offers the item chosen shows the same value.
+            const auto* combo = qobject_cast<const QComboBox*>(field.Widget.data());
+            if (field.Key == Edited.Key || learnt == Learnt.end() || learnt->second.Name != own->second.Name
+                || field.Kind != Edited.Kind || !EditableNow(field.Widget)
+                || (combo && combo->findText(Edit.Text) < 0))
+                continue;
+            TEdit shown;
+            const bool same = ShownEdit(field, shown)
+                              && (field.Kind == fkChoice ? shown.Text.trimmed() == Edit.Text.trimmed()
+                                  : field.Kind == fkNumber ? std::abs(shown.Number - Edit.Number) < 1e-9 + 1e-6 * std::abs(Edit.Number)
+                                                           : ShownText(field) == ShownText(Edited));
+            if (!same)
+                Faults << QStringLiteral("\"%1\" entered as %2: \"%3\" (%4) still shows %5")
+                              .arg(Edited.Caption, Edit.Keys.isEmpty() ? Edit.Text : Edit.Keys, field.Caption,
+                                   ObjectNameOf(field.Key), ShownText(field));
         }
     }
 

@@ -164,6 +164,31 @@ TEST(TSimTM450Device, ANewSizeOfTheOptionalUnitKeepsEveryLengthTheDeviceReports)
     }
 }
 
+// The current output's range (command 15) is in the unit of what the generator mode puts out: the volume unit
+// in the volume modes, the length unit otherwise; its numbers stay.
+TEST(TSimTM450Device, TheRangeIsInTheUnitOfWhatTheGeneratorModePutsOut)
+{
+    TSimTM450Device device;
+    device.Output().Upper = 4;
+    const struct
+    {
+        const char* Mode;
+        QByteArray Write; // command 133: mode, error indication, error delay
+        Byte Unit;
+    } steps[] = {{"volume", Hex("030002"), 43}, {"ullage volume", Hex("040002"), 43}, {"level", Hex("010002"), 45}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Mode);
+        ASSERT_EQ(Ask(device, 133, step.Write).ResponseCode, 0);
+        const TAnswer range = Ask(device, 15);
+        EXPECT_EQ(U8(range.Data, 2), step.Unit);
+        EXPECT_FLOAT_EQ(SingleAt(range.Data, 3), 4);
+    }
+    // A new volume unit in a volume mode is the range's.
+    ASSERT_EQ(Ask(device, 133, Hex("030002")).ResponseCode, 0);
+    ASSERT_EQ(Ask(device, 53, Hex("0329")).ResponseCode, 0);
+    EXPECT_EQ(U8(Ask(device, 15).Data, 2), 41);
+}
+
 // While a process moves the level, the device measures the same tank in every length unit: the level and
 // the distance it reports (command 3) are the plant's in that unit, and the threshold distance (the level
 // echo, in millimetres) is that distance, inside the 6 m tank.
