@@ -7,7 +7,9 @@
 // else on it may have changed but what the device's parameter model (or, for the frames of the first parameter
 // list, the window) names as set along with it; a choice must reach the device as the code of the item chosen,
 // a tick as its "on" or "off" value. After the read the field shows what the device holds, and so does every
-// other field of the page. Every field is swept once under the C locale and once more under the German one.
+// other field of the page; in the TM450's window every field of every page shows what the device holds as soon
+// as the edit is written, before any read. Every field is swept once under the C locale and once more under the
+// German one.
 // The few fields that cannot be swept stand in the list below with their reasons; the count of fields swept per
 // window and page and per pass and kind is printed, with every change excused as a named dependent and why.
 #include "MakerDeviceFactory.h"
@@ -224,6 +226,11 @@ protected:
         if (!QLatin1String(GetParam().SimFamily).startsWith(QLatin1String("hart")))
             Net->Factory = CreateMakerFamilyDevice;
         ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+        // Written, every view of the TM450's window shows what the device holds, before any read.
+        if (QLatin1String(GetParam().Name) == QLatin1String("tm450"))
+            AfterWrite = [this](const TField& Field, QStringList& Faults) {
+                ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
+            };
     }
     void TearDown() override
     {
@@ -458,6 +465,59 @@ protected:
                 Faults << QStringLiteral("\"%1\" showed %2 before the edit, %3 after the read")
                               .arg(field.Caption, before->second, ShownText(field));
             }
+        }
+    }
+
+    // Every field of every page that shows a value the device holds (where a sweep learnt where it keeps it)
+    // shows what the device holds now.
+    void ExpectEveryViewShowsTheDevice(const QString& When, QStringList& Faults, const QString& Edited = {})
+    {
+        const TSimState state = SimState();
+        for (const TField& field : Open() ? AllFieldsIn(Window) : std::vector<TField>{}) {
+            const auto learnt = Learnt.find(field.Key);
+            if (field.Key == Edited || learnt == Learnt.end() || !state.count(learnt->second.Name)
+                || !EditableNow(field.Widget))
+                continue;
+            TField now = field;
+            now.Unit = field.Kind == fkNumber ? UnitShownBy(field.Widget) : QString();
+            TEdit shown;
+            QString why;
+            const TSimStateValue& held = state.at(learnt->second.Name);
+            const bool holds = ShownEdit(now, shown)
+                               && ((now.Kind == fkChoice || now.Kind == fkTick) && learnt->second.Place
+                                       ? HoldsChosenAt(held, now, shown, *learnt->second.Place, why)
+                                       : Holds(held, now, shown, why));
+            if (!holds)
+                Faults << QStringLiteral("%1: \"%2\" (%3) shows %4, the device's %5: %6")
+                              .arg(When, now.Caption, ObjectNameOf(now.Key), ShownText(now), learnt->second.Name, why);
+        }
+    }
+
+    // The fields of every page that show the value the edit entered (where the device keeps what they show, as
+    // the sweep learnt it) show the edit at once: the item of the same name, the same number.
+    void ExpectEveryViewShowsTheEdit(const TField& Edited, const TEdit& Edit, QStringList& Faults)
+    {
+        const auto own = Learnt.find(Edited.Key);
+        if (own == Learnt.end())
+            return;
+        for (const TField& field : AllFieldsIn(Window)) {
+            const auto learnt = Learnt.find(field.Key);
+            // Another choice of the same place may choose something else (a system of units and its unit): only
+            // one that offers the item chosen shows the same value.
+            const auto* combo = qobject_cast<const QComboBox*>(field.Widget.data());
+            if (field.Key == Edited.Key || learnt == Learnt.end() || learnt->second.Name != own->second.Name
+                || field.Kind != Edited.Kind || !EditableNow(field.Widget)
+                || (combo && combo->findText(Edit.Text) < 0))
+                continue;
+            TEdit shown;
+            const bool same = ShownEdit(field, shown)
+                              && (field.Kind == fkChoice ? shown.Text.trimmed() == Edit.Text.trimmed()
+                                  : field.Kind == fkNumber ? std::abs(shown.Number - Edit.Number) < 1e-9 + 1e-6 * std::abs(Edit.Number)
+                                                           : ShownText(field) == ShownText(Edited));
+            if (!same)
+                Faults << QStringLiteral("\"%1\" entered as %2: \"%3\" (%4) still shows %5")
+                              .arg(Edited.Caption, Edit.Keys.isEmpty() ? Edit.Text : Edit.Keys, field.Caption,
+                                   ObjectNameOf(field.Key), ShownText(field));
         }
     }
 
@@ -1226,11 +1286,11 @@ protected:
     {
         BoundFieldSweepE2ETest::SetUp();
         SweptAnyway = {QStringLiteral("MeasurementUnit_Combobox")};
-        // Entered, every other view of the same value shows the edit.
+        // Entered, every other view of the same value shows the edit (the two volume unit lists show one choice).
         AfterEntry = [this](const TField& Field, const TEdit& Edit, QStringList& Faults) {
             ExpectEveryViewShowsTheEdit(Field, Edit, Faults);
         };
-        // Written, every view shows what the device holds now, before any read.
+        // Written, every view and the table show what the device holds now, before any read.
         AfterWrite = [this](const TField& Field, QStringList& Faults) {
             ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
             ExpectTableShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults);
@@ -1407,59 +1467,6 @@ protected:
                                   .arg(name, cell ? cell->text() : QStringLiteral("(none)"),
                                        Describe(state.at(point + name)));
             }
-        }
-    }
-
-    // Every field of every page that shows a value the device holds (where a sweep learnt where it keeps it)
-    // shows what the device holds now.
-    void ExpectEveryViewShowsTheDevice(const QString& When, QStringList& Faults, const QString& Edited = {})
-    {
-        const TSimState state = SimState();
-        for (const TField& field : Open() ? AllFieldsIn(Window) : std::vector<TField>{}) {
-            const auto learnt = Learnt.find(field.Key);
-            if (field.Key == Edited || learnt == Learnt.end() || !state.count(learnt->second.Name)
-                || !EditableNow(field.Widget))
-                continue;
-            TField now = field;
-            now.Unit = field.Kind == fkNumber ? UnitShownBy(field.Widget) : QString();
-            TEdit shown;
-            QString why;
-            const TSimStateValue& held = state.at(learnt->second.Name);
-            const bool holds = ShownEdit(now, shown)
-                               && ((now.Kind == fkChoice || now.Kind == fkTick) && learnt->second.Place
-                                       ? HoldsChosenAt(held, now, shown, *learnt->second.Place, why)
-                                       : Holds(held, now, shown, why));
-            if (!holds)
-                Faults << QStringLiteral("%1: \"%2\" (%3) shows %4, the device's %5: %6")
-                              .arg(When, now.Caption, ObjectNameOf(now.Key), ShownText(now), learnt->second.Name, why);
-        }
-    }
-
-    // The fields of every page that show the value the edit entered (where the device keeps what they show, as
-    // the sweep learnt it) show the edit at once: the item of the same name, the same number.
-    void ExpectEveryViewShowsTheEdit(const TField& Edited, const TEdit& Edit, QStringList& Faults)
-    {
-        const auto own = Learnt.find(Edited.Key);
-        if (own == Learnt.end())
-            return;
-        for (const TField& field : AllFieldsIn(Window)) {
-            const auto learnt = Learnt.find(field.Key);
-            // Another choice of the same place may choose something else (a system of units and its unit): only
-            // one that offers the item chosen shows the same value.
-            const auto* combo = qobject_cast<const QComboBox*>(field.Widget.data());
-            if (field.Key == Edited.Key || learnt == Learnt.end() || learnt->second.Name != own->second.Name
-                || field.Kind != Edited.Kind || !EditableNow(field.Widget)
-                || (combo && combo->findText(Edit.Text) < 0))
-                continue;
-            TEdit shown;
-            const bool same = ShownEdit(field, shown)
-                              && (field.Kind == fkChoice ? shown.Text.trimmed() == Edit.Text.trimmed()
-                                  : field.Kind == fkNumber ? std::abs(shown.Number - Edit.Number) < 1e-9 + 1e-6 * std::abs(Edit.Number)
-                                                           : ShownText(field) == ShownText(Edited));
-            if (!same)
-                Faults << QStringLiteral("\"%1\" entered as %2: \"%3\" (%4) still shows %5")
-                              .arg(Edited.Caption, Edit.Keys.isEmpty() ? Edit.Text : Edit.Keys, field.Caption,
-                                   ObjectNameOf(field.Key), ShownText(field));
         }
     }
 
