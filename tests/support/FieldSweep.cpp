@@ -303,7 +303,6 @@ std::optional<double> NumberIn(const TSimStateValue& Value)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-
 // The sections of a date's display format ("d", "MMM", "yyyy") and the separators after them.
 std::vector<std::pair<QString, QString>> DateSections(const QString& Format)
 {
