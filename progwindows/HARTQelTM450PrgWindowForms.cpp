@@ -1141,8 +1141,10 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         }
         driver->AddBatchTo_ParamWriteBatch(tableWrite);
         // The device keeps its lengths and volumes through a change of their unit and hands them over in the
-        // new one: what every page shows is read back, so that nothing keeps its number under the new unit.
-        if (items->GetPDwlUplCheckedState(0) || items->GetPDwlUplCheckedState(1) || items->GetPDwlUplCheckedState(2))
+        // new one: what every page shows is read back, so that nothing keeps its number under the new unit. A
+        // new factor of the optional unit is a new unit as well.
+        if (items->GetPDwlUplCheckedState(0) || items->GetPDwlUplCheckedState(1) || items->GetPDwlUplCheckedState(2)
+            || items->GetPDwlUplCheckedState(4))
             driver->AddBatchTo_StartInfoBatch();
     } else if (tableWrite) {
         AddVMTWriteSteps(false);

@@ -119,7 +119,7 @@ double TSimTM450Device::MillimetresPerUnit(Byte Unit) const
     case 45: return 1000.0;                                  // m
     case 47: return 25.4;                                    // in
     case 48: return 10.0;                                    // cm
-    case 240: return Setting(4) != 0 ? Setting(4) : 1.0;     // the optional unit, its factor in mm
+    case OptionalUnitCode: return Setting(4) != 0 ? Setting(4) : 1.0; // the optional unit, its factor in mm
     default: return 1.0;                                     // mm
     }
 }
@@ -139,28 +139,47 @@ void TSimTM450Device::SetLengthUnit(Byte Value)
     const Byte old = FLengthUnit;
     if (Value == old)
         return;
-    const double factor = MillimetresPerUnit(old) / MillimetresPerUnit(Value);
-    const auto convert = [factor](Single& Length) { Length = Single(Length * factor); };
+    ConvertReportedLengths(old, Value, MillimetresPerUnit(old) / MillimetresPerUnit(Value));
+    FLengthUnit = Value;
+}
+
+void TSimTM450Device::SetOptionalUnitFactor(Single Value)
+{
+    // A new size of the optional unit is a new length unit while the device reports in it.
+    const double before = MillimetresPerUnit(OptionalUnitCode);
+    FSettings[4] = Value;
+    if (FLengthUnit == OptionalUnitCode)
+        ConvertReportedLengths(FLengthUnit, FLengthUnit, before / MillimetresPerUnit(OptionalUnitCode));
+}
+
+void TSimTM450Device::RangeInOutputUnit()
+{
+    const int mode = int(Setting(11));
+    Output().RangeUnit = mode == 3 || mode == 4 ? FVolumeUnit : FLengthUnit;
+}
+
+void TSimTM450Device::ConvertReportedLengths(Byte Old, Byte New, double Factor)
+{
+    const auto convert = [Factor](Single& Length) { Length = Single(Length * Factor); };
     // The level and the distance.
     for (Byte code : {Byte(0), Byte(1)})
-        if (TSimHartVariable* variable = Variable(code); variable && variable->Unit == old) {
+        if (TSimHartVariable* variable = Variable(code); variable && variable->Unit == Old) {
             convert(variable->Value);
             convert(variable->UpperLimit);
             convert(variable->LowerLimit);
             convert(variable->MinimumSpan);
-            variable->Unit = Value;
+            variable->Unit = New;
         }
     // The range of a PV that is a length.
     TSimHartOutput& output = Output();
-    if (output.RangeUnit == old) {
+    if (output.RangeUnit == Old) {
         convert(output.Upper);
         convert(output.Lower);
-        output.RangeUnit = Value;
+        output.RangeUnit = New;
     }
     // The levels of the volume table.
     for (std::pair<Single, Single>& point : FPoints)
         convert(point.first);
-    FLengthUnit = Value;
 }
 
 void TSimTM450Device::AddState(TSimState& State) const
@@ -289,12 +308,11 @@ void TSimTM450Device::ProcessMoved()
     // The process hands the level and the distance over in the variables' units, the optional unit excepted:
     // its size is the device's own setting, so the process leaves metres there, which the device brings into
     // it. The level echo is found where the level is: its distance from the reference, in millimetres.
-    constexpr Byte OptionalUnit = 240;
     for (Byte code : {Byte(0), Byte(1)}) {
         TSimHartVariable* variable = Variable(code);
         if (!variable)
             continue;
-        const bool inMetres = variable->Unit == OptionalUnit;
+        const bool inMetres = variable->Unit == OptionalUnitCode;
         const double mm = variable->Value * (inMetres ? 1000.0 : MillimetresPerUnit(variable->Unit));
         if (inMetres)
             variable->Value = Single(mm / MillimetresPerUnit(variable->Unit));
@@ -359,6 +377,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             SetLengthUnit(At(Data, 1));
         else
             FVolumeUnit = At(Data, 1);
+        RangeInOutputUnit();
         Changed();
         out = Data.left(2);
         return true;
@@ -389,6 +408,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
             return true;
         for (int i = 0; i < 3; ++i)
             FSettings[11 + i] = At(Data, i);
+        RangeInOutputUnit();
         Changed();
         out = Data.left(3);
         return true;
@@ -410,7 +430,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
                 break;
             case 1:
                 FOptionalUnit = TextFrom(Data.mid(1, 4));
-                FSettings[4] = second;
+                SetOptionalUnitFactor(second);
                 break;
             case 2:
                 FSettings[6] = ToMillimetres(GetSingle(Data, 1));

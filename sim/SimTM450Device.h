@@ -13,8 +13,9 @@
 // the threshold distance (pair 3) and the input distance (151) travel in millimetres. The damping of the
 // variables and of command 15 is one value.
 //
-// A new length unit (command 53 for the level or the distance) changes no length: the device hands every
-// length over in the new unit from then on. The level and the distance (commands 1 to 3 and 9), the range of
+// A new length unit (command 53 for the level or the distance) changes no length, nor does a new size of the
+// optional unit (pair 1 of command 135) while the device reports in it: the device hands every length over in
+// the new unit from then on. The level and the distance (commands 1 to 3 and 9), the range of
 // a PV that is a length (command 15) and the levels of the volume table are converted into it.
 //
 // The oscilloscope picture (184) is the probe as the device sees it: its samples stand SampleSpacingMm
@@ -49,6 +50,8 @@ public:
     static constexpr Word ServicePassword = 0x1C5B;
     static constexpr int MaxPoints = 20;
     static constexpr double SampleSpacingMm = 60;
+    // The length unit code of the optional unit, whose size in millimetres is setting 4.
+    static constexpr Byte OptionalUnitCode = 240;
 
     explicit TSimTM450Device(Cardinal DeviceId = 0x100001);
 
@@ -117,6 +120,14 @@ private:
     Single ToMillimetres(Single Value) const;
     // Millimetres in one unit of a length unit code (the optional unit: its factor).
     double MillimetresPerUnit(Byte Unit) const;
+    // The optional unit's size in millimetres.
+    void SetOptionalUnitFactor(Single Value);
+    // The current output's range is in the unit of what the generator mode (setting 11) puts out: the volume
+    // unit in the volume modes (3 and 4), the length unit otherwise. Its numbers stay, as a volume's numbers do.
+    void RangeInOutputUnit();
+    // What the device reports in the length unit Old, in New: the level, the distance, the range of a PV that is
+    // a length and the volume table's levels, each times Factor.
+    void ConvertReportedLengths(Byte Old, Byte New, double Factor);
     bool ServiceRefused(const QByteArray& Data, int At, TSimHartResult& Result) const;
     QByteArray PairData(Byte Pair) const;
     QByteArray FactoryPairData(Byte Pair) const;

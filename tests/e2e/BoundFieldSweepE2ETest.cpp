@@ -7,7 +7,9 @@
 // else on it may have changed but what the device's parameter model (or, for the frames of the first parameter
 // list, the window) names as set along with it; a choice must reach the device as the code of the item chosen,
 // a tick as its "on" or "off" value. After the read the field shows what the device holds, and so does every
-// other field of the page. Every field is swept once under the C locale and once more under the German one.
+// other field of the page; in the TM450's window every field of every page shows what the device holds as soon
+// as the edit is written, before any read. Every field is swept once under the C locale and once more under the
+// German one.
 // The few fields that cannot be swept stand in the list below with their reasons; the count of fields swept per
 // window and page and per pass and kind is printed, with every change excused as a named dependent and why.
 #include "MakerDeviceFactory.h"
@@ -26,6 +28,8 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "progwindows/parameters_frameU.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 
@@ -41,6 +45,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QHeaderView>
@@ -67,14 +72,13 @@ const std::map<QString, QString>& LeftOut()
     static const QString echoMap = QStringLiteral("a setting of the window's echo map reading, nothing of the device");
     static const QString trim =
         QStringLiteral("trims the loop current against a current measured outside; the device keeps nothing to read");
-    static const QString optionalUnit =
-        QStringLiteral("enabled by the optional unit system, in which the device's lengths are in a unit of the "
-                       "user's own factor: no length the sweep could compare");
     static const QString tm450VolumeModes =
         QStringLiteral("enabled by the volume current modes, which ask to fill the volume table and put the loop "
-                       "range into volume units; the Lx330's and Y310's fields that their modes enable are swept");
+                       "range into volume units: swept by TM450VolumeModeSweepE2ETest, which enters the mode as the "
+                       "user does, table and all");
     static const QString simulation =
-        QStringLiteral("a simulation parameter: enabled with a simulation mode, written by \"Activate simulation\"");
+        QStringLiteral("a simulation setting: enabled with a simulation mode, written only by \"Activate simulation\", "
+                       "which starts a simulation; swept by SimulationSweepE2ETest, which starts and stops each mode");
     static const std::map<QString, QString> list{
         {QStringLiteral("DeviceID"), QStringLiteral("the device id is written at the service level only")},
         {QStringLiteral("SaveAllParametersCheckBox"),
@@ -95,10 +99,10 @@ const std::map<QString, QString>& LeftOut()
          QStringLiteral("chooses what \"Reset Selected Device Parameters\" resets")},
         {QStringLiteral("tm450:Auto refresh On"),
          QStringLiteral("chooses whether the window reads the device again after a reset")},
-        {QStringLiteral("tm450:OptionalUnitName_Edit"), optionalUnit},
-        {QStringLiteral("tm450:OptionalUnitFact_SpinEdit"), optionalUnit},
         {QStringLiteral("tm450:MeasurementUnit_Combobox"), tm450VolumeModes},
-        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"), tm450VolumeModes},
+        {QStringLiteral("tm450:LinearizalasEnabled_Combobox"),
+         QStringLiteral("never editable: the generator mode switches the linearisation (on in the volume modes), "
+                        "which TM450VolumeModeSweepE2ETest checks it shows")},
         {QStringLiteral("tm450:ProbeType_ComboBox"), QStringLiteral("written at the service level only")},
         {QStringLiteral("tm450:ProbeLengthAutoCalc_SpinEdit"), QStringLiteral("written at the service level only")},
         {QStringLiteral("tm450:ThresholdDistance_SpinEdit"),
@@ -110,9 +114,7 @@ const std::map<QString, QString>& LeftOut()
         {QStringLiteral("tm450:ThresholdAmplitude_SpinEdit"),
          QStringLiteral("the threshold is edited after \"Modify\" and written by it, which the action sweep presses")},
         // The Y320's and YK320's.
-        {QStringLiteral("SimulationModeComboBox"),
-         QStringLiteral("written only by \"Activate simulation\", which starts a simulation: the device stops "
-                        "measuring")},
+        {QStringLiteral("SimulationModeComboBox"), simulation},
         {QStringLiteral("FlowUnits/QComboBox"),
          QStringLiteral("disabled in the device's parameter model, and no field of the window enables it")},
         {QStringLiteral("VMTOnOffFrm/CalculationModeGroupBox/CalculationModeVMTOnOff"),
@@ -226,6 +228,11 @@ protected:
         if (!QLatin1String(GetParam().SimFamily).startsWith(QLatin1String("hart")))
             Net->Factory = CreateMakerFamilyDevice;
         ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+        // Written, every view of the TM450's window shows what the device holds, before any read.
+        if (QLatin1String(GetParam().Name) == QLatin1String("tm450"))
+            AfterWrite = [this](const TField& Field, QStringList& Faults) {
+                ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
+            };
     }
     void TearDown() override
     {
@@ -257,10 +264,12 @@ protected:
     }
     bool Open() const { return Form_ && Form_->isVisible(); }
 
+    // The device's state; a length unit of the user's own that it reports in is known from it by its name.
     TSimState SimState()
     {
         TSimState state;
         WithSims([&] { state = Sim->State(); });
+        TakeOwnLengthUnit(state);
         return state;
     }
     // The window's parameter list: each parameter's value bits and text, by number.
@@ -316,14 +325,17 @@ protected:
         QStringList Asked;
         std::set<int> Edited;
         bool Written = false;
+        QStringList Faults; // what the check after the entry found
     };
     TWritten EnterAndWrite(const TField& Field, const TEdit& Edit)
     {
-        TWritten result{Edit, {}, {}, {}, false};
+        TWritten result{Edit, {}, {}, {}, false, {}};
         const auto programBefore = ProgramValues();
         Dialogs.Asked.clear();
         Enter(Field, Edit);
         result.Asked = Dialogs.Asked;
+        if (AfterEntry && Open())
+            AfterEntry(Field, Edit, result.Faults);
         // The parameters the edit changed and marked to be sent: a value the window only converted into a unit
         // chosen with it (a length) is no edit of the field.
         for (const auto& [number, value] : ProgramValues())
@@ -351,6 +363,17 @@ protected:
     {
         for (const QString& question : Asked)
             if (question.contains(QLatin1String("TOO LARGE")) || question.contains(QLatin1String("TOO SMALL")))
+                return true;
+        return false;
+    }
+    static bool FollowsTheReportedUnit(const TChange& Change, const TSimState& After)
+    {
+        if (Change.Before.Text != Change.After.Text || Change.Before.Unit == Change.After.Unit
+            || !Change.Name.endsWith(QLatin1String(" range value")))
+            return false;
+        for (const char* unit : {"Length unit", "Volume unit"})
+            if (const auto reported = After.find(QString::fromLatin1(unit));
+                reported != After.end() && reported->second.Unit == Change.After.Unit)
                 return true;
         return false;
     }
@@ -447,6 +470,59 @@ protected:
         }
     }
 
+    // Every field of every page that shows a value the device holds (where a sweep learnt where it keeps it)
+    // shows what the device holds now.
+    void ExpectEveryViewShowsTheDevice(const QString& When, QStringList& Faults, const QString& Edited = {})
+    {
+        const TSimState state = SimState();
+        for (const TField& field : Open() ? AllFieldsIn(Window) : std::vector<TField>{}) {
+            const auto learnt = Learnt.find(field.Key);
+            if (field.Key == Edited || learnt == Learnt.end() || !state.count(learnt->second.Name)
+                || !EditableNow(field.Widget))
+                continue;
+            TField now = field;
+            now.Unit = field.Kind == fkNumber ? UnitShownBy(field.Widget) : QString();
+            TEdit shown;
+            QString why;
+            const TSimStateValue& held = state.at(learnt->second.Name);
+            const bool holds = ShownEdit(now, shown)
+                               && ((now.Kind == fkChoice || now.Kind == fkTick) && learnt->second.Place
+                                       ? HoldsChosenAt(held, now, shown, *learnt->second.Place, why)
+                                       : Holds(held, now, shown, why));
+            if (!holds)
+                Faults << QStringLiteral("%1: \"%2\" (%3) shows %4, the device's %5: %6")
+                              .arg(When, now.Caption, ObjectNameOf(now.Key), ShownText(now), learnt->second.Name, why);
+        }
+    }
+
+    // The fields of every page that show the value the edit entered (where the device keeps what they show, as
+    // the sweep learnt it) show the edit at once: the item of the same name, the same number.
+    void ExpectEveryViewShowsTheEdit(const TField& Edited, const TEdit& Edit, QStringList& Faults)
+    {
+        const auto own = Learnt.find(Edited.Key);
+        if (own == Learnt.end())
+            return;
+        for (const TField& field : AllFieldsIn(Window)) {
+            const auto learnt = Learnt.find(field.Key);
+            // Another choice of the same place may choose something else (a system of units and its unit): only
+            // one that offers the item chosen shows the same value.
+            const auto* combo = qobject_cast<const QComboBox*>(field.Widget.data());
+            if (field.Key == Edited.Key || learnt == Learnt.end() || learnt->second.Name != own->second.Name
+                || field.Kind != Edited.Kind || !EditableNow(field.Widget)
+                || (combo && combo->findText(Edit.Text) < 0))
+                continue;
+            TEdit shown;
+            const bool same = ShownEdit(field, shown)
+                              && (field.Kind == fkChoice ? shown.Text.trimmed() == Edit.Text.trimmed()
+                                  : field.Kind == fkNumber ? std::abs(shown.Number - Edit.Number) < 1e-9 + 1e-6 * std::abs(Edit.Number)
+                                                           : ShownText(field) == ShownText(Edited));
+            if (!same)
+                Faults << QStringLiteral("\"%1\" entered as %2: \"%3\" (%4) still shows %5")
+                              .arg(Edited.Caption, Edit.Keys.isEmpty() ? Edit.Text : Edit.Keys, field.Caption,
+                                   ObjectNameOf(field.Key), ShownText(field));
+        }
+    }
+
     // What the window's outcome line tells now.
     QString Outcome() const
     {
@@ -479,7 +555,21 @@ protected:
             if (NewValue(Field, Round, true, edit, why))
                 written = EnterAndWrite(Field, edit);
         }
-        const std::vector<TChange> changes = Changes(before, written.After);
+        swept.Faults << written.Faults;
+        std::vector<TChange> changes = Changes(before, written.After);
+        // A value that kept its number while its unit became the one the device reports its lengths or volumes in
+        // now is the current output's range, whose unit follows what the generator mode puts out.
+        for (auto change = changes.begin(); change != changes.end();)
+            if (FollowsTheReportedUnit(*change, written.After)) {
+                Excused.insert(QStringLiteral("%1 \"%2\" (%3): %4 %5 -> %6, as the range's unit follows the unit "
+                                              "the device reports what it puts out in, its number staying (the "
+                                              "device's model)")
+                                   .arg(View, Field.Caption, PageName, change->Name, Describe(change->Before),
+                                        Describe(change->After)));
+                change = changes.erase(change);
+            } else {
+                ++change;
+            }
         // A device that cannot hold the number typed takes the nearest value it can and says so: the user must
         // be told, and the field then shows what the device took.
         const bool toldNearest = Field.Kind == fkNumber && Outcome().contains(QLatin1String("nearest value"));
@@ -490,6 +580,8 @@ protected:
         else if (Open() && SendButton())
             swept.Faults << QStringLiteral("\"Send\" is still enabled after the write: an edit is left unsent");
 
+        if (AfterWrite && written.Written && Open())
+            AfterWrite(Field, swept.Faults);
         asked << ReadBack(Page);
         const std::vector<TChange> byRead = Changes(written.After, SimState());
         if (!byRead.empty())
@@ -827,10 +919,18 @@ protected:
 
     bool Listed(const QString& Key) const
     {
+        if (SweptAnyway.count(ObjectNameOf(Key)))
+            return false;
         const auto caption = Captions.find(Key);
         return ListedReason(GetParam().Name, Key, caption == Captions.end() ? QString() : caption->second) != nullptr;
     }
 
+    // What a sweep checks once a field's edit is entered, before it is written.
+    std::function<void(const TField&, const TEdit&, QStringList&)> AfterEntry;
+    // What a sweep checks once a field's edit is written, before the read.
+    std::function<void(const TField&, QStringList&)> AfterWrite;
+    // Fields of the list that a sweep of its own reaches, by object name.
+    std::set<QString> SweptAnyway;
     TSimHartDevice* Sim = nullptr;
     QPointer<TCustomForm> Form_;
     THARTGenericPrgWForm* Window = nullptr;
@@ -932,6 +1032,652 @@ INSTANTIATE_TEST_SUITE_P(Families, BoundFieldSweepE2ETest,
                                            TFamily{"y310", "y310", 0x000310}, TFamily{"tm450", "tm450", 0x000451},
                                            TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
                          FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The simulation settings of the Y320's and YK320's windows, which the window's "Send" does not write: each
+// simulation mode but "Off" is chosen with the arrow keys, every field the mode enables gets a new value with key
+// events, and "Activate simulation" writes them. The device must then run the mode chosen with the values typed,
+// and nothing else on it may have changed; "Read parameters" shows what the device holds, and "Disable
+// simulation" stops it, as the user does before leaving it. A number each field refuses, and "Activate
+// simulation" with "Off" chosen, start nothing. Typed under the C locale and once more under the German one.
+
+namespace {
+
+using namespace FieldSweep;
+
+class SimulationSweepE2ETest : public BoundFieldSweepE2ETest
+{
+protected:
+    static constexpr int ModeParameter = 84;
+    QWidget* Frame() const
+    {
+        return Open() ? Window->findChild<QWidget*>(QStringLiteral("SzimulaciosSettingsFrm")) : nullptr;
+    }
+    QPushButton* ButtonNamed(const char* Name) const
+    {
+        auto* button = Open() ? Window->findChild<QPushButton*>(QString::fromLatin1(Name)) : nullptr;
+        return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+    }
+    // The page with the simulation settings, found through the navigation tree in either view.
+    bool ShowSimulation()
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QToolButton* switchButton = profile ? profile->ProfileModeSwitchButton() : nullptr;
+        for (int view = 0; view < 2; ++view) {
+            QTreeWidget* tree = Window->NavigationTree();
+            for (QTreeWidgetItemIterator node(tree); tree && *node && !(Frame() && Frame()->isVisible()); ++node) {
+                tree->setCurrentItem(*node);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+            }
+            if ((Frame() && Frame()->isVisible()) || !switchButton || !switchButton->isVisible())
+                break;
+            Click(switchButton);
+        }
+        return Frame() && Frame()->isVisible();
+    }
+    // The fields of the settings a user can edit now, the mode first.
+    std::vector<TField> Fields()
+    {
+        std::vector<TField> fields = Frame() ? FieldsIn(Frame()) : std::vector<TField>{};
+        std::stable_partition(fields.begin(), fields.end(), [](const TField& Field) { return Field.Kind == fkChoice; });
+        return fields;
+    }
+
+    // One press of a button of the settings: what changed on the device and what was asked.
+    std::vector<TChange> Press(const char* Name, QStringList& Asked, QStringList& Faults)
+    {
+        const TSimState before = SimState();
+        Dialogs.Asked.clear();
+        if (QPushButton* button = ButtonNamed(Name))
+            Click(button);
+        else
+            Faults << QStringLiteral("%1 is not there to press").arg(QString::fromLatin1(Name));
+        Asked = Dialogs.Asked;
+        return Changes(before, SimState());
+    }
+
+    // After "Read parameters" every field shows what the device holds.
+    void ExpectFieldsShowTheDevice(const QString& When, QStringList& Faults)
+    {
+        QStringList asked;
+        Press("SimModeRefreshParamValuesFromDevGomb", asked, Faults);
+        for (const QString& question : asked)
+            Faults << When + QStringLiteral(", read: asked ") + question;
+        const TSimState state = SimState();
+        for (const TField& field : Fields()) {
+            const int number = field.Kind == fkChoice ? ModeParameter : field.Parameter;
+            const auto held = state.find(ParameterKey(number));
+            TEdit shown;
+            QString why;
+            if (held == state.end())
+                Faults << QStringLiteral("%1: the device has no %2 for \"%3\"").arg(When, ParameterKey(number), field.Caption);
+            else if (!ShownEdit(field, shown) || !Holds(held->second, field, shown, why))
+                Faults << QStringLiteral("%1: \"%2\" shows %3, the device holds %4")
+                              .arg(When, field.Caption, ShownText(field), Describe(held->second));
+        }
+    }
+
+    // A mode chosen and every field it enables typed, then "Activate simulation": the device runs the mode with
+    // the values typed and nothing else changed; then "Disable simulation" stops it and keeps the values.
+    void SweepMode(int Index, QStringList& Faults)
+    {
+        std::vector<TField> fields = Fields();
+        if (fields.empty() || fields.front().Kind != fkChoice) {
+            Faults << QStringLiteral("no simulation mode to choose");
+            return;
+        }
+        TEdit mode;
+        mode.Index = Index;
+        mode.Text = static_cast<QComboBox*>(fields.front().Widget.data())->itemText(Index);
+        const QString name = QStringLiteral("\"%1\" (pass %2)").arg(mode.Text).arg(Round + 1);
+        Enter(fields.front(), mode);
+        // The fields the mode enables, each typed.
+        std::map<int, std::pair<TField, TEdit>> typed;
+        for (const TField& field : Fields()) {
+            if (field.Kind != fkNumber)
+                continue;
+            TEdit edit;
+            QString why;
+            if (field.Parameter < 0 || !NewValue(field, Round + Index, false, edit, why)) {
+                Faults << QStringLiteral("%1: \"%2\": no parameter or no value to type %3").arg(name, field.Caption, why);
+                continue;
+            }
+            Enter(field, edit);
+            typed[field.Parameter] = {field, edit};
+        }
+        if (typed.empty())
+            Faults << name + QStringLiteral(": the mode enables no field");
+        QStringList asked;
+        const std::vector<TChange> changes = Press("SimulationModeOnGomb", asked, Faults);
+        for (const QString& question : asked)
+            Faults << name + QStringLiteral(": asked ") + question;
+        const TSimState state = SimState();
+        QString why;
+        const auto modeHeld = state.find(ParameterKey(ModeParameter));
+        if (modeHeld == state.end() || !HoldsChosen(nullptr, modeHeld->second, fields.front(), mode, why))
+            Faults << name + QStringLiteral(": the device runs another mode: ") + why;
+        for (const auto& [number, field] : typed) {
+            const auto held = state.find(ParameterKey(number));
+            if (held == state.end())
+                Faults << QStringLiteral("%1: the device has no %2").arg(name, ParameterKey(number));
+            else if (!Holds(held->second, field.first, field.second, why))
+                Faults << QStringLiteral("%1: \"%2\": %3").arg(name, field.first.Caption, why);
+        }
+        std::vector<TChange> others;
+        for (const TChange& change : changes)
+            if (change.Name != ParameterKey(ModeParameter) && !typed.count(change.Name.mid(1).toInt()))
+                others.push_back(change);
+        if (!others.empty())
+            Faults << name + QStringLiteral(": changed besides the simulation: ") + Describe(others);
+        ExpectFieldsShowTheDevice(name + QStringLiteral(" running"), Faults);
+
+        const std::vector<TChange> stopped = Press("SimulationModeOffGomb", asked, Faults);
+        for (const QString& question : asked)
+            Faults << name + QStringLiteral(", stopped: asked ") + question;
+        if (stopped.size() != 1 || stopped.front().Name != ParameterKey(ModeParameter)
+            || stopped.front().After.Text.toDouble() != 0.0)
+            Faults << name + QStringLiteral(": \"Disable simulation\" changed ")
+                          + (stopped.empty() ? QStringLiteral("nothing") : Describe(stopped));
+        ExpectFieldsShowTheDevice(name + QStringLiteral(" stopped"), Faults);
+        if (qEnvironmentVariableIsSet("TAROX_SWEEP_REPORT"))
+            std::cout << GetParam().Name << " simulation " << name.toStdString() << " | " << Describe(changes).toStdString()
+                      << std::endl;
+        ++Activated;
+    }
+
+    // What starts nothing: "Activate simulation" with "Off" chosen. And in a mode each field refuses a number it
+    // cannot take as it is typed, naming itself, and shows what it showed before.
+    void SweepRefusals(QStringList& Faults)
+    {
+        std::vector<TField> fields = Fields();
+        if (fields.empty() || fields.front().Kind != fkChoice)
+            return;
+        auto* modes = static_cast<QComboBox*>(fields.front().Widget.data());
+        TEdit off;
+        off.Index = 0;
+        off.Text = modes->itemText(0);
+        Enter(fields.front(), off);
+        QStringList asked;
+        const std::vector<TChange> started = Press("SimulationModeOnGomb", asked, Faults);
+        if (!started.empty())
+            Faults << QStringLiteral("\"Off\" chosen: \"Activate simulation\" changed ") + Describe(started);
+        if (asked.isEmpty())
+            Faults << QStringLiteral("\"Off\" chosen: \"Activate simulation\" told nothing");
+        ++Refused;
+        TEdit mode;
+        mode.Index = 1;
+        mode.Text = modes->itemText(1);
+        Enter(fields.front(), mode);
+        for (const TField& field : Fields()) {
+            TEdit refused;
+            QString why;
+            if (field.Kind != fkNumber || !RefusedNumber(field, Round, false, refused, why))
+                continue;
+            const QString shownBefore = ShownText(field);
+            const TSimState before = SimState();
+            Dialogs.Asked.clear();
+            Enter(field, refused);
+            const QString what = QStringLiteral("\"%1\" typed into \"%2\" (%3)").arg(refused.Keys, field.Caption, why);
+            if (Dialogs.Asked.isEmpty() || !Dialogs.Asked.join(' ').contains(field.Caption.section(QLatin1Char('('), 0, 0).trimmed()))
+                Faults << what + QStringLiteral(": not refused naming the field; asked: ") + Dialogs.Asked.join(QStringLiteral(" / "));
+            if (field.Widget && ShownText(field) != shownBefore)
+                Faults << what + QStringLiteral(": shows %1, it showed %2").arg(ShownText(field), shownBefore);
+            if (const std::vector<TChange> changes = Changes(before, SimState()); !changes.empty())
+                Faults << what + QStringLiteral(": changed the device: ") + Describe(changes);
+            ++Refused;
+        }
+        // The mode chosen and not activated is dropped by the read.
+        ExpectFieldsShowTheDevice(QStringLiteral("after the refusals"), Faults);
+    }
+
+    int Activated = 0;
+    int Refused = 0;
+};
+
+} // namespace
+
+TEST_P(SimulationSweepE2ETest, EveryModeRunsWithTheValuesTypedAndStops)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const char* locales[] = {"C", "de_DE"};
+    QStringList faults;
+    for (Round = 0; Round < 2; ++Round) {
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
+        InWindow([&] {
+            ASSERT_TRUE(ShowSimulation()) << "no page shows the simulation settings";
+            const std::vector<TField> fields = Fields();
+            ASSERT_FALSE(fields.empty());
+            const int modes = static_cast<QComboBox*>(fields.front().Widget.data())->count();
+            for (int index = 1; index < modes && Open(); ++index)
+                SweepMode(index, faults);
+            SweepRefusals(faults);
+        });
+    }
+    std::cout << "[sweep] " << GetParam().Name << " simulation: " << Activated << " modes run, " << Refused
+              << " refusals (" << clock.elapsed() << " ms)" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    EXPECT_GT(Activated, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulationSweepE2ETest,
+                         ::testing::Values(TFamily{"y320", "y320", 0x000320}, TFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The TM450's volume current modes, entered as the user enters them: on the Outputs page the generator mode
+// "Volume" (in the next pass "Ullage volume") is chosen with the keys, which asks to fill the level<=>volume
+// table; Yes leads to the table, whose cells are typed with key events in its pair dialog (Enter on a row,
+// Ctrl+Insert for a new one), and "Send" writes the mode with the table. The device must then hold the mode and
+// the table as typed (the levels in the length unit the table shows, the volumes as they are), and the table
+// shows the device's after the read; a cell the dialog refuses and a table whose levels do not rise write
+// nothing. In the mode, the fields of the Outputs and the Application pages are swept as any field (the volume
+// unit, the 4 and 20 mA points in volume units), and after each edit every field of every page that shows a
+// value of the device must show what the device holds. The linearisation switch shows on in the volume modes,
+// and off again when the mode goes back to "Level", which is swept last.
+
+namespace {
+
+using namespace FieldSweep;
+
+class TM450VolumeModeSweepE2ETest : public BoundFieldSweepE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        BoundFieldSweepE2ETest::SetUp();
+        SweptAnyway = {QStringLiteral("MeasurementUnit_Combobox")};
+        // Entered, every other view of the same value shows the edit (the two volume unit lists show one choice).
+        AfterEntry = [this](const TField& Field, const TEdit& Edit, QStringList& Faults) {
+            ExpectEveryViewShowsTheEdit(Field, Edit, Faults);
+        };
+        // Written, every view and the table show what the device holds now, before any read.
+        AfterWrite = [this](const TField& Field, QStringList& Faults) {
+            ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
+            ExpectTableShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults);
+        };
+    }
+    static constexpr int ModeVolume = 3;
+    static constexpr int ModeLevel = 1;
+    struct TPair
+    {
+        double Level = 0;
+        double Volume = 0;
+    };
+
+    // The node of the navigation tree whose page shows the widget named.
+    bool ShowPageWith(const QString& Name)
+    {
+        const auto shown = [&] {
+            auto* widget = Open() ? Window->findChild<QWidget*>(Name) : nullptr;
+            return widget && widget->isVisible();
+        };
+        QTreeWidget* tree = Open() ? Window->NavigationTree() : nullptr;
+        for (QTreeWidgetItemIterator node(tree); tree && *node && !shown(); ++node) {
+            tree->setCurrentItem(*node);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            PageName = (*node)->text(0);
+        }
+        return shown();
+    }
+    std::optional<TField> FieldNamed(const QString& Name)
+    {
+        for (const TField& field : Open() ? FieldsIn(Window) : std::vector<TField>{})
+            if (ObjectNameOf(field.Key) == Name)
+                return field;
+        return std::nullopt;
+    }
+    TVMT_Frame* Table() const { return Open() ? Window->findChild<TVMT_Frame*>() : nullptr; }
+    QComboBox* LinearisationSwitch() const
+    {
+        return Open() ? Window->findChild<QComboBox*>(QStringLiteral("LinearizalasEnabled_Combobox")) : nullptr;
+    }
+
+    // The pair dialog brought up on the table's list by the keys the user presses (Enter on the row clicked, or
+    // Ctrl+Insert for a new row at the end), the level and the volume typed over its fields and "OK" pressed;
+    // a dialog that refuses them is left with "Cancel". Whether the dialog took them; the unit of the levels
+    // in LevelUnit, what it asked in Asked.
+    bool TypePair(int Row, const TEdit& Level, const TEdit& Volume, QString& LevelUnit, QStringList& Asked,
+                  QStringList& Faults)
+    {
+        QTableWidget* list = Table()->VMT_TableListView();
+        if (Row >= 0) {
+            if (Row >= list->rowCount() || !list->item(Row, TVMTList_Frame::colInput)) {
+                Faults << QStringLiteral("the table has no row %1").arg(Row + 1);
+                return false;
+            }
+            list->scrollToItem(list->item(Row, TVMTList_Frame::colInput));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(Row, TVMTList_Frame::colInput)).center());
+        }
+        bool shown = false, took = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr) << Form->ClassName().toStdString();
+            if (!dialog)
+                return mrCancel;
+            TField level, volume;
+            level.Widget = dialog->SourceValueSpinEdit();
+            volume.Widget = dialog->OutputValueSpinEdit();
+            LevelUnit = UnitShownBy(level.Widget);
+            Dialogs.Asked.clear();
+            // Typed over, field after field; the last "OK".
+            for (const auto& [field, edit] : {std::pair{level.Widget, Level}, std::pair{volume.Widget, Volume}}) {
+                field->setFocus(Qt::TabFocusReason);
+                static_cast<QLineEdit*>(field.data())->selectAll();
+                QTest::keyClicks(field, edit.Keys);
+            }
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            QApplication::processEvents();
+            Asked = Dialogs.Asked;
+            took = dialog->ModalResult() == mrOk;
+            if (dialog->ModalResult() == mrNone)
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        list->window()->activateWindow();
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (Row >= 0)
+            QTest::keyClick(list, Qt::Key_Return);
+        else
+            QTest::keyClick(list, Qt::Key_Insert, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (!shown) {
+            Dialogs.Clear();
+            Faults << QStringLiteral("no pair dialog came up for row %1").arg(Row + 1);
+        }
+        return took;
+    }
+    static TEdit NumberEdit(double Value)
+    {
+        TEdit edit;
+        edit.Number = Value;
+        edit.Decimals = 3;
+        edit.Keys = NumberKeys(Value, 3);
+        return edit;
+    }
+
+    // The device's table against the pairs typed: the levels in the unit they were typed in.
+    void ExpectDeviceTable(const std::vector<TPair>& Typed, const QString& LevelUnit, const QString& When,
+                           QStringList& Faults)
+    {
+        const TSimState state = SimState();
+        const auto count = state.find(QStringLiteral("Volume table points"));
+        if (count == state.end() || count->second.Text.toInt() != int(Typed.size())) {
+            Faults << QStringLiteral("%1: the device holds %2 points, %3 typed")
+                          .arg(When, count == state.end() ? QStringLiteral("no") : count->second.Text)
+                          .arg(Typed.size());
+            return;
+        }
+        for (std::size_t i = 0; i < Typed.size(); ++i) {
+            const QString point = QStringLiteral("Volume table point %1 ").arg(i + 1, 2, 10, QLatin1Char('0'));
+            TField level, volume;
+            level.Unit = LevelUnit;
+            QString why;
+            if (!Holds(state.at(point + QStringLiteral("level")), level, NumberEdit(Typed[i].Level), why))
+                Faults << QStringLiteral("%1: level %2: %3").arg(When).arg(i + 1).arg(why);
+            if (!Holds(state.at(point + QStringLiteral("volume")), volume, NumberEdit(Typed[i].Volume), why))
+                Faults << QStringLiteral("%1: volume %2: %3").arg(When).arg(i + 1).arg(why);
+        }
+    }
+    // Each row of the table shows the device's pair, the level in the unit its column names.
+    void ExpectTableShowsTheDevice(const QString& When, QStringList& Faults)
+    {
+        QTableWidget* list = Table() ? Table()->VMT_TableListView() : nullptr;
+        const TSimState state = SimState();
+        const int count = state.count(QStringLiteral("Volume table points"))
+                              ? state.at(QStringLiteral("Volume table points")).Text.toInt()
+                              : -1;
+        if (!list || list->rowCount() < count) {
+            Faults << QStringLiteral("%1: the table shows %2 rows, the device holds %3 points")
+                          .arg(When)
+                          .arg(list ? list->rowCount() : -1)
+                          .arg(count);
+            return;
+        }
+        for (int row = 0; row < count; ++row) {
+            const QString point = QStringLiteral("Volume table point %1 ").arg(row + 1, 2, 10, QLatin1Char('0'));
+            // The unit columns name the units the device reports in.
+            for (const auto& [column, unit] :
+                 {std::pair{int(TVMTList_Frame::colInputDim), QStringLiteral("Length unit")},
+                  std::pair{int(TVMTList_Frame::colOutputDim), QStringLiteral("Volume unit")}})
+                if (const QTableWidgetItem* cell = list->item(row, column);
+                    state.count(unit) && (!cell || !NamesUnit(cell->text(), state.at(unit).Unit)))
+                    Faults << QStringLiteral("%1: row %2 names the unit \"%3\", the device's %4 is %5")
+                                  .arg(When)
+                                  .arg(row + 1)
+                                  .arg(cell ? cell->text() : QString(), unit.toLower(), Describe(state.at(unit)));
+            for (const auto& [column, name] : {std::pair{int(TVMTList_Frame::colInput), QStringLiteral("level")},
+                                               std::pair{int(TVMTList_Frame::colOutput), QStringLiteral("volume")}}) {
+                const QTableWidgetItem* cell = list->item(row, column);
+                const QTableWidgetItem* unit = list->item(row, column + 1);
+                TEdit shown;
+                shown.Decimals = 3;
+                TField field;
+                field.Unit = column == TVMTList_Frame::colInput && unit ? unit->text() : QString();
+                QString why;
+                if (!cell
+                    || !TryStrToFloat(QString(cell->text()).remove(UserFormatSettings().ThousandSeparator), shown.Number)
+                    || !Holds(state.at(point + name), field, shown, why))
+                    Faults << QStringLiteral("%1: row %2 shows the %3 %4, the device holds %5")
+                                  .arg(When)
+                                  .arg(row + 1)
+                                  .arg(name, cell ? cell->text() : QStringLiteral("(none)"),
+                                       Describe(state.at(point + name)));
+            }
+        }
+    }
+
+    // The switch shows the linearisation on in a volume mode, off otherwise, and the user never edits it.
+    void ExpectLinearisationShown(bool On, const QString& When, QStringList& Faults)
+    {
+        QComboBox* shown = LinearisationSwitch();
+        if (!shown || shown->currentIndex() != (On ? 1 : 0) || shown->isEnabled())
+            Faults << QStringLiteral("%1: the linearisation switch shows \"%2\"%3, the mode has it %4")
+                          .arg(When, shown ? shown->currentText() : QStringLiteral("(none)"),
+                               shown && shown->isEnabled() ? QStringLiteral(" and is enabled") : QString(),
+                               On ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+
+    // The generator mode chosen with the keys on the Outputs page: the question to fill the table answered Yes,
+    // which must show the table.
+    void ChooseVolumeMode(int Mode, QStringList& Faults)
+    {
+        ASSERT_TRUE(ShowPageWith(QStringLiteral("CurrenGeneratorMode_ComboBox")));
+        const std::optional<TField> mode = FieldNamed(QStringLiteral("CurrenGeneratorMode_ComboBox"));
+        ASSERT_TRUE(mode);
+        TEdit edit;
+        edit.Index = Mode;
+        edit.Text = static_cast<QComboBox*>(mode->Widget.data())->itemText(Mode);
+        Dialogs.Asked.clear();
+        Enter(*mode, edit);
+        if (!Dialogs.Asked.join(' ').contains(QLatin1String("Fill the table now?")))
+            Faults << QStringLiteral("\"%1\" chosen: not asked to fill the table; asked: %2")
+                          .arg(edit.Text, Dialogs.Asked.join(QStringLiteral(" / ")));
+        if (!Table() || !Table()->isVisible())
+            Faults << QStringLiteral("\"%1\" chosen, the table to fill: the table is not shown").arg(edit.Text);
+        ExpectLinearisationShown(true, edit.Text + QStringLiteral(" chosen"), Faults);
+    }
+
+    // The table filled as the user fills it: first a table whose levels do not rise, which "Send" refuses; a
+    // level the dialog refuses; then every row typed again and one added, and "Send" writes the mode with the
+    // table. Answers the pairs written.
+    std::vector<TPair> FillTheTable(int Mode, QStringList& Faults)
+    {
+        std::vector<TPair> typed;
+        if (!ShowPageWith(QStringLiteral("VMTList_Frame_TM450")) || !Table()) {
+            Faults << QStringLiteral("no page shows the table");
+            return typed;
+        }
+        QTableWidget* list = Table()->VMT_TableListView();
+        QString levelUnit;
+        QStringList asked;
+        const TSimState before = SimState();
+
+        // A level beyond what the dialog takes: it says so and keeps the row.
+        if (list->rowCount() > 0) {
+            const QString rowBefore = list->item(0, TVMTList_Frame::colInput)->text();
+            const TEdit refused = NumberEdit(-1);
+            if (TypePair(0, refused, NumberEdit(1), levelUnit, asked, Faults))
+                Faults << QStringLiteral("the level %1 was taken").arg(refused.Keys);
+            else if (asked.isEmpty())
+                Faults << QStringLiteral("the level %1 was refused without a word").arg(refused.Keys);
+            if (list->item(0, TVMTList_Frame::colInput)->text() != rowBefore)
+                Faults << QStringLiteral("the refused level changed the row to %1")
+                              .arg(list->item(0, TVMTList_Frame::colInput)->text());
+            ++Refusals;
+        }
+
+        // Rising volumes over levels that do not rise: "Send" refuses the table and writes nothing.
+        const int rows = list->rowCount();
+        const double step = 1.25 + 0.25 * Round;
+        for (int row = 0; row < rows; ++row) {
+            const TPair pair{row == 1 ? 0.25 : 0.5 + step * row, 2 + 7.5 * row + Round};
+            if (!TypePair(row, NumberEdit(pair.Level), NumberEdit(pair.Volume), levelUnit, asked, Faults))
+                Faults << QStringLiteral("row %1: the pair was refused: %2").arg(row + 1).arg(asked.join(' '));
+        }
+        Dialogs.Asked.clear();
+        if (QAbstractButton* send = SendButton())
+            Click(send);
+        else
+            Faults << QStringLiteral("\"Send\" is disabled with the mode chosen and the table typed");
+        if (!Dialogs.Asked.join(' ').contains(QLatin1String("conversion table is not correct")))
+            Faults << QStringLiteral("a table whose levels do not rise was not refused; asked: ")
+                          + Dialogs.Asked.join(QStringLiteral(" / "));
+        if (const std::vector<TChange> changes = Changes(before, SimState()); !changes.empty())
+            Faults << QStringLiteral("a table whose levels do not rise changed the device: ") + Describe(changes);
+        ++Refusals;
+
+        // Every row typed again, rising, and one more.
+        for (int row = 0; row <= rows; ++row) {
+            const TPair pair{0.5 + step * row, 2 + 7.5 * row + Round};
+            if (TypePair(row < rows ? row : -1, NumberEdit(pair.Level), NumberEdit(pair.Volume), levelUnit, asked,
+                         Faults))
+                typed.push_back(pair);
+            else
+                Faults << QStringLiteral("row %1: the pair was refused: %2").arg(row + 1).arg(asked.join(' '));
+        }
+        if (!SendButton())
+            Faults << QStringLiteral("the table typed left \"Send\" disabled");
+        Dialogs.Asked.clear();
+        if (QAbstractButton* send = SendButton())
+            Click(send);
+        for (const QString& question : Dialogs.Asked)
+            if (question != SendQuestion)
+                Faults << QStringLiteral("the mode and the table sent: asked ") + question;
+        const TSimState after = SimState();
+        if (!after.count(QStringLiteral("P011")) || after.at(QStringLiteral("P011")).Text.toDouble() != Mode)
+            Faults << QStringLiteral("the device's generator mode is %1, %2 was chosen")
+                          .arg(after.count(QStringLiteral("P011")) ? after.at(QStringLiteral("P011")).Text : QString())
+                          .arg(Mode);
+        ExpectDeviceTable(typed, levelUnit, QStringLiteral("the table sent"), Faults);
+        if (SendButton())
+            Faults << QStringLiteral("\"Send\" is enabled after the mode and the table were written");
+        Cells += int(typed.size()) * 2;
+        // Read back: the table shows the device's.
+        ReadBack(Window);
+        ExpectTableShowsTheDevice(QStringLiteral("the table read back"), Faults);
+        return typed;
+    }
+
+    // The fields of the page that shows the widget named, each swept as any field, the generator mode left as it
+    // is; after each edit every view of a device value shows the device's.
+    void SweepPageInTheMode(const QString& Name, QStringList& Faults)
+    {
+        if (!ShowPageWith(Name)) {
+            Faults << QStringLiteral("no page shows ") + Name;
+            return;
+        }
+        Done.insert(FieldNamed(QStringLiteral("CurrenGeneratorMode_ComboBox")).value_or(TField{}).Key);
+        for (;;) {
+            const TField* next = nullptr;
+            const std::vector<TField> fields = Open() ? FieldsIn(Window) : std::vector<TField>{};
+            for (const TField& field : fields)
+                if (!Done.count(field.Key) && !Listed(field.Key)) {
+                    next = &field;
+                    break;
+                }
+            if (!next)
+                break;
+            Done.insert(next->Key);
+            SweepField(*next, Window);
+            ExpectEveryViewShowsTheDevice(QStringLiteral("after \"%1\"").arg(next->Caption), Faults);
+            ExpectTableShowsTheDevice(QStringLiteral("after \"%1\"").arg(next->Caption), Faults);
+            ExpectLinearisationShown(true, QStringLiteral("after \"%1\"").arg(next->Caption), Faults);
+        }
+    }
+
+    // The mode swept back to "Level": the switch shows the linearisation off.
+    void BackToLevel(QStringList& Faults)
+    {
+        if (!ShowPageWith(QStringLiteral("CurrenGeneratorMode_ComboBox")))
+            return;
+        const std::optional<TField> mode = FieldNamed(QStringLiteral("CurrenGeneratorMode_ComboBox"));
+        if (!mode)
+            return;
+        TEdit level;
+        level.Index = ModeLevel;
+        level.Text = static_cast<QComboBox*>(mode->Widget.data())->itemText(ModeLevel);
+        Done.erase(mode->Key);
+        SweepField(*mode, Window, &level);
+        ExpectLinearisationShown(false, QStringLiteral("back to \"Level\""), Faults);
+        ExpectEveryViewShowsTheDevice(QStringLiteral("back to \"Level\""), Faults);
+        ExpectTableShowsTheDevice(QStringLiteral("back to \"Level\""), Faults);
+    }
+
+    int Cells = 0;
+    int Refusals = 0;
+};
+
+} // namespace
+
+TEST_P(TM450VolumeModeSweepE2ETest, TheVolumeModesTableAndUnitsReachTheDeviceAndEveryView)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const char* locales[] = {"C", "de_DE"};
+    QStringList faults;
+    for (Round = 0; Round < 2; ++Round) {
+        const TScopedUserLocale locale(QLocale(QString::fromLatin1(locales[Round])));
+        Done.clear();
+        InWindow([&] {
+            View = QStringLiteral("Basic");
+            ASSERT_NO_FATAL_FAILURE(ChooseVolumeMode(ModeVolume + Round, faults));
+            FillTheTable(ModeVolume + Round, faults);
+            SweepPageInTheMode(QStringLiteral("OutputsFrame_TM450"), faults);
+            SweepPageInTheMode(QStringLiteral("Application_Frame_TM450"), faults);
+            BackToLevel(faults);
+        });
+    }
+    std::map<int, std::map<TFieldKind, int>> perKind;
+    for (const TSwept& swept : Swept) {
+        ++perKind[swept.Round][swept.Kind];
+        for (const QString& fault : swept.Faults)
+            faults << QStringLiteral("%1 \"%2\" (%3, pass %4): %5")
+                          .arg(swept.Page, swept.Caption, ObjectNameOf(swept.Key))
+                          .arg(swept.Round + 1)
+                          .arg(fault);
+    }
+    for (const auto& [round, kinds] : perKind) {
+        std::cout << "[sweep] tm450 volume modes, pass " << round + 1 << " (" << locales[round] << "):";
+        for (const auto& [kind, count] : kinds)
+            std::cout << " " << count << " " << KindName(kind);
+        std::cout << std::endl;
+    }
+    for (const QString& excused : Excused)
+        std::cout << "[sweep] tm450 volume modes excused: " << excused.toStdString() << std::endl;
+    std::cout << "[sweep] tm450 volume modes: " << Cells << " table cells typed and sent, " << Refusals
+              << " refusals (" << clock.elapsed() << " ms)" << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
+    EXPECT_GT(Cells, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TM450VolumeModeSweepE2ETest,
+                         ::testing::Values(TFamily{"tm450", "tm450", 0x000451}), FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
 // The Advanced view's parameter list, row by row: each row a user can edit is selected with a click, Enter

@@ -165,6 +165,57 @@ TEST(TSimTM450Device, ANewLengthUnitKeepsEveryLengthTheDeviceReports)
     EXPECT_FLOAT_EQ(SingleAt(Ask(device, 3).Data, 5), SingleAt(before.Data, 5));
 }
 
+// A new size of the optional unit (pair 1 of command 135) while the device reports in it is a new length unit:
+// the range of the level PV (command 15) and the volume table's levels (command 140) are the same lengths in
+// it. While the device reports in another unit, the size changes nothing it reports.
+TEST(TSimTM450Device, ANewSizeOfTheOptionalUnitKeepsEveryLengthTheDeviceReports)
+{
+    for (const bool reportedIn : {true, false}) {
+        SCOPED_TRACE(reportedIn ? "reported in the optional unit" : "reported in metres");
+        TSimTM450Device device;
+        device.Output().Upper = 4;
+        device.Output().Lower = 0.5F;
+        device.SetSetting(4, 100);
+        if (reportedIn)
+            ASSERT_EQ(Ask(device, 53, Hex("01f0")).ResponseCode, 0);
+        const TAnswer range = Ask(device, 15);
+        const TAnswer point = Ask(device, 140, Hex("02"));
+        ASSERT_EQ(Ask(device, 135, Hex("01") + QByteArray("cm\0\0", 4) + SingleBytes(10)).ResponseCode, 0);
+        EXPECT_FLOAT_EQ(device.Setting(4), 10);
+        EXPECT_EQ(device.OptionalUnit(), QStringLiteral("cm"));
+        const float factor = reportedIn ? 10 : 1;
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 15).Data, 3), SingleAt(range.Data, 3) * factor);
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 15).Data, 7), SingleAt(range.Data, 7) * factor);
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 140, Hex("02")).Data, 1), SingleAt(point.Data, 1) * factor);
+        EXPECT_FLOAT_EQ(SingleAt(Ask(device, 140, Hex("02")).Data, 5), SingleAt(point.Data, 5)) << "a volume";
+    }
+}
+
+// The current output's range (command 15) is in the unit of what the generator mode puts out: the volume unit
+// in the volume modes, the length unit otherwise; its numbers stay.
+TEST(TSimTM450Device, TheRangeIsInTheUnitOfWhatTheGeneratorModePutsOut)
+{
+    TSimTM450Device device;
+    device.Output().Upper = 4;
+    const struct
+    {
+        const char* Mode;
+        QByteArray Write; // command 133: mode, error indication, error delay
+        Byte Unit;
+    } steps[] = {{"volume", Hex("030002"), 43}, {"ullage volume", Hex("040002"), 43}, {"level", Hex("010002"), 45}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Mode);
+        ASSERT_EQ(Ask(device, 133, step.Write).ResponseCode, 0);
+        const TAnswer range = Ask(device, 15);
+        EXPECT_EQ(U8(range.Data, 2), step.Unit);
+        EXPECT_FLOAT_EQ(SingleAt(range.Data, 3), 4);
+    }
+    // A new volume unit in a volume mode is the range's.
+    ASSERT_EQ(Ask(device, 133, Hex("030002")).ResponseCode, 0);
+    ASSERT_EQ(Ask(device, 53, Hex("0329")).ResponseCode, 0);
+    EXPECT_EQ(U8(Ask(device, 15).Data, 2), 41);
+}
+
 // While a process moves the level, the device measures the same tank in every length unit: the level and
 // the distance it reports (command 3) are the plant's in that unit, and the threshold distance (the level
 // echo, in millimetres) is that distance, inside the 6 m tank.

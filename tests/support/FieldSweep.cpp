@@ -230,8 +230,22 @@ TUnitScale ScaleOf(Byte Code)
     }
 }
 
+// The user's own length unit the device reports in, as the last state taken told it.
+struct TOwnLengthUnit
+{
+    QString Name;
+    double Millimetres = 0;
+};
+TOwnLengthUnit& OwnLengthUnit()
+{
+    static TOwnLengthUnit unit;
+    return unit;
+}
+
 double MillimetresPer(const QString& Unit)
 {
+    if (const TOwnLengthUnit& own = OwnLengthUnit(); !own.Name.isEmpty() && Unit.trimmed() == own.Name)
+        return own.Millimetres;
     static const std::pair<const char*, double> units[] = {{"m", 1000},     {"cm", 10},   {"mm", 1},     {"ft", 304.8},
                                                            {"feet", 304.8}, {"in", 25.4}, {"inch", 25.4}};
     for (const auto& [text, factor] : units)
@@ -239,6 +253,33 @@ double MillimetresPer(const QString& Unit)
             return factor;
     return 0;
 }
+
+} // namespace
+
+QString NumberKeys(double Value, int Decimals, bool Hex)
+{
+    if (Hex)
+        return QString::number(qint64(std::llround(Value)), 16).toUpper();
+    if (Decimals <= 0)
+        return QString::number(qint64(std::llround(Value)));
+    QString text = QString::number(Value, 'f', Decimals);
+    return text.replace(QLatin1Char('.'), UserFormatSettings().DecimalSeparator);
+}
+
+void TakeOwnLengthUnit(const TSimState& State)
+{
+    const auto unit = State.find(QStringLiteral("Length unit"));
+    const auto name = State.find(QStringLiteral("Optional unit"));
+    const auto size = State.find(QStringLiteral("P004"));
+    TOwnLengthUnit& own = OwnLengthUnit();
+    own = {};
+    if (unit == State.end() || unit->second.Unit != 240 || name == State.end() || size == State.end())
+        return;
+    own.Name = name->second.Text.trimmed();
+    own.Millimetres = size->second.Text.toDouble() != 0 ? size->second.Text.toDouble() : 1.0;
+}
+
+namespace {
 
 QString UnitText(Byte Code)
 {
@@ -269,16 +310,6 @@ std::optional<double> NumberIn(const TSimStateValue& Value)
     bool ok = false;
     const double number = Value.Text.toDouble(&ok);
     return ok ? std::optional<double>(number) : std::nullopt;
-}
-
-QString NumberKeys(double Value, int Decimals, bool Hex)
-{
-    if (Hex)
-        return QString::number(qint64(std::llround(Value)), 16).toUpper();
-    if (Decimals <= 0)
-        return QString::number(qint64(std::llround(Value)));
-    QString text = QString::number(Value, 'f', Decimals);
-    return text.replace(QLatin1Char('.'), UserFormatSettings().DecimalSeparator);
 }
 
 // The sections of a date's display format ("d", "MMM", "yyyy") and the separators after them.
@@ -981,7 +1012,7 @@ const std::map<Byte, QStringList>& UnitNames()
     static const std::map<Byte, QStringList> names{
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
         {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
-        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
+        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
         {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h"}}, {21, {"m/s"}}, {20, {"ft/s"}},
     };
     return names;

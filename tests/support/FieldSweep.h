@@ -66,6 +66,9 @@ bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& W
 // NewValue varies a number field's; Middle, where there is one, when neither step fits.
 bool NewNumber(double Current, int Decimals, bool Hex, const std::function<bool(double)>& Fits,
                std::optional<double> Middle, int Round, bool Down, TEdit& Edit, QString& Why);
+// The keys of a number in the user's number format, with Decimals digits after the separator (whole numbers in
+// hexadecimal with Hex).
+QString NumberKeys(double Value, int Decimals, bool Hex = false);
 // Keys a number field refuses as a whole, by Round: a letter among the digits, a second decimal separator, a
 // number written with an exponent that a whole-number field takes no more than any field can hold one so large
 // ("1e400"), a number beyond the field's limits (by a step of the digits it shows, above or below as Down
@@ -140,6 +143,11 @@ struct TChange
     TSimStateValue After;
 };
 
+// The user's own length unit (the optional unit), by the name it shows beside a length and its size in
+// millimetres, as a device's state tells it: where the device reports its lengths in it (unit code 240, named
+// by "Optional unit" and sized by its parameter 4), a length a field shows in it is compared in millimetres;
+// otherwise no text names it.
+void TakeOwnLengthUnit(const TSimState& State);
 // A value of the device's state as the report shows it ("2.75 [m]").
 QString Describe(const TSimStateValue& Value);
 // The same value: equal, or two lengths that are the same in different length units.
