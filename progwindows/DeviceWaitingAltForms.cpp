@@ -175,6 +175,9 @@ void TDeviceHozzaferesForm::CancelGombClick()
 
 void TDeviceHozzaferesForm::FormRepozToOwnerFormPoz(TComponent* AOwnerForm, TFormPozType Poz)
 {
+    // Placed again at each work, mostly while hidden: it comes up where it is placed and stays there, where the
+    // user clicks its Cancel.
+    PlaceByClientArea(this);
     PlaceAgainstOwnerForm(this, AOwnerForm, Poz);
     if (isVisible()) {
         if (isWindow() && !isActiveWindow())

@@ -673,6 +673,12 @@ void MoveOuterTo(QWidget* Window, const QPoint& TopLeft)
         Window->move(TopLeft);
 }
 
+void PlaceByClientArea(QWidget* Window)
+{
+    if (Window && Window->isWindow() && !Window->testAttribute(Qt::WA_WState_Created))
+        Window->winId();
+}
+
 void SetOuterSize(QWidget* Window, const QSize& Size)
 {
     if (!Window)

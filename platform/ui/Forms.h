@@ -225,6 +225,12 @@ void SetApplicationMainForm(QWidget* Form);
 QRect OuterRect(const QWidget* Window);
 // Moves a window so that its outer rectangle starts at the point; the size stays.
 void MoveOuterTo(QWidget* Window, const QPoint& TopLeft);
+// Gives a window its native window before it is placed, so that the window system takes every placement as the
+// place of the window's client area. A window placed before it has one is placed by its frame, which the window
+// manager forgets while the window is hidden: placed again and shown, the window would come up where it was placed
+// and move by its frame a moment later, under the pointer of a user about to click it. For a window placed anew
+// each time it shows (a progress over the window at work, whose Cancel the user clicks as it comes up).
+void PlaceByClientArea(QWidget* Window);
 // Sizes a window so that its outer rectangle has the size; the client area takes the rest. The frame of a
 // window is known once it has been shown; before that the size goes to the client area.
 void SetOuterSize(QWidget* Window, const QSize& Size);

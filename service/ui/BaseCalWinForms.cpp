@@ -100,6 +100,8 @@ void TCalWinProgressForm::CentreOver(QWidget* Form)
     adjustSize();
     if (!Form)
         return;
+    // Placed again at each work while hidden: it comes up where it is placed and stays there.
+    PlaceByClientArea(this);
     const QRect owner = Form->frameGeometry();
     move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
 }

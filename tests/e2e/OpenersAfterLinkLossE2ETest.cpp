@@ -1617,14 +1617,18 @@ INSTANTIATE_TEST_SUITE_P(PortNames, NodeSettingsAfterLossE2ETest,
 class SlowReadAfterLossX11E2ETest : public OpenersAfterLinkLossE2ETest, public ::testing::WithParamInterface<int>
 {
 protected:
-    // The mouse presses the program receives, and the widget the last one reached.
+    // The mouse presses the program receives, the widget the last one reached and where that widget's window stood
+    // on the screen then.
     struct TPressWatch : QObject
     {
         QPointer<QWidget> Last;
+        QPoint LastWindowAt;
         bool eventFilter(QObject* Watched, QEvent* Event) override
         {
-            if (Event->type() == QEvent::MouseButtonPress && Watched->isWidgetType())
+            if (Event->type() == QEvent::MouseButtonPress && Watched->isWidgetType()) {
                 Last = static_cast<QWidget*>(Watched);
+                LastWindowAt = Last->window()->mapToGlobal(QPoint(0, 0));
+            }
             return false;
         }
         // The last press reached a widget outside Window.
@@ -1664,12 +1668,14 @@ protected:
         TPressWatch presses;
         qApp->installEventFilter(&presses);
         bool front = true;
+        QPoint progressAtTheClick;
         for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
             if (!WaitFor(inFront)) {
                 front = attempt > 0;
                 break;
             }
             presses.Last = nullptr;
+            progressAtTheClick = progress->mapToGlobal(QPoint(0, 0));
             if (!ClickOnScreen(cancel->mapToGlobal(cancel->rect().center())))
                 break;
             // The press reaches Cancel (its click follows with the release), or lands outside the progress (a press
@@ -1692,10 +1698,17 @@ protected:
             return QStringLiteral("the work did not end");
         }
         if (!reached) {
-            // Where the press landed beside where Cancel stands, to tell a moved progress from a lost press.
-            const QPoint at = cancel->mapToGlobal(QPoint());
+            // Where the press landed, and where the progress stood when the click was given and when the press came,
+            // to tell a progress that moved under the pointer from a lost press.
+            const QPoint at = presses.LastWindowAt;
             const QString landed = presses.Last ? QString::fromLatin1(presses.Last->metaObject()->className()) : QString();
-            return QStringLiteral("Cancel not reached (pressed: %1; Cancel at %2,%3)").arg(landed).arg(at.x()).arg(at.y());
+            return QStringLiteral("Cancel not reached (pressed: %1; the progress at %2,%3 at the click, its window at "
+                                  "%4,%5 at the press)")
+                .arg(landed)
+                .arg(progressAtTheClick.x())
+                .arg(progressAtTheClick.y())
+                .arg(at.x())
+                .arg(at.y());
         }
         if (!Outcome.isEmpty() && !Dialogs.MessageTexts().last().startsWith(Outcome))
             return QStringLiteral("told: ") + Dialogs.MessageTexts().last();

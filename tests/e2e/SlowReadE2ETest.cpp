@@ -13,6 +13,9 @@
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "platform_ui/QtPrinters.h"
+#include "support/CutSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
 #include "support/XSession.h"
@@ -334,6 +337,94 @@ TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
     EXPECT_EQ(SimState(), before) << "nothing is written";
 }
 
+// A Send of a changed parameter with the device's answers held back, Cancel clicked while the answer to each of its
+// requests in turn is on its way, each with a request of the Send still to come: the Send stops with that answer.
+// After it the device gets nothing more of the Send, only the command that takes it out of its remote mode without
+// keeping what it took there; the abort question comes once, the device holds what it held before, the window
+// tells that the Send was cancelled and what was not written, and it is the user's again with its progress gone.
+class SlowSendE2ETest : public SlowReadE2ETest
+{};
+
+TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
+{
+    constexpr Word RemoteModeCommand = 130;
+    constexpr Byte Parameter = 14;
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        shown = true;
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        TDeviceHozzaferesForm* progress = window->DeviceHozzaferesForm();
+        auto* send = window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+        const auto idle = [&] {
+            return WaitFor([&] {
+                return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE && window->isEnabled()
+                       && !progress->isVisible();
+            });
+        };
+        EXPECT_TRUE(idle());
+        // Each Send writes another value; the first runs whole and counts the Send's requests.
+        float value = 6.5F;
+        const auto startSend = [&] {
+            ClearCommandLogs();
+            value += 0.25F;
+            window->ChangeParameterValueATDigit(Parameter, 0, value);
+            Dialogs.AnswerMessage(mrYes);
+            QTest::mouseClick(send, Qt::LeftButton);
+        };
+        startSend();
+        EXPECT_TRUE(idle());
+        const int requests = int(CommandsOf(Sim).size());
+        EXPECT_GT(requests, 2);
+        // Cancel clicked while the answer to the Send's request of this step is held back.
+        const auto cancelAt = [&](int step) {
+            const qsizetype asked = Dialogs.MessageTexts().filter(AbortQuestion).size();
+            const TSimState before = SimState();
+            Host.SetHolding(true);
+            startSend();
+            for (int answered = 1; answered < step; ++answered) {
+                ASSERT_TRUE(NextRequestHeld()) << "request " << answered;
+                Host.ReleaseHeld();
+            }
+            ASSERT_TRUE(NextRequestHeld());
+            ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the Send ended before this step";
+            const std::vector<Word> sent = CommandsOf(Sim);
+            ASSERT_EQ(int(sent.size()), step);
+            EXPECT_TRUE(progress->isVisible() && progress->CancelGomb()->isVisible()
+                        && progress->CancelGomb()->isEnabled());
+            Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerMessage(mrOk);
+            const QPoint at = progress->CancelGomb()->mapTo(progress, progress->CancelGomb()->rect().center());
+            QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            Host.SetHolding(false);
+            ASSERT_TRUE(idle());
+            const std::vector<Word> all = CommandsOf(Sim);
+            const std::vector<Word> after(all.begin() + step, all.end());
+            EXPECT_LE(after.size(), 1u) << "the Send went on after Cancel";
+            for (Word command : after)
+                EXPECT_EQ(command, RemoteModeCommand);
+            EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), asked + 1);
+            EXPECT_EQ(CutSweep::Differences(before, SimState()), QStringList())
+                << "the device kept a value of the cancelled Send";
+            EXPECT_EQ(Dialogs.MessageTexts().last(),
+                      "The write was not completed!\r\nThe following parameters were not written: P14");
+            EXPECT_EQ(window->OutcomeLine()->text(),
+                      "The settings were not written into the device. Cancelled. Not written: P14.");
+        };
+        for (int step = 1; step < requests && !::testing::Test::HasFatalFailure(); ++step) {
+            SCOPED_TRACE(step);
+            cancelAt(step);
+        }
+        Host.SetHolding(false);
+        Dialogs.AnswerMessage(mrNo);
+        return mrCancel;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(shown);
+}
+
 const std::vector<TSlowFamily> SlowFamilies = {
     TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
     TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
@@ -354,6 +445,7 @@ std::vector<TSlowFamily> FamiliesReadingAtShow()
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest, ::testing::ValuesIn(SlowFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, SlowSendE2ETest, ::testing::Values(SlowFamilies[2]), FamilyName);
 // The generic HART windows read nothing when they open.
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadAtOpeningE2ETest, ::testing::ValuesIn(FamiliesReadingAtShow()), FamilyName);
 // On a display with a real window manager, which stacks the windows as on the user's desktop: the user clicks the

@@ -19,6 +19,7 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "controls/ParamListBoundControls.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
+#include "progwindows/vmtlistframeU_TM450.h"
 #include "service/TM450DistCalibration.h"
 #include "service/VMTContainer.h"
 #include "service/ui/CurrentOutTesztSettingsFrames.h"

@@ -159,35 +159,42 @@ WId ManagerActiveWindow()
     return active.isEmpty() ? 0 : active.first();
 }
 
-WId ManagedWindowAt(const QPoint& Global)
+TScreenArea WindowOnScreen(WId Window)
 {
-    const QList<WId> stack = ManagedStackingOrder();
     static const QRegularExpression field(QStringLiteral("^\\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height|"
                                                          "Map State):\\s*(\\S+)"),
                                           QRegularExpression::MultilineOption);
+    TScreenArea seen;
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(Window)});
+    if (!xwininfo.waitForFinished(10000) || xwininfo.exitCode() != 0)
+        return seen;
+    const QString text = QString::fromLatin1(xwininfo.readAllStandardOutput());
+    int x = 0, y = 0, width = 0, height = 0;
+    for (auto match = field.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const QString name = m.captured(1);
+        if (name == QLatin1String("Map State"))
+            seen.Viewable = m.captured(2) == QLatin1String("IsViewable");
+        else if (name.endsWith(QLatin1Char('X')))
+            x = m.captured(2).toInt();
+        else if (name.endsWith(QLatin1Char('Y')))
+            y = m.captured(2).toInt();
+        else if (name == QLatin1String("Width"))
+            width = m.captured(2).toInt();
+        else
+            height = m.captured(2).toInt();
+    }
+    seen.Area = QRect(x, y, width, height);
+    return seen;
+}
+
+WId ManagedWindowAt(const QPoint& Global)
+{
+    const QList<WId> stack = ManagedStackingOrder();
     for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-        QProcess xwininfo;
-        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(*it)});
-        if (!xwininfo.waitForFinished(10000) || xwininfo.exitCode() != 0)
-            continue;
-        const QString text = QString::fromLatin1(xwininfo.readAllStandardOutput());
-        int x = 0, y = 0, width = 0, height = 0;
-        bool viewable = false;
-        for (auto match = field.globalMatch(text); match.hasNext();) {
-            const QRegularExpressionMatch m = match.next();
-            const QString name = m.captured(1);
-            if (name == QLatin1String("Map State"))
-                viewable = m.captured(2) == QLatin1String("IsViewable");
-            else if (name.endsWith(QLatin1Char('X')))
-                x = m.captured(2).toInt();
-            else if (name.endsWith(QLatin1Char('Y')))
-                y = m.captured(2).toInt();
-            else if (name == QLatin1String("Width"))
-                width = m.captured(2).toInt();
-            else
-                height = m.captured(2).toInt();
-        }
-        if (viewable && QRect(x, y, width, height).contains(Global))
+        const TScreenArea seen = WindowOnScreen(*it);
+        if (seen.Viewable && seen.Area.contains(Global))
             return *it;
     }
     return 0;

@@ -27,6 +27,14 @@ bool UnderWindowManager();
 QList<WId> ManagedStackingOrder();
 // The window the window manager made the active one (_NET_ACTIVE_WINDOW); 0 for none.
 WId ManagerActiveWindow();
+// Where the X server has a window's client area on the screen, and whether it is mapped and seen there (its
+// frame and parents mapped too); an empty area when it cannot be read.
+struct TScreenArea
+{
+    QRect Area;
+    bool Viewable = false;
+};
+TScreenArea WindowOnScreen(WId Window);
 // The managed window a user sees at a point of the screen: the topmost one the window manager stacks whose client
 // area, mapped, holds the point; 0 for none.
 WId ManagedWindowAt(const QPoint& Global);
