@@ -3811,6 +3811,38 @@ const TKeptSequence KeptSequences[] = {
      "threshold window mask 1 \"136\"\n"
      "refresh yes\n"
      "send\n"},
+    // A threshold offset sent moves the threshold points shown: each shows the device's point with the offset the
+    // device holds now, whether the points went along in the same "Send" or were sent before.
+    {"y320_a_threshold_offset_sent_moves_the_points_shown", "y320",
+     "threshold window main 0 \"1333\"\n"
+     "send\n"
+     "view\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"33.625\" 33.625 3\n"
+     "send\n"},
+    {"y320_a_threshold_point_sent_with_a_new_offset_shows_the_devices_point_with_it", "y320",
+     "threshold diagram mask 1 \"70\"\n"
+     "diagram close no\n"
+     "save 1 all\n"
+     "password set \"4627\"\n"
+     "page 5\n"
+     "load 1\n"
+     "page 1\n"
+     "send\n"
+     "view\n"
+     "send\n"
+     "reopen no\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LossGroupBox/ErrorDelayComboBox/QComboBox\" choice 4 \"1 min.=4\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"33.625\" 33.625 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LossGroupBox/ErrorDelayComboBox/QComboBox\" choice 7 \"15 min.=7\"\n"
+     "threshold window main 0 \"1333\"\n"
+     "save 0 ticked\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
