@@ -3843,13 +3843,10 @@ const TKeptSequence KeptSequences[] = {
      "threshold window main 0 \"1333\"\n"
      "save 0 ticked\n"
      "send\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {
-    // The PV source set to flow, then the imperial system sent: the simulated device keeps its range (P11) in a
-    // length unit whatever the PV and converts it into ft, where the window holds it in the PV's unit (a flow).
-    {"y320_a_calculation_system_sent_in_the_flow_mode_parts_the_range_from_the_device", "y320",
+    // The PV source set to flow, then the imperial system sent: the device holds its range (P10, P11) in the unit
+    // of what the PV measures, a flow, which the calculation system does not convert as it converts lengths; the
+    // window and the device keep the same number.
+    {"y320_a_calculation_system_sent_in_the_flow_mode_leaves_the_range", "y320",
      "page 3\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
@@ -3859,6 +3856,9 @@ const std::vector<TKeptSequence> OpenSequences = {
      "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
      "send\n"},
 };
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const std::vector<TKeptSequence> OpenSequences = {};
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {
