@@ -3792,6 +3792,18 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
      "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-1\" -1 0\n"
      "send\n"},
+    // Closing asks about it and "Yes" is refused naming it, the window staying open with it through both views;
+    // corrected, it goes at the next closing.
+    {"y320_a_damping_beyond_its_limits_keeps_the_window_open_at_closing", "y320",
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-1\" -1 0\n"
+     "view\n"
+     "view\n"
+     "reopen yes\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"7\" 7 0\n"
+     "reopen yes\n"},
     // Such a number outlasts what does not write or read its parameter: the echo diagram's "Apply Threshold
     // settings" (the Advanced view shown), and a "Refresh" of the Advanced view, which reads the ticked parameters.
     {"y320_a_damping_beyond_its_limits_outlasts_the_diagrams_apply", "y320",
