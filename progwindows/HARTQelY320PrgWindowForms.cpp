@@ -813,7 +813,7 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
         if (ValueTheListRefused(device)) {
             if (TParameterHolder* list = ParameterHolder())
                 if (const TParameterItem* item = list->Parameters()->GetItemByPID(number))
-                    FRefusedOver[number] = item->Value();
+                    FRefusedOver[number] = {item->Value(), device->Value()};
             MarkSettingsChanged();
         } else if (FRefusedOver.erase(number)) {
             RefreshSettingsChangedState();
@@ -877,8 +877,14 @@ bool TQelY320FamilyPrgWForm::ValueTheListRefused(const TRealParamItem* aDevice, 
     const TBaseParamItem* value = aDevice ? aDevice->Parameter() : nullptr;
     TParameterItem* item = list && aDevice ? list->Parameters()->GetItemByPID(aDevice->ParameterNumberID()) : nullptr;
     if (!item || !value || !aDevice->Used() || aDevice->ParameterNumberID() >= 256
-        || value->ParameterType() == pvt_String || !aDevice->ValueChanged() || aDevice->ValueValid()
-        || Single(aDevice->Value()) == item->Value())
+        || value->ParameterType() == pvt_String || !aDevice->ValueChanged() || aDevice->ValueValid())
+        return false;
+    // The same value in another unit (a length the page shows in inches, the list in metres) is no refusal.
+    double shown = aDevice->Value();
+    const Byte from = aDevice->ValueUnitCode(), to = item->ValueUnitDimCode();
+    if (from != to && from != 0 && to != 0 && FConverter)
+        FConverter->ConvertValueByUnitCode(aDevice->Value(), from, to, shown);
+    if (Single(shown) == item->Value())
         return false;
     // The parameter by the name the window's list shows, in the language chosen.
     if (aNamed)
@@ -886,15 +892,23 @@ bool TQelY320FamilyPrgWForm::ValueTheListRefused(const TRealParamItem* aDevice, 
     return true;
 }
 
+const TRealParamItem* TQelY320FamilyPrgWForm::RefusedEditOf(Integer aNumber) const
+{
+    const auto over = FRefusedOver.find(aNumber);
+    if (over == FRefusedOver.end() || !FParameterHolderV3)
+        return nullptr;
+    // Only the number refused as it was typed: one the second model came to hold since (a unit converted, a read)
+    // is none.
+    const TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aNumber);
+    return device && device->Value() == over->second.Shown && ValueTheListRefused(device) ? device : nullptr;
+}
+
 QStringList TQelY320FamilyPrgWForm::ValuesTheListRefused() const
 {
     QStringList refused;
-    if (!FParameterHolderV3)
-        return refused;
-    TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
-    for (int i = 0; i < devices->Count(); ++i) {
+    for (const auto& [number, over] : FRefusedOver) {
         QString named;
-        if (ValueTheListRefused(static_cast<TRealParamItem*>(devices->Items(i)), &named))
+        if (const TRealParamItem* device = RefusedEditOf(number); device && ValueTheListRefused(device, &named))
             refused << named;
     }
     return refused;
@@ -903,12 +917,9 @@ QStringList TQelY320FamilyPrgWForm::ValuesTheListRefused() const
 std::set<Integer> TQelY320FamilyPrgWForm::EditsTheListRefused() const
 {
     std::set<Integer> refused;
-    if (!FParameterHolderV3)
-        return refused;
-    TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
-    for (int i = 0; i < devices->Count(); ++i)
-        if (auto* device = static_cast<TRealParamItem*>(devices->Items(i)); ValueTheListRefused(device))
-            refused.insert(device->ParameterNumberID());
+    for (const auto& [number, over] : FRefusedOver)
+        if (RefusedEditOf(number))
+            refused.insert(number);
     return refused;
 }
 
@@ -935,10 +946,7 @@ void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
 bool TQelY320FamilyPrgWForm::KeepsRefusedEdit(const TParameterItem* aItem) const
 {
     const auto over = aItem ? FRefusedOver.find(aItem->ParameterNumberID()) : FRefusedOver.end();
-    if (over == FRefusedOver.end() || over->second != aItem->Value() || !FParameterHolderV3)
-        return false;
-    return ValueTheListRefused(
-        FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aItem->ParameterNumberID()));
+    return over != FRefusedOver.end() && over->second.List == aItem->Value() && RefusedEditOf(over->first);
 }
 
 void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, std::optional<Single> aValue,
@@ -1001,8 +1009,9 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
         CopyFirstItemIntoSecond(item, value, true);
     if (refused.empty())
         return;
-    for (const auto& [device, value] : refused)
+    for (const auto& [device, value] : refused) {
         device->SetValue(value);
+    }
     MarkSettingsChanged();
 }
 

@@ -120,7 +120,11 @@ public:
     // all the same, which "Send" is enabled for (to name them) and closing asks about.
     QStringList ValuesTheListRefused() const;
     std::set<Integer> EditsTheListRefused() const override;
-    // Whether the page's value of the parameter is one of them; its name and value in aNamed.
+    // The second model's parameter whose number, as typed, the list refused and which it still holds; nullptr
+    // where there is none.
+    const TRealParamItem* RefusedEditOf(Integer aNumber) const;
+    // Whether the page's value of the parameter is one the list does not hold and refused; its name and value in
+    // aNamed.
     bool ValueTheListRefused(const TRealParamItem* aDevice, QString* aNamed = nullptr) const;
 
     // ---- the two models
@@ -232,8 +236,14 @@ private:
     bool ShouldMirror() const;
 
     TY320WindowVariant FVariant;
-    // The parameters whose value on the pages the list refused, with the list's value that stood under it then.
-    std::map<Integer, Single> FRefusedOver;
+    // The parameters whose value on the pages the list refused: the list's value that stood under it then, and the
+    // number refused.
+    struct TRefusedOver
+    {
+        Single List = 0;
+        double Shown = 0;
+    };
+    std::map<Integer, TRefusedOver> FRefusedOver;
     TParameterHolderV3* FParameterHolderV3 = nullptr;
     THARTUnitCodeTableComp* FUnitTable = nullptr;
     TQelHARTValueConverter* FConverter = nullptr;

@@ -3867,6 +3867,44 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
      "send\n"},
+    // A file of the device's values loaded in the Advanced view over an imperial system and inches not sent: no
+    // number is left refused behind the pages (the second model holds for a moment a length of the old unit beyond
+    // its limits, which nobody typed): nothing to send, and a damping typed then goes.
+    {"yk320_a_file_loaded_over_unsent_unit_choices_leaves_no_refused_number", "yk320",
+     "setup fastpage off no\n"
+     "password set \"9007\"\n"
+     "view\n"
+     "refresh yes\n"
+     "save 0 all\n"
+     "threshold window main 2 \"682\"\n"
+     "password clear\n"
+     "reopen yes\n"
+     "send\n"
+     "page 9\n"
+     "page 2\n"
+     "view\n"
+     "load 0\n"
+     "refuse \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" \"1e400\"\n"
+     "send\n"
+     "page 10\n"
+     "send\n"
+     "load 0\n"
+     "view\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "view\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 1 \"inch=1;2\"\n"
+     "view\n"
+     "refresh no\n"
+     "load 0\n"
+     "view\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"5\" 5 0\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
