@@ -1009,9 +1009,8 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
         CopyFirstItemIntoSecond(item, value, true);
     if (refused.empty())
         return;
-    for (const auto& [device, value] : refused) {
+    for (const auto& [device, value] : refused)
         device->SetValue(value);
-    }
     MarkSettingsChanged();
 }
 
