@@ -483,7 +483,8 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     TBaseHARTNetwork* network = Network();
     if (!driver || !network)
         return false;
-    const std::set<Integer> unsent = UnsentParameterEdits();
+    std::set<Integer> unsent = UnsentParameterEdits();
+    unsent.merge(EditsTheListRefused());
     std::vector<Integer> dropped;
     for (Integer number : aAsked)
         if (unsent.count(number))
@@ -508,7 +509,8 @@ void THARTQelGenericPrgWForm::ParameterReadAnswered(Byte index)
 {
     TParameterHolder* list = ParameterHolder();
     const TParameterItem* item = list ? list->Parameters()->GetItemByPID(index) : nullptr;
-    if (HasUnsentEdit(item) && !FReadAsked.count(index) && !FReadAnswered.count(index)) {
+    if ((HasUnsentEdit(item) || EditsTheListRefused().count(index)) && !FReadAsked.count(index)
+        && !FReadAnswered.count(index)) {
         // The device's value is not shown in place of the edit; what it tells of the device still counts.
         if (THART_QelGeneric* driver = QelDriver(); driver && index < DriverParamTableSize)
             ParameterItemUpdated(index, driver->GetParam(index));

@@ -125,6 +125,9 @@ public:
     static bool HasUnsentEdit(const TParameterItem* Item);
     // The numbers of the parameters that carry an unsent edit.
     std::set<Integer> UnsentParameterEdits() const;
+    // The parameters whose unsent edit the list could not take (a number beyond its limits, kept on a page to be
+    // corrected): a read asks before it drops them, and one that did not ask for them leaves them as typed.
+    virtual std::set<Integer> EditsTheListRefused() const { return {}; }
     // A universal answer of the output's range or damping (commands 15, 34 and 35): the parameters that hold
     // them in the list take the device's values, but an edit not sent yet.
     void UniversalOutputAnswered();

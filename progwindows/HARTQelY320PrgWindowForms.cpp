@@ -808,6 +808,16 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
         FMirroring = true;
         ChangeParameterValueATDigit(Byte(number), 0, Single(value));
         FMirroring = false;
+        // A number the list refused stays on the page as not valid: an edit not sent all the same, which "Send"
+        // names and closing asks about; typed back within the limits, it is that no more.
+        if (ValueTheListRefused(device)) {
+            if (TParameterHolder* list = ParameterHolder())
+                if (const TParameterItem* item = list->Parameters()->GetItemByPID(number))
+                    FRefusedOver[number] = {item->Value(), device->Value()};
+            MarkSettingsChanged();
+        } else if (FRefusedOver.erase(number)) {
+            RefreshSettingsChangedState();
+        }
         UpdateUnits();
         if (number == 0 && aItem->ParameterSegmentedType() == pst_SegmentedC) {
             // The metric systems are 0, 2, 4 and 5; 1 and 3 are imperial.
@@ -861,24 +871,61 @@ bool TQelY320FamilyPrgWForm::StoreEdit(TParameterItem* Item, Word Digit, Single 
     return Item->Value() == Value;
 }
 
-bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
+bool TQelY320FamilyPrgWForm::ValueTheListRefused(const TRealParamItem* aDevice, QString* aNamed) const
 {
     TParameterHolder* list = ParameterHolder();
+    const TBaseParamItem* value = aDevice ? aDevice->Parameter() : nullptr;
+    TParameterItem* item = list && aDevice ? list->Parameters()->GetItemByPID(aDevice->ParameterNumberID()) : nullptr;
+    if (!item || !value || !aDevice->Used() || aDevice->ParameterNumberID() >= 256
+        || value->ParameterType() == pvt_String || !aDevice->ValueChanged() || aDevice->ValueValid())
+        return false;
+    // The same value in another unit (a length the page shows in inches, the list in metres) is no refusal.
+    double shown = aDevice->Value();
+    const Byte from = aDevice->ValueUnitCode(), to = item->ValueUnitDimCode();
+    if (from != to && from != 0 && to != 0 && FConverter)
+        FConverter->ConvertValueByUnitCode(aDevice->Value(), from, to, shown);
+    if (Single(shown) == item->Value())
+        return false;
+    // The parameter by the name the window's list shows, in the language chosen.
+    if (aNamed)
+        *aNamed = QStringLiteral("%1 (%2): %3").arg(item->Name(), item->NumStr(), FloatToStr(aDevice->Value()));
+    return true;
+}
+
+const TRealParamItem* TQelY320FamilyPrgWForm::RefusedEditOf(Integer aNumber) const
+{
+    const auto over = FRefusedOver.find(aNumber);
+    if (over == FRefusedOver.end() || !FParameterHolderV3)
+        return nullptr;
+    // Only the number refused as it was typed: one the second model came to hold since (a unit converted, a read)
+    // is none.
+    const TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(aNumber);
+    return device && device->Value() == over->second.Shown && ValueTheListRefused(device) ? device : nullptr;
+}
+
+QStringList TQelY320FamilyPrgWForm::ValuesTheListRefused() const
+{
     QStringList refused;
-    if (list && FParameterHolderV3) {
-        TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
-        for (int i = 0; i < devices->Count(); ++i) {
-            auto* device = static_cast<TRealParamItem*>(devices->Items(i));
-            TBaseParamItem* value = device->Parameter();
-            TParameterItem* item = list->Parameters()->GetItemByPID(device->ParameterNumberID());
-            if (!item || !value || !device->Used() || device->ParameterNumberID() >= 256
-                || value->ParameterType() == pvt_String || !device->ValueChanged() || device->ValueValid()
-                || Single(device->Value()) == item->Value())
-                continue;
-            // The parameter by the name the window's list shows, in the language chosen.
-            refused << QStringLiteral("%1 (%2): %3").arg(item->Name(), item->NumStr(), FloatToStr(device->Value()));
-        }
+    for (const auto& [number, over] : FRefusedOver) {
+        QString named;
+        if (const TRealParamItem* device = RefusedEditOf(number); device && ValueTheListRefused(device, &named))
+            refused << named;
     }
+    return refused;
+}
+
+std::set<Integer> TQelY320FamilyPrgWForm::EditsTheListRefused() const
+{
+    std::set<Integer> refused;
+    for (const auto& [number, over] : FRefusedOver)
+        if (RefusedEditOf(number))
+            refused.insert(number);
+    return refused;
+}
+
+bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
+{
+    const QStringList refused = ValuesTheListRefused();
     if (!refused.isEmpty()) {
         MessageDlg(tr("These values lie outside the limits of their parameters and cannot be written into the "
                       "device. Please correct them:\r\n%1")
@@ -891,9 +938,15 @@ bool TQelY320FamilyPrgWForm::ValuesTheListRefusedShown()
 
 void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
 {
-    if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror())
+    if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror() || KeepsRefusedEdit(aItem))
         return;
     CopyFirstItemIntoSecond(aItem);
+}
+
+bool TQelY320FamilyPrgWForm::KeepsRefusedEdit(const TParameterItem* aItem) const
+{
+    const auto over = aItem ? FRefusedOver.find(aItem->ParameterNumberID()) : FRefusedOver.end();
+    return over != FRefusedOver.end() && over->second.List == aItem->Value() && RefusedEditOf(over->first);
 }
 
 void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, std::optional<Single> aValue,
@@ -927,6 +980,14 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     // A value the file brings that the device does not hold yet is held against the device's value, so that its
     // field shows it as an edit to send, as a typed one.
     std::vector<std::pair<TParameterItem*, Single>> unsent;
+    // A number the list refused stays on its page where the list's value under it stays as it was: passed back
+    // after the copy, it is the edit to correct again.
+    std::vector<std::pair<TRealParamItem*, double>> refused;
+    for (int i = 0; i < devices->Count(); ++i) {
+        auto* device = static_cast<TRealParamItem*>(devices->Items(i));
+        if (KeepsRefusedEdit(list->Parameters()->GetItemByPID(device->ParameterNumberID())))
+            refused.emplace_back(device, device->Value());
+    }
     devices->BeginUpdate();
     for (int i = 0; i < devices->Count(); ++i) {
         auto* device = static_cast<TRealParamItem*>(devices->Items(i));
@@ -946,12 +1007,18 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     // copied before them converts the device's values in the second model, which do not stand for the file's.
     for (const auto& [item, value] : unsent)
         CopyFirstItemIntoSecond(item, value, true);
+    if (refused.empty())
+        return;
+    for (const auto& [device, value] : refused)
+        device->SetValue(value);
+    MarkSettingsChanged();
 }
 
 bool TQelY320FamilyPrgWForm::IsSettingsChanged()
 {
     const THART_QelY320* driver = Y320Driver();
-    return THARTQelGenericPrgWForm::IsSettingsChanged() || (driver && driver->ThresholdSettingsUnsent());
+    return THARTQelGenericPrgWForm::IsSettingsChanged() || (driver && driver->ThresholdSettingsUnsent())
+           || !EditsTheListRefused().empty();
 }
 
 bool TQelY320FamilyPrgWForm::PrepareWrite()
@@ -1054,7 +1121,9 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
             items->DwnlUplUnCheckedAll(true, true);
         // Both models take their values as the saved state, except the edits the batch neither read nor
         // wrote: those stay edits, to go out with the next "Send" and to be asked about at closing.
-        const std::set<Integer> unsent = UnsentParameterEdits();
+        std::set<Integer> unsent = UnsentParameterEdits();
+        // A number the list refused is the user's edit too, which stays on the page to be corrected.
+        unsent.merge(EditsTheListRefused());
         // Taking the values as saved is no edit: nothing of the second model passes back into the list here, not
         // even a value the batch did not read.
         const bool was = FMirroring;
@@ -1070,6 +1139,9 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         FMirroring = was;
         AcceptValuesButUnsentEdits();
         RefreshParameterItemChanged();
+        // The threshold points are shown with the device's threshold offset, which the batch may have written.
+        if (THART_QelY320* driver = Y320Driver())
+            driver->ShowThresholdSettingsWithHeldOffset();
     }
     if (aMarks == PrgWinBatchEndedClearMarks) {
         items->DwnlUplUnCheckedAll(true, true);

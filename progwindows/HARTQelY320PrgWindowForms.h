@@ -13,7 +13,9 @@
 
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 
+#include <map>
 #include <optional>
+#include <set>
 
 class QGroupBox;
 class QPushButton;
@@ -29,6 +31,7 @@ class TMyPHSpinEditForDTM;
 class TParameterHolderEventLinks;
 class TParameterHolderV3;
 class TQelHARTValueConverter;
+class TRealParamItem;
 class TSzimulaciosSettingsFrame;
 class TThresholdSettingsListView;
 class TVMTOnOffWithRightPanel_V2;
@@ -113,12 +116,25 @@ public:
     // the list keeps another number, which a write would carry instead. True, with the message shown, when there
     // are any; the write is then refused.
     bool ValuesTheListRefusedShown();
+    // Those values, each as "name (Pnn): value": edits the user made that no write may carry, but edits not sent
+    // all the same, which "Send" is enabled for (to name them) and closing asks about.
+    QStringList ValuesTheListRefused() const;
+    std::set<Integer> EditsTheListRefused() const override;
+    // The second model's parameter whose number, as typed, the list refused and which it still holds; nullptr
+    // where there is none.
+    const TRealParamItem* RefusedEditOf(Integer aNumber) const;
+    // Whether the page's value of the parameter is one the list does not hold and refused; its name and value in
+    // aNamed.
+    bool ValueTheListRefused(const TRealParamItem* aDevice, QString* aNamed = nullptr) const;
 
     // ---- the two models
     // A second-model item changed: mirrored into the device's list by parameter number.
     void ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem);
     // A first-model item changed: mirrored into the second model while the Advanced view shows.
     void OldParameterItemChanged(TParameterItem* aItem);
+    // Whether the second model keeps a number the list refused over the item's value: the list still holds the
+    // value it held under it, which is no newer word than the user's.
+    bool KeepsRefusedEdit(const TParameterItem* aItem) const;
     // A long value (attribute 17) as the device means it: its hexadecimal digits read as a decimal number
     // (0x2513 gives 2513); false when a digit is a letter.
     static bool LongValueAsDecimal(double aValue, double& aNumber);
@@ -220,6 +236,14 @@ private:
     bool ShouldMirror() const;
 
     TY320WindowVariant FVariant;
+    // The parameters whose value on the pages the list refused: the list's value that stood under it then, and the
+    // number refused.
+    struct TRefusedOver
+    {
+        Single List = 0;
+        double Shown = 0;
+    };
+    std::map<Integer, TRefusedOver> FRefusedOver;
     TParameterHolderV3* FParameterHolderV3 = nullptr;
     THARTUnitCodeTableComp* FUnitTable = nullptr;
     TQelHARTValueConverter* FConverter = nullptr;

@@ -298,7 +298,11 @@ void TSimQelDevice::FollowUnits()
     const auto scaled = [](double Value, double Factor) {
         return static_cast<double>(static_cast<Single>(Value * Factor));
     };
+    const TSimQelOutputLink link = OutputLink();
+    const bool range = RangeFollowsUnits();
     for (auto& [number, parameter] : FParameters) {
+        if (!range && (number == link.Lower || number == link.Upper))
+            continue;
         const double factor = follow(parameter.Unit);
         if (factor == 1)
             continue;
@@ -314,9 +318,11 @@ void TSimQelDevice::FollowUnits()
                 *value = Single(*value * factor);
         }
     TSimHartOutput& output = Output();
-    const double range = follow(output.RangeUnit);
-    output.Upper = Single(output.Upper * range);
-    output.Lower = Single(output.Lower * range);
+    if (range) {
+        const double factor = follow(output.RangeUnit);
+        output.Upper = Single(output.Upper * factor);
+        output.Lower = Single(output.Lower * factor);
+    }
     const double inputs = follow(FLinearisation.InputUnit);
     const double outputs = follow(FLinearisation.OutputUnit);
     for (TSimQelPair& pair : FLinearisation.Pairs) {

@@ -253,6 +253,10 @@ protected:
     // Whether the device variables (what it measures) are handed over in the units the settings choose, as
     // the parameters are; false where the family keeps them in their own units.
     virtual bool MeasuresInItsUnits() const { return false; }
+    // Whether the range (the parameters linked to it and the universal range) is held in a unit the unit settings
+    // choose, and converted with them; false where it is held in the unit of another quantity the family does not
+    // follow (a flow), whose number stays.
+    virtual bool RangeFollowsUnits() const { return true; }
 
     // The error and status words as every maker answer begins.
     QByteArray MakerHeader() const;

@@ -172,6 +172,13 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     LinkOutput();
 }
 
+bool TSimQelY320Device::RangeFollowsUnits() const
+{
+    // Distances and levels: the first, the second and the difference of two.
+    const int pv = int(std::trunc(std::abs(ParameterValue(1)))) % 100;
+    return pv == 10 || pv == 11 || pv == 20 || pv == 21 || pv == 30 || pv == 31;
+}
+
 int TSimQelY320Device::SampleAt(double Distance) const
 {
     return int(std::lround((Distance - FCoefficients[3]) / FCoefficients[1] + FCoefficients[0]));

@@ -119,6 +119,10 @@ protected:
     Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
     Byte VolumeUnit() const override;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
+    // The range P10 and P11 is held in the unit of what the PV measures (P1 digits A): a distance or a level in the
+    // length unit, converted when that changes; the range of any other quantity (a flow, a volume, a mass, a
+    // percentage) keeps its number, as no unit of those is simulated for it.
+    bool RangeFollowsUnits() const override;
 
 private:
     // P77 and P78: the totalisers, in litres.

@@ -3,7 +3,9 @@
 // beside; a seeded random sequence of what a user does runs in the window: fields edited (numbers, texts, dates,
 // drop-down lists, check boxes, unit choices among them, found in the window as the field sweep finds them; now and
 // then keys a field refuses: a letter, a second separator, a number too large or beyond the field's limits, a
-// fraction in a whole number, a text with a character the device cannot hold), "Send", "Refresh", "Save to
+// fraction in a whole number, a text with a character the device cannot hold; a number beyond the limits of the
+// parameter a field is bound to, which the Y320s keep in the field as not valid, is an edit not sent that "Send"
+// refuses naming it), "Send", "Refresh", "Save to
 // file...", "Load from file..." of a file saved earlier, the Basic/Advanced switch, pages and tabs, the device
 // password set and cleared, and the window closed and opened again, the device's row ticked or unticked or the Setup
 // menu's "Fast page read/write mode" changed (for a device read by table pages) in between.
@@ -1021,6 +1023,8 @@ protected:
         const auto pending = Model.Fields().find(field.Key);
         TFieldEdit edit{field, Step.Edit, field.Unit,
                         pending != Model.Fields().end() ? pending->second.Original : ShownNow(field), true, {}};
+        // A number beyond its parameter's limits stays in the field as not valid, an edit all the same.
+        edit.NotValid = BeyondItsLimits(field, Step.Edit.Number);
         const QString marksBefore = Marks();
         const std::map<int, double> before = ProgramValues();
         Enter(field, Step.Edit);
@@ -1038,7 +1042,7 @@ protected:
         for (const auto& [key, other] : Model.Fields())
             sameInOtherView = sameInOtherView
                               || (other.BySend && (other.Field.Caption == field.Caption || SameField(key, field.Key)));
-        const bool tracked = Marks() != marksBefore || !changed.empty() || sameInOtherView
+        const bool tracked = edit.NotValid || Marks() != marksBefore || !changed.empty() || sameInOtherView
                              || (pending != Model.Fields().end() && pending->second.BySend);
         if (!tracked) {
             // A field "Send" does not carry: its own write button writes it, the next step.
@@ -1349,6 +1353,33 @@ protected:
                 return &edit;
         return nullptr;
     }
+    // The pending edit "Send" must refuse whole before anything reaches the device: a number beyond its
+    // parameter's limits, kept in its field as not valid.
+    const TFieldEdit* NotValidEdit() const
+    {
+        for (const auto& [key, edit] : Model.Fields())
+            if (edit.BySend && edit.NotValid)
+                return &edit;
+        return nullptr;
+    }
+    // A write refused for a number beyond its parameter's limits: told naming the parameter (by the field's caption
+    // or its number), never told as written; nothing reached the device and every edit stays unsent (which Check
+    // sees).
+    void NotValidRefused(const QString& What, const TFieldEdit& Refused)
+    {
+        ++Refusals[QStringLiteral("beyond the parameter's limits")];
+        bool named = BoxNames(Refused.Field);
+        for (const QString& box : Dialogs.Log)
+            named = named || (Refused.Field.Parameter >= 0 && box.contains(QStringLiteral("(P%1)").arg(Refused.Field.Parameter)));
+        if (!named)
+            Fail(QStringLiteral("refusal"), QStringLiteral("%1 with %2 typed into \"%3\" was not refused naming it; asked: %4")
+                                                .arg(What, Refused.Edit.Keys, Refused.Field.Caption,
+                                                     Dialogs.Log.isEmpty() ? QStringLiteral("nothing")
+                                                                           : Dialogs.Log.join(QStringLiteral(" / "))));
+        if (Open() && OutcomeText().startsWith(QLatin1String("The settings were written")))
+            Fail(QStringLiteral("refusal"),
+                 QStringLiteral("%1 refused for \"%2\" is told as written: \"%3\"").arg(What, Refused.Field.Caption, OutcomeText()));
+    }
     // A write refused for a text the device cannot hold: told naming the field (or another of the write that
     // the device cannot hold either: the window names the first it checks); nothing else was asked, nothing
     // reached the device and every edit stays unsent (which Check sees).
@@ -1569,6 +1600,10 @@ protected:
         EditedSinceSend = false;
         if (!any)
             return;
+        if (const TFieldEdit* notValid = NotValidEdit()) {
+            NotValidRefused(QStringLiteral("\"Send\""), *notValid);
+            return;
+        }
         if (const TFieldEdit* unholdable = UnholdableEdit(true)) {
             TextRefused(QStringLiteral("\"Send\""), *unholdable);
             return;
@@ -1852,7 +1887,10 @@ protected:
         QAbstractButton* refresh = RefreshButton();
         if (!refresh)
             return;
-        const bool parameters = !Model.Parameters().empty();
+        // A number kept as not valid is an unsent edit of its parameter too, which the read would drop.
+        const bool parameters = !Model.Parameters().empty()
+                                || std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                                               [](const auto& Edit) { return Edit.second.NotValid; });
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
         Took(QStringLiteral("refresh"));
@@ -1871,7 +1909,10 @@ protected:
             // The threshold points and the echo diagram's fields are no parameters the read brings.
             if (DiagramCarries(key, edit))
                 continue;
-            if (!edit.Parameters.empty() || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
+            // A number kept as not valid is no value of the list, which a read of the ticked parameters (the
+            // Advanced view's) does not bring: it goes where the read brought its parameter.
+            const bool listed = !edit.Parameters.empty() && !edit.NotValid;
+            if (listed || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
                 read.push_back(key);
         }
         Model.Dropped(read);
@@ -2045,7 +2086,8 @@ protected:
         const bool any = Model.AnyBySend() || DiagramPending();
         const bool locked = Locked();
         const QString unsent = Model.Describe();
-        const TFieldEdit* unholdable = any && Step.Yes && !Step.Cancel ? UnholdableEdit(true) : nullptr;
+        const TFieldEdit* notValid = any && Step.Yes && !Step.Cancel ? NotValidEdit() : nullptr;
+        const TFieldEdit* unholdable = any && Step.Yes && !Step.Cancel && !notValid ? UnholdableEdit(true) : nullptr;
         Dialogs.CloseAsked = false;
         Dialogs.CloseAnswer = Step.Cancel ? mrCancel : Step.Yes ? mrYes : mrNo;
         Took(Step.Kind == akSetup ? QStringLiteral("setup") : Step.Kind == akTick ? QStringLiteral("tick") : QStringLiteral("reopen"));
@@ -2066,8 +2108,10 @@ protected:
         }
         // A write that failed keeps the window open with what it did not write: one refused for a text the device
         // cannot hold, or by the protected device.
-        const bool failed = any && Step.Yes && (OutcomeFailed() || unholdable || locked);
-        if (unholdable) {
+        const bool failed = any && Step.Yes && (OutcomeFailed() || notValid || unholdable || locked);
+        if (notValid) {
+            NotValidRefused(QStringLiteral("the close's write"), *notValid);
+        } else if (unholdable) {
             TextRefused(QStringLiteral("the close's write"), *unholdable);
         } else if (any && Step.Yes && locked) {
             ProtectedWriteRefused(QStringLiteral("the close's write"), true, {}, unsent);
@@ -3805,6 +3849,153 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" number \"3\" 3 0\n"
      "send\n"},
+    // A Y320 keeps a number beyond the limits of its parameter in the field as not valid: an unsent edit all the
+    // same, for which "Send" is enabled and which it refuses naming the parameter, writing nothing (a negative 4 mA
+    // assignment, a negative damping time typed after a save).
+    {"y320_a_4ma_assignment_beyond_its_limits_is_an_edit_send_refuses", "y320",
+     "page 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" number \"-0.375\" -0.375 3\n"
+     "send\n"},
+    {"y320_a_damping_beyond_its_limits_typed_after_a_save_is_an_edit", "y320",
+     "save 1 ticked\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-3\" -3 0\n"
+     "send\n"},
+    // The same beside a long tag the device cannot hold and threshold settings applied in the echo diagram.
+    {"y320_a_damping_beyond_its_limits_beside_a_refused_long_tag_is_an_edit", "y320",
+     "refresh no\n"
+     "view\n"
+     "refuse \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" \"12a\"\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceLongTagGroupBox/DeviceLongTagEdit\" "
+     "text \"\u0151CBRDUW2\"\n"
+     "send\n"
+     "view\n"
+     "page 6\n"
+     "threshold diagram main 0 \"1320\"\n"
+     "apply threshold\n"
+     "page 1\n"
+     "send\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/EchoSelectionGroupBox/EchoSelectionModeComboBox/QComboBox\" choice 4 \"Last=4\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-1\" -1 0\n"
+     "send\n"},
+    // Closing asks about it and "Yes" is refused naming it, the window staying open with it through both views;
+    // corrected, it goes at the next closing.
+    {"y320_a_damping_beyond_its_limits_keeps_the_window_open_at_closing", "y320",
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-1\" -1 0\n"
+     "view\n"
+     "view\n"
+     "reopen yes\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"7\" 7 0\n"
+     "reopen yes\n"},
+    // Such a number outlasts what does not write or read its parameter: the echo diagram's "Apply Threshold
+    // settings" (the Advanced view shown), and a "Refresh" of the Advanced view, which reads the ticked parameters.
+    {"y320_a_damping_beyond_its_limits_outlasts_the_diagrams_apply", "y320",
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-1\" -1 0\n"
+     "threshold diagram main 0 \"1221\"\n"
+     "apply threshold\n"
+     "refresh yes\n"},
+    {"y320_a_damping_beyond_its_limits_outlasts_a_refresh_of_the_ticked", "y320",
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"-1\" -1 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/LevelDescentRateSPE/QLineEdit\" number \"1999.750\" 1999.75 3\n"
+     "page 4\n"
+     "threshold window mask 1 \"136\"\n"
+     "refresh yes\n"
+     "send\n"},
+    // A threshold offset sent moves the threshold points shown: each shows the device's point with the offset the
+    // device holds now, whether the points went along in the same "Send" or were sent before.
+    {"y320_a_threshold_offset_sent_moves_the_points_shown", "y320",
+     "threshold window main 0 \"1333\"\n"
+     "send\n"
+     "view\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"33.625\" 33.625 3\n"
+     "send\n"},
+    {"y320_a_threshold_point_sent_with_a_new_offset_shows_the_devices_point_with_it", "y320",
+     "threshold diagram mask 1 \"70\"\n"
+     "diagram close no\n"
+     "save 1 all\n"
+     "password set \"4627\"\n"
+     "page 5\n"
+     "load 1\n"
+     "page 1\n"
+     "send\n"
+     "view\n"
+     "send\n"
+     "reopen no\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LossGroupBox/ErrorDelayComboBox/QComboBox\" choice 4 \"1 min.=4\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"33.625\" 33.625 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LossGroupBox/ErrorDelayComboBox/QComboBox\" choice 7 \"15 min.=7\"\n"
+     "threshold window main 0 \"1333\"\n"
+     "save 0 ticked\n"
+     "send\n"},
+    // The PV source set to flow, then the imperial system sent: the device holds its range (P10, P11) in the unit
+    // of what the PV measures, a flow, which the calculation system does not convert as it converts lengths; the
+    // window and the device keep the same number.
+    {"y320_a_calculation_system_sent_in_the_flow_mode_leaves_the_range", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
+     "send\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"},
+    // A file of the device's values loaded in the Advanced view over an imperial system and inches not sent: no
+    // number is left refused behind the pages (the second model holds for a moment a length of the old unit beyond
+    // its limits, which nobody typed): nothing to send, and a damping typed then goes.
+    {"yk320_a_file_loaded_over_unsent_unit_choices_leaves_no_refused_number", "yk320",
+     "setup fastpage off no\n"
+     "password set \"9007\"\n"
+     "view\n"
+     "refresh yes\n"
+     "save 0 all\n"
+     "threshold window main 2 \"682\"\n"
+     "password clear\n"
+     "reopen yes\n"
+     "send\n"
+     "page 9\n"
+     "page 2\n"
+     "view\n"
+     "load 0\n"
+     "refuse \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/PollingAddress\" \"1e400\"\n"
+     "send\n"
+     "page 10\n"
+     "send\n"
+     "load 0\n"
+     "view\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "view\n"
+     "view\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 1 \"inch=1;2\"\n"
+     "view\n"
+     "refresh no\n"
+     "load 0\n"
+     "view\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/DampingTimeSPE/QLineEdit\" number \"5\" 5 0\n"
+     "send\n"},
     // A volume unit chosen, its Send stopped at the unlock question of the protected device, and the device's unit
     // brought back by a file saved before: the file took the unit back to the device's, nothing is left to send.
     {"tm450_a_file_that_takes_the_volume_unit_back_to_the_devices_leaves_nothing_to_send", "tm450",
@@ -3822,26 +4013,7 @@ const TKeptSequence KeptSequences[] = {
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {
-    // The PV source set to flow, then the imperial system sent: the simulated device keeps its range (P11) in a
-    // length unit whatever the PV and converts it into ft, where the window holds it in the PV's unit (a flow).
-    {"y320_a_calculation_system_sent_in_the_flow_mode_parts_the_range_from_the_device", "y320",
-     "page 3\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
-     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
-     "send\n"
-     "page 2\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
-     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
-     "send\n"},
-    // A Y320 keeps a number beyond the limits of its parameter (a negative 4 mA assignment) in the field as not
-    // valid, and "Send" refuses it naming it; the model takes no such edit yet, and the field showing it fails the
-    // views.
-    {"y320_a_4ma_assignment_beyond_its_limits_is_an_edit_send_refuses", "y320",
-     "page 5\n"
-     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/CurrentOutputGroupBox/Assignment4mAValue/QLineEdit\" number \"-0.375\" -0.375 3\n"
-     "send\n"},
-};
+const std::vector<TKeptSequence> OpenSequences = {};
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {

@@ -501,6 +501,30 @@ TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
     EXPECT_FALSE(state.count(QStringLiteral("Upper range value")));
 }
 
+// The Y320 holds its range (P10, P11) in the unit of what its PV measures: a distance or a level in the length
+// unit, converted along with the other lengths when the imperial system is chosen; a flow in a unit no length
+// unit converts, so its number stays, on its own command and on the universal one.
+TEST(TSimQelDevice, TheY320sRangeFollowsTheLengthUnitWhileThePVIsALength)
+{
+    const struct
+    {
+        int PvSource;
+        bool Converted;
+    } cases[] = {{10, true}, {11, true}, {14, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.PvSource);
+        auto device = CreateSimHartDevice(QStringLiteral("y320"), 0, 0x000320);
+        ASSERT_NE(device, nullptr);
+        Remote(*device, 1);
+        ASSERT_EQ(WriteParam(*device, 1, float(1000 + c.PvSource)).ResponseCode, 0);
+        const float upper = ReadParam(*device, 11);
+        ASSERT_EQ(WriteParam(*device, 0, 100).ResponseCode, 0);
+        EXPECT_FLOAT_EQ(ReadParam(*device, 11), c.Converted ? upper / 0.3048F : upper);
+        EXPECT_FLOAT_EQ(SingleAt(Ask(*device, 15).Data, 3), ReadParam(*device, 11)) << "the universal range";
+        EXPECT_NEAR(ReadParam(*device, 4), 6 / 0.3048, 1e-3) << "a length converted all the same";
+    }
+}
+
 // The calculation system chooses the unit of the level rates (m/h or ft/h) and of the sound velocity (m/s or ft/s),
 // whatever the length unit: an imperial system hands them over in feet, the metric one back in metres, as the
 // window's labels name them.

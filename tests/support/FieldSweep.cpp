@@ -370,6 +370,18 @@ const TBaseParamItem* BoundItemOf(const QWidget* Widget)
     return nullptr;
 }
 
+bool BeyondItsLimits(const TField& Field, double Number)
+{
+    const TBaseParamItem* item = Field.Kind == fkNumber ? BoundItemOf(Field.Widget) : nullptr;
+    if (!item)
+        return false;
+    if (item->ParameterType() == pvt_Integer || item->ParameterType() == pvt_Byte)
+        return !item->NewValueIsPossibleAssignIn(Integer(std::trunc(Number)));
+    if (item->ParameterType() == pvt_Float)
+        return !item->NewValueIsPossibleAssignIn(Number);
+    return false;
+}
+
 QString KeyOf(const QWidget* Widget)
 {
     QStringList path;

@@ -89,6 +89,10 @@ QString ShownText(const TField& Field);
 
 // The item of the second parameter model a field is bound to (directly, or as the value control of a row).
 const TBaseParamItem* BoundItemOf(const QWidget* Widget);
+// Whether the number lies beyond the limits the device's parameter model sets the item of the second parameter
+// model that the field is bound to: the window keeps such a number in the field as not valid, an edit no write
+// may carry. False for a field bound to no such item.
+bool BeyondItsLimits(const TField& Field, double Number);
 // What an edit of an item of the second parameter model sets besides its own value, as the device's parameter
 // model names it: the items whose value-name list (and with it the first value it allows) or whose value follow
 // the item, and those that follow them in turn; with Units also those whose unit follows it (a length in the

@@ -542,6 +542,10 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
         edit.Original = earlier->second.Original;
     for (const auto& [number, value] : Parameters)
         edit.Parameters.insert(number);
+    // A number kept as not valid is an edit of its parameter all the same, which another field's edit of the
+    // parameter replaces, and which stays though the window's parameter did not take it.
+    if (edit.NotValid && edit.Field.Parameter >= 0)
+        edit.Parameters.insert(edit.Field.Parameter);
     // Another field's edit of the same parameter is replaced by this one, and so is the edit of the same field in
     // the other view (the Basic identity page's tag and the Advanced one's show the same value).
     for (auto other = FFields.begin(); other != FFields.end();) {
@@ -562,7 +566,7 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
         else
             FParameters[number] = value;
     }
-    bool anyLeft = edit.Parameters.empty();
+    bool anyLeft = edit.Parameters.empty() || edit.NotValid;
     for (int number : edit.Parameters)
         anyLeft = anyLeft || FParameters.count(number);
     if (anyLeft)
@@ -608,7 +612,7 @@ void TModel::PutBack(const std::set<int>& Numbers)
     for (int number : Numbers)
         FParameters.erase(number);
     for (auto edit = FFields.begin(); edit != FFields.end();) {
-        bool anyLeft = edit->second.Parameters.empty();
+        bool anyLeft = edit->second.Parameters.empty() || edit->second.NotValid;
         for (int number : edit->second.Parameters)
             anyLeft = anyLeft || FParameters.count(number);
         if (anyLeft)

@@ -130,6 +130,9 @@ struct TFieldEdit
     // Brought by a file into a field of no known parameter: the device may hold that value already, so it need
     // not change, but a change to it is no fault.
     bool FromFile = false;
+    // A number beyond its parameter's limits, kept in the field as not valid: no write carries it, and one that
+    // would is refused naming it.
+    bool NotValid = false;
 };
 
 // What the user has edited and not sent, and what the device holds.
