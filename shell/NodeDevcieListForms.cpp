@@ -1192,9 +1192,12 @@ void TNodeListForm::TryConnectToCommunicationPort()
         OpenCommunicationPort();
     if (!alive)
         return;
-    if (PortConnected())
+    if (PortConnected()) {
         LeaveModemErrorState();
-    else if (FFormDisabledAtModemError)
+        // Polling that waited for the port goes on, also where the list had left its lost state without the port.
+        if (alive)
+            ResumePollingAfterLoss();
+    } else if (FFormDisabledAtModemError)
         MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
 }
 
@@ -1218,6 +1221,14 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
     if (aFormEnabled) {
+        // Work that waits for the port (polling, a held recording) opens it at once. A port that is listed again
+        // but does not open yet (another program holds a modem plugged in again for a moment) leaves the list in
+        // its lost state, so that the next try ("Connect", a device window, the next arrival) goes on with it.
+        const bool workWaits = FResumePollingAfterLoss || (FHartNetwork && FHartNetwork->RecordingLinkLost());
+        if (FFormDisabledAtModemError && workWaits) {
+            ReopenLostPort();
+            return;
+        }
         LeaveModemErrorState();
         return;
     }

@@ -30,6 +30,7 @@
 #include "sim/SimHartNetwork.h"
 #include "support/ManualIntervalTimer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
 #include "transport/ComEngine.h"
@@ -1445,6 +1446,60 @@ TEST_P(PollingStoppedAfterLossE2ETest, PollingStoppedWhileThePortIsLostStaysStop
     Node->Action("Action_PollingStartStop")->trigger();
     EXPECT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }));
 }
+
+// The port's name comes back before the port can be opened (another program holds a modem plugged in again for a
+// moment, as a modem manager probing a new port does): the list keeps saying that the port is lost and polling keeps
+// waiting for it, and once the port opens, by "Connect" or by the next arrival the port list sees, polling goes on
+// with the user's ticks and windows.
+class PollingAfterAPortBackButBusyE2ETest : public PollingAfterLossE2ETest
+{
+protected:
+    // The port's name leads to something that exists but is no terminal, so every open of it fails.
+    bool PlugTheBusyPort()
+    {
+        const QString busy = Dir.filePath(QStringLiteral("busy"));
+        QDir().mkpath(busy);
+        if (SystemPort)
+            return SystemPort->Plug(busy);
+        QFile::remove(Link);
+        return QFile::link(busy, Link);
+    }
+};
+
+TEST_P(PollingAfterAPortBackButBusyE2ETest, PollingWaitsUntilThePortOpensAndThenGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+
+    // The name is back, the port is not yet to be had.
+    Host.Start();
+    ASSERT_TRUE(PlugTheBusyPort());
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitUntilSettled([&] { return Quiet(); }));
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(Node->IsFormDisabledAtModemError());
+    EXPECT_EQ(Node->CellText(0, nlc_Status), "Not reachable: the communication port is lost!");
+    ExpectPollingWaits(windows);
+
+    // The port opens now: the user's "Connect" opens it, and polling goes on.
+    ClearCommands();
+    ASSERT_TRUE(PlugThePort());
+    ASSERT_TRUE(Node->Action("Action_Connect")->isEnabled());
+    Node->Action("Action_Connect")->trigger();
+    ExpectPollingGoesOn(windows);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterAPortBackButBusyE2ETest,
+                         ::testing::Values(TResumeCase{pnPath, false}, TResumeCase{pnSystemName, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>& Info) {
+                             return std::string(PortNamingName(Info.param.Naming));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterLossE2ETest,
                          ::testing::Values(TResumeCase{pnPath, true}, TResumeCase{pnPath, false},
