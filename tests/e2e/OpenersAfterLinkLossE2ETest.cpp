@@ -21,6 +21,7 @@
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "platform/ui/Graphics.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeokList.h"
@@ -35,6 +36,7 @@
 #include "support/XSession.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
+#include "trends/ui/GenericMeasWForms.h"
 #include "trends/ui/RecordingSettingsForms.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -1355,7 +1358,15 @@ protected:
         ASSERT_TRUE(PlugThePort());
         ASSERT_TRUE(Rescan->Tick());
     }
-    // Polling goes on by itself: both devices are asked again, and "Polling" is pressed.
+    // Whether the measuring window of the row shows that its values are not the device's of now: its
+    // "Measurements:" group is drawn red.
+    bool ShowsItsValuesStale(int Row) const
+    {
+        auto* window = dynamic_cast<TGenericMeasWFormGenGraphic*>(MeasWindow(Row));
+        return window && window->MeasurementsGroupBox()->palette().color(QPalette::Window) == ColorToQColor(clRed);
+    }
+    // Polling goes on by itself: both devices are asked again, "Polling" is pressed, and the measuring windows
+    // show their values as the device's again.
     void ExpectPollingGoesOn(const std::vector<QPointer<QWidget>>& Windows)
     {
         ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }))
@@ -1366,6 +1377,9 @@ protected:
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
         ExpectTheUsersWork(Windows);
+        for (int row = 0; row < Devices; ++row)
+            EXPECT_TRUE(WaitFor([&] { return !ShowsItsValuesStale(row); }))
+                << "the measuring window of row " << row << " still shows its values as not the device's";
     }
     // While the port is lost: nothing is polled, the work stays as the user left it, and "Polling" shows that
     // polling waits for the port.
@@ -1376,6 +1390,10 @@ protected:
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
         ExpectTheUsersWork(Windows);
+        // The values the measuring windows show were read before the loss, and each window says so.
+        for (int row = 0; row < Devices; ++row)
+            EXPECT_TRUE(ShowsItsValuesStale(row))
+                << "the measuring window of row " << row << " shows the values of before the loss as the device's";
     }
 };
 
