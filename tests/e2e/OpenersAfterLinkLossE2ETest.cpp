@@ -1513,6 +1513,50 @@ TEST_P(PollingAfterAPortBackButBusyE2ETest, PollingWaitsUntilThePortOpensAndThen
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
 }
 
+// One device of every family on the line, each ticked and polled in its own measuring window: while the port is lost
+// every window says that its values are the ones read before, and once polling goes on none says so any more.
+class EveryFamilyPolledAfterLossE2ETest : public PollingAfterLossE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        PollingAfterLossE2ETest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Byte address = 3;
+        for (const char* family : {"y310", "tm450", "y320", "yk320"}) {
+            Others.push_back(CreateSimHartDevice(QString::fromLatin1(family), address, 0x000600 + address));
+            ASSERT_NE(Others.back(), nullptr) << family;
+            Host.WithModelLocked([&] { Line.Attach(Others.back().get()); });
+            ++address;
+        }
+        Devices = 2 + int(Others.size());
+    }
+
+    std::vector<std::unique_ptr<TSimHartDevice>> Others;
+};
+
+TEST_P(EveryFamilyPolledAfterLossE2ETest, EveryMeasuringWindowSaysItsValuesAreFromBeforeTheLoss)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    std::vector<QPointer<QWidget>> windows;
+    for (int row = 0; row < Devices; ++row) {
+        ASSERT_TRUE(WaitFor([&] { return MeasWindow(row) && MeasWindow(row)->isVisible(); })) << row;
+        windows.push_back(MeasWindow(row));
+    }
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    ExpectPollingWaits(windows);
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ExpectPollingGoesOn(windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, EveryFamilyPolledAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
+
 INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterAPortBackButBusyE2ETest,
                          ::testing::Values(TResumeCase{pnPath, false}, TResumeCase{pnSystemName, false}),
                          [](const ::testing::TestParamInfo<TResumeCase>& Info) {
