@@ -774,10 +774,16 @@ void TNodeListForm::AddFoundDevices(Integer Count)
 
 void TNodeListForm::FitColumnsToContents()
 {
-    FAutoSizingColumns = true;
     for (int c = 0; c < nlc_Count; ++c)
-        if (!FUserSizedColumns[c])
-            FDeviceListView->resizeColumnToContents(c);
+        FitColumnToContents(c);
+}
+
+void TNodeListForm::FitColumnToContents(int Column)
+{
+    if (FUserSizedColumns[Column])
+        return;
+    FAutoSizingColumns = true;
+    FDeviceListView->resizeColumnToContents(Column);
     FAutoSizingColumns = false;
 }
 
@@ -796,11 +802,7 @@ void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
     FSettingRows = false;
     // A status is read whole ("Not reachable: the communication port is lost!"): its column follows it, unless
     // the user gave the column a width; the list scrolls sideways.
-    if (!FUserSizedColumns[nlc_Status]) {
-        FAutoSizingColumns = true;
-        FDeviceListView->resizeColumnToContents(nlc_Status);
-        FAutoSizingColumns = false;
-    }
+    FitColumnToContents(nlc_Status);
     FDeviceListView->viewport()->update();
 }
 
@@ -896,6 +898,9 @@ void TNodeListForm::RefreshIdentityCells(Integer DevIndex, Word Command)
     FSettingRows = false;
     if (Command == 13 || Command == 18)
         SetTagCell(DevIndex, driver->Tag());
+    // A text written or read after the detection is read whole, as the status is.
+    for (int column : {nlc_Tag, nlc_Descriptor, nlc_Date, nlc_Message})
+        FitColumnToContents(column);
 }
 
 void TNodeListForm::SetTagCell(Integer DevIndex, const QString& Tag)
