@@ -655,17 +655,29 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     QStringList states;
+    // The status is read whole where it stands, and a longer one does not widen the window: its buttons stay
+    // under the user's pointer.
+    const auto whole = [](QLabel* Panel) {
+        return Panel->wordWrap() ? Panel->heightForWidth(Panel->width()) <= Panel->height()
+                                 : Panel->fontMetrics().horizontalAdvance(Panel->text()) <= Panel->contentsRect().width();
+    };
     User->Script = [&](TCustomForm* Form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
+        const int width = window->width();
         LoseThePortNow();
         ASSERT_TRUE(WaitFor([&] {
             return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
                    && QApplication::activeModalWidget() == window && Quiet();
         }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
+        QLabel* status = window->StatusPanel(psp_DeviceStatus);
+        EXPECT_TRUE(WaitFor([&] { return whole(status); }))
+            << status->heightForWidth(status->width()) << " for " << status->height()
+            << ", width " << status->width();
+        EXPECT_EQ(window->width(), width);
         Host.Start();
         ASSERT_TRUE(PlugThePort());
         window->DownloadDeviceSettingsFromDeviceGomb()->click();
