@@ -47,28 +47,54 @@ namespace {
 class TStatusPanel : public QLabel
 {
 public:
-    TStatusPanel(QWidget* Parent, int Least) : QLabel(Parent), FLeast(Least) {}
+    // A panel that wraps takes the width its row leaves it and shows a longer text on more lines: it never widens
+    // the window, so that the buttons beside and above it stay where the user's pointer is.
+    TStatusPanel(QWidget* Parent, int Least, bool Wraps) : QLabel(Parent), FLeast(Least), FWraps(Wraps)
+    {
+        setWordWrap(Wraps);
+    }
+    // The height a wrapped text needs is asked for through the hints, at the width the panel has now.
+    bool hasHeightForWidth() const override { return false; }
     QSize minimumSizeHint() const override
     {
+        if (FWraps)
+            return QSize(FLeast, std::max(QLabel::heightForWidth(std::max(width(), FLeast)), OneLineHeight()));
         QSize size = QLabel::minimumSizeHint();
         size.setWidth(std::max(size.width(), FLeast));
         return size;
     }
     QSize sizeHint() const override
     {
+        if (FWraps)
+            return minimumSizeHint();
         QSize size = QLabel::sizeHint();
         size.setWidth(std::max(size.width(), FLeast));
         return size;
     }
 
+protected:
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QLabel::resizeEvent(Event);
+        if (FWraps)
+            updateGeometry();
+    }
+
 private:
+    int OneLineHeight() const
+    {
+        const QMargins margins = contentsMargins();
+        return fontMetrics().height() + margins.top() + margins.bottom() + 2 * frameWidth();
+    }
+
     int FLeast;
+    bool FWraps;
 };
 } // namespace
 
 QLabel* NewStatusPanel(QWidget* Parent, int Least)
 {
-    return new TStatusPanel(Parent, Least);
+    return new TStatusPanel(Parent, Least, false);
 }
 
 QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName,
@@ -81,7 +107,7 @@ QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName,
     layout->setSpacing(2);
     int i = 0;
     for (const TStatusPanelLayout& layoutOf : Layouts) {
-        QLabel* panel = NewStatusPanel(row, layoutOf.MinWidth);
+        QLabel* panel = new TStatusPanel(row, layoutOf.MinWidth, layoutOf.Stretch);
         panel->setObjectName(RowName + QStringLiteral("Panel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);

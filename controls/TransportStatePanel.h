@@ -26,7 +26,8 @@ struct TStatusPanelLayout
 // a value or a switch of the language; the row's other panels give way.
 QLabel* NewStatusPanel(QWidget* Parent, int Least);
 
-// A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its layout asks and growing with a
-// longer text, so that every panel stands whole in the window's width. Panels[] receives the labels.
+// A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its layout asks. A panel that takes the
+// width left over wraps a longer text onto more lines, so that it never widens the window; the others grow with
+// their text, so that every panel stands whole in the window's width. Panels[] receives the labels.
 QWidget* CreateStatusPanelRow(QWidget* Parent, const QString& RowName,
                               std::initializer_list<TStatusPanelLayout> Layouts, QLabel** Panels);

@@ -1,7 +1,8 @@
 // The measuring and status windows of the maker's echo-map families:
 // - THARTQelLx330MeasWForm: the maker's measuring window with the Lx330's totaliser text; the LN330's
 //   variant marks a simulated value (a blinking notice, a yellow primary value and its hint), the LP330's has
-//   nothing of its own;
+//   nothing of its own; both show the error mode as every measuring window does, so that values read before a
+//   lost port or an unanswered turn are not taken for the device's of now;
 // - the LN330, LP330 and Y310 status windows: the families' bit texts and colours.
 #pragma once
 
@@ -32,8 +33,6 @@ public:
                            Integer mwWidth, Integer mwHeight);
 
     void UpdateMeasValueInWindow() override;
-    // The window shows no error mode of its own.
-    void DeviceErrorModeRefresh(bool) override {}
 
     // The notice: shown and blinking while the device simulates.
     void StartSimulationNotice();

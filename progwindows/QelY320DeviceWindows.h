@@ -29,8 +29,8 @@ public:
                           Integer mwWidth, Integer mwHeight);
 
     void UpdateMeasValueInWindow() override;
-    void DeviceErrorModeRefresh(bool) override {}
-    // States 5 and 6 in error mode show "No Answer!" as the status.
+    // The error mode shows as in every measuring window; besides, states 5 and 6 in error mode show "No Answer!"
+    // as the status.
     void RefreshPollingState(TPollingState p_state) override;
     // Every 800 ms while simulating: the notice blinks.
     void BlinkingTimerTimer();

@@ -774,10 +774,16 @@ void TNodeListForm::AddFoundDevices(Integer Count)
 
 void TNodeListForm::FitColumnsToContents()
 {
-    FAutoSizingColumns = true;
     for (int c = 0; c < nlc_Count; ++c)
-        if (!FUserSizedColumns[c])
-            FDeviceListView->resizeColumnToContents(c);
+        FitColumnToContents(c);
+}
+
+void TNodeListForm::FitColumnToContents(int Column)
+{
+    if (FUserSizedColumns[Column])
+        return;
+    FAutoSizingColumns = true;
+    FDeviceListView->resizeColumnToContents(Column);
     FAutoSizingColumns = false;
 }
 
@@ -796,11 +802,7 @@ void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
     FSettingRows = false;
     // A status is read whole ("Not reachable: the communication port is lost!"): its column follows it, unless
     // the user gave the column a width; the list scrolls sideways.
-    if (!FUserSizedColumns[nlc_Status]) {
-        FAutoSizingColumns = true;
-        FDeviceListView->resizeColumnToContents(nlc_Status);
-        FAutoSizingColumns = false;
-    }
+    FitColumnToContents(nlc_Status);
     FDeviceListView->viewport()->update();
 }
 
@@ -896,6 +898,9 @@ void TNodeListForm::RefreshIdentityCells(Integer DevIndex, Word Command)
     FSettingRows = false;
     if (Command == 13 || Command == 18)
         SetTagCell(DevIndex, driver->Tag());
+    // A text written or read after the detection is read whole, as the status is.
+    for (int column : {nlc_Tag, nlc_Descriptor, nlc_Date, nlc_Message})
+        FitColumnToContents(column);
 }
 
 void TNodeListForm::SetTagCell(Integer DevIndex, const QString& Tag)
@@ -1192,9 +1197,12 @@ void TNodeListForm::TryConnectToCommunicationPort()
         OpenCommunicationPort();
     if (!alive)
         return;
-    if (PortConnected())
+    if (PortConnected()) {
         LeaveModemErrorState();
-    else if (FFormDisabledAtModemError)
+        // Polling that waited for the port goes on, also where the list had left its lost state without the port.
+        if (alive)
+            ResumePollingAfterLoss();
+    } else if (FFormDisabledAtModemError)
         MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
 }
 
@@ -1218,6 +1226,14 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
     if (aFormEnabled) {
+        // Work that waits for the port (polling, a held recording) opens it at once. A port that is listed again
+        // but does not open yet (another program holds a modem plugged in again for a moment) leaves the list in
+        // its lost state, so that the next try ("Connect", a device window, the next arrival) goes on with it.
+        const bool workWaits = FResumePollingAfterLoss || (FHartNetwork && FHartNetwork->RecordingLinkLost());
+        if (FFormDisabledAtModemError && workWaits) {
+            ReopenLostPort();
+            return;
+        }
         LeaveModemErrorState();
         return;
     }

@@ -358,6 +358,8 @@ private:
     void ForgetEditedRows();
     // Sizes every column the user has not sized to its contents.
     void FitColumnsToContents();
+    // The column follows its widest text, unless the user gave it a width.
+    void FitColumnToContents(int Column);
     void Log(const QString& Msg, Integer LogClass);
 
     // ---- the engine's events

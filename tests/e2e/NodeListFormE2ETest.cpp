@@ -1272,6 +1272,47 @@ TEST_F(NodeListFormE2ETest, ColumnsFitWhatTheDetectionBroughtAndKeepTheWidthsThe
     EXPECT_TRUE(fits(nlc_TimeStamp));
 }
 
+// A tag, descriptor or message written after the detection (here edited in place; a programming window's Send
+// comes the same way, as the device's answer) is read whole in its column, as the status is; a column the user
+// sized keeps its width.
+TEST_F(NodeListFormE2ETest, AnIdentityTextWrittenLaterIsShownWholeInItsColumn)
+{
+    TSimHartDevice* device = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    device->Identity().Tag = QStringLiteral("T1");
+    device->Identity().Descriptor = QStringLiteral("D1");
+    device->Identity().Message = QStringLiteral("M1");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Message) == "M1" && Form->isEnabled(); }));
+    QTreeWidget* list = Form->DeviceListView();
+    QHeaderView* header = list->header();
+    header->resizeSection(nlc_Date, 30);
+    const auto whole = [&](int Column) {
+        return header->sectionSize(Column) >= static_cast<QAbstractItemView*>(list)->sizeHintForColumn(Column);
+    };
+    const struct
+    {
+        int Column;
+        QString Text;
+    } edits[] = {{nlc_Tag, QStringLiteral("TANKWIDE")},
+                 {nlc_Descriptor, QStringLiteral("NORTH LEVEL UNIT")},
+                 {nlc_Message, QStringLiteral("WATER TANK LEVEL OF THE NORTH")}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.Column);
+        ASSERT_TRUE(Form->StartSubItemEdit(0, edit.Column));
+        Form->DeviceList_Edit()->setText(edit.Text);
+        QTest::keyPress(Form->DeviceList_Edit(), Qt::Key_Return);
+        ASSERT_TRUE(WaitFor([&] {
+            return Form->CellText(0, edit.Column) == edit.Text && Net->GetSystemStatus() == sys_stat_IDLE
+                   && Net->ComEngine()->ComState() == cst_IDLE && Form->isEnabled();
+        }));
+        EXPECT_TRUE(whole(edit.Column)) << header->sectionSize(edit.Column) << " for " << edit.Text.toStdString();
+    }
+    EXPECT_EQ(header->sectionSize(nlc_Date), 30);
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join("|").toStdString();
+}
+
 // "Trend Window On" acts on the selected row. The list gives its first row the focus (not the selection)
 // when it takes the focus itself; a device ticked elsewhere and polled must not bring the focused row's
 // trend along.

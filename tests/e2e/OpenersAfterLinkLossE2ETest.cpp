@@ -21,6 +21,7 @@
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "platform/ui/Graphics.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeokList.h"
@@ -30,10 +31,12 @@
 #include "sim/SimHartNetwork.h"
 #include "support/ManualIntervalTimer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
+#include "trends/ui/GenericMeasWForms.h"
 #include "trends/ui/RecordingSettingsForms.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +46,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -651,17 +655,29 @@ TEST_F(OpenersAfterLinkLossE2ETest, AWindowOpenWhenThePortGoesSaysItsValuesAreTh
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     QStringList states;
+    // The status is read whole where it stands, and a longer one does not widen the window: its buttons stay
+    // under the user's pointer.
+    const auto whole = [](QLabel* Panel) {
+        return Panel->wordWrap() ? Panel->heightForWidth(Panel->width()) <= Panel->height()
+                                 : Panel->fontMetrics().horizontalAdvance(Panel->text()) <= Panel->contentsRect().width();
+    };
     User->Script = [&](TCustomForm* Form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(WaitFor([&] { return Quiet() && window->isEnabled(); }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
+        const int width = window->width();
         LoseThePortNow();
         ASSERT_TRUE(WaitFor([&] {
             return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending()
                    && QApplication::activeModalWidget() == window && Quiet();
         }));
         states << window->StatusPanel(psp_DeviceStatus)->text();
+        QLabel* status = window->StatusPanel(psp_DeviceStatus);
+        EXPECT_TRUE(WaitFor([&] { return whole(status); }))
+            << status->heightForWidth(status->width()) << " for " << status->height()
+            << ", width " << status->width();
+        EXPECT_EQ(window->width(), width);
         Host.Start();
         ASSERT_TRUE(PlugThePort());
         window->DownloadDeviceSettingsFromDeviceGomb()->click();
@@ -1354,7 +1370,15 @@ protected:
         ASSERT_TRUE(PlugThePort());
         ASSERT_TRUE(Rescan->Tick());
     }
-    // Polling goes on by itself: both devices are asked again, and "Polling" is pressed.
+    // Whether the measuring window of the row shows that its values are not the device's of now: its
+    // "Measurements:" group is drawn red.
+    bool ShowsItsValuesStale(int Row) const
+    {
+        auto* window = dynamic_cast<TGenericMeasWFormGenGraphic*>(MeasWindow(Row));
+        return window && window->MeasurementsGroupBox()->palette().color(QPalette::Window) == ColorToQColor(clRed);
+    }
+    // Polling goes on by itself: both devices are asked again, "Polling" is pressed, and the measuring windows
+    // show their values as the device's again.
     void ExpectPollingGoesOn(const std::vector<QPointer<QWidget>>& Windows)
     {
         ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }))
@@ -1365,6 +1389,9 @@ protected:
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
         ExpectTheUsersWork(Windows);
+        for (int row = 0; row < Devices; ++row)
+            EXPECT_TRUE(WaitFor([&] { return !ShowsItsValuesStale(row); }))
+                << "the measuring window of row " << row << " still shows its values as not the device's";
     }
     // While the port is lost: nothing is polled, the work stays as the user left it, and "Polling" shows that
     // polling waits for the port.
@@ -1375,6 +1402,10 @@ protected:
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isChecked());
         EXPECT_TRUE(Node->Action("Action_PollingStartStop")->isEnabled());
         ExpectTheUsersWork(Windows);
+        // The values the measuring windows show were read before the loss, and each window says so.
+        for (int row = 0; row < Devices; ++row)
+            EXPECT_TRUE(ShowsItsValuesStale(row))
+                << "the measuring window of row " << row << " shows the values of before the loss as the device's";
     }
 };
 
@@ -1445,6 +1476,104 @@ TEST_P(PollingStoppedAfterLossE2ETest, PollingStoppedWhileThePortIsLostStaysStop
     Node->Action("Action_PollingStartStop")->trigger();
     EXPECT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && BothPolledSinceCleared(); }));
 }
+
+// The port's name comes back before the port can be opened (another program holds a modem plugged in again for a
+// moment, as a modem manager probing a new port does): the list keeps saying that the port is lost and polling keeps
+// waiting for it, and once the port opens, by "Connect" or by the next arrival the port list sees, polling goes on
+// with the user's ticks and windows.
+class PollingAfterAPortBackButBusyE2ETest : public PollingAfterLossE2ETest
+{
+protected:
+    // The port's name leads to something that exists but is no terminal, so every open of it fails.
+    bool PlugTheBusyPort()
+    {
+        const QString busy = Dir.filePath(QStringLiteral("busy"));
+        QDir().mkpath(busy);
+        if (SystemPort)
+            return SystemPort->Plug(busy);
+        QFile::remove(Link);
+        return QFile::link(busy, Link);
+    }
+};
+
+TEST_P(PollingAfterAPortBackButBusyE2ETest, PollingWaitsUntilThePortOpensAndThenGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    const std::vector<QPointer<QWidget>> windows = {MeasWindow(0), MeasWindow(1)};
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+
+    // The name is back, the port is not yet to be had.
+    Host.Start();
+    ASSERT_TRUE(PlugTheBusyPort());
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitUntilSettled([&] { return Quiet(); }));
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(Node->IsFormDisabledAtModemError());
+    EXPECT_EQ(Node->CellText(0, nlc_Status), "Not reachable: the communication port is lost!");
+    ExpectPollingWaits(windows);
+
+    // The port opens now: the user's "Connect" opens it, and polling goes on.
+    ClearCommands();
+    ASSERT_TRUE(PlugThePort());
+    ASSERT_TRUE(Node->Action("Action_Connect")->isEnabled());
+    Node->Action("Action_Connect")->trigger();
+    ExpectPollingGoesOn(windows);
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortLostMessage(Port)});
+}
+
+// One device of every family on the line, each ticked and polled in its own measuring window: while the port is lost
+// every window says that its values are the ones read before, and once polling goes on none says so any more.
+class EveryFamilyPolledAfterLossE2ETest : public PollingAfterLossE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        PollingAfterLossE2ETest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Byte address = 3;
+        for (const char* family : {"y310", "tm450", "y320", "yk320"}) {
+            Others.push_back(CreateSimHartDevice(QString::fromLatin1(family), address, 0x000600 + address));
+            ASSERT_NE(Others.back(), nullptr) << family;
+            Host.WithModelLocked([&] { Line.Attach(Others.back().get()); });
+            ++address;
+        }
+        Devices = 2 + int(Others.size());
+    }
+
+    std::vector<std::unique_ptr<TSimHartDevice>> Others;
+};
+
+TEST_P(EveryFamilyPolledAfterLossE2ETest, EveryMeasuringWindowSaysItsValuesAreFromBeforeTheLoss)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(PollBoth());
+    std::vector<QPointer<QWidget>> windows;
+    for (int row = 0; row < Devices; ++row) {
+        ASSERT_TRUE(WaitFor([&] { return MeasWindow(row) && MeasWindow(row)->isVisible(); })) << row;
+        windows.push_back(MeasWindow(row));
+    }
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    ExpectPollingWaits(windows);
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ExpectPollingGoesOn(windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortNames, EveryFamilyPolledAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>&) { return std::string("ByPath"); });
+
+INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterAPortBackButBusyE2ETest,
+                         ::testing::Values(TResumeCase{pnPath, false}, TResumeCase{pnSystemName, false}),
+                         [](const ::testing::TestParamInfo<TResumeCase>& Info) {
+                             return std::string(PortNamingName(Info.param.Naming));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(PortNames, PollingAfterLossE2ETest,
                          ::testing::Values(TResumeCase{pnPath, true}, TResumeCase{pnPath, false},

@@ -79,6 +79,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -2363,12 +2364,22 @@ protected:
             {"Date", {nlc_Date, date}},
             {"Polling address", {nlc_Address, held("Polling address")}},
         };
+        QTreeWidget* list = List->DeviceListView();
         for (const auto& [name, cell] : cells) {
             const QString shown = List->CellText(0, cell.first).trimmed();
             if (shown != cell.second)
                 Fail(QStringLiteral("device list"),
                      QStringLiteral("the device list's row shows the %1 \"%2\", the device holds \"%3\"")
                          .arg(QString::fromLatin1(name).toLower(), shown, cell.second));
+            // Read whole: no column of the row is narrower than its text (the sweep sizes no column itself).
+            const int width = list->header()->sectionSize(cell.first);
+            const int needs = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(cell.first);
+            if (width < needs)
+                Fail(QStringLiteral("device list"),
+                     QStringLiteral("the device list's row shows the %1 \"%2\" cut: %3 pixels for %4")
+                         .arg(QString::fromLatin1(name).toLower(), shown)
+                         .arg(width)
+                         .arg(needs));
         }
     }
     // The measuring and the trend window name the device by the tag it holds (which the device list's detection
