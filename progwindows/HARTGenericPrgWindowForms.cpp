@@ -1107,7 +1107,7 @@ bool THARTGenericPrgWForm::CloseQuery()
 
 void THARTGenericPrgWForm::QuerySaveChangesOnClose()
 {
-    if (!IsSettingsChanged()) {
+    if (!UnsentAtClose()) {
         TCustomForm::SetModalResult(mrOk);
         return;
     }
@@ -1132,7 +1132,10 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
-        if (WriteWithOutcome()) {
+        FWritingAtClose = true;
+        const bool started = WriteWithOutcome();
+        FWritingAtClose = false;
+        if (started) {
             TBaseHARTNetwork* network = Network();
             FCloseAfterWrite = network && network->OneDeviceCmdInProgress();
         }

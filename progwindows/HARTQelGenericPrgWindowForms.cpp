@@ -1224,12 +1224,17 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
         return false;
     }
     TParameterItems* items = list ? list->Parameters() : nullptr;
+    const std::vector<std::pair<Integer, double>> along = ParametersWrittenAlong();
     if (items
         && (FParameters_Frm->GetParamCheckedNum() > 0 || items->GetDownloadUploadCheckedNum() > 0
-            || FParameterItemChanged)) {
+            || FParameterItemChanged || !along.empty())) {
         if (!(BasicAdvancedMode() && ProfileModeOn()))
             MarkCheckedParametersForTransfer();
         CopyMarkedParametersToDriver();
+        for (const auto& [number, value] : along) {
+            driver->SetParam(number, value);
+            driver->SetParamChecked(number, true);
+        }
         driver->AddBatchTo_ParamsWRBatch();
     }
     if (!result) {
@@ -1247,6 +1252,10 @@ void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) co
         const TParameterItems* items = list->Parameters();
         for (int i = 0; i < items->Count(); ++i)
             if (const TParameterItem* item = items->GetItem(i); item->Used() && item->CheckedForDownloadUpload())
+                names << item->GetDisplayName();
+        for (const auto& [number, value] : ParametersWrittenAlong())
+            if (const TParameterItem* item = list->Parameters()->GetItemByPID(number);
+                item && !names.contains(item->GetDisplayName()))
                 names << item->GetDisplayName();
     }
     AddParametersPart(Parts, names);

@@ -92,6 +92,9 @@ public:
     void WriteDeviceIDGombClick() override;
     // The parameters' unsent edits go back to the device's values, the linearisation table to the device's.
     void DropUnsentEdits() override;
+    // Parameters a write of the window carries besides those of the device's list, by number with the value to
+    // write: another view's values the user asked to write with the window's.
+    virtual std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const { return {}; }
 
     // ---- operations
     THART_QelGeneric* QelDriver() const;

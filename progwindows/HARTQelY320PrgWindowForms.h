@@ -28,6 +28,7 @@ class TMyImageList;
 class TMyPHSpinEditForDTM;
 class TParameterHolderEventLinks;
 class TParameterHolderV3;
+class TThresholdSettingsItemEditFrame;
 class TQelHARTValueConverter;
 class TSzimulaciosSettingsFrame;
 class TThresholdSettingsListView;
@@ -72,6 +73,8 @@ public:
     void BeforeDestruction() override;
 
     THART_QelY320* Y320Driver() const;
+    // The offset row of the echo diagram, while the diagram exists.
+    TThresholdSettingsItemEditFrame* DiagramOffsetRow() const;
     TParameterHolderV3* ParameterHolderV3() const { return FParameterHolderV3; }
     TQelHARTValueConverter* NHValueConverter() const { return FConverter; }
     THMSUnitCodeTableOneDevice* HMSUnitCodeTableOneDev() const { return FMSUnitTable; }
@@ -102,6 +105,10 @@ public:
     // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;
+    // The echo diagram goes with the window: what its offset row holds unapplied is asked about at closing, and
+    // the close's write carries it along with the window's parameters.
+    bool UnsentAtClose() override;
+    std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const override;
     bool PrepareWrite() override;
     void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
     void BeforeReadAllParameters() override;

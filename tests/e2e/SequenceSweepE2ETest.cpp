@@ -394,11 +394,6 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
-    // "No" at a closing question drops the edits beyond the window too (the device's list takes back the device's
-    // values, which the next opening and the device's other views start from), and the echo diagram asks about its
-    // offset row as it closes: both mended on a branch beside this one. Until they are in, by hand
-    // (TAROX_SEQUENCE_DROPPED=1): the list read after a close, and the offset row's fields.
-    static bool DroppedBeyondTheWindow() { return qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") != 0; }
     // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages.
     bool SetupDrawn() { return FastPageDevice(); }
     // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
@@ -835,7 +830,7 @@ protected:
             2,                                            // the device's tick between openings
             thresholds ? 5 : 0,                           // a threshold point of the window's threshold page
             thresholds ? (diagram ? 30 : 3) : 0,          // a threshold point of the echo diagram (opened first)
-            diagram && DroppedBeyondTheWindow() ? 15 : 0, // a field of the echo diagram's offset row
+            diagram ? 15 : 0,                             // a field of the echo diagram's offset row
             diagram ? 8 : 0,                              // the echo diagram's "Apply"
             diagram ? 15 : 0,                             // the echo diagram closed
             NumberFieldShown() ? 4 : 0,                   // keys a number field refuses
@@ -931,8 +926,7 @@ protected:
                 break;
             case 17:
                 Step.Kind = akApply;
-                Step.Key = DroppedBeyondTheWindow() && Random.Chance(50) ? QStringLiteral("offsets")
-                                                                         : QStringLiteral("threshold");
+                Step.Key = Random.Chance(50) ? QStringLiteral("offsets") : QStringLiteral("threshold");
                 return;
             case 18:
                 Step.Kind = akDiagramClose;
@@ -2008,12 +2002,13 @@ protected:
         } else if (any && Step.Yes && locked) {
             ProtectedWriteRefused(QStringLiteral("the close's write"), true, {}, unsent);
         } else if (any && Step.Yes) {
+            // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
+            for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, {}, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
         } else {
             Model.Dropped();
-            if (Closing && DroppedBeyondTheWindow())
+            if (Closing)
                 CheckListHoldsTheDevice(any ? QStringLiteral("after \"No\" at the closing question")
                                             : QStringLiteral("after the window closed"));
         }
@@ -2346,11 +2341,12 @@ protected:
     static bool ThresholdEdit(const QString& Key) { return Key.startsWith(QLatin1String("threshold/")); }
     static bool DiagramEdit(const QString& Key) { return Key.startsWith(QLatin1String("diagram/")); }
     // The A/D value a point shows: the device's plus the threshold offset (P34) the device holds, or the value the
-    // user typed and did not send.
+    // user typed and did not send, which stands for the device value it was typed over with the offset then; an
+    // offset the device took since lifts it as it lifts the others.
     int ThresholdShown(const QString& Which, int Row, bool Typed = true) const
     {
         if (const auto pending = Model.Fields().find(ThresholdKey(Which, Row)); Typed && pending != Model.Fields().end())
-            return pending->second.Edit.Text.toInt();
+            return std::clamp(int(pending->second.Edit.Number) + ThresholdOffset(), 0, MaxAD);
         return std::clamp(HeldNumber(ThresholdSlot(Which, Row)) + ThresholdOffset(), 0, MaxAD);
     }
     // The highest A/D value a point takes: the device keeps twelve bits.
@@ -2554,6 +2550,7 @@ protected:
     // What a write of the diagram carries: its offset row and the threshold points.
     static bool DiagramCarries(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key) || DiagramEdit(Key); }
     static bool ThresholdCarried(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key); }
+    static bool ClosingCarries(const QString& Key, const TFieldEdit& Edit) { return Edit.BySend || DiagramEdit(Key); }
 
     // The diagram's "Apply Threshold settings" writes the threshold points (Key "threshold"); its offset row's
     // "Apply" ("offsets") writes the row, and the points along.
@@ -2876,9 +2873,6 @@ std::map<QString, QString> NotOffered(const char* Family)
     if (!y320)
         none[QStringLiteral("setup")] = QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
                                                        "page read/write mode\" does not reach it");
-    else if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") == 0)
-        none[QStringLiteral("offset")] = QStringLiteral("drawn by hand (TAROX_SEQUENCE_DROPPED=1) until the echo "
-                                                        "diagram asks about its offset row as it closes");
     return none;
 }
 
@@ -3517,6 +3511,36 @@ const TKeptSequence KeptSequences[] = {
      "threshold diagram main 2 \"2990\"\n"
      "diagram close cancel\n"
      "diagram close yes\n"},
+    // The threshold offset lifts every point as shown, the device keeping its own values: one applied as the echo
+    // diagram closes, with a point edited there, shows the points (the edited one too) lifted by the change in both
+    // threshold lists; one sent from the window's own field lifts them as well.
+    {"y320_an_offset_written_at_the_diagrams_close_lifts_every_point", "y320",
+     "threshold diagram mask 0 \"1893\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"37\" 37 0\n"
+     "diagram close yes\n"},
+    {"y320_an_offset_sent_by_the_window_lifts_every_point", "y320",
+     "threshold window main 0 \"1046\"\n"
+     "view\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"40\" 40 0\n"
+     "send\n"},
+    // The echo diagram goes with the window: its offset row typed and not applied is asked about as the window
+    // closes; Cancel keeps it, No drops it, Yes writes it with the window's settings.
+    // A minus sign typed into a field of the echo diagram is the field's: the chart, which zooms out with the key,
+    // does not take it from the field.
+    {"yk320_a_minus_typed_in_the_diagrams_offset_row_is_the_fields", "yk320",
+     "threshold diagram main 1 \"936\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget#2/DevP05ParamValueSPE\" \"-0.200\" -0.2 3\n"},
+    {"yk320_the_diagrams_offset_row_is_asked_about_as_the_window_closes", "yk320",
+     "threshold diagram mask 1 \"251\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"30\" 30 0\n"
+     "apply threshold\n"
+     "reopen cancel\n"
+     "reopen no\n"
+     "threshold diagram main 0 \"1046\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget#1/DevP04ParamValueSPE\" \"5.5\" 5.5 3\n"
+     "reopen yes\n"},
     // Error mask edits (the value typed, a bit unticked) not sent: "Refresh" asks, No keeps them, Yes reads the
     // device's masks over them; a threshold point edited then stays to be sent over a read of the parameters.
     {"y320_a_refresh_over_error_mask_edits_asks_and_keeps_the_threshold_points", "y320",
