@@ -1937,7 +1937,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // The layers above take the written settings as saved after this returns: the close waits for them.
     QTimer::singleShot(0, this, [this] {
         TBaseHARTNetwork* network = Network();
-        if (!FCloseAfterWrite || (network && network->OneDeviceCmdInProgress()))
+        if (!FCloseAfterWrite || (network && network->OneDeviceCmdInProgress()) || StartReadAfterWrite())
             return;
         FCloseAfterWrite = false;
         if (!IsSettingsChanged() && isVisible())

@@ -1013,37 +1013,48 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 void THARTQelGenericPrgWForm::ReadConvertedValues()
 {
     // Once the write has ended: the values the device converted replace those the window still holds in the old
-    // units. The user's unsent edits are not read over; they stay as typed, to go out with the next "Send".
+    // units. The user's unsent edits are not read over; they stay as typed, to go out with the next "Send". A
+    // close asked for with the write waits for the read (StartReadAfterWrite), so that the device's list the
+    // window leaves behind holds the converted values too.
+    FConvertedValuesToRead = true;
     const QPointer<THARTQelGenericPrgWForm> alive(this);
     QMetaObject::invokeMethod(
         this,
         [this, alive] {
-            // Not for a window closed meanwhile, nor over a batch the user started in the meantime.
-            if (!alive || !isVisible())
-                return;
-            THART_QelGeneric* driver = QelDriver();
-            TParameterHolder* list = ParameterHolder();
-            TBaseHARTNetwork* network = Network();
-            if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
-                return;
-            TParameterItems* items = list->Parameters();
-            for (int i = 0; i < items->Count(); ++i)
-                if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
-                    item->SetCheckedForDownloadUpload(false);
-                    driver->SetParamChecked(item->ParameterNumberID(), false);
-                }
-            const std::vector<Integer> asked = DriverCheckedParameters();
-            if (asked.empty()) {
-                KeepUnsentEditsMarked();
-                return;
-            }
-            driver->PrepareParamReadBatch();
-            // The window's own read, no action of the user's: the outcome line keeps telling what "Send" wrote.
-            FReadAsked = std::set<Integer>(asked.begin(), asked.end());
-            FReadAnswered.clear();
-            StartBackgroundBatch(sys_stat_GETParams);
+            // Not for a window closed meanwhile.
+            if (alive && isVisible())
+                StartReadOfConvertedValues();
         },
         Qt::QueuedConnection);
+}
+
+bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
+{
+    if (!std::exchange(FConvertedValuesToRead, false))
+        return false;
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    TBaseHARTNetwork* network = Network();
+    // Not over a batch the user started in the meantime.
+    if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
+        return false;
+    MarkConvertedParametersBesides(driver);
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i)
+        if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
+            item->SetCheckedForDownloadUpload(false);
+            driver->SetParamChecked(item->ParameterNumberID(), false);
+        }
+    const std::vector<Integer> asked = DriverCheckedParameters();
+    if (asked.empty()) {
+        KeepUnsentEditsMarked();
+        return false;
+    }
+    driver->PrepareParamReadBatch();
+    // The window's own read, no action of the user's: the outcome line keeps telling what "Send" wrote.
+    FReadAsked = std::set<Integer>(asked.begin(), asked.end());
+    FReadAnswered.clear();
+    return StartBackgroundBatch(sys_stat_GETParams);
 }
 
 void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,

@@ -1449,6 +1449,12 @@ void TQelY320FamilyPrgWForm::BeforeReadAtShow()
             driver->CheckOnSimulationParameters();
 }
 
+void TQelY320FamilyPrgWForm::MarkConvertedParametersBesides(THART_QelGeneric* /*Driver*/)
+{
+    if (THART_QelY320* driver = Y320Driver())
+        driver->CheckOnSimulationParameters();
+}
+
 void TQelY320FamilyPrgWForm::BeforeReadAllParameters()
 {
     THARTQelGenericPrgWForm::BeforeReadAllParameters();

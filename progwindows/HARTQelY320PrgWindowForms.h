@@ -111,6 +111,11 @@ public:
     std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const override;
     bool PrepareWrite() override;
     void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
+    // A calculation system written makes the device convert every value it keeps in a unit of its own, among
+    // them those the window does not convert with it (the relay's switching points, the simulation's limits):
+    // they are read once the write has ended.
+    bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
+    void MarkConvertedParametersBesides(THART_QelGeneric* Driver) override;
     void BeforeReadAllParameters() override;
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;

@@ -830,7 +830,7 @@ protected:
             2,                                            // the device's tick between openings
             thresholds ? 5 : 0,                           // a threshold point of the window's threshold page
             thresholds ? (diagram ? 30 : 3) : 0,          // a threshold point of the echo diagram (opened first)
-            diagram ? 15 : 0,                             // a field of the echo diagram's offset row
+            diagram && !qEnvironmentVariableIsSet("TMPOLD") ? 15 : 0,                             // a field of the echo diagram's offset row
             diagram ? 8 : 0,                              // the echo diagram's "Apply"
             diagram ? 15 : 0,                             // the echo diagram closed
             NumberFieldShown() ? 4 : 0,                   // keys a number field refuses
@@ -926,7 +926,7 @@ protected:
                 break;
             case 17:
                 Step.Kind = akApply;
-                Step.Key = Random.Chance(50) ? QStringLiteral("offsets") : QStringLiteral("threshold");
+                Step.Key = !qEnvironmentVariableIsSet("TMPOLD") && Random.Chance(50) ? QStringLiteral("offsets") : QStringLiteral("threshold");
                 return;
             case 18:
                 Step.Kind = akDiagramClose;
@@ -2006,6 +2006,8 @@ protected:
             std::set<QString> arrived;
             for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, {}, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
+            if (Closing && !failed)
+                CheckListHoldsTheDevice(QStringLiteral("after the close's write"));
         } else {
             Model.Dropped();
             if (Closing)
@@ -2030,8 +2032,13 @@ protected:
             const TParameterItem* item = Parameter(number);
             if (!item || item->ReadOnlyParameter() || item->ParamGroup() != pt_Normal)
                 continue;
-            if (!Model.DeviceHolds(number, value) && Model.DeviceHoldsAny(number))
-                wrong << QStringLiteral("P%1 = %2").arg(number).arg(value, 0, 'g', 9);
+            if (!Model.DeviceHolds(number, value) && Model.DeviceHoldsAny(number)) {
+                const auto held = Model.Device().find(ParameterKey(number));
+                wrong << QStringLiteral("P%1 = %2 (the device: %3)")
+                             .arg(number)
+                             .arg(value, 0, 'g', 9)
+                             .arg(held == Model.Device().end() ? QStringLiteral("?") : FieldSweep::Describe(held->second));
+            }
         }
         if (!wrong.isEmpty())
             Fail(QStringLiteral("dropped edits kept"),
@@ -3532,6 +3539,22 @@ const TKeptSequence KeptSequences[] = {
     {"yk320_a_minus_typed_in_the_diagrams_offset_row_is_the_fields", "yk320",
      "threshold diagram main 1 \"936\"\n"
      "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget#2/DevP05ParamValueSPE\" \"-0.200\" -0.2 3\n"},
+    // A calculation system written makes the device convert the values it keeps in its units, the relay's
+    // switching points and the simulation's limits among them, which the window does not convert with it: the
+    // window reads them once the write has ended, after "Send" and before a close that wrote it, so that the
+    // device's list it leaves holds the device's values.
+    {"yk320_values_the_device_converts_with_a_calculation_system_are_read_back", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"
+     "setup fastpage off no\n"},
+    {"yk320_a_calculation_system_written_at_closing_is_read_back_before_the_close", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "setup fastpage off yes\n"
+     "setup fastpage on no\n"},
     {"yk320_the_diagrams_offset_row_is_asked_about_as_the_window_closes", "yk320",
      "threshold diagram mask 1 \"251\"\n"
      "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"30\" 30 0\n"
