@@ -1786,12 +1786,16 @@ protected:
         QAbstractButton* refresh = RefreshButton();
         if (!refresh)
             return;
-        const bool parameters = !Model.Parameters().empty();
+        // The parameters with unsent edits the read goes over.
+        std::set<int> readOver;
+        for (const auto& [number, value] : Model.Parameters())
+            if (RefreshReads(number))
+                readOver.insert(number);
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
         Took(QStringLiteral("refresh"));
         ASSERT_NO_FATAL_FAILURE(Click(refresh));
-        if (parameters && !Dialogs.RefreshAsked)
+        if (!readOver.empty() && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
                  QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
         if (!Model.Any() && Dialogs.RefreshAsked)
@@ -1805,12 +1809,27 @@ protected:
             // The threshold points and the echo diagram's fields are no parameters the read brings.
             if (DiagramCarries(key, edit))
                 continue;
-            if (!edit.Parameters.empty() || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
+            const bool readParameters = !edit.Parameters.empty()
+                                        && std::all_of(edit.Parameters.begin(), edit.Parameters.end(),
+                                                       [this](int Number) { return RefreshReads(Number); });
+            if (readParameters || (edit.Parameters.empty() && (!edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))))
                 read.push_back(key);
         }
-        Model.Dropped(read);
+        Model.Dropped(read, false);
+        Model.PutBack(readOver);
         if (Open())
             CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""), true);
+    }
+
+    // "Refresh" reads every parameter of the window but the simulation's, which it reads only while the simulation
+    // settings show (their page is the one up).
+    bool RefreshReads(int Number)
+    {
+        const TParameterItem* item = Parameter(Number);
+        if (!item || item->ParamGroup() != pt_Szimulacios)
+            return true;
+        const QWidget* simulation = Window ? Window->findChild<QWidget*>(QStringLiteral("SimulationSettingsGroupBox")) : nullptr;
+        return simulation && simulation->isVisible();
     }
 
     QString FileOf(int Index) const { return Dir->filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
@@ -3555,6 +3574,16 @@ const TKeptSequence KeptSequences[] = {
      "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
      "setup fastpage off yes\n"
      "setup fastpage on no\n"},
+    // The simulation's limits brought by a file (the device converted them with a calculation system since) are
+    // no parameters "Refresh" reads while the simulation settings do not show: it leaves them to be sent.
+    {"yk320_a_refresh_leaves_the_simulation_limits_a_file_brought", "yk320",
+     "save 1 all\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"
+     "load 1\n"
+     "refresh yes\n"},
     {"yk320_the_diagrams_offset_row_is_asked_about_as_the_window_closes", "yk320",
      "threshold diagram mask 1 \"251\"\n"
      "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"30\" 30 0\n"
