@@ -830,7 +830,7 @@ protected:
             2,                                            // the device's tick between openings
             thresholds ? 5 : 0,                           // a threshold point of the window's threshold page
             thresholds ? (diagram ? 30 : 3) : 0,          // a threshold point of the echo diagram (opened first)
-            diagram && !qEnvironmentVariableIsSet("TMPOLD") ? 15 : 0,                             // a field of the echo diagram's offset row
+            diagram ? 15 : 0,                             // a field of the echo diagram's offset row
             diagram ? 8 : 0,                              // the echo diagram's "Apply"
             diagram ? 15 : 0,                             // the echo diagram closed
             NumberFieldShown() ? 4 : 0,                   // keys a number field refuses
@@ -926,7 +926,7 @@ protected:
                 break;
             case 17:
                 Step.Kind = akApply;
-                Step.Key = !qEnvironmentVariableIsSet("TMPOLD") && Random.Chance(50) ? QStringLiteral("offsets") : QStringLiteral("threshold");
+                Step.Key = Random.Chance(50) ? QStringLiteral("offsets") : QStringLiteral("threshold");
                 return;
             case 18:
                 Step.Kind = akDiagramClose;
@@ -1812,7 +1812,9 @@ protected:
             const bool readParameters = !edit.Parameters.empty()
                                         && std::all_of(edit.Parameters.begin(), edit.Parameters.end(),
                                                        [this](int Number) { return RefreshReads(Number); });
-            if (readParameters || (edit.Parameters.empty() && (!edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))))
+            const bool shownAgain =
+                edit.Parameters.empty() && (!edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what));
+            if (readParameters || shownAgain)
                 read.push_back(key);
         }
         Model.Dropped(read, false);
@@ -1828,7 +1830,8 @@ protected:
         const TParameterItem* item = Parameter(Number);
         if (!item || item->ParamGroup() != pt_Szimulacios)
             return true;
-        const QWidget* simulation = Window ? Window->findChild<QWidget*>(QStringLiteral("SimulationSettingsGroupBox")) : nullptr;
+        const QWidget* simulation =
+            Window ? Window->findChild<QWidget*>(QStringLiteral("SimulationSettingsGroupBox")) : nullptr;
         return simulation && simulation->isVisible();
     }
 
@@ -2056,7 +2059,8 @@ protected:
                 wrong << QStringLiteral("P%1 = %2 (the device: %3)")
                              .arg(number)
                              .arg(value, 0, 'g', 9)
-                             .arg(held == Model.Device().end() ? QStringLiteral("?") : FieldSweep::Describe(held->second));
+                             .arg(held == Model.Device().end() ? QStringLiteral("?")
+                                                               : FieldSweep::Describe(held->second));
             }
         }
         if (!wrong.isEmpty())
@@ -3542,7 +3546,8 @@ const TKeptSequence KeptSequences[] = {
     // threshold lists; one sent from the window's own field lifts them as well.
     {"y320_an_offset_written_at_the_diagrams_close_lifts_every_point", "y320",
      "threshold diagram mask 0 \"1893\"\n"
-     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"37\" 37 0\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"37\" 37 0\n"
      "diagram close yes\n"},
     {"y320_an_offset_sent_by_the_window_lifts_every_point", "y320",
      "threshold window main 0 \"1046\"\n"
@@ -3551,13 +3556,12 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
      "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"40\" 40 0\n"
      "send\n"},
-    // The echo diagram goes with the window: its offset row typed and not applied is asked about as the window
-    // closes; Cancel keeps it, No drops it, Yes writes it with the window's settings.
     // A minus sign typed into a field of the echo diagram is the field's: the chart, which zooms out with the key,
     // does not take it from the field.
     {"yk320_a_minus_typed_in_the_diagrams_offset_row_is_the_fields", "yk320",
      "threshold diagram main 1 \"936\"\n"
-     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget#2/DevP05ParamValueSPE\" \"-0.200\" -0.2 3\n"},
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget#2/DevP05ParamValueSPE\" \"-0.200\" -0.2 3\n"},
     // A calculation system written makes the device convert the values it keeps in its units, the relay's
     // switching points and the simulation's limits among them, which the window does not convert with it: the
     // window reads them once the write has ended, after "Send" and before a close that wrote it, so that the
@@ -3584,14 +3588,18 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "load 1\n"
      "refresh yes\n"},
+    // The echo diagram goes with the window: its offset row typed and not applied is asked about as the window
+    // closes; Cancel keeps it, No drops it, Yes writes it with the window's settings.
     {"yk320_the_diagrams_offset_row_is_asked_about_as_the_window_closes", "yk320",
      "threshold diagram mask 1 \"251\"\n"
-     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"30\" 30 0\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"30\" 30 0\n"
      "apply threshold\n"
      "reopen cancel\n"
      "reopen no\n"
      "threshold diagram main 0 \"1046\"\n"
-     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/TopTopPanel/TopTopOffsets/QWidget#1/DevP04ParamValueSPE\" \"5.5\" 5.5 3\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget#1/DevP04ParamValueSPE\" \"5.5\" 5.5 3\n"
      "reopen yes\n"},
     // Error mask edits (the value typed, a bit unticked) not sent: "Refresh" asks, No keeps them, Yes reads the
     // device's masks over them; a threshold point edited then stays to be sent over a read of the parameters.
