@@ -68,13 +68,20 @@ Word DisplayedADValue(double aGain, Word aDevAD, double aOffset)
 
 // The device A/D value a point stands for, shown with the gain and the offset. A point whose shown value is still
 // the one its device value gives keeps the device value: the way back through the gain and the truncations would
-// lose a count every time.
+// lose a count every time. Another value goes back to the device value that shows it again: with an offset of a
+// fraction the truncation of the way back falls one short.
 Word PointDeviceADValue(const TThresholdSettingsItem* aItem, double aGain, double aOffset)
 {
     if (aItem->ADCValue() == DisplayedADValue(aGain, aItem->DevADCValue(), aOffset))
         return aItem->DevADCValue();
     const double raw = std::trunc((aItem->ADCValue() - aOffset) / aGain);
-    return std::isfinite(raw) ? ClampADValue(raw) : Word(0);
+    if (!std::isfinite(raw))
+        return 0;
+    const Word value = ClampADValue(raw);
+    if (value < 4095 && DisplayedADValue(aGain, value, aOffset) < aItem->ADCValue()
+        && DisplayedADValue(aGain, Word(value + 1), aOffset) == aItem->ADCValue())
+        return Word(value + 1);
+    return value;
 }
 
 } // namespace

@@ -1816,6 +1816,10 @@ protected:
                 edit.Parameters.empty() && (!edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what));
             if (readParameters || shownAgain)
                 read.push_back(key);
+            // An edit of any kind the read went over is asked about first.
+            if (shownAgain && edit.Field.Widget && !Dialogs.RefreshAsked)
+                Fail(QStringLiteral("refresh question"),
+                     QStringLiteral("\"Refresh\" dropped the unsent \"%1\" without asking").arg(edit.Field.Caption));
         }
         Model.Dropped(read, false);
         Model.PutBack(readOver);
@@ -3555,6 +3559,14 @@ const TKeptSequence KeptSequences[] = {
      "page 6\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
      "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"40\" 40 0\n"
+     "send\n"},
+    // A point typed over an offset with a fraction goes to the device as the value that shows what was typed.
+    {"yk320_a_point_typed_over_an_offset_with_a_fraction_shows_as_typed", "yk320",
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"34.375\" 34.375 3\n"
+     "send\n"
+     "threshold window main 2 \"522\"\n"
      "send\n"},
     // A minus sign typed into a field of the echo diagram is the field's: the chart, which zooms out with the key,
     // does not take it from the field.
