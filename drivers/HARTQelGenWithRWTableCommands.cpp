@@ -336,6 +336,7 @@ bool THART_QelGenWithRWTableCmds::DecodeParamTablePage()
         entry.DimCode = record[1];
         entry.Status = FHARTErrorStr;
         FParamReadInCycle[size_t(n)] = true;
+        ParameterReadFromDevice(n);
     }
     return true;
 }

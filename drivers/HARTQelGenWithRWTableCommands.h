@@ -255,6 +255,8 @@ protected:
     virtual bool Process_TablePageWritten(Byte aTable);
     // Called once a new store is bound, after its hooks and sample times are set.
     virtual void EchoInfoStorageHolderBound() {}
+    // The device's parameters were taken into the store's info parameters.
+    virtual void EchoInfoParamsTaken() {}
     virtual void DoStartReCalcThresholdMaps() {}
     virtual void DoEndReCalcThresholdMaps() {}
     virtual Byte DoEchoListReadFinished();

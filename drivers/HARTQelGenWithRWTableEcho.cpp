@@ -91,6 +91,7 @@ void THART_QelGenWithRWTableCmds::CopyParamsToEchoInfoParams()
         store->SetEchoInfoParamValue(i, entry.Value, entry.Dim, entry.DimCode);
     }
     store->EndEchoInfoParamsUpdate();
+    EchoInfoParamsTaken();
 }
 
 void THART_QelGenWithRWTableCmds::SetEchoInfoParamAutoRefreshMode(bool aOn)

@@ -686,7 +686,11 @@ void THART_QelGeneric::UniversalOutputAnswered()
 
 bool THART_QelGeneric::Process_RDPARAM()
 {
-    return DecodeParamAnswer();
+    if (!DecodeParamAnswer())
+        return false;
+    if (FFerror == hferr_NONE && !FSpecP00ParamItem.Checked && ValidParamIndex(FLastRDWRIndex))
+        ParameterReadFromDevice(FLastRDWRIndex);
+    return true;
 }
 
 bool THART_QelGeneric::Process_WRPARAM()

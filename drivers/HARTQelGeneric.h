@@ -356,6 +356,8 @@ protected:
     bool RemoteSessionOpen() const { return FRemoteSessionOpen; }
     // The device answered the exit from a remote mode (Kept), or its cancel.
     virtual void RemoteSessionEnded(bool Kept) { (void)Kept; }
+    // The device answered a read of the parameter at this index: the table holds the device's value.
+    virtual void ParameterReadFromDevice(int Index) { (void)Index; }
     THART_GenericMeasBlock* AllocMeasBlock() override;
     // 131 and 132 echo the parameter number, 133 and 134 the pair number.
     bool AnswerMatchesRequest() const override;

@@ -174,6 +174,9 @@ public:
     // Reads the threshold offset parameter; TakeThresholdOffsetParam puts what it read into that info parameter.
     bool ReadThresholdOffsetParam();
     void TakeThresholdOffsetParam();
+    // The points shown with the threshold offset the store now holds as the device's, where it differs from the
+    // one they are shown with.
+    void FollowThresholdOffset();
     bool ReadThresholdDescriptorPage();
     bool WriteThresholdDescriptorPage();
     bool Process_ThresholdDescriptorPage(Byte aPage);
@@ -217,9 +220,11 @@ public:
 
 protected:
     void RemoteSessionEnded(bool Kept) override;
+    void ParameterReadFromDevice(int Index) override;
     THART_GenericMeasBlock* AllocMeasBlock() override;
     // The store's info parameters, maps and descriptor as this family uses them.
     void EchoInfoStorageHolderBound() override;
+    void EchoInfoParamsTaken() override;
     TBaseStatusAndErrorHolder* AllocAdditionalTransmitterStatusHolder(Integer aHARTRev) override;
     bool ReadFwVersionParameter() override;
     TRemoteModeEnType GetTableWriteRemoteModeIndex(Byte aTable) override;

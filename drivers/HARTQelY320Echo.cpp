@@ -66,6 +66,24 @@ Word DisplayedADValue(double aGain, Word aDevAD, double aOffset)
     return std::isfinite(v) ? ClampADValue(v) : Word(0);
 }
 
+// The device A/D value a point stands for, shown with the gain and the offset. A point whose shown value is still
+// the one its device value gives keeps the device value: the way back through the gain and the truncations would
+// lose a count every time. Another value goes back to the device value that shows it again: with an offset of a
+// fraction the truncation of the way back falls one short.
+Word PointDeviceADValue(const TThresholdSettingsItem* aItem, double aGain, double aOffset)
+{
+    if (aItem->ADCValue() == DisplayedADValue(aGain, aItem->DevADCValue(), aOffset))
+        return aItem->DevADCValue();
+    const double raw = std::trunc((aItem->ADCValue() - aOffset) / aGain);
+    if (!std::isfinite(raw))
+        return 0;
+    const Word value = ClampADValue(raw);
+    if (value < 4095 && DisplayedADValue(aGain, value, aOffset) < aItem->ADCValue()
+        && DisplayedADValue(aGain, Word(value + 1), aOffset) == aItem->ADCValue())
+        return Word(value + 1);
+    return value;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -411,6 +429,47 @@ void THART_QelY320::TakeThresholdOffsetParam()
         return;
     const THART_QelGenericParamItem& entry = FParamTable[size_t(offset.ParamItemNID)];
     store->SetEchoInfoParamValue(ThresholdOffsetInfoPosition, entry.Value, entry.Dim, entry.DimCode);
+    FollowThresholdOffset();
+}
+
+void THART_QelY320::EchoInfoParamsTaken()
+{
+    FollowThresholdOffset();
+}
+
+void THART_QelY320::FollowThresholdOffset()
+{
+    TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    TEchoInfoParamValues threshold;
+    if (!desc || !desc->Valid() || !store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, threshold)
+        || threshold.Value == -1 || threshold.Value == desc->ThresholdOffsetValue())
+        return;
+    // The offset lifts every point as it is shown; what the device holds of a point, or what the user made of it
+    // and has not sent, stays: each point moves by the change of the offset.
+    const double before = desc->ThresholdOffsetValue(), now = threshold.Value;
+    const double gain = desc->GetAktUserGainValue();
+    const bool modified = desc->Modified();
+    desc->BeginUpdate();
+    for (TTHSettingsType* set : {desc->UserSettingsSet(), desc->CalSettingsSet()}) {
+        set->BeginUpdate();
+        // Points the device gave in a form it cannot hold are shown as nothing, whatever the offset.
+        for (TThresholdSettings* settings : {set->MainThresholdSettings(), set->MaskThresholdSettings()}) {
+            if (!settings->Valid())
+                continue;
+            TThresholdSettingsItems* items = settings->ThresholdSettingsItems();
+            for (Integer i = 0; i < items->Count(); ++i)
+                if (TThresholdSettingsItem* item = items->GetItem(i))
+                    item->SetADCValue(DisplayedADValue(gain, PointDeviceADValue(item, gain, before), now));
+        }
+        set->EndUpdate();
+    }
+    desc->SetThresholdOffsetValue(now);
+    CopyThresholdDescriptorToInfoParams(false);
+    desc->EndUpdate();
+    ReCalcThresholdMap();
+    // Shown otherwise, nothing of the user's.
+    desc->SetModified(modified);
 }
 
 bool THART_QelY320::ReadThresholdDescriptorPage()
@@ -648,12 +707,7 @@ QByteArray THART_QelY320::ThresholdDescriptorPageBytes(Byte aPage) const
     le16(set->Aut_height_abs());
     const double offset = desc->ThresholdOffsetValue();
     auto devAD = [offset](const TThresholdSettingsItem* aItem, double aGain) {
-        // A point whose shown value is still the one its device value gives keeps the device value: the way back
-        // through the gain and the truncations would lose a count at every write.
-        if (aItem->ADCValue() == DisplayedADValue(aGain, aItem->DevADCValue(), offset))
-            return aItem->DevADCValue();
-        const double raw = std::trunc((aItem->ADCValue() - offset) / aGain);
-        return std::isfinite(raw) ? ClampADValue(raw) : Word(0);
+        return PointDeviceADValue(aItem, aGain, offset);
     };
     const double setGain = desc->Gain() <= 3 ? multipliers[desc->Gain()] : 1.0;
     const double userGain = aPage == 0 ? setGain : desc->GetAktUserGainValue();
@@ -689,6 +743,29 @@ void THART_QelY320::RemoteSessionEnded(bool Kept)
     if (Kept && !FThresholdPageInSession.isEmpty())
         FThresholdPageAtDevice = FThresholdPageInSession;
     FThresholdPageInSession.clear();
+    // The echo information shows the parameters the device kept (the echo diagram's offset row among them), and
+    // a threshold offset it kept is the one the points are shown with from now on.
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    if (!Kept || !store || !FParameterWrite.Running())
+        return;
+    store->BeginEchoInfoParamsUpdate();
+    TEchoInfoParamValues param;
+    for (Integer i = 0; i < store->EchoInfoParamCount(); ++i)
+        if (store->EchoInfoParam(i, param) && param.UsedOn && ValidParamIndex(param.ParamItemNID)
+            && FParameterWrite.Confirmed(param.ParamItemNID)) {
+            const THART_QelGenericParamItem& entry = FParamTable[size_t(param.ParamItemNID)];
+            store->SetEchoInfoParamValue(i, entry.Value, entry.Dim, entry.DimCode);
+        }
+    store->EndEchoInfoParamsUpdate();
+    FollowThresholdOffset();
+}
+
+void THART_QelY320::ParameterReadFromDevice(int Index)
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    TEchoInfoParamValues offset;
+    if (store && store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) && offset.ParamItemNID == Index)
+        TakeThresholdOffsetParam();
 }
 
 bool THART_QelY320::Process_TablePageWritten(Byte aTable)

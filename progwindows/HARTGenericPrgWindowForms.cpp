@@ -1107,7 +1107,7 @@ bool THARTGenericPrgWForm::CloseQuery()
 
 void THARTGenericPrgWForm::QuerySaveChangesOnClose()
 {
-    if (!IsSettingsChanged()) {
+    if (!UnsentAtClose()) {
         TCustomForm::SetModalResult(mrOk);
         return;
     }
@@ -1132,7 +1132,10 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
-        if (WriteWithOutcome()) {
+        FWritingAtClose = true;
+        const bool started = WriteWithOutcome();
+        FWritingAtClose = false;
+        if (started) {
             TBaseHARTNetwork* network = Network();
             FCloseAfterWrite = network && network->OneDeviceCmdInProgress();
         }
@@ -1934,7 +1937,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // The layers above take the written settings as saved after this returns: the close waits for them.
     QTimer::singleShot(0, this, [this] {
         TBaseHARTNetwork* network = Network();
-        if (!FCloseAfterWrite || (network && network->OneDeviceCmdInProgress()))
+        if (!FCloseAfterWrite || (network && network->OneDeviceCmdInProgress()) || StartReadAfterWrite())
             return;
         FCloseAfterWrite = false;
         if (!IsSettingsChanged() && isVisible())

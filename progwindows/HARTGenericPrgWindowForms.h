@@ -261,6 +261,13 @@ protected:
     // device's parameter list, its tables) goes back to what the device holds, so that no other view and no
     // later opening shows a dropped edit as the device's. The edits of this layer live in its fields alone.
     virtual void DropUnsentEdits() {}
+    // What closing asks about: the edits "Send" writes, and in a family window what goes with the window besides
+    // (a window of its own that closes with it). The close's Yes writes all of it (WritingAtClose).
+    virtual bool UnsentAtClose() { return IsSettingsChanged(); }
+    // The write asked for at closing has ended well: a layer that still has to read what the write changed in
+    // the device starts that read here and says so; the window closes once it has ended.
+    virtual bool StartReadAfterWrite() { return false; }
+    bool WritingAtClose() const { return FWritingAtClose; }
     // The network's port is lost and not back: a write cannot reach the device.
     bool PortLostForTheWrite();
     // Action runs once the window is on the screen (on the event loop's next turn after its first expose).
@@ -455,6 +462,8 @@ private:
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
     bool FCloseAfterWrite = false;
+    // The close question's Yes prepares its write.
+    bool FWritingAtClose = false;
     int FShortAddressBeforeWrite = -1;
     struct TTagDescDate
     {

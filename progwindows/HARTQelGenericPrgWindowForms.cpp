@@ -1020,37 +1020,48 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 void THARTQelGenericPrgWForm::ReadConvertedValues()
 {
     // Once the write has ended: the values the device converted replace those the window still holds in the old
-    // units. The user's unsent edits are not read over; they stay as typed, to go out with the next "Send".
+    // units. The user's unsent edits are not read over; they stay as typed, to go out with the next "Send". A
+    // close asked for with the write waits for the read (StartReadAfterWrite), so that the device's list the
+    // window leaves behind holds the converted values too.
+    FConvertedValuesToRead = true;
     const QPointer<THARTQelGenericPrgWForm> alive(this);
     QMetaObject::invokeMethod(
         this,
         [this, alive] {
-            // Not for a window closed meanwhile, nor over a batch the user started in the meantime.
-            if (!alive || !isVisible())
-                return;
-            THART_QelGeneric* driver = QelDriver();
-            TParameterHolder* list = ParameterHolder();
-            TBaseHARTNetwork* network = Network();
-            if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
-                return;
-            TParameterItems* items = list->Parameters();
-            for (int i = 0; i < items->Count(); ++i)
-                if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
-                    item->SetCheckedForDownloadUpload(false);
-                    driver->SetParamChecked(item->ParameterNumberID(), false);
-                }
-            const std::vector<Integer> asked = DriverCheckedParameters();
-            if (asked.empty()) {
-                KeepUnsentEditsMarked();
-                return;
-            }
-            driver->PrepareParamReadBatch();
-            // The window's own read, no action of the user's: the outcome line keeps telling what "Send" wrote.
-            FReadAsked = std::set<Integer>(asked.begin(), asked.end());
-            FReadAnswered.clear();
-            StartBackgroundBatch(sys_stat_GETParams);
+            // Not for a window closed meanwhile.
+            if (alive && isVisible())
+                StartReadOfConvertedValues();
         },
         Qt::QueuedConnection);
+}
+
+bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
+{
+    if (!std::exchange(FConvertedValuesToRead, false))
+        return false;
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    TBaseHARTNetwork* network = Network();
+    // Not over a batch the user started in the meantime.
+    if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
+        return false;
+    MarkConvertedParametersBesides(driver);
+    TParameterItems* items = list->Parameters();
+    for (int i = 0; i < items->Count(); ++i)
+        if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
+            item->SetCheckedForDownloadUpload(false);
+            driver->SetParamChecked(item->ParameterNumberID(), false);
+        }
+    const std::vector<Integer> asked = DriverCheckedParameters();
+    if (asked.empty()) {
+        KeepUnsentEditsMarked();
+        return false;
+    }
+    driver->PrepareParamReadBatch();
+    // The window's own read, no action of the user's: the outcome line keeps telling what "Send" wrote.
+    FReadAsked = std::set<Integer>(asked.begin(), asked.end());
+    FReadAnswered.clear();
+    return StartBackgroundBatch(sys_stat_GETParams);
 }
 
 void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
@@ -1231,12 +1242,17 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
         return false;
     }
     TParameterItems* items = list ? list->Parameters() : nullptr;
+    const std::vector<std::pair<Integer, double>> along = ParametersWrittenAlong();
     if (items
         && (FParameters_Frm->GetParamCheckedNum() > 0 || items->GetDownloadUploadCheckedNum() > 0
-            || FParameterItemChanged)) {
+            || FParameterItemChanged || !along.empty())) {
         if (!(BasicAdvancedMode() && ProfileModeOn()))
             MarkCheckedParametersForTransfer();
         CopyMarkedParametersToDriver();
+        for (const auto& [number, value] : along) {
+            driver->SetParam(number, value);
+            driver->SetParamChecked(number, true);
+        }
         driver->AddBatchTo_ParamsWRBatch();
     }
     if (!result) {
@@ -1254,6 +1270,10 @@ void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) co
         const TParameterItems* items = list->Parameters();
         for (int i = 0; i < items->Count(); ++i)
             if (const TParameterItem* item = items->GetItem(i); item->Used() && item->CheckedForDownloadUpload())
+                names << item->GetDisplayName();
+        for (const auto& [number, value] : ParametersWrittenAlong())
+            if (const TParameterItem* item = list->Parameters()->GetItemByPID(number);
+                item && !names.contains(item->GetDisplayName()))
                 names << item->GetDisplayName();
     }
     AddParametersPart(Parts, names);

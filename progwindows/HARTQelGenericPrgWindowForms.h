@@ -92,6 +92,9 @@ public:
     void WriteDeviceIDGombClick() override;
     // The parameters' unsent edits go back to the device's values, the linearisation table to the device's.
     void DropUnsentEdits() override;
+    // Parameters a write of the window carries besides those of the device's list, by number with the value to
+    // write: another view's values the user asked to write with the window's.
+    virtual std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const { return {}; }
 
     // ---- operations
     THART_QelGeneric* QelDriver() const;
@@ -177,7 +180,13 @@ protected:
     // Whether a write of these parameters makes the device convert others (a change of its units): the window
     // then reads its values again once the write has ended.
     virtual bool WriteConvertsValues(const std::set<int>& /*Written*/) const { return false; }
+    // The parameters the device converts with a written calculation system besides those of the Normal and
+    // Information groups, marked in the driver for the read of the converted values.
+    virtual void MarkConvertedParametersBesides(THART_QelGeneric* /*Driver*/) {}
     void ReadConvertedValues();
+    // Starts that read now when one is due; false when none is (or it cannot start).
+    bool StartReadOfConvertedValues();
+    bool StartReadAfterWrite() override { return StartReadOfConvertedValues(); }
     // A device's answer of a parameter as the list holds it: a family whose list may hold values in a unit the
     // device does not hold yet (one chosen and not sent) gives it in that unit.
     virtual void EntryAsTheListHoldsIt(Byte /*index*/, THART_QelGenericParamItem& /*Entry*/) const {}
@@ -259,6 +268,8 @@ private:
     bool FReadAtShowRunning = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).
     bool FReadingAllParameters = false;
+    // A write converted the device's values, which the window has not read yet.
+    bool FConvertedValuesToRead = false;
     // The parameters the running read was started for (their unsent edits were given up for it), and those
     // whose values its answers have brought so far.
     std::set<Integer> FReadAsked;

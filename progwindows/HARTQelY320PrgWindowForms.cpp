@@ -1021,10 +1021,40 @@ bool TQelY320FamilyPrgWForm::IsSettingsChanged()
            || !EditsTheListRefused().empty();
 }
 
+TThresholdSettingsItemEditFrame* TQelY320FamilyPrgWForm::DiagramOffsetRow() const
+{
+    auto* diagram = FEchoListMapFrm ? dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm())
+                                    : nullptr;
+    return diagram ? diagram->ThresholdSettingsItemEditFrm() : nullptr;
+}
+
+bool TQelY320FamilyPrgWForm::UnsentAtClose()
+{
+    const TThresholdSettingsItemEditFrame* row = DiagramOffsetRow();
+    return IsSettingsChanged() || (row && row->OffsetsEdited());
+}
+
+std::vector<std::pair<Integer, double>> TQelY320FamilyPrgWForm::ParametersWrittenAlong() const
+{
+    const TThresholdSettingsItemEditFrame* row = WritingAtClose() ? DiagramOffsetRow() : nullptr;
+    std::vector<std::pair<Integer, double>> along;
+    if (row)
+        for (const auto& [number, value] : row->OffsetParameterValues())
+            along.emplace_back(number, value);
+    return along;
+}
+
 bool TQelY320FamilyPrgWForm::PrepareWrite()
 {
     if (ValuesTheListRefusedShown()) {
         RefuseOutcome(tr("Values lie outside the limits of their parameters."));
+        return false;
+    }
+    // The echo diagram's offset row goes with the close's write: a typed text of it that is refused writes
+    // nothing.
+    if (TThresholdSettingsItemEditFrame* row = WritingAtClose() ? DiagramOffsetRow() : nullptr;
+        row && !row->TakeTypedOffsets()) {
+        RefuseOutcome(tr("A value of the echo diagram's offset row was refused."));
         return false;
     }
     const THART_QelY320* driver = Y320Driver();
@@ -1491,6 +1521,12 @@ void TQelY320FamilyPrgWForm::BeforeReadAtShow()
             driver->CheckOnSimulationParameters();
 }
 
+void TQelY320FamilyPrgWForm::MarkConvertedParametersBesides(THART_QelGeneric* /*Driver*/)
+{
+    if (THART_QelY320* driver = Y320Driver())
+        driver->CheckOnSimulationParameters();
+}
+
 void TQelY320FamilyPrgWForm::BeforeReadAllParameters()
 {
     THARTQelGenericPrgWForm::BeforeReadAllParameters();
@@ -1600,6 +1636,8 @@ void TQelY320FamilyPrgWForm::DropUnsentEdits()
     THARTQelGenericPrgWForm::DropUnsentEdits();
     if (THART_QelY320* driver = Y320Driver())
         driver->DropUnsentThresholdSettings();
+    if (TThresholdSettingsItemEditFrame* row = DiagramOffsetRow())
+        row->DropOffsetEdits();
 }
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()

@@ -30,6 +30,7 @@ class TMyImageList;
 class TMyPHSpinEditForDTM;
 class TParameterHolderEventLinks;
 class TParameterHolderV3;
+class TThresholdSettingsItemEditFrame;
 class TQelHARTValueConverter;
 class TRealParamItem;
 class TSzimulaciosSettingsFrame;
@@ -75,6 +76,8 @@ public:
     void BeforeDestruction() override;
 
     THART_QelY320* Y320Driver() const;
+    // The offset row of the echo diagram, while the diagram exists.
+    TThresholdSettingsItemEditFrame* DiagramOffsetRow() const;
     TParameterHolderV3* ParameterHolderV3() const { return FParameterHolderV3; }
     TQelHARTValueConverter* NHValueConverter() const { return FConverter; }
     THMSUnitCodeTableOneDevice* HMSUnitCodeTableOneDev() const { return FMSUnitTable; }
@@ -105,8 +108,17 @@ public:
     // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;
+    // The echo diagram goes with the window: what its offset row holds unapplied is asked about at closing, and
+    // the close's write carries it along with the window's parameters.
+    bool UnsentAtClose() override;
+    std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const override;
     bool PrepareWrite() override;
     void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
+    // A calculation system written makes the device convert every value it keeps in a unit of its own, among
+    // them those the window does not convert with it (the relay's switching points, the simulation's limits):
+    // they are read once the write has ended.
+    bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
+    void MarkConvertedParametersBesides(THART_QelGeneric* Driver) override;
     void BeforeReadAllParameters() override;
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;

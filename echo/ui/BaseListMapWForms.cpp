@@ -9,9 +9,12 @@
 #include "platform/ui/Messages.h"
 #include "trends/ui/GenDiagramSettings.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1402,6 +1405,14 @@ void TBaseListMapWForm::KeyDown(int& Key, TShiftState Shift)
     if (Shift & ssAlt) {
         if (Key == Qt::Key_F4)
             Close();
+        TForm::KeyDown(Key, Shift);
+        return;
+    }
+    // The window sees the keys before its controls: those typed into a field (a minus sign, the arrows moving in
+    // its text) are the field's, not the chart's.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)
+        && (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus))) {
         TForm::KeyDown(Key, Shift);
         return;
     }

@@ -463,12 +463,36 @@ void TThresholdSettingsItemEditFrame::DropOffsetEdits()
     RefreshInfoParamFields();
 }
 
-bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
+bool TThresholdSettingsItemEditFrame::TakeTypedOffsets()
 {
-    // The offset fields' typed values are taken first; a refused one writes nothing.
     for (TMySpinEdit* spin : {FP04Spin, FP05Spin, FOffsetSpin, FIntfSpin})
         if (!spin->CheckTypedValue())
             return false;
+    return true;
+}
+
+std::vector<std::pair<int, double>> TThresholdSettingsItemEditFrame::OffsetParameterValues() const
+{
+    std::vector<std::pair<int, double>> values;
+    for (const int number : OffsetParametersEdited())
+        switch (number) {
+        case 4: values.emplace_back(number, double(FP04Spin->Value())); break;
+        case 5: values.emplace_back(number, double(FP05Spin->Value())); break;
+        case 34: values.emplace_back(number, double(FOffsetSpin->Value())); break;
+        default:
+            // The interface offset is written in the steps its second auxiliary gives; without them, not at all.
+            if (FInfo[ibP35Aux2] && FInfo[ibP35Aux2]->Value() != 0)
+                values.emplace_back(number, std::nearbyint(double(FIntfSpin->Value()) / FInfo[ibP35Aux2]->Value()));
+            break;
+        }
+    return values;
+}
+
+bool TThresholdSettingsItemEditFrame::ApplyToParamItemsTo(bool aAllItem)
+{
+    // The offset fields' typed values are taken first; a refused one writes nothing.
+    if (!TakeTypedOffsets())
+        return false;
     FApplyToParamsInProgress = true;
     bool result = false;
     for (TInfoBinding binding : {ibP04, ibP05, ibP34, ibP35}) {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Forms.h"
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -70,6 +71,11 @@ public:
     void OffsetsNotWritten();
     // The offset row shows its parameters again: what was typed there and not applied is dropped.
     void DropOffsetEdits();
+    // The offset fields' typed texts taken; false, with the field's refusal told, when one is refused.
+    bool TakeTypedOffsets();
+    // The edited fields of the offset row as values of their parameters (the interface offset in the parameter's
+    // steps), for a write of the hosting window; the info parameters stay as they are until it is written.
+    std::vector<std::pair<int, double>> OffsetParameterValues() const;
     // The user changed the bound point in the fields (after the point took it).
     TNotifyEvent OnPointEdited;
     bool ApplyEditFieldsToItem();

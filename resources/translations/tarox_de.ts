@@ -14033,6 +14033,10 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>The distances and the threshold offsets were sent to the device; the threshold settings with them were not.</source>
         <translation>Die Abstände und die Schwellenoffsets wurden in das Gerät geschrieben; die Schwelleneinstellungen mit ihnen nicht.</translation>
     </message>
+    <message>
+        <source>A value of the echo diagram&apos;s offset row was refused.</source>
+        <translation>Ein Wert der Offset-Zeile des Echodiagramms wurde abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

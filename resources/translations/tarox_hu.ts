@@ -14033,6 +14033,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>The distances and the threshold offsets were sent to the device; the threshold settings with them were not.</source>
         <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a velük küldött küszöbbeállítások nem.</translation>
     </message>
+    <message>
+        <source>A value of the echo diagram&apos;s offset row was refused.</source>
+        <translation>A visszhangdiagram eltolássorának egy értéke el lett utasítva.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -400,11 +400,6 @@ protected:
     }
 
     bool Generic() const { return QLatin1String(Family_.SimFamily).startsWith(QLatin1String("hart")); }
-    // "No" at a closing question drops the edits beyond the window too (the device's list takes back the device's
-    // values, which the next opening and the device's other views start from), and the echo diagram asks about its
-    // offset row as it closes: both mended on a branch beside this one. Until they are in, by hand
-    // (TAROX_SEQUENCE_DROPPED=1): the list read after a close, and the offset row's fields.
-    static bool DroppedBeyondTheWindow() { return qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") != 0; }
     // The Setup menu's fast page mode is drawn between openings of a window of a device read by table pages.
     bool SetupDrawn() { return FastPageDevice(); }
     // A device read and written by table pages, which the Setup menu's "Fast page read/write mode" chooses how.
@@ -841,7 +836,7 @@ protected:
             2,                                            // the device's tick between openings
             thresholds ? 5 : 0,                           // a threshold point of the window's threshold page
             thresholds ? (diagram ? 30 : 3) : 0,          // a threshold point of the echo diagram (opened first)
-            diagram && DroppedBeyondTheWindow() ? 15 : 0, // a field of the echo diagram's offset row
+            diagram ? 15 : 0,                             // a field of the echo diagram's offset row
             diagram ? 8 : 0,                              // the echo diagram's "Apply"
             diagram ? 15 : 0,                             // the echo diagram closed
             NumberFieldShown() ? 4 : 0,                   // keys a number field refuses
@@ -937,8 +932,7 @@ protected:
                 break;
             case 17:
                 Step.Kind = akApply;
-                Step.Key = DroppedBeyondTheWindow() && Random.Chance(50) ? QStringLiteral("offsets")
-                                                                         : QStringLiteral("threshold");
+                Step.Key = Random.Chance(50) ? QStringLiteral("offsets") : QStringLiteral("threshold");
                 return;
             case 18:
                 Step.Kind = akDiagramClose;
@@ -1888,15 +1882,23 @@ protected:
         QAbstractButton* refresh = RefreshButton();
         if (!refresh)
             return;
+        // The parameters with unsent edits the read goes over.
+        std::set<int> readOver;
+        for (const auto& [number, value] : Model.Parameters())
+            if (RefreshReads(number))
+                readOver.insert(number);
         // A number kept as not valid is an unsent edit of its parameter too, which the read would drop.
-        const bool parameters = !Model.Parameters().empty()
-                                || std::any_of(Model.Fields().begin(), Model.Fields().end(),
-                                               [](const auto& Edit) { return Edit.second.NotValid; });
+        const bool notValidReadOver =
+            std::any_of(Model.Fields().begin(), Model.Fields().end(), [this](const auto& Edit) {
+                return Edit.second.NotValid && !Edit.second.Parameters.empty()
+                       && std::all_of(Edit.second.Parameters.begin(), Edit.second.Parameters.end(),
+                                      [this](int Number) { return RefreshReads(Number); });
+            });
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
         Took(QStringLiteral("refresh"));
         ASSERT_NO_FATAL_FAILURE(Click(refresh));
-        if (parameters && !Dialogs.RefreshAsked)
+        if ((!readOver.empty() || notValidReadOver) && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
                  QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
         if (!Model.Any() && Dialogs.RefreshAsked)
@@ -1912,13 +1914,34 @@ protected:
                 continue;
             // A number kept as not valid is no value of the list, which a read of the ticked parameters (the
             // Advanced view's) does not bring: it goes where the read brought its parameter.
-            const bool listed = !edit.Parameters.empty() && !edit.NotValid;
-            if (listed || !edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
+            const bool readParameters = !edit.Parameters.empty() && !edit.NotValid
+                                        && std::all_of(edit.Parameters.begin(), edit.Parameters.end(),
+                                                       [this](int Number) { return RefreshReads(Number); });
+            const bool shownAgain = (edit.Parameters.empty() || edit.NotValid)
+                                    && (!edit.Field.Widget || !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what));
+            if (readParameters || shownAgain)
                 read.push_back(key);
+            // An edit of any kind the read went over is asked about first.
+            if (shownAgain && edit.Field.Widget && !Dialogs.RefreshAsked)
+                Fail(QStringLiteral("refresh question"),
+                     QStringLiteral("\"Refresh\" dropped the unsent \"%1\" without asking").arg(edit.Field.Caption));
         }
-        Model.Dropped(read);
+        Model.Dropped(read, false);
+        Model.PutBack(readOver);
         if (Open())
             CheckFieldsShowTheDevice(QStringLiteral("after \"Refresh\""), true);
+    }
+
+    // "Refresh" reads every parameter of the window but the simulation's, which it reads only while the simulation
+    // settings show (their page is the one up).
+    bool RefreshReads(int Number)
+    {
+        const TParameterItem* item = Parameter(Number);
+        if (!item || item->ParamGroup() != pt_Szimulacios)
+            return true;
+        const QWidget* simulation =
+            Window ? Window->findChild<QWidget*>(QStringLiteral("SimulationSettingsGroupBox")) : nullptr;
+        return simulation && simulation->isVisible();
     }
 
     QString FileOf(int Index) const { return Dir->filePath(QStringLiteral("sequence-%1.par").arg(Index)); }
@@ -2117,12 +2140,15 @@ protected:
         } else if (any && Step.Yes && locked) {
             ProtectedWriteRefused(QStringLiteral("the close's write"), true, {}, unsent);
         } else if (any && Step.Yes) {
+            // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            for (const QString& fault : Model.Written(SimState(), true, {}, {}, arrived, failed))
+            for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, {}, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
+            if (Closing && !failed)
+                CheckListHoldsTheDevice(QStringLiteral("after the close's write"));
         } else {
             Model.Dropped();
-            if (Closing && DroppedBeyondTheWindow())
+            if (Closing)
                 CheckListHoldsTheDevice(any ? QStringLiteral("after \"No\" at the closing question")
                                             : QStringLiteral("after the window closed"));
         }
@@ -2144,8 +2170,14 @@ protected:
             const TParameterItem* item = Parameter(number);
             if (!item || item->ReadOnlyParameter() || item->ParamGroup() != pt_Normal)
                 continue;
-            if (!Model.DeviceHolds(number, value) && Model.DeviceHoldsAny(number))
-                wrong << QStringLiteral("P%1 = %2").arg(number).arg(value, 0, 'g', 9);
+            if (!Model.DeviceHolds(number, value) && Model.DeviceHoldsAny(number)) {
+                const auto held = Model.Device().find(ParameterKey(number));
+                wrong << QStringLiteral("P%1 = %2 (the device: %3)")
+                             .arg(number)
+                             .arg(value, 0, 'g', 9)
+                             .arg(held == Model.Device().end() ? QStringLiteral("?")
+                                                               : FieldSweep::Describe(held->second));
+            }
         }
         if (!wrong.isEmpty())
             Fail(QStringLiteral("dropped edits kept"),
@@ -2465,11 +2497,12 @@ protected:
     static bool ThresholdEdit(const QString& Key) { return Key.startsWith(QLatin1String("threshold/")); }
     static bool DiagramEdit(const QString& Key) { return Key.startsWith(QLatin1String("diagram/")); }
     // The A/D value a point shows: the device's plus the threshold offset (P34) the device holds, or the value the
-    // user typed and did not send.
+    // user typed and did not send, which stands for the device value it was typed over with the offset then; an
+    // offset the device took since lifts it as it lifts the others.
     int ThresholdShown(const QString& Which, int Row, bool Typed = true) const
     {
         if (const auto pending = Model.Fields().find(ThresholdKey(Which, Row)); Typed && pending != Model.Fields().end())
-            return pending->second.Edit.Text.toInt();
+            return std::clamp(int(pending->second.Edit.Number) + ThresholdOffset(), 0, MaxAD);
         return std::clamp(HeldNumber(ThresholdSlot(Which, Row)) + ThresholdOffset(), 0, MaxAD);
     }
     // The highest A/D value a point takes: the device keeps twelve bits.
@@ -2673,6 +2706,7 @@ protected:
     // What a write of the diagram carries: its offset row and the threshold points.
     static bool DiagramCarries(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key) || DiagramEdit(Key); }
     static bool ThresholdCarried(const QString& Key, const TFieldEdit&) { return ThresholdEdit(Key); }
+    static bool ClosingCarries(const QString& Key, const TFieldEdit& Edit) { return Edit.BySend || DiagramEdit(Key); }
 
     // The diagram's "Apply Threshold settings" writes the threshold points (Key "threshold"); its offset row's
     // "Apply" ("offsets") writes the row, and the points along.
@@ -2995,9 +3029,6 @@ std::map<QString, QString> NotOffered(const char* Family)
     if (!y320)
         none[QStringLiteral("setup")] = QStringLiteral("its driver reads no table by pages: the Setup menu's \"Fast "
                                                        "page read/write mode\" does not reach it");
-    else if (qEnvironmentVariableIntValue("TAROX_SEQUENCE_DROPPED") == 0)
-        none[QStringLiteral("offset")] = QStringLiteral("drawn by hand (TAROX_SEQUENCE_DROPPED=1) until the echo "
-                                                        "diagram asks about its offset row as it closes");
     return none;
 }
 
@@ -3647,6 +3678,74 @@ const TKeptSequence KeptSequences[] = {
      "threshold diagram main 2 \"2990\"\n"
      "diagram close cancel\n"
      "diagram close yes\n"},
+    // The threshold offset lifts every point as shown, the device keeping its own values: one applied as the echo
+    // diagram closes, with a point edited there, shows the points (the edited one too) lifted by the change in both
+    // threshold lists; one sent from the window's own field lifts them as well.
+    {"y320_an_offset_written_at_the_diagrams_close_lifts_every_point", "y320",
+     "threshold diagram mask 0 \"1893\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"37\" 37 0\n"
+     "diagram close yes\n"},
+    {"y320_an_offset_sent_by_the_window_lifts_every_point", "y320",
+     "threshold window main 0 \"1046\"\n"
+     "view\n"
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"40\" 40 0\n"
+     "send\n"},
+    // A point typed over an offset with a fraction goes to the device as the value that shows what was typed.
+    {"yk320_a_point_typed_over_an_offset_with_a_fraction_shows_as_typed", "yk320",
+     "page 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/"
+     "MeasureOptimalizeFrameY320/LevelGroupBox/ThresholdOffsetSPE/QLineEdit\" number \"34.375\" 34.375 3\n"
+     "send\n"
+     "threshold window main 2 \"522\"\n"
+     "send\n"},
+    // A minus sign typed into a field of the echo diagram is the field's: the chart, which zooms out with the key,
+    // does not take it from the field.
+    {"yk320_a_minus_typed_in_the_diagrams_offset_row_is_the_fields", "yk320",
+     "threshold diagram main 1 \"936\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget#2/DevP05ParamValueSPE\" \"-0.200\" -0.2 3\n"},
+    // A calculation system written makes the device convert the values it keeps in its units, the relay's
+    // switching points and the simulation's limits among them, which the window does not convert with it: the
+    // window reads them once the write has ended, after "Send" and before a close that wrote it, so that the
+    // device's list it leaves holds the device's values.
+    {"yk320_values_the_device_converts_with_a_calculation_system_are_read_back", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"
+     "setup fastpage off no\n"},
+    {"yk320_a_calculation_system_written_at_closing_is_read_back_before_the_close", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "setup fastpage off yes\n"
+     "setup fastpage on no\n"},
+    // The simulation's limits brought by a file (the device converted them with a calculation system since) are
+    // no parameters "Refresh" reads while the simulation settings do not show: it leaves them to be sent.
+    {"yk320_a_refresh_leaves_the_simulation_limits_a_file_brought", "yk320",
+     "save 1 all\n"
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "send\n"
+     "load 1\n"
+     "refresh yes\n"},
+    // The echo diagram goes with the window: its offset row typed and not applied is asked about as the window
+    // closes; Cancel keeps it, No drops it, Yes writes it with the window's settings.
+    {"yk320_the_diagrams_offset_row_is_asked_about_as_the_window_closes", "yk320",
+     "threshold diagram mask 1 \"251\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget/MainTHOffsetValueSPE\" \"30\" 30 0\n"
+     "apply threshold\n"
+     "reopen cancel\n"
+     "reopen no\n"
+     "threshold diagram main 0 \"1046\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget#1/DevP04ParamValueSPE\" \"5.5\" 5.5 3\n"
+     "reopen yes\n"},
     // Error mask edits (the value typed, a bit unticked) not sent: "Refresh" asks, No keeps them, Yes reads the
     // device's masks over them; a threshold point edited then stays to be sent over a read of the parameters.
     {"y320_a_refresh_over_error_mask_edits_asks_and_keeps_the_threshold_points", "y320",

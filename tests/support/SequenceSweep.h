@@ -192,6 +192,13 @@ public:
     using TCarries = std::function<bool(const QString& Key, const TFieldEdit& Edit)>;
     QStringList Written(const TSimState& After, const TCarries& Carries, const QStringList& Other,
                         std::set<QString>& Arrived, bool Failed = false);
+    // "Send"'s write, carrying besides the edits Carries names (the window's close writes the echo diagram's offset
+    // row along with the window's edits).
+    QStringList WrittenAlong(const TSimState& After, const TCarries& Carries, const QStringList& Other,
+                             std::set<QString>& Arrived, bool Failed = false)
+    {
+        return Written(After, true, {}, Carries, Other, Arrived, Failed);
+    }
     // The device must hold what the model says; the differences.
     QStringList DeviceDiffers(const TSimState& Now) const;
 
