@@ -192,10 +192,6 @@ public:
     // send what was edited or loaded. Names and locks, which are the program's own, stay. False when there is
     // nothing to drop or the device's settings are not known (never read).
     bool DropUnsentThresholdSettings();
-    // The threshold points shown as the device holds them with the threshold offset it holds now, once a write
-    // or a read brought another offset than the one they are shown with: the shown A/D values are the device's
-    // own with the offset added. Nothing changes while threshold settings wait to be sent.
-    void ShowThresholdSettingsWithHeldOffset();
     bool DoThresholdDescriptorPageWritten();
     void CopyThresholdDescriptorToInfoParams(bool aWithCalSet);
     void ReCalcThresholdMap();

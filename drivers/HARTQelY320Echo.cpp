@@ -514,25 +514,6 @@ bool THART_QelY320::DropUnsentThresholdSettings()
     return true;
 }
 
-void THART_QelY320::ShowThresholdSettingsWithHeldOffset()
-{
-    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
-    TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
-    if (!store || !desc || ThresholdSettingsUnsent() || FThresholdPageAtDevice.isEmpty())
-        return;
-    TakeThresholdOffsetParam();
-    TEchoInfoParamValues offset;
-    if (!store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) || offset.Value == -1
-        || offset.Value == desc->ThresholdOffsetValue())
-        return;
-    QByteArray page(DescriptorPagePayload - FThresholdPageAtDevice.size(), '\0');
-    page += FThresholdPageAtDevice;
-    if (!ApplyThresholdDescriptorPage(reinterpret_cast<const Byte*>(page.constData()), int(page.size()), 0))
-        return;
-    ReCalcThresholdMap();
-    desc->SetModified(false);
-}
-
 bool THART_QelY320::ApplyThresholdDescriptorPage(const Byte* aData, int aLength, Byte aPage)
 {
     TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;

@@ -1169,9 +1169,6 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         FMirroring = was;
         AcceptValuesButUnsentEdits();
         RefreshParameterItemChanged();
-        // The threshold points are shown with the device's threshold offset, which the batch may have written.
-        if (THART_QelY320* driver = Y320Driver())
-            driver->ShowThresholdSettingsWithHeldOffset();
     }
     if (aMarks == PrgWinBatchEndedClearMarks) {
         items->DwnlUplUnCheckedAll(true, true);
