@@ -234,8 +234,8 @@ TEST_F(NodeRecordingE2ETest, ARefusedStartTellsTheWindow)
 // The recording window keeps its buttons their places while it records: the Stop button stands where the user
 // clicked Start, under the pointer, also when the window says the recording waits for its sample or is held, and
 // when the user closes it and opens it again from the recording status bar, which came into the node window with
-// the recording, after what it said changed while it was closed; the window grows at most below its buttons, for what it says. On the offscreen platform and under
-// a window manager.
+// the recording, after what it said changed while it was closed; the window grows at most below its buttons, for
+// what it says. On the offscreen platform and under a window manager.
 void ExpectStopWhereStartWas(TScriptedDialogs& Dialogs, TNodeListForm* Form, const QString& RecordPath)
 {
     Form->show();
@@ -248,7 +248,9 @@ void ExpectStopWhereStartWas(TScriptedDialogs& Dialogs, TNodeListForm* Form, con
     const auto look = [&](TRecordingSettingsForm* settings, const char* When) {
         auto* stop = settings->findChild<QPushButton*>(QStringLiteral("StopGomb"));
         const auto kept = [&] { return settings->width() == width && settings->mapToGlobal(QPoint(0, 0)) == topLeft; };
-        const auto underThePointer = [&] { return stop->isVisible() && stop->rect().contains(stop->mapFromGlobal(at)); };
+        const auto underThePointer = [&] {
+            return stop->isVisible() && stop->rect().contains(stop->mapFromGlobal(at));
+        };
         if (!WaitUntil([&] { return kept() && underThePointer(); }, 5000))
             moved << QStringLiteral("%1: %2").arg(When, kept() ? QStringLiteral("Stop is not under the pointer")
                                                                : QStringLiteral("the window moved"));
