@@ -232,11 +232,29 @@ TEST_F(NodeRecordingE2ETest, ARefusedStartTellsTheWindow)
 }
 
 // The recording window keeps its buttons their places while it records: the Stop button stands where the user
-// clicked Start, under the pointer, also when the window says the recording waits for its sample or is held; the
-// window grows at most below its buttons, for what it says. On the offscreen platform and under a window manager.
+// clicked Start, under the pointer, also when the window says the recording waits for its sample or is held, and
+// when the user closes it and opens it again from the recording status bar, which came into the node window with
+// the recording, after what it said changed while it was closed; the window grows at most below its buttons, for
+// what it says. On the offscreen platform and under a window manager.
 void ExpectStopWhereStartWas(TScriptedDialogs& Dialogs, TNodeListForm* Form, const QString& RecordPath)
 {
+    Form->show();
+    ASSERT_TRUE(WaitUntil([&] { return Form->windowHandle() && Form->windowHandle()->isExposed(); }));
     QStringList moved;
+    int width = 0;
+    QPoint topLeft;
+    QPoint at;
+    // A window manager takes a new size or place on a later turn of the event loop.
+    const auto look = [&](TRecordingSettingsForm* settings, const char* When) {
+        auto* stop = settings->findChild<QPushButton*>(QStringLiteral("StopGomb"));
+        const auto kept = [&] { return settings->width() == width && settings->mapToGlobal(QPoint(0, 0)) == topLeft; };
+        const auto underThePointer = [&] {
+            return stop->isVisible() && stop->rect().contains(stop->mapFromGlobal(at));
+        };
+        if (!WaitUntil([&] { return kept() && underThePointer(); }, 5000))
+            moved << QStringLiteral("%1: %2").arg(When, kept() ? QStringLiteral("Stop is not under the pointer")
+                                                               : QStringLiteral("the window moved"));
+    };
     Dialogs.AnswerModal([&](TCustomForm* Shown) {
         auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
         if (!settings)
@@ -248,33 +266,38 @@ void ExpectStopWhereStartWas(TScriptedDialogs& Dialogs, TNodeListForm* Form, con
         settings->move(40, 40);
         EXPECT_TRUE(WaitUntil([&] { return settings->windowHandle() && settings->windowHandle()->isExposed(); }));
         auto* start = settings->findChild<QPushButton*>(QStringLiteral("StartGomb"));
-        auto* stop = settings->findChild<QPushButton*>(QStringLiteral("StopGomb"));
-        const int width = settings->width();
-        const QPoint topLeft = settings->mapToGlobal(QPoint(0, 0));
-        const QPoint at = start->mapToGlobal(start->rect().center());
+        width = settings->width();
+        topLeft = settings->mapToGlobal(QPoint(0, 0));
+        at = start->mapToGlobal(start->rect().center());
         QTest::mouseClick(start, Qt::LeftButton);
-        // A window manager takes a new size on a later turn of the event loop.
-        const auto look = [&](const char* When) {
-            const auto kept = [&] {
-                return settings->width() == width && settings->mapToGlobal(QPoint(0, 0)) == topLeft;
-            };
-            const auto underThePointer = [&] {
-                return stop->isVisible() && stop->rect().contains(stop->mapFromGlobal(at));
-            };
-            if (!WaitUntil([&] { return kept() && underThePointer(); }, 5000))
-                moved << QStringLiteral("%1: %2").arg(When, kept() ? QStringLiteral("Stop is not under the pointer")
-                                                                   : QStringLiteral("the window moved"));
-        };
-        look("recording");
+        look(settings, "recording");
         settings->SetLinkLost(true);
-        look("held");
+        look(settings, "held");
         settings->SetLinkLost(false);
-        look("going on");
-        settings->StopClick();
+        look(settings, "going on");
+        settings->SetLinkLost(true);
+        look(settings, "held again");
+        // Closed while it records silently: the recording goes on, shown in the bar.
         return mrOk;
     });
     Form->DeviceRecordingExecute();
+    // The link comes back while the window is closed: what it said of the held recording goes.
+    ASSERT_NE(Form->RecordingSettingsForm(), nullptr);
+    Form->RecordingSettingsForm()->SetLinkLost(false);
+    auto* bar = Form->findChild<QStatusBar*>(QStringLiteral("RecordingStatusBar"));
+    ASSERT_TRUE(bar && WaitUntil([&] { return bar->isVisible(); }));
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
+        if (!settings)
+            return mrCancel;
+        EXPECT_TRUE(WaitUntil([&] { return settings->windowHandle() && settings->windowHandle()->isExposed(); }));
+        look(settings, "opened again from the bar");
+        settings->StopClick();
+        return mrOk;
+    });
+    QTest::mouseDClick(bar, Qt::LeftButton);
     EXPECT_TRUE(moved.isEmpty()) << moved.join("\n").toStdString();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
 TEST_F(NodeRecordingE2ETest, TheStopButtonStandsWhereStartWasWhileItRecords)

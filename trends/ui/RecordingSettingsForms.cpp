@@ -26,6 +26,7 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -802,19 +803,38 @@ void TRecordingSettingsForm::SaveSamples()
 void TRecordingSettingsForm::SetNotice(QLabel* Label, const QString& Text)
 {
     // The notice stands below the buttons: the window grows or shrinks by it there, so that the buttons and all above
-    // them stay where they are.
+    // them stay where they are. A notice that changes while the window is closed is fitted when it shows again.
     const int buttons = ui->CancelGomb->y();
     Label->setText(Text);
     Label->setVisible(!Text.isEmpty());
-    if (!isVisible())
-        return;
+    if (isVisible())
+        KeepButtonsAt(buttons);
+}
+
+void TRecordingSettingsForm::KeepButtonsAt(int ButtonsY)
+{
     for (int i = 0; i < 3; ++i) {
         ui->MainLayout->activate();
-        const int moved = ui->CancelGomb->y() - buttons;
+        const int moved = ui->CancelGomb->y() - ButtonsY;
         if (moved == 0)
             break;
         resize(width(), height() - moved);
     }
+}
+
+void TRecordingSettingsForm::DoHide()
+{
+    TForm::DoHide();
+    FButtonsYWhenHidden = ui->CancelGomb->y();
+}
+
+void TRecordingSettingsForm::DoShow()
+{
+    TForm::DoShow();
+    // Opened again (from the menu or the recording status bar): Stop stands where it stood, whatever the window's
+    // notices did while it was closed.
+    if (FButtonsYWhenHidden >= 0)
+        KeepButtonsAt(std::exchange(FButtonsYWhenHidden, -1));
 }
 
 bool TRecordingSettingsForm::WriteRecordOptions(pugi::xml_node)

@@ -186,6 +186,8 @@ private:
     void UpdateControls();
     void UpdateCaption();
     void Retranslate() override { UpdateCaption(); }
+    void DoShow() override;
+    void DoHide() override;
     void UpdateDayLimits();
     void SetFieldsToNow();
     void PaintLeds();
@@ -211,6 +213,10 @@ private:
     QString FSampleSaveError;
     // A notice below the buttons: shown with Text, hidden without; the window's height follows it.
     void SetNotice(QLabel* Label, const QString& Text);
+    // Fits the window's height so that its buttons stand at ButtonsY.
+    void KeepButtonsAt(int ButtonsY);
+    // Where the buttons stood when the window was closed; -1 while it shows.
+    int FButtonsYWhenHidden = -1;
     QLabel* FSaveErrorLabel = nullptr;
     QLabel* FHeldLabel = nullptr;
     bool FSamplesWaitForReads = false;
