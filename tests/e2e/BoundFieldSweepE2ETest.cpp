@@ -229,10 +229,9 @@ protected:
             Net->Factory = CreateMakerFamilyDevice;
         ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
         // Written, every view of the window shows what the device holds, before any read.
-        if (!QLatin1String(GetParam().Name).endsWith(QLatin1String("320")))
-            AfterWrite = [this](const TField& Field, QStringList& Faults) {
-                ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
-            };
+        AfterWrite = [this](const TField& Field, QStringList& Faults) {
+            ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
+        };
     }
     void TearDown() override
     {
