@@ -105,6 +105,9 @@ public:
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
     void LoadSettingsFromFile() override;
+    // The calculation system and the length unit (parameter 0): the device converts the values it holds in them
+    // (the PV's range among them), which the window reads again rather than guess its conversion.
+    bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
     // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;

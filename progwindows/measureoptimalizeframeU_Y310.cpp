@@ -148,7 +148,7 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
     connect(FUseSaved, &QCheckBox::clicked, this,
             [this] { DoChangeParamValue(35, 1, FUseSaved->isChecked() ? 1.0f : 0.0f); });
     connect(FDelayOn, &QCheckBox::clicked, this, [this] {
-        FDelay->setEnabled(FDelayOn->isEnabled() && FDelayOn->isChecked());
+        FDelay->setEnabled(EnabledEchoLossDelayTime() && FDelayOn->isChecked());
         ReportDelay();
     });
     FDelay->OnChange = [this](TObject*) { ReportDelay(); };
@@ -217,20 +217,22 @@ void TMeasureOptimalizeFrame_Y310::SetEchoLossDelayTime(Integer Value)
         FDelayOn->setChecked(true);
         FDelay->SetValue(Value);
     }
-    FDelay->setEnabled(FDelayOn->isEnabled() && FDelayOn->isChecked());
+    FDelay->setEnabled(EnabledEchoLossDelayTime() && FDelayOn->isChecked());
 }
 
 bool TMeasureOptimalizeFrame_Y310::EnabledEchoLossDelayTime() const
 {
-    return FDelayOn->isEnabled();
+    // Switched on or off here: a window disabled around the frame while it reads or writes the device (when the
+    // frame is filled again) leaves the setting on, and the device's delay time shown.
+    return !FDelayOn->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void TMeasureOptimalizeFrame_Y310::SetEnabledEchoLossDelayTime(bool Value)
 {
     THold hold(this);
-    if (FDelayOn->isEnabled() != Value)
+    if (EnabledEchoLossDelayTime() != Value)
         FDelayOn->setEnabled(Value);
-    FDelay->setEnabled(FDelayOn->isEnabled() && FDelayOn->isChecked());
+    FDelay->setEnabled(EnabledEchoLossDelayTime() && FDelayOn->isChecked());
 }
 
 void TMeasureOptimalizeFrame_Y310::SetBackGroundPresent(bool Value)

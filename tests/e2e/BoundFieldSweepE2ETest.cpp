@@ -7,8 +7,8 @@
 // else on it may have changed but what the device's parameter model (or, for the frames of the first parameter
 // list, the window) names as set along with it; a choice must reach the device as the code of the item chosen,
 // a tick as its "on" or "off" value. After the read the field shows what the device holds, and so does every
-// other field of the page; in the TM450's window every field of every page shows what the device holds as soon
-// as the edit is written, before any read. Every field is swept once under the C locale and once more under the
+// other field of the page; every field of every page shows what the device holds as soon as the edit is
+// written, before any read. Every field is swept once under the C locale and once more under the
 // German one.
 // The few fields that cannot be swept stand in the list below with their reasons; the count of fields swept per
 // window and page and per pass and kind is printed, with every change excused as a named dependent and why.
@@ -228,11 +228,10 @@ protected:
         if (!QLatin1String(GetParam().SimFamily).startsWith(QLatin1String("hart")))
             Net->Factory = CreateMakerFamilyDevice;
         ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
-        // Written, every view of the TM450's window shows what the device holds, before any read.
-        if (QLatin1String(GetParam().Name) == QLatin1String("tm450"))
-            AfterWrite = [this](const TField& Field, QStringList& Faults) {
-                ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
-            };
+        // Written, every view of the window shows what the device holds, before any read.
+        AfterWrite = [this](const TField& Field, QStringList& Faults) {
+            ExpectEveryViewShowsTheDevice(QStringLiteral("\"%1\" written").arg(Field.Caption), Faults, Field.Key);
+        };
     }
     void TearDown() override
     {
