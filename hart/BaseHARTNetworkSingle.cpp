@@ -149,7 +149,8 @@ void TBaseHARTNetwork::SingleBatchContinue()
     // A Cancel that comes while the answer to the batch's last request is on its way cancels nothing: the device
     // has taken the whole batch (the exit of a remote mode has kept what was written), so the batch ends as done
     // and is told as done. Whether a request is left is told from the list alone: building the next request to
-    // find out would change the driver's state.
+    // find out would change the driver's state. Should a control step behind it add requests after all, the Cancel
+    // still stands and is asked at the next answer.
     if (FOneDeviceCmdCancelRequest && !FOneDivceCmdCancelProgress && !SingleBatchNothingLeftToSend()) {
         StopCancelTimeOut();
         bool enabled = FOneDeviceCmdCancelRequest;

@@ -168,7 +168,11 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the read runs";
         ASSERT_NO_FATAL_FAILURE(ExpectProgressWithCancel(Window, !*GetParam().ReadButton));
-        Dialogs.AnswerMessage(mrYes);
+        // A read of one answer has nothing left to cancel once its request is out: Cancel then asks nothing, and
+        // the answer on its way ends the read as done.
+        const bool oneAnswer = *GetParam().ReadButton;
+        if (!oneAnswer)
+            Dialogs.AnswerMessage(mrYes);
         if (AtOpening && GetParam().ClosesWhenItsFirstReadIsCancelled)
             Dialogs.AnswerMessage(mrOk);
         ASSERT_TRUE(ClickCancelAsTheUser(Window)) << "the click on Cancel did not reach it";
@@ -182,7 +186,7 @@ protected:
                    && !Window->DeviceHozzaferesForm()->isVisible();
         }));
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), 1)
+        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), oneAnswer ? 0 : 1)
             << Dialogs.MessageTexts().join("\n").toStdString();
     }
 
