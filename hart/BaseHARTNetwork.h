@@ -646,6 +646,7 @@ protected:
     void SingleBatchWalk(TBatchWalker::TStepResult Step, Byte From);
     void SingleBatchNextStep();
     void SingleBatchContinue();
+    bool SingleBatchNothingLeftToSend() const;
     void SingleBatchReceived(const Byte* Buffer, int Count);
     void SingleBatchComError(const QString& ErrorStr, TComErrorKind Kind);
     void SingleBatchSendError(const QString& ErrorStr);

@@ -146,7 +146,12 @@ void TBaseHARTNetwork::SingleBatchNextStep()
 
 void TBaseHARTNetwork::SingleBatchContinue()
 {
-    if (FOneDeviceCmdCancelRequest && !FOneDivceCmdCancelProgress) {
+    // A Cancel that comes while the answer to the batch's last request is on its way cancels nothing: the device
+    // has taken the whole batch (the exit of a remote mode has kept what was written), so the batch ends as done
+    // and is told as done. Whether a request is left is told from the list alone: building the next request to
+    // find out would change the driver's state. Should a control step behind it add requests after all, the Cancel
+    // still stands and is asked at the next answer.
+    if (FOneDeviceCmdCancelRequest && !FOneDivceCmdCancelProgress && !SingleBatchNothingLeftToSend()) {
         StopCancelTimeOut();
         bool enabled = FOneDeviceCmdCancelRequest;
         if (OnOneDeviceCMDCancel)
@@ -161,6 +166,13 @@ void TBaseHARTNetwork::SingleBatchContinue()
         }
     }
     SingleBatchNextStep();
+}
+
+bool TBaseHARTNetwork::SingleBatchNothingLeftToSend() const
+{
+    const THART_Generic* driver = GetDevice(FSingleBatchDevIndex);
+    // One command has no batch behind it: its answer ends it.
+    return !driver || !FWalker || driver->IsBatchListEmpty() || FWalker->NothingLeftToSend();
 }
 
 void TBaseHARTNetwork::SingleBatchResend(bool ClearCounter)

@@ -94,6 +94,19 @@ bool TBatchWalker::BuildRequest() const
     return query();
 }
 
+bool TBatchWalker::NothingLeftToSend() const
+{
+    const TBatchListItem* item = FList.Items(FCursor);
+    if (!item)
+        return true;
+    if (item->Kind() == bsk_Request && item->IndexFnc)
+        return false;
+    for (int i = int(FCursor) + 1; i < FList.Count(); ++i)
+        if (FList.Items(i)->QueryFnc)
+            return false;
+    return true;
+}
+
 TBatchWalker::TStepResult TBatchWalker::Examine()
 {
     FEndedByControl = false;

@@ -98,6 +98,9 @@ public:
     TStepResult Skip();
     // Runs the QueryFnc of the step at Cursor(); false when there is none or it built nothing.
     bool BuildRequest() const;
+    // Whether the batch surely sends nothing after the answer to the step at Cursor(), told without calling a
+    // callback: that step is not one its IndexFnc may send again, and no step behind it builds a request.
+    bool NothingLeftToSend() const;
     // With it on, a control step that returns 1 stops the walk with bwr_Passed, so that the caller can tell
     // of the step passed; Resume then examines the step behind it.
     void SetReportPasses(bool Value) { FReportPasses = Value; }

@@ -168,7 +168,11 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the read runs";
         ASSERT_NO_FATAL_FAILURE(ExpectProgressWithCancel(Window, !*GetParam().ReadButton));
-        Dialogs.AnswerMessage(mrYes);
+        // A read of one answer has nothing left to cancel once its request is out: Cancel then asks nothing, and
+        // the answer on its way ends the read as done.
+        const bool oneAnswer = *GetParam().ReadButton;
+        if (!oneAnswer)
+            Dialogs.AnswerMessage(mrYes);
         if (AtOpening && GetParam().ClosesWhenItsFirstReadIsCancelled)
             Dialogs.AnswerMessage(mrOk);
         ASSERT_TRUE(ClickCancelAsTheUser(Window)) << "the click on Cancel did not reach it";
@@ -182,7 +186,7 @@ protected:
                    && !Window->DeviceHozzaferesForm()->isVisible();
         }));
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), 1)
+        EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), oneAnswer ? 0 : 1)
             << Dialogs.MessageTexts().join("\n").toStdString();
     }
 
@@ -338,10 +342,12 @@ TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
 }
 
 // A Send of a changed parameter with the device's answers held back, Cancel clicked while the answer to each of its
-// requests in turn is on its way, each with a request of the Send still to come: the Send stops with that answer.
-// After it the device gets nothing more of the Send, only the command that takes it out of its remote mode without
+// requests in turn is on its way. With a request of the Send still to come, the Send stops with that answer: after
+// it the device gets nothing more of the Send, only the command that takes it out of its remote mode without
 // keeping what it took there; the abort question comes once, the device holds what it held before, the window
-// tells that the Send was cancelled and what was not written, and it is the user's again with its progress gone.
+// tells that the Send was cancelled and what was not written. Clicked while the answer to the last request (the
+// exit that keeps what was written) is on its way, Cancel cancels nothing: the device has kept the value, and the
+// Send is told as done, with no question and no box. Either way the window is the user's again, its progress gone.
 class SlowSendE2ETest : public SlowReadE2ETest
 {};
 
@@ -394,14 +400,29 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
             ASSERT_EQ(int(sent.size()), step);
             EXPECT_TRUE(progress->isVisible() && progress->CancelGomb()->isVisible()
                         && progress->CancelGomb()->isEnabled());
-            Dialogs.AnswerMessage(mrYes);
-            Dialogs.AnswerMessage(mrOk);
+            // The last answer leaves nothing to cancel: a question or a box then finds no answer.
+            const bool last = step == requests;
+            if (!last) {
+                Dialogs.AnswerMessage(mrYes);
+                Dialogs.AnswerMessage(mrOk);
+            }
             const QPoint at = progress->CancelGomb()->mapTo(progress, progress->CancelGomb()->rect().center());
             QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
             Host.SetHolding(false);
             ASSERT_TRUE(idle());
             const std::vector<Word> all = CommandsOf(Sim);
             const std::vector<Word> after(all.begin() + step, all.end());
+            if (last) {
+                EXPECT_EQ(after, std::vector<Word>()) << "a request after the last";
+                EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), asked) << "nothing was left to cancel";
+                QStringList kept;
+                for (const auto& [name, held] : SimState())
+                    if (!before.count(name) || !(before.at(name) == held))
+                        kept << name;
+                EXPECT_EQ(kept, QStringList{QStringLiteral("P014")}) << "the device keeps the value sent";
+                EXPECT_EQ(window->OutcomeLine()->text(), "The settings were written into the device: parameter P14.");
+                return;
+            }
             EXPECT_LE(after.size(), 1u) << "the Send went on after Cancel";
             for (Word command : after)
                 EXPECT_EQ(command, RemoteModeCommand);
@@ -413,7 +434,7 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
             EXPECT_EQ(window->OutcomeLine()->text(),
                       "The settings were not written into the device. Cancelled. Not written: P14.");
         };
-        for (int step = 1; step < requests && !::testing::Test::HasFatalFailure(); ++step) {
+        for (int step = 1; step <= requests && !::testing::Test::HasFatalFailure(); ++step) {
             SCOPED_TRACE(step);
             cancelAt(step);
         }
@@ -445,7 +466,11 @@ std::vector<TSlowFamily> FamiliesReadingAtShow()
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest, ::testing::ValuesIn(SlowFamilies), FamilyName);
-INSTANTIATE_TEST_SUITE_P(Families, SlowSendE2ETest, ::testing::Values(SlowFamilies[2]), FamilyName);
+// The families whose Send is the maker's parameter write of one window kind, each in its own remote bracket.
+INSTANTIATE_TEST_SUITE_P(Families, SlowSendE2ETest,
+                         ::testing::Values(SlowFamilies[2], SlowFamilies[3], SlowFamilies[4], SlowFamilies[6],
+                                           SlowFamilies[7]),
+                         FamilyName);
 // The generic HART windows read nothing when they open.
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadAtOpeningE2ETest, ::testing::ValuesIn(FamiliesReadingAtShow()), FamilyName);
 // On a display with a real window manager, which stacks the windows as on the user's desktop: the user clicks the

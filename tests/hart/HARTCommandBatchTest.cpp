@@ -57,6 +57,21 @@ public:
         }
     }
 
+    // Walks the whole batch as Run does and asks after each answer whether nothing is left to send: '+' where
+    // the walker says so, '-' where it does not. The asking calls no step's callback.
+    std::string LeftAfterEachAnswer()
+    {
+        std::string told;
+        TBatchWalker walker(FList);
+        for (auto step = walker.Start(); step == TBatchWalker::bwr_Send; step = walker.AfterAnswer()) {
+            walker.BuildRequest();
+            const std::string log = FLog;
+            told += walker.NothingLeftToSend() ? '+' : '-';
+            EXPECT_EQ(FLog, log) << "a callback was called";
+        }
+        return told;
+    }
+
     TBatchList FList;
     std::string FLog;
 };
@@ -161,6 +176,51 @@ TEST(HARTBatchWalkTest, ControlCodesSeparatorsAndIndexSteps)
         TRecordingBatch batch;
         c.Fill(batch);
         EXPECT_EQ(batch.Run(), c.Expected) << c.Name;
+    }
+}
+
+// Whether a batch has a request left once the answer to its current one is in, told from the list alone: a
+// request that its index step may send again, or any step behind that builds a request, may still come.
+TEST(HARTBatchWalkTest, NothingLeftToSendIsToldFromTheListAlone)
+{
+    const TWalkCase cases[] = {
+        {"the last request",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Request('b');
+         },
+         "-+"},
+        {"only control steps and separators behind",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Control(1);
+             b.Separator();
+         },
+         "+"},
+        {"a request behind a control step that may end the batch",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Control(0);
+             b.Request('b');
+         },
+         "-"},
+        {"an index step may send again",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.Indexed('x', 2);
+         },
+         "---"},
+        {"a control step that builds a request",
+         [](TRecordingBatch& b) {
+             b.Request('a');
+             b.FList.Add({[] { return true; }, {}, [] { return Byte(7); }, {}});
+         },
+         "-"},
+    };
+    for (const TWalkCase& c : cases) {
+        TRecordingBatch batch;
+        c.Fill(batch);
+        EXPECT_EQ(batch.LeftAfterEachAnswer(), c.Expected) << c.Name;
     }
 }
 
