@@ -105,9 +105,6 @@ public:
     void UpdateBasicModeFields() override;
     void UpdateAdvancedModeFields() override;
     void LoadSettingsFromFile() override;
-    // The calculation system and the length unit (parameter 0): the device converts the values it holds in them
-    // (the PV's range among them), which the window reads again rather than guess its conversion.
-    bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
     // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;
@@ -117,9 +114,9 @@ public:
     std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const override;
     bool PrepareWrite() override;
     void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
-    // A calculation system written makes the device convert every value it keeps in a unit of its own, among
-    // them those the window does not convert with it (the relay's switching points, the simulation's limits):
-    // they are read once the write has ended.
+    // A calculation system or length unit written (parameter 0) makes the device convert every value it keeps in
+    // a unit of its own, among them those the window does not convert with it (the PV's range, the relay's
+    // switching points, the simulation's limits): they are read once the write has ended.
     bool WriteConvertsValues(const std::set<int>& Written) const override { return Written.count(0) > 0; }
     void MarkConvertedParametersBesides(THART_QelGeneric* Driver) override;
     void BeforeReadAllParameters() override;
