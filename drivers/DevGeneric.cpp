@@ -211,6 +211,9 @@ void TDev_HartGeneric::ForwardEvent(const TDeviceWinNotifyEvent& Event)
 
 void TDev_HartGeneric::AutoUpdateFields()
 {
+    // The device answered: what its status window shows from now on is of now.
+    if (FStatusWindow)
+        FStatusWindow->SetValuesReadBeforeLoss(false);
     if (FUpdateFieldsOption.Contains(uAutoUpdateStatusWinFields))
         UpdateDevStatusWinFields();
     if (FUpdateFieldsOption.Contains(uAutoUpdateProgWinFields))

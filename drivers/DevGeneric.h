@@ -111,6 +111,9 @@ public:
     virtual void SetAdditionalStatusHolder(TBaseStatusAndErrorHolder* Holder) {}
     // The maker's error and status words of the last answer, for a window that shows them.
     virtual void SetDeviceErrorAndStatus(const THART_ERRSTAT& Value) {}
+    // On: the words shown were read before the communication port was lost, and the window says so until the
+    // device answers again.
+    virtual void SetValuesReadBeforeLoss(bool Value) {}
 
     TNotifyEvent OnCloseEvent;
     TNotifyEvent OnClosedEvent;

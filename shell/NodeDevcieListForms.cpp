@@ -1263,12 +1263,15 @@ void TNodeListForm::EnterModemErrorState()
         FResumePollingAfterLoss = true;
     EndNetworkOperationsForLostPort();
     // The ticks and the windows the user opened stay as the user left them: once the port is back, polling goes
-    // on with them. Until then the measuring windows show that their values are not the device's of now.
+    // on with them. Until then the measuring and status windows show that their values are not the device's of now.
     if (FHartNetwork)
         for (Integer i = 0; i < RowCount(); ++i)
-            if (TDev_HartGeneric* device = DeviceObject(i))
+            if (TDev_HartGeneric* device = DeviceObject(i)) {
                 if (IDevMeasWindow* meas = device->DeviceMeasWin())
                     meas->SetDeviceErrorModeOn(true);
+                if (IDevStatusWindow* status = device->DeviceStatusWin())
+                    status->SetValuesReadBeforeLoss(true);
+            }
     // "Detect" stays: the notice that the port is back may never come (it came back before the port list
     // saw it gone, or while the loss was being reported), and "Detect" reopens the port first and leaves
     // this state when it opens.

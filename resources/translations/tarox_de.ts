@@ -6261,6 +6261,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source> ( Node [%0.2d] [%d] )</source>
         <translation> ( Knoten [%0.2d] [%d] )</translation>
     </message>
+    <message>
+        <source>The communication port was lost: the values shown are the ones read before! Refresh reads them again.</source>
+        <translation>Der Kommunikationsport ging verloren: die angezeigten Werte sind die zuvor gelesenen! Aktualisieren liest sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TGenDiagramSettingsForm</name>

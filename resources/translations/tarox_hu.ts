@@ -6261,6 +6261,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source> ( Node [%0.2d] [%d] )</source>
         <translation> ( Csomópont [%0.2d] [%d] )</translation>
     </message>
+    <message>
+        <source>The communication port was lost: the values shown are the ones read before! Refresh reads them again.</source>
+        <translation>A kommunikációs port elveszett: a megjelenített értékek a korábban kiolvasottak! A Frissítés újra kiolvassa őket.</translation>
+    </message>
 </context>
 <context>
     <name>TGenDiagramSettingsForm</name>

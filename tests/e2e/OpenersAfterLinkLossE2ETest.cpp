@@ -36,6 +36,7 @@
 #include "support/XSession.h"
 #include "transport/ComEngine.h"
 #include "transport/CommPortListHolder.h"
+#include "trends/ui/GenDeviceStatusANDErrorForms.h"
 #include "trends/ui/GenericMeasWForms.h"
 #include "trends/ui/RecordingSettingsForms.h"
 
@@ -1564,6 +1565,65 @@ TEST_P(EveryFamilyPolledAfterLossE2ETest, EveryMeasuringWindowSaysItsValuesAreFr
     ExpectPollingWaits(windows);
     ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
     ExpectPollingGoesOn(windows);
+}
+
+// The status window of every device that has one, open while the port goes: from the loss on it says that the
+// words it shows were read before, and says so still once the port is back, until "Refresh" has read them again.
+TEST_P(EveryFamilyPolledAfterLossE2ETest, EveryStatusWindowSaysItsWordsAreFromBeforeTheLossUntilRefreshed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    std::vector<std::pair<int, QPointer<TGenDeviceStatusANDErrorForm>>> windows;
+    for (int row = 0; row < Devices; ++row) {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(Byte(row)));
+        ASSERT_NE(device, nullptr) << row;
+        if (!device->IsDeviceHasStatusWindow())
+            continue;
+        // The row's menu, "Show Device Status Window".
+        Node->SelectRow(row);
+        Node->PopupMenuOpening();
+        ASSERT_TRUE(Node->Action("Action_ShowDeviceStatusWindow")->isEnabled()) << row;
+        Node->Action("Action_ShowDeviceStatusWindow")->trigger();
+        TGenDeviceStatusANDErrorForm* window = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            window = dynamic_cast<TGenDeviceStatusANDErrorForm*>(device->DeviceStatusWin());
+            return window && window->isVisible() && Quiet();
+        })) << row;
+        windows.emplace_back(row, window);
+    }
+    // The Y310 (row 2) is the case this was seen with.
+    ASSERT_TRUE(std::any_of(windows.begin(), windows.end(), [](const auto& Each) { return Each.first == 2; }));
+    const auto notices = [&](bool Shown) {
+        for (const auto& [row, window] : windows) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(window);
+            EXPECT_TRUE(window->isVisible());
+            ASSERT_NE(window->LossNotice(), nullptr);
+            EXPECT_EQ(window->LossNotice()->isVisible(), Shown);
+            EXPECT_FALSE(window->LossNotice()->text().isEmpty());
+        }
+    };
+    notices(false);
+    Dialogs.AnswerMessage(mrOk);
+    LoseThePortNow();
+    ASSERT_TRUE(Rescan->Tick());
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending() && Quiet(); }));
+    notices(true);
+    ASSERT_NO_FATAL_FAILURE(PortBackAndSeen());
+    ASSERT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError() && Quiet(); }));
+    // Back, but nothing has been read since: "Refresh" opens the port and reads.
+    notices(true);
+    for (const auto& [row, window] : windows) {
+        SCOPED_TRACE(row);
+        QPushButton* refresh = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Refresh"))
+                refresh = button;
+        ASSERT_NE(refresh, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return refresh->isEnabled() && Quiet(); }));
+        refresh->click();
+        EXPECT_TRUE(WaitFor([&] { return !window->LossNotice()->isVisible() && Quiet(); }));
+    }
+    notices(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(PortNames, EveryFamilyPolledAfterLossE2ETest, ::testing::Values(TResumeCase{pnPath, false}),

@@ -5,6 +5,9 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Messages.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+
 TGenDeviceStatusANDErrorForm::TGenDeviceStatusANDErrorForm(TComponent* AOwner, Integer aNodeID, Integer aDeviceID)
     : TForm(AOwner), FMyNodeID(aNodeID), FMyDeviceID(aDeviceID)
 {
@@ -21,7 +24,43 @@ void TGenDeviceStatusANDErrorForm::AfterConstruction()
     FRefreshEnabled = true;
     RefreshEnabledChanged(true);
     SetStatusCaption();
+    CreateLossNotice();
     InitStatusWindow();
+}
+
+void TGenDeviceStatusANDErrorForm::CreateLossNotice()
+{
+    FLossNotice = new QLabel(this);
+    FLossNotice->setObjectName(QStringLiteral("LossNotice"));
+    FLossNotice->setWordWrap(true);
+    FLossNotice->setAutoFillBackground(true);
+    QPalette palette = FLossNotice->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    FLossNotice->setPalette(palette);
+    FLossNotice->setMargin(4);
+    FLossNotice->hide();
+    // Above the window's contents, so that it is read before the words it speaks of.
+    if (auto* layout = qobject_cast<QBoxLayout*>(this->layout()))
+        layout->insertWidget(0, FLossNotice);
+    Retranslate();
+}
+
+void TGenDeviceStatusANDErrorForm::Retranslate()
+{
+    SetStatusCaption();
+    if (FLossNotice)
+        FLossNotice->setText(
+            tr("The communication port was lost: the values shown are the ones read before! Refresh reads them again."));
+}
+
+void TGenDeviceStatusANDErrorForm::SetValuesReadBeforeLoss(bool Value)
+{
+    if (Value == FValuesReadBeforeLoss)
+        return;
+    FValuesReadBeforeLoss = Value;
+    if (FLossNotice)
+        FLossNotice->setVisible(Value);
 }
 
 void TGenDeviceStatusANDErrorForm::BeforeDestruction()

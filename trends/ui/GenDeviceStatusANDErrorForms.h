@@ -9,6 +9,8 @@
 #include "drivers/DevGeneric.h"
 #include "platform/ui/Forms.h"
 
+class QLabel;
+
 // Posted by the window to itself when it has closed.
 inline constexpr Cardinal WM_STATUSWIN_CLOSED = 8454;
 
@@ -39,6 +41,10 @@ public:
     void SetRefreshEnabled(bool Value) override;
     const THART_ERRSTAT& DeviceErrorAndStatus() const { return FDeviceErrorAndStatus; }
     void SetDeviceErrorAndStatus(const THART_ERRSTAT& Value) override;
+    bool ValuesReadBeforeLoss() const { return FValuesReadBeforeLoss; }
+    void SetValuesReadBeforeLoss(bool Value) override;
+    // The notice above the window's contents, shown while its values are the ones read before the loss.
+    QLabel* LossNotice() const { return FLossNotice; }
 
     // Asks the owner for a refresh (OnRefreshEvent) while refreshing is enabled.
     void DoRefreshEvent();
@@ -54,14 +60,17 @@ public:
 protected:
     void DoShow() override;
     void DoClose(TCloseAction& Action) override;
-    void Retranslate() override { SetStatusCaption(); }
+    void Retranslate() override;
 
 private:
     void SetStatusCaption();
+    void CreateLossNotice();
 
     Integer FMyNodeID = -1;
     Integer FMyDeviceID = -1;
     bool FRefreshEnabled = false;
     bool FFirstShowDone = false;
     THART_ERRSTAT FDeviceErrorAndStatus;
+    bool FValuesReadBeforeLoss = false;
+    QLabel* FLossNotice = nullptr;
 };
