@@ -689,6 +689,23 @@ bool THARTGenericPrgWForm::IsSettingsChanged()
                        [](bool b) { return b; });
 }
 
+void THARTGenericPrgWForm::FollowAddressParameter(Integer Address, bool Unsent)
+{
+    QSpinBox* field = Form()->PollingAddress;
+    if (Unsent) {
+        if (!FieldChanged(pwf_PollingAddress) || field->value() != Address) {
+            const QSignalBlocker quiet(field);
+            field->setValue(Address);
+            MarkFieldChanged(pwf_PollingAddress);
+        }
+    } else if (FieldChanged(pwf_PollingAddress) && field->value() != Address) {
+        ClearFieldChanged(pwf_PollingAddress);
+    } else {
+        return;
+    }
+    UpdateAddressingFields();
+}
+
 void THARTGenericPrgWForm::MarkFieldChanged(TPrgWinIdentityField Field)
 {
     if (FChangedDevSettingsArray[Field] || FDevSettingsChangedDisabled)

@@ -297,6 +297,10 @@ protected:
     void SetDevSettingsChangedDisabled(bool Value) { FDevSettingsChangedDisabled = Value; }
     void MarkFieldChanged(TPrgWinIdentityField Field);
     void ClearFieldChanged(TPrgWinIdentityField Field) { FChangedDevSettingsArray[Field] = false; }
+    // The address parameter shown in the polling address fields: an address of it waiting to be sent (a file's,
+    // or one entered in its row) is the fields' edit, on both identity pages; once the parameter holds the device's
+    // address again, a typed one that differs is gone.
+    void FollowAddressParameter(Integer Address, bool Unsent);
 
     // ---- the three published events
     void DoProgWindowShow();

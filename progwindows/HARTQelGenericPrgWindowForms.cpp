@@ -1584,22 +1584,7 @@ void THARTQelGenericPrgWForm::AddressParameterShown()
     const TParameterItem* item = number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
     if (!item)
         return;
-    QSpinBox* field = Form()->PollingAddress;
-    if (HasUnsentEdit(item)) {
-        // The parameter's address (a file's, or one entered in its row) waits to be sent: the field's edit now, on
-        // both identity pages.
-        if (!FieldChanged(pwf_PollingAddress) || field->value() != Integer(item->Value())) {
-            const QSignalBlocker quiet(field);
-            field->setValue(Integer(item->Value()));
-            MarkFieldChanged(pwf_PollingAddress);
-        }
-    } else if (FieldChanged(pwf_PollingAddress) && field->value() != Integer(item->Value())) {
-        // The parameter's address is the device's again: the typed one is gone.
-        ClearFieldChanged(pwf_PollingAddress);
-    } else {
-        return;
-    }
-    UpdateAddressingFields();
+    FollowAddressParameter(Integer(item->Value()), HasUnsentEdit(item));
 }
 
 void THARTQelGenericPrgWForm::AddressParameterSent(const std::set<int>& Written)

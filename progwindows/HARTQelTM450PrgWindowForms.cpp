@@ -699,21 +699,9 @@ void THARTQelTM450PrgWForm::AddressParameterShown()
     const TParameterItem* item = items ? items->GetItemByPID(PollingAddressParameter) : nullptr;
     if (!item)
         return;
-    QSpinBox* field = Form()->PollingAddress;
-    if (item->Checked()) {
-        // The file's address waits to be sent: the field's edit now, on both identity pages.
-        if (!FieldChanged(pwf_PollingAddress) || field->value() != Integer(item->Value())) {
-            const QSignalBlocker quiet(field);
-            field->setValue(Integer(item->Value()));
-            MarkFieldChanged(pwf_PollingAddress);
-        }
-    } else if (FieldChanged(pwf_PollingAddress) && field->value() != Integer(item->Value())) {
-        // The file took the address back to the device's: the typed one is gone.
-        ClearFieldChanged(pwf_PollingAddress);
-    } else {
-        return;
-    }
-    UpdateAddressingFields();
+    // A file's address waiting to be sent is the fields' edit; a file that took it back to the device's drops the
+    // typed one.
+    FollowAddressParameter(Integer(item->Value()), item->Checked());
 }
 
 void THARTQelTM450PrgWForm::ParameterTransferred(int Number)
