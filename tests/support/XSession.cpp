@@ -105,8 +105,11 @@ QString StartOwnXSession()
     ManagerPid = Spawn({"openbox", "--sm-disable"}, -1);
     // The window manager manages once it has set its check window on the root window; a test that mapped its
     // windows before would see them placed and stacked as no user does.
+    // Its desktops are set later in its start than the check window, once it has taken the screen: a window mapped
+    // between the two was seen never to come up.
     const std::string managed = "xprop -display " + display
-                                + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+                                + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && xprop -display "
+                                + display + " -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | grep -q '= [1-9]'";
     for (int i = 0; i < 3000; ++i) {
         if (std::system(managed.c_str()) == 0)
             return {};
