@@ -889,6 +889,8 @@ void TChartSeries::SetTitle(const QString& Value)
         return;
     FTitle = Value;
     FPlottable->setName(FChart->ShownTitle(Value));
+    // The legend's entry is as wide as the new title now: the columns and the chart's least width follow it.
+    FChart->FitLegend();
     FChart->Invalidate();
 }
 
@@ -1131,6 +1133,9 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
     FLegendRow->addElement(0, 1, FLegend);
     FLegendRow->addElement(0, 2, new QCPLayoutElement(FPlot));
     FLegendRow->setColumnStretchFactors({1, 0.001, 1});
+    // The empty cells take what the legend leaves, no more: a gap beside them would come off the legend's
+    // columns, which are fitted to the chart's width less the legend's own margins.
+    FLegendRow->setColumnSpacing(0);
     FLegendRow->setMargins(QMargins(0, 0, 0, 4));
     FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
     FPlot->plotLayout()->setRowStretchFactor(2, 0.001);

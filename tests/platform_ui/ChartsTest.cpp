@@ -317,6 +317,30 @@ TEST_F(ChartTest, ALegendOfManyLongTitlesWrapsToTheChartsWidth)
     EXPECT_GT(chart->LegendColumns(), narrow);
 }
 
+// Whatever the chart's width, each legend entry has the room its title needs: the columns chosen fit the room the
+// legend's row leaves, between its two empty cells.
+TEST_F(ChartTest, EveryLegendEntryHasItsRoomAtEveryWidth)
+{
+    for (const char* title : {"PV", "Current", "Level", "Distance", "Echo-Amplitude"})
+        chart->AddSeries(cskLine)->SetTitle(QString::fromLatin1(title));
+    QCPLegend* legend = chart->Plot()->legend;
+    chart->Replot();
+    // The least width the chart asks for holds the widest entry, with the titles just given.
+    int widest = 0;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* item = legend->item(i))
+            widest = std::max(widest, item->minimumOuterSizeHint().width());
+    EXPECT_GE(chart->minimumSizeHint().width(), widest);
+    for (int width = chart->minimumSizeHint().width(); width <= 700; ++width) {
+        chart->resize(width, 420);
+        chart->Replot();
+        for (int i = 0; i < legend->itemCount(); ++i)
+            if (QCPAbstractLegendItem* item = legend->item(i))
+                ASSERT_GE(item->outerRect().width(), item->minimumOuterSizeHint().width())
+                    << "entry " << i << " at a width of " << width << " in " << chart->LegendColumns() << " columns";
+    }
+}
+
 TEST_F(ChartTest, ExtraAxesStandAtTheirPixelPositionsAndAreLimitedToFive)
 {
     TChartAxis* sv = chart->AddCustomAxis(false, false, "SV_Axis");
