@@ -1377,6 +1377,8 @@ void TChart::FitLegend()
     if (FLegend->wrap() != columns) {
         FLegend->setWrap(columns);
         FLegend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+        // A resize has drawn the plot already, with the columns of the old width: draw it again with these.
+        Invalidate();
     }
     // The chart is as narrow as its plotting area and title allow and one legend entry needs; a wider legend
     // takes more rows instead.

@@ -318,7 +318,7 @@ TEST_F(ChartTest, ALegendOfManyLongTitlesWrapsToTheChartsWidth)
 }
 
 // Whatever the chart's width, each legend entry has the room its title needs: the columns chosen fit the room the
-// legend's row leaves, between its two empty cells.
+// legend's row leaves, between its two empty cells, and are laid out anew when the width changes.
 TEST_F(ChartTest, EveryLegendEntryHasItsRoomAtEveryWidth)
 {
     for (const char* title : {"PV", "Current", "Level", "Distance", "Echo-Amplitude"})
@@ -331,9 +331,12 @@ TEST_F(ChartTest, EveryLegendEntryHasItsRoomAtEveryWidth)
         if (QCPAbstractLegendItem* item = legend->item(i))
             widest = std::max(widest, item->minimumOuterSizeHint().width());
     EXPECT_GE(chart->minimumSizeHint().width(), widest);
-    for (int width = chart->minimumSizeHint().width(); width <= 700; ++width) {
+    const int least = chart->minimumSizeHint().width();
+    // Narrowed step by step, where entries laid out for a wider chart would be cut.
+    for (int width = 700; width >= least; --width) {
+        // Resized as the user resizes its window: the chart redraws itself.
         chart->resize(width, 420);
-        chart->Replot();
+        QApplication::processEvents();
         for (int i = 0; i < legend->itemCount(); ++i)
             if (QCPAbstractLegendItem* item = legend->item(i))
                 ASSERT_GE(item->outerRect().width(), item->minimumOuterSizeHint().width())
