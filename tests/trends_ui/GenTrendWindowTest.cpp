@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -1011,4 +1012,36 @@ TEST_F(GenTrendWindowTest, ThePVAndCurrentSeriesKeepTheirLookInTheSettingsFile)
     EXPECT_EQ(window->Chart()->Series(0)->PenWidth(), 5);
     EXPECT_EQ(window->Chart()->Series(1)->Color(), clBlue);
     window->FreeAndNotQuestion();
+}
+
+// At its least size the window gives every caption, value and button the room it needs, whichever panels are
+// shown; the least size grows with what the panels need and comes back to the designed one when they go.
+TEST_F(GenTrendWindowTest, EveryTextHasItsRoomAtTheLeastSizeWhateverPanelsShow)
+{
+    Window->Show();
+    const std::vector<std::vector<int>> shownPanels = {{}, {0}, {1}, {2}, {3}, {0, 1}, {0, 1, 2, 3}};
+    for (const std::vector<int>& panels : shownPanels) {
+        for (int i = 0; i < 4; ++i)
+            Window->SetPanelVisible(i, std::count(panels.begin(), panels.end(), i) > 0);
+        QApplication::processEvents();
+        Window->resize(Window->minimumSize());
+        QApplication::processEvents();
+        const std::string shown = ::testing::PrintToString(panels);
+        EXPECT_EQ(Window->size(), Window->minimumSize()) << shown;
+        // The chart keeps room to be read beside the panels.
+        EXPECT_GE(Chart()->width(), 300) << shown;
+        for (QWidget* w : Window->findChildren<QWidget*>()) {
+            if (!w->isVisible()
+                || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<TChart*>(w)))
+                continue;
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << shown << " " << w->metaObject()->className() << " \""
+                                                                << w->property("text").toString().toStdString() << "\"";
+        }
+    }
+    // Both side panels and the chart's least width are more than the designed width holds.
+    EXPECT_GT(Window->minimumWidth(), 500);
+    for (int i = 0; i < 4; ++i)
+        Window->SetPanelVisible(i, false);
+    QApplication::processEvents();
+    EXPECT_EQ(Window->minimumSize(), QSize(500, 500));
 }

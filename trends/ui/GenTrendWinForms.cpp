@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FlowLayout.h"
 #include "platform/ui/Graphics.h"
 #include "trends/ui/PollingStateView.h"
 #include "trends/ArchiveSettings.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -44,6 +46,37 @@ namespace {
 constexpr double OneSecond = 1.0 / 86400.0;
 // Width of one extra axis beside the plotting area.
 constexpr int ExtraAxisSpace = 55;
+// The window's least size, and the side panels' width where their texts need no more.
+constexpr QSize LeastWindowSize(500, 500);
+constexpr int SidePanelWidth = 220;
+// The chart's least width beside the panels: room for a few time labels and a legend of two columns.
+constexpr int ChartLeastWidth = 300;
+
+// A side panel: as wide as its captions and values need in the language shown, never narrower than designed
+// and never wider than that, so that the chart keeps the rest.
+class TSidePanel : public QWidget
+{
+public:
+    explicit TSidePanel(QWidget* Parent) : QWidget(Parent)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override
+    {
+        QSize hint = QWidget::sizeHint();
+        hint.setWidth(Width());
+        return hint;
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QWidget::minimumSizeHint();
+        least.setWidth(Width());
+        return least;
+    }
+
+private:
+    int Width() const { return std::max(SidePanelWidth, layout() ? layout()->minimumSize().width() : 0); }
+};
 
 void SetBackground(QWidget* Widget, TColor Color)
 {
@@ -284,8 +317,8 @@ TPollingState TGenTrendWindow::PollingProgressState() const
 
 void TGenTrendWindow::BuildWindow()
 {
-    setMinimumSize(500, 500);
-    resize(500, 500);
+    setMinimumSize(LeastWindowSize);
+    resize(LeastWindowSize);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
@@ -293,8 +326,7 @@ void TGenTrendWindow::BuildWindow()
     outer->addLayout(middle, 1);
 
     // Left panel: the last values and the device's identity.
-    auto* left = new QWidget(this);
-    left->setFixedWidth(220);
+    auto* left = new TSidePanel(this);
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(0, 0, 0, 0);
     auto* values = new QGroupBox(tr("Last Measured Values"), left);
@@ -329,6 +361,7 @@ void TGenTrendWindow::BuildWindow()
 
     // The chart, its scroll bar and the buttons under it.
     auto* centre = new QVBoxLayout;
+    centre->addStrut(ChartLeastWidth);
     FChart = new TChart(this);
     // The archive's fields go by the series' titles.
     FChart->SetSeriesTitlesFollowLanguage(false);
@@ -358,22 +391,27 @@ void TGenTrendWindow::BuildWindow()
     rightAxis->SetMinMax(0, 22);
     rightAxis->SetVisible(true);
     centre->addWidget(FChart, 1);
-    auto* scrollRow = new QHBoxLayout;
-    FAutoScrollButton = new QPushButton(tr("Auto scroll"), this);
-    FAutoScrollButton->setCheckable(true);
+    // The scroll bar over the chart's width, its two buttons under it: side by side where the window is wide
+    // enough for both captions, else one under the other.
     FScrollBar = new QScrollBar(Qt::Horizontal, this);
     FScrollBar->setRange(0, 100);
-    auto* align = new QPushButton(tr("Auto Alignment - Horizontal Axis"), this);
-    for (QPushButton* b : {FAutoScrollButton, align})
+    centre->addWidget(FScrollBar);
+    auto* scrollButtons = new QWidget(this);
+    auto* scrollRow = new TFlowLayout(scrollButtons);
+    scrollRow->setContentsMargins(0, 0, 0, 0);
+    FAutoScrollButton = new QPushButton(tr("Auto scroll"), scrollButtons);
+    FAutoScrollButton->setCheckable(true);
+    auto* align = new QPushButton(tr("Auto Alignment - Horizontal Axis"), scrollButtons);
+    for (QPushButton* b : {FAutoScrollButton, align}) {
         b->setFocusPolicy(Qt::NoFocus);
-    scrollRow->addWidget(FAutoScrollButton);
-    scrollRow->addWidget(FScrollBar, 1);
-    scrollRow->addWidget(align);
-    centre->addLayout(scrollRow);
+        scrollRow->addWidget(b);
+    }
+    centre->addWidget(scrollButtons);
     FScrollLink = new TChartScrollBarLink(FChart, FScrollBar, FChart->BottomAxis(), 0, false);
 
+    // The buttons in a row, in more rows where the window is narrower than their captions.
     auto* buttons = new QWidget(this);
-    auto* buttonsRow = new QHBoxLayout(buttons);
+    auto* buttonsRow = new TFlowLayout(buttons);
     buttonsRow->setContentsMargins(0, 0, 0, 0);
     FZoomOutButton = new QPushButton(tr("Zoom -"), buttons);
     FZoomInButton = new QPushButton(tr("Zoom +"), buttons);
@@ -384,13 +422,11 @@ void TGenTrendWindow::BuildWindow()
         b->setFocusPolicy(Qt::NoFocus);
         buttonsRow->addWidget(b);
     }
-    buttonsRow->addStretch();
     centre->addWidget(buttons);
     middle->addLayout(centre, 1);
 
     // Right panel: recording with the archive's fields, and the archive's figures.
-    auto* right = new QWidget(this);
-    right->setFixedWidth(220);
+    auto* right = new TSidePanel(this);
     auto* rightCol = new QVBoxLayout(right);
     rightCol->setContentsMargins(0, 0, 0, 0);
     auto* archiveGroup = new QGroupBox(tr("Archive"), right);
@@ -977,6 +1013,15 @@ void TGenTrendWindow::AutoAlignmentHorizontalAxis()
     }
     FScrollLink->Update();
     FChart->Invalidate();
+}
+
+bool TGenTrendWindow::event(QEvent* Event)
+{
+    const bool handled = TForm::event(Event);
+    // The layout has taken the request (or the showing) already: it knows what the shown widgets need now.
+    if ((Event->type() == QEvent::LayoutRequest || Event->type() == QEvent::Show) && layout())
+        setMinimumSize(layout()->totalMinimumSize().expandedTo(LeastWindowSize));
+    return handled;
 }
 
 void TGenTrendWindow::KeyDown(int& Key, TShiftState Shift)

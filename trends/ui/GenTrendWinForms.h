@@ -234,6 +234,9 @@ public:
 protected:
     // The caption names the node and the device in the language chosen.
     void Retranslate() override { RefreshCaptionAndDeviceInfo(); }
+    // The window's least size follows what its shown panels need, in the language shown, and is never less than
+    // designed: a panel shown, a longer caption or value widens the window rather than cut a text.
+    bool event(QEvent* Event) override;
     // ---- for subclasses
     // Nothing when MaxExtraAxes exist already; failures are swallowed, the layout runs in any case.
     TChartAxis* AddExtraAxis(const QString& AxisName, const QString& Caption, bool OtherSide, int Position,
