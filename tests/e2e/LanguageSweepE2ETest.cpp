@@ -50,6 +50,7 @@
 #include "transport/ui/MUT847SelectedBTComportForms.h"
 #include "controls/BaseTableListView.h"
 #include "controls/MyListViewV2.h"
+#include "trends/ui/GenTrendWinForms.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "trends/ui/RecordingSettingsForms.h"
 #include "trends/ui/RecordingViewerDialogs.h"
@@ -60,6 +61,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <QLineEdit>
@@ -121,6 +123,10 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "tons", "a unit of the parameter lists"},
     {"", "gallon", "a unit of the parameter lists"},
     {"", "US", "part of a unit of the parameter lists (\"US tons\")"},
+    {"", "KiB", "a unit of byte sizes (the trend window's free disk space), written so in every language"},
+    {"", "MiB", "a unit of byte sizes, written so in every language"},
+    {"", "GiB", "a unit of byte sizes, written so in every language"},
+    {"", "TiB", "a unit of byte sizes, written so in every language"},
     {"de", "Status", "German word"},
     {"de", "Name", "German word"},
     {"de", "Parameter", "German word"},
@@ -214,6 +220,10 @@ QStringList DateNames()
 
 // The log lists: each line is written in the language of its moment and stays so.
 const QStringList RecordLists = {QStringLiteral("ListViewComLog")};
+// The lists of an archive's fields (the trend window's check list): each row is a field's name as the archive's
+// header line writes it, the same in every language, for a file begun in one language is appended to in another
+// only while its header reads the same.
+const QStringList FileNameLists = {QStringLiteral("ArchiveFieldCheckList")};
 
 struct TLanguage
 {
@@ -232,6 +242,7 @@ protected:
         RegisterGenericDeviceStatusWindow();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
         Sweep.SetRecordLists(RecordLists);
+        Sweep.SetFileNameLists(FileNameLists);
         // The language chosen at an earlier start: the program starts in it.
         if (!FirstShowing.isEmpty()) {
             TRegistry registry;
@@ -319,6 +330,46 @@ protected:
             }
     }
 
+    // Every panel of every trend window shown, as the user shows them: each entry of the window's pop-up menu
+    // that shows a panel or a group of one, whatever the window offers (not the series, which are no panels).
+    void ShowEveryTrendPanel()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* trend = dynamic_cast<TGenTrendWindow*>(window);
+            if (!trend || !trend->isVisible())
+                continue;
+            // A group's toggle is enabled once its panel shows: round after round until nothing is left to show.
+            for (bool more = true; more;) {
+                more = false;
+                std::function<void(QMenu*)> walk = [&](QMenu* Menu) {
+                    for (QAction* action : Menu->actions())
+                        if (action->menu() && action->menu() != trend->SeriesMenu())
+                            walk(action->menu());
+                        else if (action->isCheckable() && action->isEnabled() && !action->isChecked()
+                                 && !trend->SeriesMenu()->actions().contains(action)) {
+                            action->trigger();
+                            more = true;
+                        }
+                };
+                walk(trend->PopupMenu());
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(trend->AllPanelVisibleState()) << trend->windowTitle().toStdString();
+            for (QGroupBox* group : trend->findChildren<QGroupBox*>())
+                EXPECT_TRUE(group->isVisible())
+                    << group->title().toStdString() << " in " << trend->windowTitle().toStdString();
+        }
+    }
+
+    // Each trend window as small as the user can make it in the language shown, where a text lacks room first.
+    void TrendWindowsAtTheirLeastSize()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<TGenTrendWindow*>(window) && window->isVisible())
+                window->resize(window->minimumSize());
+        QApplication::processEvents();
+    }
+
     // A modal dialog that Open brings up, swept in every language while it stays open, then cancelled.
     void SweepDialog(const std::function<void()>& Open, const std::function<void(TCustomForm*)>& Each = {})
     {
@@ -355,6 +406,10 @@ protected:
             for (const TSimHartDevice* sim : sims) {
                 const TSimHartIdentity& id = sim->Identity();
                 names << id.Tag << id.LongTag << id.Descriptor << id.Message;
+                // Its identity's numbers in hexadecimal, as the trend window's device info shows them ("EC").
+                for (const auto& [number, digits] :
+                     {std::pair<Cardinal, int>{id.Manufacturer, 2}, {id.DeviceType, 2}, {id.DeviceId, 6}})
+                    names << QString::number(number, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
             }
         });
         return names;
@@ -523,6 +578,8 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     std::cout << std::endl;
     for (const char* kind : {"trend", "status", "markers", "echo"})
         EXPECT_TRUE(kinds.count(QString::fromLatin1(kind))) << kind;
+    // The trend windows open with their panels hidden; the user shows them, and they are swept so.
+    ShowEveryTrendPanel();
 
     TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, tm450);
     service->Show();
@@ -542,7 +599,10 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     oscilloscope->SetAutoRefreshChecked(false);
     ASSERT_TRUE(Idle(node));
 
-    ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] { SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); }); }));
+    ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] {
+        TrendWindowsAtTheirLeastSize();
+        SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); });
+    }));
     // The service window closes without a question: the sweep changed nothing.
     service->Close();
     ASSERT_TRUE(Idle(node));

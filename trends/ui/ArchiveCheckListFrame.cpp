@@ -15,7 +15,7 @@ TArchiveCheckListFrame::TArchiveCheckListFrame(TComponent* AOwner, QWidget* Pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     FList = new QListWidget(this);
-    FList->setObjectName(QStringLiteral("CheckList"));
+    FList->setObjectName(QStringLiteral("ArchiveFieldCheckList"));
     // Entries keep the list's own colours when selected; the focus rectangle shows the focused one.
     QPalette palette = FList->palette();
     palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
