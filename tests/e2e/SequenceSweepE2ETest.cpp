@@ -1529,6 +1529,20 @@ protected:
         return names;
     }
     bool GeneratorModeSent() const { return TM450() && Model.Parameters().count(11); }
+    // A Y320 holds its range and its output conversion table's output in the unit of what its PV measures: a PV
+    // source of another quantity sent takes their unit along, their numbers kept.
+    QStringList PVUnitAlong(const std::set<int>& Parameters) const
+    {
+        const QLatin1String family(Family_.Name);
+        if (!Parameters.count(1) || (family != QLatin1String("y320") && family != QLatin1String("yk320")))
+            return {};
+        QStringList along{QStringLiteral("Range unit"), QStringLiteral("Linearisation output unit"), ParameterKey(10),
+                          ParameterKey(11)};
+        for (const auto& [name, value] : Model.Device())
+            if (name.startsWith(QLatin1String("Linearisation pair ")) && name.endsWith(QLatin1String(" output")))
+                along << name;
+        return along;
+    }
     // After such a write: the range the device holds is the window's 4 and 20 mA values.
     void CheckRangeAlong(const TSimState& Before)
     {
@@ -1620,6 +1634,7 @@ protected:
             along << QStringLiteral("Volume unit");
         if (systemSent)
             along << QStringLiteral("Length unit");
+        along << PVUnitAlong(parameters);
         std::set<int> alongNumbers;
         // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
@@ -2142,7 +2157,8 @@ protected:
         } else if (any && Step.Yes) {
             // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, {}, arrived, failed))
+            for (const QString& fault :
+                 Model.WrittenAlong(SimState(), ClosingCarries, PVUnitAlong(Model.PendingParameters()), arrived, failed))
                 Fail(QStringLiteral("send"), fault);
             if (Closing && !failed)
                 CheckListHoldsTheDevice(QStringLiteral("after the close's write"));
@@ -4055,6 +4071,17 @@ const TKeptSequence KeptSequences[] = {
      "MeasureOptimalizeFrameY320/LossGroupBox/ErrorDelayComboBox/QComboBox\" choice 7 \"15 min.=7\"\n"
      "threshold window main 0 \"1333\"\n"
      "save 0 ticked\n"
+     "send\n"},
+    // The PV source set to a volume, then another volume unit sent: the device holds its range and its output
+    // conversion table's output in the PV's unit and converts them with the volume unit, as the window converts
+    // the 4 and 20 mA assignments along with the unit; every view shows the converted values with no read.
+    {"y320_a_volume_unit_sent_in_a_volume_mode_converts_the_range_as_the_device_does", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
      "send\n"},
     // The PV source set to flow, then the imperial system sent: the device holds its range (P10, P11) in the unit
     // of what the PV measures, a flow, which the calculation system does not convert as it converts lengths; the
