@@ -3392,6 +3392,17 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
      "send\n"},
+    // A calculation system chosen, saved to a file and dropped with "Refresh": the file loaded brings it back, and
+    // "Send" writes it as the units it chooses (the places of the units in their lists the same), where it wrote
+    // nothing, said the device had no write for it and showed the old system again.
+    {"tm450_a_calculation_system_a_file_brought_is_written_as_its_units", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "save 1 ticked\n"
+     "refresh yes\n"
+     "load 1\n"
+     "send\n"},
     // A file's polling address confirmed and not sent, then a save: the address stays the file's, and the next
     // "Send" moves the device to it.
     {"tm450_a_save_keeps_a_files_polling_address_unsent", "tm450",
