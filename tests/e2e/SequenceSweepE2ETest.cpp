@@ -1543,6 +1543,21 @@ protected:
                 along << name;
         return along;
     }
+    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change.
+    void CheckPVUnitAlong(const QStringList& Along, const TSimState& Before, const std::set<int>& Parameters)
+    {
+        const TSimState after = SimState();
+        for (const QString& name : Along) {
+            const auto was = Before.find(name), now = after.find(name);
+            if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
+                || was->second.Text == now->second.Text
+                || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
+                continue;
+            Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
+                                             .arg(name, FieldSweep::Describe(was->second),
+                                                  FieldSweep::Describe(now->second)));
+        }
+    }
     // After such a write: the range the device holds is the window's 4 and 20 mA values.
     void CheckRangeAlong(const TSimState& Before)
     {
@@ -1634,7 +1649,9 @@ protected:
             along << QStringLiteral("Volume unit");
         if (systemSent)
             along << QStringLiteral("Length unit");
-        along << PVUnitAlong(parameters);
+        const QStringList pvAlong = PVUnitAlong(parameters);
+        CheckPVUnitAlong(pvAlong, Model.Device(), parameters);
+        along << pvAlong;
         std::set<int> alongNumbers;
         // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
@@ -2157,8 +2174,9 @@ protected:
         } else if (any && Step.Yes) {
             // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            for (const QString& fault :
-                 Model.WrittenAlong(SimState(), ClosingCarries, PVUnitAlong(Model.PendingParameters()), arrived, failed))
+            const QStringList pvAlong = PVUnitAlong(Model.PendingParameters());
+            CheckPVUnitAlong(pvAlong, Model.Device(), Model.PendingParameters());
+            for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, pvAlong, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
             if (Closing && !failed)
                 CheckListHoldsTheDevice(QStringLiteral("after the close's write"));
