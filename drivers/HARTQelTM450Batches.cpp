@@ -321,6 +321,12 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
     FLastTransNum = 0;
     Integer system = 0;
     Integer digit = 0;
+    // The device takes a calculation system as the units it chooses in it: a system marked alone (a file's, its
+    // units' places in the lists the same) goes as both units, each a code of the new system.
+    if (Marked(0)) {
+        Mark(1);
+        Mark(2);
+    }
     if (Marked(80)) {
         if (LengthUnitReverse(Byte(std::trunc(P(80))), system, digit)) {
             SetP(0, Single(system));

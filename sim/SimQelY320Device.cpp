@@ -169,14 +169,49 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     EchoList() = {{0.8F, 20.0F}, {distance ? distance->Value : 3.655F, 26.0F}, {Single(ParameterValue(4)), 15.0F}};
     SetSelectedPeak(1);
     DrawEchoMap();
+    FRangeQuantity = RangeQuantity();
     LinkOutput();
+}
+
+TSimQelY320Device::TRangeQuantity TSimQelY320Device::RangeQuantity() const
+{
+    switch (int(std::trunc(std::abs(ParameterValue(1)))) % 100) {
+    // Distances and levels: the first, the second and the difference of two.
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 30:
+    case 31: return TRangeQuantity::Length;
+    // Volumes: the first, the ullage, the second and the difference of two.
+    case 12:
+    case 15:
+    case 22:
+    case 32: return TRangeQuantity::Volume;
+    default: return TRangeQuantity::Other;
+    }
 }
 
 bool TSimQelY320Device::RangeFollowsUnits() const
 {
-    // Distances and levels: the first, the second and the difference of two.
-    const int pv = int(std::trunc(std::abs(ParameterValue(1)))) % 100;
-    return pv == 10 || pv == 11 || pv == 20 || pv == 21 || pv == 30 || pv == 31;
+    return RangeQuantity() != TRangeQuantity::Other;
+}
+
+void TSimQelY320Device::RangeInPVUnit()
+{
+    const TRangeQuantity quantity = RangeQuantity();
+    if (quantity == FRangeQuantity)
+        return;
+    FRangeQuantity = quantity;
+    // A PV of another quantity keeps the range's numbers, in the unit of what it measures now; the output
+    // conversion table's output goes with it.
+    const Byte unit = quantity == TRangeQuantity::Length ? LengthUnit()
+                      : quantity == TRangeQuantity::Volume ? VolumeUnit()
+                                                           : Byte(0);
+    if (unit == 0)
+        return;
+    Output().RangeUnit = unit;
+    Linearisation().OutputUnit = unit;
 }
 
 int TSimQelY320Device::SampleAt(double Distance) const
@@ -380,6 +415,7 @@ void TSimQelY320Device::BeforeCommand()
 
 void TSimQelY320Device::AfterCommand()
 {
+    RangeInPVUnit();
     TSimQelTableDevice::AfterCommand();
     ShowTotalisers();
 }

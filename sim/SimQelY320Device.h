@@ -120,11 +120,16 @@ protected:
     Byte VolumeUnit() const override;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
     // The range P10 and P11 is held in the unit of what the PV measures (P1 digits A): a distance or a level in the
-    // length unit, converted when that changes; the range of any other quantity (a flow, a volume, a mass, a
-    // percentage) keeps its number, as no unit of those is simulated for it.
+    // length unit, a volume in the volume unit, converted when that changes; the range of any other quantity (a
+    // flow, a mass, a percentage) keeps its number, as no unit of those is simulated for it. The output conversion
+    // table's output is in the same unit.
     bool RangeFollowsUnits() const override;
 
 private:
+    enum class TRangeQuantity { Length, Volume, Other };
+    TRangeQuantity RangeQuantity() const;
+    // A PV of another quantity chosen: the range and the table's output take the unit of that quantity.
+    void RangeInPVUnit();
     // P77 and P78: the totalisers, in litres.
     void ShowTotalisers();
     QByteArray Variables() const;
@@ -144,4 +149,5 @@ private:
     int FLastRelayTest = -1;
     int FTotaliserClears = 0;
     bool FShortBasicId = false;
+    TRangeQuantity FRangeQuantity = TRangeQuantity::Length;
 };

@@ -376,6 +376,22 @@ protected:
                 return true;
         return false;
     }
+    // A PV source of another quantity (P001) changed: the range and the output conversion table's output went
+    // into the unit of what the PV measures now, the range's unit, their numbers staying (the Y320's model).
+    static bool TakenIntoThePVUnit(const TChange& Change, const TSimState& After, const QString& Own)
+    {
+        const auto range = After.find(QStringLiteral("Range unit"));
+        if (Own != ParameterKey(1) || range == After.end() || Change.After.Unit != range->second.Unit
+            || Change.Before.Unit == Change.After.Unit)
+            return false;
+        if (Change.Name == QLatin1String("Range unit") || Change.Name == QLatin1String("Linearisation output unit"))
+            return true;
+        const bool table = Change.Name.startsWith(QLatin1String("Linearisation pair "))
+                           && Change.Name.endsWith(QLatin1String(" output"));
+        return Change.Before.Text == Change.After.Text
+               && (table || Change.Name.endsWith(QLatin1String(" range value")) || Change.Name == ParameterKey(10)
+                   || Change.Name == ParameterKey(11));
+    }
     // Reads back: the window's "Refresh", or the read buttons of the page.
     QStringList ReadBack(QWidget* Page)
     {
@@ -610,6 +626,13 @@ protected:
             changedMore = true;
             if (RepresentationOnly(change))
                 continue;
+            if (TakenIntoThePVUnit(change, written.After, own)) {
+                Excused.insert(QStringLiteral("%1 \"%2\" (%3): %4 %5 -> %6, as the range and the table's output are "
+                                              "held in the unit of what the PV measures (the device's model)")
+                                   .arg(View, Field.Caption, PageName, change.Name, Describe(change.Before),
+                                        Describe(change.After)));
+                continue;
+            }
             if (const auto excused = named.find(change.Name); excused != named.end())
                 Excused.insert(QStringLiteral("%1 \"%2\" (%3): %4 %5 -> %6, as %7")
                                    .arg(View, Field.Caption, PageName, change.Name, Describe(change.Before),
@@ -1987,7 +2010,7 @@ protected:
         for (const TChange& change : changes)
             if (change.Name == own)
                 mine = &change;
-            else if (!RepresentationOnly(change))
+            else if (!RepresentationOnly(change) && !TakenIntoThePVUnit(change, after, own))
                 others.push_back(change);
         if (!mine)
             swept.Faults << QStringLiteral("%1 did not change (status \"%2\")").arg(own, status);

@@ -1529,6 +1529,35 @@ protected:
         return names;
     }
     bool GeneratorModeSent() const { return TM450() && Model.Parameters().count(11); }
+    // A Y320 holds its range and its output conversion table's output in the unit of what its PV measures: a PV
+    // source of another quantity sent takes their unit along, their numbers kept.
+    QStringList PVUnitAlong(const std::set<int>& Parameters) const
+    {
+        const QLatin1String family(Family_.Name);
+        if (!Parameters.count(1) || (family != QLatin1String("y320") && family != QLatin1String("yk320")))
+            return {};
+        QStringList along{QStringLiteral("Range unit"), QStringLiteral("Linearisation output unit"), ParameterKey(10),
+                          ParameterKey(11)};
+        for (const auto& [name, value] : Model.Device())
+            if (name.startsWith(QLatin1String("Linearisation pair ")) && name.endsWith(QLatin1String(" output")))
+                along << name;
+        return along;
+    }
+    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change.
+    void CheckPVUnitAlong(const QStringList& Along, const TSimState& Before, const std::set<int>& Parameters)
+    {
+        const TSimState after = SimState();
+        for (const QString& name : Along) {
+            const auto was = Before.find(name), now = after.find(name);
+            if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
+                || was->second.Text == now->second.Text
+                || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
+                continue;
+            Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
+                                             .arg(name, FieldSweep::Describe(was->second),
+                                                  FieldSweep::Describe(now->second)));
+        }
+    }
     // After such a write: the range the device holds is the window's 4 and 20 mA values.
     void CheckRangeAlong(const TSimState& Before)
     {
@@ -1620,6 +1649,9 @@ protected:
             along << QStringLiteral("Volume unit");
         if (systemSent)
             along << QStringLiteral("Length unit");
+        const QStringList pvAlong = PVUnitAlong(parameters);
+        CheckPVUnitAlong(pvAlong, Model.Device(), parameters);
+        along << pvAlong;
         std::set<int> alongNumbers;
         // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
@@ -2142,7 +2174,9 @@ protected:
         } else if (any && Step.Yes) {
             // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, {}, arrived, failed))
+            const QStringList pvAlong = PVUnitAlong(Model.PendingParameters());
+            CheckPVUnitAlong(pvAlong, Model.Device(), Model.PendingParameters());
+            for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, pvAlong, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
             if (Closing && !failed)
                 CheckListHoldsTheDevice(QStringLiteral("after the close's write"));
@@ -3376,6 +3410,17 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
      "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"litre\"\n"
      "send\n"},
+    // A calculation system chosen, saved to a file and dropped with "Refresh": the file loaded brings it back, and
+    // "Send" writes it as the units it chooses (the places of the units in their lists the same), where it wrote
+    // nothing, said the device had no write for it and showed the old system again.
+    {"tm450_a_calculation_system_a_file_brought_is_written_as_its_units", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "save 1 ticked\n"
+     "refresh yes\n"
+     "load 1\n"
+     "send\n"},
     // A file's polling address confirmed and not sent, then a save: the address stays the file's, and the next
     // "Send" moves the device to it.
     {"tm450_a_save_keeps_a_files_polling_address_unsent", "tm450",
@@ -4055,6 +4100,17 @@ const TKeptSequence KeptSequences[] = {
      "MeasureOptimalizeFrameY320/LossGroupBox/ErrorDelayComboBox/QComboBox\" choice 7 \"15 min.=7\"\n"
      "threshold window main 0 \"1333\"\n"
      "save 0 ticked\n"
+     "send\n"},
+    // The PV source set to a volume, then another volume unit sent: the device holds its range and its output
+    // conversion table's output in the PV's unit and converts them with the volume unit, as the window converts
+    // the 4 and 20 mA assignments along with the unit; every view shows the converted values with no read.
+    {"y320_a_volume_unit_sent_in_a_volume_mode_converts_the_range_as_the_device_does", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
      "send\n"},
     // The PV source set to flow, then the imperial system sent: the device holds its range (P10, P11) in the unit
     // of what the PV measures, a flow, which the calculation system does not convert as it converts lengths; the

@@ -501,27 +501,43 @@ TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
     EXPECT_FALSE(state.count(QStringLiteral("Upper range value")));
 }
 
-// The Y320 holds its range (P10, P11) in the unit of what its PV measures: a distance or a level in the length
-// unit, converted along with the other lengths when the imperial system is chosen; a flow in a unit no length
-// unit converts, so its number stays, on its own command and on the universal one.
-TEST(TSimQelDevice, TheY320sRangeFollowsTheLengthUnitWhileThePVIsALength)
+// The Y320 holds its range (P10, P11) and its output conversion table's output in the unit of what its PV
+// measures: a distance or a level in the length unit, converted along with the other lengths when the imperial
+// system is chosen; a volume in the volume unit (P2 digit 2), converted with it; a flow in a unit neither converts,
+// so its number stays, on its own command and on the universal one. A PV of another quantity keeps the numbers.
+// (The table of a flow keeps the unit it had, which no case here relies on.)
+TEST(TSimQelDevice, TheY320sRangeFollowsTheUnitOfWhatThePVMeasures)
 {
     const struct
     {
         int PvSource;
-        bool Converted;
-    } cases[] = {{10, true}, {11, true}, {14, false}};
+        int Setting;
+        float Value;
+        Byte Unit; // of the range once the PV is chosen
+        float Factor;
+    } cases[] = {{10, 0, 100, 45, 1 / 0.3048F}, {11, 0, 100, 45, 1 / 0.3048F}, {14, 0, 100, 45, 1},
+                 {12, 2, 2000, 43, 1000},       {15, 2, 2000, 43, 1000},       {11, 2, 2000, 45, 1},
+                 {14, 2, 2000, 45, 1}};
+    const auto unitOf = [](TSimHartDevice& Device, int Number) {
+        return U8(Ask(Device, 131, QByteArray(1, static_cast<char>(Number))).Data, 6);
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.PvSource);
+        SCOPED_TRACE(QStringLiteral("PV %1, P%2 = %3").arg(c.PvSource).arg(c.Setting).arg(c.Value).toStdString());
         auto device = CreateSimHartDevice(QStringLiteral("y320"), 0, 0x000320);
         ASSERT_NE(device, nullptr);
+        auto& y320 = dynamic_cast<TSimQelDevice&>(*device);
         Remote(*device, 1);
-        ASSERT_EQ(WriteParam(*device, 1, float(1000 + c.PvSource)).ResponseCode, 0);
         const float upper = ReadParam(*device, 11);
-        ASSERT_EQ(WriteParam(*device, 0, 100).ResponseCode, 0);
-        EXPECT_FLOAT_EQ(ReadParam(*device, 11), c.Converted ? upper / 0.3048F : upper);
+        const float output = y320.Linearisation().Pairs[1].Output;
+        ASSERT_EQ(WriteParam(*device, 1, float(1000 + c.PvSource)).ResponseCode, 0);
+        EXPECT_FLOAT_EQ(ReadParam(*device, 11), upper) << "the number kept with another PV";
+        EXPECT_EQ(unitOf(*device, 11), c.Unit);
+        EXPECT_EQ(y320.Linearisation().OutputUnit, c.Unit);
+        ASSERT_EQ(WriteParam(*device, c.Setting, c.Value).ResponseCode, 0);
+        EXPECT_FLOAT_EQ(ReadParam(*device, 11), upper * c.Factor);
         EXPECT_FLOAT_EQ(SingleAt(Ask(*device, 15).Data, 3), ReadParam(*device, 11)) << "the universal range";
-        EXPECT_NEAR(ReadParam(*device, 4), 6 / 0.3048, 1e-3) << "a length converted all the same";
+        if (c.PvSource != 14)
+            EXPECT_FLOAT_EQ(y320.Linearisation().Pairs[1].Output, output * c.Factor) << "the table's output";
     }
 }
 
