@@ -44,8 +44,9 @@
 // CSV field that does not read as a number, a number that is not finite, a four-character value of more
 // than four characters, a text for a numeric parameter, a number with a fraction for a whole-number
 // parameter, or anything but four characters for a four-character parameter stays unchecked with its status
-// (pstValueError, pstTypeNotMatch), whatever the owner answers. Only between the two numeric types does a loaded value take the device's type. The files
-// carry no unit, so an applied value leaves the unit of the device's parameter as it was.
+// (pstValueError, pstTypeNotMatch), whatever the owner answers. Only between the two numeric types does a
+// loaded value take the device's type. The files carry no unit, so an applied value leaves the unit of the
+// device's parameter as it was.
 #pragma once
 
 #include "foundation/SaveAndLoaders.h"

@@ -276,8 +276,8 @@ TUnitSize SizeOf(Byte Code)
     case 243: return {qRate, 304.8};
     case 21: return {qVelocity, 1000.0};
     case 20: return {qVelocity, 304.8};
-    case 96: return {qDensity, 1.0};                          // kg/dm3 (kg/l)
-    case 94: return {qDensity, 0.45359237 / 28.316846592};   // lb/ft3: a pound in kg over a cubic foot in dm3
+    case 96: return {qDensity, 1.0};                       // kg/dm3 (kg/l)
+    case 94: return {qDensity, 0.45359237 / 28.316846592}; // lb/ft3: a pound in kg over a cubic foot in dm3
     default: return {};
     }
 }

@@ -401,12 +401,13 @@ TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend
     EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
 }
 
-// A text file made by hand holds a fraction for every whole-number parameter of the family's list (the TM450's damping,
+// A text file made by hand holds a fraction for every whole-number setting of the family's list (the TM450's damping,
 // whole seconds, among them) and the family's number as the user would type it. Each fraction is refused as a value
 // out of range is, never cut to a whole number on the way. The generic editor says the check failed and shows the
 // file's values for correction, each fraction marked incorrect and left out, the family's number taken; the user
 // takes what is right with "Apply", and "Send" writes the family's parameter alone. The TM450's editor refuses a file
-// with a value it cannot take as a whole, with its own message: nothing is loaded and nothing is left to send.
+// with a value it cannot take as a whole, with its own message, so each fraction goes in a file of its own there:
+// nothing is loaded and nothing is left to send.
 TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRestLoads)
 {
     const TSimState before = SimState();
@@ -437,8 +438,10 @@ TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRe
             if (!fraction)
                 continue;
             held[number] = item->Value();
-            fractionLines[number] =
-                QStringLiteral("P%1_VALUE=%2\r\n").arg(number, 2, 10, QLatin1Char('0')).arg(*fraction, 0, 'f', 1).toLatin1();
+            fractionLines[number] = QStringLiteral("P%1_VALUE=%2\r\n")
+                                        .arg(number, 2, 10, QLatin1Char('0'))
+                                        .arg(*fraction, 0, 'f', 1)
+                                        .toLatin1();
             lines += fractionLines[number];
         }
         std::cout << "[          ] " << GetParam().Family << ": " << held.size() << " whole-number parameters\n";
