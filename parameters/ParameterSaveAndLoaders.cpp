@@ -255,6 +255,10 @@ TFirstVerdict FirstChecks(const TParameterItem* Loaded, const TParameterItem* De
         Status = pstTypeNotMatch;
         return fvFinal;
     }
+    if (FractionForWholeNumber(Loaded, Device)) {
+        Status = pstValueError;
+        return fvFinal;
+    }
     if (Device->ParamGroup() == pt_Hidden)
         return fvHidden;
     if (Device->ReadOnlyParameter()) {
@@ -283,6 +287,12 @@ void CopyParamDefinition(TParameterItem* Loaded, const TParameterItem* Device)
 }
 
 } // namespace
+
+bool FractionForWholeNumber(const TParameterItem* Loaded, const TParameterItem* Device)
+{
+    return Device->ValueType() == t_pvalue_integer && IsNumericType(Loaded->ValueType())
+           && std::trunc(Loaded->Value()) != Loaded->Value();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TParamSaveLoadSettingsClass
@@ -962,14 +972,16 @@ Integer TParameterSaveAndLoader::AcceptLoadedParameters(const std::vector<TLoade
         item->SetParameterNumberID(p.ID);
         item->SetParamGroup(p.Group < ParamGroupCount ? static_cast<TParamItemBesorolasType>(p.Group) : pt_NotDefined);
         item->SetValueType(p.Type);
+        // A whole number written with a fraction is no whole number: it is kept as written, to be refused.
+        const bool fraction = p.Type == t_pvalue_integer && std::trunc(p.Value) != p.Value;
         switch (p.Type) {
         case t_pvalue_single: item->SetValueChecked(p.Value); break;
-        case t_pvalue_integer: item->SetValueTrunc(p.Value); break;
+        case t_pvalue_integer: fraction ? item->SetValueChecked(p.Value) : item->SetValueTrunc(p.Value); break;
         default: item->SetValueInStr(p.Text); break;
         }
         item->SetSecurityLevel(static_cast<Byte>(p.SLCode));
         item->ValueChangeOK();
-        if (p.ValueError)
+        if (p.ValueError || fraction)
             item->SetStatusIndex(pstValueError);
         item->EndUpdate();
     }
@@ -1111,7 +1123,7 @@ Integer TParameterSaveAndLoader::CopyCheckedParameters()
     for (int i = 0; i < loaded->Count() && !anyCopyable; ++i) {
         const TParameterItem* p = loaded->GetItem(i);
         const TParameterItem* d = p->Checked() ? device->GetItemByPID(p->ParameterNumberID()) : nullptr;
-        anyCopyable = d && !ValueUnreadable(p) && !NeverConverts(p, d)
+        anyCopyable = d && !ValueUnreadable(p) && !NeverConverts(p, d) && !FractionForWholeNumber(p, d)
                       && (!IsNumericType(d->ValueType()) || d->ThisValueIsPossibleAssignIn(p->Value()));
     }
     if (!anyCopyable)
@@ -1126,7 +1138,7 @@ Integer TParameterSaveAndLoader::CopyCheckedParameters()
             continue;
         TParameterItem* d = device->GetItemByPID(p->ParameterNumberID());
         // Whatever was checked, a value in error or of a kind the parameter cannot hold is never copied.
-        if (!d || ValueUnreadable(p) || NeverConverts(p, d))
+        if (!d || ValueUnreadable(p) || NeverConverts(p, d) || FractionForWholeNumber(p, d))
             continue;
         if (IsNumericType(d->ValueType()) && !d->SetValue(p->Value()))
             continue;

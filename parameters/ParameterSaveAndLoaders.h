@@ -42,10 +42,11 @@
 //
 // A loaded value that cannot stand for the device's parameter never reaches the device's list: a numeric
 // CSV field that does not read as a number, a number that is not finite, a four-character value of more
-// than four characters, a text for a numeric parameter, or anything but four characters for a
-// four-character parameter stays unchecked with its status (pstValueError, pstTypeNotMatch), whatever the
-// owner answers. Only between the two numeric types does a loaded value take the device's type. The files
-// carry no unit, so an applied value leaves the unit of the device's parameter as it was.
+// than four characters, a text for a numeric parameter, a number with a fraction for a whole-number
+// parameter, or anything but four characters for a four-character parameter stays unchecked with its status
+// (pstValueError, pstTypeNotMatch), whatever the owner answers. Only between the two numeric types does a
+// loaded value take the device's type. The files carry no unit, so an applied value leaves the unit of the
+// device's parameter as it was.
 #pragma once
 
 #include "foundation/SaveAndLoaders.h"
@@ -106,6 +107,10 @@ enum TParamStatusIndexek : Integer {
     pstValidated = 8,
     pstSavedOk = 9,
 };
+
+// A loaded number with a fraction for a whole-number parameter of the device: taken, it would be cut to another value
+// without a word, so it is refused (pstValueError) as a value out of range is.
+bool FractionForWholeNumber(const TParameterItem* Loaded, const TParameterItem* Device);
 
 // The owner's answer to a failed matching.
 enum TApplyParameters : Byte {

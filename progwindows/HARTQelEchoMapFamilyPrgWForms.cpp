@@ -256,14 +256,15 @@ void TQelEchoMapFamilyPrgWForm::WndProc(TMessage& Message)
 namespace {
 
 // The quantities whose unit parameter 0 chooses, as the device converts their values when it takes it: the lengths
-// (the length unit), the level rates (m/h, or the maker's ft/h) and the sound velocity (m/s or ft/s), these two by the
-// calculation system.
-enum TQuantity { qNone, qLength, qRate, qVelocity };
+// (the length unit), the level rates (m/h, or the maker's ft/h), the sound velocity (m/s or ft/s) and the density of
+// the medium (kg/dm3 or lb/ft3), these three by the calculation system.
+enum TQuantity { qNone, qLength, qRate, qVelocity, qDensity };
 
 struct TUnitSize
 {
     TQuantity Quantity = qNone;
-    double Millimetres = 0; // in one unit (of its time for a rate or a velocity)
+    // The size of one unit: millimetres (per unit of its time for a rate or a velocity), kg/dm3 for a density.
+    double Size = 0;
 };
 
 TUnitSize SizeOf(Byte Code)
@@ -275,6 +276,8 @@ TUnitSize SizeOf(Byte Code)
     case 243: return {qRate, 304.8};
     case 21: return {qVelocity, 1000.0};
     case 20: return {qVelocity, 304.8};
+    case 96: return {qDensity, 1.0};                       // kg/dm3 (kg/l)
+    case 94: return {qDensity, 0.45359237 / 28.316846592}; // lb/ft3: a pound in kg over a cubic foot in dm3
     default: return {};
     }
 }
@@ -321,9 +324,11 @@ Byte TQelEchoMapFamilyPrgWForm::UnitCodeIn(const TParameterHolder* List, Byte Co
         || system < 0 || system > 1)
         return 0;
     const bool metric = system == 0;
-    if (quantity == qRate)
-        return metric ? 120 : 243;
-    return metric ? 21 : 20;
+    switch (quantity) {
+    case qRate: return metric ? 120 : 243;
+    case qVelocity: return metric ? 21 : 20;
+    default: return metric ? 96 : 94;
+    }
 }
 
 bool TQelEchoMapFamilyPrgWForm::IsLengthUnit(Byte Code)
@@ -352,7 +357,7 @@ Byte TQelEchoMapFamilyPrgWForm::HeldUnitOf(const TParameterItem* Item) const
 double TQelEchoMapFamilyPrgWForm::InUnit(double Value, Byte From, Byte To)
 {
     const TUnitSize from = SizeOf(From), to = SizeOf(To);
-    return from.Quantity != qNone && from.Quantity == to.Quantity ? Value * from.Millimetres / to.Millimetres : Value;
+    return from.Quantity != qNone && from.Quantity == to.Quantity ? Value * from.Size / to.Size : Value;
 }
 
 void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()

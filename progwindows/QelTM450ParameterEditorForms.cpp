@@ -259,6 +259,9 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
             } else if (!d->IsEditableMe(UserSecurityLevel())) {
                 // Read only for this user or for every user: the value stays out, the rest of the file goes in.
                 p->SetStatusIndex(pstReadOnly);
+            } else if (FractionForWholeNumber(p, d)) {
+                p->SetStatusIndex(pstValueError);
+                ParametersOK = false;
             } else if (sameType && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
                 p->SetStatusIndex(pstOk);
                 p->SetChecked(true);
@@ -308,6 +311,9 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingBeforeApply(TParame
                     ++tableValues;
             } else if (d->ReadOnlyParameter()) {
                 p->SetStatusIndex(pstReadOnly);
+                ParametersOK = false;
+            } else if (FractionForWholeNumber(p, d)) {
+                p->SetStatusIndex(pstValueError);
                 ParametersOK = false;
             } else if (d->ThisValueIsPossibleAssignIn(p->Value()) || d->ValueType() == t_pvalue_string) {
                 p->SetStatusIndex(pstOk);

@@ -223,8 +223,8 @@ Byte TSimQelDevice::LengthUnitOf(int System, int Index)
 
 namespace {
 
-// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second; 0 none of them) and the
-// size of one unit (mm, m/h, litres, m/s).
+// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second, 5 a density; 0 none of
+// them) and the size of one unit (mm, m/h, litres, m/s, kg/dm3).
 struct TUnitScale
 {
     int Quantity = 0;
@@ -251,6 +251,8 @@ TUnitScale ScaleOf(Byte Unit)
     case 246: return {3, 3785411.784};
     case 20: return {4, 0.3048};
     case 21: return {4, 1};
+    case 94: return {5, 0.45359237 / 28.316846592}; // lb/ft3
+    case 96: return {5, 1};                         // kg/dm3
     default: return {};
     }
 }
@@ -276,7 +278,7 @@ Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
         return Unit;
     const double held = found->second.Value;
     found->second.Value = Value;
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit()};
     found->second.Value = held;
     const Byte target = targets[ScaleOf(Unit).Quantity];
     return target != 0 ? target : Unit;
@@ -284,7 +286,7 @@ Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
 
 void TSimQelDevice::FollowUnits()
 {
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit()};
     // The factor that takes a value in Unit into the unit the settings choose for its quantity, Unit then
     // being that one; 1 when it stays.
     const auto follow = [&](Byte& Unit) {

@@ -238,11 +238,12 @@ protected:
     // parameters, range and linearisation levels in a length unit) in it, converted when the unit changes.
     // 0 for a family whose lengths stay in metres.
     virtual Byte LengthUnit() const { return 0; }
-    // The same for the speeds (m/h, or the maker's ft/h), the volumes and the velocities per second (a sound
-    // velocity in m/s or ft/s).
+    // The same for the speeds (m/h, or the maker's ft/h), the volumes, the velocities per second (a sound
+    // velocity in m/s or ft/s) and the densities (kg/dm3 or lb/ft3).
     virtual Byte SpeedUnit() const { return 0; }
     virtual Byte VolumeUnit() const { return 0; }
     virtual Byte VelocityUnit() const { return 0; }
+    virtual Byte DensityUnit() const { return 0; }
     // Digit N (1 the units digit) of a digit-coded parameter.
     int ParameterDigit(Byte Number, int N) const;
     // The unit codes a length unit setting chooses: calculation system (0 metric, 1 imperial; the regions

@@ -18,6 +18,7 @@ constexpr Byte UnitMilliampere = 39;
 constexpr Byte UnitSecond = 51;
 constexpr Byte UnitMetrePerSecond = 21;
 constexpr Byte UnitMetrePerHour = 120;
+constexpr Byte UnitKilogramPerCubicDecimetre = 96; // kg/l
 constexpr Byte AttributeVersion = 1; // a version number in four decimal digits
 constexpr Byte AttributeInteger = 17;
 
@@ -67,7 +68,7 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     table[12] = Entry(0, 0, 99);
     table[26] = Entry(60, 0, 9999, UnitMetrePerHour);
     table[27] = Entry(60, 0, 9999, UnitMetrePerHour);
-    table[32] = Entry(1, 0, 10);
+    table[32] = Entry(1, 0, 10, UnitKilogramPerCubicDecimetre); // density of the medium
     table[47] = Entry(0, 0, 1); // linearisation off
     // The blocking distance: echoes nearer than it are not searched (the echo map's start distance).
     table[75] = Entry(0, 0, MaxDistance, UnitMetre);

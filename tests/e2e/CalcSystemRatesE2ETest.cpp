@@ -1,10 +1,11 @@
-// The level rates and the sound velocity of the LN330, the LP330 and the Y310 follow the calculation system as the
-// lengths do, against the simulated device, which hands them over in m/h and m/s under the metric system and in ft/h
-// and ft/s under the imperial one. The user chooses "Imperial (US)" with the keys on the Application page: before
-// anything is sent every rate and velocity field already shows the device's value in feet beside a label that says
-// feet, and so does the device's parameter list; a rate typed then is in feet, and "Send" puts into the device exactly
-// what was typed, the other values converted once by the device itself. "No" at the close, "Refresh" that drops the
-// choice, and a file saved with the choice and loaded again each leave number and label telling the same.
+// The level rates, the sound velocity and the density of the medium of the LN330, the LP330 and the Y310 follow the
+// calculation system as the lengths do, against the simulated device, which hands them over in m/h, m/s and kg/dm3
+// under the metric system and in ft/h, ft/s and lb/ft3 under the imperial one. The user chooses "Imperial (US)" with
+// the keys on the Application page: before anything is sent every such field already shows the device's value in the
+// imperial unit beside a label that names it, and so does the device's parameter list; a rate typed then is in feet,
+// and "Send" puts into the device exactly what was typed, the other values converted once by the device itself. "No"
+// at the close, "Refresh" that drops the choice, and a file saved with the choice and loaded again each leave number
+// and label telling the same.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MySpinEdit.h"
@@ -35,6 +36,8 @@ const QString CloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 
 constexpr double FeetPerMetre = 1 / 0.3048;
+// A cubic foot in litres over a pound in kilograms: lb/ft3 in one kg/dm3.
+constexpr double PoundsPerCubicFootInKgPerDm3 = 28.316846592 / 0.45359237;
 
 // A family window and the fields of its rates and velocity.
 struct TFamily
@@ -56,8 +59,9 @@ std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
     return Info.param.Name;
 }
 
-// A number field of the window, its parameter, the device's metric value and the unit labels it shows in each system
-// (none: the field has no label of its own).
+// A number field of the window, its parameter, the device's metric value, the unit labels it shows in each system
+// (none: the field has no label of its own), the units the device hands the value over in and the imperial units in
+// one metric.
 struct TRateField
 {
     const char* Name;
@@ -65,6 +69,12 @@ struct TRateField
     double Metric;
     const char* MetricLabel;
     const char* ImperialLabel;
+    Byte MetricCode;
+    Byte ImperialCode;
+    double ImperialPerMetric;
+
+    Byte Code(int System) const { return System == 0 ? MetricCode : ImperialCode; }
+    double In(int System) const { return System == 0 ? Metric : Metric * ImperialPerMetric; }
 };
 
 class CalcSystemRatesE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFamily>
@@ -89,11 +99,14 @@ protected:
     {
         const bool labels = !GetParam().SoundVelocity; // the Y310 names the rates' unit beside them
         std::vector<TRateField> fields{
-            {"LevelElevationRate_SpinEdit", 26, 60, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr},
-            {"LevelDescentRate_SpinEdit", 27, 45, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr},
+            {"LevelElevationRate_SpinEdit", 26, 60, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr, 120, 243,
+             FeetPerMetre},
+            {"LevelDescentRate_SpinEdit", 27, 45, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr, 120, 243,
+             FeetPerMetre},
+            {"SpecificGravity_SpinEdit", 32, 1.2, "kg/dm3", "lb/ft3", 96, 94, PoundsPerCubicFootInKgPerDm3},
         };
         if (GetParam().SoundVelocity)
-            fields.push_back({"SoundVelocityAt20C_SpinEdit", 31, 343.5, "m/s", "ft/s"});
+            fields.push_back({"SoundVelocityAt20C_SpinEdit", 31, 343.5, "m/s", "ft/s", 21, 20, FeetPerMetre});
         return fields;
     }
 
@@ -128,27 +141,25 @@ protected:
         QApplication::processEvents();
     }
 
-    // Every rate and velocity field, its label and the list's item tell the same value in the system's units; Typed
-    // replaces the value of the field of that parameter.
+    // Every rate, velocity and density field, its label and the list's item tell the same value in the system's units;
+    // Typed replaces the value of the field of that parameter.
     void ExpectShownIn(int System, const char* When, Byte TypedParam = 0, double Typed = 0)
     {
         SCOPED_TRACE(When);
-        const double factor = System == 0 ? 1.0 : FeetPerMetre;
         for (const TRateField& field : Fields()) {
             SCOPED_TRACE(field.Name);
             auto* edit = Child<TMySpinEdit>(field.Name);
             ASSERT_NE(edit, nullptr);
-            const double expected = field.Parameter == TypedParam ? Typed : field.Metric * factor;
+            const double expected = field.Parameter == TypedParam ? Typed : field.In(System);
             EXPECT_NEAR(edit->Value(), expected, 0.0005 + 1e-6 * expected);
             if (const char* label = System == 0 ? field.MetricLabel : field.ImperialLabel)
                 EXPECT_EQ(FieldSweep::UnitShownBy(edit), QString::fromLatin1(label));
             const TParameterItem* item = ListItem(field.Parameter);
             ASSERT_NE(item, nullptr);
             EXPECT_NEAR(item->Value(), expected, 1e-4 * expected);
-            const Byte code = field.Parameter == 31 ? (System == 0 ? 21 : 20) : (System == 0 ? 120 : 243);
             // The list names the unit the device answered, or none before a read that tells one.
             if (System != 0 || item->ValueUnitDimCode() != 0)
-                EXPECT_EQ(item->ValueUnitDimCode(), code) << "the list's unit";
+                EXPECT_EQ(item->ValueUnitDimCode(), field.Code(System)) << "the list's unit";
         }
     }
 
@@ -158,7 +169,7 @@ protected:
         EXPECT_EQ(DeviceSystem(), 0);
         for (const TRateField& field : Fields()) {
             EXPECT_DOUBLE_EQ(SimValue(field.Parameter), field.Metric) << field.Name;
-            EXPECT_EQ(DeviceUnit(field.Parameter), field.Parameter == 31 ? 21 : 120) << field.Name;
+            EXPECT_EQ(DeviceUnit(field.Parameter), field.MetricCode) << field.Name;
         }
     }
 
@@ -212,7 +223,7 @@ TEST_P(CalcSystemRatesE2ETest, ChosenSystemShowsTheRatesInItsUnitsAndSendWritesW
         EXPECT_EQ(DeviceUnit(26), 243);
         for (const TRateField& field : Fields())
             if (field.Parameter != 26)
-                EXPECT_NEAR(SimValue(field.Parameter), field.Metric * FeetPerMetre, 1e-4 * field.Metric)
+                EXPECT_NEAR(SimValue(field.Parameter), field.In(1), 1e-4 * field.In(1))
                     << field.Name << ": the device's own value, converted once by the device";
         ASSERT_NO_FATAL_FAILURE(ExpectShownIn(1, "sent", 26, 300));
         EXPECT_FALSE(Window->IsSettingsChanged());
@@ -235,7 +246,7 @@ TEST_P(CalcSystemRatesE2ETest, NoAtTheCloseGivesTheRatesBackExactlyAsTheDeviceHo
         const TParameterItem* item = ListItem(field.Parameter);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Value(), Single(field.Metric)) << field.Name;
-        EXPECT_EQ(item->ValueUnitDimCode(), field.Parameter == 31 ? 21 : 120) << field.Name;
+        EXPECT_EQ(item->ValueUnitDimCode(), field.MetricCode) << field.Name;
         EXPECT_FALSE(item->ValueChanged() && item->Checked()) << field.Name;
     }
     Dialogs.Clear();
@@ -281,7 +292,7 @@ TEST_P(CalcSystemRatesE2ETest, RefreshAndAFileKeepEachNumberWithItsUnit)
         EXPECT_FLOAT_EQ(Single(SimValue(26)), 300.0F);
         for (const TRateField& field : Fields())
             if (field.Parameter != 26)
-                EXPECT_NEAR(SimValue(field.Parameter), field.Metric * FeetPerMetre, 1e-4 * field.Metric) << field.Name;
+                EXPECT_NEAR(SimValue(field.Parameter), field.In(1), 1e-4 * field.In(1)) << field.Name;
         ASSERT_NO_FATAL_FAILURE(ExpectShownIn(1, "sent from the file", 26, 300));
     });
 }

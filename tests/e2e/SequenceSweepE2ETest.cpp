@@ -1069,8 +1069,8 @@ protected:
 
     // The parameters of the device that choose units, with the quantities whose unit each chooses and the
     // parameters that stand for units it chooses along (a calculation system's length and volume units), as the
-    // device model keeps them: the Lx330s' and the Y310's engineering system (P00) chooses the length unit and the
-    // speeds' unit; the Y320s' chooses the volume unit among its own too, whose digit P02 holds; the TM450's
+    // device model keeps them: the Lx330s' and the Y310's engineering system (P00) chooses the length unit, the
+    // speeds' and velocities' units and the density's; the Y320s' chooses the volume unit among its own too, whose digit P02 holds; the TM450's
     // calculation system (P00) its length (P01) and volume unit (P02), each of which the device holds as its own
     // code.
     struct TUnitSetting
@@ -1107,7 +1107,7 @@ protected:
         if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
             return {{0, {{1, 2, 3, 4}, {2}}}, {2, {{4}, {}}}};
         if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
-            return {{0, {{1, 2, 3}, {}}}};
+            return {{0, {{1, 2, 3, 6}, {}}}};
         return {};
     }
     // The device's parameters that hold a measure of one of the quantities, by the units the device holds them in:

@@ -2,13 +2,17 @@
 // device: "Save to file..." changes nothing of what the next "Send" writes, whether the user edits a field after
 // the save or before it, and "Load from file..." leaves to be sent only what the file holds otherwise than the
 // window did. In every case "Send" writes exactly the one parameter meant (the device's whole state shows it) and
-// its outcome line names that one alone.
+// its outcome line names that one alone. A file made by hand that holds a fraction for a whole-number parameter has
+// that value refused, as a value out of range is, and the rest of it loads.
 #include "MainWindowE2ESupport.h"
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
 #include "controls/MyBaseControlForDTM.h"
+#include "hart/HARTGeneric.h"
+#include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
@@ -31,6 +35,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,8 +43,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 namespace SettingsFileSendE2ETestFile {
@@ -391,6 +399,133 @@ TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend
     });
     EXPECT_DOUBLE_EQ(SimValue(), original);
     EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
+}
+
+// A text file made by hand holds a fraction for every whole-number setting of the family's list (the TM450's damping,
+// whole seconds, among them) and the family's number as the user would type it. Each fraction is refused as a value
+// out of range is, never cut to a whole number on the way. The generic editor says the check failed and shows the
+// file's values for correction, each fraction marked incorrect and left out, the family's number taken; the user
+// takes what is right with "Apply", and "Send" writes the family's parameter alone. The TM450's editor refuses a file
+// with a value it cannot take as a whole, with its own message, so each fraction goes in a file of its own there:
+// nothing is loaded and nothing is left to send.
+TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRestLoads)
+{
+    const TSimState before = SimState();
+    InWindow([&] {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        // Each whole-number setting (not one the device only tells, whose value a file never sets) with a fraction
+        // within its limits, whose whole part differs from what the window holds where the limits leave room, so
+        // that a cut would show.
+        std::map<Integer, Single> held;
+        std::map<Integer, QByteArray> fractionLines;
+        QByteArray lines;
+        for (int i = 0; i < items->Count(); ++i) {
+            const TParameterItem* item = items->GetItem(i);
+            const Integer number = item->ParameterNumberID();
+            if (!item->Used() || item->ValueType() != t_pvalue_integer || number == GetParam().Param
+                || item->ReadOnlyParameter() || item->ParamGroup() == pt_Info || item->ParamGroup() == pt_Hidden)
+                continue;
+            // A number the value's single precision holds with its fraction (not a hardware code of eight digits).
+            const auto within = [item](double Value) {
+                return (!item->MinValueCheck() || Value >= item->MinValue())
+                       && (!item->MaxValueCheck() || Value <= item->MaxValue()) && double(Single(Value)) == Value;
+            };
+            const double whole = std::trunc(item->Value());
+            std::optional<double> fraction;
+            for (const double step : {1.5, -1.5, 0.5, -0.5})
+                if (!fraction && within(whole + step))
+                    fraction = whole + step;
+            if (!fraction)
+                continue;
+            held[number] = item->Value();
+            fractionLines[number] = QStringLiteral("P%1_VALUE=%2\r\n")
+                                        .arg(number, 2, 10, QLatin1Char('0'))
+                                        .arg(*fraction, 0, 'f', 1)
+                                        .toLatin1();
+            lines += fractionLines[number];
+        }
+        std::cout << "[          ] " << GetParam().Family << ": " << held.size() << " whole-number parameters\n";
+        ASSERT_FALSE(held.empty());
+        if (QLatin1String(GetParam().Family) == QLatin1String("tm450")) {
+            EXPECT_EQ(held.count(18), 1U) << "the damping";
+        }
+        lines += QStringLiteral("P%1_VALUE=%2\r\n")
+                     .arg(GetParam().Param, 2, 10, QLatin1Char('0'))
+                     .arg(QString::fromLatin1(GetParam().Typed))
+                     .toLatin1();
+        const QString file = File("by-hand.txt");
+        const auto write = [&](const QByteArray& Lines, int Count) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const Word type = Device()->DeviceHARTEngine()->DeviceIdentData()->TypeID();
+            out.write(QStringLiteral("[TypeID=%1]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=%2\r\n")
+                          .arg(type)
+                          .arg(Count)
+                          .toLatin1()
+                      + Lines);
+        };
+        if (QLatin1String(GetParam().Family) == QLatin1String("tm450")) {
+            // The editor tells no value apart: a file for each fraction.
+            for (const auto& [number, line] : fractionLines) {
+                SCOPED_TRACE(line.trimmed().toStdString());
+                ASSERT_NO_FATAL_FAILURE(write(line, 1));
+                Dialogs.Clear();
+                Dialogs.AnswerFile(file);
+                Dialogs.AnswerMessage(mrOk);
+                ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+                EXPECT_EQ(Dialogs.MessageTexts(),
+                          QStringList{QStringLiteral("Attention!\r\nErrors found during the verification of the loaded "
+                                                     "settings!\r\nPlease check the settings file, and try again!")});
+                EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+                EXPECT_EQ(items->GetItemByPID(number)->Value(), held[number]);
+                EXPECT_FALSE(Window->IsSettingsChanged());
+            }
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(write(lines, int(held.size()) + 1));
+
+        bool corrected = false;
+        Dialogs.AnswerFile(file);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(Form);
+            EXPECT_NE(editor, nullptr) << Form->ClassName().toStdString();
+            if (!editor)
+                return mrCancel;
+            corrected = true;
+            const TParameterItems* loaded = editor->ParameterSaveAndLoader()->TemporaryParameterHolder()->Parameters();
+            for (const auto& [number, value] : held) {
+                const TParameterItem* item = loaded->GetItemByPID(number);
+                EXPECT_NE(item, nullptr) << "P" << number;
+                if (!item)
+                    continue;
+                EXPECT_EQ(item->StatusIndex(), pstValueError) << "P" << number;
+                EXPECT_FALSE(item->Checked()) << "P" << number;
+            }
+            const TParameterItem* typed = loaded->GetItemByPID(GetParam().Param);
+            EXPECT_TRUE(typed && typed->Checked()) << "the family's number";
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyAllGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        EXPECT_TRUE(corrected) << "the editor showed the file's values for correction: "
+                               << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        ASSERT_GE(Dialogs.MessageTexts().size(), 2);
+        EXPECT_TRUE(Dialogs.MessageTexts().at(0).startsWith(QStringLiteral("Error checking of the parameters!")))
+            << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_EQ(Dialogs.MessageTexts().at(1), QStringLiteral("The selected parameters are successfully loaded!"));
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        for (const auto& [number, value] : held) {
+            const TParameterItem* item = items->GetItemByPID(number);
+            EXPECT_EQ(item->Value(), value) << "P" << number;
+        }
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
+    });
+    const QStringList written =
+        QLatin1String(GetParam().Family) == QLatin1String("tm450") ? QStringList{} : QStringList{StateName()};
+    EXPECT_EQ(ChangedNames(before, SimState()), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SettingsFileSendE2ETest, ::testing::ValuesIn(Families()), FamilyName);

@@ -563,6 +563,12 @@ TEST_F(ParameterFilesTest, ValueThatCannotStandForTheParameterNeverReachesIt)
     const Case cases[] = {
         {"CSV number that does not read", QStringLiteral("v.CSV"), csvHeader + "P01;0;abc\r\nP05;0;1\r\n", 1},
         {"CSV whole number that does not read", QStringLiteral("v.CSV"), csvHeader + "P02;1;1x\r\nP05;0;1\r\n", 2},
+        // A whole number with a fraction would be cut to another value.
+        {"CSV fraction for a whole number", QStringLiteral("v.CSV"), csvHeader + "P02;1;7,5\r\nP05;0;1\r\n", 2},
+        {"CSV floating fraction for a whole number", QStringLiteral("v.CSV"), csvHeader + "P02;0;7,5\r\nP05;0;1\r\n",
+         2},
+        {"text fraction for a whole number", QStringLiteral("t.TXT"),
+         "[TypeID=12]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=2\r\nP02_VALUE=-0.25\r\nP05_VALUE=1\r\n", 2},
         {"CSV number for four characters", QStringLiteral("v.CSV"), csvHeader + "P03;0;12\r\nP05;0;1\r\n", 3},
         {"CSV five characters for four", QStringLiteral("v.CSV"), csvHeader + "P03;2;ABCDE\r\nP05;0;1\r\n", 3},
         {"text of five characters for four", QStringLiteral("t.TXT"),
@@ -571,6 +577,8 @@ TEST_F(ParameterFilesTest, ValueThatCannotStandForTheParameterNeverReachesIt)
          "[TypeID=12]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=2\r\nP01_VALUE=abc\r\nP05_VALUE=1\r\n", 1},
         {"number that is not finite", QStringLiteral("n.XML"),
          QByteArray(xml).replace("Value=\"1,51890003681183\"", "Value=\"NAN\""), 1},
+        {"whole number written with a fraction", QStringLiteral("w.XML"),
+         QByteArray(xml).replace("Value=\"17\"", "Value=\"17,5\""), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -590,6 +598,10 @@ TEST_F(ParameterFilesTest, ValueThatCannotStandForTheParameterNeverReachesIt)
     ASSERT_EQ(Loaded()->Count(), 2);
     EXPECT_EQ(Loaded()->GetItem(0)->StatusIndex(), pstValueError);
     EXPECT_EQ(Loaded()->GetItem(1)->StatusIndex(), pstTypeNotMatch);
+    LoadKeepingStatuses(Write(QStringLiteral("f.CSV"), csvHeader + "P02;0;2,5\r\n"));
+    ASSERT_EQ(Loaded()->Count(), 1);
+    EXPECT_EQ(Loaded()->GetItem(0)->StatusIndex(), pstValueError) << "a fraction for a whole number";
+    EXPECT_FALSE(Loaded()->GetItem(0)->Checked());
     LoadKeepingStatuses(Write(QStringLiteral("s.TXT"), "[TypeID=12]\nTAG=\nDESCRIPTOR=\nMESSAGE=\nRECORD_NUMBER=1\n"
                                                        "P02_VALUE=many\n"));
     ASSERT_EQ(Loaded()->Count(), 1);

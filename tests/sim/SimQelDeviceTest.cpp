@@ -541,9 +541,9 @@ TEST(TSimQelDevice, TheY320sRangeFollowsTheUnitOfWhatThePVMeasures)
     }
 }
 
-// The calculation system chooses the unit of the level rates (m/h or ft/h) and of the sound velocity (m/s or ft/s),
-// whatever the length unit: an imperial system hands them over in feet, the metric one back in metres, as the
-// window's labels name them.
+// The calculation system chooses the unit of the level rates (m/h or ft/h), of the sound velocity (m/s or ft/s) and of
+// the density (kg/dm3 or lb/ft3), whatever the length unit: an imperial system hands them over in feet and pounds, the
+// metric one back in metres and kilograms, as the window's labels name them.
 TEST(TSimQelDevice, ACalculationSystemHandsTheRatesAndTheSoundVelocityOverInItsUnits)
 {
     const auto parameter = [](TSimHartDevice& Device, int Number) {
@@ -565,6 +565,7 @@ TEST(TSimQelDevice, ACalculationSystemHandsTheRatesAndTheSoundVelocityOverInItsU
         ASSERT_NE(qel, nullptr);
         EXPECT_EQ(qel->UnitUnder(0, 110, 120), 243);
         EXPECT_EQ(qel->UnitUnder(0, 110, 21), 20);
+        EXPECT_EQ(qel->UnitUnder(0, 110, 96), 94);
         EXPECT_EQ(qel->UnitUnder(0, 110, 45), 47);
         EXPECT_EQ(qel->UnitUnder(0, 110, 39), 39) << "no unit the settings choose";
         EXPECT_EQ(parameter(*device, 26).first, 120);
@@ -574,6 +575,9 @@ TEST(TSimQelDevice, ACalculationSystemHandsTheRatesAndTheSoundVelocityOverInItsU
         EXPECT_EQ(parameter(*device, 26).first, 243);
         EXPECT_NEAR(parameter(*device, 26).second, 60 / 0.3048, 1e-3);
         EXPECT_EQ(parameter(*device, 27).first, 243);
+        // A pound per cubic foot is 0.45359237 kg in 28.316846592 dm3.
+        EXPECT_EQ(parameter(*device, 32).first, 94);
+        EXPECT_NEAR(parameter(*device, 32).second, 28.316846592 / 0.45359237, 1e-4);
         if (family.SoundVelocity) {
             EXPECT_EQ(parameter(*device, 31).first, 20);
             EXPECT_NEAR(parameter(*device, 31).second, 343.5 / 0.3048, 1e-2);
@@ -582,6 +586,8 @@ TEST(TSimQelDevice, ACalculationSystemHandsTheRatesAndTheSoundVelocityOverInItsU
         ASSERT_EQ(WriteParam(*device, 0, 20).ResponseCode, 0);
         EXPECT_EQ(parameter(*device, 26).first, 120);
         EXPECT_NEAR(parameter(*device, 26).second, 60, 1e-3);
+        EXPECT_EQ(parameter(*device, 32).first, 96);
+        EXPECT_NEAR(parameter(*device, 32).second, 1, 1e-6);
         if (family.SoundVelocity) {
             EXPECT_EQ(parameter(*device, 31).first, 21);
             EXPECT_NEAR(parameter(*device, 31).second, 343.5, 1e-3);

@@ -226,6 +226,8 @@ TUnitScale ScaleOf(Byte Code)
     case 246: return {4, 3785.411784};
     case 32: return {5, 1};
     case 33: return {5, 5.0 / 9, -32 * 5.0 / 9};
+    case 96: return {6, 1};                          // kg/dm3
+    case 94: return {6, 0.45359237 / 28.316846592}; // lb/ft3
     default: return {};
     }
 }
@@ -297,6 +299,8 @@ QString UnitText(Byte Code)
     case 49: return QStringLiteral("mm");
     case 51: return QStringLiteral("s");
     case 57: return QStringLiteral("%");
+    case 94: return QStringLiteral("lb/ft3");
+    case 96: return QStringLiteral("kg/dm3");
     case 20: return QStringLiteral("ft/s");
     case 21: return QStringLiteral("m/s");
     case 120: return QStringLiteral("m/h");
@@ -1026,6 +1030,7 @@ const std::map<Byte, QStringList>& UnitNames()
         {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
         {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
         {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h"}}, {21, {"m/s"}}, {20, {"ft/s"}},
+        {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}},
     };
     return names;
 }
