@@ -1176,11 +1176,8 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             return false;
         // A point is named in the units as the table names them (the window's names of the device's units, "m3"
         // where the unit table says "cum"), so that a point read or written reads as the others and as the pages.
-        const auto name = [this](Byte aCode, const QString& aTableName, Byte aTableCode) {
-            return aTableCode == aCode && !aTableName.isEmpty() ? aTableName : GetDim(aCode);
-        };
-        const QString lengthName = name(ffUnitsCode_Hossz, FVMTTable->InputDimStr(), FVMTTable->InputDimCode());
-        const QString volumeName = name(ffUnitsCode_Terfogat, FVMTTable->OutputDimStr(), FVMTTable->OutputDimCode());
+        const QString lengthName = FVMTTable->InputDimNameOf(ffUnitsCode_Hossz, GetDim(ffUnitsCode_Hossz));
+        const QString volumeName = FVMTTable->OutputDimNameOf(ffUnitsCode_Terfogat, GetDim(ffUnitsCode_Terfogat));
         const auto take = [&](TVMTHolder* aTable, TVMTItem* aPoint) {
             aTable->SetValidState(true);
             aPoint->BeginUpdate();
