@@ -455,12 +455,14 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
     EXPECT_TRUE(shown);
 }
 
-// A table write with the device's answers held back, Cancel clicked while the answer to its last request is on its
-// way (the exit of the remote mode that keeps the table; the TM450's size of its level/volume table): the device has
-// taken the whole table, so Cancel cancels nothing. The write is told as the whole write is told, with no question and
-// no box; nothing follows the last request; the device keeps the table and the window keeps no part of it marked to
-// be sent. Each table kind of the family's window: the linearisation table (the TM450's level/volume table), and the
-// threshold settings of the Y320 family.
+// A table write with the device's answers held back, Cancel clicked while the answer to each of its requests in turn
+// is on its way. With a request still to come, the write stops there after the question: the device keeps nothing of
+// it, and the window tells it as not written and keeps the table marked to be sent. Clicked while the answer to the
+// last request is on its way (the exit of the remote mode that keeps the table; the TM450's size of its level/volume
+// table), Cancel cancels nothing: the device has taken the whole table, the write is told as the whole write is told,
+// with no question and no box, nothing follows the last request, and no part of the table stays marked. Each table
+// kind of the family's window: the linearisation table (the TM450's level/volume table), and the threshold settings
+// of the Y320 family.
 class SlowTableSendE2ETest : public SlowReadE2ETest
 {
 protected:
@@ -596,8 +598,7 @@ protected:
             return Name.startsWith(QLatin1String("Threshold "));
         return Name.startsWith(QLatin1String("Linearisation pair")) || Name.startsWith(QLatin1String("Volume table"));
     }
-    // The write of the table kind run whole once, then again with Cancel clicked while the answer to its last
-    // request is held back.
+    // The write of the table kind run whole once, then again with Cancel clicked at each of its steps.
     void CancelAtTheLastStep(THARTGenericPrgWForm* window, TTableKind kind)
     {
         TDeviceHozzaferesForm* progress = window->DeviceHozzaferesForm();
@@ -626,42 +627,62 @@ protected:
         const QString written = window->OutcomeLine()->text();
         EXPECT_FALSE(written.contains(QLatin1String(" not "))) << written.toStdString();
 
-        // The same write again, Cancel clicked while the answer to its last request is held back.
-        ASSERT_NO_FATAL_FAILURE(edit(1));
-        const TSimState before = SimState();
-        const QStringList boxes = Dialogs.MessageTexts();
-        ClearCommandLogs();
-        Host.SetHolding(true);
-        QTest::mouseClick(send, Qt::LeftButton);
-        for (int answered = 1; answered < requests; ++answered) {
-            ASSERT_TRUE(NextRequestHeld()) << "request " << answered;
-            Host.ReleaseHeld();
+        // The same write again, Cancel clicked while the answer to the request of each step in turn is held back.
+        // The TM450 writes its points without a session that a cancel could drop: only its last step is tried.
+        const bool session = std::string(GetParam().SimFamily) != "tm450";
+        for (int step = session ? 1 : requests; step <= requests; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_NO_FATAL_FAILURE(edit(step));
+            const TSimState before = SimState();
+            const qsizetype asked = Dialogs.MessageTexts().filter(AbortQuestion).size();
+            const QStringList boxes = Dialogs.MessageTexts();
+            ClearCommandLogs();
+            Host.SetHolding(true);
+            QTest::mouseClick(send, Qt::LeftButton);
+            for (int answered = 1; answered < step; ++answered) {
+                ASSERT_TRUE(NextRequestHeld()) << "request " << answered;
+                Host.ReleaseHeld();
+            }
+            ASSERT_TRUE(NextRequestHeld());
+            ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the write ended before this step";
+            ASSERT_EQ(int(CommandsOf(Sim).size()), step);
+            ASSERT_TRUE(progress->isVisible() && progress->CancelGomb()->isVisible()
+                        && progress->CancelGomb()->isEnabled());
+            const bool last = step == requests;
+            if (!last)
+                Dialogs.AnswerMessage(mrYes);
+            const QPoint at = progress->CancelGomb()->mapTo(progress, progress->CancelGomb()->rect().center());
+            QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            Host.SetHolding(false);
+            ASSERT_TRUE(idle());
+            if (!last) {
+                // The write stops there and the device keeps nothing of it: the table stays to be sent.
+                EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), asked + 1);
+                EXPECT_EQ(CutSweep::Differences(before, SimState()), QStringList())
+                    << "the device kept a part of the cancelled write";
+                EXPECT_TRUE(window->IsSettingsChanged()) << "the table not written is not marked to be sent";
+                const QString outcome = window->OutcomeLine()->text();
+                EXPECT_TRUE(outcome.contains(QLatin1String(" not ")) && outcome.contains(QLatin1String("Cancelled")))
+                    << outcome.toStdString();
+                continue;
+            }
+            EXPECT_EQ(int(CommandsOf(Sim).size()), requests) << "a request after the last";
+            EXPECT_EQ(Dialogs.MessageTexts(), boxes) << "nothing was left to cancel";
+            QStringList kept;
+            for (const auto& [name, held] : SimState())
+                if (before.count(name) && !(before.at(name) == held))
+                    kept << name;
+            EXPECT_FALSE(kept.isEmpty()) << "the device keeps the table sent";
+            for (const QString& name : kept)
+                EXPECT_TRUE(OfTheTable(name, kind)) << name.toStdString();
+            EXPECT_FALSE(window->IsSettingsChanged()) << "the table sent stays marked to be sent";
+            // Told as the whole write is told.
+            EXPECT_EQ(window->OutcomeLine()->text(), written);
         }
-        ASSERT_TRUE(NextRequestHeld());
-        ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the write ended before its last request";
-        ASSERT_EQ(int(CommandsOf(Sim).size()), requests);
-        ASSERT_TRUE(progress->isVisible() && progress->CancelGomb()->isVisible()
-                    && progress->CancelGomb()->isEnabled());
-        const QPoint at = progress->CancelGomb()->mapTo(progress, progress->CancelGomb()->rect().center());
-        QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        Host.SetHolding(false);
-        ASSERT_TRUE(idle());
-        EXPECT_EQ(int(CommandsOf(Sim).size()), requests) << "a request after the last";
-        EXPECT_EQ(Dialogs.MessageTexts(), boxes) << "nothing was left to cancel";
-        QStringList kept;
-        for (const auto& [name, held] : SimState())
-            if (before.count(name) && !(before.at(name) == held))
-                kept << name;
-        EXPECT_FALSE(kept.isEmpty()) << "the device keeps the table sent";
-        for (const QString& name : kept)
-            EXPECT_TRUE(OfTheTable(name, kind)) << name.toStdString();
-        EXPECT_FALSE(window->IsSettingsChanged()) << "the table sent stays marked to be sent";
-        // Told as the whole write is told.
-        EXPECT_EQ(window->OutcomeLine()->text(), written);
     }
 };
 
-TEST_P(SlowTableSendE2ETest, ATableWriteCancelledAtItsLastStepIsToldAsDone)
+TEST_P(SlowTableSendE2ETest, ATableWriteCancelledAtEachOfItsStepsStopsThereAndAtItsLastIsToldAsDone)
 {
     const bool y320Family = GetParam().SimFamily == std::string("y320") || GetParam().SimFamily == std::string("yk320");
     std::vector<TTableKind> kinds{tkLinearisation};
