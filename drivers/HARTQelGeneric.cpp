@@ -52,7 +52,8 @@ void THART_QelGeneric::AfterConstruction()
     FVMTTable = Create<TVMTHolder>(this);
     FVMTTable->SetTableMaxSize(32);
     FVMTTable->SetTableSize(0);
-    FVMTTable->SetInputAndOutputDimUnit(QStringLiteral("m"), 0, QStringLiteral("m3"), 0);
+    // Each unit with its code, so that a pair the device answers for in these units is named as the table names them.
+    FVMTTable->SetInputAndOutputDimUnit(QStringLiteral("m"), 45, QStringLiteral("m3"), 43);
     FVMTAtDevice = Create<TVMTHolder>(this);
     FVMTAtDevice->Assign(FVMTTable);
     // It holds what the device reported, whatever the table takes.
@@ -712,12 +713,16 @@ bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)
     if (!aWrite)
         FVMTTable->SetTableSize(d[4]);
     FVMTTable->SetValidState(true);
+    // A pair is named in the units as the table names them (the window's "m3" where the unit table says "cum"), so
+    // that a pair read or written reads as the others and as the pages.
+    const QString inputName = FVMTTable->InputDimNameOf(d[6], GetDim(d[6]));
+    const QString outputName = FVMTTable->OutputDimNameOf(d[11], GetDim(d[11]));
     const auto take = [&](TVMTItem* aPair) {
         aPair->BeginUpdate();
         aPair->SetStatus(FHARTErrorStr);
-        aPair->SetInputDimUnit(GetDim(d[6]), d[6]);
+        aPair->SetInputDimUnit(inputName, d[6]);
         aPair->SetInputValue(SwapFloat(d + 7));
-        aPair->SetOutputDimUnit(GetDim(d[11]), d[11]);
+        aPair->SetOutputDimUnit(outputName, d[11]);
         aPair->SetOutputValue(SwapFloat(d + 12));
         aPair->SetValueOkValid(true);
         aPair->EndUpdate();

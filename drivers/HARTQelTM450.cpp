@@ -1174,12 +1174,16 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
     case 141: {
         if (!need(9))
             return false;
+        // A point is named in the units as the table names them (the window's names of the device's units, "m3"
+        // where the unit table says "cum"), so that a point read or written reads as the others and as the pages.
+        const QString lengthName = FVMTTable->InputDimNameOf(ffUnitsCode_Hossz, GetDim(ffUnitsCode_Hossz));
+        const QString volumeName = FVMTTable->OutputDimNameOf(ffUnitsCode_Terfogat, GetDim(ffUnitsCode_Terfogat));
         const auto take = [&](TVMTHolder* aTable, TVMTItem* aPoint) {
             aTable->SetValidState(true);
             aPoint->BeginUpdate();
             aPoint->SetStatus(FHARTErrorStr);
-            aPoint->SetInputDimUnit(GetDim(ffUnitsCode_Hossz), ffUnitsCode_Hossz);
-            aPoint->SetOutputDimUnit(GetDim(ffUnitsCode_Terfogat), ffUnitsCode_Terfogat);
+            aPoint->SetInputDimUnit(lengthName, ffUnitsCode_Hossz);
+            aPoint->SetOutputDimUnit(volumeName, ffUnitsCode_Terfogat);
             aPoint->SetInputValue(SwapFloat(d + 1));
             aPoint->SetOutputValue(SwapFloat(d + 5));
             aPoint->SetValueOkValid(true);

@@ -359,6 +359,9 @@ void TQelY320FamilyPrgWForm::BuildBasicPages()
     // 0 nor 1 shows the table off and is never overwritten.
     FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterCheckedValueSettings()->SetMaxValue(1.0);
     FVMTOnOffFrm->VMTOnStateCheckBox()->ParameterUnCheckedValueSettings()->SetLimitCheckOnEnabled(false);
+    // The calculation mode of P40 D, as the Tank/Silo page lists it.
+    FrameLayout::KeepCaptionValues(FVMTOnOffFrm->CalculationModeVMTOnOff(), FY320Texts,
+                                   {QT_TR_NOOP("Formula (P40-46)"), "OCT"}, {QStringLiteral("0"), QStringLiteral("1")});
     FVMTOnOffFrm->SetParameterHolder(FParameterHolderV3);
     auto* vmtGroup = new QGroupBox;
     FY320Texts.Set(vmtGroup, &QGroupBox::setTitle, QT_TR_NOOP("OCT"));

@@ -703,6 +703,23 @@ Byte TVMTHolder::OutputDimCode() const
     return FOutputDimCode;
 }
 
+QString TVMTHolder::InputDimNameOf(Byte aCode, const QString& Otherwise) const
+{
+    // A pair that names the unit (an empty pair names none), else the table-wide unit.
+    for (const TVMTItem* item : FItems)
+        if (item->InputDimCode() == aCode && !item->InputDimStr().isEmpty())
+            return item->InputDimStr();
+    return FInputDimCode == aCode && !FInputDimStr.isEmpty() ? FInputDimStr : Otherwise;
+}
+
+QString TVMTHolder::OutputDimNameOf(Byte aCode, const QString& Otherwise) const
+{
+    for (const TVMTItem* item : FItems)
+        if (item->OutputDimCode() == aCode && !item->OutputDimStr().isEmpty())
+            return item->OutputDimStr();
+    return FOutputDimCode == aCode && !FOutputDimStr.isEmpty() ? FOutputDimStr : Otherwise;
+}
+
 void TVMTHolder::SetInputDimStr(const QString& Value)
 {
     FInputDimStr = Value;

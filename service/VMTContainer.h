@@ -252,6 +252,10 @@ public:
     Byte InputDimCode() const;
     QString OutputDimStr() const;
     Byte OutputDimCode() const;
+    // The table's name of a unit code: the text of a pair in that unit, else of the table-wide unit where the code is
+    // that unit's, else Otherwise. A pair a device answers for is named so, as the others are.
+    QString InputDimNameOf(Byte aCode, const QString& Otherwise) const;
+    QString OutputDimNameOf(Byte aCode, const QString& Otherwise) const;
     // Each stores the table-wide value and gives it to every pair inside one update.
     void SetInputDimStr(const QString& Value);
     void SetInputDimCode(Byte Value);

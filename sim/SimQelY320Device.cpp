@@ -430,6 +430,14 @@ void TSimQelY320Device::ShowTotalisers()
         total->Unit = TotaliserUnit;
 }
 
+void TSimQelY320Device::RemoteLeft(bool Kept)
+{
+    if (!Kept && FDescriptorAtEntry)
+        FDescriptor = *FDescriptorAtEntry;
+    FDescriptorAtEntry.reset();
+    TSimQelTableDevice::RemoteLeft(Kept);
+}
+
 bool TSimQelY320Device::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
 {
     QByteArray out;
@@ -472,6 +480,8 @@ bool TSimQelY320Device::Command(Word Number, const QByteArray& Data, TSimHartRes
         }
         if (TooFew(Data, 2 + DescriptorBytes, Result) || RefuseWrite(Result))
             return true;
+        if (RemoteMode() != 0 && !FDescriptorAtEntry)
+            FDescriptorAtEntry = FDescriptor;
         FDescriptor[0] = Data.mid(2, DescriptorBytes);
         Changed();
         out = Data.left(2) + FDescriptor[0];

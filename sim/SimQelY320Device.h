@@ -60,6 +60,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 class TSimQelY320Device : public TSimQelTableDevice
 {
@@ -124,6 +125,8 @@ protected:
     // flow, a mass, a percentage) keeps its number, as no unit of those is simulated for it. The output conversion
     // table's output is in the same unit.
     bool RangeFollowsUnits() const override;
+    // A threshold page written in a remote session is kept only when the session is left with consent.
+    void RemoteLeft(bool Kept) override;
 
 private:
     enum class TRangeQuantity { Length, Volume, Other };
@@ -143,6 +146,8 @@ private:
     std::uint64_t FTotaliser2Ml = 7000;
     std::array<float, 4> FCoefficients = {20.0F, 0.04F, 0.02F, 0.0F};
     std::array<QByteArray, 2> FDescriptor;
+    // The descriptor as it stood when the open remote session first wrote a page of it.
+    std::optional<std::array<QByteArray, 2>> FDescriptorAtEntry;
     Word FFwSubCode = 1;
     std::array<QByteArray, 4> FIdStrings;
     int FLastTestSignal = -1;

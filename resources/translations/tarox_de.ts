@@ -14041,6 +14041,10 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>A value of the echo diagram&apos;s offset row was refused.</source>
         <translation>Ein Wert der Offset-Zeile des Echodiagramms wurde abgelehnt.</translation>
     </message>
+    <message>
+        <source>Formula (P40-46)</source>
+        <translation>Formel (P40-46)</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -14041,6 +14041,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>A value of the echo diagram&apos;s offset row was refused.</source>
         <translation>A visszhangdiagram eltolássorának egy értéke el lett utasítva.</translation>
     </message>
+    <message>
+        <source>Formula (P40-46)</source>
+        <translation>Képlet (P40-46)</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

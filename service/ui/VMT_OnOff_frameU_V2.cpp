@@ -139,6 +139,9 @@ void TVMTOnOff_Frame_V2::RefreshFromParameter()
     if (FItem && FItem->ReadValueAsDouble(value)) {
         FRefreshing = true;
         FMode->SetCaptionValueInFloat(value);
+        // A code no item stands for shows no item, not the one shown before.
+        if (FMode->CaptionValueInFloat() != value)
+            FMode->SetItemIndex(-1);
         FRefreshing = false;
     }
 }

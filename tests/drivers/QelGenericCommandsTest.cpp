@@ -318,8 +318,10 @@ TEST_F(QelGenericTest, LinearisationPairsAreReadIntoTheTableAndTheClosingPairCha
     ASSERT_NE(pair, nullptr);
     EXPECT_EQ(pair->InputValue(), 1.5f);
     EXPECT_EQ(pair->OutputValue(), 7.0f);
+    // Named as the table names its units ("m3", not the unit table's "cum").
     EXPECT_EQ(pair->InputDimStr(), QStringLiteral("m"));
-    EXPECT_EQ(pair->OutputDimStr(), GetHARTUnitStrByUnitCode(43));
+    EXPECT_EQ(pair->OutputDimStr(), QStringLiteral("m3"));
+    EXPECT_EQ(pair->OutputDimCode(), 43);
     EXPECT_TRUE(pair->ValueOkValid());
 
     // Pair 5 of a 4-pair table is not built; the closing pair is pair 5 with two zero values.

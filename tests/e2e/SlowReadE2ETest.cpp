@@ -14,7 +14,14 @@
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "controls/ThresholdSettingsListView.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "platform_ui/QtPrinters.h"
+#include "service/ui/VMTEditForms.h"
+#include "service/ui/VMT_frameU.h"
+#include "sim/SimQelDevice.h"
+#include "sim/SimTM450Device.h"
 #include "support/CutSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -26,6 +33,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -446,6 +455,260 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
     EXPECT_TRUE(shown);
 }
 
+// A table write with the device's answers held back, Cancel clicked while the answer to each of its requests in turn
+// is on its way. With a request still to come, the write stops there after the question: the device keeps nothing of
+// it, and the window tells it as not written and keeps the table marked to be sent. Clicked while the answer to the
+// last request is on its way (the exit of the remote mode that keeps the table; the TM450's size of its level/volume
+// table), Cancel cancels nothing: the device has taken the whole table, the write is told as the whole write is told,
+// with no question and no box, nothing follows the last request, and no part of the table stays marked. Each table
+// kind of the family's window: the linearisation table (the TM450's level/volume table), and the threshold settings
+// of the Y320 family.
+class SlowTableSendE2ETest : public SlowReadE2ETest
+{
+protected:
+    enum TTableKind { tkLinearisation, tkThreshold };
+
+    // The device holds a table of three pairs from the start.
+    void GiveTheDeviceATable()
+    {
+        WithSims([&] {
+            const std::vector<std::pair<Single, Single>> pairs{{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}};
+            if (auto* tm450 = dynamic_cast<TSimTM450Device*>(Sim)) {
+                tm450->Points() = pairs;
+            } else if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim)) {
+                qel->Linearisation().Pairs.clear();
+                for (const auto& [input, output] : pairs)
+                    qel->Linearisation().Pairs.push_back({input, output});
+            }
+        });
+    }
+    // The page of the window's table shown, as the user finds it in the navigation tree (in the other view where
+    // the first has none); its frame.
+    TVMTList_Frame* ShowTable(THARTGenericPrgWForm* Window)
+    {
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(Window);
+        QToolButton* views = profile ? profile->ProfileModeSwitchButton() : nullptr;
+        const bool two = views && views->isVisible() && views->isEnabled();
+        QTreeWidget* tree = Window->NavigationTree();
+        for (int pass = 0; pass < (two ? 2 : 1); ++pass) {
+            if (pass > 0)
+                QTest::mouseClick(views, Qt::LeftButton);
+            // The tree of the view shown: the switch builds it anew.
+            std::vector<QTreeWidgetItem*> nodes;
+            std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* Item) {
+                nodes.push_back(Item);
+                for (int c = 0; c < Item->childCount(); ++c)
+                    walk(Item->child(c));
+            };
+            for (int t = 0; t < tree->topLevelItemCount(); ++t)
+                walk(tree->topLevelItem(t));
+            for (QTreeWidgetItem* node : nodes) {
+                tree->setCurrentItem(node);
+                QApplication::processEvents();
+                for (TVMTList_Frame* frame : Window->PageControl()->currentWidget()->findChildren<TVMTList_Frame*>())
+                    if (frame->isVisible() && frame->VMT_TableListView()->isEnabled()
+                        && frame->findChild<QPushButton*>(QStringLiteral("VMT_ElkuldGomb")))
+                        return frame;
+            }
+        }
+        return nullptr;
+    }
+    static QPushButton* FrameButton(QWidget* Frame, const char* Name)
+    {
+        return Frame->findChild<QPushButton*>(QString::fromLatin1(Name));
+    }
+    // The last pair of the table given another output with the pair dialog, as the user changes it; the table is
+    // read first where the window has not read it.
+    void EditTheTable(THARTGenericPrgWForm* Window, int Run)
+    {
+        TVMTList_Frame* frame = ShowTable(Window);
+        ASSERT_NE(frame, nullptr);
+        QTableWidget* list = frame->VMT_TableListView();
+        if (list->rowCount() == 0) {
+            QPushButton* get = FrameButton(frame, "VMT_LekerGomb");
+            ASSERT_TRUE(get && get->isEnabled());
+            QTest::mouseClick(get, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && Window->isEnabled(); }));
+        }
+        ASSERT_EQ(list->rowCount(), 3);
+        Dialogs.AnswerModal([Run](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            TypeOver(dialog->OutputValueSpinEdit(), QString::number(40 + Run));
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+        QApplication::setActiveWindow(list->window());
+        list->setFocus(Qt::MouseFocusReason);
+        const QRect cell = list->visualRect(list->model()->index(2, TVMTList_Frame::colInput));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+        ASSERT_TRUE(Window->IsSettingsChanged()) << "the table took no edit";
+    }
+    // The A/D value of the main threshold line's second point changed with the point editor, on the threshold page
+    // of the Advanced view, after the page's read.
+    void EditTheThreshold(THARTGenericPrgWForm* Window, int Run)
+    {
+        auto* y320 = dynamic_cast<TQelY320FamilyPrgWForm*>(Window);
+        ASSERT_NE(y320, nullptr);
+        if (QToolButton* view = y320->ProfileModeSwitchButton();
+            view->isVisible() && view->text() == QLatin1String("Advanced"))
+            QTest::mouseClick(view, Qt::LeftButton);
+        TThresholdSettingsListView* main = y320->MainThresholdSettingsLV();
+        ShowPageOf(main);
+        QApplication::processEvents();
+        if (Run == 0) {
+            QPushButton* refresh = Window->findChild<QPushButton*>(QStringLiteral("RefreshThresholdSettingsGomb"));
+            ASSERT_TRUE(refresh && refresh->isVisible() && refresh->isEnabled());
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && Window->isEnabled(); }));
+        }
+        main->setFocus();
+        const QRect row = main->visualRect(main->model()->index(1, 0));
+        QTest::mouseClick(main->viewport(), Qt::LeftButton, {}, row.center());
+        Dialogs.AnswerModal([Run](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return mrCancel;
+            TypeOver(editor->Fields().ADCValue, QString::number(900 + 10 * Run));
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        QTest::mouseDClick(main->viewport(), Qt::LeftButton, {}, row.center());
+        QApplication::processEvents();
+        ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no point editor came";
+        ASSERT_TRUE(Window->IsSettingsChanged()) << "the threshold settings took no edit";
+    }
+    QPushButton* SendButton(THARTGenericPrgWForm* Window, TTableKind Kind)
+    {
+        if (Kind == tkThreshold)
+            return Window->findChild<QPushButton*>(QStringLiteral("SendThresholdSettingsGomb"));
+        TVMTList_Frame* frame = ShowTable(Window);
+        return frame ? FrameButton(frame, "VMT_ElkuldGomb") : nullptr;
+    }
+    // What the device holds of the table kind.
+    static bool OfTheTable(const QString& Name, TTableKind Kind)
+    {
+        if (Kind == tkThreshold)
+            return Name.startsWith(QLatin1String("Threshold "));
+        return Name.startsWith(QLatin1String("Linearisation pair")) || Name.startsWith(QLatin1String("Volume table"));
+    }
+    // The write of the table kind run whole once, then again with Cancel clicked at each of its steps.
+    void CancelAtTheLastStep(THARTGenericPrgWForm* window, TTableKind kind)
+    {
+        TDeviceHozzaferesForm* progress = window->DeviceHozzaferesForm();
+        const auto idle = [&] {
+            return WaitFor([&] {
+                return Net->GetSystemStatus() == sys_stat_IDLE && Com->ComState() == cst_IDLE && window->isEnabled()
+                       && !progress->isVisible();
+            });
+        };
+        const auto edit = [&](int Run) {
+            if (kind == tkThreshold)
+                EditTheThreshold(window, Run);
+            else
+                EditTheTable(window, Run);
+        };
+        // The first write runs whole and counts the write's requests.
+        ASSERT_NO_FATAL_FAILURE(edit(0));
+        ClearCommandLogs();
+        QPushButton* send = SendButton(window, kind);
+        ASSERT_TRUE(send && send->isVisible() && send->isEnabled());
+        QTest::mouseClick(send, Qt::LeftButton);
+        ASSERT_TRUE(idle());
+        const int requests = int(CommandsOf(Sim).size());
+        ASSERT_GT(requests, 1);
+        ASSERT_FALSE(window->IsSettingsChanged());
+        const QString written = window->OutcomeLine()->text();
+        EXPECT_FALSE(written.contains(QLatin1String(" not "))) << written.toStdString();
+
+        // The same write again, Cancel clicked while the answer to the request of each step in turn is held back.
+        // The TM450 writes its points without a session that a cancel could drop: only its last step is tried.
+        const bool session = std::string(GetParam().SimFamily) != "tm450";
+        for (int step = session ? 1 : requests; step <= requests; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_NO_FATAL_FAILURE(edit(step));
+            const TSimState before = SimState();
+            const qsizetype asked = Dialogs.MessageTexts().filter(AbortQuestion).size();
+            const QStringList boxes = Dialogs.MessageTexts();
+            ClearCommandLogs();
+            Host.SetHolding(true);
+            QTest::mouseClick(send, Qt::LeftButton);
+            for (int answered = 1; answered < step; ++answered) {
+                ASSERT_TRUE(NextRequestHeld()) << "request " << answered;
+                Host.ReleaseHeld();
+            }
+            ASSERT_TRUE(NextRequestHeld());
+            ASSERT_TRUE(Net->OneDeviceCmdInProgress()) << "the write ended before this step";
+            ASSERT_EQ(int(CommandsOf(Sim).size()), step);
+            ASSERT_TRUE(progress->isVisible() && progress->CancelGomb()->isVisible()
+                        && progress->CancelGomb()->isEnabled());
+            const bool last = step == requests;
+            if (!last)
+                Dialogs.AnswerMessage(mrYes);
+            const QPoint at = progress->CancelGomb()->mapTo(progress, progress->CancelGomb()->rect().center());
+            QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            Host.SetHolding(false);
+            ASSERT_TRUE(idle());
+            if (!last) {
+                // The write stops there and the device keeps nothing of it: the table stays to be sent.
+                EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), asked + 1);
+                EXPECT_EQ(CutSweep::Differences(before, SimState()), QStringList())
+                    << "the device kept a part of the cancelled write";
+                EXPECT_TRUE(window->IsSettingsChanged()) << "the table not written is not marked to be sent";
+                const QString outcome = window->OutcomeLine()->text();
+                EXPECT_TRUE(outcome.contains(QLatin1String(" not ")) && outcome.contains(QLatin1String("Cancelled")))
+                    << outcome.toStdString();
+                continue;
+            }
+            EXPECT_EQ(int(CommandsOf(Sim).size()), requests) << "a request after the last";
+            EXPECT_EQ(Dialogs.MessageTexts(), boxes) << "nothing was left to cancel";
+            QStringList kept;
+            for (const auto& [name, held] : SimState())
+                if (before.count(name) && !(before.at(name) == held))
+                    kept << name;
+            EXPECT_FALSE(kept.isEmpty()) << "the device keeps the table sent";
+            for (const QString& name : kept)
+                EXPECT_TRUE(OfTheTable(name, kind)) << name.toStdString();
+            EXPECT_FALSE(window->IsSettingsChanged()) << "the table sent stays marked to be sent";
+            // Told as the whole write is told.
+            EXPECT_EQ(window->OutcomeLine()->text(), written);
+        }
+    }
+};
+
+TEST_P(SlowTableSendE2ETest, ATableWriteCancelledAtEachOfItsStepsStopsThereAndAtItsLastIsToldAsDone)
+{
+    const bool y320Family = GetParam().SimFamily == std::string("y320") || GetParam().SimFamily == std::string("yk320");
+    std::vector<TTableKind> kinds{tkLinearisation};
+    if (y320Family)
+        kinds.push_back(tkThreshold);
+    GiveTheDeviceATable();
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        shown = true;
+        auto* window = dynamic_cast<THARTGenericPrgWForm*>(Form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && window->isEnabled(); }));
+        for (TTableKind kind : kinds) {
+            SCOPED_TRACE(kind == tkThreshold ? "threshold settings" : "linearisation table");
+            EXPECT_NO_FATAL_FAILURE(CancelAtTheLastStep(window, kind));
+            Host.SetHolding(false);
+        }
+        Dialogs.AnswerMessage(mrNo);
+        return mrCancel;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(shown);
+}
+
 const std::vector<TSlowFamily> SlowFamilies = {
     TSlowFamily{"hart5", "hart5", 0x00A005, "ReadSensorInfoGomb", false, false},
     TSlowFamily{"hart7", "hart7", 0x00A007, "ReadSensorInfoGomb", false, false},
@@ -470,6 +733,11 @@ INSTANTIATE_TEST_SUITE_P(Families, SlowReadE2ETest, ::testing::ValuesIn(SlowFami
 INSTANTIATE_TEST_SUITE_P(Families, SlowSendE2ETest,
                          ::testing::Values(SlowFamilies[2], SlowFamilies[3], SlowFamilies[4], SlowFamilies[6],
                                            SlowFamilies[7]),
+                         FamilyName);
+// The families whose windows write a table: the maker's.
+INSTANTIATE_TEST_SUITE_P(Families, SlowTableSendE2ETest,
+                         ::testing::Values(SlowFamilies[2], SlowFamilies[3], SlowFamilies[4], SlowFamilies[5],
+                                           SlowFamilies[6], SlowFamilies[7]),
                          FamilyName);
 // The generic HART windows read nothing when they open.
 INSTANTIATE_TEST_SUITE_P(Families, SlowReadAtOpeningE2ETest, ::testing::ValuesIn(FamiliesReadingAtShow()), FamilyName);

@@ -20,6 +20,8 @@
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/vmtlistframeU_TM450.h"
+#include "service/ui/VMTEditForms.h"
 #include "sim/SimHartWire.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -843,6 +846,80 @@ TEST_F(TM450UnsentEditsE2ETest, AUserParameterResetReadsBackTheDefaultsEverywher
         EXPECT_FLOAT_EQ(TankHeightField()->Value(), defaultTank / 1000);
         EXPECT_FALSE(W->IsSettingsChanged());
     });
+}
+
+// The level/volume table names its units as the Application page names the device's units, however the table came
+// into the window: read as the window opened, read again with its "Get", or written with its "Send" (whose answers
+// bring the points back). Before, a point read or written took the unit table's own name ("cum" beside the page's
+// "m3").
+TEST_F(TM450UnsentEditsE2ETest, TheTableNamesItsUnitsAsTheApplicationPageDoes)
+{
+    const struct
+    {
+        const char* Name;
+        Byte LengthCode;
+        Byte VolumeCode;
+    } cases[] = {
+        {"m, m3", 45, 43},
+        {"m, litre", 45, 41},
+        {"inch, ft3", 47, 112},
+        {"ft, bbl", 44, 46},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->SetLengthUnit(c.LengthCode);
+            Sim->SetVolumeUnit(c.VolumeCode);
+            Sim->Points() = {{1, 10}, {2, 20}, {3, 30}};
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
+            const QString length = W->ApplicationFrame()->EngineeringUnits_ComboBox()->currentText();
+            const QString volume = W->ApplicationFrame()->VolumeUnit_Combobox()->currentText();
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Linearization curve")));
+            TVMTList_Frame_TM450* frame = W->VMTFrame();
+            QTableWidget* list = frame->VMT_TableListView();
+            const auto expectUnits = [&](const char* After) {
+                SCOPED_TRACE(After);
+                ASSERT_EQ(list->rowCount(), 3);
+                for (int r = 0; r < list->rowCount(); ++r) {
+                    EXPECT_EQ(list->item(r, TVMTList_Frame::colInputDim)->text(), length) << "row " << r + 1;
+                    EXPECT_EQ(list->item(r, TVMTList_Frame::colOutputDim)->text(), volume) << "row " << r + 1;
+                }
+            };
+            const auto click = [&](const char* Name) {
+                auto* button = frame->findChild<QPushButton*>(QString::fromLatin1(Name));
+                ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << Name;
+                QTest::mouseClick(button, Qt::LeftButton);
+                ASSERT_TRUE(WaitIdle());
+                QApplication::processEvents();
+            };
+            expectUnits("the read at opening");
+            ASSERT_NO_FATAL_FAILURE(click("VMT_LekerGomb"));
+            expectUnits("Get");
+            // The last point given another volume with the pair dialog, and the table sent.
+            Dialogs.AnswerModal([](TCustomForm* Form) {
+                auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+                EXPECT_NE(dialog, nullptr);
+                if (!dialog)
+                    return mrCancel;
+                TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("35"));
+                QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+                return mrNone;
+            });
+            QApplication::setActiveWindow(list->window());
+            list->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(2, TVMTList_Frame::colInput)).center());
+            QTest::keyClick(list, Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+            ASSERT_NO_FATAL_FAILURE(click("VMT_ElkuldGomb"));
+            WithSims([&] { EXPECT_EQ(Sim->Points().back().second, 35.0F); });
+            expectUnits("the table's Send");
+        });
+    }
 }
 
 } // namespace TM450UnsentEditsE2ETestFile

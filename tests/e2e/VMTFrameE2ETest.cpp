@@ -146,6 +146,47 @@ TEST_F(VMTFrameE2ETest, TheTableIsReadEditedInTheFrameAndWritten)
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
+// A pair the device answers for is named in the table's units, as the pair dialog and the rows the user adds name
+// them: after a Get and after a Send alike. Before, a pair read or written took the unit table's own name ("cum"
+// beside the table's "m3").
+TEST_F(VMTFrameE2ETest, ThePairsReadOrWrittenAreNamedInTheTablesUnits)
+{
+    WithSims([&] { LN->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}}; });
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+    ASSERT_TRUE(device && factory && factory->CreateProgWindow);
+    Window = dynamic_cast<THARTQelGenericPrgWForm*>(factory->CreateProgWindow(device));
+    ASSERT_NE(Window, nullptr);
+    Window->Show();
+    ASSERT_TRUE(WaitIdle());
+    TVMT_Frame* frame = Window->VMT_Frm();
+    QTableWidget* list = frame->VMT_TableListView();
+    // The table's units before it holds a pair.
+    const QString input = frame->InputDim();
+    const QString output = frame->OutputDim();
+    EXPECT_EQ(input, QStringLiteral("m"));
+    EXPECT_EQ(output, QStringLiteral("m3"));
+    const auto expectUnits = [&](const char* After, int Rows) {
+        SCOPED_TRACE(After);
+        ASSERT_EQ(list->rowCount(), Rows);
+        for (int r = 0; r < Rows; ++r) {
+            EXPECT_EQ(list->item(r, TVMTList_Frame::colInputDim)->text(), input) << "row " << r + 1;
+            EXPECT_EQ(list->item(r, TVMTList_Frame::colOutputDim)->text(), output) << "row " << r + 1;
+        }
+    };
+    frame->VMT_LekerGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    expectUnits("Get", 2);
+    Dialogs.AnswerModal(Pair(3.0F, 30.0F));
+    frame->AddNewItem();
+    expectUnits("a pair added", 3);
+    frame->VMT_ElkuldGomb()->click();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(SimPairs().size(), 3u);
+    expectUnits("Send", 3);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(VMTFrameE2ETest, TheLN330WindowShowsTheDevicesTableAndGetDropsUnsentEditsOnlyWhenAsked)
 {
     WithSims([&] {

@@ -53,6 +53,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QComboBox>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -328,6 +329,50 @@ TEST_F(Y320PrgWindowE2ETest, ProgrammedThroughItsBasicPagesAndReadBack)
     ASSERT_TRUE(WaitIdle());
     EXPECT_DOUBLE_EQ(static_cast<TFloatParamItem*>(Item3(4))->Value(), 20.25);
     EXPECT_FLOAT_EQ(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(4)->Value(), 20.25f);
+}
+
+// The OC-Table page's "Calculation Mode:" shows the device's calculation mode as the Tank/Silo page does, and
+// "OCT" chosen there with the keys is the edit both pages show and "Send" writes. Before, its list was empty: the
+// page showed no mode beside the Tank/Silo page's "Formula (P40-46)" and offered none.
+TEST_F(Y320PrgWindowE2ETest, TheOCTPagesCalculationModeIsTheTankPagesToo)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
+    auto* octFrame = Window->findChild<TVMTOnOff_Frame_V2*>(QStringLiteral("VMTOnOffFrm"));
+    ASSERT_NE(octFrame, nullptr);
+    TMyBaseCustomComboBox* oct = octFrame->CalculationModeVMTOnOff();
+    TMyBaseCustomComboBox* tank = nullptr;
+    for (auto* box : Window->findChildren<TMyBaseCustomComboBox*>(QStringLiteral("CalculationModeVMTOnOff")))
+        if (box != oct)
+            tank = box;
+    ASSERT_NE(tank, nullptr);
+    // What a list shows of its chosen line.
+    const auto shown = [](TMyBaseCustomComboBox* Box) {
+        return Box->currentIndex() < 0 ? QString() : Box->ItemDisplayText(Box->currentIndex());
+    };
+    const double before = SimValue(40);
+    EXPECT_EQ(static_cast<TByteParamItem*>(Item3(40, pdst_DigitD))->Value(), 0);
+    EXPECT_EQ(shown(tank), QStringLiteral("Formula (P40-46)"));
+    EXPECT_EQ(shown(oct), shown(tank));
+
+    ShowPageOf(oct);
+    QApplication::processEvents();
+    ASSERT_TRUE(oct->isVisible() && oct->isEnabled());
+    oct->setFocus();
+    QTest::keyClick(oct, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(oct), QStringLiteral("OCT"));
+    EXPECT_EQ(shown(tank), QStringLiteral("OCT"));
+    EXPECT_EQ(static_cast<TByteParamItem*>(Item3(40, pdst_DigitD))->Value(), 1);
+    EXPECT_TRUE(Window->IsSettingsChanged());
+
+    Dialogs.AnswerMessage(mrYes);
+    Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    // Digit D of P40 is its thousands.
+    EXPECT_EQ(SimValue(40), before + 1000) << "the calculation mode reached the device";
+    EXPECT_EQ(shown(oct), QStringLiteral("OCT"));
+    EXPECT_EQ(shown(tank), QStringLiteral("OCT"));
 }
 
 TEST_F(Y320PrgWindowE2ETest, AThresholdPointEditedInTheEchoWindowGoesToTheDevice)
