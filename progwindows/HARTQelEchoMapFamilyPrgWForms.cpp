@@ -268,13 +268,11 @@ struct TUnitSize
 
 TUnitSize SizeOf(Byte Code)
 {
-    if (const double mm = MillimetresPerLengthUnit(Code); mm > 0)
-        return {qLength, mm};
-    switch (Code) {
-    case 120: return {qRate, 1000.0};
-    case 243: return {qRate, 304.8};
-    case 21: return {qVelocity, 1000.0};
-    case 20: return {qVelocity, 304.8};
+    const THARTUnitScale scale = HARTUnitScale(Code);
+    switch (scale.Quantity) {
+    case hsqLength: return {qLength, scale.Size};
+    case hsqRate: return {qRate, scale.Size};
+    case hsqVelocity: return {qVelocity, scale.Size};
     default: return {};
     }
 }

@@ -3228,6 +3228,15 @@ const TKeptSequence KeptSequences[] = {
      "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 1 \"inch=1;2\"\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 0 \"Metric (EU)=0\"\n"},
+    // A calculation system chosen and not sent, then "Refresh" in the Advanced view dropping it: every value the
+    // list took in the units chosen is the device's again in the units it answered, on every page too, those the
+    // read does not bring among them.
+    {"yk320_a_refresh_over_a_calculation_system_chosen_gives_back_the_devices_units", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "view\n"
+     "refresh yes\n"},
     // A file's value sent over by choosing the device's value again: measured against what the device holds,
     // not against the file.
     {"yk320_a_choice_put_back_after_a_load_is_no_edit", "yk320",
