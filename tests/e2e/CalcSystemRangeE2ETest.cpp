@@ -62,18 +62,6 @@ std::string CaseName(const ::testing::TestParamInfo<TCase>& Info)
     return Info.param.Name;
 }
 
-// Millimetres in one unit of each length code used here.
-double MillimetresIn(Byte Unit)
-{
-    switch (Unit) {
-    case 44: return 304.8;
-    case 45: return 1000;
-    case 47: return 25.4;
-    case 48: return 10;
-    default: return 0;
-    }
-}
-
 // The device's range in its own unit, far from every limit in either unit.
 constexpr double Lower = 12.5;
 constexpr double Upper = 197.1;
@@ -103,7 +91,7 @@ protected:
     // The length unit by its place in the list the system gives.
     void ChooseLengthUnit(int Digit) { Choose("EngineringUnitsPHComboBox", Digit); }
 
-    void Choose(const char* Name, int System)
+    void Choose(const char* Name, int Index)
     {
         auto* box = Child<QComboBox>(Name);
         ASSERT_NE(box, nullptr);
@@ -111,11 +99,11 @@ protected:
         Window->activateWindow();
         box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        while (box->currentIndex() < System)
+        while (box->currentIndex() < Index)
             QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > System)
+        while (box->currentIndex() > Index)
             QTest::keyClick(box, Qt::Key_Up);
-        ASSERT_EQ(box->currentIndex(), System);
+        ASSERT_EQ(box->currentIndex(), Index);
         QApplication::processEvents();
     }
 
@@ -123,7 +111,6 @@ protected:
     void ExpectRowsIn(Byte Unit, const char* Label, const char* When)
     {
         SCOPED_TRACE(When);
-        const double factor = MillimetresIn(GetParam().DeviceUnit) / MillimetresIn(Unit);
         const struct
         {
             const char* Name;
@@ -134,7 +121,7 @@ protected:
             SCOPED_TRACE(name);
             auto* row = Child<TMyPHSpinEditForDTM>(name);
             ASSERT_NE(row, nullptr);
-            const double expected = held * factor;
+            const double expected = TSimQelDevice::InUnit(held, GetParam().DeviceUnit, Unit);
             EXPECT_NEAR(row->ValueSpinEdit()->Value(), expected, 0.0005 + 1e-6 * expected);
             EXPECT_EQ(FieldSweep::UnitShownBy(row->ValueSpinEdit()), QString::fromLatin1(Label));
             // The device's parameter list, which every other view shows from, tells the same.
@@ -147,10 +134,10 @@ protected:
         }
     }
 
-    // The device's range value converted into Unit as the simulated device converts it when it takes the unit.
+    // The device's range value converted into Unit as the device converts it when it takes the unit.
     static Single DeviceConverted(double Held, Byte Unit)
     {
-        return Single(Held * (MillimetresIn(GetParam().DeviceUnit) / MillimetresIn(Unit)));
+        return Single(TSimQelDevice::InUnit(Held, GetParam().DeviceUnit, Unit));
     }
 
     // Both rows and the list hold the device's own range again, to the last digit, in its unit, and no edit.
