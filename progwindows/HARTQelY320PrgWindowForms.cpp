@@ -1184,7 +1184,8 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
     TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index);
     if (!device)
         return;
-    const THART_QelGenericParamItem record = driver->GetParam(index);
+    THART_QelGenericParamItem record = driver->GetParam(index);
+    EntryAsTheListHoldsIt(index, record);
     const bool was = FMirroring;
     FMirroring = true;
     device->BeginUpdate();
@@ -1208,6 +1209,25 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
     // device's units again, and the list follows, as it follows a choice.
     FollowTheSecondModelsUnits();
     FMirroring = was;
+}
+
+void TQelY320FamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
+{
+    // An answer that comes while a unit chosen and not sent stands (a read that kept that edit) is the device's
+    // value in it, where the list follows the second model's unit for the value.
+    const TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list ? list->Parameters()->GetItemByPID(index) : nullptr;
+    const TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index);
+    THART_QelY320* driver = Y320Driver();
+    double value = 0;
+    if (!item || !driver || !device || !device->Parameter() || !device->Parameter()->AutoValueConvertOnByUnitCode()
+        || item->ValueType() == t_pvalue_string || Entry.DimCode == item->ValueUnitDimCode()
+        || device->ValueUnitCode() != item->ValueUnitDimCode()
+        || !ScaledToUnit(Entry.Value, Entry.DimCode, item->ValueUnitDimCode(), value))
+        return;
+    Entry.Value = Single(value);
+    Entry.DimCode = item->ValueUnitDimCode();
+    Entry.Dim = driver->GetDim(Entry.DimCode);
 }
 
 void TQelY320FamilyPrgWForm::UpdateParameterItemsATError(Byte index, const QString& error)

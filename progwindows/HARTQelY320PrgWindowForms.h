@@ -123,6 +123,7 @@ public:
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;
     void UpdateParameterItem(Byte index) override;
+    void EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const override;
     void UpdateParameterItemsATError(Byte index, const QString& error) override;
     // Names the values a page shows that the device's list could not take (outside the parameter's limits):
     // the list keeps another number, which a write would carry instead. True, with the message shown, when there
