@@ -1214,9 +1214,13 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
 void TQelY320FamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
 {
     // An answer that comes while a unit chosen and not sent stands (a read that kept that edit) is the device's
-    // value in it, where the list follows the second model's unit for the value.
+    // value in it, where the list follows the second model's unit for the value. The units are chosen by
+    // parameters 0 (the lengths, rates and velocities) and 2 (the volumes).
     const TParameterHolder* list = ParameterHolder();
     const TParameterItem* item = list ? list->Parameters()->GetItemByPID(index) : nullptr;
+    if (!list
+        || (!HasUnsentEdit(list->Parameters()->GetItemByPID(0)) && !HasUnsentEdit(list->Parameters()->GetItemByPID(2))))
+        return;
     const TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index);
     THART_QelY320* driver = Y320Driver();
     double value = 0;

@@ -3265,6 +3265,26 @@ const TKeptSequence KeptSequences[] = {
      "MeasureConfigFrameY320/ModesGroupBox/MyPHComboBoxForDTM1/QComboBox\" choice 1 \"hL=1\"\n"
      "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/MeasuringDistancesGroupBox/MinimumMDistanceSPE/QLineEdit\" \"1e400\"\n"},
+    // A file of metric values loaded over a device that took the imperial system, sent as the window closes: the
+    // lengths the device then answers are its own, in metres, not taken into the feet the list held before.
+    {"y320_a_file_of_another_system_sent_shows_the_lengths_the_device_answers", "y320",
+     "reopen no\n"
+     "tick off no\n"
+     "save 0 all\n"
+     "setup fastpage off no\n"
+     "send\n"
+     "page 2\n"
+     "refresh no\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 4 \"Regio 3 / SI=4\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "reopen yes\n"
+     "refresh no\n"
+     "setup fastpage on yes\n"
+     "load 0\n"
+     "setup fastpage off yes\n"
+     "view\n"},
     // A file's value sent over by choosing the device's value again: measured against what the device holds,
     // not against the file.
     {"yk320_a_choice_put_back_after_a_load_is_no_edit", "yk320",
