@@ -417,6 +417,36 @@ double MillimetresPerLengthUnit(Word aUnitCode)
     }
 }
 
+THARTUnitScale HARTUnitScale(Word aUnitCode)
+{
+    if (const double mm = MillimetresPerLengthUnit(aUnitCode); mm > 0)
+        return {hsqLength, mm};
+    switch (aUnitCode) {
+    case 120: return {hsqRate, 1000.0};
+    case 243: return {hsqRate, 304.8};
+    case 21: return {hsqVelocity, 1000.0};
+    case 20: return {hsqVelocity, 304.8};
+    case 40: return {hsqVolume, 3.785411784};
+    case 41: return {hsqVolume, 1.0};
+    case 43: return {hsqVolume, 1000.0};
+    case 46: return {hsqVolume, 158.987294928};
+    case 112: return {hsqVolume, 28.316846592};
+    case 236: return {hsqVolume, 100.0};
+    case 245: return {hsqVolume, 1e6};
+    case 246: return {hsqVolume, 3785411.784};
+    default: return {};
+    }
+}
+
+bool ScaledToUnit(double aValue, Word aFrom, Word aTo, double& aResult)
+{
+    const THARTUnitScale from = HARTUnitScale(aFrom), to = HARTUnitScale(aTo);
+    if (from.Quantity == hsqNone || from.Quantity != to.Quantity)
+        return false;
+    aResult = aFrom == aTo ? aValue : aValue * from.Size / to.Size;
+    return true;
+}
+
 Single WithoutRoundTripNoise(double aValue)
 {
     if (!std::isfinite(aValue) || aValue == 0.0)

@@ -35,6 +35,20 @@ double MillimetresPerLengthUnit(Word aUnitCode);
 // A number converted into another unit and back carries the rounding of both ways (5.5 m through feet comes back
 // as 5.4999995): the shortest decimal within a few float steps of it, which is the number it was.
 Single WithoutRoundTripNoise(double aValue);
+// The quantities the devices convert by a plain factor when they take another unit of them, and the size of one
+// unit in the quantity's base: lengths (mm), level rates (mm per hour: m/h and the maker's ft/h), velocities (mm
+// per second) and volumes (litres, the maker's million litres and million gallons among them).
+enum THARTScaledQuantity { hsqNone, hsqLength, hsqRate, hsqVelocity, hsqVolume };
+struct THARTUnitScale
+{
+    THARTScaledQuantity Quantity = hsqNone;
+    double Size = 0;
+};
+THARTUnitScale HARTUnitScale(Word aUnitCode);
+// A value in unit aFrom, in unit aTo of the same quantity, as the devices convert it (by the exact sizes, not by
+// the conversion tables, whose feet to metres goes through a rounded factor); false, aResult untouched, for units
+// of no quantity known here or of two different ones.
+bool ScaledToUnit(double aValue, Word aFrom, Word aTo, double& aResult);
 
 // The maker's velocity code 243 (feet per hour) against 120 (metres per hour), for the device windows' own
 // table: metres to feet through inches, feet to metres through the millimetre factor.

@@ -269,15 +269,16 @@ struct TUnitSize
 
 TUnitSize SizeOf(Byte Code)
 {
-    if (const double mm = MillimetresPerLengthUnit(Code); mm > 0)
-        return {qLength, mm};
     switch (Code) {
-    case 120: return {qRate, 1000.0};
-    case 243: return {qRate, 304.8};
-    case 21: return {qVelocity, 1000.0};
-    case 20: return {qVelocity, 304.8};
     case 96: return {qDensity, 1.0};                       // kg/dm3 (kg/l)
     case 94: return {qDensity, 0.45359237 / 28.316846592}; // lb/ft3: a pound in kg over a cubic foot in dm3
+    default: break;
+    }
+    const THARTUnitScale scale = HARTUnitScale(Code);
+    switch (scale.Quantity) {
+    case hsqLength: return {qLength, scale.Size};
+    case hsqRate: return {qRate, scale.Size};
+    case hsqVelocity: return {qVelocity, scale.Size};
     default: return {};
     }
 }

@@ -809,7 +809,8 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
         TRealParamItem* device = aItem->MyRealParamItem();
         const double value = device ? device->Value() : 0;
         FMirroring = true;
-        ChangeParameterValueATDigit(Byte(number), 0, Single(value));
+        if (!aItem->AutoValueConvertOnByUnitCode() || !TakeUnitConverted(device))
+            ChangeParameterValueATDigit(Byte(number), 0, Single(value));
         FMirroring = false;
         // A number the list refused stays on the page as not valid: an edit not sent all the same, which "Send"
         // names and closing asks about; typed back within the limits, it is that no more.
@@ -840,6 +841,79 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
                 FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(0, pdst_DigitB))
             length->NotifyLinksValueChanged();
     }
+}
+
+bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
+{
+    TParameterHolder* list = ParameterHolder();
+    THART_QelY320* driver = Y320Driver();
+    const Integer number = aDevice ? aDevice->ParameterNumberID() : -1;
+    TParameterItem* item = list && number >= 0 ? list->Parameters()->GetItemByPID(number) : nullptr;
+    if (!item || !driver || number >= QelGenericParamCount || item->ValueType() == t_pvalue_string
+        || item->DigitSegmentedType() != pdst_single_not_segmented)
+        return false;
+    const Byte from = item->ValueUnitDimCode(), to = aDevice->ValueUnitCode();
+    double unit = 1;
+    if (from == 0 || to == 0 || from == to || !ScaledToUnit(1.0, from, to, unit))
+        return false;
+    // A calculation system or unit chosen and not sent: the device will convert the value when it takes it, and
+    // so does the list, by the device's factors, naming the new unit. The device's value in it comes from what it
+    // answered, so that the unit chosen back gives that exactly, however often the user changes his mind; from
+    // the value it confirmed where that is another (a write it refused). A number the user typed is converted as
+    // his; any other is no edit of his.
+    const THART_QelGenericParamItem entry = driver->GetParam(number);
+    const double confirmed = double(item->LastOkValue()) * unit;
+    double answered = confirmed;
+    if (!ScaledToUnit(entry.Value, entry.DimCode, to, answered))
+        answered = confirmed;
+    const Single device = Single(std::abs(answered - confirmed) <= 1e-6 * std::abs(confirmed) ? answered : confirmed);
+    const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : device;
+    item->SetLastOkValue(device);
+    item->TakeDeviceValue(value);
+    item->SetValueUnitDimVisible(true);
+    item->SetValueUnitDim(driver->GetDim(to));
+    item->SetValueUnitDimCode(to);
+    // The page shows the list's number: the second model's own conversion goes through factors of its own.
+    aDevice->SetValue(value);
+    return true;
+}
+
+void TQelY320FamilyPrgWForm::FollowTheSecondModelsUnits()
+{
+    const bool was = FMirroring;
+    FMirroring = true;
+    TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+    for (int i = 0; i < devices->Count(); ++i) {
+        auto* device = static_cast<TRealParamItem*>(devices->Items(i));
+        if (device->Used() && device->Parameter() && device->Parameter()->AutoValueConvertOnByUnitCode())
+            TakeUnitConverted(device);
+    }
+    FMirroring = was;
+}
+
+void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
+{
+    TParameterHolder* list = ParameterHolder();
+    THART_QelY320* driver = Y320Driver();
+    if (!list || !driver)
+        return;
+    // Nothing of it is the second model's: its pages keep the units chosen.
+    const bool was = FMirroring;
+    FMirroring = true;
+    for (int number = 0; number < QelGenericParamCount; ++number) {
+        TParameterItem* item = list->Parameters()->GetItemByPID(number);
+        const THART_QelGenericParamItem entry = driver->GetParam(number);
+        double unit = 1;
+        if (!item || item->ValueType() == t_pvalue_string || item->ValueUnitDimCode() == entry.DimCode
+            || !ScaledToUnit(1.0, item->ValueUnitDimCode(), entry.DimCode, unit))
+            continue;
+        const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : Single(entry.Value);
+        item->SetLastOkValue(Single(entry.Value));
+        item->TakeDeviceValue(value);
+        item->SetValueUnitDim(driver->GetDim(entry.DimCode));
+        item->SetValueUnitDimCode(entry.DimCode);
+    }
+    FMirroring = was;
 }
 
 bool TQelY320FamilyPrgWForm::StoreEdit(TParameterItem* Item, Word Digit, Single Value)
@@ -1079,9 +1153,16 @@ void TQelY320FamilyPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) con
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
     const QPointer<TQelY320FamilyPrgWForm> alive(this);
+    // A file's numbers are weighed against the device's own in the units the device answered them in, not in units
+    // chosen and not sent; the list follows the pages' units again after.
+    ListInTheDevicesUnits();
     THARTQelGenericPrgWForm::LoadSettingsFromFile();
-    if (!alive || !GetLastDevSettingsLoadFromFileIsOk())
+    if (!alive)
         return;
+    if (!GetLastDevSettingsLoadFromFileIsOk()) {
+        FollowTheSecondModelsUnits();
+        return;
+    }
     if (FVariant.MirrorWhileFileLoads) {
         // No bracket: the second model's changes, told at the end of the copy, pass back into the list.
         CopyFirstModelIntoSecond();
@@ -1092,6 +1173,7 @@ void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
         CopyFirstModelIntoSecond();
         EndLoadFileUpdate();
     }
+    FollowTheSecondModelsUnits();
     // The Basic pages were refreshed before the copy: their units follow the file's values now.
     UpdateUnits();
 }
@@ -1105,7 +1187,8 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
     TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index);
     if (!device)
         return;
-    const THART_QelGenericParamItem record = driver->GetParam(index);
+    THART_QelGenericParamItem record = driver->GetParam(index);
+    EntryAsTheListHoldsIt(index, record);
     const bool was = FMirroring;
     FMirroring = true;
     device->BeginUpdate();
@@ -1125,7 +1208,33 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
     }
     device->EndUpdate();
     device->SetValueOkSaved();
+    // A calculation system or unit the device answered over one chosen: the second model gave its values the
+    // device's units again, and the list follows, as it follows a choice.
+    FollowTheSecondModelsUnits();
     FMirroring = was;
+}
+
+void TQelY320FamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
+{
+    // An answer that comes while a unit chosen and not sent stands (a read that kept that edit) is the device's
+    // value in it, where the list follows the second model's unit for the value. The units are chosen by
+    // parameters 0 (the lengths, rates and velocities) and 2 (the volumes).
+    const TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list ? list->Parameters()->GetItemByPID(index) : nullptr;
+    if (!list
+        || (!HasUnsentEdit(list->Parameters()->GetItemByPID(0)) && !HasUnsentEdit(list->Parameters()->GetItemByPID(2))))
+        return;
+    const TRealParamItem* device = FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(index);
+    THART_QelY320* driver = Y320Driver();
+    double value = 0;
+    if (!item || !driver || !device || !device->Parameter() || !device->Parameter()->AutoValueConvertOnByUnitCode()
+        || item->ValueType() == t_pvalue_string || Entry.DimCode == item->ValueUnitDimCode()
+        || device->ValueUnitCode() != item->ValueUnitDimCode()
+        || !ScaledToUnit(Entry.Value, Entry.DimCode, item->ValueUnitDimCode(), value))
+        return;
+    Entry.Value = Single(value);
+    Entry.DimCode = item->ValueUnitDimCode();
+    Entry.Dim = driver->GetDim(Entry.DimCode);
 }
 
 void TQelY320FamilyPrgWForm::UpdateParameterItemsATError(Byte index, const QString& error)
@@ -1634,8 +1743,11 @@ void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
 void TQelY320FamilyPrgWForm::DropUnsentEdits()
 {
     THARTQelGenericPrgWForm::DropUnsentEdits();
-    if (THART_QelY320* driver = Y320Driver())
+    if (THART_QelY320* driver = Y320Driver()) {
         driver->DropUnsentThresholdSettings();
+        // A value the list took in a unit chosen and not sent is the device's again, in the unit it answered.
+        ListInTheDevicesUnits();
+    }
     if (TThresholdSettingsItemEditFrame* row = DiagramOffsetRow())
         row->DropOffsetEdits();
 }

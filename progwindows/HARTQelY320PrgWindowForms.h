@@ -123,6 +123,7 @@ public:
     void ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item) override;
     void HwCodeParameterChanged(TParameterItem* item) override;
     void UpdateParameterItem(Byte index) override;
+    void EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const override;
     void UpdateParameterItemsATError(Byte index, const QString& error) override;
     // Names the values a page shows that the device's list could not take (outside the parameter's limits):
     // the list keeps another number, which a write would carry instead. True, with the message shown, when there
@@ -138,6 +139,15 @@ public:
     // Whether the page's value of the parameter is one the list does not hold and refused; its name and value in
     // aNamed.
     bool ValueTheListRefused(const TRealParamItem* aDevice, QString* aNamed = nullptr) const;
+    // The list takes the unit the second model gave a value (a calculation system or unit chosen), the number
+    // converted as the device will convert it, and the second model the list's number; false when the unit is the
+    // list's or no unit the device converts into.
+    bool TakeUnitConverted(TRealParamItem* aDevice);
+    // Every value of the list follows the unit the second model gives it (TakeUnitConverted).
+    void FollowTheSecondModelsUnits();
+    // Every value of the list in the unit the device answered it in: the device's own number, an unsent edit
+    // converted; the second model keeps its units.
+    void ListInTheDevicesUnits();
 
     // ---- the two models
     // A second-model item changed: mirrored into the device's list by parameter number.

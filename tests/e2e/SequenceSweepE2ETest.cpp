@@ -3262,6 +3262,63 @@ const TKeptSequence KeptSequences[] = {
      "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 1 \"inch=1;2\"\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
      "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 0 \"Metric (EU)=0\"\n"},
+    // A calculation system chosen and not sent, then "Refresh" in the Advanced view dropping it: every value the
+    // list took in the units chosen is the device's again in the units it answered, on every page too, those the
+    // read does not bring among them.
+    {"yk320_a_refresh_over_a_calculation_system_chosen_gives_back_the_devices_units", "yk320",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "view\n"
+     "refresh yes\n"},
+    // A length unit chosen and not sent, then a read of the device's lengths (the echo diagram's): the answers are
+    // the device's values in the unit chosen, no edits, and a number the field refuses leaves nothing to send.
+    {"y320_a_value_read_while_a_unit_chosen_stands_is_shown_in_it", "y320",
+     "send\n"
+     "setup fastpage on no\n"
+     "refresh yes\n"
+     "page 2\n"
+     "refresh no\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 2 \"mm=2\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/Time/QComboBox\" choice 2 \"hour=2\"\n"
+     "threshold diagram mask 0 \"1912\"\n"
+     "offset \"BottomSplitter/BalJobbSplitter/RightClientPanel/RightClientPanelTopCPanel/ThresholdSettingsItemEditFrm/"
+     "TopTopPanel/TopTopOffsets/QWidget#1/DevP04ParamValueSPE\" \"6.500\" 6.5 3\n"
+     "diagram close no\n"
+     "save 1 all\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MyPHComboBoxForDTM1/QComboBox\" choice 0 \"litre=0\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MyPHComboBoxForDTM1/QComboBox\" choice 1 \"hL=1\"\n"
+     "refuse \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/MeasuringDistancesGroupBox/MinimumMDistanceSPE/QLineEdit\" \"1e400\"\n"},
+    // A file of metric values loaded over a device that took the imperial system, sent as the window closes: the
+    // lengths the device then answers are its own, in metres, not taken into the feet the list held before.
+    {"y320_a_file_of_another_system_sent_shows_the_lengths_the_device_answers", "y320",
+     "reopen no\n"
+     "tick off no\n"
+     "save 0 all\n"
+     "setup fastpage off no\n"
+     "send\n"
+     "page 2\n"
+     "refresh no\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 4 \"Regio 3 / SI=4\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 1 \"Imperial (US)=1\"\n"
+     "reopen yes\n"
+     "refresh no\n"
+     "setup fastpage on yes\n"
+     "load 0\n"
+     "setup fastpage off yes\n"
+     "view\n"},
     // A file's value sent over by choosing the device's value again: measured against what the device holds,
     // not against the file.
     {"yk320_a_choice_put_back_after_a_load_is_no_edit", "yk320",

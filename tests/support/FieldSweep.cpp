@@ -1029,7 +1029,8 @@ const std::map<Byte, QStringList>& UnitNames()
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
         {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
         {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
-        {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h"}}, {21, {"m/s"}}, {20, {"ft/s"}},
+        {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
+        {245, {"MLiters", "million liters"}}, {246, {"MGallons", "million gallons"}}, {21, {"m/s"}}, {20, {"ft/s"}},
         {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}},
     };
     return names;

@@ -1,0 +1,273 @@
+// The PV's current range of the Y320 and the YK320 ("Assignment of 4/20 mA - PV") follows a calculation system the
+// user chooses and has not sent as the lengths do: the PV is the level, so both rows show the device's range in the
+// length unit the chosen system gives the length digit, converted as the device converts it, beside a label that
+// names it, and the device's parameter list holds the same number in the same unit, as no edit of the user's.
+// Chosen back, the device's numbers return exactly, however often; "No" at the close gives them back with the
+// device's unit; "Send" writes the system and lets the device convert its range.
+#include "FamilyWindowE2ETest.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "parameters/parametercontener.h"
+#include "support/FieldSweep.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace CalcSystemRangeE2ETestFile {
+
+namespace {
+
+using namespace FamilyWindowE2E;
+
+const QString CloseQuestion =
+    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+
+struct TFamily
+{
+    const char* Name;
+    Cardinal DeviceId;
+};
+
+// The device's system and length digit, the unit it holds the range in, the system chosen and the unit that system
+// gives the same length digit (code and label).
+struct TCase
+{
+    const char* Name;
+    TFamily Family;
+    int DeviceSystem;
+    int LengthDigit;
+    Byte DeviceUnit;
+    const char* DeviceLabel;
+    int Chosen;
+    Byte ChosenUnit;
+    const char* ChosenLabel;
+};
+
+const TCase Cases[] = {
+    {"y320_metres_to_feet", {"y320", 0x000320}, 0, 0, 45, "m", 1, 44, "ft"},
+    {"y320_feet_to_metres", {"y320", 0x000320}, 1, 0, 44, "ft", 0, 45, "m"},
+    {"y320_inches_to_metres", {"y320", 0x000320}, 1, 1, 47, "inch", 0, 45, "m"},
+    {"yk320_metres_to_feet", {"yk320", 0x000321}, 0, 0, 45, "m", 1, 44, "ft"},
+    {"yk320_feet_to_metres", {"yk320", 0x000321}, 1, 0, 44, "ft", 0, 45, "m"},
+    {"yk320_inches_to_metres", {"yk320", 0x000321}, 1, 1, 47, "inch", 0, 45, "m"},
+};
+
+void PrintTo(const TCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TCase>& Info)
+{
+    return Info.param.Name;
+}
+
+// The device's range in its own unit, far from every limit in either unit.
+constexpr double Lower = 12.5;
+constexpr double Upper = 197.1;
+
+class CalcSystemRangeE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TCase>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        const TCase& c = GetParam();
+        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(c.Family.Name), 1, c.Family.DeviceId));
+        ASSERT_NE(Sim, nullptr);
+        // Operation mode and temperature unit kept; the system and the length digit the case's.
+        const Integer p0 = Integer(Sim->ParameterValue(0));
+        Sim->SetParameterValue(0, p0 - p0 % 1000 + c.DeviceSystem * 100 + c.LengthDigit * 10 + p0 % 10);
+        // The range is the output's, in the unit it has.
+        Sim->Output().RangeUnit = c.DeviceUnit;
+        Sim->SetParameterValue(10, Lower);
+        Sim->SetParameterValue(11, Upper);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Net->Factory = CreateMakerFamilyDevice;
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+    }
+
+    void ChooseSystem(int System) { Choose("CalcSystemPHComboBox", System); }
+    // The length unit by its place in the list the system gives.
+    void ChooseLengthUnit(int Digit) { Choose("EngineringUnitsPHComboBox", Digit); }
+
+    void Choose(const char* Name, int Index)
+    {
+        auto* box = Child<QComboBox>(Name);
+        ASSERT_NE(box, nullptr);
+        ShowPageOf(box);
+        Window->activateWindow();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        while (box->currentIndex() < Index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > Index)
+            QTest::keyClick(box, Qt::Key_Up);
+        ASSERT_EQ(box->currentIndex(), Index);
+        QApplication::processEvents();
+    }
+
+    // Both rows show the device's range in Unit, converted from the device's, beside Label.
+    void ExpectRowsIn(Byte Unit, const char* Label, const char* When)
+    {
+        SCOPED_TRACE(When);
+        const struct
+        {
+            const char* Name;
+            Byte Parameter;
+            double Held;
+        } rows[] = {{"Assignment4mAValue", 10, Lower}, {"Assignment20mAValue", 11, Upper}};
+        for (const auto& [name, parameter, held] : rows) {
+            SCOPED_TRACE(name);
+            auto* row = Child<TMyPHSpinEditForDTM>(name);
+            ASSERT_NE(row, nullptr);
+            const double expected = TSimQelDevice::InUnit(held, GetParam().DeviceUnit, Unit);
+            EXPECT_NEAR(row->ValueSpinEdit()->Value(), expected, 0.0005 + 1e-6 * expected);
+            EXPECT_EQ(FieldSweep::UnitShownBy(row->ValueSpinEdit()), QString::fromLatin1(Label));
+            // The device's parameter list, which every other view shows from, tells the same.
+            const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(parameter);
+            ASSERT_NE(item, nullptr);
+            EXPECT_FLOAT_EQ(item->Value(), DeviceConverted(held, Unit)) << "the list's number";
+            EXPECT_EQ(item->ValueUnitDimCode(), Unit) << "the list's unit";
+            EXPECT_EQ(FieldSweep::UnitNamedBy(item->ValueUnitDim()), Unit) << item->ValueUnitDim().toStdString();
+            EXPECT_FALSE(THARTQelGenericPrgWForm::HasUnsentEdit(item)) << "a number the user did not type";
+        }
+    }
+
+    // The device's range value converted into Unit as the device converts it when it takes the unit.
+    static Single DeviceConverted(double Held, Byte Unit)
+    {
+        return Single(TSimQelDevice::InUnit(Held, GetParam().DeviceUnit, Unit));
+    }
+
+    // Both rows and the list hold the device's own range again, to the last digit, in its unit, and no edit.
+    void ExpectTheDevicesRangeExactly(const char* When)
+    {
+        SCOPED_TRACE(When);
+        for (const auto& [name, parameter, held] :
+             {std::tuple{"Assignment4mAValue", Byte(10), Lower}, std::tuple{"Assignment20mAValue", Byte(11), Upper}}) {
+            SCOPED_TRACE(name);
+            auto* row = Child<TMyPHSpinEditForDTM>(name);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(Single(row->ValueSpinEdit()->Value()), Single(held));
+            EXPECT_EQ(FieldSweep::UnitShownBy(row->ValueSpinEdit()), QString::fromLatin1(GetParam().DeviceLabel));
+            const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(parameter);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->Value(), Single(held));
+            EXPECT_EQ(item->LastOkValue(), Single(held));
+            EXPECT_EQ(item->ValueUnitDimCode(), GetParam().DeviceUnit);
+            EXPECT_FALSE(THARTQelGenericPrgWForm::HasUnsentEdit(item));
+        }
+    }
+
+    void ExpectDeviceUntouched()
+    {
+        const TCase& c = GetParam();
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, c.DeviceSystem);
+        EXPECT_EQ((Integer(SimValue(0)) / 10) % 10, c.LengthDigit);
+        EXPECT_EQ(Single(SimValue(10)), Single(Lower));
+        EXPECT_EQ(Single(SimValue(11)), Single(Upper));
+    }
+
+    // The window opened as the program opens it; Steps run in it, then the user closes it with Esc and answers the
+    // question with Answer.
+    void InWindowClosedWith(TModalResult Answer, const std::function<void()>& Steps)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            Dialogs.AnswerMessage(Answer);
+            QTest::keyClick(Window, Qt::Key_Escape);
+            return mrNone;
+        });
+        Device()->ShowDevProgWin();
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr) << "the window stays open";
+    }
+};
+
+} // namespace
+
+TEST_P(CalcSystemRangeE2ETest, AChosenSystemShowsThePVRangeInItsLengthUnitAndNoGivesTheDevicesBack)
+{
+    const TCase& c = GetParam();
+    InWindowClosedWith(mrNo, [&] {
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsIn(c.DeviceUnit, c.DeviceLabel, "as read"));
+        ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsIn(c.ChosenUnit, c.ChosenLabel, "chosen, not sent"));
+        ExpectDeviceUntouched();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    ExpectDeviceUntouched();
+    for (Byte param : {Byte(10), Byte(11)}) {
+        const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(param);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Value(), Single(param == 10 ? Lower : Upper)) << int(param);
+        EXPECT_EQ(item->ValueUnitDimCode(), c.DeviceUnit) << int(param);
+    }
+    Dialogs.Clear();
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(ExpectRowsIn(c.DeviceUnit, c.DeviceLabel, "opened again"));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+// Chosen and chosen back, again and again: the device's numbers come back exactly, and neither they nor the system
+// are left to send.
+TEST_P(CalcSystemRangeE2ETest, ASystemChosenBackAndForthGivesTheDevicesRangeExactly)
+{
+    const TCase& c = GetParam();
+    InWindowClosedWith(mrNo, [&] {
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+            ASSERT_NO_FATAL_FAILURE(ExpectRowsIn(c.ChosenUnit, c.ChosenLabel, "chosen"));
+            // A system chosen offers its own length units from the first on: the device's is chosen back too.
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.DeviceSystem));
+            ASSERT_NO_FATAL_FAILURE(ChooseLengthUnit(c.LengthDigit));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesRangeExactly("chosen back"));
+            EXPECT_FALSE(
+                THARTQelGenericPrgWForm::HasUnsentEdit(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(0)));
+        }
+        ExpectDeviceUntouched();
+    });
+    ExpectDeviceUntouched();
+}
+
+// "Send" writes the system; the device converts its range itself, and the window writes no number of its own over
+// it (its conversion tables take a foot as a rounded number of millimetres).
+TEST_P(CalcSystemRangeE2ETest, ASystemSentLetsTheDeviceConvertItsRange)
+{
+    const TCase& c = GetParam();
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, c.Chosen);
+        const QString outcome = Window->OutcomeLine()->text();
+        EXPECT_TRUE(outcome.contains(QLatin1String("P00"))) << outcome.toStdString();
+        for (const char* range : {"P10", "P11"})
+            EXPECT_FALSE(outcome.contains(QLatin1String(range))) << outcome.toStdString();
+        for (const auto& [parameter, held] : {std::pair{Byte(10), Lower}, std::pair{Byte(11), Upper}}) {
+            SCOPED_TRACE(int(parameter));
+            const Single converted = DeviceConverted(held, c.ChosenUnit);
+            EXPECT_FLOAT_EQ(Single(SimValue(parameter)), converted);
+            const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(parameter);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->Value(), Single(SimValue(parameter)));
+            EXPECT_EQ(item->ValueUnitDimCode(), c.ChosenUnit);
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CalcSystemRangeE2ETest, ::testing::ValuesIn(Cases), CaseName);
+
+} // namespace CalcSystemRangeE2ETestFile
