@@ -271,8 +271,9 @@ public:
     // Translates the parameter names and descriptions after a change of language, and the caption this
     // object gives its echo-map window.
     void RefreshResourceStringValues();
-    // Raised after every answer that carries the device's tag, descriptor and date or its message (commands
-    // 12, 13, 17, 18), read or written, once the driver holds them: the lists that show them follow. Only
+    // Raised after every answer that carries the device's tag, descriptor and date, its message or its polling
+    // address (commands 12, 13, 17, 18, 6), read or written, once the driver holds them: the lists that show
+    // them follow. Only
     // what the device answered raises it, never a text put into the driver for a write still to go.
     TDeviceWinNotifyEvent OnIdentityTextsAnswered;
 
@@ -326,8 +327,8 @@ protected:
 
     // The handler of the driver's change event.
     void AutoUpdateFields();
-    // An answer that carries the identity texts: the windows' captions that name the device follow, and
-    // OnIdentityTextsAnswered is raised.
+    // An answer that carries the identity texts or the polling address: the windows' captions that name the
+    // device follow, and OnIdentityTextsAnswered is raised.
     void IdentityTextsAnswered();
     void NetworkSystemStateChanged(Integer SystemStatus);
     void LoadParameterList();
