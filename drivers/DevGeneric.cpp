@@ -409,6 +409,7 @@ IDevMeasWindow* TDev_HartGeneric::ShowDevMeasWin(Integer mwLeft, Integer mwTop, 
         if (!FMeasWindow)
             return nullptr;
         FMeasWindow->SetMyDevHandleID(this);
+        FMeasWindow->OnMeasWinClosedByUser = [this](TObject*) { ForwardEvent(OnMeasWinClosedByUser); };
     }
     return FMeasWindow;
 }

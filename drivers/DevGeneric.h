@@ -77,6 +77,9 @@ public:
     virtual void RefreshPollingState(TPollingState PState) {}
     // The device answered with its tag and descriptor: the caption and the fields that show them follow.
     virtual void DeviceIdentityChanged() {}
+
+    // The user closed the window (its close button), not the program.
+    TNotifyEvent OnMeasWinClosedByUser;
 };
 
 class IDevTrendWindow : public IDevWindow
@@ -276,6 +279,9 @@ public:
     // them follow. Only
     // what the device answered raises it, never a text put into the driver for a write still to go.
     TDeviceWinNotifyEvent OnIdentityTextsAnswered;
+    // Raised when the user closed the measuring window with its own close button: whoever ticked the device
+    // for it takes the tick back, so that the device is not polled for a window no one sees.
+    TDeviceWinNotifyEvent OnMeasWinClosedByUser;
 
     // ---- what a device family may change
     virtual void UpdateDevStatusWinFields();

@@ -772,6 +772,21 @@ void TNodeListForm::AddFoundDevices(Integer Count)
                 if (index >= 0)
                     RefreshIdentityCells(index, answered->DeviceHARTEngine()->CmdReceived());
             };
+        // The measuring window closed with its own button is the device unticked: it is not polled for a
+        // window no one sees. The window is freed by the untick, once its close has ended.
+        if (TDev_HartGeneric* object = DeviceObject(i))
+            object->OnMeasWinClosedByUser = [this](TObject* Sender, Integer, Integer) {
+                auto* closed = dynamic_cast<TDev_HartGeneric*>(Sender);
+                const Integer index = closed ? IndexOfDriver(closed->DeviceHARTEngine()) : -1;
+                if (index >= 0)
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, index] {
+                            if (QTreeWidgetItem* item = Row(index))
+                                item->setCheckState(0, Qt::Unchecked);
+                        },
+                        Qt::QueuedConnection);
+            };
         if (OnAddDeviceToNode)
             OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
     }

@@ -663,6 +663,47 @@ TEST_F(IdentityTextsE2ETest, TrendWindowOnIsCheckedWhileTheTrendWindowShows)
     }
 }
 
+// Two devices ticked and polled; the user closes the TM450's measuring window with its own close button: its
+// row and its network-list entry are unticked and it is no longer polled, while the LN330 is; closing the
+// LN330's window too ends polling. The closed device was polled on for a window no one saw, its row ticked.
+TEST_F(IdentityTextsE2ETest, AMeasuringWindowClosedByTheUserUnticksItsDeviceAndEndsItsPolling)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330", "tm450"}));
+    TNodeListForm* node = Node();
+    const auto listTicked = [&](int Index) {
+        const TVirtualListForListAndTreeViewItem* entry = Window->NetworkListForm()->FindDevice(0, Index);
+        return entry && entry->tv_item_id && entry->tv_item_id->checkState(0) == Qt::Checked;
+    };
+    for (int i : {0, 1})
+        Window->NetworkListForm()->FindDevice(0, i)->tv_item_id->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    const auto measWindow = [&](int Index) { return dynamic_cast<QWidget*>(Device(Index)->DeviceMeasWin()); };
+    ASSERT_TRUE(WaitFor([&] {
+        return Net()->GetPollingStateIsProgress() && measWindow(0) && measWindow(0)->isVisible() && measWindow(1)
+               && measWindow(1)->isVisible();
+    }));
+
+    measWindow(1)->close();
+    ASSERT_TRUE(WaitFor([&] { return !node->RowChecked(1); }));
+    EXPECT_FALSE(listTicked(1));
+    EXPECT_EQ(Device(1)->DeviceMeasWin(), nullptr);
+    EXPECT_TRUE(node->RowChecked(0));
+    EXPECT_TRUE(listTicked(0));
+    // One request at a time: once the LN330 is asked after the untick, the TM450's last request is through.
+    ClearSimCommands(0);
+    ASSERT_TRUE(WaitFor([&] { return !SimCommands(0).empty(); }));
+    ClearSimCommands(0);
+    ClearSimCommands(1);
+    ASSERT_TRUE(WaitFor([&] { return SimCommands(0).size() >= 6; }));
+    EXPECT_TRUE(SimCommands(1).empty()) << "the TM450 was polled after its window was closed";
+    EXPECT_TRUE(Net()->GetPollingStateIsProgress());
+
+    measWindow(0)->close();
+    ASSERT_TRUE(WaitFor([&] { return !node->RowChecked(0) && !Net()->GetPollingStateIsProgress() && Idle(); }));
+    EXPECT_FALSE(listTicked(0));
+    EXPECT_FALSE(A("Action_PollingStartStop")->isChecked());
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The TM450 service window
 
