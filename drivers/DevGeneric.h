@@ -276,8 +276,8 @@ public:
     void RefreshResourceStringValues();
     // Raised after every answer that carries the device's tag, descriptor and date, its message or its polling
     // address (commands 12, 13, 17, 18, 6), read or written, once the driver holds them: the lists that show
-    // them follow. Only
-    // what the device answered raises it, never a text put into the driver for a write still to go.
+    // them follow. Only what the device answered raises it, never a text put into the driver for a write still
+    // to go.
     TDeviceWinNotifyEvent OnIdentityTextsAnswered;
     // Raised when the user closed the measuring window with its own close button: whoever ticked the device
     // for it takes the tick back, so that the device is not polled for a window no one sees.
