@@ -230,7 +230,7 @@ void TDev_HartGeneric::IdentityTextsAnswered()
     if (!FDeviceHARTEngine)
         return;
     const Word command = FDeviceHARTEngine->CmdReceived();
-    if (command != 12 && command != 13 && command != 17 && command != 18)
+    if (command != 6 && command != 12 && command != 13 && command != 17 && command != 18)
         return;
     // The captions name the device by its tag, which only the answers to 13 and 18 carry.
     if (command == 13 || command == 18) {
@@ -409,6 +409,7 @@ IDevMeasWindow* TDev_HartGeneric::ShowDevMeasWin(Integer mwLeft, Integer mwTop, 
         if (!FMeasWindow)
             return nullptr;
         FMeasWindow->SetMyDevHandleID(this);
+        FMeasWindow->OnMeasWinClosedByUser = [this](TObject*) { ForwardEvent(OnMeasWinClosedByUser); };
     }
     return FMeasWindow;
 }

@@ -77,6 +77,9 @@ public:
     virtual void RefreshPollingState(TPollingState PState) {}
     // The device answered with its tag and descriptor: the caption and the fields that show them follow.
     virtual void DeviceIdentityChanged() {}
+
+    // The user closed the window (its close button), not the program.
+    TNotifyEvent OnMeasWinClosedByUser;
 };
 
 class IDevTrendWindow : public IDevWindow
@@ -271,10 +274,14 @@ public:
     // Translates the parameter names and descriptions after a change of language, and the caption this
     // object gives its echo-map window.
     void RefreshResourceStringValues();
-    // Raised after every answer that carries the device's tag, descriptor and date or its message (commands
-    // 12, 13, 17, 18), read or written, once the driver holds them: the lists that show them follow. Only
-    // what the device answered raises it, never a text put into the driver for a write still to go.
+    // Raised after every answer that carries the device's tag, descriptor and date, its message or its polling
+    // address (commands 12, 13, 17, 18, 6), read or written, once the driver holds them: the lists that show
+    // them follow. Only what the device answered raises it, never a text put into the driver for a write still
+    // to go.
     TDeviceWinNotifyEvent OnIdentityTextsAnswered;
+    // Raised when the user closed the measuring window with its own close button: whoever ticked the device
+    // for it takes the tick back, so that the device is not polled for a window no one sees.
+    TDeviceWinNotifyEvent OnMeasWinClosedByUser;
 
     // ---- what a device family may change
     virtual void UpdateDevStatusWinFields();
@@ -326,8 +333,8 @@ protected:
 
     // The handler of the driver's change event.
     void AutoUpdateFields();
-    // An answer that carries the identity texts: the windows' captions that name the device follow, and
-    // OnIdentityTextsAnswered is raised.
+    // An answer that carries the identity texts or the polling address: the windows' captions that name the
+    // device follow, and OnIdentityTextsAnswered is raised.
     void IdentityTextsAnswered();
     void NetworkSystemStateChanged(Integer SystemStatus);
     void LoadParameterList();

@@ -524,6 +524,9 @@ public:
     // Asked before a single-device batch starts while the transport's port is not open after a loss: whoever
     // holds the port opens it again (the modem may be back) and answers whether it is open now.
     std::function<bool()> OnReopenLostPort;
+    // Told when a device's trend window was shown, hidden, minimised or freed, also by the window's own close
+    // button: whoever shows whether a trend window is open follows it.
+    std::function<void(Integer DevID)> OnTrendWindowShownOrHidden;
     // Told when the network's port is lost, to the device window that holds the network's events: what it shows
     // can no longer be read from the device, nor be written to it.
     std::function<void()> OnPortLostPrgCalWF;

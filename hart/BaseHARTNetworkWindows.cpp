@@ -141,6 +141,8 @@ void TBaseHARTNetwork::TrendWinShow(Integer DevID)
 {
     if (DevID >= 0 && DevID < GetDeviceCount())
         SetPollingListItem(Byte(DevID), true, pit_TrendWinItem);
+    if (OnTrendWindowShownOrHidden)
+        OnTrendWindowShownOrHidden(DevID);
 }
 
 void TBaseHARTNetwork::TrendWinClose(Integer DevID)
@@ -150,18 +152,24 @@ void TBaseHARTNetwork::TrendWinClose(Integer DevID)
     SetPollingListItem(Byte(DevID), false, pit_TrendWinItem);
     if (FPollingInProgress && GetMeasWindowNumbers() == 0 && GetTrendWindowNumbers() == 1)
         DevicesPollingStop();
+    if (OnTrendWindowShownOrHidden)
+        OnTrendWindowShownOrHidden(DevID);
 }
 
 void TBaseHARTNetwork::TrendWinClosed(Integer DevID)
 {
     if (DevID >= 0 && DevID < GetDeviceCount())
         SetPollingListItem(Byte(DevID), false, pit_TrendWinItem);
+    if (OnTrendWindowShownOrHidden)
+        OnTrendWindowShownOrHidden(DevID);
 }
 
 void TBaseHARTNetwork::TrendWinHide(Integer DevID)
 {
     if (GetMeasWindowNumbers() == 0 && GetVisibleTrendWindowNumbers() == 0 && FPollingList.empty())
         EndPolling();
+    if (OnTrendWindowShownOrHidden)
+        OnTrendWindowShownOrHidden(DevID);
 }
 
 QString TBaseHARTNetwork::TrendWinCloseQuestion(THARTNetworkDeviceObject* Device) const

@@ -164,6 +164,7 @@ TNodeListForm::~TNodeListForm()
         FHartNetwork->SetComEngine(nullptr);
         UnbindNetworkEvents();
         FHartNetwork->OnReopenLostPort = nullptr;
+        FHartNetwork->OnTrendWindowShownOrHidden = nullptr;
         FHartNetwork->OnDetectCancelByUserEnabled = nullptr;
         if (FPollingLink)
             FHartNetwork->UnRegisterLink(FPollingLink);
@@ -475,14 +476,20 @@ void TNodeListForm::SetHartNetwork(THARTNetwork* Value)
         return;
     if (FHartNetwork && FPollingLink)
         FHartNetwork->UnRegisterLink(FPollingLink);
-    if (FHartNetwork)
+    if (FHartNetwork) {
         FHartNetwork->OnReopenLostPort = nullptr;
+        FHartNetwork->OnTrendWindowShownOrHidden = nullptr;
+    }
     FHartNetwork = Value;
     if (!FHartNetwork)
         return;
     // The windows of the devices (which hold the network's events while they are open) find the port that the
     // network lost opened again through this window, which holds the port.
     FHartNetwork->OnReopenLostPort = [this] { return ReopenLostPort(); };
+    // A trend window is told gone while it is being freed: the marks are set once it is.
+    FHartNetwork->OnTrendWindowShownOrHidden = [this](Integer) {
+        QMetaObject::invokeMethod(this, [this] { TrendWindowShownOrHidden(); }, Qt::QueuedConnection);
+    };
     // Polling reaches the window through the engine's observer record; it is heard only while the window
     // holds the engine's events.
     if (!FPollingLink) {
@@ -756,14 +763,29 @@ void TNodeListForm::AddFoundDevices(Integer Count)
         else
             Log(tr("Add Device to list and create device object: ") + text + QStringLiteral(" --> ") + InvalidDevIDText(),
                 LogClass_Warning);
-        // The device's answers with its texts reach its row also while a device window holds the engine's
-        // events.
+        // The device's answers with its texts or its new address reach its row also while a device window
+        // holds the engine's events.
         if (TDev_HartGeneric* object = DeviceObject(i))
             object->OnIdentityTextsAnswered = [this](TObject* Sender, Integer, Integer) {
                 auto* answered = dynamic_cast<TDev_HartGeneric*>(Sender);
                 const Integer index = answered ? IndexOfDriver(answered->DeviceHARTEngine()) : -1;
                 if (index >= 0)
                     RefreshIdentityCells(index, answered->DeviceHARTEngine()->CmdReceived());
+            };
+        // The measuring window closed with its own button is the device unticked: it is not polled for a
+        // window no one sees. The window is freed by the untick, once its close has ended.
+        if (TDev_HartGeneric* object = DeviceObject(i))
+            object->OnMeasWinClosedByUser = [this](TObject* Sender, Integer, Integer) {
+                auto* closed = dynamic_cast<TDev_HartGeneric*>(Sender);
+                const Integer index = closed ? IndexOfDriver(closed->DeviceHARTEngine()) : -1;
+                if (index >= 0)
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, index] {
+                            if (QTreeWidgetItem* item = Row(index))
+                                item->setCheckState(0, Qt::Unchecked);
+                        },
+                        Qt::QueuedConnection);
             };
         if (OnAddDeviceToNode)
             OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
@@ -861,7 +883,6 @@ void TNodeListForm::DeviceChanged(THART_Generic* Device)
     FSettingRows = true;
     const Word command = Device->CmdReceived();
     switch (command) {
-    case 6: item->setText(nlc_Address, QString::number(Device->GetDeviceIDData().Saddress)); break;
     case 131:
     case 132: RefreshMakerParameterItem(index, Device, false); break;
     default: break;
@@ -886,6 +907,7 @@ void TNodeListForm::RefreshIdentityCells(Integer DevIndex, Word Command)
         return;
     FSettingRows = true;
     switch (Command) {
+    case 6: item->setText(nlc_Address, QString::number(driver->GetDeviceIDData().Saddress)); break;
     case 12:
     case 17: item->setText(nlc_Message, driver->Message()); break;
     case 13:
@@ -1904,6 +1926,20 @@ void TNodeListForm::RefreshTrendChecks()
     }
     exist->setEnabled(on->isEnabled());
     FActions.TrendWindowClose->setEnabled(on->isEnabled() && exist->isChecked());
+}
+
+void TNodeListForm::TrendWindowShownOrHidden()
+{
+    const Integer selected = SelectedIndex();
+    if (RowUsable(selected)) {
+        const TDev_HartGeneric* device = DeviceObject(selected);
+        const IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr;
+        FActions.TrendWindowOn->setChecked(trend && trend->IsShowing());
+        FActions.TrendWindowExist->setChecked(trend != nullptr);
+        FActions.TrendWindowClose->setEnabled(FActions.TrendWindowOn->isEnabled()
+                                              && FActions.TrendWindowExist->isChecked());
+    }
+    ShowRowsPolledForTheirTrends();
 }
 
 void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)

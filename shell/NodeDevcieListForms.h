@@ -439,6 +439,9 @@ private:
     // "Load/Save Settings from/to file..." by "Device Settings" and the focused row's device.
     void UpdateSettingsFileActions();
     void RefreshTrendChecks();
+    // A trend window shown or gone, by any road: the check marks of the selected row's trend follow it, without
+    // enabling what a device window holding the network has disabled.
+    void TrendWindowShownOrHidden();
     void DeviceSettingsExecute();
     void CalibrationExecute();
     void TrendWindowOnExecute(bool On);

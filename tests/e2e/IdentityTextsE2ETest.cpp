@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -592,6 +593,116 @@ INSTANTIATE_TEST_SUITE_P(Families, ShownTextsE2ETest,
                          [](const ::testing::TestParamInfo<TFollowCase>& Info) {
                              return std::string(Info.param.Family) + FieldName(Info.param.Field);
                          });
+
+// A polling address sent from the programming window's Basic identity page shows in the device's row as soon as
+// the device confirms it, while the window is still open, as the texts do; the row named the old address until
+// the window closed.
+TEST_F(IdentityTextsE2ETest, TheDevicesConfirmedAddressShowsInItsRowWhileTheWindowIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
+    TNodeListForm* node = Node();
+    ASSERT_EQ(node->CellText(0, nlc_Address), "1");
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        EXPECT_NO_FATAL_FAILURE(ShowMode(form, true));
+        auto* frame = form->findChild<TDevIDAndInfo_Frame*>(QStringLiteral("DevIDAndInfo_Frm"));
+        auto* field = frame ? frame->findChild<QAbstractSpinBox*>(QStringLiteral("PollingAddress")) : nullptr;
+        if (!field) {
+            ADD_FAILURE() << "no polling address field";
+            return mrOk;
+        }
+        ShowPageOf(field);
+        form->activateWindow();
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("9"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        Dialogs.AnswerMessage(mrYes);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(form->findChild<QPushButton*>(QStringLiteral("MentesGomb"))));
+        Byte held = 0;
+        Host.WithModelLocked([&] { held = Sim(0)->PollingAddress(); });
+        EXPECT_EQ(held, 9);
+        EXPECT_EQ(Device(0)->DeviceHARTEngine()->GetDeviceIDData().Saddress, 9);
+        EXPECT_EQ(node->CellText(0, nlc_Address), "9") << "the window open";
+        return mrOk;
+    });
+    EXPECT_EQ(node->CellText(0, nlc_Address), "9") << "the window closed";
+}
+
+// The trend window of the selected row, closed with its own close button (it hides) and shown again: "Trend
+// Window On" is checked exactly while the window shows, whether polling runs or not; it stayed checked after the
+// close button, saying a window was open that the user no longer saw.
+TEST_F(IdentityTextsE2ETest, TrendWindowOnIsCheckedWhileTheTrendWindowShows)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330", "tm450"}));
+    TNodeListForm* node = Node();
+    TDev_HartGeneric* device = Device(1);
+    QAction* on = A("Action_TrendWindowOn");
+    node->SelectRow(1);
+    node->PopupMenuOpening();
+    ASSERT_TRUE(on->isEnabled());
+    EXPECT_FALSE(on->isChecked());
+    for (const bool polling : {false, true}) {
+        SCOPED_TRACE(polling ? "polling" : "not polling");
+        on->trigger();
+        auto* trend = dynamic_cast<QWidget*>(device->DeviceTrendWin());
+        ASSERT_NE(trend, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return trend->isVisible(); }));
+        QApplication::processEvents();
+        EXPECT_TRUE(on->isChecked());
+        if (polling) {
+            A("Action_PollingStartStop")->trigger();
+            ASSERT_TRUE(WaitFor([&] { return Net()->GetPollingStateIsProgress(); }));
+        }
+        // The window's own close button.
+        trend->close();
+        ASSERT_TRUE(WaitFor([&] { return !trend->isVisible() && !Net()->GetPollingStateIsProgress() && Idle(); }));
+        QApplication::processEvents();
+        EXPECT_FALSE(on->isChecked());
+        EXPECT_TRUE(A("Action_TrendWindowExist")->isChecked()) << "the window is only hidden";
+        EXPECT_EQ(node->DeviceListView()->topLevelItem(1)->checkState(0), Qt::Unchecked) << "not polled for its trend";
+    }
+}
+
+// Two devices ticked and polled; the user closes the TM450's measuring window with its own close button: its
+// row and its network-list entry are unticked and it is no longer polled, while the LN330 is; closing the
+// LN330's window too ends polling. The closed device was polled on for a window no one saw, its row ticked.
+TEST_F(IdentityTextsE2ETest, AMeasuringWindowClosedByTheUserUnticksItsDeviceAndEndsItsPolling)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330", "tm450"}));
+    TNodeListForm* node = Node();
+    const auto listTicked = [&](int Index) {
+        const TVirtualListForListAndTreeViewItem* entry = Window->NetworkListForm()->FindDevice(0, Index);
+        return entry && entry->tv_item_id && entry->tv_item_id->checkState(0) == Qt::Checked;
+    };
+    for (int i : {0, 1})
+        Window->NetworkListForm()->FindDevice(0, i)->tv_item_id->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    const auto measWindow = [&](int Index) { return dynamic_cast<QWidget*>(Device(Index)->DeviceMeasWin()); };
+    ASSERT_TRUE(WaitFor([&] {
+        return Net()->GetPollingStateIsProgress() && measWindow(0) && measWindow(0)->isVisible() && measWindow(1)
+               && measWindow(1)->isVisible();
+    }));
+
+    measWindow(1)->close();
+    ASSERT_TRUE(WaitFor([&] { return !node->RowChecked(1); }));
+    EXPECT_FALSE(listTicked(1));
+    EXPECT_EQ(Device(1)->DeviceMeasWin(), nullptr);
+    EXPECT_TRUE(node->RowChecked(0));
+    EXPECT_TRUE(listTicked(0));
+    // One request at a time: once the LN330 is asked after the untick, the TM450's last request is through.
+    ClearSimCommands(0);
+    ASSERT_TRUE(WaitFor([&] { return !SimCommands(0).empty(); }));
+    ClearSimCommands(0);
+    ClearSimCommands(1);
+    ASSERT_TRUE(WaitFor([&] { return SimCommands(0).size() >= 6; }));
+    EXPECT_TRUE(SimCommands(1).empty()) << "the TM450 was polled after its window was closed";
+    EXPECT_TRUE(Net()->GetPollingStateIsProgress());
+
+    measWindow(0)->close();
+    ASSERT_TRUE(WaitFor([&] { return !node->RowChecked(0) && !Net()->GetPollingStateIsProgress() && Idle(); }));
+    EXPECT_FALSE(listTicked(0));
+    EXPECT_FALSE(A("Action_PollingStartStop")->isChecked());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The TM450 service window

@@ -14,6 +14,8 @@
 
 #include <QPalette>
 
+#include <utility>
+
 namespace {
 
 void SetBackground(QWidget* Widget, TColor Color)
@@ -79,6 +81,20 @@ THART_Generic* TGenericMeasWForm::Driver() const
 void TGenericMeasWForm::FreeWindow()
 {
     Free(this);
+}
+
+void TGenericMeasWForm::CloseWindow()
+{
+    const bool was = std::exchange(FClosingByProgram, true);
+    Close();
+    FClosingByProgram = was;
+}
+
+void TGenericMeasWForm::DoClose(TCloseAction& Action)
+{
+    TForm::DoClose(Action);
+    if (Action != caNone && !FClosingByProgram && OnMeasWinClosedByUser)
+        OnMeasWinClosedByUser(this);
 }
 
 void TGenericMeasWForm::DoShow()

@@ -93,13 +93,15 @@ public:
     void SetMyDevHandleID(TDev_HartGeneric* Handle) override { FMyConnectID.MyDevHandleID = Handle; }
     void GetDeviceStatusWinOn() override { DeviceStatusWinOn(); }
     void ShowWindow() override { Show(); }
-    void CloseWindow() override { Close(); }
+    void CloseWindow() override;
     bool IsShowing() const override { return isVisible(); }
     void FreeWindow() override;
     void DeviceIdentityChanged() override { RefreshMeasWindowCaption(); }
 
 protected:
     void DoShow() override;
+    // A close that the program did not ask for is the user's: OnMeasWinClosedByUser tells it.
+    void DoClose(TCloseAction& Action) override;
     // The caption names the node in the language chosen.
     void Retranslate() override { RefreshMeasWindowCaption(); }
 
@@ -108,6 +110,7 @@ protected:
     bool FDeviceErrOn = false;
     bool FDeviceStatusOn = false;
     bool FDeviceErrorModeOn = false;
+    bool FClosingByProgram = false;
     QString FDeviceErrorMsg;
 
 private:
