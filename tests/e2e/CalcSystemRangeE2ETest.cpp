@@ -87,25 +87,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
     }
 
-    void ChooseSystem(int System) { Choose("CalcSystemPHComboBox", System); }
+    void ChooseSystem(int System) { ChooseByKeys("CalcSystemPHComboBox", System); }
     // The length unit by its place in the list the system gives.
-    void ChooseLengthUnit(int Digit) { Choose("EngineringUnitsPHComboBox", Digit); }
-
-    void Choose(const char* Name, int Index)
-    {
-        auto* box = Child<QComboBox>(Name);
-        ASSERT_NE(box, nullptr);
-        ShowPageOf(box);
-        Window->activateWindow();
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        while (box->currentIndex() < Index)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > Index)
-            QTest::keyClick(box, Qt::Key_Up);
-        ASSERT_EQ(box->currentIndex(), Index);
-        QApplication::processEvents();
-    }
+    void ChooseLengthUnit(int Digit) { ChooseByKeys("EngineringUnitsPHComboBox", Digit); }
 
     // Both rows show the device's range in Unit, converted from the device's, beside Label.
     void ExpectRowsIn(Byte Unit, const char* Label, const char* When)

@@ -125,21 +125,7 @@ protected:
     }
 
     // The calculation system chosen on the Application page with the arrow keys, as a user does.
-    void ChooseSystem(int System)
-    {
-        auto* box = Child<QComboBox>("CalculationSystem_ComboBox");
-        ASSERT_NE(box, nullptr);
-        ShowPageOf(box);
-        Window->activateWindow();
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        while (box->currentIndex() < System)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > System)
-            QTest::keyClick(box, Qt::Key_Up);
-        ASSERT_EQ(box->currentIndex(), System);
-        QApplication::processEvents();
-    }
+    void ChooseSystem(int System) { ChooseByKeys("CalculationSystem_ComboBox", System); }
 
     // Every rate, velocity and density field, its label and the list's item tell the same value in the system's units;
     // Typed replaces the value of the field of that parameter.

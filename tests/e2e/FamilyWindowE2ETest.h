@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -90,6 +91,22 @@ protected:
                 break;
         EXPECT_NE(child, nullptr) << Name;
         return child;
+    }
+    // The item at Index of the window's list of that name, chosen with the arrow keys as a user does.
+    void ChooseByKeys(const char* Name, int Index)
+    {
+        auto* box = Child<QComboBox>(Name);
+        ASSERT_NE(box, nullptr);
+        ShowPageOf(box);
+        Window->activateWindow();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        while (box->currentIndex() < Index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > Index)
+            QTest::keyClick(box, Qt::Key_Up);
+        ASSERT_EQ(box->currentIndex(), Index);
+        QApplication::processEvents();
     }
     // A click on a button, then the batch it started (if any) to its end.
     void Click(QAbstractButton* Button)
