@@ -152,28 +152,6 @@ protected:
         EXPECT_EQ(Single(SimValue(10)), Single(Lower));
         EXPECT_EQ(Single(SimValue(11)), Single(Upper));
     }
-
-    // The window opened as the program opens it; Steps run in it, then the user closes it with Esc and answers the
-    // question with Answer.
-    void InWindowClosedWith(TModalResult Answer, const std::function<void()>& Steps)
-    {
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            Window->resize(1000, 720);
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
-            Steps();
-            Dialogs.AnswerMessage(Answer);
-            QTest::keyClick(Window, Qt::Key_Escape);
-            return mrNone;
-        });
-        Device()->ShowDevProgWin();
-        Window = nullptr;
-        EXPECT_EQ(Device()->DeviceProgWin(), nullptr) << "the window stays open";
-    }
 };
 
 } // namespace

@@ -159,27 +159,6 @@ protected:
         }
     }
 
-    // The window opened as the program opens it; Steps run in it, then the user closes it with Esc and answers the
-    // question with Answer once the window's loop takes the key.
-    void InWindowClosedWith(TModalResult Answer, const std::function<void()>& Steps)
-    {
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
-            Steps();
-            Dialogs.AnswerMessage(Answer);
-            QTest::keyClick(Window, Qt::Key_Escape);
-            return mrNone;
-        });
-        Device()->ShowDevProgWin();
-        Window = nullptr;
-        EXPECT_EQ(Device()->DeviceProgWin(), nullptr) << "the window stays open";
-    }
-
     THARTGenericProfilePrgWForm* Profile() const { return dynamic_cast<THARTGenericProfilePrgWForm*>(Window); }
 };
 

@@ -81,6 +81,28 @@ protected:
         EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
     }
 
+    // The window opened as the program opens it; Steps run in it, then the user closes it with Esc and answers the
+    // question with Answer once the window's loop takes the key.
+    void InWindowClosedWith(TModalResult Answer, const std::function<void()>& Steps)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            Dialogs.AnswerMessage(Answer);
+            QTest::keyClick(Window, Qt::Key_Escape);
+            return mrNone;
+        });
+        Device()->ShowDevProgWin();
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr) << "the window stays open";
+    }
+
     // The window's child of that name and class (the window's own controls have no meta-object of their own).
     template <class T>
     T* Child(const char* Name)
