@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTranslator>
 
 namespace {
 
@@ -218,6 +219,38 @@ TEST(QelGenericDeviceTrendWindow, TheMakerDeviceObjectMakesTheMakerTrendWindow)
         EXPECT_FALSE(alive);
     }
     UnRegisterDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+}
+
+// A language chosen while nothing polls names the measured quantity on the PV axis in it at once, as the
+// measuring window does, not at the next value.
+TEST_F(QelGenTrendWindowTest, ThePVAxisNamesWhatThePVMeasuresInTheLanguageChosen)
+{
+    class TLevelInHungarian : public QTranslator
+    {
+    public:
+        QString translate(const char* Context, const char* Source, const char*, int) const override
+        {
+            return qstrcmp(Context, "THART_QelGenericMeasBlock") == 0 && qstrcmp(Source, "Level") == 0
+                       ? QStringLiteral("Szint")
+                       : QString();
+        }
+    };
+    TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+    // The window is told of the language chosen, as the language menu tells every window.
+    const auto deliver = [&] {
+        QEvent changed(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window.get(), &changed);
+    };
+    window->UpdateMeasValuesWithState(TPollingState(12));
+    ASSERT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Level)"));
+    TLevelInHungarian hungarian;
+    QCoreApplication::installTranslator(&hungarian);
+    deliver();
+    EXPECT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Szint)"));
+    EXPECT_EQ(window->PVQuantityName(), QStringLiteral("Szint"));
+    QCoreApplication::removeTranslator(&hungarian);
+    deliver();
+    EXPECT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Level)"));
 }
 
 TEST_F(QelGenTrendWindowTest, ThePVAxisAndTheArchiveHeaderNameWhatThePVMeasures)

@@ -232,8 +232,12 @@ public:
     TNotifyEvent OnTrendWinAfterShow;
 
 protected:
-    // The caption names the node and the device in the language chosen.
-    void Retranslate() override { RefreshCaptionAndDeviceInfo(); }
+    // The caption names the node and the device, and the PV axis what the PV measures, in the language chosen.
+    void Retranslate() override
+    {
+        RefreshCaptionAndDeviceInfo();
+        RefreshShowPVMode();
+    }
     // The window's least size follows what its shown panels need, in the language shown, and is never less than
     // designed: a panel shown, a longer caption or value widens the window rather than cut a text.
     bool event(QEvent* Event) override;
