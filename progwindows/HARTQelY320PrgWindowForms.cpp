@@ -1082,8 +1082,22 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
     // Their changes pass back as the copy's own would have: what follows from the file's values (the calculation
     // system) is the window's last word. The values are the file's as it brought them: a calculation system
     // copied before them converts the device's values in the second model, which do not stand for the file's.
-    for (const auto& [item, value] : unsent)
+    // A file names no units: its lengths and volumes are in those its own system gives them, which the second model
+    // gives them once that system has passed back. The list takes that unit, the device's value converted into it
+    // as a unit chosen by hand, before the file's number stands in it.
+    for (const auto& [item, value] : unsent) {
+        TRealParamItem* device =
+            FParameterHolderV3->Parameters()->RealParameterItems()->GetItemByParamNumberID(item->ParameterNumberID());
+        if (device && device->Parameter() && device->Parameter()->AutoValueConvertOnByUnitCode()) {
+            const bool was = FMirroring;
+            FMirroring = true;
+            // The device's own value in that unit is no edit.
+            if (TakeUnitConverted(device) && item->TakeDeviceValue(value) && item->HoldsLastOkValue())
+                item->ValueChangeOK();
+            FMirroring = was;
+        }
         CopyFirstItemIntoSecond(item, value, true);
+    }
     if (refused.empty())
         return;
     for (const auto& [device, value] : refused)

@@ -11,7 +11,9 @@
 #include "support/FieldSweep.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace CalcSystemRangeE2ETestFile {
 
@@ -226,6 +228,59 @@ TEST_P(CalcSystemRangeE2ETest, ASystemSentLetsTheDeviceConvertItsRange)
             EXPECT_EQ(item->Value(), Single(SimValue(parameter)));
             EXPECT_EQ(item->ValueUnitDimCode(), c.ChosenUnit);
         }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+// A parameter file names no units: its lengths are in the units of the system it holds. Saved under the device's
+// system and loaded after the device took another, the range it brings is shown, listed and sent in the file's
+// unit, beside the file's system, not as the same numbers in the unit the device holds now.
+TEST_P(CalcSystemRangeE2ETest, AFileOfAnotherSystemShowsItsRangeInTheFilesUnit)
+{
+    const TCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("range.par"));
+    InWindow([&] {
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
+        ASSERT_TRUE(QFile::exists(file));
+        ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
+        ASSERT_EQ((Integer(SimValue(0)) / 100) % 10, c.Chosen);
+        ASSERT_NE(Single(SimValue(10)), Single(Lower)) << "the device converted its range";
+        // The device's values converted are read once the write has ended.
+        ASSERT_TRUE(Settle());
+
+        Dialogs.AnswerFile(file);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        const TParameterItem* system = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(0);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ((Integer(system->Value()) / 100) % 10, c.DeviceSystem) << "the file's system";
+        for (const auto& [name, parameter, held] :
+             {std::tuple{"Assignment4mAValue", Byte(10), Lower}, std::tuple{"Assignment20mAValue", Byte(11), Upper}}) {
+            SCOPED_TRACE(name);
+            auto* row = Child<TMyPHSpinEditForDTM>(name);
+            ASSERT_NE(row, nullptr);
+            EXPECT_FLOAT_EQ(Single(row->ValueSpinEdit()->Value()), Single(held));
+            EXPECT_EQ(FieldSweep::UnitShownBy(row->ValueSpinEdit()), QString::fromLatin1(c.DeviceLabel));
+            // The Advanced list shows the item's number beside the unit it names.
+            const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(parameter);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->Value(), Single(held)) << "the list's number";
+            EXPECT_EQ(item->ValueUnitDimCode(), c.DeviceUnit) << "the list's unit";
+            EXPECT_EQ(FieldSweep::UnitNamedBy(item->ValueUnitDim()), c.DeviceUnit) << item->ValueUnitDim().toStdString();
+        }
+
+        // Sent, the device holds the file's system and its range as the file meant it.
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        ExpectDeviceUntouched();
         EXPECT_FALSE(Window->IsSettingsChanged());
     });
 }
