@@ -74,6 +74,17 @@ protected:
         };
     }
 
+    // The maker's generic window, made by its device object's factory and shown; the read at show runs.
+    void OpenGeneric()
+    {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelGeneric_Device"));
+        ASSERT_TRUE(device && factory && factory->CreateProgWindow);
+        Window = dynamic_cast<THARTQelGenericPrgWForm*>(factory->CreateProgWindow(device));
+        ASSERT_NE(Window, nullptr);
+        Window->Show();
+        ASSERT_TRUE(WaitIdle());
+    }
     // The LN330's own window, made by its device object's factory and shown; the read at show runs.
     THARTQelLN330PrgWForm* OpenLN330()
     {
@@ -111,13 +122,7 @@ protected:
 TEST_F(VMTFrameE2ETest, TheTableIsReadEditedInTheFrameAndWritten)
 {
     WithSims([&] { LN->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}}; });
-    auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelGeneric_Device"));
-    ASSERT_TRUE(device && factory && factory->CreateProgWindow);
-    Window = dynamic_cast<THARTQelGenericPrgWForm*>(factory->CreateProgWindow(device));
-    ASSERT_NE(Window, nullptr);
-    Window->Show();
-    ASSERT_TRUE(WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenGeneric());
     TVMT_Frame* frame = Window->VMT_Frm();
     TVMTHolder* table = frame->VMT_Holders();
     ASSERT_NE(table, nullptr);
@@ -152,13 +157,7 @@ TEST_F(VMTFrameE2ETest, TheTableIsReadEditedInTheFrameAndWritten)
 TEST_F(VMTFrameE2ETest, ThePairsReadOrWrittenAreNamedInTheTablesUnits)
 {
     WithSims([&] { LN->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}}; });
-    auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelGeneric_Device"));
-    ASSERT_TRUE(device && factory && factory->CreateProgWindow);
-    Window = dynamic_cast<THARTQelGenericPrgWForm*>(factory->CreateProgWindow(device));
-    ASSERT_NE(Window, nullptr);
-    Window->Show();
-    ASSERT_TRUE(WaitIdle());
+    ASSERT_NO_FATAL_FAILURE(OpenGeneric());
     TVMT_Frame* frame = Window->VMT_Frm();
     QTableWidget* list = frame->VMT_TableListView();
     // The table's units before it holds a pair.
