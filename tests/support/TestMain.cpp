@@ -10,6 +10,7 @@
 //
 // A run that means to be under a real window manager names TAROX_TEST_X11 (ctest's "x11" runs do): the
 // program then gets a virtual display and a window manager of its own.
+#include "platform/Application.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     qunsetenv("LANGUAGE");
     qputenv("TZ", "Europe/Budapest");
     tzset();
-    QApplication app(argc, argv);
+    TGuardedApplication<QApplication> app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
