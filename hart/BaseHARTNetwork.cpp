@@ -467,6 +467,7 @@ void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
     case ntu_MultiBatch: MultiBatchReceived(Buffer, Count); break;
     case ntu_Polling: PollingReceived(Buffer, Count); break;
     case ntu_Recording: RecordingReceived(Buffer, Count); break;
+    case ntu_Identity: IdentityReceived(Buffer, Count); break;
     }
 }
 
@@ -479,6 +480,7 @@ void TBaseHARTNetwork::TransportError(const QString& ErrorStr, TComErrorKind Kin
     case ntu_MultiBatch: MultiBatchComError(ErrorStr, Kind); break;
     case ntu_Polling: PollingComError(ErrorStr, Kind); break;
     case ntu_Recording: RecordingComError(ErrorStr, Kind); break;
+    case ntu_Identity: IdentityComError(Kind); break;
     }
 }
 
@@ -491,6 +493,7 @@ void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr, TComErrorKind
     case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
     case ntu_Polling: PollingSendError(ErrorStr, Kind); break;
     case ntu_Recording: RecordingSendError(ErrorStr, Kind); break;
+    case ntu_Identity: IdentityComError(Kind); break;
     }
 }
 

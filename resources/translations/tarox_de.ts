@@ -12022,6 +12022,16 @@ Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut: 
         <source>The communication port %1 is back.</source>
         <translation>Der Kommunikationsport %1 ist wieder da.</translation>
     </message>
+    <message>
+        <source>The communication port %1 is open again, but the devices found before do not answer on it: %2.<byte value="xd"/>
+Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them until they answer: once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them, and &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>Der Kommunikationsport %1 ist wieder offen, aber die zuvor gefundenen Geräte antworten darauf nicht: %2.<byte value="xd"/>
+Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife sein. Nichts wird abgefragt, aufgezeichnet oder an sie gesendet, bis sie antworten: Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen weiter, und &quot;Suchen&quot; findet die Geräte, die jetzt am Port sind.</translation>
+    </message>
+    <message>
+        <source>The devices found before do not answer on the communication port %1.</source>
+        <translation>Die zuvor gefundenen Geräte antworten nicht am Kommunikationsport %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

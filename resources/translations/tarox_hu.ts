@@ -12022,6 +12022,16 @@ Ha a modem ezen a portnéven újra elérhető, próbálja újra: a port magátó
         <source>The communication port %1 is back.</source>
         <translation>A(z) %1 kommunikációs port újra elérhető.</translation>
     </message>
+    <message>
+        <source>The communication port %1 is open again, but the devices found before do not answer on it: %2.<byte value="xd"/>
+Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them until they answer: once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them, and &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>A(z) %1 kommunikációs port újra nyitva van, de a korábban talált készülékek nem válaszolnak rajta: %2.<byte value="xd"/>
+Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le, nem rögzítünk és nem küldünk nekik, amíg nem válaszolnak: ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük, a &quot;Keresés&quot; pedig megkeresi a porton most lévő készülékeket.</translation>
+    </message>
+    <message>
+        <source>The devices found before do not answer on the communication port %1.</source>
+        <translation>A korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

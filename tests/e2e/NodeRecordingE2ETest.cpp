@@ -575,6 +575,65 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSe
     EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
 }
 
+// Another device comes back under the port's name (a modem of another loop, the same family at the same polling
+// address): the port list sees the port again, the user presses "Connect" and "Polling", and the devices found before
+// are asked for by their unique address first. None answers as itself: that is told once, naming the device, the
+// recording stays held and takes no sample from the other device, nothing is sent to it, and polling does not
+// start. Once the recorded device is back, "Connect" goes on with it.
+TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNothingGoesOnWithIt)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    ASSERT_TRUE(KillTheLine());
+    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
+    Host.WithModelLocked([&] {
+        Line.Detach(Sim.get());
+        Line.Attach(other.get());
+    });
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    const QString told = QStringLiteral("The communication port %1 is open again, but the devices found before do not "
+                                        "answer on it: ").arg(Port);
+    const auto toldOnce = [&] {
+        return Dialogs.MessageTexts().filter(told).size();
+    };
+    Dialogs.AnswerMessage(mrOk);
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_EQ(toldOnce(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
+    EXPECT_TRUE(Dialogs.MessageTexts().last().contains(QStringLiteral("(451)"))
+                || Dialogs.MessageTexts().last().contains(QStringLiteral("000451")))
+        << Dialogs.MessageTexts().last().toStdString();
+    EXPECT_TRUE(Form->OtherDevicesOnPort());
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(Net->RecordingLinkLost());
+    // The port seen again brings no second box: only the user goes on from here.
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_EQ(toldOnce(), 1);
+    Seconds(121);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+    EXPECT_EQ(DataBlocksOnDisk(), 1);
+    // "Connect" asks again, and is told again.
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_Connect")->trigger();
+    EXPECT_EQ(toldOnce(), 2);
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(Net->RecordingLinkLost());
+    Host.WithModelLocked([&] { EXPECT_TRUE(other->CommandLog().empty()); });
+
+    // The recorded device is back: the recording goes on with it.
+    Host.WithModelLocked([&] {
+        Line.Detach(other.get());
+        Line.Attach(Sim.get());
+    });
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(Net->ComEngine()->Connected());
+    EXPECT_FALSE(Form->OtherDevicesOnPort());
+    EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    EXPECT_FALSE(Net->RecordingLinkLost());
+    EXPECT_EQ(toldOnce(), 2);
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+}
+
 INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
