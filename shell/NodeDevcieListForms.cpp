@@ -1318,6 +1318,10 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
     if (aFormEnabled) {
+        // A notice of the port's return may come late, after the port went again: the list stays lost until the
+        // port is there.
+        if (FFormDisabledAtModemError && !PortConnected() && !PortDevicePresent())
+            return;
         // Work that waits for the port (polling, a held recording) opens it at once. A port that is listed again
         // but does not open yet (another program holds a modem plugged in again for a moment) leaves the list in
         // its lost state, so that the next try ("Connect", a device window, the next arrival) goes on with it.
@@ -1416,8 +1420,10 @@ void TNodeListForm::LeaveModemErrorState()
     RepaintRows();
     // A failure to open the port told while it was away is not true of the port that is back, nor is the loss
     // that a device window open meanwhile tells.
-    if (!PortConnected() && FHartNetwork && FHartNetwork->ComEngine())
+    if (!PortConnected() && FHartNetwork && FHartNetwork->ComEngine() && PortDevicePresent())
         FPanels[0]->setText(tr("The communication port %1 is back.").arg(FHartNetwork->ComEngine()->Port()));
+    else if (!PortConnected())
+        FPanels[0]->clear();
     if (FHartNetwork && FHartNetwork->OnPortBackPrgCalWF) {
         const std::function<void()> tell = FHartNetwork->OnPortBackPrgCalWF;
         tell();

@@ -634,6 +634,32 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
     A("Action_Disconnect")->trigger();
 }
 
+// The status line says that the port is back only while it is there: a notice of its return that comes late,
+// after the port went again (killed, started, killed again), leaves the list in its lost state and the line
+// without that claim; so does a loss that the port list sees first, after the port was back.
+TEST_P(NodeRecordingLinkLossE2ETest, TheStatusLineSaysThePortIsBackOnlyWhileItIsThere)
+{
+    const QString back = QStringLiteral("The communication port %1 is back.").arg(Port);
+    ASSERT_TRUE(KillTheLine());
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_TRUE(Form->IsFormDisabledAtModemError());
+    EXPECT_NE(Form->StatusPanel(0)->text(), back);
+
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    EXPECT_EQ(Form->StatusPanel(0)->text(), back);
+
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    PullTheLine();
+    Form->SetEnableDisableFormAtModemError(false);
+    EXPECT_TRUE(Form->IsFormDisabledAtModemError());
+    EXPECT_NE(Form->StatusPanel(0)->text(), back);
+    EXPECT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
