@@ -473,8 +473,11 @@ private:
     void FreeRecordingSettingsForm();
     QString RecordingDeviceSuffix() const;
     void PaintRecordingLamps();
-    // The recording bar's first panel while a sample waits: the wait, or that the link is lost.
+    // The recording bar's first panel while a sample waits: the wait, or that the link is lost, that the recording
+    // gives way to another operation or ends after its sample due.
     QString RecordingWaitText() const;
+    // Tells the recording window whether its silent recording gives way to another operation.
+    void ShowRecordingGivingWay();
     void ShowRemainingSampleTime();
     // The recording's texts of the recording bar and the status bar built again from what they last told, in
     // the language chosen.

@@ -12032,6 +12032,18 @@ Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife se
         <source>The devices found before do not answer on the communication port %1.</source>
         <translation>Die zuvor gefundenen Geräte antworten nicht am Kommunikationsport %1.</translation>
     </message>
+    <message>
+        <source>Recording gives way: %1 sample(s) skipped</source>
+        <translation>Aufzeichnung zurückgestellt: %1 Abtastung(en) ausgelassen</translation>
+    </message>
+    <message>
+        <source>Recording gives way to other operations</source>
+        <translation>Aufzeichnung für andere Vorgänge zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Recording ends after the sample due</source>
+        <translation>Aufzeichnung endet nach der fälligen Abtastung</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14345,6 +14357,22 @@ Aufzeichnung jetzt abbrechen?</translation>
     <message>
         <source>The sample waits until the device&apos;s values have been read anew.</source>
         <translation>Die Abtastung wartet, bis die Werte des Geräts neu gelesen sind.</translation>
+    </message>
+    <message>
+        <source>Recording gives way to other operations</source>
+        <translation>Aufzeichnung für andere Vorgänge zurückgestellt</translation>
+    </message>
+    <message>
+        <source>The recording ended before the sample due at %1 could be read from the device: the file counts it as missing.</source>
+        <translation>Die Aufzeichnung endete, bevor die um %1 fällige Abtastung aus dem Gerät gelesen werden konnte: die Datei zählt sie als fehlend.</translation>
+    </message>
+    <message>
+        <source>The recording gives way to the other operations on the network and comes back when the network has been idle for ten seconds. No sample is taken meanwhile; samples skipped: %1.</source>
+        <translation>Die Aufzeichnung ist für die anderen Vorgänge im Netzwerk zurückgestellt und läuft weiter, sobald das Netzwerk zehn Sekunden lang frei ist. Bis dahin wird keine Abtastung gespeichert; ausgelassene Abtastungen: %1.</translation>
+    </message>
+    <message>
+        <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
+        <translation>Die Aufzeichnung endet, sobald die fällige Abtastung aus dem Gerät gelesen ist. &quot;Aufzeichnung beenden&quot; beendet sie sofort; diese Abtastung fehlt dann.</translation>
     </message>
 </context>
 <context>
