@@ -124,6 +124,9 @@ void TBaseHARTNetwork::AfterConstruction()
 
 void TBaseHARTNetwork::BeforeDestruction()
 {
+    // Whoever waits for an identity check hears its end, also from a network that goes.
+    if (FIdentityDone)
+        AbandonIdentityCheck(true);
     if (FTimeOutTimer_CancelTime)
         FTimeOutTimer_CancelTime->Stop();
     if (FAutoRepeatTimer)
@@ -639,6 +642,10 @@ void TBaseHARTNetwork::SendParamsCancel()
 
 void TBaseHARTNetwork::CancelInProgressProcess()
 {
+    if (FIdentityDone) {
+        AbandonIdentityCheck(false);
+        return;
+    }
     switch (FSystemStatus) {
     case sys_stat_DETECTING: DetectCancel(); break;
     case sys_stat_GETDevINFO: CancelMultiBatchProgress(); break;
@@ -662,6 +669,9 @@ void TBaseHARTNetwork::CancelInProgressProcess()
 
 void TBaseHARTNetwork::TerminatedInProgressProcess()
 {
+    // An identity check the loss ends leaves every device it had not heard unconfirmed.
+    if (FIdentityDone)
+        AbandonIdentityCheck(true);
     // A recording waits for the port to come back, also one that polling has suspended.
     HoldRecordingForLostLink();
     if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused) {

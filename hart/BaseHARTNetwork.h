@@ -644,6 +644,7 @@ protected:
     void IdentityNextSoon();
     void IdentityReceived(const Byte* Buffer, int Count);
     void IdentityComError(TComErrorKind Kind);
+    void AbandonIdentityCheck(bool PortLost);
     void EndIdentityCheck(bool PortLost);
 
     // ---- the scan

@@ -106,14 +106,22 @@ void TBaseHARTNetwork::IdentityComError(TComErrorKind Kind)
     if (!FIdentityDone)
         return;
     if (Kind == TComErrorKind::PortLost || Kind == TComErrorKind::NoTransport || Kind == TComErrorKind::WriteFailed) {
-        for (Integer i = std::max(FIdentityIndex, 0); i < GetDeviceCount(); ++i)
-            FIdentityUnconfirmed.push_back(Byte(i));
-        EndIdentityCheck(true);
+        AbandonIdentityCheck(true);
         return;
     }
     if (FIdentityIndex >= 0 && FIdentityIndex < GetDeviceCount())
         FIdentityUnconfirmed.push_back(Byte(FIdentityIndex));
     IdentityNextSoon();
+}
+
+void TBaseHARTNetwork::AbandonIdentityCheck(bool PortLost)
+{
+    if (!FIdentityDone)
+        return;
+    // The devices not heard yet are not confirmed.
+    for (Integer i = std::max(FIdentityIndex, 0); i < GetDeviceCount(); ++i)
+        FIdentityUnconfirmed.push_back(Byte(i));
+    EndIdentityCheck(PortLost);
 }
 
 void TBaseHARTNetwork::EndIdentityCheck(bool PortLost)
