@@ -149,6 +149,22 @@ protected:
                 tabs->setCurrentWidget(w);
         QApplication::processEvents();
     }
+    // The window closed, the question answered "No": the close asks only that, sends nothing and leaves the
+    // device as aDevice; the window is then opened again.
+    void CloseWithNoAndOpenAgain(const TState& aDevice)
+    {
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        Window->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+        EXPECT_EQ(DeviceFields(), aDevice);
+        Free(Window);
+        Window = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Open());
+    }
     // The "Threshold settings" page after "Refresh Threshold settings".
     void ReadThresholdPage()
     {
@@ -780,18 +796,7 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)
     Dialogs.AnswerFile(file);
     ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
     ASSERT_NE(Screen(), shownMoved);
-    ClearCommandLogs();
-    Dialogs.AnswerMessage(mrNo);
-    Window->close();
-    ASSERT_TRUE(WaitIdle());
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
-    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
-    EXPECT_EQ(DeviceFields(), moved);
-
-    Free(Window);
-    Window = nullptr;
-    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(CloseWithNoAndOpenAgain(moved));
     ShowPageOf(Main());
     EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
     EXPECT_FALSE(Window->IsSettingsChanged());
@@ -821,18 +826,7 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesAMaskItsNameBack)
     EXPECT_TRUE(Window->IsSettingsChanged());
 
     Dialogs.Clear();
-    ClearCommandLogs();
-    Dialogs.AnswerMessage(mrNo);
-    Window->close();
-    ASSERT_TRUE(WaitIdle());
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
-    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
-    EXPECT_EQ(DeviceFields(), device);
-
-    Free(Window);
-    Window = nullptr;
-    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(CloseWithNoAndOpenAgain(device));
     ShowPageOf(Masks());
     EXPECT_EQ(Screen().at(QStringLiteral("mask%1.name").arg(off + 1)), before);
     for (int r = 0; r < Masks()->ItemsCount(); ++r)
