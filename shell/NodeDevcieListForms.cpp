@@ -1216,6 +1216,14 @@ void TNodeListForm::OpenCommunicationPort()
         ConfirmDevicesAfterLoss();
 }
 
+void TNodeListForm::EndDeviceCheck()
+{
+    if (!FConfirmingDevices || !FHartNetwork || !FHartNetwork->IdentityCheckRuns())
+        return;
+    FDeviceCheckCancelled = true;
+    FHartNetwork->CancelInProgressProcess();
+}
+
 bool TNodeListForm::ConfirmDevicesAfterLoss()
 {
     if (!FDevicesToConfirm || RowCount() == 0 || !FHartNetwork) {
@@ -1231,6 +1239,8 @@ bool TNodeListForm::ConfirmDevicesAfterLoss()
     // The list is greyed while the devices are asked, as while the port opens.
     const bool enabled = isEnabled();
     setEnabled(false);
+    FConfirmingDevices = true;
+    FDeviceCheckCancelled = false;
     net->CheckDevicesIdentity([&](const std::vector<Byte>& Unconfirmed, bool PortLost) {
         unconfirmed = Unconfirmed;
         lostAgain = PortLost;
@@ -1241,9 +1251,22 @@ bool TNodeListForm::ConfirmDevicesAfterLoss()
         wait.exec();
     if (!alive)
         return false;
+    FConfirmingDevices = false;
     setEnabled(enabled);
+    // The wait ended without the check (the program ends): nothing counts as confirmed.
+    if (!ended) {
+        if (FHartNetwork && FHartNetwork->IdentityCheckRuns())
+            FHartNetwork->CancelInProgressProcess();
+        return false;
+    }
     if (lostAgain)
         return false;
+    // Ended by whoever frees the window: the port is let go, nothing is told.
+    if (FDeviceCheckCancelled) {
+        if (FHartNetwork && FHartNetwork->ComEngine())
+            FHartNetwork->ComEngine()->Close();
+        return false;
+    }
     if (unconfirmed.empty()) {
         FDevicesToConfirm = false;
         FOtherDevicesOnPort = false;
@@ -1273,6 +1296,8 @@ bool TNodeListForm::ConfirmDevicesAfterLoss()
            "\"Detect\" finds the devices that are on the port now.")
             .arg(port, names.join(QStringLiteral(", ")));
     FPanels[0]->setText(tr("The devices found before do not answer on the communication port %1.").arg(port));
+    if (FResumePollingAfterLoss)
+        FPanels[2]->setText(tr("Polling goes on once the devices found before answer: \"Connect\" asks them again."));
     Log(text, LogClass_Warning);
     MessageDlg(text, mtWarning, {mbOK});
     return false;
@@ -1284,10 +1309,11 @@ void TNodeListForm::TryConnectToCommunicationPort()
     // the list greyed, its rows saying that the port is lost, and what needs a device refused with the reason.
     // The user's try asks the devices again, also after others answered under the port's name.
     FOtherDevicesOnPort = false;
+    FDeviceCheckCancelled = false;
     const QPointer<TNodeListForm> alive(this);
     if (!PollingRuns() && !PortConnected())
         OpenCommunicationPort();
-    if (!alive || FOtherDevicesOnPort)
+    if (!alive || FOtherDevicesOnPort || FDeviceCheckCancelled)
         return;
     if (PortConnected()) {
         LeaveModemErrorState();
@@ -1817,11 +1843,12 @@ void TNodeListForm::PollingStartStopExecute()
     const bool running = PollingRuns();
     if (!PortConnected()) {
         FOtherDevicesOnPort = false;
+        FDeviceCheckCancelled = false;
         OpenCommunicationPort();
     }
     if (!PortConnected()) {
         SetPollingChecked(false);
-        if (!FOtherDevicesOnPort)
+        if (!FOtherDevicesOnPort && !FDeviceCheckCancelled)
             MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
         return;
     }

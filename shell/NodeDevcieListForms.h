@@ -178,6 +178,10 @@ public:
     // Polling ran when the port was lost: it goes on with the ticked devices once the port is open again.
     bool PollingWaitsForThePort() const { return FResumePollingAfterLoss; }
     bool OtherDevicesOnPort() const { return FOtherDevicesOnPort; }
+    // The devices found before are being asked who they are, in a wait that turns the event loop: whoever frees
+    // the window then ends the check first and frees it once the wait is over.
+    bool ConfirmingDevices() const { return FConfirmingDevices; }
+    void EndDeviceCheck();
     bool IsLogWindowEnabled() const;
     bool IsLogWindowOn();
     bool SetLogWindowOnOffState(bool aLogWindowOn);
@@ -529,6 +533,8 @@ private:
     bool FDevicesToConfirm = false;
     // They did not when the port opened again: nothing goes on by itself, only the user's Connect, Polling or Detect.
     bool FOtherDevicesOnPort = false;
+    bool FConfirmingDevices = false;
+    bool FDeviceCheckCancelled = false;
     // The box that tells of a loss is due on the event loop's next turn, or open: a loss meanwhile brings no
     // second box, the one up tells of it.
     bool FPortLossBoxDue = false;

@@ -380,12 +380,17 @@ void TTarox2_MainForm::CreateActionsAndMenus()
             return;
         const Integer id = form->MyFORM_ID();
         if (ConfirmDelete(Format(tr("Are you sure you want to delete %0.2d Node?"), {id})))
-            DeleteNetworkByNodeID(id);
+            DeleteNetworkWhenFree(id);
     });
     QAction* delAll = NewAction(QStringLiteral("DelAllNetwork"), QT_TR_NOOP("Del All Network"), network);
     connect(delAll, &QAction::triggered, this, [this] {
-        if (ConfirmDelete(tr("Are you sure you want to delete all the Node?")))
-            DeleteAllNetworks();
+        if (!ConfirmDelete(tr("Are you sure you want to delete all the Node?")))
+            return;
+        if (!EndNetworkWaits()) {
+            QTimer::singleShot(0, this, [this] { DeleteAllNetworks(); });
+            return;
+        }
+        DeleteAllNetworks();
     });
     QAction* showAll = NewAction(QStringLiteral("ShowAllNetwork"), QT_TR_NOOP("Show All Network"), network);
     QAction* hideAll = NewAction(QStringLiteral("HideAllNetwork"), QT_TR_NOOP("Hide All Network"), network);
@@ -1342,6 +1347,30 @@ void TTarox2_MainForm::KeepNodeLogPanelPlace(TOneNetworksNodeItem* Item)
         WriteDockPanelSettings(FSessionPanelPlaces.get(), section, this, Item->FNodeLogFormDockPanel);
 }
 
+bool TTarox2_MainForm::EndNetworkWaits()
+{
+    bool free = true;
+    for (const auto& item : FNodeLists)
+        if (item->FNodeForm && item->FNodeForm->ConfirmingDevices()) {
+            item->FNodeForm->EndDeviceCheck();
+            free = false;
+        }
+    return free;
+}
+
+void TTarox2_MainForm::DeleteNetworkWhenFree(Integer NodeID)
+{
+    // A network whose window waits for its devices' answers (its wait turns the event loop, under a menu's click
+    // perhaps) goes once that wait is over: freed under it, the wait would come back to freed windows.
+    for (const auto& item : FNodeLists)
+        if (item->FNodeID == NodeID && item->FNodeForm && item->FNodeForm->ConfirmingDevices()) {
+            item->FNodeForm->EndDeviceCheck();
+            QTimer::singleShot(0, this, [this, NodeID] { DeleteNetworkWhenFree(NodeID); });
+            return;
+        }
+    DeleteNetworkByNodeID(NodeID);
+}
+
 bool TTarox2_MainForm::DeleteNetworkByNodeID(Integer NodeID)
 {
     for (Integer i = 0; i < static_cast<Integer>(FNodeLists.size()); ++i)
@@ -1386,7 +1415,7 @@ void TTarox2_MainForm::BindNetworkListEvents()
     FNodeokListForm->OnNodeItemDelete = [this](TObject*, Integer NodeID, bool& Allow) {
         Allow = ConfirmDelete(Format(tr("Are you sure you want to delete %0.2d Node?"), {NodeID}));
     };
-    FNodeokListForm->OnNodeItemDeletedComplete = [this](TObject*, Integer NodeID) { DeleteNetworkByNodeID(NodeID); };
+    FNodeokListForm->OnNodeItemDeletedComplete = [this](TObject*, Integer NodeID) { DeleteNetworkWhenFree(NodeID); };
     FNodeokListForm->OnNodeAllItemDelete = [this](TObject*, bool& Allow) {
         Allow = ConfirmDelete(tr("Are you sure you want to delete all the Node?"));
     };

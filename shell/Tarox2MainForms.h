@@ -103,6 +103,10 @@ public:
     // The whole add-network road; false when nothing was created.
     bool AddNetwork();
     bool DeleteNetworkByIndex(Integer index);
+    // As DeleteNetworkByNodeID, or once its window's wait for its devices is over.
+    void DeleteNetworkWhenFree(Integer NodeID);
+    // Ends the waits of the networks' windows for their devices; false when one was waiting.
+    bool EndNetworkWaits();
     bool DeleteNetworkByNodeID(Integer NodeID);
     void DeleteAllNetworks();
     TOneNetworksNodeItem* GetNodeItem(Integer index) const;

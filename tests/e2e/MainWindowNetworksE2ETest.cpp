@@ -454,4 +454,39 @@ TEST_F(MainWindowNetworksE2ETest, TheHeldPortOfAPolledNetworkChosenAfterAnotherM
     otherHost.Stop();
 }
 
+
+// The modem comes back with no device on its loop, and while the program asks for the devices found before (a
+// wait that turns the event loop), the user deletes the network: the asking ends, and the network goes once the
+// wait is over, not under it; nothing is told of devices that no longer matter.
+TEST_F(MainWindowNetworksE2ETest, ANetworkDeletedWhileItsDevicesAreAskedGoesOnceTheAskingIsOver)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(true));
+    StartWindow();
+    ASSERT_TRUE(StartTheNetwork());
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    SystemPort->Pull();
+    Node->SetEnableDisableFormAtModemError(false);
+    ASSERT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && !Node->PortLossBoxPending(); }));
+    Host.WithModelLocked([&] { Line.Detach(Ln.get()); });
+    Host.Start();
+    ASSERT_TRUE(SystemPort->Plug(Host.SlavePath()));
+
+    bool asked = false;
+    const QPointer<TNodeListForm> node(Node);
+    QTimer::singleShot(0, Window.get(), [&] {
+        asked = node && node->ConfirmingDevices();
+        Dialogs.AnswerMessage(mrYes);
+        Window->Action(QStringLiteral("DelNetwork"))->trigger();
+        // Still there: it waits for its devices under this click.
+        EXPECT_TRUE(node);
+    });
+    Node->Action("Action_Connect")->trigger();
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(WaitFor([&] { return Window->NodeNums() == 0 && !node; }));
+    const QStringList told = Dialogs.MessageTexts();
+    EXPECT_TRUE(told.filter(QStringLiteral("do not answer")).isEmpty()) << told.join("\n").toStdString();
+    Host.Stop();
+}
+
 } // namespace MainWindowNetworksE2ETestFile
