@@ -12009,6 +12009,12 @@ Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut: 
         <source>The communication port %1 is back.</source>
         <translation>Der Kommunikationsport %1 ist wieder da.</translation>
     </message>
+    <message>
+        <source>Not all the settings from the file were downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>Nicht alle Einstellungen aus der Datei wurden in das Gerät geschrieben.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14044,6 +14050,10 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>Formula (P40-46)</source>
         <translation>Formel (P40-46)</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device.</source>
+        <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -12009,6 +12009,12 @@ Ha a modem ezen a portnéven újra elérhető, próbálja újra: a port magátó
         <source>The communication port %1 is back.</source>
         <translation>A(z) %1 kommunikációs port újra elérhető.</translation>
     </message>
+    <message>
+        <source>Not all the settings from the file were downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>A fájlban lévő beállítások közül nem mind íródott be a készülékbe.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14044,6 +14050,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>Formula (P40-46)</source>
         <translation>Képlet (P40-46)</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device.</source>
+        <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe.</translation>
     </message>
 </context>
 <context>
