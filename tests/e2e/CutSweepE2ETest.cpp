@@ -331,6 +331,10 @@ public:
         Watch->start(1);
     }
 
+    // The LN330's "Send" of the family's first parameter fields (P04, P05, P06), the device answering every write of
+    // P06 with the response code Code.
+    TRun SendWithP06Refused(Byte Code);
+
     // The batch run once, cut after Cut requests (-1: the line whole, the record taken); what the user is left with.
     // Script, when given, is set on the device before the batch starts (a fault of its answers).
     TRun RunOnce(const TBatch& Batch, int Cut, TCutKind Kind, const std::function<void(TSimHartDevice&)>& Script = {})
@@ -1494,6 +1498,18 @@ std::vector<TBatch> CutSweepE2ETest::ChosenBatches(const char* Variable)
     return chosen;
 }
 
+TRun CutSweepE2ETest::SendWithP06Refused(Byte Code)
+{
+    return RunOnce(FamilySend(), -1, ckWhole, [Code](TSimHartDevice& Device) {
+        Device.OnCommand = [Code](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 132 || !Data.startsWith('\x06'))
+                return false;
+            Result.ResponseCode = Code;
+            return true;
+        };
+    });
+}
+
 // A sweep over the family and port naming of its parameter.
 template <class TSweep>
 class TFamilySweep : public TSweep, public ::testing::WithParamInterface<TSweepCase>
@@ -1627,15 +1643,7 @@ INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
 // and P05 it had counted as written when the device answered them), and the next "Send" named all three.
 TEST_F(CutSweepE2ETest, AWriteWhoseRemoteModeIsCancelledNamesEveryParameterOfIt)
 {
-    const TBatch batch = FamilySend();
-    const TRun run = RunOnce(batch, -1, ckWhole, [](TSimHartDevice& Device) {
-        Device.OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
-            if (Command != 132 || !Data.startsWith('\x06'))
-                return false;
-            Result.ResponseCode = TSimHartDevice::rcTooLarge;
-            return true;
-        };
-    });
+    const TRun run = SendWithP06Refused(TSimHartDevice::rcTooLarge);
     ASSERT_TRUE(run.Ended);
     const std::set<QString> all{"P04", "P05", "P06"};
     EXPECT_EQ(run.Named, all) << run.Outcome.toStdString();
@@ -1853,15 +1861,7 @@ INSTANTIATE_TEST_SUITE_P(Families, AnswerSweepFamilyE2ETest,
 // write was told as done, "parameters P04, P05, P06", and P06 was left unmarked.)
 TEST_F(CutSweepE2ETest, AParameterTheDeviceRefusedIsNamedWithItsReasonAndTheOthersAreWritten)
 {
-    const TBatch batch = FamilySend();
-    const TRun run = RunOnce(batch, -1, ckWhole, [](TSimHartDevice& Device) {
-        Device.OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
-            if (Command != 132 || !Data.startsWith('\x06'))
-                return false;
-            Result.ResponseCode = TSimHartDevice::rcInvalidSelection;
-            return true;
-        };
-    });
+    const TRun run = SendWithP06Refused(TSimHartDevice::rcInvalidSelection);
     ASSERT_TRUE(run.Ended);
     EXPECT_EQ(run.Outcome, QStringLiteral("Not all the settings were written into the device. Not written: P06 "
                                           "(INVALID SELECTION!)."));
