@@ -214,7 +214,8 @@ public:
     // transfer (numbers 0-99).
     void MarkEchoInfoParamsChecked();
     // Every used echo info parameter 0-99 takes its parameter's value, unit text and code.
-    void CopyParamsToEchoInfoParams();
+    // aLeaveOut: parameters whose echo information keeps what it holds (a write the device refused).
+    void CopyParamsToEchoInfoParams(const std::map<int, QString>& aLeaveOut = {});
     // The only-info-parameters refresh mode; switching it off marks every used info parameter for transfer.
     void SetEchoInfoParamAutoRefreshMode(bool aOn);
     bool EchoInfoParamAutoRefreshMode() const { return FEchoListMapOnlyInfoParamAutoTimerRepeatRefreshModeOn; }

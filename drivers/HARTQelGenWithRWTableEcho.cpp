@@ -77,7 +77,7 @@ void THART_QelGenWithRWTableCmds::MarkEchoInfoParamsChecked()
     }
 }
 
-void THART_QelGenWithRWTableCmds::CopyParamsToEchoInfoParams()
+void THART_QelGenWithRWTableCmds::CopyParamsToEchoInfoParams(const std::map<int, QString>& aLeaveOut)
 {
     if (!FEchoInfoStorageHolder)
         return;
@@ -85,7 +85,8 @@ void THART_QelGenWithRWTableCmds::CopyParamsToEchoInfoParams()
     store->BeginEchoInfoParamsUpdate();
     TEchoInfoParamValues param;
     for (Integer i = 0; i < store->EchoInfoParamCount(); ++i) {
-        if (!store->EchoInfoParam(i, param) || !param.UsedOn || param.ParamItemNID < 0 || param.ParamItemNID >= 100)
+        if (!store->EchoInfoParam(i, param) || !param.UsedOn || param.ParamItemNID < 0 || param.ParamItemNID >= 100
+            || aLeaveOut.count(param.ParamItemNID))
             continue;
         const THART_QelGenericParamItem& entry = FParamTable[size_t(param.ParamItemNID)];
         store->SetEchoInfoParamValue(i, entry.Value, entry.Dim, entry.DimCode);
@@ -726,11 +727,13 @@ bool THART_QelGenWithRWTableCmds::PrepareWriteEchoInfoAllSelectedToDownloadParam
     ClearBatchList();
     AddBatchTo_ParamsWRBatch();
     AddBatchListItem({}, {}, [this]() -> Byte {
-        CopyParamsToEchoInfoParams();
+        // A parameter the device refused stays to be written, with the value the device holds.
+        const std::map<int, QString> refused = WriteRefusals();
+        CopyParamsToEchoInfoParams(refused);
         if (TEchoTransferSink* s = FEchoInfoStorageHolder.get()) {
             TEchoInfoParamValues p;
             for (Integer i = 0; i < s->EchoInfoParamCount(); ++i)
-                if (s->EchoInfoParam(i, p) && p.UsedOn)
+                if (s->EchoInfoParam(i, p) && p.UsedOn && !refused.count(p.ParamItemNID))
                     s->ClearEchoInfoParamSelectedToDownload(i);
         }
         return bcc_PassThis;

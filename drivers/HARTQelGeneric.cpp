@@ -460,6 +460,15 @@ TComError THART_QelGeneric::Process(const Byte* Buffer, int Count)
             FComError = cerr_OK;
         result = FComError;
     }
+    // A parameter write the device answered with a refusal: the write record keeps its reason, so that the
+    // write is not told as done where the batch went on past it.
+    FLastRefusalRecorded = false;
+    if (result == cerr_FRAMEERROR && FCmdReceived == 132 && FHART_ErrorStatus.Com_Error == 0
+        && FHART_ErrorStatus.ResponsesCMD != 0 && LastFrameErrorStr() == QLatin1String("OK")
+        && FParameterWrite.Running()) {
+        FParameterWrite.Refuse(FSpecP00ParamItem.Checked ? FP00NumberID : Integer(FLastRDWRIndex), FHARTErrorStr);
+        FLastRefusalRecorded = true;
+    }
     if (result == cerr_OK && (FCmdReceived == 6 || FCmdReceived == 15 || FCmdReceived == 34 || FCmdReceived == 35))
         UniversalOutputAnswered();
     // Without a good answer the device keeps the id it is known by.

@@ -94,6 +94,7 @@ public:
     QString GetClassName() const override;
 
     TComError Process(const Byte* Buffer, int Count) override;
+    bool LastRefusalRecorded() const override { return FLastRefusalRecorded; }
     QString GetCommandNameStr(Byte command_code) override;
 
     // ---------------------------------------------------------------------------------------------------
@@ -280,6 +281,8 @@ public:
     // The parameters the last write batch sent that the device did not confirm, leaving out those the batch
     // found holding their value already (it unchecks them); the record ends.
     std::vector<int> TakeParametersNotWritten();
+    // The parameters of the running write the device refused, with its reason (the response code's text).
+    std::map<int, QString> WriteRefusals() const { return FParameterWrite.Refused(); }
     // The parameters the running write batch has brought into the device so far: those the device confirmed
     // and those it held already. Empty when no write batch runs (the batch wrote no parameter).
     std::set<int> ParametersWrittenSoFar() const;
@@ -304,6 +307,12 @@ public:
     bool PrepareFactoryResetWithResetCalData();
     // False, with an empty list, when the device does not take command 140.
     virtual bool PrepareWriteQelDevID(Cardinal aNewDevID);
+    // A batch of one request, built by Build when its turn comes, between the entry into the remote mode (with the
+    // password) and its exit: a device locked by its password takes a write only so.
+    void PrepareWriteInRemoteMode(const std::function<bool()>& Build);
+    // The steps the batch list holds, put between an entry into the remote mode and its exit (nothing when it
+    // holds none).
+    void PutBatchIntoRemoteMode();
     void AddBatchTo_EnterFactCalMode();
     void AddBatchTo_EnterSensCalMode();
     void AddBatchTo_ExitRemoteMode();
@@ -410,6 +419,7 @@ protected:
     TRemoteModeEnTypes FUserRemoteModeSettings{tRemMEnT_NormalMode};
     Byte FLastRDWRNewIndex = 0;
     TParameterWriteRecord FParameterWrite;
+    bool FLastRefusalRecorded = false;
     // The linearisation table's write, as one entry (0).
     TParameterWriteRecord FTableWrite;
     bool FRemoteSessionOpen = false;

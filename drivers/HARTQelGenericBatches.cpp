@@ -270,6 +270,28 @@ void THART_QelGeneric::AddBatchTo_VMTWRBatch()
 // ---------------------------------------------------------------------------------------------------------
 // Password, defaults, factory reset, device id
 
+void THART_QelGeneric::PrepareWriteInRemoteMode(const std::function<bool()>& Build)
+{
+    ClearBatchList();
+    AddQuery(&THART_QelGeneric::EnterRemote);
+    AddBatchListItem(Build);
+    AddQuery(&THART_QelGeneric::ExitRemote);
+}
+
+void THART_QelGeneric::PutBatchIntoRemoteMode()
+{
+    std::vector<TBatchListItem> steps;
+    for (int i = 0; i < FBatchList.Count(); ++i)
+        steps.push_back(*FBatchList.Items(i));
+    if (steps.empty())
+        return;
+    FBatchList.Clear();
+    AddQuery(&THART_QelGeneric::EnterRemote);
+    for (const TBatchListItem& step : steps)
+        FBatchList.Add(step);
+    AddQuery(&THART_QelGeneric::ExitRemote);
+}
+
 void THART_QelGeneric::PreparePasswordWriteBatch()
 {
     FBatchList.Clear();

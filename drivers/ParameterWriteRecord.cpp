@@ -11,6 +11,7 @@ void TParameterWriteRecord::Start()
     FRunning = true;
     FPlanned.clear();
     FConfirmed.clear();
+    FRefused.clear();
     FInSession = false;
     FInSessionConfirmed.clear();
     FSending.clear();
@@ -27,10 +28,17 @@ void TParameterWriteRecord::Confirm(int Number)
 {
     if (!FRunning)
         return;
+    FRefused.erase(Number);
     if (FInSession)
         FInSessionConfirmed.insert(Number);
     else
         FConfirmed.insert(Number);
+}
+
+void TParameterWriteRecord::Refuse(int Number, const QString& Reason)
+{
+    if (FRunning && std::find(FPlanned.begin(), FPlanned.end(), Number) != FPlanned.end())
+        FRefused[Number] = Reason;
 }
 
 void TParameterWriteRecord::OpenSession()
@@ -91,5 +99,12 @@ std::vector<int> TakeParametersNotWritten(THART_Generic* Driver)
         return maker->TakeParametersNotWritten();
     if (auto* tm450 = dynamic_cast<THART_QelTM450*>(Driver))
         return tm450->TakeParametersNotWritten();
+    return {};
+}
+
+std::map<int, QString> ParametersRefused(THART_Generic* Driver)
+{
+    if (auto* maker = dynamic_cast<THART_QelGeneric*>(Driver))
+        return maker->WriteRefusals();
     return {};
 }

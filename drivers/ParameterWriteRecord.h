@@ -6,6 +6,9 @@
 
 #include "platform/Types.h"
 
+#include <QString>
+
+#include <map>
 #include <set>
 #include <vector>
 
@@ -21,6 +24,12 @@ public:
     void Plan(int Number);
     // The device confirmed this parameter. Inside a session the confirmation waits for the session's end.
     void Confirm(int Number);
+    // The device refused this parameter's write with a response code: Reason is its meaning. A later
+    // confirmation (the write sent again and taken) takes the refusal back.
+    void Refuse(int Number, const QString& Reason);
+    // The parameters the device refused and not taken since, with the device's reason; after Finish those of the
+    // write that ended, until the next Start.
+    const std::map<int, QString>& Refused() const { return FRefused; }
     // The device opened a session (a remote mode) whose writes it keeps only when the session is closed with its
     // consent: a parameter confirmed inside it is written once the device has answered Close(true); a session
     // left with Close(false), or never closed, keeps none of it.
@@ -42,6 +51,7 @@ private:
     bool FRunning = false;
     std::vector<int> FPlanned;
     std::set<int> FConfirmed;
+    std::map<int, QString> FRefused;
     bool FInSession = false;
     std::set<int> FInSessionConfirmed;
     std::vector<int> FSending;
@@ -51,3 +61,5 @@ private:
 // The parameters the last write batch of Driver planned and the device did not confirm; the driver's record
 // ends. Empty for a driver that writes no parameters, or when no write is recorded.
 std::vector<int> TakeParametersNotWritten(THART_Generic* Driver);
+// The parameters of that write the device refused, with its reasons (asked before TakeParametersNotWritten).
+std::map<int, QString> ParametersRefused(THART_Generic* Driver);

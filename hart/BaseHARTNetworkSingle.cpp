@@ -271,12 +271,14 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     if (OnDeviceErrorPrgCalWF)
         OnDeviceErrorPrgCalWF(this, index, status, mode);
     RaiseDeviceFrameError(driver);
-    if ((status == sys_stat_GETParams || status == sys_stat_SendParams || status == sys_stat_SendSettings
-         || status == sys_stat_ReadSettings)
-        && driver->LastResponseCodes().InvalidSelection()
+    // A parameter the device does not have is skipped: in a read, and in a write where the driver keeps the
+    // refusal, so that the write is told as not whole. Any other refusal of a write is the write's failure.
+    const bool reading = status == sys_stat_GETParams || status == sys_stat_ReadSettings;
+    const bool writing = status == sys_stat_SendParams || status == sys_stat_SendSettings;
+    if ((reading || (writing && driver->LastRefusalRecorded())) && driver->LastResponseCodes().InvalidSelection()
         && (mode == rt_errMode_EndErrorQuery || mode == rt_errMode_RetryIfNotUptoLimitQwery)
         && driver->DeviceIdentData()->TypeID() != TM450DeviceType)
-        mode = rt_errMode_Next; // the device does not have this parameter: it is skipped
+        mode = rt_errMode_Next;
     switch (mode) {
     case rt_errMode_OK:
     case rt_errMode_Next: SingleBatchContinue(); break;

@@ -101,6 +101,9 @@ public:
     // and call this one first. An answer that is not this request's (AnswerNotForRequest) is never decoded;
     // when a whole answer follows it among the bytes, that one is checked in its place.
     virtual TComError Process(const Byte* Buffer, int Count);
+    // The last answer refused a write of one parameter, and the driver's record of the write keeps the refusal
+    // with its reason: a write batch may go on past it, the write still told as not whole. False here.
+    virtual bool LastRefusalRecorded() const { return false; }
     // The last answer is not the answer to the request out: it came from another address, or to another
     // command, or names another parameter, pair, page or item than the request asked for (a late answer to
     // an earlier request). It was refused as a frame error (hferr_SADDR, hferr_LADDR or hferr_CMD).

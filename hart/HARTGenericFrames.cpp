@@ -231,6 +231,8 @@ namespace {
 
 // The response code of a write that the device took with the nearest value it can hold.
 constexpr Byte ResponseSetToNearest = 8;
+// A warning of a write: the value is taken, its span is below the device's smallest.
+constexpr Byte ResponseSpanTooSmall = 14;
 
 } // namespace
 
@@ -262,7 +264,12 @@ void THART_Generic::CheckAnswer(const Byte* Buffer, int Count)
     const bool nearest = FInboundFrame[0] == ResponseSetToNearest && FCmdReceived == 34;
     if (nearest)
         FAnswerWarning = QStringLiteral("The device set the damping to the nearest value it can hold.");
-    const bool codeOk = FInboundFrame[0] == 0 || nearest;
+    // A maker's parameter write answered with a warning was taken: the answer carries the value the device holds.
+    const bool parameterWarning = FCmdReceived == 132
+                                  && (FInboundFrame[0] == ResponseSetToNearest || FInboundFrame[0] == ResponseSpanTooSmall);
+    if (parameterWarning)
+        FAnswerWarning = GetErrorMessage(FInboundFrame[0]);
+    const bool codeOk = FInboundFrame[0] == 0 || nearest || parameterWarning;
     if (!sound || !codeOk) {
         FComError = cerr_FRAMEERROR;
         return;
@@ -475,6 +482,8 @@ QString THART_Generic::GetErrorMessage(Byte harterror)
     case 5: return QStringLiteral("TOO FEW DATA!");
     case 6: return QStringLiteral("DEVICE-SPECIFIC COMERR!");
     case 7: return QStringLiteral("INWRITE PROTECT!");
+    case 8: return QStringLiteral("SET TO NEAREST POSSIBLE VALUE!");
+    case 14: return QStringLiteral("SPAN TOO SMALL!");
     case 16: return QStringLiteral("ACCESS RESTRICTED!");
     case 32: return QStringLiteral("DEVICE BUSY!");
     case 64: return QStringLiteral("COMMAND NOT IMPLEMENTED!");

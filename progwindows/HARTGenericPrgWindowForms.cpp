@@ -222,8 +222,7 @@ void THARTGenericPrgWForm::ConnectControls()
         if (!ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
             return;
         D->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
-        if (D->WrFinallAssNum())
-            SendOneCmd();
+        SendWriteCmd([D] { return D->WrFinallAssNum(); });
     });
     button(ui->ReadTagAndDescriptorGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdTagDescDate(), 13); });
     button(ui->WriteTagAndDescriptorGomb, [this](THART_Generic*) { WriteTagAndDescriptor(); });
@@ -232,9 +231,7 @@ void THARTGenericPrgWForm::ConnectControls()
         if (RefusePackedText(ui->MessageEdit))
             return;
         SetMessageForWrite(ui->MessageEdit->text());
-        if (D->WrMessage())
-            SendOneCmd();
-        else
+        if (!SendWriteCmd([D] { return D->WrMessage(); }))
             RestoreIdentityTextsUnlessConfirmed();
     });
     button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
@@ -268,17 +265,11 @@ void THARTGenericPrgWForm::ConnectControls()
                 }
                 D->SetPVRangeValue(range);
                 FOutputWriteAsked = 35;
-                return SendOneCmdIfBuilt(D->WrPVRangeValue());
+                return SendWriteCmd([D] { return D->WrPVRangeValue(); });
             });
     });
-    button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
-        if (D->SetupUpperRangeValue())
-            SendOneCmd();
-    });
-    button(ui->PVRangeSetZeroGomb, [this](THART_Generic* D) {
-        if (D->SetupLowerRangeValue())
-            SendOneCmd();
-    });
+    button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) { SendWriteCmd([D] { return D->SetupUpperRangeValue(); }); });
+    button(ui->PVRangeSetZeroGomb, [this](THART_Generic* D) { SendWriteCmd([D] { return D->SetupLowerRangeValue(); }); });
     button(ui->WriteDampingGomb, [this](THART_Generic* D) {
         if (!ui->DampingSPE->CheckTypedValue())
             return;
@@ -302,7 +293,7 @@ void THARTGenericPrgWForm::ConnectControls()
             [] { return tr("The damping was not written."); },
             [this, D] {
                 FOutputWriteAsked = 34;
-                return SendOneCmdIfBuilt(D->WrDampingvalue());
+                return SendWriteCmd([D] { return D->WrDampingvalue(); });
             });
     });
     // The current the device answered with is the one it holds.
@@ -317,20 +308,20 @@ void THARTGenericPrgWForm::ConnectControls()
         const Single value = Single(ui->FixCurrentSPE->value());
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not fixed."); },
-            [this, D, value] { return SendOneCmdIfBuilt(D->EnterExitFixCurrentMode(value)); });
+            [this, D, value] { return SendWriteCmd([D, value] { return D->EnterExitFixCurrentMode(value); }); });
     });
     button(ui->ClearFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not released."); },
-            [this, D] { return SendOneCmdIfBuilt(D->ExitFixCurrentMode()); });
+            [this, D] { return SendWriteCmd([D] { return D->ExitFixCurrentMode(); }); });
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
-        if (ui->TrimDACZeroSPE->CheckTypedValue() && D->TrimDACZero(Single(ui->TrimDACZeroSPE->value())))
-            SendOneCmd();
+        if (ui->TrimDACZeroSPE->CheckTypedValue())
+            SendWriteCmd([D, value = Single(ui->TrimDACZeroSPE->value())] { return D->TrimDACZero(value); });
     });
     button(ui->TrimDACWriteSpanGomb, [this](THART_Generic* D) {
-        if (ui->TrimDACSpanSPE->CheckTypedValue() && D->TrimDACGain(Single(ui->TrimDACSpanSPE->value())))
-            SendOneCmd();
+        if (ui->TrimDACSpanSPE->CheckTypedValue())
+            SendWriteCmd([D, value = Single(ui->TrimDACSpanSPE->value())] { return D->TrimDACGain(value); });
     });
 }
 
@@ -1285,6 +1276,12 @@ void THARTGenericPrgWForm::OutcomeFailedPartly(TOutcomeText Text)
         FPendingOutcome.FailedPartly = std::move(Text);
 }
 
+void THARTGenericPrgWForm::OutcomeRefusedPartly(TOutcomeText Text)
+{
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.RefusedPartly = std::move(Text);
+}
+
 void THARTGenericPrgWForm::ClearOutcome()
 {
     if (FPendingOutcome.Waiting || (!FShownOutcome && FShownOutcomeReason.isEmpty()))
@@ -1387,7 +1384,15 @@ void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
     if (!FPendingOutcome.Waiting)
         return;
     TPendingOutcome outcome = std::exchange(FPendingOutcome, {});
-    FShownOutcome = !Failed ? outcome.Done : outcome.Partly && outcome.FailedPartly ? outcome.FailedPartly : outcome.Failed;
+    // An action that went to its end with part of it not written (refused by the device) did not succeed.
+    const bool refused = !Failed && !outcome.NotWritten.isEmpty();
+    Failed = Failed || refused;
+    if (refused && outcome.Partly && outcome.RefusedPartly)
+        FShownOutcome = outcome.RefusedPartly;
+    else
+        FShownOutcome = !Failed                                    ? outcome.Done
+                        : outcome.Partly && outcome.FailedPartly ? outcome.FailedPartly
+                                                                 : outcome.Failed;
     FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
     if (Failed && !outcome.NotWritten.isEmpty()) {
         const QString named = ParametersNotWrittenText(outcome.NotWritten);
@@ -1418,6 +1423,11 @@ void THARTGenericPrgWForm::ShowOutcomeText()
     palette.setColor(QPalette::WindowText,
                      FShownOutcomeFailed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
     FOutcomeLine->setPalette(palette);
+}
+
+bool THARTGenericPrgWForm::SendWriteCmd(const std::function<bool()>& Build)
+{
+    return SendOneCmdIfBuilt(Build());
 }
 
 bool THARTGenericPrgWForm::SendOneCmdIfBuilt(bool Built)
@@ -1456,9 +1466,7 @@ void THARTGenericPrgWForm::WritePollingAddress()
     if (!driver || PollingAddressConflict(address))
         return;
     SetShortAddressForWrite(address);
-    if (driver->WrPollAddr())
-        SendOneCmd();
-    else
+    if (!SendWriteCmd([driver] { return driver->WrPollAddr(); }))
         RestoreShortAddressUnlessConfirmed();
 }
 
@@ -1603,9 +1611,7 @@ void THARTGenericPrgWForm::WriteTagAndDescriptor()
     if (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit))
         return;
     PutIdentityFieldsIntoDriver();
-    if (driver->WrTagDescDate())
-        SendOneCmd();
-    else
+    if (!SendWriteCmd([driver] { return driver->WrTagDescDate(); }))
         RestoreIdentityTextsUnlessConfirmed();
 }
 
@@ -1615,9 +1621,7 @@ void THARTGenericPrgWForm::WriteLongTag()
     if (!driver->IsHARTRev7OrLater() || RefuseLongTag())
         return;
     SetLongTagForWrite(ui->DeviceLongTagEdit->text());
-    if (driver->WriteLongTag())
-        SendOneCmd();
-    else
+    if (!SendWriteCmd([driver] { return driver->WriteLongTag(); }))
         RestoreIdentityTextsUnlessConfirmed();
 }
 

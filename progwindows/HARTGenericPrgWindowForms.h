@@ -311,6 +311,9 @@ protected:
     void SendOneCmd();
     // Sends it when Built (the driver's answer whether it built one); answers Built.
     bool SendOneCmdIfBuilt(bool Built);
+    // A write of one of the window's own buttons: Build builds its request in the driver (false: none). Here it is
+    // sent as one command; a layer whose device may be locked sends it as the lock asks. Answers whether it went.
+    virtual bool SendWriteCmd(const std::function<bool()>& Build);
 
     // ---- the outcome of a user's action. A text is made again at a language switch.
     using TOutcomeText = std::function<QString()>;
@@ -338,6 +341,9 @@ protected:
     // What the write awaiting its outcome tells when it ended with part of it kept (without it, the failure's
     // own text). Nothing happens when no outcome is awaited.
     void OutcomeFailedPartly(TOutcomeText Text);
+    // What it tells when it went to its end with part of it refused by the device and part kept (without it, the
+    // text of OutcomeFailedPartly).
+    void OutcomeRefusedPartly(TOutcomeText Text);
     // What the write PrepareWrite has just put together carries, each part in words for the outcome line of
     // "Send" (made again at a language switch). The identity fields here; a layer adds what it writes.
     virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;
@@ -488,6 +494,7 @@ private:
         TOutcomeText Failed;
         // The failure's text where the device keeps part of what was sent (empty: the action has no parts).
         TOutcomeText FailedPartly;
+        TOutcomeText RefusedPartly;
         bool Partly = false;
         // What the device does not keep of the write, named after the reason.
         QStringList NotWritten;

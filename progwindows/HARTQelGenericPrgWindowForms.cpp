@@ -859,12 +859,14 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg, ErrorDevIndex, RetryReSendMode);
 }
 
-void THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten)
+QStringList THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten)
 {
-    OutcomeNotWritten(EndOfParameterWrite(
+    const QStringList names = EndOfParameterWrite(
         QelDriver(), Status, EndedEarly, PortLostUnder(Network()),
         [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); },
-        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{}));
+        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{});
+    OutcomeNotWritten(names);
+    return names;
 }
 
 void THARTQelGenericPrgWForm::MarkTableNotWritten()
@@ -920,7 +922,12 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         RefreshParameterItemChanged();
         PostBatchEnded(pbe_TransferredSaved);
     };
-    EndParameterWrite(status, ProgressEnd_EndError, vmtWritten && tableLost);
+    const QStringList notWritten = EndParameterWrite(status, ProgressEnd_EndError, vmtWritten && tableLost);
+    // A write that went to its end past a parameter the device refused: told as not all written, where the device
+    // took the others.
+    if (!ProgressEnd_EndError && !notWritten.isEmpty()
+        && std::any_of(written.begin(), written.end(), [driver](int Number) { return driver->GetParam(Number).Checked; }))
+        OutcomePartlyWritten();
     // A write cut short takes as the device's what the device keeps of it; the rest stays marked, to go out with
     // the next "Send".
     if (ProgressEnd_EndError && (status == sys_stat_SendParams || status == sys_stat_SendSettings)) {
@@ -963,6 +970,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         const Integer first = driver->P00NumberID();
         TParameterItem* firstItem = items && first >= 0 ? items->GetItemByPID(first) : nullptr;
         if ((status == sys_stat_SendParams || status == sys_stat_SendSettings) && driver->FirstParameterKept()
+            && written.count(first)
             && firstItem && firstItem->CheckedForDownloadUpload()) {
             firstItem->ValueChangeOKAndClearCheckedState();
             KeepUnsentEditsMarked();
@@ -1252,6 +1260,9 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
         DropAbandonedWrite(markedBefore);
         return false;
     }
+    // The identity's writes a locked device takes only in its remote mode, as it takes the parameters.
+    if (driver->DeviceIsLocked())
+        driver->PutBatchIntoRemoteMode();
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
@@ -1299,6 +1310,21 @@ void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) co
         Parts.push_back([] { return tr("linearisation table"); });
 }
 
+bool THARTQelGenericPrgWForm::SendWriteCmd(const std::function<bool()>& Build)
+{
+    THART_QelGeneric* driver = QelDriver();
+    TBaseHARTNetwork* network = Network();
+    if (!driver || !network || !driver->DeviceIsLocked())
+        return THARTGenericProfilePrgWForm::SendWriteCmd(Build);
+    if (!AskDevicePasswordIfLocked()) {
+        RefuseOutcome(tr("The device is locked and its password was not given."));
+        return false;
+    }
+    driver->PrepareWriteInRemoteMode(Build);
+    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    return network->OneDeviceCmdInProgress();
+}
+
 void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()
 {
     THART_QelGeneric* driver = QelDriver();
@@ -1308,6 +1334,9 @@ void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()
         MessageDlg(tr("Invalid Device ID!"), mtWarning, TMsgDlgButtons{mbOK});
         return;
     }
+    // Its remote mode needs the password of a locked device.
+    if (!AskDevicePasswordIfLocked())
+        return;
     if (driver && network && driver->PrepareWriteQelDevID(Cardinal(id)))
         network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
 }

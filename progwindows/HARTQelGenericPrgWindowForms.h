@@ -150,6 +150,10 @@ public:
 
 protected:
     void DoShow() override;
+    // A device locked by its password takes a write of the window's own buttons only in its remote mode, entered
+    // with the password the user gives: the write goes in a batch of its own between the entry and the exit.
+    // Without the password nothing is sent.
+    bool SendWriteCmd(const std::function<bool()>& Build) override;
     // The pages this layer adds and the Special page, in the language now chosen.
     void RetranslateTexts() override;
     // The Special page's buttons.
@@ -225,9 +229,11 @@ private:
     // driver's batch and table marks go, and the list keeps the transfer marks it had before the write.
     void DropAbandonedWrite(const std::vector<Integer>& aMarkedBefore);
     // At every end of a batch: a write that ended before its last parameter marks the rows of those the device
-    // did not confirm "Not written!", and a message names them.
+    // did not confirm "Not written!", and a message names them; a parameter the device refused keeps its reason,
+    // also where the write went on to its end.
     // TableNotWritten: the write carried the linearisation table, which the device does not keep.
-    void EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false);
+    // Answers the names of what the device does not keep.
+    QStringList EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false);
     // The linearisation table's pairs say that the device does not keep them.
     void MarkTableNotWritten();
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);

@@ -715,6 +715,9 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
                                return tr("The distances and the threshold offsets were sent to the device; the "
                                          "threshold settings with them were not.");
                            });
+                           OutcomeRefusedPartly([] {
+                               return tr("Not all the distances and threshold offsets were sent to the device.");
+                           });
                            THART_QelY320* d = Y320Driver();
                            if (!d || !d->PrepareWriteEchoInfoAllSelectedToDownloadParam()) {
                                RefuseOutcome(tr("None of them was changed."));

@@ -19,19 +19,32 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
                                 const QStringList& OtherParts)
 {
+    const std::map<int, QString> refused = ParametersRefused(Driver);
     const std::vector<int> missing = TakeParametersNotWritten(Driver);
     const bool write = Status == sys_stat_SendParams || Status == sys_stat_SendSettings;
-    if (!EndedEarly || !write || (missing.empty() && OtherParts.isEmpty()))
+    // A write that went to its end leaves out only what the device refused (it goes on past a parameter the
+    // device does not have).
+    std::vector<int> named;
+    for (int number : missing)
+        if (EndedEarly || refused.count(number))
+            named.push_back(number);
+    if (!write || (named.empty() && (!EndedEarly || OtherParts.isEmpty())))
         return {};
     QStringList names;
-    for (int number : missing) {
+    for (int number : named) {
+        const auto reason = refused.find(number);
+        // A refused parameter keeps the device's reason, where its row and the list tell it.
         if (MarkNotWritten)
-            MarkNotWritten(number, QCoreApplication::translate("ParametersNotWritten", "Not written!"));
-        names << Format(QStringLiteral("P%0.2d"), {number});
+            MarkNotWritten(number, reason != refused.end()
+                                       ? reason->second
+                                       : QCoreApplication::translate("ParametersNotWritten", "Not written!"));
+        const QString name = Format(QStringLiteral("P%0.2d"), {number});
+        names << (reason != refused.end() ? QStringLiteral("%1 (%2)").arg(name, reason->second) : name);
     }
-    names << OtherParts;
+    if (EndedEarly)
+        names << OtherParts;
     if (!PortLost)
-        MessageDlg(OtherParts.isEmpty()
+        MessageDlg(!EndedEarly || OtherParts.isEmpty()
                        ? QCoreApplication::translate("ParametersNotWritten",
                                                      "The write was not completed!\r\nThe following parameters were "
                                                      "not written: %1")
@@ -41,6 +54,11 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
                              .arg(names.join(QStringLiteral(", "))),
                    mtError, TMsgDlgButtons{mbOK});
     return names;
+}
+
+bool DeviceRefusedParameters(THART_Generic* Driver)
+{
+    return !ParametersRefused(Driver).empty();
 }
 
 QString ParametersNotWrittenText(const QStringList& Names)

@@ -19,13 +19,18 @@ bool PortLostUnder(const TBaseHARTNetwork* Network);
 // Called at every end of a batch on Driver, with the network's status at that end. A parameter write (status
 // sys_stat_SendParams or sys_stat_SendSettings) that ended early marks each parameter the device did not
 // confirm through MarkNotWritten (number, "Not written!") and names them all in one message, unless the write
-// ended because the port went (PortLost): the loss has its own message, and one failure gets one. The
-// driver's record of the write ends in any case. Returns the names ("P05") of the parameters marked.
+// ended because the port went (PortLost): the loss has its own message, and one failure gets one. A write that
+// went to its end does so for the parameters the device refused on the way. A refused parameter is marked with
+// the device's reason and named with it ("P06 (INVALID SELECTION!)"). The driver's record of the write ends in
+// any case. Returns the names ("P05") of the parameters marked.
 // OtherParts: what else of the write the device does not keep (the linearisation table), named after the
 // parameters.
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
                                 const QStringList& OtherParts = {});
+
+// Whether the device refused parameters of the last write on Driver (the write running, or the one that ended).
+bool DeviceRefusedParameters(THART_Generic* Driver);
 
 // The names EndOfParameterWrite returned, for a window's outcome line ("" when there are none).
 QString ParametersNotWrittenText(const QStringList& Names);

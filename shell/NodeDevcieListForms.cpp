@@ -3035,7 +3035,13 @@ void TNodeListForm::OneDeviceCMDEnd(bool EndError)
     if (std::exchange(FDownloadFromFile, false)) {
         // The download the load started has ended: the user hears how, with the file's name.
         const QString file = std::exchange(FDownloadFromFileName, QString());
-        if (!EndError)
+        // A download that went to its end past parameters the device refused is not told as done: their message
+        // named them with the device's reasons.
+        const bool refused = DeviceRefusedParameters(Driver(FBatchDevIndex));
+        if (!EndError && refused)
+            MessageDlg(tr("Not all the settings from the file were downloaded into the device.\r\n%1").arg(file),
+                       mtWarning, {mbOK});
+        else if (!EndError)
             MessageDlg(tr("The settings from the file were downloaded into the device.\r\n%1").arg(file), mtInformation,
                        {mbOK});
         else if (!named && !portLost)

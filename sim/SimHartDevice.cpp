@@ -27,7 +27,9 @@ void PutByte(QByteArray& Out, int Value)
     Out.append(static_cast<char>(Value & 0xFF));
 }
 
-bool Writes(Word Command)
+} // namespace
+
+bool TSimHartDevice::Writes(Word Command)
 {
     switch (Command) {
     case 6:
@@ -47,6 +49,8 @@ bool Writes(Word Command)
     default: return false;
     }
 }
+
+namespace {
 
 QByteArray LongTagBytes(const QString& Text)
 {
@@ -330,9 +334,25 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     if (decoded == dcBadChecksum)
         return Send(request, command.Number, command.Expanded, CommError, {}, faults);
 
+    // A refusal scripted for this request, or a repeat of the one refused.
+    bool refused = false;
+    if (FRefusal.Countdown > 0 && --FRefusal.Countdown == 0) {
+        FRefusal.Hit = true;
+        FRefusal.Command = command.Number;
+        FRefusal.Data = command.Data;
+        refused = true;
+    } else if (FRefusal.Hit && command.Number == FRefusal.Command && command.Data == FRefusal.Data) {
+        refused = true;
+    }
+    const bool warning = refused && WarningCode(FRefusal.Code);
+    if (refused)
+        ++FRefusal.Answered;
+
     TSimHartResult result;
     BeforeCommand();
-    if (faults.Busy)
+    if (refused && !warning)
+        result.ResponseCode = FRefusal.Code;
+    else if (faults.Busy)
         result.ResponseCode = rcBusy;
     else if (command.Number == ExpandedCommand && !command.Expanded)
         result.ResponseCode = Hart7() ? rcTooFewBytes : rcNotImplemented;
@@ -341,12 +361,21 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
     else if (!(OnCommand && OnCommand(command.Number, command.Data, result))
              && !Command(command.Number, command.Data, result))
         result = {rcNotImplemented, {}, false};
+    if (warning && result.ResponseCode == 0)
+        result.ResponseCode = FRefusal.Code;
     AfterCommand();
     if (result.NoAnswer)
         return {};
     TSimReplies replies = Send(request, command.Number, command.Expanded, result.ResponseCode, result.Data, faults);
     AnswerBuilt();
     return replies;
+}
+
+void TSimHartDevice::RefuseRequest(int Request, Byte Code)
+{
+    FRefusal = {};
+    FRefusal.Countdown = std::max(Request, 0);
+    FRefusal.Code = Code;
 }
 
 void TSimHartDevice::CutAfter(int Requests)

@@ -143,6 +143,7 @@ public:
     static constexpr Byte rcWriteProtected = 7;
     static constexpr Byte rcSetToNearest = 8; // a warning: the value taken is in the answer
     static constexpr Byte rcCounterMismatch = 9;
+    static constexpr Byte rcSpanTooSmall = 14; // a warning: the value is taken
     static constexpr Byte rcBusy = 32;
     static constexpr Byte rcNotImplemented = 64;
     static constexpr Byte CommError = 0x88; // communication error: check byte
@@ -202,6 +203,8 @@ public:
     // Command 48's bytes (up to 25).
     QByteArray& AdditionalStatus() { return FAdditionalStatus; }
 
+    // The universal and common-practice commands that change what the device keeps.
+    static bool Writes(Word Command);
     bool WriteProtected() const { return FWriteProtected; }
     void SetWriteProtected(bool Value) { FWriteProtected = Value; }
 
@@ -228,6 +231,16 @@ public:
     int RequestsTaken() const { return FRequestsTaken; }
     int RequestsLost() const { return FRequestsLost; }
     std::function<void()> OnCut;
+
+    // The device refuses a request: the Request-th it takes from now (1 the next), and every repeat of that request
+    // (the same command with the same data), is answered with Code. An error code leaves the request undone and
+    // answers no data; a warning code (8, 14) lets the device do what it asks and answers with the code and the
+    // data it would give. 0 for Request: none.
+    void RefuseRequest(int Request, Byte Code);
+    // The command the refusal hit (0 before it has), and how many times it was answered so.
+    Word RefusedCommand() const { return FRefusal.Command; }
+    int RefusalsAnswered() const { return FRefusal.Answered; }
+    static bool WarningCode(Byte Code) { return Code == rcSetToNearest || Code == rcSpanTooSmall; }
 
     // Quiet time that drops a frame not yet whole (100 ms).
     int FragmentTimeoutMs() const { return FFragmentTimeoutMs; }
@@ -294,6 +307,16 @@ private:
     int FRequestsTaken = 0;
     int FRequestsLost = 0;
     int FFragmentTimeoutMs = 100;
+    struct TRefusal
+    {
+        int Countdown = 0; // requests still to take before the one refused
+        Byte Code = 0;
+        Word Command = 0;
+        QByteArray Data;
+        bool Hit = false;
+        int Answered = 0;
+    };
+    TRefusal FRefusal;
     std::vector<Word> FCommandLog;
     TProcess FProcess;
     SimHart::TFramer FFramer;

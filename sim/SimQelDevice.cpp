@@ -580,6 +580,12 @@ bool TSimQelDevice::CalibrationCommand(Word Number, const QByteArray& Data, TSim
 
 bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult& Result)
 {
+    // Locked by its user password, the device takes no write from outside its remote mode: the universal ones
+    // (and the loop current's fixing and trim) are refused as its own are.
+    if ((Writes(Number) || Number == 40 || Number == 45 || Number == 46) && FPassword != 0 && FRemoteMode == 0) {
+        Result.ResponseCode = rcWriteProtected;
+        return true;
+    }
     if (Number >= 150 && Number <= 153)
         return CalibrationCommand(Number, Data, Result);
     QByteArray out;

@@ -22,7 +22,8 @@
 // password as they were on entry. While the device is in remote mode its state holds "Remote session" (the
 // mode): what it took since it entered the mode is not kept yet.
 // Outside remote mode (and while write-protected) every writing maker command is refused with response
-// code 7. Factory reset and the writes of the sensor calibration table need a calibration mode.
+// code 7; so are the universal writes (and commands 40, 45, 46) while a user password locks the device and it
+// is not in remote mode. Factory reset and the writes of the sensor calibration table need a calibration mode.
 //
 // Sensor calibration table: up to 8 items, each the sensor's raw reading (the distance it measures), the
 // output the device gives for it and the electronics temperature when the item was written, kept in rising

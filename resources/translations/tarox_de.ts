@@ -12048,6 +12048,12 @@ Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife se
         <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
         <translation>Die Abfrage geht weiter, sobald die zuvor gefundenen Geräte antworten: &quot;Verbinden&quot; fragt sie erneut.</translation>
     </message>
+    <message>
+        <source>Not all the settings from the file were downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>Nicht alle Einstellungen aus der Datei wurden in das Gerät geschrieben.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14083,6 +14089,10 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
     <message>
         <source>Formula (P40-46)</source>
         <translation>Formel (P40-46)</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device.</source>
+        <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -12048,6 +12048,12 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
         <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
         <translation>A lekérdezés folytatódik, amint a korábban talált készülékek válaszolnak: a &quot;Csatlakozás&quot; újra megkérdezi őket.</translation>
     </message>
+    <message>
+        <source>Not all the settings from the file were downloaded into the device.<byte value="xd"/>
+%1</source>
+        <translation>A fájlban lévő beállítások közül nem mind íródott be a készülékbe.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14083,6 +14089,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>Formula (P40-46)</source>
         <translation>Képlet (P40-46)</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device.</source>
+        <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe.</translation>
     </message>
 </context>
 <context>

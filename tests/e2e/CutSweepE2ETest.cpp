@@ -82,6 +82,7 @@
 #include <tuple>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 namespace CutSweepE2ETestFile {
 
@@ -329,6 +330,10 @@ public:
         });
         Watch->start(1);
     }
+
+    // The LN330's "Send" of the family's first parameter fields (P04, P05, P06), the device answering every write of
+    // P06 with the response code Code.
+    TRun SendWithP06Refused(Byte Code);
 
     // The batch run once, cut after Cut requests (-1: the line whole, the record taken); what the user is left with.
     // Script, when given, is set on the device before the batch starts (a fault of its answers).
@@ -658,12 +663,10 @@ public:
     void TearDown() override { StopWorld(); }
 
 
-    // Sweeps one batch: the whole run, then every cut of each kind; the report printed, the faults expected away.
-    void Sweep(const TBatch& Batch)
+    // The batch run with the line whole, its record taken, with edits the device takes whole: what the device
+    // refuses of itself is left out, and the edits are made again.
+    TRun WholeRun(const TBatch& Batch)
     {
-        QElapsedTimer clock;
-        clock.start();
-        // Edits the device takes whole: what it refuses is left out, and the edits are made again.
         TRun whole;
         Refused.clear();
         for (int attempt = 0; attempt < 4; ++attempt) {
@@ -674,6 +677,18 @@ public:
                 break;
             std::cout << "  the device refused " << Names(whole.Refused).toStdString() << ": left out\n";
         }
+        return whole;
+    }
+
+    // The batches of the family's windows whose name holds what the environment variable names (all without it).
+    std::vector<TBatch> ChosenBatches(const char* Variable);
+
+    // Sweeps one batch: the whole run, then every cut of each kind; the report printed, the faults expected away.
+    void Sweep(const TBatch& Batch)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const TRun whole = WholeRun(Batch);
         const TWholeRun& record = whole.Record;
         std::cout << "batch " << Batch.Name.toStdString() << " (" << Case.Family << ", "
                   << PortNamingName(Case.Naming) << "): " << record.Steps() << " steps, writes "
@@ -1318,8 +1333,9 @@ TBatch ServiceWrite(const QString& Name, const QStringList& Pages, int PerPage, 
     // The window tells a write cut short in a box of its own, after the loss's where the port went.
     batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
         static const QRegularExpression list(QStringLiteral("The following parameters were not written: (.*)$"));
+        // The boxes in order: a refusal's reason is in the one that tells the error.
+        Run.Outcome = Sweep.Dialogs->Shown.join(QLatin1Char(' '));
         for (const QString& shown : Sweep.Dialogs->Shown) {
-            Run.Outcome = shown;
             const QRegularExpressionMatch match = list.match(shown);
             if (match.hasMatch())
                 for (const QString& name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
@@ -1420,7 +1436,15 @@ TBatch SettingsFileLoad()
         Sweep.Node->Action(QStringLiteral("Action_LoadDeviceSettingsFromFile"))->trigger();
     };
     batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
-        Run.Outcome = Sweep.Dialogs->Shown.isEmpty() ? QString() : Sweep.Dialogs->Shown.last();
+        // The boxes of the download, in order: a refusal's reason is in the one that tells it.
+        Run.Outcome = Sweep.Dialogs->Shown.join(QLatin1Char(' '));
+        // What the boxes name as not written (a refused parameter with the device's reason after it).
+        static const QRegularExpression list(QStringLiteral("were not written: (.*)$"));
+        static const QRegularExpression reason(QStringLiteral("\\s*\\([^)]*\\)$"));
+        for (const QString& shown : Sweep.Dialogs->Shown)
+            if (const QRegularExpressionMatch match = list.match(shown); match.hasMatch())
+                for (QString name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+                    Run.Named.insert(name.remove(reason).trimmed());
         auto* device = dynamic_cast<TDev_HartGeneric*>(Sweep.Net->GetDevice_(0));
         TParameterHolder* holder = device ? device->DeviceParameterHolder() : nullptr;
         for (int i = 0; holder && i < holder->Parameters()->Count(); ++i) {
@@ -1464,22 +1488,46 @@ std::vector<TBatch> BatchesOf(CutSweepE2ETest& Sweep, const QString& Family)
 
 } // namespace
 
-class CutSweepFamilyE2ETest : public CutSweepE2ETest, public ::testing::WithParamInterface<TSweepCase>
+std::vector<TBatch> CutSweepE2ETest::ChosenBatches(const char* Variable)
+{
+    const QString only = qEnvironmentVariable(Variable);
+    std::vector<TBatch> chosen;
+    for (const TBatch& batch : BatchesOf(*this, QString::fromLatin1(Case.Family)))
+        if (only.isEmpty() || batch.Name.contains(only))
+            chosen.push_back(batch);
+    return chosen;
+}
+
+TRun CutSweepE2ETest::SendWithP06Refused(Byte Code)
+{
+    return RunOnce(FamilySend(), -1, ckWhole, [Code](TSimHartDevice& Device) {
+        Device.OnCommand = [Code](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 132 || !Data.startsWith('\x06'))
+                return false;
+            Result.ResponseCode = Code;
+            return true;
+        };
+    });
+}
+
+// A sweep over the family and port naming of its parameter.
+template <class TSweep>
+class TFamilySweep : public TSweep, public ::testing::WithParamInterface<TSweepCase>
 {
 protected:
     void SetUp() override
     {
-        CutSweepE2ETest::SetUp();
-        Case = GetParam();
+        TSweep::SetUp();
+        this->Case = GetParam();
     }
 };
 
+using CutSweepFamilyE2ETest = TFamilySweep<CutSweepE2ETest>;
+
 TEST_P(CutSweepFamilyE2ETest, EveryWriteBatchCutAtEachStepLeavesWhatTheDeviceHoldsNamed)
 {
-    const QString only = qEnvironmentVariable("TAROX_CUT_BATCH");
-    for (const TBatch& batch : BatchesOf(*this, QString::fromLatin1(Case.Family)))
-        if (only.isEmpty() || batch.Name.contains(only))
-            Sweep(batch);
+    for (const TBatch& batch : ChosenBatches("TAROX_CUT_BATCH"))
+        Sweep(batch);
 }
 
 // The cuts at which the sweep found a fault, kept: each runs its batch whole, then cut there, and checks it as the
@@ -1595,21 +1643,235 @@ INSTANTIATE_TEST_SUITE_P(Families, CutSweepFamilyE2ETest,
 // and P05 it had counted as written when the device answered them), and the next "Send" named all three.
 TEST_F(CutSweepE2ETest, AWriteWhoseRemoteModeIsCancelledNamesEveryParameterOfIt)
 {
-    const TBatch batch = FamilySend();
-    const TRun run = RunOnce(batch, -1, ckWhole, [](TSimHartDevice& Device) {
-        Device.OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
-            if (Command != 132 || !Data.startsWith('\x06'))
-                return false;
-            Result.ResponseCode = TSimHartDevice::rcTooLarge;
-            return true;
-        };
-    });
+    const TRun run = SendWithP06Refused(TSimHartDevice::rcTooLarge);
     ASSERT_TRUE(run.Ended);
     const std::set<QString> all{"P04", "P05", "P06"};
     EXPECT_EQ(run.Named, all) << run.Outcome.toStdString();
     EXPECT_EQ(run.Unsent, all);
     // The device keeps nothing of the write: its remote mode was left by the cancel.
     EXPECT_EQ(Differences(run.Before, run.Device), QStringList{});
+}
+
+// ---- the answer sweep: every write batch a window offers, each request of it that changes the device answered
+// in turn with a refusal a device gives (the first request of each kind with every refusal, a request of a kind met
+// before in the family's batches with one of them, in turn), and once with a warning. The device is whole and answers; what it
+// refuses it does not do. The outcome names exactly what the device does not keep, the refused part with the
+// device's reason; the device holds, of every part, either what it held before or what the whole write gives it;
+// what it does not keep stays marked to be sent, and nothing it keeps does. A warning is an answer that took the
+// write: the write is told as done (a warning is given where a request writes one of the device's parameters, at the
+// first and at the last such request of the batch). The batches, their steps and the codes are printed (TAROX_ANSWER_BATCH, set by
+// hand, runs only the batches whose name holds it).
+
+// A response code a device answers a write with, and the program's text of it.
+struct TAnswerCode
+{
+    Byte Code;
+    const char* Text;
+    bool Warning;
+};
+
+const std::vector<TAnswerCode>& RefusalCodes()
+{
+    static const std::vector<TAnswerCode> codes{
+        {TSimHartDevice::rcInvalidSelection, "INVALID SELECTION!", false},
+        {TSimHartDevice::rcTooLarge, "PARAMETER TOO LARGE!", false},
+        {TSimHartDevice::rcTooSmall, "PARAMETER TOO SMALL!", false},
+        {TSimHartDevice::rcWriteProtected, "INWRITE PROTECT!", false},
+        {TSimQelDevice::rcAccessRestricted, "ACCESS RESTRICTED!", false},
+        {TSimHartDevice::rcBusy, "DEVICE BUSY!", false}};
+    return codes;
+}
+const std::vector<TAnswerCode>& WarningCodes()
+{
+    static const std::vector<TAnswerCode> codes{{TSimHartDevice::rcSetToNearest, "SET TO NEAREST POSSIBLE VALUE!", true},
+                                                {TSimHartDevice::rcSpanTooSmall, "SPAN TOO SMALL!", true}};
+    return codes;
+}
+
+class AnswerSweepE2ETest : public CutSweepE2ETest
+{
+public:
+    // The kinds of request answered with every refusal so far, and the turn of the refusals for the others.
+    std::set<QString> KindsSwept;
+    size_t Turn = 0;
+    // The maker's write of one parameter.
+    static constexpr Word ParameterWriteCommand = 132;
+    // What the request of Step changed on the device in the whole run, by the user's names.
+    static std::set<QString> PartsOfStep(const TBatch& Batch, const TWholeRun& Whole, int Step)
+    {
+        std::set<QString> parts;
+        const TSimState& before = Whole.States[size_t(Step)];
+        const TSimState& after = Whole.States[size_t(Step) + 1];
+        std::set<QString> names;
+        for (const auto& [name, value] : before)
+            names.insert(name);
+        for (const auto& [name, value] : after)
+            names.insert(name);
+        for (const QString& name : names) {
+            const auto b = before.find(name), a = after.find(name);
+            if ((b == before.end()) != (a == after.end()) || (b != before.end() && !(b->second == a->second)))
+                if (const QString user = Batch.UserName(name); !user.isEmpty())
+                    parts.insert(user);
+        }
+        return parts;
+    }
+    // The requests of the whole run that changed the device (the remote mode's entry and exit too).
+    static std::vector<int> ChangingSteps(const TWholeRun& Whole)
+    {
+        std::vector<int> steps;
+        for (int step = 0; step < Whole.Steps(); ++step)
+            if (!Differences(Whole.States[size_t(step)], Whole.States[size_t(step) + 1]).isEmpty())
+                steps.push_back(step);
+        return steps;
+    }
+
+    // The faults of a run whose request Step was answered with Code.
+    QStringList CheckAnswer(const TBatch& Batch, const TWholeRun& Whole, int Step, const TAnswerCode& Code,
+                            const TRun& Run)
+    {
+        QStringList faults = Run.Faults;
+        if (!Run.Ended)
+            faults << QStringLiteral("the batch did not end, or the window stayed unusable");
+        const TSimState& before = Whole.States.front();
+        const TSimState& whole = Whole.States.back();
+        // Every part of the device holds what it held before or what the whole write gives it; what the write
+        // meant to change and the device does not hold as the whole write left it is not written.
+        std::set<QString> names;
+        for (const TSimState* state : {&before, &whole, &Run.Device})
+            for (const auto& [name, value] : *state)
+                names.insert(name);
+        std::set<QString> missing;
+        const auto at = [](const TSimState& State, const QString& Name) {
+            const auto found = State.find(Name);
+            return found == State.end() ? TSimStateValue{QStringLiteral("(none)")} : found->second;
+        };
+        for (const QString& name : names) {
+            const TSimStateValue held = at(Run.Device, name), was = at(before, name), meant = at(whole, name);
+            if (!(held == was) && !(held == meant))
+                faults << QStringLiteral("device: %1 holds %2, neither %3 from before nor %4 of the write")
+                              .arg(name, held.Text, was.Text, meant.Text);
+            const QString user = Batch.UserName(name);
+            if (!user.isEmpty() && !(was == meant) && !(held == meant))
+                missing.insert(user);
+        }
+        const std::set<QString> refused = Code.Warning ? std::set<QString>{} : PartsOfStep(Batch, Whole, Step);
+        for (const QString& part : refused)
+            if (!missing.count(part))
+                faults << QStringLiteral("the device keeps %1, which it refused").arg(part);
+        if (Run.Named != missing)
+            faults << QStringLiteral("named not written: %1, the device lacks %2").arg(Names(Run.Named), Names(missing));
+        if (Run.Unsent != missing)
+            faults << QStringLiteral("marked to be sent: %1, the device lacks %2").arg(Names(Run.Unsent), Names(missing));
+        const bool all = missing.empty();
+        if (!Batch.AllWritten.isEmpty() && Run.Outcome.startsWith(Batch.AllWritten) != all)
+            faults << QStringLiteral("the outcome \"%1\" %2")
+                          .arg(Run.Outcome, all ? QStringLiteral("does not say the write succeeded")
+                                                : QStringLiteral("says the write succeeded"));
+        if (Code.Warning && !all)
+            faults << QStringLiteral("a warning is an answer that took the write; the device lacks %1").arg(Names(missing));
+        // The device's reason is told where the refusal is. The TM450 is busy only in its own menu, which holds
+        // the remote mode: its busy is told as that.
+        const QString reason = Case.Family == std::string_view("tm450") && Code.Code == TSimHartDevice::rcBusy
+                                   ? QStringLiteral("Remote mode locked by manual menu!")
+                                   : QLatin1String(Code.Text);
+        if (!Code.Warning && !Run.Outcome.contains(reason))
+            faults << QStringLiteral("the outcome \"%1\" does not tell the device's reason \"%2\"").arg(Run.Outcome, reason);
+        return faults;
+    }
+
+    // The whole run of the batch (edits the device refuses of itself left out, as the cut sweep does), then
+    // every changing request answered with each refusal, and the first and last of them with a warning.
+    void AnswerSweep(const TBatch& Batch)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const TRun whole = WholeRun(Batch);
+        const TWholeRun& record = whole.Record;
+        const std::vector<int> steps = ChangingSteps(record);
+        std::cout << "answers of batch " << Batch.Name.toStdString() << " (" << Case.Family << "): " << record.Steps()
+                  << " steps, writes " << Names(record.Changed(Batch.UserName)).toStdString() << "\n";
+        QStringList faults;
+        if (steps.empty())
+            faults << QStringLiteral("the batch changed nothing on the device");
+        // Each refusal at the first request of each kind (its command, whether it writes a setting of the user's,
+        // whether the device's remote session stands after it); the requests of a kind met before, in this batch or
+        // in an earlier one of the family (the further parameters, the table's further pairs), take one of them in
+        // turn.
+        std::vector<std::pair<int, TAnswerCode>> runs;
+        std::set<QString>& kinds = KindsSwept;
+        size_t& turn = Turn;
+        for (int step : steps) {
+            const QString kind = QStringLiteral("%1 %2 %3")
+                                     .arg(record.Commands[size_t(step)])
+                                     .arg(PartsOfStep(Batch, record, step).empty())
+                                     .arg(record.States[size_t(step) + 1].count(SessionEntry));
+            if (kinds.insert(kind).second)
+                for (const TAnswerCode& code : RefusalCodes())
+                    runs.emplace_back(step, code);
+            else
+                runs.emplace_back(step, RefusalCodes()[turn++ % RefusalCodes().size()]);
+        }
+        // The warnings, where a request writes one of the device's parameters: the first and the last such.
+        std::vector<int> parameterWrites;
+        for (int step : steps)
+            if (record.Commands[size_t(step)] == ParameterWriteCommand && !PartsOfStep(Batch, record, step).empty())
+                parameterWrites.push_back(step);
+        if (!parameterWrites.empty()) {
+            runs.emplace_back(parameterWrites.front(), WarningCodes()[0]);
+            runs.emplace_back(parameterWrites.back(), WarningCodes()[1]);
+        }
+        int lastStep = -1;
+        for (const auto& [step, code] : runs) {
+            if (step != lastStep)
+                std::cout << "  step " << record.StepText(step, Batch.UserName).toStdString() << "\n";
+            lastStep = step;
+            const int request = step + 1;
+            const Byte answer = code.Code;
+            const TRun run = RunOnce(Batch, -1, ckWhole, [request, answer](TSimHartDevice& Device) {
+                Device.RefuseRequest(request, answer);
+            });
+            const QStringList found = CheckAnswer(Batch, record, step, code, run);
+            std::cout << "    code " << int(code.Code) << " (" << code.Text << "): told \""
+                      << run.Outcome.simplified().toStdString() << "\"" << (found.isEmpty() ? "" : " FAULT") << "\n";
+            for (const QString& fault : found)
+                faults << QStringLiteral("step %1, code %2: %3").arg(step + 1).arg(int(code.Code)).arg(fault);
+        }
+        std::cout << "  " << clock.elapsed() << " ms" << std::endl;
+        EXPECT_TRUE(faults.isEmpty()) << Batch.Name.toStdString() << ":\n" << faults.join('\n').toStdString();
+    }
+};
+
+using AnswerSweepFamilyE2ETest = TFamilySweep<AnswerSweepE2ETest>;
+
+TEST_P(AnswerSweepFamilyE2ETest, EveryWriteBatchRefusedAtEachStepNamesWhatTheDeviceRefusedWithItsReason)
+{
+    for (const TBatch& batch : ChosenBatches("TAROX_ANSWER_BATCH"))
+        AnswerSweep(batch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, AnswerSweepFamilyE2ETest,
+                         ::testing::Values(TSweepCase{"ln330", 0x000331, pnPath}, TSweepCase{"lp330", 0x000332, pnPath},
+                                           TSweepCase{"y310", 0x000310, pnPath}, TSweepCase{"y320", 0x000320, pnPath},
+                                           TSweepCase{"yk320", 0x000321, pnPath}, TSweepCase{"tm450", 0x000451, pnPath}),
+                         [](const ::testing::TestParamInfo<TSweepCase>& Info) { return std::string(Info.param.Family); });
+
+// The LN330's P04, P05 and P06 sent, and P06's write refused as a parameter the device does not have (response
+// code 2), the rest answered: the write goes on past P06, and the device keeps P04 and P05. The window names P06
+// alone as not written, with the device's reason, and keeps it to be sent; P04 and P05 are no longer marked. (The
+// write was told as done, "parameters P04, P05, P06", and P06 was left unmarked.)
+TEST_F(CutSweepE2ETest, AParameterTheDeviceRefusedIsNamedWithItsReasonAndTheOthersAreWritten)
+{
+    const TRun run = SendWithP06Refused(TSimHartDevice::rcInvalidSelection);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_EQ(run.Outcome, QStringLiteral("Not all the settings were written into the device. Not written: P06 "
+                                          "(INVALID SELECTION!)."));
+    EXPECT_EQ(run.Named, std::set<QString>{"P06"});
+    EXPECT_EQ(run.Unsent, std::set<QString>{"P06"});
+    std::set<QString> changed;
+    for (const auto& [name, value] : run.Device)
+        if (!run.Before.count(name) || !(run.Before.at(name) == value))
+            changed.insert(name);
+    EXPECT_EQ(changed, (std::set<QString>{"P004", "P005"}));
 }
 
 // A TM450 recorded in the background and polled, its port pulled out: the network's status bar says that the

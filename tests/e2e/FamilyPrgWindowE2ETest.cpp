@@ -54,6 +54,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -392,6 +393,51 @@ TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
     EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
     EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{SendQuestion, SendQuestion, CloseQuestion, SendQuestion}));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+}
+
+// A device locked by its password: the Advanced view's damping "Write" follows the lock as "Send" does. The
+// password dialog cancelled, nothing reaches the device and the outcome line says why; the password given, the
+// damping goes in the device's remote mode, which the password opens, and the device takes it. (The write went out
+// without a word of the lock, and the locked device took it.)
+TEST_P(FamilyPrgWindowE2ETest, TheDampingWriteOfALockedDeviceAsksItsPassword)
+{
+    WithSims([&] { Sim->SetPassword(2468); });
+    const auto simDamping = [&] {
+        double damping = 0;
+        WithSims([&] { damping = Sim->Output().Damping; });
+        return damping;
+    };
+    const double held = simDamping();
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
+        auto* field = Window->findChild<QDoubleSpinBox*>(QStringLiteral("DampingSPE"));
+        auto* write = Button<QPushButton>("WriteDampingGomb");
+        ASSERT_TRUE(field && write);
+        ShowPageOf(write);
+        QApplication::processEvents();
+        // A damping the device holds as typed: a whole number of seconds above the one held.
+        const double typed = std::min(std::floor(held) + 2, field->maximum());
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(typed));
+        ClearCommandLogs();
+        Dialogs.AnswerModal(mrCancel);
+        ASSERT_NO_FATAL_FAILURE(Click(write));
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The damping was not written. The device is locked and its password was not given."));
+        EXPECT_DOUBLE_EQ(simDamping(), held);
+
+        Dialogs.AnswerModal([](TCustomForm* Form) { return EnterPassword(Form, QStringLiteral("2468")); });
+        ASSERT_NO_FATAL_FAILURE(Click(write));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        // The device takes it (a device whose damping goes in steps takes its step nearest to it).
+        EXPECT_NE(simDamping(), held);
+        EXPECT_NEAR(simDamping(), typed, 1.0);
+        EXPECT_FALSE(Window->OutcomeLine()->text().contains(QLatin1String("not written")))
+            << Window->OutcomeLine()->text().toStdString();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
 }
 
 TEST_P(FamilyPrgWindowE2ETest, ASavedFileComesBackThroughLoadFromFileAndSendWritesIt)

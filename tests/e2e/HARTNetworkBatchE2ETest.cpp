@@ -5,6 +5,7 @@
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -399,25 +400,30 @@ TEST_F(BatchE2ETest, TheWindowsAnswerDecidesHowTheBatchGoesOn)
     Net->OnDeviceErrorPrgCalWF = nullptr;
 }
 
-TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterTransfers)
+TEST_F(BatchE2ETest, AParameterTheDeviceDoesNotHaveIsSkippedInParameterReads)
 {
     ASSERT_NO_FATAL_FAILURE(StartWithDevices());
-    for (TSystemStatus status :
-         {sys_stat_GETParams, sys_stat_SendParams, sys_stat_SendSettings, sys_stat_ReadSettings}) {
+    for (TSystemStatus status : {sys_stat_GETParams, sys_stat_ReadSettings}) {
         Forget();
         Refuse(Hart7, 12, TSimHartDevice::rcInvalidSelection);
         ASSERT_NO_FATAL_FAILURE(Run(0, status, {12, 13}));
         EXPECT_EQ(CommandsOf(Hart7), (std::vector<Word>{12, 13})) << status;
         EXPECT_EQ(Ends, std::vector<bool>{false}) << status;
     }
-    // Elsewhere the refusal is an error like any other.
-    Forget();
-    Refuse(Hart7, 12, TSimHartDevice::rcInvalidSelection);
-    ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadingDeviceData, {12, 13}));
-    EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>{12});
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_EQ(Errors[0].Text, QStringLiteral("HART: OK\r\nDevice : INVALID SELECTION!"));
-    EXPECT_EQ(Ends, std::vector<bool>{true});
+    // Elsewhere the refusal is an error like any other; in a write too, where the driver keeps no record of the
+    // refusal that would tell the write as not whole (the maker's parameter writes keep one, and go on).
+    for (TSystemStatus status : {sys_stat_ReadingDeviceData, sys_stat_SendParams, sys_stat_SendSettings}) {
+        Forget();
+        Refuse(Hart7, 12, TSimHartDevice::rcInvalidSelection);
+        ASSERT_NO_FATAL_FAILURE(Run(0, status, {12, 13}));
+        const std::vector<Word> sent = CommandsOf(Hart7);
+        ASSERT_FALSE(sent.empty()) << status;
+        EXPECT_EQ(sent.front(), Word(12)) << status;
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(13)), 0) << status;
+        ASSERT_EQ(Errors.size(), 1u) << status;
+        EXPECT_EQ(Errors[0].Text, QStringLiteral("HART: OK\r\nDevice : INVALID SELECTION!")) << status;
+        EXPECT_EQ(Ends, std::vector<bool>{true}) << status;
+    }
     Accept(Hart7);
 }
 

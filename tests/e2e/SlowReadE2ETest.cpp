@@ -9,6 +9,7 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
+#include "parameters/parametercontener.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
@@ -358,12 +359,16 @@ TEST_P(SlowReadE2ETest, ARefreshShowsItsProgressAndCancelEndsIt)
 // exit that keeps what was written) is on its way, Cancel cancels nothing: the device has kept the value, and the
 // Send is told as done, with no question and no box. Either way the window is the user's again, its progress gone.
 class SlowSendE2ETest : public SlowReadE2ETest
-{};
+{
+protected:
+    // The Send of Count parameters, the first of Candidates that the device's list and the window have, cancelled
+    // at each of its steps in turn.
+    void CancelAtEachStep(const std::vector<Byte>& Candidates, size_t Count);
+};
 
-TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
+void SlowSendE2ETest::CancelAtEachStep(const std::vector<Byte>& Candidates, size_t Count)
 {
     constexpr Word RemoteModeCommand = 130;
-    constexpr Byte Parameter = 14;
     bool shown = false;
     Dialogs.AnswerModal([&](TCustomForm* Form) {
         shown = true;
@@ -380,12 +385,32 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
             });
         };
         EXPECT_TRUE(idle());
-        // Each Send writes another value; the first runs whole and counts the Send's requests.
+        // The parameters the device and the window both have.
+        std::vector<Byte> parameters;
+        for (Byte number : Candidates) {
+            bool takes = false;
+            WithSims([&] {
+                if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                    if (const TSimQelParameter* parameter = qel->Parameter(number))
+                        takes = !parameter->ReadOnly && parameter->Maximum >= 10;
+            });
+            if (parameters.size() < Count && takes && window->ParameterHolder()->Parameters()->GetItemByPID(number))
+                parameters.push_back(number);
+        }
+        EXPECT_EQ(parameters.size(), Count);
+        QStringList names;
+        QStringList stateNames;
+        for (Byte number : parameters) {
+            names << QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0'));
+            stateNames << QStringLiteral("P%1").arg(number, 3, 10, QLatin1Char('0'));
+        }
+        // Each Send writes other values; the first runs whole and counts the Send's requests.
         float value = 6.5F;
         const auto startSend = [&] {
             ClearCommandLogs();
             value += 0.25F;
-            window->ChangeParameterValueATDigit(Parameter, 0, value);
+            for (size_t i = 0; i < parameters.size(); ++i)
+                window->ChangeParameterValueATDigit(parameters[i], 0, value + float(i) * 0.5F);
             Dialogs.AnswerMessage(mrYes);
             QTest::mouseClick(send, Qt::LeftButton);
         };
@@ -428,8 +453,12 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
                 for (const auto& [name, held] : SimState())
                     if (!before.count(name) || !(before.at(name) == held))
                         kept << name;
-                EXPECT_EQ(kept, QStringList{QStringLiteral("P014")}) << "the device keeps the value sent";
-                EXPECT_EQ(window->OutcomeLine()->text(), "The settings were written into the device: parameter P14.");
+                EXPECT_EQ(kept, stateNames) << "the device keeps the values sent";
+                EXPECT_EQ(window->OutcomeLine()->text(),
+                          QStringLiteral("The settings were written into the device: %1 %2.")
+                              .arg(names.size() == 1 ? QStringLiteral("parameter") : QStringLiteral("parameters"),
+                                   names.join(QStringLiteral(", "))));
+                EXPECT_TRUE(window->UnsentParameterEdits().empty());
                 return;
             }
             EXPECT_LE(after.size(), 1u) << "the Send went on after Cancel";
@@ -439,9 +468,10 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
             EXPECT_EQ(CutSweep::Differences(before, SimState()), QStringList())
                 << "the device kept a value of the cancelled Send";
             EXPECT_EQ(Dialogs.MessageTexts().last(),
-                      "The write was not completed!\r\nThe following parameters were not written: P14");
+                      "The write was not completed!\r\nThe following parameters were not written: " + names.join(", "));
             EXPECT_EQ(window->OutcomeLine()->text(),
-                      "The settings were not written into the device. Cancelled. Not written: P14.");
+                      "The settings were not written into the device. Cancelled. Not written: " + names.join(", ") + ".");
+            EXPECT_EQ(window->UnsentParameterEdits().size(), parameters.size());
         };
         for (int step = 1; step <= requests && !::testing::Test::HasFatalFailure(); ++step) {
             SCOPED_TRACE(step);
@@ -453,6 +483,17 @@ TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
     });
     Device()->ShowDevProgWin();
     EXPECT_TRUE(shown);
+}
+
+TEST_P(SlowSendE2ETest, ASendCancelledAtEachOfItsStepsStopsThere)
+{
+    CancelAtEachStep({14}, 1);
+}
+
+// Three parameters: cancelled between two of them, the device keeps none, and all three are named and stay marked.
+TEST_P(SlowSendE2ETest, ASendOfThreeParametersCancelledAtEachOfItsStepsStopsThere)
+{
+    CancelAtEachStep({14, 26, 27, 15, 29, 41}, 3);
 }
 
 // A table write with the device's answers held back, Cancel clicked while the answer to each of its requests in turn

@@ -769,7 +769,7 @@ TEST_F(HARTQelGenericPrgWindowTest, ParameterAnswersBecomePerParameterResults)
 }
 
 // A write that ends early, with error or cancelled, names the parameters the device has not confirmed:
-// their rows say so and one message lists them. A parameter the batch itself found holding its value already
+// their rows say so and one message lists them, the one the device refused with its reason. A parameter the batch itself found holding its value already
 // (the driver unchecked it) is not named.
 TEST_F(HARTQelGenericPrgWindowTest, AWriteEndedEarlyNamesTheParametersNotWritten)
 {
@@ -802,11 +802,12 @@ TEST_F(HARTQelGenericPrgWindowTest, AWriteEndedEarlyNamesTheParametersNotWritten
         else
             Net->OnOneDeviceCMDEnd(Net.get(), true);
         Window->Swallow = true;
-        EXPECT_EQ(dialogs.MessageTexts(),
-                  QStringList{"The write was not completed!\r\nThe following parameters were not written: P06, P08"});
+        // The refused one with the device's reason, in the message and in its row.
+        EXPECT_EQ(dialogs.MessageTexts(), QStringList{"The write was not completed!\r\nThe following parameters were "
+                                                      "not written: P06 (PARAMETER TOO LARGE!), P08"});
         EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
         EXPECT_EQ(Param(5)->Status(), "OK!");
-        EXPECT_EQ(Param(6)->Status(), "Not written!");
+        EXPECT_EQ(Param(6)->Status(), "PARAMETER TOO LARGE!");
         EXPECT_NE(Param(7)->Status(), "Not written!");
         EXPECT_EQ(Param(8)->Status(), "Not written!");
         ExpectNoSurprises(dialogs);

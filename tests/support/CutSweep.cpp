@@ -103,8 +103,10 @@ std::set<QString> NamedNotWritten(const QString& Text)
     const QRegularExpressionMatch match = list.match(Text);
     if (!match.hasMatch())
         return names;
-    for (const QString& name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
-        names.insert(name.trimmed());
+    // A name may carry the device's reason after it: "P06 (INVALID SELECTION!)".
+    static const QRegularExpression reason(QStringLiteral("\\s*\\([^)]*\\)$"));
+    for (QString name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        names.insert(name.remove(reason).trimmed());
     return names;
 }
 

@@ -52,7 +52,8 @@ QString Names(const std::set<QString>& Set);
 // What differs between the state expected and the state found, one line each.
 QStringList Differences(const TSimState& Expected, const TSimState& Found);
 
-// The names of the parameters in a window's "Not written: P04, P05." (none: empty).
+// The names of the parameters in a window's "Not written: P04, P05 (INVALID SELECTION!)." (none: empty), without
+// the reasons.
 std::set<QString> NamedNotWritten(const QString& Text);
 
 // The device parameters by the names the windows give them: "P004" is "P04".
