@@ -1118,6 +1118,11 @@ bool THARTGenericPrgWForm::CloseQuery()
         return false;
     if (ModalResult() == mrNo || ModalResult() == mrOk)
         return true;
+    // A number still being typed on any page is taken as "Send" takes it, so that the question below knows of
+    // it; one its field refuses is refused there (the user is put back in the field) and the window stays.
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    if (!TakeTypedNumbers(this) || !alive)
+        return false;
     QuerySaveChangesOnClose();
     return ModalResult() == mrNo || ModalResult() == mrOk;
 }
