@@ -1216,6 +1216,7 @@ void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMa
 
 bool THARTQelGenericPrgWForm::PrepareWrite()
 {
+    FVMTDeclined = false;
     const std::vector<Integer> markedBefore = ParametersMarkedForTransfer();
     if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
         DropAbandonedWrite(markedBefore);
@@ -1258,8 +1259,15 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     if (!result) {
         RefuseOutcome(tr("The linearisation table is not filled correctly."));
         DropAbandonedWrite(markedBefore);
+        return false;
     }
-    return result;
+    // The table kept back was all there was to write.
+    if (FVMTDeclined && driver->IsBatchListEmpty()) {
+        RefuseOutcome(tr("The linearisation table was not sent: its edits stay, to be sent later."));
+        DropAbandonedWrite(markedBefore);
+        return false;
+    }
+    return true;
 }
 
 void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
@@ -1279,6 +1287,8 @@ void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) co
     AddParametersPart(Parts, names);
     if (FVMTWriteQueued)
         Parts.push_back([] { return tr("linearisation table"); });
+    else if (FVMTDeclined)
+        Parts.push_back([] { return tr("not the linearisation table, whose edits stay, to be sent later"); });
 }
 
 void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()
@@ -1332,7 +1342,9 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
             }
             return true;
         case mrNo:
-            DropDeclinedVMT();
+            // Not written now, and not lost: the edited table stays shown as an edit not sent, which the next
+            // "Send" and the close ask about again.
+            FVMTDeclined = true;
             return true;
         default:
             // Cancel stops the whole write here: nothing of it may go out.

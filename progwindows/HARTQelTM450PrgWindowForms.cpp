@@ -1009,8 +1009,11 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
     int code = 0;
     int row = -1;
     if (FVMTFrm->CheckVMTTable(code, row)) {
+        // The mode written does not use the table. "No" gives its changes up, as the write takes every ticked value
+        // as sent, the table's mark among them: the question says so.
         const TModalResult answer = MessageDlg(tr("The VMT table has been modified, but not selected volume or "
-                                                  "ullage volume\r\nDownload the new values?"),
+                                                  "ullage volume\r\nDownload the new values?\r\nNo: the changes of "
+                                                  "the table are dropped, and the device's table is shown again."),
                                                mtWarning, {mbYes, mbNo, mbCancel});
         if (answer == mrCancel)
             return false;

@@ -7777,6 +7777,14 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>The linearisation table was not written into the device.</source>
         <translation>Die Linearisierungstabelle wurde nicht in das Gerät geschrieben.</translation>
     </message>
+    <message>
+        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
+        <translation>Die Linearisierungstabelle wurde nicht gesendet: ihre Änderungen bleiben erhalten und können später gesendet werden.</translation>
+    </message>
+    <message>
+        <source>not the linearisation table, whose edits stay, to be sent later</source>
+        <translation>nicht die Linearisierungstabelle, deren Änderungen erhalten bleiben und später gesendet werden können</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
@@ -8159,12 +8167,6 @@ Deletes the device table, or ignore them (table is not deleted)?</source>
 Die Tabelle im Gerät löschen oder ignorieren (die Tabelle wird nicht gelöscht)?</translation>
     </message>
     <message>
-        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
-Download the new values?</source>
-        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
-Neue Werte in das Gerät schreiben?</translation>
-    </message>
-    <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>Die Tabelle wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
@@ -8355,6 +8357,14 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
+    </message>
+    <message>
+        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
+Download the new values?<byte value="xd"/>
+No: the changes of the table are dropped, and the device&apos;s table is shown again.</source>
+        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
+Neue Werte in das Gerät schreiben?<byte value="xd"/>
+Nein: Die Änderungen der Tabelle werden verworfen, und die Tabelle des Geräts wird wieder angezeigt.</translation>
     </message>
 </context>
 <context>

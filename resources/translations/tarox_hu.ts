@@ -7777,6 +7777,14 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>The linearisation table was not written into the device.</source>
         <translation>A linearizálási táblázat nem íródott be a készülékbe.</translation>
     </message>
+    <message>
+        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
+        <translation>A linearizálási táblázat nem lett elküldve: a módosításai megmaradnak, később elküldhetők.</translation>
+    </message>
+    <message>
+        <source>not the linearisation table, whose edits stay, to be sent later</source>
+        <translation>a linearizálási táblázatot nem, annak módosításai megmaradnak, később elküldhetők</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
@@ -8159,12 +8167,6 @@ Deletes the device table, or ignore them (table is not deleted)?</source>
 Törli a készülék táblázatát, vagy figyelmen kívül hagyja (a táblázat nem törlődik)?</translation>
     </message>
     <message>
-        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
-Download the new values?</source>
-        <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
-Beírja az új értékeket a készülékbe?</translation>
-    </message>
-    <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>A táblázat módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
@@ -8355,6 +8357,14 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
+    </message>
+    <message>
+        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
+Download the new values?<byte value="xd"/>
+No: the changes of the table are dropped, and the device&apos;s table is shown again.</source>
+        <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
+Beírja az új értékeket a készülékbe?<byte value="xd"/>
+Nem: a táblázat módosításai elvesznek, és ismét a készülék táblázata látszik.</translation>
     </message>
 </context>
 <context>

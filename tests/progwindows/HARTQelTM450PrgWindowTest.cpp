@@ -253,7 +253,8 @@ TEST_F(HARTQelTM450PrgWindowTest, OnlyAnAcceptedServiceCodeUnlocksTheOperatingMo
 TEST_F(HARTQelTM450PrgWindowTest, ATableEditedOutsideTheVolumeModesIsAskedAbout)
 {
     const QString valid = "The VMT table has been modified, but not selected volume or ullage volume\r\nDownload the "
-                          "new values?";
+                          "new values?\r\nNo: the changes of the table are dropped, and the device's table is shown "
+                          "again.";
     const QString empty =
         "The table has been modified, is empty!\r\nDeletes the device table, or ignore them (table is not deleted)?";
     const QString faulty = "The table has been modified, but the filling is not correct!\r\nFixes now, or ignore them "
