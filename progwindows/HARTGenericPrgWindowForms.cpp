@@ -1300,6 +1300,16 @@ void THARTGenericPrgWForm::ClearOutcome()
     ShowOutcomeText();
 }
 
+void THARTGenericPrgWForm::TellOutcome(TOutcomeText Text)
+{
+    if (FPendingOutcome.Waiting)
+        return;
+    FShownOutcome = std::move(Text);
+    FShownOutcomeReason.clear();
+    FShownOutcomeFailed = false;
+    ShowOutcomeText();
+}
+
 std::vector<THARTGenericPrgWForm::TIdentityPart> THARTGenericPrgWForm::IdentityPartsChanged() const
 {
     // The identity writes PrepareWrite queues, by the fields the user changed.

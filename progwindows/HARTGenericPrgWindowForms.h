@@ -329,6 +329,8 @@ protected:
     // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
     // the line is emptied, unless the action that starts awaits an outcome of its own.
     void ClearOutcome();
+    // An action that sends nothing (a file load) tells its outcome: the line shows Text, unless an outcome is awaited.
+    void TellOutcome(TOutcomeText Text);
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);

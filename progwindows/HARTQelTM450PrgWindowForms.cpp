@@ -58,6 +58,8 @@ constexpr Word TableChangedParameter = 99;
 // the table's write.
 constexpr Word TableOnParameter = 20;
 constexpr Word TableSizeParameter = 21;
+// Where the device found the level's echo: it measures it, and writes carry its own value along.
+constexpr Word ThresholdDistanceParameter = 10;
 bool GoesWithTheTable(int Number)
 {
     return Number == TableChangedParameter || Number == TableOnParameter || Number == TableSizeParameter;
@@ -1406,7 +1408,24 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
             for (auto& [level, volume] : pairsHeld)
                 level = Single(level * millimetresBefore / millimetresAfter);
     }
-    const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+    std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+    // The threshold distance is where the device finds the level's echo: it measures it itself, and the window
+    // shows it read-only. A file's distance is an old measurement: it is left out, and the user is told so.
+    QStringList leftOut;
+    for (auto number = fileEdits.begin(); number != fileEdits.end();) {
+        TParameterItem* item = items->GetItemByPID(*number);
+        TParameterItem* held = edits.Held() ? edits.Held()->Parameters()->GetItemByPID(*number) : nullptr;
+        if (*number != ThresholdDistanceParameter || !item || !held) {
+            ++number;
+            continue;
+        }
+        item->Assign(held);
+        // Whoever follows the parameter learns of the value it is back at.
+        item->BeginUpdate();
+        item->EndUpdate();
+        leftOut << item->GetDisplayName();
+        number = fileEdits.erase(number);
+    }
     // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
     // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
     for (Integer number : fileEdits)
@@ -1442,6 +1461,11 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         MarkSettingsChanged();
     else
         RefreshSettingsChangedState();
+    if (!leftOut.isEmpty())
+        TellOutcome([leftOut] {
+            return tr("The settings were taken from the file, apart from %1: the device measures it itself.")
+                .arg(leftOut.join(QStringLiteral(", ")));
+        });
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

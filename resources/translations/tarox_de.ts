@@ -8366,6 +8366,10 @@ No: the changes of the table are dropped, and the device&apos;s table is shown a
 Neue Werte in das Gerät schreiben?<byte value="xd"/>
 Nein: Die Änderungen der Tabelle werden verworfen, und die Tabelle des Geräts wird wieder angezeigt.</translation>
     </message>
+    <message>
+        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
+        <translation>Die Einstellungen wurden aus der Datei übernommen, außer %1: Das Gerät misst diesen Wert selbst.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

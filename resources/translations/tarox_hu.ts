@@ -8366,6 +8366,10 @@ No: the changes of the table are dropped, and the device&apos;s table is shown a
 Beírja az új értékeket a készülékbe?<byte value="xd"/>
 Nem: a táblázat módosításai elvesznek, és ismét a készülék táblázata látszik.</translation>
     </message>
+    <message>
+        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
+        <translation>A beállítások a fájlból lettek átvéve, kivéve: %1; ezt az értéket a készülék maga méri.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
