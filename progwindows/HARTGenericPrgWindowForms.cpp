@@ -1300,6 +1300,16 @@ void THARTGenericPrgWForm::ClearOutcome()
     ShowOutcomeText();
 }
 
+QString THARTGenericPrgWForm::TableKeptUnsentReason()
+{
+    return tr("The linearisation table was not sent: its edits stay, to be sent later.");
+}
+
+QString THARTGenericPrgWForm::TableKeptUnsentPart()
+{
+    return tr("not the linearisation table, whose edits stay, to be sent later");
+}
+
 void THARTGenericPrgWForm::TellOutcome(TOutcomeText Text)
 {
     if (FPendingOutcome.Waiting)

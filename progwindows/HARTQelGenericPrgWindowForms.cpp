@@ -1263,7 +1263,7 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     }
     // The table kept back was all there was to write.
     if (FVMTDeclined && driver->IsBatchListEmpty()) {
-        RefuseOutcome(tr("The linearisation table was not sent: its edits stay, to be sent later."));
+        RefuseOutcome(TableKeptUnsentReason());
         DropAbandonedWrite(markedBefore);
         return false;
     }
@@ -1288,7 +1288,7 @@ void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) co
     if (FVMTWriteQueued)
         Parts.push_back([] { return tr("linearisation table"); });
     else if (FVMTDeclined)
-        Parts.push_back([] { return tr("not the linearisation table, whose edits stay, to be sent later"); });
+        Parts.push_back(TableKeptUnsentPart);
 }
 
 void THARTQelGenericPrgWForm::WriteDeviceIDGombClick()

@@ -1006,23 +1006,22 @@ bool THARTQelTM450PrgWForm::AskEmptiedTable(bool& TableClear)
     return true;
 }
 
-bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& TableClear)
+bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& TableClear, bool& TableKept)
 {
     int code = 0;
     int row = -1;
     if (FVMTFrm->CheckVMTTable(code, row)) {
-        // The mode written does not use the table. "No" gives its changes up, as the write takes every ticked value
-        // as sent, the table's mark among them: the question says so.
         const TModalResult answer = MessageDlg(tr("The VMT table has been modified, but not selected volume or "
-                                                  "ullage volume\r\nDownload the new values?\r\nNo: the changes of "
-                                                  "the table are dropped, and the device's table is shown again."),
+                                                  "ullage volume\r\nDownload the new values?"),
                                                mtWarning, {mbYes, mbNo, mbCancel});
         if (answer == mrCancel)
             return false;
+        // Not written now, and not lost: the edited table stays shown as an edit not sent, which the next "Send"
+        // and the close ask about again.
         if (answer == mrYes)
             TableWrite = true;
         else
-            DropDeclinedTable();
+            TableKept = true;
         return true;
     }
     if (code == 255)
@@ -1064,6 +1063,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         return false;
     driver->ClearBatchList();
     FWriteCarriesTable = false;
+    FWriteKeepsTableUnsent = false;
     FWriteClearsTable = false;
     FDampingTaken = std::make_shared<std::optional<Single>>();
     if (!THARTGenericProfilePrgWForm::PrepareWrite())
@@ -1076,6 +1076,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     RefuseOutcome(tr("The write was cancelled."));
     bool tableWrite = false;
     bool tableClear = false;
+    bool tableKept = false;
     const Integer mode = GeneratorMode();
     const bool volumeMode = mode == ModeVolume || mode == ModeUllageVolume;
     const TParameterItem* tableChanged = items->GetItemByPID(TableChangedParameter);
@@ -1105,14 +1106,18 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         }
         tableWrite = true;
     } else if (!volumeMode && tableChanged && tableChanged->ValueChanged()) {
-        if (!AskChangedTableNotInUse(tableWrite, tableClear))
+        if (!AskChangedTableNotInUse(tableWrite, tableClear, tableKept))
             return false;
     }
     items->ClearAll_DownloadUploadCheckedState();
     int marked = 0;
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
-        if (item->Used() && item->Checked() && !item->ReadOnlyParameter()) {
+        // A table kept back stays ticked, an edit not sent, and out of the write with its point count.
+        const bool keptBack = tableKept
+                              && (item->ParameterNumberID() == TableChangedParameter
+                                  || item->ParameterNumberID() == TableSizeParameter);
+        if (item->Used() && item->Checked() && !item->ReadOnlyParameter() && !keptBack) {
             item->SetCheckedForDownloadUpload(true);
             ++marked;
         }
@@ -1145,13 +1150,15 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     if (driver->IsBatchListEmpty()) {
         const QStringList withoutAWrite = MarkedWithoutAWrite();
         items->ClearAll_DownloadUploadCheckedState();
-        RefuseOutcome(withoutAWrite.isEmpty() ? tr("There was nothing to write.")
+        RefuseOutcome(withoutAWrite.isEmpty()
+                          ? (tableKept ? TableKeptUnsentReason() : tr("There was nothing to write."))
                       : withoutAWrite.size() == 1
                           ? tr("The device has no write for parameter %1.").arg(withoutAWrite.front())
                           : tr("The device has no write for parameters %1.").arg(withoutAWrite.join(QStringLiteral(", "))));
         return false;
     }
     FWriteCarriesTable = tableWrite;
+    FWriteKeepsTableUnsent = tableKept;
     FWriteClearsTable = tableClear;
     FVMT_Torolni_FileLoad = false;
     return true;
@@ -1200,6 +1207,8 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
         Parts.push_back([] { return tr("linearisation table deleted"); });
     if (FWriteCarriesTable)
         Parts.push_back([] { return tr("linearisation table"); });
+    else if (FWriteKeepsTableUnsent)
+        Parts.push_back(TableKeptUnsentPart);
     if (const QStringList withoutAWrite = MarkedWithoutAWrite(); !withoutAWrite.isEmpty())
         Parts.push_back([withoutAWrite] { return WithoutAWriteText(withoutAWrite); });
 }

@@ -7503,6 +7503,14 @@ Close the window without writing them?</source>
         <translation>Die Einstellungen wurden geändert, aber der Kommunikationsport %1 ist verloren: sie können jetzt nicht in das Gerät geschrieben werden!<byte value="xd"/>
 Das Fenster schließen, ohne sie zu schreiben?</translation>
     </message>
+    <message>
+        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
+        <translation>Die Linearisierungstabelle wurde nicht gesendet: ihre Änderungen bleiben erhalten und können später gesendet werden.</translation>
+    </message>
+    <message>
+        <source>not the linearisation table, whose edits stay, to be sent later</source>
+        <translation>nicht die Linearisierungstabelle, deren Änderungen erhalten bleiben und später gesendet werden können</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7776,14 +7784,6 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The linearisation table was not written into the device.</source>
         <translation>Die Linearisierungstabelle wurde nicht in das Gerät geschrieben.</translation>
-    </message>
-    <message>
-        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
-        <translation>Die Linearisierungstabelle wurde nicht gesendet: ihre Änderungen bleiben erhalten und können später gesendet werden.</translation>
-    </message>
-    <message>
-        <source>not the linearisation table, whose edits stay, to be sent later</source>
-        <translation>nicht die Linearisierungstabelle, deren Änderungen erhalten bleiben und später gesendet werden können</translation>
     </message>
 </context>
 <context>
@@ -8359,16 +8359,14 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
         <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
     </message>
     <message>
-        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
-Download the new values?<byte value="xd"/>
-No: the changes of the table are dropped, and the device&apos;s table is shown again.</source>
-        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
-Neue Werte in das Gerät schreiben?<byte value="xd"/>
-Nein: Die Änderungen der Tabelle werden verworfen, und die Tabelle des Geräts wird wieder angezeigt.</translation>
-    </message>
-    <message>
         <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
         <translation>Die Einstellungen wurden aus der Datei übernommen, außer %1: Das Gerät misst diesen Wert selbst.</translation>
+    </message>
+    <message>
+        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
+Download the new values?</source>
+        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
+Neue Werte in das Gerät schreiben?</translation>
     </message>
 </context>
 <context>

@@ -7503,6 +7503,14 @@ Close the window without writing them?</source>
         <translation>A beállítások megváltoztak, de a(z) %1 kommunikációs port elveszett: most nem írhatók be a készülékbe!<byte value="xd"/>
 Bezárja az ablakot a beírásuk nélkül?</translation>
     </message>
+    <message>
+        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
+        <translation>A linearizálási táblázat nem lett elküldve: a módosításai megmaradnak, később elküldhetők.</translation>
+    </message>
+    <message>
+        <source>not the linearisation table, whose edits stay, to be sent later</source>
+        <translation>a linearizálási táblázatot nem, annak módosításai megmaradnak, később elküldhetők</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7776,14 +7784,6 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The linearisation table was not written into the device.</source>
         <translation>A linearizálási táblázat nem íródott be a készülékbe.</translation>
-    </message>
-    <message>
-        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
-        <translation>A linearizálási táblázat nem lett elküldve: a módosításai megmaradnak, később elküldhetők.</translation>
-    </message>
-    <message>
-        <source>not the linearisation table, whose edits stay, to be sent later</source>
-        <translation>a linearizálási táblázatot nem, annak módosításai megmaradnak, később elküldhetők</translation>
     </message>
 </context>
 <context>
@@ -8359,16 +8359,14 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
         <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
     </message>
     <message>
-        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
-Download the new values?<byte value="xd"/>
-No: the changes of the table are dropped, and the device&apos;s table is shown again.</source>
-        <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
-Beírja az új értékeket a készülékbe?<byte value="xd"/>
-Nem: a táblázat módosításai elvesznek, és ismét a készülék táblázata látszik.</translation>
-    </message>
-    <message>
         <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
         <translation>A beállítások a fájlból lettek átvéve, kivéve: %1; ezt az értéket a készülék maga méri.</translation>
+    </message>
+    <message>
+        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
+Download the new values?</source>
+        <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
+Beírja az új értékeket a készülékbe?</translation>
     </message>
 </context>
 <context>

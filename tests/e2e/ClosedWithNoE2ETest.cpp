@@ -761,12 +761,12 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTable
 }
 
 // Yes at the closing question, Yes to the write, and the table declined at the write's own question about it: the
-// rows are not sent. Rows declined with "No" to "downloads the new values?" stay as an edit not sent: the window
-// keeps showing them, stays open with "Send" enabled, says that the table was not sent, and the close asks about
-// them again ("No" there drops them). Rows the question says will be dropped (a wrongly filled table ignored, the
-// TM450's table of a mode that does not use it) are dropped as at "No" to the closing question, not kept as the
-// device's (the window, the device object, the device's parameter list and the window opened again show the
-// device's table), while the window stays open with nothing left to send.
+// rows are not sent. Rows declined with "No" to the question whether to download them stay as an edit not sent:
+// the window keeps showing them, stays open with "Send" enabled, says that the table was not sent, and the close
+// asks about them again ("No" there drops them). A wrongly filled table ignored, and an emptied one, are dropped
+// as at "No" to the closing question, not kept as the device's (the window, the device object, the device's
+// parameter list and the window opened again show the device's table), while the window stays open with nothing
+// left to send.
 namespace {
 
 enum TDecline {
@@ -826,7 +826,7 @@ protected:
 TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendStayUnsentOrAreDroppedAsTheQuestionSays)
 {
     const bool tm450 = IsTM450(GetParam().Family);
-    const bool keptUnsent = !tm450 && GetParam().Decline == dc_NotSent;
+    const bool keptUnsent = GetParam().Decline == dc_NotSent;
     const QStringList device{"1.000/10.000", "2.000/20.000", "3.000/30.000"};
     InWindow([&] {
         TVMTList_Frame* frame = ShowTable();
@@ -881,10 +881,6 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendStayUnsentOrAreDroppedA
         ASSERT_EQ(asked.size(), question.isEmpty() ? 2 : 3) << asked.join(QStringLiteral("; ")).toStdString();
         if (!question.isEmpty())
             EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
-        // The TM450's own question says what its "No" does with the rows.
-        if (tm450 && GetParam().Decline == dc_NotSent)
-            EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 2),
-                      QStringLiteral("No: the changes of the table are dropped, and the device's table is shown again."));
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
         if (keptUnsent) {
             EXPECT_EQ(Rows(frame), edited) << "the window keeps the rows not sent";
@@ -929,7 +925,7 @@ INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableE2ETest, ::testing::ValuesIn(Dec
 
 // "No" to the table's question of a "Send" that writes another setting along: the setting is written, the outcome
 // says the table was not, and the rows stay an edit not sent after the write has ended, to go out with the next
-// "Send" (the TM450's question of its own says that it drops them: the case above).
+// "Send".
 class DeclinedTableAlongASettingE2ETest : public TTableFixture, public ::testing::WithParamInterface<TFamily>
 {
 protected:
@@ -944,15 +940,6 @@ protected:
         return tag;
     }
 };
-
-std::vector<TFamily> MakerGenericTableFamilies()
-{
-    std::vector<TFamily> families;
-    for (const TFamily& family : TableFamilies())
-        if (!IsTM450(family))
-            families.push_back(family);
-    return families;
-}
 
 TEST_P(DeclinedTableAlongASettingE2ETest, TheSettingIsWrittenAndTheRowsStayUnsent)
 {
@@ -979,8 +966,10 @@ TEST_P(DeclinedTableAlongASettingE2ETest, TheSettingIsWrittenAndTheRowsStayUnsen
         Dialogs.AnswerMessage(mrNo);  // the table's
         Click(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
         ASSERT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
-        EXPECT_EQ(Dialogs.MessageTexts().last(), QStringLiteral("The VMT table has been modified, downloads the new "
-                                                               "values?"));
+        EXPECT_EQ(Dialogs.MessageTexts().last().section(QStringLiteral("\r\n"), 0, 0),
+                  IsTM450(GetParam())
+                      ? QStringLiteral("The VMT table has been modified, but not selected volume or ullage volume")
+                      : QStringLiteral("The VMT table has been modified, downloads the new values?"));
         EXPECT_EQ(SimTag(), QStringLiteral("NEWTAG"));
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable)) << "the table is not written";
         EXPECT_EQ(Window->OutcomeLine()->text(),
@@ -1000,8 +989,7 @@ TEST_P(DeclinedTableAlongASettingE2ETest, TheSettingIsWrittenAndTheRowsStayUnsen
     EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableAlongASettingE2ETest, ::testing::ValuesIn(MakerGenericTableFamilies()),
-                         FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableAlongASettingE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
 
 INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoSentTableE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
 

@@ -253,8 +253,7 @@ TEST_F(HARTQelTM450PrgWindowTest, OnlyAnAcceptedServiceCodeUnlocksTheOperatingMo
 TEST_F(HARTQelTM450PrgWindowTest, ATableEditedOutsideTheVolumeModesIsAskedAbout)
 {
     const QString valid = "The VMT table has been modified, but not selected volume or ullage volume\r\nDownload the "
-                          "new values?\r\nNo: the changes of the table are dropped, and the device's table is shown "
-                          "again.";
+                          "new values?";
     const QString empty =
         "The table has been modified, is empty!\r\nDeletes the device table, or ignore them (table is not deleted)?";
     const QString faulty = "The table has been modified, but the filling is not correct!\r\nFixes now, or ignore them "
@@ -271,7 +270,8 @@ TEST_F(HARTQelTM450PrgWindowTest, ATableEditedOutsideTheVolumeModesIsAskedAbout)
     };
     const std::vector<TCase> cases = {
         {"valid, yes", {{100, 10}, {200, 20}}, mrYes, valid, true, true, false},
-        {"valid, no", {{100, 10}, {200, 20}}, mrNo, valid, false, false, false},
+        // Kept as an edit not sent: nothing else is to be written.
+        {"valid, no", {{100, 10}, {200, 20}}, mrNo, valid, false, true, false},
         {"valid, cancel", {{100, 10}, {200, 20}}, mrCancel, valid, false, true, false},
         {"empty, yes", {}, mrYes, empty, true, true, false},
         {"empty, no", {}, mrNo, empty, false, false, false},
