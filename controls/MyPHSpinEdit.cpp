@@ -202,6 +202,17 @@ void TMyPHSpinEditCustom::KeyPress(QChar& Key)
     TMyCustomSpinEdit::KeyPress(Key);
 }
 
+bool TMyPHSpinEditCustom::TakeTypedValueForUse()
+{
+    // Only a text typed: the value shown rounds the item's, which must not come back as an edit.
+    const bool typed = TypedValuePending();
+    if (!CheckTypedValue())
+        return false;
+    if (typed && FBinding->CPHSettings() && !FBinding->WritesImmediately())
+        WriteToParamItem();
+    return true;
+}
+
 QString TMyPHSpinEditCustom::ValueRefusal(Extended Value) const
 {
     TBaseParamItem* item = FBinding ? FBinding->ParameterItem() : nullptr;

@@ -38,6 +38,8 @@ public:
 
     virtual void RefreshFromParamItem() { FBinding->RefreshFromParamItem(); }
     void WriteToParamItem();
+    // A typed text taken goes into the item as Enter puts it there; nothing when nothing was typed.
+    bool TakeTypedValueForUse() override;
 
     // The text without the item's unit (its first occurrence and the blank before it).
     QString GetText() const override;

@@ -1845,7 +1845,7 @@ bool TakeTypedNumbers(QWidget* Root)
             return false;
     }
     for (QLineEdit* line : Root->findChildren<QLineEdit*>())
-        if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(line); edit && !edit->CheckTypedValue())
+        if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(line); edit && !edit->TakeTypedValueForUse())
             return false;
     return true;
 }

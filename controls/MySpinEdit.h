@@ -265,6 +265,9 @@ public:
     // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
     // message, then the value held shown again, selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();
+    // CheckTypedValue for an action that uses the value now (TakeTypedNumbers: "Send", the close): a field that
+    // hands what is typed on only when it is entered (Enter) hands it on here as well.
+    virtual bool TakeTypedValueForUse() { return CheckTypedValue(); }
     // "Value must be between %0:g and %1:g" with the field's limits ("at least" or "at most" with one limit).
     QString LimitsText() const;
     // The same text for any limits, a limit not checked left unsaid.

@@ -1109,6 +1109,11 @@ bool THARTGenericPrgWForm::CloseQuery()
         return false;
     if (ModalResult() == mrNo || ModalResult() == mrOk)
         return true;
+    // A number still being typed on any page is taken as "Send" takes it, so that the question below knows of
+    // it; one its field refuses is refused there (the user is put back in the field) and the window stays.
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    if (!TakeTypedNumbers(this) || !alive)
+        return false;
     QuerySaveChangesOnClose();
     return ModalResult() == mrNo || ModalResult() == mrOk;
 }
@@ -1287,6 +1292,26 @@ void THARTGenericPrgWForm::ClearOutcome()
     if (FPendingOutcome.Waiting || (!FShownOutcome && FShownOutcomeReason.isEmpty()))
         return;
     FShownOutcome = nullptr;
+    FShownOutcomeReason.clear();
+    FShownOutcomeFailed = false;
+    ShowOutcomeText();
+}
+
+QString THARTGenericPrgWForm::TableKeptUnsentReason()
+{
+    return tr("The linearisation table was not sent: its edits stay, to be sent later.");
+}
+
+QString THARTGenericPrgWForm::TableKeptUnsentPart()
+{
+    return tr("not the linearisation table, whose edits stay, to be sent later");
+}
+
+void THARTGenericPrgWForm::TellOutcome(TOutcomeText Text)
+{
+    if (FPendingOutcome.Waiting)
+        return;
+    FShownOutcome = std::move(Text);
     FShownOutcomeReason.clear();
     FShownOutcomeFailed = false;
     ShowOutcomeText();

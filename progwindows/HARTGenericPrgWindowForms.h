@@ -332,6 +332,12 @@ protected:
     // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
     // the line is emptied, unless the action that starts awaits an outcome of its own.
     void ClearOutcome();
+    // An action that sends nothing (a file load) tells its outcome: the line shows Text, unless an outcome is awaited.
+    void TellOutcome(TOutcomeText Text);
+    // The outcome's words for a linearisation table the user kept out of a write, which stays an edit not sent: the
+    // reason a write of nothing else does not start, and the part of a write's outcome.
+    static QString TableKeptUnsentReason();
+    static QString TableKeptUnsentPart();
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);

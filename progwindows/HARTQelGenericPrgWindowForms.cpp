@@ -1242,6 +1242,7 @@ void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMa
 
 bool THARTQelGenericPrgWForm::PrepareWrite()
 {
+    FVMTDeclined = false;
     const std::vector<Integer> markedBefore = ParametersMarkedForTransfer();
     if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
         DropAbandonedWrite(markedBefore);
@@ -1287,8 +1288,15 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     if (!result) {
         RefuseOutcome(tr("The linearisation table is not filled correctly."));
         DropAbandonedWrite(markedBefore);
+        return false;
     }
-    return result;
+    // The table kept back was all there was to write.
+    if (FVMTDeclined && driver->IsBatchListEmpty()) {
+        RefuseOutcome(TableKeptUnsentReason());
+        DropAbandonedWrite(markedBefore);
+        return false;
+    }
+    return true;
 }
 
 void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
@@ -1308,6 +1316,8 @@ void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) co
     AddParametersPart(Parts, names);
     if (FVMTWriteQueued)
         Parts.push_back([] { return tr("linearisation table"); });
+    else if (FVMTDeclined)
+        Parts.push_back(TableKeptUnsentPart);
 }
 
 bool THARTQelGenericPrgWForm::SendWriteCmd(const std::function<bool()>& Build)
@@ -1379,7 +1389,9 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
             }
             return true;
         case mrNo:
-            DropDeclinedVMT();
+            // Not written now, and not lost: the edited table stays shown as an edit not sent, which the next
+            // "Send" and the close ask about again.
+            FVMTDeclined = true;
             return true;
         default:
             // Cancel stops the whole write here: nothing of it may go out.

@@ -272,6 +272,8 @@ private:
     bool FVMT_ItemSettingsChanged = false;
     // The running write carries the edited linearisation table.
     bool FVMTWriteQueued = false;
+    // The write being prepared leaves the edited table out at the user's word: it stays an edit not sent.
+    bool FVMTDeclined = false;
     // The read at show runs (whatever it reads); its end may close the window.
     bool FReadAtShowRunning = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).

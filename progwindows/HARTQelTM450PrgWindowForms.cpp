@@ -58,6 +58,8 @@ constexpr Word TableChangedParameter = 99;
 // the table's write.
 constexpr Word TableOnParameter = 20;
 constexpr Word TableSizeParameter = 21;
+// Where the device found the level's echo: it measures it, and writes carry its own value along.
+constexpr Word ThresholdDistanceParameter = 10;
 bool GoesWithTheTable(int Number)
 {
     return Number == TableChangedParameter || Number == TableOnParameter || Number == TableSizeParameter;
@@ -1016,7 +1018,7 @@ bool THARTQelTM450PrgWForm::AskEmptiedTable(bool& TableClear)
     return true;
 }
 
-bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& TableClear)
+bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& TableClear, bool& TableKept)
 {
     int code = 0;
     int row = -1;
@@ -1026,10 +1028,12 @@ bool THARTQelTM450PrgWForm::AskChangedTableNotInUse(bool& TableWrite, bool& Tabl
                                                mtWarning, {mbYes, mbNo, mbCancel});
         if (answer == mrCancel)
             return false;
+        // Not written now, and not lost: the edited table stays shown as an edit not sent, which the next "Send"
+        // and the close ask about again.
         if (answer == mrYes)
             TableWrite = true;
         else
-            DropDeclinedTable();
+            TableKept = true;
         return true;
     }
     if (code == 255)
@@ -1071,6 +1075,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         return false;
     driver->ClearBatchList();
     FWriteCarriesTable = false;
+    FWriteKeepsTableUnsent = false;
     FWriteClearsTable = false;
     FDampingTaken = std::make_shared<std::optional<Single>>();
     if (!THARTGenericProfilePrgWForm::PrepareWrite())
@@ -1083,6 +1088,7 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     RefuseOutcome(tr("The write was cancelled."));
     bool tableWrite = false;
     bool tableClear = false;
+    bool tableKept = false;
     const Integer mode = GeneratorMode();
     const bool volumeMode = mode == ModeVolume || mode == ModeUllageVolume;
     const TParameterItem* tableChanged = items->GetItemByPID(TableChangedParameter);
@@ -1112,14 +1118,18 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         }
         tableWrite = true;
     } else if (!volumeMode && tableChanged && tableChanged->ValueChanged()) {
-        if (!AskChangedTableNotInUse(tableWrite, tableClear))
+        if (!AskChangedTableNotInUse(tableWrite, tableClear, tableKept))
             return false;
     }
     items->ClearAll_DownloadUploadCheckedState();
     int marked = 0;
     for (int i = 0; i < items->Count(); ++i) {
         TParameterItem* item = items->GetItem(i);
-        if (item->Used() && item->Checked() && !item->ReadOnlyParameter()) {
+        // A table kept back stays ticked, an edit not sent, and out of the write with its point count.
+        const bool keptBack = tableKept
+                              && (item->ParameterNumberID() == TableChangedParameter
+                                  || item->ParameterNumberID() == TableSizeParameter);
+        if (item->Used() && item->Checked() && !item->ReadOnlyParameter() && !keptBack) {
             item->SetCheckedForDownloadUpload(true);
             ++marked;
         }
@@ -1152,13 +1162,15 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
     if (driver->IsBatchListEmpty()) {
         const QStringList withoutAWrite = MarkedWithoutAWrite();
         items->ClearAll_DownloadUploadCheckedState();
-        RefuseOutcome(withoutAWrite.isEmpty() ? tr("There was nothing to write.")
+        RefuseOutcome(withoutAWrite.isEmpty()
+                          ? (tableKept ? TableKeptUnsentReason() : tr("There was nothing to write."))
                       : withoutAWrite.size() == 1
                           ? tr("The device has no write for parameter %1.").arg(withoutAWrite.front())
                           : tr("The device has no write for parameters %1.").arg(withoutAWrite.join(QStringLiteral(", "))));
         return false;
     }
     FWriteCarriesTable = tableWrite;
+    FWriteKeepsTableUnsent = tableKept;
     FWriteClearsTable = tableClear;
     FVMT_Torolni_FileLoad = false;
     return true;
@@ -1207,6 +1219,8 @@ void THARTQelTM450PrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) cons
         Parts.push_back([] { return tr("linearisation table deleted"); });
     if (FWriteCarriesTable)
         Parts.push_back([] { return tr("linearisation table"); });
+    else if (FWriteKeepsTableUnsent)
+        Parts.push_back(TableKeptUnsentPart);
     if (const QStringList withoutAWrite = MarkedWithoutAWrite(); !withoutAWrite.isEmpty())
         Parts.push_back([withoutAWrite] { return WithoutAWriteText(withoutAWrite); });
 }
@@ -1415,7 +1429,24 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
             for (auto& [level, volume] : pairsHeld)
                 level = Single(level * millimetresBefore / millimetresAfter);
     }
-    const std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+    std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+    // The threshold distance is where the device finds the level's echo: it measures it itself, and the window
+    // shows it read-only. A file's distance is an old measurement: it is left out, and the user is told so.
+    QStringList leftOut;
+    for (auto number = fileEdits.begin(); number != fileEdits.end();) {
+        TParameterItem* item = items->GetItemByPID(*number);
+        TParameterItem* held = edits.Held() ? edits.Held()->Parameters()->GetItemByPID(*number) : nullptr;
+        if (*number != ThresholdDistanceParameter || !item || !held) {
+            ++number;
+            continue;
+        }
+        item->Assign(held);
+        // Whoever follows the parameter learns of the value it is back at.
+        item->BeginUpdate();
+        item->EndUpdate();
+        leftOut << item->GetDisplayName();
+        number = fileEdits.erase(number);
+    }
     // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
     // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
     for (Integer number : fileEdits)
@@ -1451,6 +1482,11 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         MarkSettingsChanged();
     else
         RefreshSettingsChangedState();
+    if (!leftOut.isEmpty())
+        TellOutcome([leftOut] {
+            return tr("The settings were taken from the file, apart from %1: the device measures it itself.")
+                .arg(leftOut.join(QStringLiteral(", ")));
+        });
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

@@ -264,7 +264,7 @@ private:
     void SelectVMTPage();
     void ParameterTransferred(int Number);
     // Step 4 of a write: the table was edited outside the volume modes. False stops the write.
-    bool AskChangedTableNotInUse(bool& TableWrite, bool& TableClear);
+    bool AskChangedTableNotInUse(bool& TableWrite, bool& TableClear, bool& TableKept);
     bool AskEmptiedTable(bool& TableClear);
     // The edited table the user chose not to send goes, as at "No" to the closing question: the device's table is
     // shown again, and nothing of it waits to be sent.
@@ -307,6 +307,8 @@ private:
     bool FVMT_Torolni_FileLoad = false;
     // The write PrepareWrite put together writes the table / deletes the device's table.
     bool FWriteCarriesTable = false;
+    // The write being prepared leaves the edited table out at the user's word: it stays an edit not sent.
+    bool FWriteKeepsTableUnsent = false;
     bool FWriteClearsTable = false;
     bool FOperatingModeUnlocked = false;
     bool FOsciloFormThresholModifyVolt = false;

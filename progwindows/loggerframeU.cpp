@@ -272,13 +272,15 @@ void TLoggerFrame::UpdateLoggingModeView(Integer Mode)
 void TLoggerFrame::UpdateDayMaximum()
 {
     const Word month = FRTC_Value.Mounth;
-    if (month < 1 || month > 12) {
-        // No month: the day has no upper limit.
-        FDay->SetCheckMaxValue(false);
+    // No month, or a year no calendar holds (a device's beyond the field's limits): the day has no upper limit,
+    // never one of 0 that no day could be typed under.
+    const Word days = month >= 1 && month <= 12 ? DaysInAMonth(FRTC_Value.Year, month) : 0;
+    if (days == 0) {
+        // The limit to 0 first: moving it there turns its check on again while the lower limit is set.
         FDay->SetMaxValue(0);
+        FDay->SetCheckMaxValue(false);
         return;
     }
-    const Word days = DaysInAMonth(FRTC_Value.Year, month);
     FDay->SetMaxValue(days);
     FDay->SetCheckMaxValue(true);
     // A month or year the user chose takes the day into it; the device's date is shown as it holds it.

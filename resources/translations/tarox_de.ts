@@ -7516,6 +7516,14 @@ Close the window without writing them?</source>
         <translation>Die Einstellungen wurden geändert, aber der Kommunikationsport %1 ist verloren: sie können jetzt nicht in das Gerät geschrieben werden!<byte value="xd"/>
 Das Fenster schließen, ohne sie zu schreiben?</translation>
     </message>
+    <message>
+        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
+        <translation>Die Linearisierungstabelle wurde nicht gesendet: ihre Änderungen bleiben erhalten und können später gesendet werden.</translation>
+    </message>
+    <message>
+        <source>not the linearisation table, whose edits stay, to be sent later</source>
+        <translation>nicht die Linearisierungstabelle, deren Änderungen erhalten bleiben und später gesendet werden können</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8172,12 +8180,6 @@ Deletes the device table, or ignore them (table is not deleted)?</source>
 Die Tabelle im Gerät löschen oder ignorieren (die Tabelle wird nicht gelöscht)?</translation>
     </message>
     <message>
-        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
-Download the new values?</source>
-        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
-Neue Werte in das Gerät schreiben?</translation>
-    </message>
-    <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>Die Tabelle wurde geändert, ist aber nicht korrekt gefüllt!<byte value="xd"/>
@@ -8368,6 +8370,16 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
+    </message>
+    <message>
+        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
+        <translation>Die Einstellungen wurden aus der Datei übernommen, außer %1: Das Gerät misst diesen Wert selbst.</translation>
+    </message>
+    <message>
+        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
+Download the new values?</source>
+        <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
+Neue Werte in das Gerät schreiben?</translation>
     </message>
 </context>
 <context>

@@ -7516,6 +7516,14 @@ Close the window without writing them?</source>
         <translation>A beállítások megváltoztak, de a(z) %1 kommunikációs port elveszett: most nem írhatók be a készülékbe!<byte value="xd"/>
 Bezárja az ablakot a beírásuk nélkül?</translation>
     </message>
+    <message>
+        <source>The linearisation table was not sent: its edits stay, to be sent later.</source>
+        <translation>A linearizálási táblázat nem lett elküldve: a módosításai megmaradnak, később elküldhetők.</translation>
+    </message>
+    <message>
+        <source>not the linearisation table, whose edits stay, to be sent later</source>
+        <translation>a linearizálási táblázatot nem, annak módosításai megmaradnak, később elküldhetők</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8172,12 +8180,6 @@ Deletes the device table, or ignore them (table is not deleted)?</source>
 Törli a készülék táblázatát, vagy figyelmen kívül hagyja (a táblázat nem törlődik)?</translation>
     </message>
     <message>
-        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
-Download the new values?</source>
-        <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
-Beírja az új értékeket a készülékbe?</translation>
-    </message>
-    <message>
         <source>The table has been modified, but the filling is not correct!<byte value="xd"/>
 Fixes now, or ignore them (table not will be downloaded)?</source>
         <translation>A táblázat módosult, de a kitöltése nem megfelelő!<byte value="xd"/>
@@ -8368,6 +8370,16 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
+    </message>
+    <message>
+        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
+        <translation>A beállítások a fájlból lettek átvéve, kivéve: %1; ezt az értéket a készülék maga méri.</translation>
+    </message>
+    <message>
+        <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
+Download the new values?</source>
+        <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
+Beírja az új értékeket a készülékbe?</translation>
     </message>
 </context>
 <context>

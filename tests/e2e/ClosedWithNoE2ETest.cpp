@@ -761,9 +761,12 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTable
 }
 
 // Yes at the closing question, Yes to the write, and the table declined at the write's own question about it: the
-// rows are not sent, and they are dropped as at "No" to the closing question, not kept as the device's (the window,
-// the device object, the device's parameter list and the window opened again show the device's table), while the
-// window stays open with nothing left to send.
+// rows are not sent. Rows declined with "No" to the question whether to download them stay as an edit not sent:
+// the window keeps showing them, stays open with "Send" enabled, says that the table was not sent, and the close
+// asks about them again ("No" there drops them). A wrongly filled table ignored, and an emptied one, are dropped
+// as at "No" to the closing question, not kept as the device's (the window, the device object, the device's
+// parameter list and the window opened again show the device's table), while the window stays open with nothing
+// left to send.
 namespace {
 
 enum TDecline {
@@ -820,9 +823,10 @@ protected:
 
 } // namespace
 
-TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
+TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendStayUnsentOrAreDroppedAsTheQuestionSays)
 {
     const bool tm450 = IsTM450(GetParam().Family);
+    const bool keptUnsent = GetParam().Decline == dc_NotSent;
     const QStringList device{"1.000/10.000", "2.000/20.000", "3.000/30.000"};
     InWindow([&] {
         TVMTList_Frame* frame = ShowTable();
@@ -832,6 +836,7 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
             Click(Button(frame, "VMT_LekerGomb"));
         const TShown list = List();
         const TSimState state = SimState();
+        QStringList edited;
         // The edit, and the first line of the table's question with the answer that declines it.
         QString question;
         TModalResult decline = mrNo;
@@ -842,6 +847,7 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
             AnswerPair(QStringLiteral("5"), QStringLiteral("50"));
             Key(rows, Qt::Key_Insert, Qt::ControlModifier);
             ASSERT_EQ(Rows(frame).size(), device.size() + 1);
+            edited = Rows(frame);
             question = tm450
                            ? QStringLiteral("The VMT table has been modified, but not selected volume or ullage volume")
                            : QStringLiteral("The VMT table has been modified, downloads the new values?");
@@ -876,6 +882,20 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
         if (!question.isEmpty())
             EXPECT_EQ(asked.last().section(QStringLiteral("\r\n"), 0, 0), question);
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
+        if (keptUnsent) {
+            EXPECT_EQ(Rows(frame), edited) << "the window keeps the rows not sent";
+            EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("yes"));
+            EXPECT_EQ(Window->OutcomeLine()->text(),
+                      QStringLiteral("The settings were not written into the device. The linearisation table was not "
+                                     "sent: its edits stay, to be sent later."));
+            EXPECT_EQ(SimState(), state);
+            // Asked again at the close; "No" there drops them.
+            Dialogs.Clear();
+            ClearCommandLogs();
+            Dialogs.AnswerMessage(mrNo);
+            CloseWithEsc();
+            return;
+        }
         EXPECT_EQ(Rows(frame), device) << "the window shows the device's table";
         EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("no"));
         EXPECT_EQ(PairsText(DriverTable()), PairsText(DeviceTable)) << "the device's table";
@@ -885,7 +905,9 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
         Dialogs.Clear();
         CloseWithEsc();
     });
-    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(), keptUnsent ? QStringList{CloseQuestion} : QStringList{})
+        << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     InWindow([&] {
         TVMTList_Frame* frame = ShowTable();
         ASSERT_NE(frame, nullptr);
@@ -900,6 +922,74 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendAreDropped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableE2ETest, ::testing::ValuesIn(DeclineCases()), DeclineCaseName);
+
+// "No" to the table's question of a "Send" that writes another setting along: the setting is written, the outcome
+// says the table was not, and the rows stay an edit not sent after the write has ended, to go out with the next
+// "Send".
+class DeclinedTableAlongASettingE2ETest : public TTableFixture, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam(), [this] { SetDeviceTable(DeviceTable); }));
+    }
+    QString SimTag()
+    {
+        QString tag;
+        WithSims([&] { tag = Sim->Identity().Tag; });
+        return tag;
+    }
+};
+
+TEST_P(DeclinedTableAlongASettingE2ETest, TheSettingIsWrittenAndTheRowsStayUnsent)
+{
+    const TPairs edited = {{2.5F, 25.0F}, {3.0F, 30.0F}, {4.0F, 40.0F}};
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        if (frame->VMT_TableListView()->rowCount() == 0)
+            Click(Button(frame, "VMT_LekerGomb"));
+        const QStringList rows = EditTable(frame, te_Rows);
+        // The tag typed on the Advanced identity page.
+        QLineEdit* tag = nullptr;
+        for (QLineEdit* edit : Window->findChildren<QLineEdit*>(QStringLiteral("TagEdit")))
+            if (edit->window() == Window && (!tag || edit->parentWidget()->objectName().startsWith(QLatin1String("Advanced"))))
+                tag = edit;
+        ASSERT_NE(tag, nullptr);
+        ShowPageOf(tag);
+        QApplication::setActiveWindow(Window);
+        tag->setFocus(Qt::MouseFocusReason);
+        tag->selectAll();
+        QTest::keyClicks(tag, QStringLiteral("NEWTAG"));
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes); // the write's question
+        Dialogs.AnswerMessage(mrNo);  // the table's
+        Click(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(Dialogs.MessageTexts().last().section(QStringLiteral("\r\n"), 0, 0),
+                  IsTM450(GetParam())
+                      ? QStringLiteral("The VMT table has been modified, but not selected volume or ullage volume")
+                      : QStringLiteral("The VMT table has been modified, downloads the new values?"));
+        EXPECT_EQ(SimTag(), QStringLiteral("NEWTAG"));
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable)) << "the table is not written";
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The settings were written into the device: tag, descriptor and date, not the "
+                                 "linearisation table, whose edits stay, to be sent later."));
+        EXPECT_EQ(Rows(frame), rows) << "the rows stay as edited";
+        EXPECT_EQ(Views().at(QStringLiteral("\"Send\" enabled")), QStringLiteral("yes"));
+        // The next "Send" writes them.
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrYes);
+        Click(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")));
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(edited)) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+        Dialogs.Clear();
+        CloseWithEsc();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DeclinedTableAlongASettingE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
 
 INSTANTIATE_TEST_SUITE_P(Families, ClosedWithNoSentTableE2ETest, ::testing::ValuesIn(TableFamilies()), FamilyName);
 

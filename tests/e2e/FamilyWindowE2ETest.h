@@ -85,6 +85,15 @@ protected:
     // question with Answer once the window's loop takes the key.
     void InWindowClosedWith(TModalResult Answer, const std::function<void()>& Steps)
     {
+        InWindowClosedBySteps([&] {
+            Steps();
+            Dialogs.AnswerMessage(Answer);
+            QTest::keyClick(Window, Qt::Key_Escape);
+        });
+    }
+    // The window opened as the program opens it; Steps run in it and close it, which its loop then answers.
+    void InWindowClosedBySteps(const std::function<void()>& Steps)
+    {
         Dialogs.AnswerModal([&](TCustomForm* Form) {
             Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
             EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
@@ -94,8 +103,6 @@ protected:
             EXPECT_TRUE(WaitIdle());
             QApplication::processEvents();
             Steps();
-            Dialogs.AnswerMessage(Answer);
-            QTest::keyClick(Window, Qt::Key_Escape);
             return mrNone;
         });
         Device()->ShowDevProgWin();

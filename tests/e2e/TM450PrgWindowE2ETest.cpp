@@ -457,6 +457,60 @@ TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// The threshold distance (P10) is where the device finds the level's echo: the device measures it, and the window
+// shows it read-only. A parameter file saved earlier holds an old measurement of it: loaded, the file's distance is
+// left out (the outcome line says so) and the next "Send" carries the device's own distance along with the
+// threshold amplitude the file changed, never the file's.
+TEST_F(TM450PrgWindowE2ETest, AFilesThresholdDistanceIsLeftOutAndTheDevicesOwnGoesWithTheThreshold)
+{
+    Single measured = 0;
+    WithSims([&] { measured = Sim->Setting(10); });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    TMySpinEdit* distance = window->MeasureOptimalizeFrame()->ThresholdDistance_SpinEdit();
+    EXPECT_FALSE(distance->isEnabled()) << "the device measures it";
+    const Single listed = Param(10)->Value();
+    EXPECT_EQ(Single(distance->Value()), listed);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    // An older measurement in the file, and a threshold amplitude of its own.
+    const auto setInFile = [&](int Number, const QString& Value) {
+        QFile text(file);
+        if (!text.open(QIODevice::ReadOnly))
+            return false;
+        QString content = QString::fromUtf8(text.readAll());
+        text.close();
+        const QRegularExpression item(QStringLiteral(R"re((<\w+ ID="%1"[^>]*\sValue=")[^"]*("))re").arg(Number));
+        if (!item.match(content).hasMatch())
+            return false;
+        content.replace(item, QStringLiteral("\\1%1\\2").arg(Value));
+        return text.open(QIODevice::WriteOnly | QIODevice::Truncate) && text.write(content.toUtf8()) > 0;
+    };
+    ASSERT_TRUE(setInFile(10, QStringLiteral("1234")));
+    ASSERT_TRUE(setInFile(9, QStringLiteral("950")));
+    Dialogs.AnswerFile(file);
+    window->LoadSettingsFromFile();
+    EXPECT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
+    EXPECT_EQ(window->OutcomeLine()->text(),
+              QStringLiteral("The settings were taken from the file, apart from P10: the device measures it itself."));
+    EXPECT_EQ(Single(distance->Value()), listed) << "the device's distance";
+    EXPECT_DOUBLE_EQ(window->MeasureOptimalizeFrame()->ThresholdAmpl(), 950.0);
+
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    EXPECT_EQ(window->OutcomeLine()->text(), QStringLiteral("The settings were written into the device: parameter P09."));
+    EXPECT_FALSE(window->IsSettingsChanged());
+    WithSims([&] {
+        EXPECT_EQ(Sim->Setting(9), 950.0F);
+        EXPECT_EQ(Sim->Setting(10), measured) << "the device's own distance went along";
+    });
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(TM450PrgWindowE2ETest, TheLinearisationPageGetsAndSendsTheTable)
 {
     WithSims([&] { Sim->Points() = {{100, 1}, {200, 2}}; });

@@ -270,7 +270,8 @@ TEST_F(HARTQelTM450PrgWindowTest, ATableEditedOutsideTheVolumeModesIsAskedAbout)
     };
     const std::vector<TCase> cases = {
         {"valid, yes", {{100, 10}, {200, 20}}, mrYes, valid, true, true, false},
-        {"valid, no", {{100, 10}, {200, 20}}, mrNo, valid, false, false, false},
+        // Kept as an edit not sent: nothing else is to be written.
+        {"valid, no", {{100, 10}, {200, 20}}, mrNo, valid, false, true, false},
         {"valid, cancel", {{100, 10}, {200, 20}}, mrCancel, valid, false, true, false},
         {"empty, yes", {}, mrYes, empty, true, true, false},
         {"empty, no", {}, mrNo, empty, false, false, false},

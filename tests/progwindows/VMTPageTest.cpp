@@ -184,7 +184,8 @@ TEST_F(VMTPageTest, TheTablesStepOfAWrite)
     };
     const TCase cases[] = {
         {"Yes writes the table", {{1, 10}, {2, 20}}, {mrYes}, true, true, true},
-        {"No leaves it out", {{1, 10}, {2, 20}}, {mrNo}, true, false, false},
+        // Left out of the write and kept as an edit not sent; with nothing else to write, the write does not start.
+        {"No leaves it out, unsent", {{1, 10}, {2, 20}}, {mrNo}, false, false, true},
         {"Cancel stops the whole write", {{1, 10}, {2, 20}}, {mrCancel}, false, false, true},
         {"an emptied table is dropped silently", {}, {}, true, false, false},
         {"a faulty table: Ignore goes on without it", {{2, 10}, {1, 20}}, {mrIgnore}, true, false, false},

@@ -1,0 +1,310 @@
+// A number typed and not taken yet (no Enter, the focus still in its field) when the user closes the programming
+// window: the close takes it as "Send" takes it, and asks. The LN330's "Minimum (P5)" closed with Esc and with
+// the window's close button; and a sweep of every number field of every family's window (the maker's generic one
+// among them), in its Basic and its Advanced view: a number typed without Enter and the window closed with Esc
+// must be asked about exactly where the same number taken with Enter is (a field that only its own button writes
+// is asked about in neither case).
+#include "FamilyWindowE2ETest.h"
+
+#include "controls/MySpinEdit.h"
+#include "drivers/DevQelGeneric.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "support/FieldSweep.h"
+#include "support/QStringPrinter.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <iostream>
+#include <ostream>
+#include <set>
+
+namespace TypedAtCloseE2ETestFile {
+
+namespace {
+
+using namespace FamilyWindowE2E;
+
+const QString CloseQuestion =
+    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+const QString SendQuestion =
+    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+
+// Types the keys over the field's text and leaves the focus in it: no Enter, as a user who goes straight for Esc.
+void TypeWithoutEnter(QWidget* Field, const QString& Keys)
+{
+    Field->window()->activateWindow();
+    Field->setFocus(Qt::MouseFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(Field))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(Field))
+        spin->selectAll();
+    QTest::keyClicks(Field, Keys);
+    QApplication::processEvents();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The LN330's "Minimum (P5)".
+
+class LN330TypedAtCloseE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331));
+        WithSims([&] { Sim->SetParameterValue(5, 0.25); });
+    }
+    TMySpinEdit* Minimum() { return Child<TMySpinEdit>("MinimalisMeresiTavolsagSpinEdit"); }
+};
+
+TEST_F(LN330TypedAtCloseE2ETest, ClosingAsksAboutANumberTypedWithoutEnterAndYesWritesIt)
+{
+    InWindowClosedBySteps([&] {
+        ASSERT_NE(Minimum(), nullptr);
+        ShowPageOf(Minimum());
+        ASSERT_DOUBLE_EQ(Minimum()->Value(), 0.25);
+        TypeWithoutEnter(Minimum(), QStringLiteral("0.375"));
+        // The close's question (what the window's loop asks when Esc closes it), then the write's own; the
+        // window stays while the write runs and closes once it is written.
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrYes);
+        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitUntil([&] { return Window->ModalResult() != mrNone; })) << "closed once written";
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, SendQuestion}));
+    EXPECT_DOUBLE_EQ(SimValue(5), 0.375);
+}
+
+TEST_F(LN330TypedAtCloseE2ETest, TheCloseButtonAsksToo_CancelKeepsTheNumberAsAnEditAndNoDropsIt)
+{
+    InWindowClosedBySteps([&] {
+        ASSERT_NE(Minimum(), nullptr);
+        ShowPageOf(Minimum());
+        TypeWithoutEnter(Minimum(), QStringLiteral("0.375"));
+        // What the window's modal loop asks when it is closed.
+        Dialogs.AnswerMessage(mrCancel);
+        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery()) << "Cancel keeps the window";
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+        EXPECT_DOUBLE_EQ(Minimum()->Value(), 0.375) << "the number typed stays, taken";
+        EXPECT_TRUE(Child<QPushButton>("MentesGomb")->isEnabled()) << "an edit to send";
+        EXPECT_DOUBLE_EQ(SimValue(5), 0.25);
+        // The window's close button; No closes without writing.
+        Dialogs.AnswerMessage(mrNo);
+        Window->close();
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, CloseQuestion}));
+    EXPECT_DOUBLE_EQ(SimValue(5), 0.25) << "No writes nothing";
+}
+
+TEST_F(LN330TypedAtCloseE2ETest, ATextTheFieldRefusesKeepsTheWindowOpenInTheField)
+{
+    InWindowClosedBySteps([&] {
+        ASSERT_NE(Minimum(), nullptr);
+        ShowPageOf(Minimum());
+        TypeWithoutEnter(Minimum(), QStringLiteral("abc"));
+        Dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery()) << "the close waits for the correction";
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Minimum (P5): \"abc\" is not a number.")});
+        EXPECT_TRUE(Minimum()->hasFocus());
+        EXPECT_DOUBLE_EQ(Minimum()->Value(), 0.25);
+        // The value held shows again: nothing is left to ask about.
+        QTest::keyClick(Minimum(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(SimValue(5), 0.25);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Every number field of every family's window.
+
+struct TCloseFamily
+{
+    const char* Name;
+    const char* SimFamily;
+    Cardinal DeviceId;
+};
+
+void PrintTo(const TCloseFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Name;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TCloseFamily>& Info)
+{
+    return Info.param.Name;
+}
+
+class TypedAtCloseSweepE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TCloseFamily>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        Sim = AddDevice(QString::fromLatin1(GetParam().SimFamily), 1, GetParam().DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const bool generic = QLatin1String(GetParam().Name) == QLatin1String("generic");
+        Net->Factory = [generic](TTestHARTNetwork* network, const TDevice& device,
+                                 Integer devID) -> THARTNetworkDeviceObject* {
+            // A device of the maker without a family window of its own.
+            if (generic && (device.DevFactID == 151 || device.DevFactID == 69))
+                return Create<TDev_HartQelGeneric>(network, network->MyID(), devID);
+            return CreateMakerFamilyDevice(network, device, devID);
+        };
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+    }
+    void TearDown() override
+    {
+        TFamilyNetworkE2ETest::TearDown();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The window opened as the program opens it, in the view asked (0 the one it opens in, 1 the other); Steps
+    // run in it. A window Steps left open is closed afterwards.
+    void InWindow(int View, const std::function<void()>& Steps)
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Form_ = Form;
+            Window = dynamic_cast<THARTGenericProfilePrgWForm*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            if (View == 1) {
+                QToolButton* switchButton = Window->ProfileModeSwitchButton();
+                if (!switchButton || !switchButton->isVisible())
+                    return mrOk;
+                QTest::mouseClick(switchButton, Qt::LeftButton);
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+            }
+            Steps();
+            // A close the steps asked for is answered by the window's loop, with its question.
+            return !Open() || Form_->ModalResult() != mrNone ? mrNone : mrOk;
+        });
+        Device()->ShowDevProgWin();
+        Window = nullptr;
+        EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
+    }
+    bool Open() const { return Form_ && Form_->isVisible(); }
+
+    // The keys of the number fields a user can edit in the view, in the window's order.
+    std::vector<QString> NumberFields(int View)
+    {
+        std::vector<QString> keys;
+        InWindow(View, [&] {
+            for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(Window))
+                if (field.Kind == FieldSweep::fkNumber)
+                    keys.push_back(field.Key);
+        });
+        return keys;
+    }
+
+    // The field typed over with a new number (taken with Enter or not), then Esc pressed in it: whether the close
+    // asked. Shown and Enabled tell whether the field could be typed into at all.
+    bool AskedAtEsc(int View, const QString& Key, bool WithEnter, bool& Typed, QString& Caption)
+    {
+        bool asked = false;
+        Typed = false;
+        InWindow(View, [&] {
+            FieldSweep::TField found;
+            for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(Window))
+                if (field.Key == Key)
+                    found = field;
+            if (!found.Widget)
+                return;
+            Caption = found.Caption;
+            ShowPageOf(found.Widget);
+            QApplication::processEvents();
+            FieldSweep::TEdit edit;
+            QString why;
+            if (!found.Widget->isVisible() || !FieldSweep::EditableNow(found.Widget)
+                || !FieldSweep::NewValue(found, 0, false, edit, why))
+                return;
+            Typed = true;
+            TypeWithoutEnter(found.Widget, edit.Keys);
+            if (WithEnter) {
+                QTest::keyClick(found.Widget, Qt::Key_Return);
+                QApplication::processEvents();
+            }
+            Dialogs.Clear();
+            // Asked or not, the window goes without writing.
+            Dialogs.AnswerMessage(mrNo);
+            QTest::keyClick(found.Widget ? found.Widget.data() : static_cast<QWidget*>(Window), Qt::Key_Escape);
+        });
+        asked = Dialogs.MessageTexts().contains(CloseQuestion);
+        // A question unanswered is a fault of the sweep's own; the answer a close without one left is dropped.
+        Unexpected << Dialogs.Unexpected();
+        Dialogs.Clear();
+        return asked;
+    }
+
+    TSimHartDevice* Sim = nullptr;
+    QStringList Unexpected;
+    QPointer<TCustomForm> Form_;
+    THARTGenericProfilePrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtTheCloseAsOneTakenWithEnter)
+{
+    QStringList faults;
+    int asked = 0;
+    QStringList ownWrite;
+    std::set<QString> swept;
+    for (int view = 0; view < 2; ++view) {
+        const std::vector<QString> keys = NumberFields(view);
+        for (const QString& key : keys) {
+            // A field of both views is swept once.
+            if (!swept.insert(key).second)
+                continue;
+            SCOPED_TRACE(key.toStdString());
+            bool typed = false;
+            QString caption;
+            if (AskedAtEsc(view, key, false, typed, caption)) {
+                ++asked;
+                continue;
+            }
+            if (!typed)
+                continue;
+            // Not asked: the same number taken with Enter tells whether the close asks about the field at all.
+            bool typedAgain = false;
+            if (AskedAtEsc(view, key, true, typedAgain, caption))
+                faults << QStringLiteral("view %1: \"%2\" (%3): a number typed without Enter is lost at Esc, without "
+                                         "a question")
+                              .arg(view)
+                              .arg(caption, key);
+            else
+                ownWrite << caption;
+        }
+    }
+    std::cout << GetParam().Name << ": " << asked << " number fields asked about at the close; written by their own "
+              << "buttons only: " << ownWrite.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_GT(asked, 0);
+    EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseSweepE2ETest,
+                         ::testing::Values(TCloseFamily{"generic", "ln330", 0x000331},
+                                           TCloseFamily{"ln330", "ln330", 0x000331},
+                                           TCloseFamily{"lp330", "lp330", 0x000332},
+                                           TCloseFamily{"y310", "y310", 0x000310},
+                                           TCloseFamily{"tm450", "tm450", 0x000451},
+                                           TCloseFamily{"y320", "y320", 0x000320},
+                                           TCloseFamily{"yk320", "yk320", 0x000321}),
+                         FamilyName);
+
+} // namespace
+
+} // namespace TypedAtCloseE2ETestFile
