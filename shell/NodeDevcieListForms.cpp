@@ -1211,9 +1211,15 @@ void TNodeListForm::OpenCommunicationPort()
     if (PollingRuns() || !FHartNetwork || !FHartNetwork->ComEngine() || PortConnected())
         return;
     FHartNetwork->ComEngine()->Open(true);
-    // Open again after a loss: the work goes on only with the devices found before.
-    if (PortConnected() && FDevicesToConfirm)
-        ConfirmDevicesAfterLoss();
+}
+
+bool TNodeListForm::ConfirmDevicesIfDue()
+{
+    // A device window's own read needs no check: it asks its device by its unique address, which no other
+    // device answers. Polling and a held recording go on by themselves, so they are checked first.
+    if (!FDevicesToConfirm || !PortConnected())
+        return true;
+    return ConfirmDevicesAfterLoss();
 }
 
 void TNodeListForm::EndDeviceCheck()
@@ -1313,6 +1319,8 @@ void TNodeListForm::TryConnectToCommunicationPort()
     const QPointer<TNodeListForm> alive(this);
     if (!PollingRuns() && !PortConnected())
         OpenCommunicationPort();
+    if (alive && FDevicesToConfirm && PortConnected())
+        ConfirmDevicesAfterLoss();
     if (!alive || FOtherDevicesOnPort || FDeviceCheckCancelled)
         return;
     if (PortConnected()) {
@@ -1461,6 +1469,8 @@ void TNodeListForm::LeaveModemErrorState()
     const QPointer<TNodeListForm> alive(this);
     if (FHartNetwork && (FHartNetwork->RecordingLinkLost() || FResumePollingAfterLoss) && PortDevicePresent())
         OpenCommunicationPort();
+    if (alive && FHartNetwork && FHartNetwork->RecordingLinkLost() && !ConfirmDevicesIfDue())
+        return;
     if (alive)
         ResumePollingAfterLoss();
 }
@@ -1824,6 +1834,9 @@ void TNodeListForm::ResumePollingAfterLoss()
     if (!FResumePollingAfterLoss || FFormDisabledAtModemError || FDetecting || !FNetworkEventsBound || !PortConnected()
         || PollingRuns())
         return;
+    const QPointer<TNodeListForm> alive(this);
+    if (!ConfirmDevicesIfDue() || !alive)
+        return;
     ForgetPollingAfterLoss();
     UpdatePollingEnabled(true);
     if (FActions.PollingStartStop->isEnabled())
@@ -1841,10 +1854,20 @@ void TNodeListForm::PollingStartStopExecute()
         return;
     }
     const bool running = PollingRuns();
-    if (!PortConnected()) {
+    if (!running && (!PortConnected() || FDevicesToConfirm)) {
         FOtherDevicesOnPort = false;
         FDeviceCheckCancelled = false;
+        const QPointer<TNodeListForm> alive(this);
         OpenCommunicationPort();
+        if (!alive)
+            return;
+        const bool confirmed = ConfirmDevicesIfDue();
+        if (!alive)
+            return;
+        if (!confirmed) {
+            SetPollingChecked(false);
+            return;
+        }
     }
     if (!PortConnected()) {
         SetPollingChecked(false);

@@ -394,6 +394,8 @@ private:
     // Asks the devices found before for their identity once the port is open again after a loss; false (told,
     // the port let go) when one of them does not answer as itself.
     bool ConfirmDevicesAfterLoss();
+    // The check when it is due and the port is open; true when the work may go on.
+    bool ConfirmDevicesIfDue();
 
     // ---- detection and rows
     void DeviceDetectingExecute();

@@ -978,11 +978,14 @@ void TTarox2_MainForm::GiveModemSettingsFormThePort(const QString& aPortName)
 
 bool TTarox2_MainForm::PortOfAnotherNetwork(const QString& ComPortName, bool Tell)
 {
-    // Another network's port is that network's line: the dialog neither opens it (it may be held open, and a
-    // second open fails) nor puts a modem command between that network's frames.
+    // Another network that holds its port open has its line there: the dialog neither opens it (a second open
+    // fails) nor puts a modem command between that network's frames. A network's closed port is the modem's
+    // alone, and its switches are read as any modem's.
     const QString holder =
         FAddNetworkForm && FAddNetworkForm->NetworkOfPort ? FAddNetworkForm->NetworkOfPort(ComPortName) : QString();
-    if (holder.isEmpty())
+    const TOneNetworksNodeItem* item = holder.isEmpty() ? nullptr : FindNodeItemByPortName(ComPortName);
+    const THARTNetwork* network = item && item->FNodeForm ? item->FNodeForm->HartNetwork() : nullptr;
+    if (!network || !network->ComEngine() || !network->ComEngine()->Connected())
         return false;
     if (Tell)
         MessageDlg(TAddNetworkForm::tr("The communication port %1 is used by the network %2!\r\nA port serves one "
