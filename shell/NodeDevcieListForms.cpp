@@ -1266,6 +1266,12 @@ bool TNodeListForm::ConfirmDevicesAfterLoss()
         return false;
     // The list in its lost state again, "Connect" offered (the open had taken it).
     EnterModemErrorState();
+    // The port is there: what the rows and polling wait for is the devices' answer, which only "Connect" asks for
+    // again; the port seen again brings nothing back by itself.
+    for (Integer i = 0; i < RowCount(); ++i)
+        SetStatusText(i, tr("Not reachable: the devices found before do not answer on the port!"));
+    if (FResumePollingAfterLoss)
+        FPanels[2]->setText(tr("Polling goes on once the devices found before answer: \"Connect\" asks them again."));
     const QString text =
         tr("The communication port %1 is open again, but the devices found before do not answer on it: %2.\r\n"
            "Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them "

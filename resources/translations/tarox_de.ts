@@ -12044,6 +12044,14 @@ Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife se
         <source>Recording ends after the sample due</source>
         <translation>Aufzeichnung endet nach der fälligen Abtastung</translation>
     </message>
+    <message>
+        <source>Not reachable: the devices found before do not answer on the port!</source>
+        <translation>Nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Port!</translation>
+    </message>
+    <message>
+        <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
+        <translation>Das Polling geht weiter, sobald die zuvor gefundenen Geräte antworten: &quot;Verbinden&quot; fragt sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
