@@ -605,7 +605,7 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
         // The row is cleared of any conflict mark; its status is again what the device last answered, not
         // an empty cell until the next answer.
         const THART_Generic* driver = Driver(DevIndex);
-        SetStatusText(DevIndex, FFormDisabledAtModemError ? PortLostStatusText()
+        SetStatusText(DevIndex, FFormDisabledAtModemError ? LostRowStatusText()
                                 : driver                  ? driver->HARTErrorStr()
                                                           : QString());
         break;
@@ -1302,8 +1302,6 @@ bool TNodeListForm::ConfirmDevicesAfterLoss()
            "\"Detect\" finds the devices that are on the port now.")
             .arg(port, names.join(QStringLiteral(", ")));
     FPanels[0]->setText(tr("The devices found before do not answer on the communication port %1.").arg(port));
-    if (FResumePollingAfterLoss)
-        FPanels[2]->setText(tr("Polling goes on once the devices found before answer: \"Connect\" asks them again."));
     Log(text, LogClass_Warning);
     MessageDlg(text, mtWarning, {mbOK});
     return false;
@@ -1416,12 +1414,15 @@ void TNodeListForm::EnterModemErrorState()
     UpdatePollingEnabled(true);
     SetPollingChecked(FResumePollingAfterLoss);
     if (FResumePollingAfterLoss)
-        FPanels[2]->setText(tr("Polling goes on once the communication port is back."));
+        FPanels[2]->setText(FOtherDevicesOnPort
+                                ? tr("Polling goes on once the devices found before answer: \"Connect\" asks them "
+                                     "again.")
+                                : tr("Polling goes on once the communication port is back."));
     // A recording held by the loss says so there for as long as it is held, before what polling waits for.
     ShowRecordingHeldOrClear();
     // The list stays usable, greyed: a click still chooses a row, and what needs the device says why it cannot.
     for (Integer i = 0; i < RowCount(); ++i)
-        SetStatusText(i, PortLostStatusText());
+        SetStatusText(i, LostRowStatusText());
     QPalette palette = FDeviceListView->palette();
     palette.setColor(QPalette::Base, GreyList);
     FDeviceListView->setPalette(palette);
@@ -2176,6 +2177,13 @@ QString TNodeListForm::PortLostStatusText()
     return tr("Not reachable: the communication port is lost!");
 }
 
+QString TNodeListForm::LostRowStatusText() const
+{
+    // Other devices answered under the port's name: the port is there, its devices are not.
+    return FOtherDevicesOnPort ? tr("Not reachable: the devices found before do not answer on the port!")
+                               : PortLostStatusText();
+}
+
 bool TNodeListForm::RefusedAtModemError()
 {
     if (!FFormDisabledAtModemError)
@@ -2729,7 +2737,7 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
             FSettingRows = false;
         }
         if (FFormDisabledAtModemError)
-            SetStatusText(DevIndex, PortLostStatusText());
+            SetStatusText(DevIndex, LostRowStatusText());
     } else {
         RefreshDeviceRow(DevIndex);
     }

@@ -316,6 +316,8 @@ public:
     void DeviceProgWinShow();
     // The Status of a row while the port is lost.
     static QString PortLostStatusText();
+    // What a row of the list in its lost state says: the port is lost, or other devices answer under its name.
+    QString LostRowStatusText() const;
     void DeviceProgWinClose(Integer DevIndex);
     void DeviceCalWinShow();
     void DeviceCalWinClose(Integer DevIndex);

@@ -12066,6 +12066,10 @@ Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife se
         <translation>Nicht alle Einstellungen aus der Datei wurden in das Gerät geschrieben.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>Not reachable: the devices found before do not answer on the port!</source>
+        <translation>Nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Port!</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

@@ -12057,14 +12057,19 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
         <translation>Felvétel vége az esedékes minta után</translation>
     </message>
     <message>
-        <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
-        <translation>A lekérdezés folytatódik, amint a korábban talált készülékek válaszolnak: a &quot;Csatlakozás&quot; újra megkérdezi őket.</translation>
-    </message>
-    <message>
         <source>Not all the settings from the file were downloaded into the device.<byte value="xd"/>
 %1</source>
         <translation>A fájlban lévő beállítások közül nem mind íródott be a készülékbe.<byte value="xd"/>
 %1</translation>
+    </message>
+    </message>
+    <message>
+        <source>Not reachable: the devices found before do not answer on the port!</source>
+        <translation>Nem érhető el: a korábban talált készülékek nem válaszolnak a porton!</translation>
+    </message>
+    <message>
+        <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
+        <translation>A lekérdezés folytatódik, amint a korábban talált készülékek válaszolnak: a &quot;Csatlakozás&quot; újra megkérdezi őket.</translation>
     </message>
 </context>
 <context>

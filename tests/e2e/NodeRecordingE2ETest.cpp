@@ -634,6 +634,52 @@ TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNoth
     A("Action_Disconnect")->trigger();
 }
 
+// Polling waited for the lost port, and another device answers under the port's name: the port is there, so the
+// rows and the status line say that the devices found before do not answer, not that the port is lost, and that
+// polling goes on only once they answer to "Connect" (the port seen again does not bring it back by itself).
+TEST_P(NodeRecordingLinkLossE2ETest, AfterAnotherDeviceAnswersTheStatusLineSaysWhatPollingWaitsFor)
+{
+    RegisterQelGenericDeviceWindows();
+    BindNodeEngineOperations(Form.get(), Net);
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetPollingStateIsProgress(); }));
+    ASSERT_TRUE(KillTheLine());
+    ASSERT_TRUE(Form->PollingWaitsForThePort());
+    EXPECT_EQ(Form->StatusPanel(2)->text(), "Polling goes on once the communication port is back.");
+    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
+    Host.WithModelLocked([&] {
+        Line.Detach(Sim.get());
+        Line.Attach(other.get());
+    });
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Dialogs.AnswerMessage(mrOk);
+    Form->SetEnableDisableFormAtModemError(true);
+    ASSERT_TRUE(Form->OtherDevicesOnPort());
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    EXPECT_EQ(Form->StatusPanel(2)->text(),
+              "Polling goes on once the devices found before answer: \"Connect\" asks them again.");
+    EXPECT_EQ(Form->CellText(0, nlc_Status), "Not reachable: the devices found before do not answer on the port!");
+    // The port seen again changes nothing; "Connect" with the device back polls it.
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_FALSE(Net->GetPollingStateIsProgress());
+    Host.WithModelLocked([&] {
+        Line.Detach(other.get());
+        Line.Attach(Sim.get());
+    });
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetPollingStateIsProgress(); }));
+    EXPECT_NE(Form->StatusPanel(2)->text(),
+              "Polling goes on once the devices found before answer: \"Connect\" asks them again.");
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress() && Idle(); }));
+    Host.WithModelLocked([&] { EXPECT_TRUE(other->CommandLog().empty()); });
+    // The measuring window polling opened goes before the engine.
+    Net->HideAllDeviceMeroAblak();
+}
+
 // The status line says that the port is back only while it is there: a notice of its return that comes late,
 // after the port went again (killed, started, killed again), leaves the list in its lost state and the line
 // without that claim; so does a loss that the port list sees first, after the port was back.
