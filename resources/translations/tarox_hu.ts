@@ -12062,7 +12062,6 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
         <translation>A fájlban lévő beállítások közül nem mind íródott be a készülékbe.<byte value="xd"/>
 %1</translation>
     </message>
-    </message>
     <message>
         <source>Not reachable: the devices found before do not answer on the port!</source>
         <translation>Nem érhető el: a korábban talált készülékek nem válaszolnak a porton!</translation>
