@@ -1529,10 +1529,7 @@ void TNodeListForm::DeviceDetectingExecute()
         return;
     EndSubItemEdit();
     // The port first: a detection that cannot start leaves the devices known so far, their rows and their
-    // windows as they are, and "Detect" ready for the next try. A detection finds the devices anew: none of
-    // those found before need answer as itself.
-    FDevicesToConfirm = false;
-    FOtherDevicesOnPort = false;
+    // windows as they are, and "Detect" ready for the next try (those devices still to answer as themselves).
     QPointer<TNodeListForm> alive(this);
     if (!PortConnected())
         OpenCommunicationPort();
@@ -1542,6 +1539,9 @@ void TNodeListForm::DeviceDetectingExecute()
         MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
         return;
     }
+    // A detection finds the devices anew: none of those found before need answer as itself.
+    FDevicesToConfirm = false;
+    FOtherDevicesOnPort = false;
     // The port is back. The devices are found anew: polling that waited for the port does not go on.
     ForgetPollingAfterLoss();
     LeaveModemErrorState();
@@ -2829,6 +2829,11 @@ void TNodeListForm::NodeSettingsExecute()
     com->SetWaitTimeout(FMyNodeNetworkSettings->CycleTime());
     com->SetGapTime(FMyNodeNetworkSettings->GapTime());
     com->SetKestoModbusSettings(FMyNodeNetworkSettings->ModBusSettingsHolder());
+    // Another port, or another way to it, may lead to other devices: those found before answer there first.
+    if (otherPort && RowCount() > 0) {
+        FDevicesToConfirm = true;
+        FOtherDevicesOnPort = false;
+    }
     if (wasOpen) {
         com->Open(true);
         if (!alive)
