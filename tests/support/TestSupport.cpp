@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -57,6 +58,32 @@ bool WaitUntil(const std::function<bool()>& Condition, int LimitMs)
     look.start();
     loop.exec();
     return held;
+}
+
+namespace {
+TEscapedExceptions* CurrentEscapedExceptions = nullptr;
+} // namespace
+
+TEscapedExceptions::TEscapedExceptions() : FPrevious(std::exchange(CurrentEscapedExceptions, this)) {}
+
+TEscapedExceptions::~TEscapedExceptions()
+{
+    CurrentEscapedExceptions = FPrevious;
+}
+
+QStringList TEscapedExceptions::Take()
+{
+    return std::exchange(FRecorded, {});
+}
+
+TEscapedExceptions* TEscapedExceptions::Current()
+{
+    return CurrentEscapedExceptions;
+}
+
+void TEscapedExceptions::Record(const QString& What)
+{
+    FRecorded << What;
 }
 
 bool WaitUntilSynchronizePending()

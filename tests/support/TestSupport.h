@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,30 @@ inline constexpr int HungLimitMs = 120000;
 // false when LimitMs passed first. Unlike QTest::qWaitFor it never sleeps with the event loop stopped, so an
 // answer on a port is taken as soon as it arrives.
 bool WaitUntil(const std::function<bool()>& Condition, int LimitMs = HungLimitMs);
+
+// Exceptions that leave an event handler (a slot, a timer's handler, a posted call, a paint) and reach the event
+// loop. While one of these lives, the test program's application catches such an exception where it delivers the
+// event, records it here and takes the event as not handled, so that a sweep can go on, fail the step and shrink
+// it; the program itself would end there ("terminate called after throwing ..."). Without one the exception goes
+// on unwinding as before. They nest: the innermost records.
+class TEscapedExceptions
+{
+public:
+    TEscapedExceptions();
+    ~TEscapedExceptions();
+    TEscapedExceptions(const TEscapedExceptions&) = delete;
+    TEscapedExceptions& operator=(const TEscapedExceptions&) = delete;
+
+    // Each exception recorded since the last Take, with the class of the object whose event it left.
+    QStringList Take();
+    // The recorder living now, or null.
+    static TEscapedExceptions* Current();
+    void Record(const QString& What);
+
+private:
+    QStringList FRecorded;
+    TEscapedExceptions* FPrevious = nullptr;
+};
 
 // Blocks the user-interface thread, without turning the event loop, until some thread has queued a
 // synchronised call; false after 10 s.
