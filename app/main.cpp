@@ -38,13 +38,14 @@ protected:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TGuardedApplication<QApplication> app(argc, argv);
     // The application name decides the user's config folder, the fallback place of the settings file.
     QApplication::setApplicationName(QStringLiteral("tarox"));
     SetApplicationTitle(QStringLiteral("Tarox (QJ)"));
     // Every text value read as a number takes the program's decimal separator or the user's.
     InstallProgramTextValueToFloat();
     InstallComEngineUserSignals();
+    InstallProgramExceptionHandler();
     // The settings path is fixed first, before any window reads it.
     InitSettingsIniFileName();
 

@@ -7,6 +7,9 @@
 #include <exception>
 #include <functional>
 
+class QEvent;
+class QObject;
+
 // True once the program has begun to end; loops of worker threads stop waiting when they see it.
 // Safe to call from any thread.
 bool IsApplicationTerminating();
@@ -55,4 +58,25 @@ public:
 
 private:
     TApplicationExceptionHandler FPrevious;
+};
+
+// The application object of the program and of its test programs: an exception that leaves an event's
+// handler (a widget's slot, a timer, a queued call) goes to HandleApplicationException at the delivery of that
+// event and the event loop goes on, where it would otherwise end the process. TQtApplication is QApplication or
+// QCoreApplication; the event counts as not handled.
+template <class TQtApplication>
+class TGuardedApplication : public TQtApplication
+{
+public:
+    using TQtApplication::TQtApplication;
+
+    bool notify(QObject* Receiver, QEvent* Event) override
+    {
+        try {
+            return TQtApplication::notify(Receiver, Event);
+        } catch (...) {
+            HandleApplicationException(std::current_exception());
+            return false;
+        }
+    }
 };

@@ -7,6 +7,7 @@
 #include "transport/ComEngine.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -14,6 +15,8 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <utility>
 
 const char* const OneCopyName = "OneCopyTarox2";
 
@@ -210,4 +213,37 @@ bool TOneCopyGuard::SendRestoreRequest(int WaitMs)
     }
     const QByteArray answer = socket.readLine(16);
     return answer.startsWith(RestoredAnswer);
+}
+
+void InstallProgramExceptionHandler()
+{
+    SetApplicationExceptionHandler([](std::exception_ptr E) {
+        QString what = QCoreApplication::translate("ProgramStart", "an error of an unknown kind");
+        try {
+            std::rethrow_exception(E);
+        } catch (const Exception& Error) {
+            what = Error.Message();
+        } catch (const std::exception& Error) {
+            what = QString::fromLocal8Bit(Error.what());
+        } catch (...) {
+            // The unknown kind keeps its text.
+        }
+        qWarning().noquote() << QStringLiteral("An event's handler ended with: %1").arg(what);
+        // Told once the code that raised it is out of the way; several at one turn of the event loop are one box.
+        static bool told = false;
+        if (std::exchange(told, true) || IsApplicationTerminating())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [what] {
+                MessageDlg(QCoreApplication::translate("ProgramStart",
+                                                       "The last action ended with an error: %1\r\nThe program goes "
+                                                       "on; check the network's and the device window's state before "
+                                                       "you go on.")
+                               .arg(what),
+                           mtError, {mbOK});
+                told = false;
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -98,3 +98,7 @@ private:
     std::unique_ptr<QLocalServer> FServer;
     bool FRequestDelivered = false;
 };
+
+// An exception that leaves an event's handler is logged and told to the user in a message, and the program goes
+// on (the default only logs it).
+void InstallProgramExceptionHandler();

@@ -971,9 +971,25 @@ void TTarox2_MainForm::GiveModemSettingsFormThePort(const QString& aPortName)
     form->SetComPortName(aPortName);
 }
 
+bool TTarox2_MainForm::PortOfAnotherNetwork(const QString& ComPortName, bool Tell)
+{
+    // Another network's port is that network's line: the dialog neither opens it (it may be held open, and a
+    // second open fails) nor puts a modem command between that network's frames.
+    const QString holder =
+        FAddNetworkForm && FAddNetworkForm->NetworkOfPort ? FAddNetworkForm->NetworkOfPort(ComPortName) : QString();
+    if (holder.isEmpty())
+        return false;
+    if (Tell)
+        MessageDlg(TAddNetworkForm::tr("The communication port %1 is used by the network %2!\r\nA port serves one "
+                                       "network only: choose another port.")
+                       .arg(ComPortName, holder),
+                   mtWarning, {mbOK});
+    return true;
+}
+
 Integer TTarox2_MainForm::ShowModemMoreSettings(TObject* Sender, QString& ComPortName, Integer Mode)
 {
-    if (Sender != FAddNetworkForm || ComPortName.isEmpty())
+    if (Sender != FAddNetworkForm || ComPortName.isEmpty() || PortOfAnotherNetwork(ComPortName, true))
         return -1;
     TMUT847AdditionalModemSettingsForm* form = PrepareModemSettingsForm(Mode);
     GiveModemSettingsFormThePort(ComPortName);
@@ -1010,7 +1026,7 @@ Integer TTarox2_MainForm::ShowModemMoreSettings(TObject* Sender, QString& ComPor
 bool TTarox2_MainForm::SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn,
                                           bool ResistorOn)
 {
-    if (Sender != FAddNetworkForm || ComPortName.isEmpty())
+    if (Sender != FAddNetworkForm || ComPortName.isEmpty() || PortOfAnotherNetwork(ComPortName, true))
         return false;
     const Integer mode = FAddNetworkForm->AktNetworkSettings()
                              ? static_cast<Integer>(FAddNetworkForm->AktNetworkSettings()->SelectedCommunicationMode())
@@ -1051,7 +1067,8 @@ void TTarox2_MainForm::TellModemFailure(const QString& ComPortName, int Error)
 bool TTarox2_MainForm::RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn,
                                              bool& ResistorOn)
 {
-    if (Sender != FAddNetworkForm || ComPortName.isEmpty() || FRefreshModemLPRSProgress)
+    if (Sender != FAddNetworkForm || ComPortName.isEmpty() || FRefreshModemLPRSProgress
+        || PortOfAnotherNetwork(ComPortName, false))
         return false;
     FRefreshModemLPRSProgress = true;
     SelectEditedNetworkItem();

@@ -259,6 +259,8 @@ private:
     TMUT847ComPort* EditedNetworkModemPort() const;
     // Gives the window the edited network's modem port (or lets go of a borrowed one) and the port name.
     void GiveModemSettingsFormThePort(const QString& aPortName);
+    // True when another network holds the port, told with Tell.
+    bool PortOfAnotherNetwork(const QString& ComPortName, bool Tell);
     Integer ShowModemMoreSettings(TObject* Sender, QString& ComPortName, Integer Mode);
     bool SendModemLPRSState(TObject* Sender, const QString& ComPortName, bool LoopPowerOn, bool ResistorOn);
     bool RefreshModemLPRSState(TObject* Sender, const QString& ComPortName, bool& LoopPowerOn, bool& ResistorOn);

@@ -3517,6 +3517,19 @@ Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>an error of an unknown kind</source>
+        <translation>ein Fehler unbekannter Art</translation>
+    </message>
+    <message>
+        <source>The last action ended with an error: %1<byte value="xd"/>
+The program goes on; check the network&apos;s and the device window&apos;s state before you go on.</source>
+        <translation>Die letzte Aktion endete mit einem Fehler: %1<byte value="xd"/>
+Das Programm läuft weiter; prüfen Sie den Zustand des Netzwerks und des Gerätefensters, bevor Sie fortfahren.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>No.</source>

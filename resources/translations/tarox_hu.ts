@@ -3517,6 +3517,19 @@ A következők nem íródtak be a készülékbe: %1</translation>
     </message>
 </context>
 <context>
+    <name>ProgramStart</name>
+    <message>
+        <source>an error of an unknown kind</source>
+        <translation>ismeretlen fajtájú hiba</translation>
+    </message>
+    <message>
+        <source>The last action ended with an error: %1<byte value="xd"/>
+The program goes on; check the network&apos;s and the device window&apos;s state before you go on.</source>
+        <translation>Az utolsó művelet hibával ért véget: %1<byte value="xd"/>
+A program fut tovább; mielőtt folytatja, ellenőrizze a hálózat és a készülékablak állapotát.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>No.</source>

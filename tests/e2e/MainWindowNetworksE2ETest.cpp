@@ -10,6 +10,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
+#include "platform/Application.h"
+#include "support/FakeSysfsTree.h"
 #include "transport/CommPortListHolder.h"
 #include "trends/ui/RecordingFileReader.h"
 #include "trends/ui/TM450RecordingViewerForms.h"
@@ -384,6 +386,72 @@ TEST_F(MainWindowNetworksE2ETest, AFloatedNetworkListStandsClearOfTheMenuAndTool
             }
     }
     EXPECT_TRUE(found.isEmpty()) << found.join("\n").toStdString();
+}
+
+
+// A second network wanted on the port of a network that polled and so holds its port open, chosen after another
+// modem whose switches the dialog read: the dialog neither opens nor commands the held port (it is the other
+// network's line), nothing escapes to the event loop, and OK names the network that holds the port.
+TEST_F(MainWindowNetworksE2ETest, TheHeldPortOfAPolledNetworkChosenAfterAnotherModemIsRefusedWithoutACrash)
+{
+    std::vector<QString> escaped;
+    const TScopedApplicationExceptionHandler record([&](std::exception_ptr E) {
+        try {
+            std::rethrow_exception(E);
+        } catch (const std::exception& Error) {
+            escaped.push_back(QString::fromUtf8(Error.what()));
+        } catch (...) {
+            escaped.push_back(QStringLiteral("(unknown)"));
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(StartSimulator(true));
+    TSimMUT847Modem otherModem;
+    TPtyHost otherHost;
+    otherHost.SetModel(&otherModem);
+    otherHost.Start();
+    TFakeSysfsTree::TUsbDevice adapter = TSystemNamedPort::MakersModem();
+    adapter.Location = QStringLiteral("1-2");
+    adapter.SerialNumber = QStringLiteral("SIM0002");
+    TSystemNamedPort otherPort(Dir.path(), adapter, QStringLiteral("ttyUSB1"));
+    ASSERT_TRUE(otherPort.Plug(otherHost.SlavePath()));
+    StartWindow();
+    ASSERT_TRUE(StartTheNetwork());
+    Node->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Net->GetPollingStateIsProgress() && Node->CellText(0, nlc_Status) == "OK!"; }));
+    Node->Action("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Quiet() && !Net->GetPollingStateIsProgress(); }));
+    ASSERT_TRUE(Net->ComEngine()->Connected());
+    Host.ClearReceived();
+
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        TAddNetworkForm* dialog = ReadyDialog(Window.get(), Form);
+        if (!dialog)
+            return mrCancel;
+        // The free modem first: its switches are read through the dialog's own port.
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(otherPort.Name()));
+        EXPECT_TRUE(WaitFor([&] { return !otherHost.Received().isEmpty() && dialog->LPGomb()->isVisible(); }));
+        dialog->ComPortBox()->setCurrentIndex(dialog->ComPortBox()->findData(Port));
+        // The dialog reads a modem's switches on the event loop's next turn.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        Dialogs.AnswerMessage(mrOk);
+        dialog->OKGomb()->click();
+        EXPECT_TRUE(dialog->isVisible());
+        return mrCancel;
+    });
+    EXPECT_FALSE(Window->AddNetwork());
+    EXPECT_TRUE(escaped.empty()) << QStringList(escaped.begin(), escaped.end()).join("\n").toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"The communication port " + Port
+                          + " is used by the network Node [00]!\r\nA port serves one network only: choose another "
+                            "port."});
+    // Not a byte reached the held port's modem from the dialog.
+    EXPECT_TRUE(Host.Received().isEmpty()) << Host.Received().toHex().toStdString();
+    EXPECT_EQ(Window->NodeNums(), 1);
+    EXPECT_TRUE(Net->ComEngine()->Connected());
+    Window.reset();
+    otherHost.Stop();
 }
 
 } // namespace MainWindowNetworksE2ETestFile

@@ -42,14 +42,16 @@ public:
         return modem;
     }
 
-    // The sysfs tree and the device folder are made in Folder, as "sys" and "dev".
-    explicit TSystemNamedPort(const QString& Folder, TFakeSysfsTree::TUsbDevice Adapter = PlainAdapter())
+    // The sysfs tree and the device folder are made in Folder, as "sys" and "dev"; a second adapter in the same
+    // folder takes another name.
+    explicit TSystemNamedPort(const QString& Folder, TFakeSysfsTree::TUsbDevice Adapter = PlainAdapter(),
+                              QString PortName = QStringLiteral("ttyUSB0"))
         : FTree(MadeFolder(Folder + QStringLiteral("/sys"))), FDevices(MadeFolder(Folder + QStringLiteral("/dev"))),
-          FDeviceFolder(FDevices), FAdapter(std::move(Adapter))
+          FDeviceFolder(FDevices), FAdapter(std::move(Adapter)), FName(std::move(PortName))
     {
     }
 
-    static QString Name() { return QStringLiteral("ttyUSB0"); }
+    const QString& Name() const { return FName; }
     const QString& SysRoot() const { return FTree.Root(); }
     // Where the name leads: the link to the terminal.
     QString DevicePath() const { return FDevices + QLatin1Char('/') + Name(); }
@@ -81,4 +83,5 @@ private:
     QString FDevices;
     TScopedDeviceFolder FDeviceFolder;
     TFakeSysfsTree::TUsbDevice FAdapter;
+    QString FName;
 };

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <vector>
 
 TEST(WindowTimerTest, CountsOnlyWithHandlerIntervalAndEnabledAndFiresOnTheMainThread)
@@ -118,4 +119,26 @@ TEST(WindowTimerTest, ExceptionOfTheHandlerGoesToTheApplicationAndTheTimerGoesOn
     ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }));
     timer->SetEnabled(false);
     EXPECT_EQ(handled, ticks);
+}
+
+// A slot of Qt's own signals (a widget's choice, a single-shot call) has no handler of ours around it: what it
+// throws reaches the application's handler at the event's delivery, and the next events are delivered.
+TEST(ApplicationEventsTest, AnExceptionOutOfAQueuedCallGoesToTheApplicationAndTheLoopGoesOn)
+{
+    QStringList handled;
+    TScopedApplicationExceptionHandler scoped([&](std::exception_ptr E) {
+        try {
+            std::rethrow_exception(E);
+        } catch (const Exception& Error) {
+            handled << Error.Message();
+        }
+    });
+    bool after = false;
+    QTimer::singleShot(0, [] { throw EConvertError(QStringLiteral("from a single shot")); });
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { throw EConvertError(QStringLiteral("from a queued call")); },
+        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { after = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(WaitUntil([&] { return after; }));
+    EXPECT_EQ(handled, (QStringList{"from a single shot", "from a queued call"}));
 }

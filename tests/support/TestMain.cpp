@@ -8,11 +8,9 @@
 // another locale names it in TAROX_TEST_LOCALE (ctest's "locale" runs do), and a program that starts
 // itself again passes that on.
 //
-// An exception that leaves an event handler is recorded where the application delivers the event while a test
-// asks for that (TEscapedExceptions), and goes on unwinding otherwise.
-//
 // A run that means to be under a real window manager names TAROX_TEST_X11 (ctest's "x11" runs do): the
 // program then gets a virtual display and a window manager of its own.
+#include "platform/Application.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
 
@@ -20,60 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <exception>
-#include <typeinfo>
 #include <ctime>
-
-namespace {
-
-// The class of an exception as the code names it.
-QString ClassOf(const std::exception& Error)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(Error).name(), nullptr, nullptr, &status);
-    const QString text = QString::fromUtf8(status == 0 && name ? name : typeid(Error).name());
-    std::free(name);
-    return text;
-}
-
-class TTestApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* Receiver, QEvent* Event) override
-    {
-        try {
-            return QApplication::notify(Receiver, Event);
-        } catch (const std::exception& Error) {
-            if (!Escaped(Receiver, Event, ClassOf(Error) + QStringLiteral(": ")
-                                              + QString::fromUtf8(Error.what())))
-                throw;
-        } catch (...) {
-            if (!Escaped(Receiver, Event, QStringLiteral("an exception of no standard class")))
-                throw;
-        }
-        return false;
-    }
-
-private:
-    static bool Escaped(QObject* Receiver, QEvent* Event, const QString& What)
-    {
-        TEscapedExceptions* recorder = TEscapedExceptions::Current();
-        if (!recorder)
-            return false;
-        recorder->Record(QStringLiteral("%1 (out of an event %2 of %3)")
-                             .arg(What)
-                             .arg(int(Event->type()))
-                             .arg(Receiver ? QString::fromLatin1(Receiver->metaObject()->className())
-                                           : QStringLiteral("nothing")));
-        return true;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -92,7 +37,7 @@ int main(int argc, char** argv)
     qunsetenv("LANGUAGE");
     qputenv("TZ", "Europe/Budapest");
     tzset();
-    TTestApplication app(argc, argv);
+    TGuardedApplication<QApplication> app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

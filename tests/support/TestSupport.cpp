@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <thread>
 #include <utility>
 
@@ -61,29 +64,37 @@ bool WaitUntil(const std::function<bool()>& Condition, int LimitMs)
 }
 
 namespace {
-TEscapedExceptions* CurrentEscapedExceptions = nullptr;
+
+// The class of an exception as the code names it.
+QString ClassOf(const std::exception& Error)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(Error).name(), nullptr, nullptr, &status);
+    const QString text = QString::fromUtf8(status == 0 && name ? name : typeid(Error).name());
+    std::free(name);
+    return text;
+}
+
 } // namespace
 
-TEscapedExceptions::TEscapedExceptions() : FPrevious(std::exchange(CurrentEscapedExceptions, this)) {}
-
-TEscapedExceptions::~TEscapedExceptions()
+TEscapedExceptions::TEscapedExceptions()
+    : FHandler(std::make_unique<TScopedApplicationExceptionHandler>([this](std::exception_ptr E) {
+          try {
+              std::rethrow_exception(E);
+          } catch (const std::exception& Error) {
+              FRecorded << ClassOf(Error) + QStringLiteral(": ") + QString::fromUtf8(Error.what());
+          } catch (...) {
+              FRecorded << QStringLiteral("an exception of no standard class");
+          }
+      }))
 {
-    CurrentEscapedExceptions = FPrevious;
 }
+
+TEscapedExceptions::~TEscapedExceptions() = default;
 
 QStringList TEscapedExceptions::Take()
 {
     return std::exchange(FRecorded, {});
-}
-
-TEscapedExceptions* TEscapedExceptions::Current()
-{
-    return CurrentEscapedExceptions;
-}
-
-void TEscapedExceptions::Record(const QString& What)
-{
-    FRecorded << What;
 }
 
 bool WaitUntilSynchronizePending()

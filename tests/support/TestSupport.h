@@ -1,6 +1,7 @@
 // Small helpers several test programs share.
 #pragma once
 
+#include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -36,10 +38,9 @@ inline constexpr int HungLimitMs = 120000;
 bool WaitUntil(const std::function<bool()>& Condition, int LimitMs = HungLimitMs);
 
 // Exceptions that leave an event handler (a slot, a timer's handler, a posted call, a paint) and reach the event
-// loop. While one of these lives, the test program's application catches such an exception where it delivers the
-// event, records it here and takes the event as not handled, so that a sweep can go on, fail the step and shrink
-// it; the program itself would end there ("terminate called after throwing ..."). Without one the exception goes
-// on unwinding as before. They nest: the innermost records.
+// loop, where the application hands them to the program's last stop for them (HandleApplicationException). While
+// one of these lives it is that stop: it records each, so that a sweep fails the step and shrinks it, where the
+// program would log it and tell the user. They nest: the innermost records.
 class TEscapedExceptions
 {
 public:
@@ -48,15 +49,12 @@ public:
     TEscapedExceptions(const TEscapedExceptions&) = delete;
     TEscapedExceptions& operator=(const TEscapedExceptions&) = delete;
 
-    // Each exception recorded since the last Take, with the class of the object whose event it left.
+    // Each exception recorded since the last Take: its class and its text.
     QStringList Take();
-    // The recorder living now, or null.
-    static TEscapedExceptions* Current();
-    void Record(const QString& What);
 
 private:
     QStringList FRecorded;
-    TEscapedExceptions* FPrevious = nullptr;
+    std::unique_ptr<TScopedApplicationExceptionHandler> FHandler;
 };
 
 // Blocks the user-interface thread, without turning the event loop, until some thread has queued a

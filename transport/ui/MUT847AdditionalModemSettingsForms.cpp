@@ -337,6 +337,9 @@ void TMUT847AdditionalModemSettingsForm::SetComPortName(const QString& Value)
     if (!FMUT847ComPort) {
         auto* port = Create<TMUT847ComPort>(nullptr);
         port->SetCommandSendSettings({CmdSendSet_SendImmediately});
+        // A port that does not open (another network or program holds it) is told through the command that
+        // needed it; the failure must not leave the choice that moved the port as an exception.
+        port->OnException = [](TObject*, TComExceptionKind, const QString&, Int64, const QString&) {};
         if (FSelectedCommMode == CommModeBLE)
             port->SetForcedBLEMode(true);
         SetComPortMUT847(port);
