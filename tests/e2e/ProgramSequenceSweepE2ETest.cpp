@@ -21,6 +21,7 @@
 // TAROX_PROGRAM_SEQUENCE_SHRINKS (the replays a shrink may take, 16).
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
+#include "SystemNamedPort.h"
 
 #include "drivers/DevGeneric.h"
 #include "echo/EchoInfoStorageHolderComp.h"
@@ -131,6 +132,7 @@ struct TPlant
     std::vector<std::unique_ptr<TSimHartDevice>> Devices;
     std::vector<TSimState> Started; // each device's state at the start
     TWatchedLine Line;
+    TSimMUT847Modem Modem;          // in front of the line in a sweep over the maker's modems
     TPtyHost Host;
     bool Running = false;
     std::size_t Checked = 0;        // requests looked at so far
@@ -155,7 +157,8 @@ bool Identification(Word Command)
 // ---- the steps
 
 enum TKind {
-    skAdd,      // a network added on Port (Ctrl+H; the dialog cancelled when the port is not offered)
+    skAdd,      // a network added on Port (Ctrl+H; the dialog cancelled when the port is not offered), port Row
+                // (-1: none) chosen first and left
     skRemove,   // network Net removed
     skSettings, // Node Settings of network Net: Value "ok", "cancel", or "port" (another port: Port)
     skDetect,   // Detect
@@ -175,8 +178,11 @@ enum TKind {
 const char* const KindNames[] = {"add",    "remove", "settings", "detect", "tick", "polling",  "window",
                                  "prg",    "record", "lose",     "plug",   "file", "language"};
 
-// The port names the program is offered (links in the test's folder); the plants.
-const QStringList PortNames{QStringLiteral("modem-a"), QStringLiteral("modem-b"), QStringLiteral("modem-c")};
+// The port names the program is offered: links in the test's folder to plain lines, or the system's names of the
+// maker's USB modems; the plants.
+const QStringList LinkNames{QStringLiteral("modem-a"), QStringLiteral("modem-b"), QStringLiteral("modem-c")};
+const QStringList ModemNames{QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1"), QStringLiteral("ttyUSB2")};
+QStringList PortNames = LinkNames;
 constexpr int Plants = 2;
 const QStringList Languages{QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Magyar")};
 
@@ -196,7 +202,9 @@ QString Text(const TProgStep& Step)
     const QString net = QString::number(Step.Net);
     const QString row = QString::number(Step.Row);
     switch (Step.Kind) {
-    case skAdd: return QStringLiteral("add %1").arg(PortNames[Step.Port]);
+    case skAdd:
+        return Step.Row >= 0 ? QStringLiteral("add %1 after %2").arg(PortNames[Step.Port], PortNames[Step.Row])
+                             : QStringLiteral("add %1").arg(PortNames[Step.Port]);
     case skRemove: return QStringLiteral("remove %1").arg(net);
     case skSettings:
         return QStringLiteral("settings %1 %2").arg(net, Step.Value == QLatin1String("port") ? PortNames[Step.Port] : Step.Value);
@@ -233,7 +241,10 @@ bool Parse(const QString& Line, TProgStep& Step)
     const auto number = [&](int At) { return w.value(At).toInt(); };
     const auto port = [&](int At) { return int(PortNames.indexOf(w.value(At))); };
     switch (Step.Kind) {
-    case skAdd: Step.Port = port(1); return Step.Port >= 0;
+    case skAdd:
+        Step.Port = port(1);
+        Step.Row = w.size() == 4 && w[2] == QLatin1String("after") ? port(3) : -1;
+        return Step.Port >= 0 && (w.size() == 2 || Step.Row >= 0);
     case skRemove:
     case skDetect:
     case skPolling: Step.Net = number(1); return w.size() == 2;
@@ -375,17 +386,56 @@ protected:
             if (plant)
                 plant->Host.Stop();
         PlantsNow.clear();
+        // Last made first: each gives back the device folder it found.
+        while (!SystemPorts.empty())
+            SystemPorts.pop_back();
         Dialogs.Forget();
     }
 
-    QString PortPath(int Port) const { return Dir.filePath(QStringLiteral("ports/") + PortNames[Port]); }
+    // The name the program knows port Port by, and the link that stands for it.
+    QString PortPath(int Port) const
+    {
+        return ByModems ? PortNames[Port] : Dir.filePath(QStringLiteral("ports/") + PortNames[Port]);
+    }
+    QString LinkOf(int Port) const { return ByModems ? SystemPorts[Port]->DevicePath() : PortPath(Port); }
+    QString TargetOf(int Port) const { return QFileInfo(LinkOf(Port)).symLinkTarget(); }
+    // The port leads to Terminal now (for a modem: it is plugged in); it is gone.
+    bool PlugName(int Port, const QString& Terminal)
+    {
+        if (ByModems)
+            return SystemPorts[Port]->Plug(Terminal);
+        QFile::remove(LinkOf(Port));
+        return QFile::link(Terminal, LinkOf(Port));
+    }
+    void PullName(int Port)
+    {
+        if (ByModems)
+            SystemPorts[Port]->Pull();
+        else
+            QFile::remove(LinkOf(Port));
+    }
+    int PortIndex(const QString& Port) const
+    {
+        for (int i = 0; i < PortNames.size(); ++i)
+            if (PortPath(i) == Port)
+                return i;
+        return -1;
+    }
 
     // A fresh start: the plants as made, plant 0 under the first port name and plant 1 under the second, the third
     // free; the program started anew with no network, in English.
     void Fresh()
     {
         End();
+        PortNames = ByModems ? ModemNames : LinkNames;
         QDir(Dir.filePath(QStringLiteral("ports"))).removeRecursively();
+        if (ByModems)
+            for (int i = 0; i < PortNames.size(); ++i) {
+                TFakeSysfsTree::TUsbDevice adapter = TSystemNamedPort::MakersModem();
+                adapter.Location = QStringLiteral("1-%1").arg(i + 1);
+                adapter.SerialNumber = QStringLiteral("SIM000%1").arg(i + 1);
+                SystemPorts.push_back(std::make_unique<TSystemNamedPort>(Dir.path(), adapter, PortNames[i]));
+            }
         QDir().mkpath(Dir.filePath(QStringLiteral("ports")));
         QFile::remove(Dir.filePath(QStringLiteral("registry.ini")));
         QFile::remove(Dir.filePath(QStringLiteral("settings.ini")));
@@ -406,20 +456,25 @@ protected:
             plant.Started.push_back(plant.Devices.back()->State());
         }
         for (int p = 0; p < Plants; ++p) {
-            PlantsNow[p]->Host.SetModel(&PlantsNow[p]->Line);
+            if (ByModems)
+                PlantsNow[p]->Modem.AttachHartModel(&PlantsNow[p]->Line);
+            PlantsNow[p]->Host.SetModel(ByModems ? static_cast<TSimModel*>(&PlantsNow[p]->Modem)
+                                                 : static_cast<TSimModel*>(&PlantsNow[p]->Line));
             PlantsNow[p]->Host.Start();
             PlantsNow[p]->Running = true;
-            ASSERT_TRUE(QFile::link(PlantsNow[p]->Host.SlavePath(), PortPath(p)));
+            ASSERT_TRUE(PlugName(p, PlantsNow[p]->Host.SlavePath()));
         }
+        // The modems are in the system's list; the links are extra ports.
         QStringList ports;
-        for (int i = 0; i < PortNames.size(); ++i)
+        for (int i = 0; i < PortNames.size() && !ByModems; ++i)
             ports << PortPath(i);
         TMainFormStartOptions options =
             SimulatorMainFormOptions(Dir, Dir.filePath(QStringLiteral("settings.ini")), {ports.join(QLatin1Char(':'))});
         options.TranslationsFolder.clear();
         // The port list tries the ports by opening them, as in the program: a plain line takes no open for a
-        // request.
-        options.PortOpenTest = nullptr;
+        // request (a modem would).
+        if (!ByModems)
+            options.PortOpenTest = nullptr;
         auto source = std::make_shared<TSysfsPortSource>(Dir.filePath(QStringLiteral("sys")), ports.join(QLatin1Char(':')));
         options.PortSources.PortSource = source;
         Rescan = std::make_shared<TManualIntervalTimer::TState>();
@@ -475,7 +530,8 @@ protected:
     // The plant behind a port now, or -1.
     int PlantBehind(const QString& Port) const
     {
-        const QString target = QFileInfo(Port).symLinkTarget();
+        const int index = PortIndex(Port);
+        const QString target = index >= 0 ? TargetOf(index) : QString();
         for (int p = 0; p < int(PlantsNow.size()); ++p)
             if (PlantsNow[p]->Running && !target.isEmpty() && target == PlantsNow[p]->Host.SlavePath())
                 return p;
@@ -508,7 +564,7 @@ protected:
     {
         Dialogs.YesToQuestions = Step.Kind == skRemove;
         switch (Step.Kind) {
-        case skAdd: return AddNetwork(Step.Port);
+        case skAdd: return AddNetwork(Step.Port, Step.Row);
         case skRemove: {
             if (!Node(Step.Net))
                 return false;
@@ -570,15 +626,15 @@ protected:
             plant.Host.Vanish();
             plant.Running = false;
             for (int i = 0; i < PortNames.size(); ++i)
-                if (QFileInfo(PortPath(i)).symLinkTarget() == plant.Host.SlavePath() || !PortThere(PortPath(i)))
-                    QFile::remove(PortPath(i));
+                if (TargetOf(i) == plant.Host.SlavePath() || !PortThere(PortPath(i)))
+                    PullName(i);
             (void)Rescan->Tick();
             return true;
         }
         case skPlug: {
             TPlant& plant = *PlantsNow[Step.Plant];
             // A name another running plant holds is not taken from it.
-            const QString target = QFileInfo(PortPath(Step.Port)).symLinkTarget();
+            const QString target = TargetOf(Step.Port);
             for (int p = 0; p < Plants; ++p)
                 if (p != Step.Plant && PlantsNow[p]->Running && PortThere(PortPath(Step.Port))
                     && target == PlantsNow[p]->Host.SlavePath())
@@ -588,8 +644,8 @@ protected:
                 const QString old = plant.Host.SlavePath();
                 plant.Host.Vanish();
                 for (int i = 0; i < PortNames.size(); ++i)
-                    if (QFileInfo(PortPath(i)).symLinkTarget() == old)
-                        QFile::remove(PortPath(i));
+                    if (TargetOf(i) == old)
+                        PullName(i);
                 (void)Rescan->Tick();
                 WaitUntil([&] { return Settled(); });
             }
@@ -599,8 +655,7 @@ protected:
                 Holders[Step.Port] = Step.Plant;
             plant.Host.WithModelLocked([&] { plant.Checked = plant.Line.Requests.size(); });
             plant.Identified.clear();
-            QFile::remove(PortPath(Step.Port));
-            if (!QFile::link(plant.Host.SlavePath(), PortPath(Step.Port)))
+            if (!PlugName(Step.Port, plant.Host.SlavePath()))
                 ADD_FAILURE() << "no link " << PortPath(Step.Port).toStdString();
             (void)Rescan->Tick();
             return true;
@@ -624,9 +679,9 @@ protected:
 
     // The add-network dialog, or Node Settings: once its port list is read, Port chosen (when offered) and OK; a
     // refusal answered, the dialog is cancelled.
-    TScriptedDialogs::TFormScript ChoosePort(int Port, bool Ok = true)
+    TScriptedDialogs::TFormScript ChoosePort(int Port, bool Ok = true, int First = -1)
     {
-        return [this, Port, Ok](TCustomForm* Form) {
+        return [this, Port, Ok, First](TCustomForm* Form) {
             auto* dialog = dynamic_cast<TAddNetworkForm*>(Form);
             if (!dialog)
                 return mrCancel;
@@ -634,6 +689,12 @@ protected:
                 return dialog->RefreshModeState() == tSRefM_Idle
                        && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
             });
+            // A port chosen first and left: a modem's switches are read through it once the event loop turns.
+            if (const int first = First >= 0 ? dialog->ComPortBox()->findData(PortPath(First)) : -1; first >= 0) {
+                dialog->ComPortBox()->setCurrentIndex(first);
+                if (ByModems)
+                    WaitUntil([&] { return dialog->LPGomb()->isVisible(); }, 5000);
+            }
             if (Port >= 0) {
                 const int index = dialog->ComPortBox()->findData(PortPath(Port));
                 if (qEnvironmentVariableIsSet("TAROX_PROGRAM_SEQUENCE_DEBUG")) {
@@ -647,6 +708,8 @@ protected:
                     return mrNone;
                 }
                 dialog->ComPortBox()->setCurrentIndex(index);
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
             }
             const QPointer<TAddNetworkForm> alive(dialog);
             (Ok ? dialog->OKGomb() : dialog->CancelGomb())->click();
@@ -657,12 +720,12 @@ protected:
         };
     }
 
-    bool AddNetwork(int Port)
+    bool AddNetwork(int Port, int First)
     {
         QAction* add = Window->Action(QStringLiteral("AddNetwork"));
         if (!add || !add->isEnabled())
             return false;
-        Dialogs.Script(ChoosePort(Port));
+        Dialogs.Script(ChoosePort(Port, true, First));
         add->trigger();
         return true;
     }
@@ -922,12 +985,12 @@ protected:
                 const auto found = FoundOn.find(node);
                 const int behind = PlantBehind(PortPath(step.Port));
                 if (found != FoundOn.end() && behind >= 0 && found->second >= 0 && behind != found->second)
-                    step.Port = std::max<int>(
-                        0, int(PortNames.indexOf(QFileInfo(node->HartNetwork()->ComEngine()->Port()).fileName())));
+                    step.Port = std::max(0, PortIndex(node->HartNetwork()->ComEngine()->Port()));
             }
         }
         step.On = Random.Chance(60);
         switch (step.Kind) {
+        case skAdd: step.Row = Random.Chance(50) ? Random.Below(int(PortNames.size())) : -1; break;
         case skSettings: step.Value = QStringList{"ok", "cancel", "port"}[Random.Below(3)]; break;
         case skWindow: step.Value = QStringList{"meas", "trend", "status"}[Random.Below(3)]; break;
         case skRecord: step.Value = QStringList{"start", "show", "stop"}[Random.Below(3)]; break;
@@ -1013,6 +1076,9 @@ protected:
     // a port with other devices; checked, that what works with a device after its port came (back) works with one
     // the program identified again on it first.
     bool ResumeChecks = false;
+    // The plants behind the maker's USB modems, known by their system names, in place of plain lines behind links.
+    bool ByModems = false;
+    std::vector<std::unique_ptr<TSystemNamedPort>> SystemPorts;
     std::map<int, int> Holders;                    // port name -> the plant that held it first
     std::map<const TNodeListForm*, int> FoundOn;   // network -> the plant behind its port at its last Detect
     std::map<QString, int> Checked; // invariants checked, by name
@@ -1061,6 +1127,14 @@ void ProgramSequenceSweepE2ETest::SweepRandomly()
 
 TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesBetweenTheWindowsKeepTheProgramSound)
 {
+    SweepRandomly();
+}
+
+// The same over the maker's USB modems: the add-network dialog and Node Settings read a modem's switches through
+// the port chosen.
+TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesOverTheMakersModemsKeepTheProgramSound)
+{
+    ByModems = true;
     SweepRandomly();
 }
 
