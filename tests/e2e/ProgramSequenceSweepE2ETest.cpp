@@ -5,7 +5,9 @@
 // and unticked, Polling on and off, the measuring, trend and status windows and a programming window opened and
 // closed, a silent TM450 recording started, its window shown again while it runs on, and stopped; a plant's port
 // lost, brought back under its name or another, the other plant's devices under the old name; a second start of
-// the program that names a file; a language chosen. Every box is answered as it comes.
+// the program that names a file; a language chosen. Every box is answered as it comes. The plants sit on plain
+// lines behind links, and in a second run behind the maker's USB modems known by their system names, where the
+// add-network dialog reads the switches of a modem chosen (a port chosen first and left, then the one wanted).
 //
 // After every step the program comes to rest and must hold, whatever the sequence: the event loop answers; no
 // exception reached the event loop; every device window shown belongs to a device of a network that is listed;
@@ -16,9 +18,10 @@
 //
 // A failing sequence is shrunk to the shortest that fails the same way and printed with its seed and its steps;
 // the sequences that found a fault are kept below and replayed. Each run prints the actions it took and the
-// invariants it checked. More by hand: TAROX_PROGRAM_SEQUENCE_SEEDS (how many, 8 by default),
+// invariants it checked. More by hand: TAROX_PROGRAM_SEQUENCE_SEEDS (how many, 8 by default, 4 over the modems),
 // TAROX_PROGRAM_SEQUENCE_SEED (the first, 1), TAROX_PROGRAM_SEQUENCE_STEPS (steps per sequence, 40),
-// TAROX_PROGRAM_SEQUENCE_SHRINKS (the replays a shrink may take, 16).
+// TAROX_PROGRAM_SEQUENCE_SHRINKS (the replays a shrink may take, 16); TAROX_PROGRAM_SEQUENCE_REPLAY replays the steps it
+// holds, separated by ";", in place of the random ones.
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
 #include "SystemNamedPort.h"
@@ -360,6 +363,7 @@ protected:
     void SetUp() override
     {
         RegisterTheProgramsDeviceWindows();
+        PortNames = LinkNames;
         TRegistry::SetStorageFileName(Dir.filePath(QStringLiteral("registry.ini")));
         EchoFile = Dir.filePath(QStringLiteral("tank.dat"));
         TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
@@ -953,12 +957,16 @@ protected:
             running = running || plant->Running;
         // An action not taken yet in the sequence is drawn more often.
         std::vector<int> weights(skKinds, 0);
-        weights[skAdd] = nodes.empty() ? 8 : nodes.size() < 3 ? 1 : 0;
+        weights[skAdd] = nodes.empty() ? 8 : nodes.size() < 3 ? 2 : 0;
         weights[skRemove] = anyNet ? 1 : 0;
         weights[skSettings] = anyNet ? 2 : 0;
         weights[skDetect] = anyNet ? (rows ? 2 : 8) : 0;
         weights[skTick] = rows ? 5 : 0;
-        weights[skPolling] = rows ? 4 : 0;
+        bool ticked = false;
+        for (TNodeListForm* n : nodes)
+            for (int r = 0; r < n->RowCount(); ++r)
+                ticked = ticked || n->RowChecked(r);
+        weights[skPolling] = rows ? (ticked ? 6 : 2) : 0;
         weights[skWindow] = rows ? 4 : 0;
         weights[skPrg] = rows ? 2 : 0;
         weights[skRecord] = rows ? 3 : 0;
@@ -990,7 +998,13 @@ protected:
         }
         step.On = Random.Chance(60);
         switch (step.Kind) {
-        case skAdd: step.Row = Random.Chance(50) ? Random.Below(int(PortNames.size())) : -1; break;
+        case skAdd:
+            // Half the time on the port of a network there (a used one), and half the time another port chosen
+            // first.
+            if (node && Random.Chance(50))
+                step.Port = std::max(0, PortIndex(node->HartNetwork()->ComEngine()->Port()));
+            step.Row = Random.Chance(50) ? Random.Below(int(PortNames.size())) : -1;
+            break;
         case skSettings: step.Value = QStringList{"ok", "cancel", "port"}[Random.Below(3)]; break;
         case skWindow: step.Value = QStringList{"meas", "trend", "status"}[Random.Below(3)]; break;
         case skRecord: step.Value = QStringList{"start", "show", "stop"}[Random.Below(3)]; break;
@@ -1088,9 +1102,19 @@ protected:
 
 void ProgramSequenceSweepE2ETest::SweepRandomly()
 {
+    PortNames = ByModems ? ModemNames : LinkNames;
+    // A sequence given by hand (its steps separated by ";") is replayed alone.
+    if (const QString given = qEnvironmentVariable("TAROX_PROGRAM_SEQUENCE_REPLAY"); !given.isEmpty()) {
+        const std::vector<TProgStep> steps = ParseSteps(given.split(QLatin1Char(';')).join(QLatin1Char('\n')).toUtf8().constData());
+        const TRun run = Run(&steps, 0, 0);
+        EXPECT_FALSE(run.Failure) << (run.Failure ? Describe(*run.Failure).toStdString() : "") << "\n"
+                                  << Listing(run).toStdString();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
-    const int seeds = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_SEEDS", 8);
+    // Over the modems a step takes longer (the dialogs read the modems' switches): half the sequences by default.
+    const int seeds = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_SEEDS", ByModems ? 4 : 8);
     const int first = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_SEED", 1);
     const int steps = EnvironmentNumber("TAROX_PROGRAM_SEQUENCE_STEPS", 40);
     for (int s = 0; s < seeds; ++s) {
@@ -1156,11 +1180,18 @@ struct TKeptSequence
 {
     const char* Name;
     const char* Steps; // a step a line, as the sweep prints them
+    bool Modems = false; // over the maker's modems
 };
 
 const TKeptSequence KeptSequences[] = {
-    // None kept yet that the program passes.
-    {"a_fresh_start_and_a_detect_on_each_plant", "add modem-a\ndetect 0\nadd modem-b\ndetect 1\n"},
+    // A second network wanted on the port a network holds open, chosen in the add-network dialog after another
+    // modem whose switches the dialog read: the dialog opened the held port to read its modem, and the port's
+    // "Could not open the port" left the event loop (the program ended there). Found without polling, and as the
+    // user met it, after polling on and off.
+    {"the_port_of_a_detected_network_chosen_after_another_modem", "add ttyUSB0 after ttyUSB2\ndetect 0\n"
+                                                                "add ttyUSB0 after ttyUSB2\n", true},
+    {"the_port_of_a_polled_network_chosen_after_another_modem", "add ttyUSB0\ndetect 0\ntick 0 0 on\npolling 0\n"
+                                                              "polling 0\nadd ttyUSB0 after ttyUSB1\n", true},
 };
 
 // Found by the sweep and not mended yet: polling resumes on the port come back without identifying its devices
@@ -1186,6 +1217,8 @@ TEST_F(ProgramSequenceSweepE2ETest, KeptSequencesKeepTheProgramSound)
 {
     for (const TKeptSequence& kept : KeptSequences) {
         SCOPED_TRACE(kept.Name);
+        ByModems = kept.Modems;
+        PortNames = ByModems ? ModemNames : LinkNames;
         const std::vector<TProgStep> steps = ParseSteps(kept.Steps);
         const TRun run = Run(&steps, 0, 0);
         EXPECT_FALSE(run.Failure) << kept.Name << ": " << (run.Failure ? Describe(*run.Failure).toStdString() : "")
