@@ -124,6 +124,9 @@ void TBaseHARTNetwork::AfterConstruction()
 
 void TBaseHARTNetwork::BeforeDestruction()
 {
+    // Whoever waits for an identity check hears its end, also from a network that goes.
+    if (FIdentityDone)
+        AbandonIdentityCheck(true);
     if (FTimeOutTimer_CancelTime)
         FTimeOutTimer_CancelTime->Stop();
     if (FAutoRepeatTimer)
@@ -467,6 +470,7 @@ void TBaseHARTNetwork::TransportReceived(const Byte* Buffer, int Count)
     case ntu_MultiBatch: MultiBatchReceived(Buffer, Count); break;
     case ntu_Polling: PollingReceived(Buffer, Count); break;
     case ntu_Recording: RecordingReceived(Buffer, Count); break;
+    case ntu_Identity: IdentityReceived(Buffer, Count); break;
     }
 }
 
@@ -479,6 +483,7 @@ void TBaseHARTNetwork::TransportError(const QString& ErrorStr, TComErrorKind Kin
     case ntu_MultiBatch: MultiBatchComError(ErrorStr, Kind); break;
     case ntu_Polling: PollingComError(ErrorStr, Kind); break;
     case ntu_Recording: RecordingComError(ErrorStr, Kind); break;
+    case ntu_Identity: IdentityComError(Kind); break;
     }
 }
 
@@ -491,6 +496,7 @@ void TBaseHARTNetwork::TransportSendError(const QString& ErrorStr, TComErrorKind
     case ntu_MultiBatch: MultiBatchSendError(ErrorStr); break;
     case ntu_Polling: PollingSendError(ErrorStr, Kind); break;
     case ntu_Recording: RecordingSendError(ErrorStr, Kind); break;
+    case ntu_Identity: IdentityComError(Kind); break;
     }
 }
 
@@ -636,6 +642,10 @@ void TBaseHARTNetwork::SendParamsCancel()
 
 void TBaseHARTNetwork::CancelInProgressProcess()
 {
+    if (FIdentityDone) {
+        AbandonIdentityCheck(false);
+        return;
+    }
     switch (FSystemStatus) {
     case sys_stat_DETECTING: DetectCancel(); break;
     case sys_stat_GETDevINFO: CancelMultiBatchProgress(); break;
@@ -659,6 +669,9 @@ void TBaseHARTNetwork::CancelInProgressProcess()
 
 void TBaseHARTNetwork::TerminatedInProgressProcess()
 {
+    // An identity check the loss ends leaves every device it had not heard unconfirmed.
+    if (FIdentityDone)
+        AbandonIdentityCheck(true);
     // A recording waits for the port to come back, also one that polling has suspended.
     HoldRecordingForLostLink();
     if (FSystemStatus == sys_stat_NetworkPolling || FSystemStatus == sys_stat_NetworkPollingIsPaused) {

@@ -476,6 +476,15 @@ public:
     bool RecordingLinkLost() const { return FRecordingLinkLost; }
     void ResumeRecordingAfterLinkLoss();
 
+    // After a lost port is open again, asks each device found before by its unique (long) address for its
+    // identity (command 0). Only the device itself answers its long address: another device under the port's
+    // name, or none, leaves the device unconfirmed. Done gets the indexes of the devices that did not answer as
+    // themselves, and whether the port was lost again meanwhile; it is called once, also when the check cannot
+    // start (the network busy: every device unconfirmed). The network is idle again when Done runs.
+    using TIdentityCheckEnd = std::function<void(const std::vector<Byte>& Unconfirmed, bool PortLost)>;
+    void CheckDevicesIdentity(TIdentityCheckEnd Done);
+    bool IdentityCheckRuns() const { return bool(FIdentityDone); }
+
     // ---- the devices' windows (each does nothing, or answers false or -1, outside the device list)
     Integer GetMeasWindowNumbers() const;
     Integer GetTrendWindowNumbers() const;
@@ -573,7 +582,7 @@ public:
 
 protected:
     // Where the transport's answers and errors go.
-    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch, ntu_Polling, ntu_Recording };
+    enum TTransportUse { ntu_Idle, ntu_Detect, ntu_Tags, ntu_MultiBatch, ntu_Polling, ntu_Recording, ntu_Identity };
     // What a walk over a batch reached.
     enum TWalkResult { wr_Request, wr_End, wr_QueryFailed, wr_ControlOther, wr_Passed };
 
@@ -629,6 +638,14 @@ protected:
     void BeginOperation() { ++FOperationSerial; }
     bool SameOperation(std::uint64_t Serial) const { return Serial == FOperationSerial; }
     void SetIdleUnlessRestarted(std::uint64_t Serial);
+
+    // ---- the identity check after a lost port
+    void IdentityNext();
+    void IdentityNextSoon();
+    void IdentityReceived(const Byte* Buffer, int Count);
+    void IdentityComError(TComErrorKind Kind);
+    void AbandonIdentityCheck(bool PortLost);
+    void EndIdentityCheck(bool PortLost);
 
     // ---- the scan
     void StartDetection();
@@ -812,6 +829,13 @@ protected:
     bool FSendParamsCancelRequest = false;
     THARTNetworkAskUser FAskUser;
     TTransportUse FTransportUse = ntu_Idle;
+    TIdentityCheckEnd FIdentityDone;
+    Integer FIdentityIndex = -1;
+    Integer FIdentityResends = 0;
+    std::vector<Byte> FIdentityUnconfirmed;
+    std::uint64_t FIdentitySerial = 0;
+    // Lives as long as the network: a queued next step finds it gone after the network's end.
+    std::shared_ptr<char> FIdentityLife = std::make_shared<char>();
     // The walk over the batch of the device being served.
     std::unique_ptr<TBatchWalker> FWalker;
     std::uint64_t FOperationSerial = 0;

@@ -578,10 +578,22 @@ void TQtSerialBackend::SerialError(int Error)
         return;
     // A read that returned nothing leaves errno from some earlier call: a hang-up is told by poll instead.
     pollfd fd = {FFd, POLLIN, 0};
-    if (::poll(&fd, 1, 0) > 0 && (fd.revents & POLLHUP))
+    const int polled = ::poll(&fd, 1, 0);
+    if (polled > 0 && (fd.revents & POLLHUP)) {
         BeginLoss(ceReadFailed, EIO, QStringLiteral("The device hung up"));
-    else
-        BeginLoss(ceReadFailed, Error == QSerialPort::ResourceError ? EIO : 0, FSerial->errorString());
+        return;
+    }
+    // The bytes that made the port readable were purged before they were read (an operation that ends drops the
+    // answer on its way): the read found nothing, the device is still there. The serial port stops watching for
+    // bytes after such a read; a read of its own starts it again.
+    int unread = 0;
+    if (polled >= 0 && !(fd.revents & (POLLERR | POLLNVAL)) && ::ioctl(FFd, FIONREAD, &unread) == 0) {
+        FSerial->clearError();
+        char byte = 0;
+        static_cast<void>(FSerial->peek(&byte, 1));
+        return;
+    }
+    BeginLoss(ceReadFailed, Error == QSerialPort::ResourceError ? EIO : 0, FSerial->errorString());
 }
 
 void TQtSerialBackend::BeginLoss(TComExceptionKind Kind, Int64 Code, const QString& Message)

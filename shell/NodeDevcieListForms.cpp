@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QEventLoop>
 #include <QPointer>
 #include <QMenu>
 #include <QStatusBar>
@@ -1126,8 +1127,8 @@ void TNodeListForm::ConnectingEnd(bool Connected)
     FPortOpeningForm->hide();
     setEnabled(true);
     FDeviceListView->setFocus();
-    // A recording held while the port was gone reads again.
-    if (Connected && FHartNetwork && FHartNetwork->RecordingLinkLost())
+    // A recording held while the port was gone reads again, once its device has answered as itself.
+    if (Connected && FHartNetwork && FHartNetwork->RecordingLinkLost() && !FDevicesToConfirm)
         FHartNetwork->ResumeRecordingAfterLinkLoss();
 }
 
@@ -1139,6 +1140,8 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     if (ErrorCode != -1 || FFormDisabledAtModemError || FTakingInPortLoss)
         return;
     FTakingInPortLoss = true;
+    // Whatever comes back under the port's name is asked who it is before anything goes on with it.
+    FDevicesToConfirm = RowCount() > 0;
     // Polling that ends now goes on once the port is back.
     if (PollingRuns())
         FResumePollingAfterLoss = true;
@@ -1208,16 +1211,83 @@ void TNodeListForm::OpenCommunicationPort()
     if (PollingRuns() || !FHartNetwork || !FHartNetwork->ComEngine() || PortConnected())
         return;
     FHartNetwork->ComEngine()->Open(true);
+    // Open again after a loss: the work goes on only with the devices found before.
+    if (PortConnected() && FDevicesToConfirm)
+        ConfirmDevicesAfterLoss();
+}
+
+bool TNodeListForm::ConfirmDevicesAfterLoss()
+{
+    if (!FDevicesToConfirm || RowCount() == 0 || !FHartNetwork) {
+        FDevicesToConfirm = false;
+        return true;
+    }
+    const QPointer<TNodeListForm> alive(this);
+    THARTNetwork* net = FHartNetwork;
+    bool ended = false;
+    bool lostAgain = false;
+    std::vector<Byte> unconfirmed;
+    QEventLoop wait;
+    // The list is greyed while the devices are asked, as while the port opens.
+    const bool enabled = isEnabled();
+    setEnabled(false);
+    net->CheckDevicesIdentity([&](const std::vector<Byte>& Unconfirmed, bool PortLost) {
+        unconfirmed = Unconfirmed;
+        lostAgain = PortLost;
+        ended = true;
+        wait.quit();
+    });
+    if (!ended)
+        wait.exec();
+    if (!alive)
+        return false;
+    setEnabled(enabled);
+    if (lostAgain)
+        return false;
+    if (unconfirmed.empty()) {
+        FDevicesToConfirm = false;
+        FOtherDevicesOnPort = false;
+        // A recording held while the port was gone reads again with its device.
+        if (FHartNetwork && FHartNetwork->RecordingLinkLost() && PortConnected())
+            FHartNetwork->ResumeRecordingAfterLinkLoss();
+        return true;
+    }
+    // Another modem or loop under the port's name, or no HART device: nothing goes on with it as the devices found
+    // before. The port is let go, the list stays in its lost state, and only the user goes on from here.
+    FOtherDevicesOnPort = true;
+    QStringList names;
+    for (const Byte index : unconfirmed)
+        if (index < RowCount())
+            names << QStringLiteral("%1 (%2)").arg(CellText(index, nlc_Tag), CellText(index, nlc_DeviceID));
+    const QString port = PortName();
+    if (FHartNetwork && FHartNetwork->ComEngine())
+        FHartNetwork->ComEngine()->Close();
+    if (!alive)
+        return false;
+    // The list in its lost state again, "Connect" offered (the open had taken it).
+    EnterModemErrorState();
+    const QString text =
+        tr("The communication port %1 is open again, but the devices found before do not answer on it: %2.\r\n"
+           "Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them "
+           "until they answer: once they are back, \"Connect\" in the device list's menu goes on with them, and "
+           "\"Detect\" finds the devices that are on the port now.")
+            .arg(port, names.join(QStringLiteral(", ")));
+    FPanels[0]->setText(tr("The devices found before do not answer on the communication port %1.").arg(port));
+    Log(text, LogClass_Warning);
+    MessageDlg(text, mtWarning, {mbOK});
+    return false;
 }
 
 void TNodeListForm::TryConnectToCommunicationPort()
 {
     // The list leaves the lost-port state only once the port is open: a try while the modem is still away leaves
     // the list greyed, its rows saying that the port is lost, and what needs a device refused with the reason.
+    // The user's try asks the devices again, also after others answered under the port's name.
+    FOtherDevicesOnPort = false;
     const QPointer<TNodeListForm> alive(this);
     if (!PollingRuns() && !PortConnected())
         OpenCommunicationPort();
-    if (!alive)
+    if (!alive || FOtherDevicesOnPort)
         return;
     if (PortConnected()) {
         LeaveModemErrorState();
@@ -1248,6 +1318,10 @@ void TNodeListForm::DisconnectFromCommunicationPort()
 void TNodeListForm::SetEnableDisableFormAtModemError(bool aFormEnabled)
 {
     if (aFormEnabled) {
+        // A notice of the port's return may come late, after the port went again: the list stays lost until the
+        // port is there.
+        if (FFormDisabledAtModemError && !PortConnected() && !PortDevicePresent())
+            return;
         // Work that waits for the port (polling, a held recording) opens it at once. A port that is listed again
         // but does not open yet (another program holds a modem plugged in again for a moment) leaves the list in
         // its lost state, so that the next try ("Connect", a device window, the next arrival) goes on with it.
@@ -1281,6 +1355,8 @@ void TNodeListForm::EndNetworkOperationsForLostPort()
 void TNodeListForm::EnterModemErrorState()
 {
     const bool entering = !FFormDisabledAtModemError;
+    if (entering && RowCount() > 0)
+        FDevicesToConfirm = true;
     if (PollingRuns())
         FResumePollingAfterLoss = true;
     EndNetworkOperationsForLostPort();
@@ -1344,8 +1420,10 @@ void TNodeListForm::LeaveModemErrorState()
     RepaintRows();
     // A failure to open the port told while it was away is not true of the port that is back, nor is the loss
     // that a device window open meanwhile tells.
-    if (!PortConnected() && FHartNetwork && FHartNetwork->ComEngine())
+    if (!PortConnected() && FHartNetwork && FHartNetwork->ComEngine() && PortDevicePresent())
         FPanels[0]->setText(tr("The communication port %1 is back.").arg(FHartNetwork->ComEngine()->Port()));
+    else if (!PortConnected())
+        FPanels[0]->clear();
     if (FHartNetwork && FHartNetwork->OnPortBackPrgCalWF) {
         const std::function<void()> tell = FHartNetwork->OnPortBackPrgCalWF;
         tell();
@@ -1378,7 +1456,7 @@ bool TNodeListForm::ReopenLostPort()
     // The port list may have seen the port go and come back while the transport saw neither: the network left
     // its error state with the port closed, and the port is opened all the same.
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;
-    if (!com || PortConnected() || PollingRuns()
+    if (!com || PortConnected() || PollingRuns() || FOtherDevicesOnPort
         || !(FFormDisabledAtModemError || FPortLostUnderNetwork || com->PortLost()) || !PortDevicePresent())
         return PortConnected();
     const QPointer<TNodeListForm> alive(this);
@@ -1414,7 +1492,10 @@ void TNodeListForm::DeviceDetectingExecute()
         return;
     EndSubItemEdit();
     // The port first: a detection that cannot start leaves the devices known so far, their rows and their
-    // windows as they are, and "Detect" ready for the next try.
+    // windows as they are, and "Detect" ready for the next try. A detection finds the devices anew: none of
+    // those found before need answer as itself.
+    FDevicesToConfirm = false;
+    FOtherDevicesOnPort = false;
     QPointer<TNodeListForm> alive(this);
     if (!PortConnected())
         OpenCommunicationPort();
@@ -1734,11 +1815,14 @@ void TNodeListForm::PollingStartStopExecute()
         return;
     }
     const bool running = PollingRuns();
-    if (!PortConnected())
+    if (!PortConnected()) {
+        FOtherDevicesOnPort = false;
         OpenCommunicationPort();
+    }
     if (!PortConnected()) {
         SetPollingChecked(false);
-        MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
+        if (!FOtherDevicesOnPort)
+            MessageDlg(PortOpenFailedText(PortName()), mtWarning, {mbOK});
         return;
     }
     if (running) {

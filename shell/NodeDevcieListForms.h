@@ -177,6 +177,7 @@ public:
     bool PortLossBoxPending() const { return FPortLossBoxDue || FPortLossBoxOpen; }
     // Polling ran when the port was lost: it goes on with the ticked devices once the port is open again.
     bool PollingWaitsForThePort() const { return FResumePollingAfterLoss; }
+    bool OtherDevicesOnPort() const { return FOtherDevicesOnPort; }
     bool IsLogWindowEnabled() const;
     bool IsLogWindowOn();
     bool SetLogWindowOnOffState(bool aLogWindowOn);
@@ -386,6 +387,9 @@ private:
     bool PortDevicePresent() const;
     // Opens a port lost under the network again, when its device is back; true when the port is open.
     bool ReopenLostPort();
+    // Asks the devices found before for their identity once the port is open again after a loss; false (told,
+    // the port let go) when one of them does not answer as itself.
+    bool ConfirmDevicesAfterLoss();
 
     // ---- detection and rows
     void DeviceDetectingExecute();
@@ -469,8 +473,11 @@ private:
     void FreeRecordingSettingsForm();
     QString RecordingDeviceSuffix() const;
     void PaintRecordingLamps();
-    // The recording bar's first panel while a sample waits: the wait, or that the link is lost.
+    // The recording bar's first panel while a sample waits: the wait, or that the link is lost, that the recording
+    // gives way to another operation or ends after its sample due.
     QString RecordingWaitText() const;
+    // Tells the recording window whether its silent recording gives way to another operation.
+    void ShowRecordingGivingWay();
     void ShowRemainingSampleTime();
     // The recording's texts of the recording bar and the status bar built again from what they last told, in
     // the language chosen.
@@ -518,6 +525,10 @@ private:
     // A loss is being taken in (its operations ended, the error state entered): another report of it meanwhile
     // (the transport's, raised by ending an exchange on the dead port, or the port list's) is the same loss.
     bool FTakingInPortLoss = false;
+    // Since the port was lost, the devices found before have not answered as themselves (their unique address).
+    bool FDevicesToConfirm = false;
+    // They did not when the port opened again: nothing goes on by itself, only the user's Connect, Polling or Detect.
+    bool FOtherDevicesOnPort = false;
     // The box that tells of a loss is due on the event loop's next turn, or open: a loss meanwhile brings no
     // second box, the one up tells of it.
     bool FPortLossBoxDue = false;

@@ -255,10 +255,25 @@ void TNodeListForm::ShowRemainingSampleTime()
 
 QString TNodeListForm::RecordingWaitText() const
 {
-    // The bar's short word for a held recording; its window says the rest.
-    return FRecordingSettingsForm && FRecordingSettingsForm->LinkLost()
-               ? tr("Recording held: the link to the device is lost")
-               : tr("Wait for the next sample time.");
+    // The bar's short word for a recording that is held, gives way or ends; its window says the rest.
+    const TRecordingSettingsForm* form = FRecordingSettingsForm;
+    if (form && form->LinkLost())
+        return tr("Recording held: the link to the device is lost");
+    if (form && form->GivingWay())
+        return form->SkippedSamples() > 0 ? tr("Recording gives way: %1 sample(s) skipped").arg(form->SkippedSamples())
+                                          : tr("Recording gives way to other operations");
+    if (form && form->StopWaitsForSample())
+        return tr("Recording ends after the sample due");
+    return tr("Wait for the next sample time.");
+}
+
+void TNodeListForm::ShowRecordingGivingWay()
+{
+    if (!FRecordingSettingsForm || !FHartNetwork)
+        return;
+    // A silent recording suspended for another operation (a recording held for its lost link says that instead).
+    FRecordingSettingsForm->SetGivingWay(FHartNetwork->RecordingIsProgress() && FHartNetwork->RecordingMode() == 1
+                                         && FHartNetwork->RecordingIsSuspended() && !FHartNetwork->RecordingLinkLost());
 }
 
 void TNodeListForm::RetranslateRecordingTexts()
@@ -266,7 +281,8 @@ void TNodeListForm::RetranslateRecordingTexts()
     if (FRecordingTold.Progress)
         RecordingSettingsProgress(FRecordingTold.Start, FRecordingTold.End, FRecordingTold.State);
     if (FRecordingPanels[1] && FRecordingSettingsForm && FRecordingSettingsForm->RecordingReally()
-        && FRecordingSettingsForm->LinkLost())
+        && (FRecordingSettingsForm->LinkLost() || FRecordingSettingsForm->GivingWay()
+            || FRecordingSettingsForm->StopWaitsForSample()))
         FRecordingPanels[1]->setText(RecordingWaitText() + RecordingDeviceSuffix());
     if (FRecordingTold.State != rsStop && FRecordingTold.State != rsWaitForStartTimeDate)
         ShowRemainingSampleTime();
@@ -400,6 +416,7 @@ void TNodeListForm::BindEngineRecordingEvents()
     };
     FHartNetwork->OnRecordingProgress = [this](TObject*, Integer dev, Integer cmd, TRecordingState state,
                                                Integer mode) {
+        ShowRecordingGivingWay();
         EngineRecordingProgress(dev, cmd, Integer(state), mode);
     };
     FHartNetwork->OnRecordingFirstCycleEnd = [this](TObject*) {
@@ -420,6 +437,7 @@ void TNodeListForm::BindEngineRecordingEvents()
         if (!FRecordingSettingsForm)
             return;
         FRecordingSettingsForm->SetLinkLost(Lost);
+        ShowRecordingGivingWay();
         // The recording status bar says it at once, not only at the next second of the countdown.
         if (FRecordingPanels[1] && FRecordingSettingsForm->RecordingReally())
             FRecordingPanels[1]->setText(RecordingWaitText() + RecordingDeviceSuffix());

@@ -12022,6 +12022,28 @@ Sobald das Modem unter diesem Portnamen wieder da ist, versuchen Sie es erneut: 
         <source>The communication port %1 is back.</source>
         <translation>Der Kommunikationsport %1 ist wieder da.</translation>
     </message>
+    <message>
+        <source>The communication port %1 is open again, but the devices found before do not answer on it: %2.<byte value="xd"/>
+Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them until they answer: once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them, and &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>Der Kommunikationsport %1 ist wieder offen, aber die zuvor gefundenen Geräte antworten darauf nicht: %2.<byte value="xd"/>
+Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife sein. Nichts wird abgefragt, aufgezeichnet oder an sie gesendet, bis sie antworten: Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen weiter, und &quot;Suchen&quot; findet die Geräte, die jetzt am Port sind.</translation>
+    </message>
+    <message>
+        <source>The devices found before do not answer on the communication port %1.</source>
+        <translation>Die zuvor gefundenen Geräte antworten nicht am Kommunikationsport %1.</translation>
+    </message>
+    <message>
+        <source>Recording gives way: %1 sample(s) skipped</source>
+        <translation>Aufzeichnung zurückgestellt: %1 Abtastung(en) ausgelassen</translation>
+    </message>
+    <message>
+        <source>Recording gives way to other operations</source>
+        <translation>Aufzeichnung für andere Vorgänge zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Recording ends after the sample due</source>
+        <translation>Aufzeichnung endet nach der fälligen Abtastung</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14335,6 +14357,22 @@ Aufzeichnung jetzt abbrechen?</translation>
     <message>
         <source>The sample waits until the device&apos;s values have been read anew.</source>
         <translation>Die Abtastung wartet, bis die Werte des Geräts neu gelesen sind.</translation>
+    </message>
+    <message>
+        <source>Recording gives way to other operations</source>
+        <translation>Aufzeichnung für andere Vorgänge zurückgestellt</translation>
+    </message>
+    <message>
+        <source>The recording ended before the sample due at %1 could be read from the device: the file counts it as missing.</source>
+        <translation>Die Aufzeichnung endete, bevor die um %1 fällige Abtastung aus dem Gerät gelesen werden konnte: die Datei zählt sie als fehlend.</translation>
+    </message>
+    <message>
+        <source>The recording gives way to the other operations on the network and comes back when the network has been idle for ten seconds. No sample is taken meanwhile; samples skipped: %1.</source>
+        <translation>Die Aufzeichnung ist für die anderen Vorgänge im Netzwerk zurückgestellt und läuft weiter, sobald das Netzwerk zehn Sekunden lang frei ist. Bis dahin wird keine Abtastung gespeichert; ausgelassene Abtastungen: %1.</translation>
+    </message>
+    <message>
+        <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
+        <translation>Die Aufzeichnung endet, sobald die fällige Abtastung aus dem Gerät gelesen ist. &quot;Aufzeichnung beenden&quot; beendet sie sofort; diese Abtastung fehlt dann.</translation>
     </message>
 </context>
 <context>

@@ -12022,6 +12022,28 @@ Ha a modem ezen a portnéven újra elérhető, próbálja újra: a port magátó
         <source>The communication port %1 is back.</source>
         <translation>A(z) %1 kommunikációs port újra elérhető.</translation>
     </message>
+    <message>
+        <source>The communication port %1 is open again, but the devices found before do not answer on it: %2.<byte value="xd"/>
+Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them until they answer: once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them, and &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>A(z) %1 kommunikációs port újra nyitva van, de a korábban talált készülékek nem válaszolnak rajta: %2.<byte value="xd"/>
+Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le, nem rögzítünk és nem küldünk nekik, amíg nem válaszolnak: ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük, a &quot;Keresés&quot; pedig megkeresi a porton most lévő készülékeket.</translation>
+    </message>
+    <message>
+        <source>The devices found before do not answer on the communication port %1.</source>
+        <translation>A korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.</translation>
+    </message>
+    <message>
+        <source>Recording gives way: %1 sample(s) skipped</source>
+        <translation>Felvétel várakozik: %1 minta kimaradt</translation>
+    </message>
+    <message>
+        <source>Recording gives way to other operations</source>
+        <translation>Felvétel várakozik más műveletek miatt</translation>
+    </message>
+    <message>
+        <source>Recording ends after the sample due</source>
+        <translation>Felvétel vége az esedékes minta után</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14334,6 +14356,22 @@ Megszakítja most a felvételt?</translation>
     <message>
         <source>The sample waits until the device&apos;s values have been read anew.</source>
         <translation>A minta megvárja, amíg a készülék értékeit újra kiolvassa.</translation>
+    </message>
+    <message>
+        <source>Recording gives way to other operations</source>
+        <translation>Felvétel várakozik más műveletek miatt</translation>
+    </message>
+    <message>
+        <source>The recording ended before the sample due at %1 could be read from the device: the file counts it as missing.</source>
+        <translation>A felvétel véget ért, mielőtt a(z) %1 időpontra esedékes mintát kiolvasta volna a készülékből: a fájl hiányzóként számolja.</translation>
+    </message>
+    <message>
+        <source>The recording gives way to the other operations on the network and comes back when the network has been idle for ten seconds. No sample is taken meanwhile; samples skipped: %1.</source>
+        <translation>A felvétel átadja a hálózatot a többi műveletnek, és folytatódik, amint a hálózat tíz másodperce tétlen. Addig nem készül minta; kimaradt minták: %1.</translation>
+    </message>
+    <message>
+        <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
+        <translation>A felvétel leáll, amint az esedékes mintát kiolvasta a készülékből. A &quot;Felvétel leállítása&quot; azonnal leállítja; ez a minta ekkor hiányzik.</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,91 @@ TEST_P(NodeRecordingLinkLossE2ETest, AHeldRecordingGoesOnByItselfWhenThePortIsSe
     EXPECT_EQ(viewer->RowText(1, 3), "2 since " + FormatDateTime(QStringLiteral("c"), first));
 }
 
+// Another device comes back under the port's name (a modem of another loop, the same family at the same polling
+// address): the port list sees the port again, the user presses "Connect" and "Polling", and the devices found before
+// are asked for by their unique address first. None answers as itself: that is told once, naming the device, the
+// recording stays held and takes no sample from the other device, nothing is sent to it, and polling does not
+// start. Once the recorded device is back, "Connect" goes on with it.
+TEST_P(NodeRecordingLinkLossE2ETest, AnotherDeviceUnderThePortsNameIsToldAndNothingGoesOnWithIt)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    ASSERT_TRUE(KillTheLine());
+    std::unique_ptr<TSimHartDevice> other = CreateSimHartDevice(QStringLiteral("tm450"), 1, 0x000999);
+    Host.WithModelLocked([&] {
+        Line.Detach(Sim.get());
+        Line.Attach(other.get());
+    });
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    const QString told = QStringLiteral("The communication port %1 is open again, but the devices found before do not "
+                                        "answer on it: ").arg(Port);
+    const auto toldOnce = [&] {
+        return Dialogs.MessageTexts().filter(told).size();
+    };
+    Dialogs.AnswerMessage(mrOk);
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_EQ(toldOnce(), 1) << Dialogs.MessageTexts().join("\n").toStdString();
+    EXPECT_TRUE(Dialogs.MessageTexts().last().contains(QStringLiteral("(451)"))
+                || Dialogs.MessageTexts().last().contains(QStringLiteral("000451")))
+        << Dialogs.MessageTexts().last().toStdString();
+    EXPECT_TRUE(Form->OtherDevicesOnPort());
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(Net->RecordingLinkLost());
+    // The port seen again brings no second box: only the user goes on from here.
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_EQ(toldOnce(), 1);
+    Seconds(121);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+    EXPECT_EQ(DataBlocksOnDisk(), 1);
+    // "Connect" asks again, and is told again.
+    Dialogs.AnswerMessage(mrOk);
+    A("Action_Connect")->trigger();
+    EXPECT_EQ(toldOnce(), 2);
+    EXPECT_FALSE(Net->ComEngine()->Connected());
+    EXPECT_TRUE(Net->RecordingLinkLost());
+    Host.WithModelLocked([&] { EXPECT_TRUE(other->CommandLog().empty()); });
+
+    // The recorded device is back: the recording goes on with it.
+    Host.WithModelLocked([&] {
+        Line.Detach(other.get());
+        Line.Attach(Sim.get());
+    });
+    A("Action_Connect")->trigger();
+    ASSERT_TRUE(Net->ComEngine()->Connected());
+    EXPECT_FALSE(Form->OtherDevicesOnPort());
+    EXPECT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    EXPECT_FALSE(Net->RecordingLinkLost());
+    EXPECT_EQ(toldOnce(), 2);
+    StopFromTheWindow();
+    A("Action_Disconnect")->trigger();
+}
+
+// The status line says that the port is back only while it is there: a notice of its return that comes late,
+// after the port went again (killed, started, killed again), leaves the list in its lost state and the line
+// without that claim; so does a loss that the port list sees first, after the port was back.
+TEST_P(NodeRecordingLinkLossE2ETest, TheStatusLineSaysThePortIsBackOnlyWhileItIsThere)
+{
+    const QString back = QStringLiteral("The communication port %1 is back.").arg(Port);
+    ASSERT_TRUE(KillTheLine());
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_TRUE(Form->IsFormDisabledAtModemError());
+    EXPECT_NE(Form->StatusPanel(0)->text(), back);
+
+    Host.Start();
+    ASSERT_TRUE(PlugTheLine());
+    Form->SetEnableDisableFormAtModemError(true);
+    EXPECT_FALSE(Form->IsFormDisabledAtModemError());
+    EXPECT_EQ(Form->StatusPanel(0)->text(), back);
+
+    Dialogs.AnswerMessage(mrOk);
+    Host.Vanish();
+    PullTheLine();
+    Form->SetEnableDisableFormAtModemError(false);
+    EXPECT_TRUE(Form->IsFormDisabledAtModemError());
+    EXPECT_NE(Form->StatusPanel(0)->text(), back);
+    EXPECT_TRUE(WaitFor([this] { return !Form->PortLossBoxPending(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(PortNames, NodeRecordingLinkLossE2ETest, ::testing::Values(pnPath, pnSystemName),
                          [](const ::testing::TestParamInfo<TPortNaming>& Info) {
                              return std::string(PortNamingName(Info.param));
@@ -801,4 +886,272 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
     for (const char* name : {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb"})
         for (QPushButton* button : page->findChildren<QPushButton*>(QString::fromLatin1(name)))
             EXPECT_FALSE(button->isEnabled()) << name;
+}
+
+namespace {
+
+// The number of data blocks in a recording file on disk.
+int DataBlocksIn(const QString& Path)
+{
+    pugi::xml_document doc;
+    if (!XmlLoadFromFile(doc, Path))
+        return -1;
+    int n = 0;
+    for (pugi::xml_node i = ChildByName(doc.document_element(), "DataBlocks").first_child(); i; i = i.next_sibling())
+        ++n;
+    return n;
+}
+
+// The index of the last log row that says it, -1 when none.
+int LastRow(const QStringList& Rows, const std::function<bool(const QString&)>& Says)
+{
+    for (int i = int(Rows.size()) - 1; i >= 0; --i)
+        if (Says(Rows[i]))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// A normal recording with the oscilloscope picture: its sample is due while the reading on its way waits for
+// the device's answer to command 184 (held back by the simulator), and the user clicks "Stop Recording". The
+// recording ends once that reading has ended, with the sample written; the log says "End recording" after the
+// answer. The window and the file on disk say meanwhile that it waits.
+TEST_F(NodeRecordingE2ETest, AStopWaitsForTheAnswerOnItsWayAndTheSampleDueIsWritten)
+{
+    TDateTime clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    const TScopedClock clockScope([&clock] { return clock; });
+    QStringList whileWaiting;
+    int blocksInTheWindow = 0;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_Normal);
+        settings->SetOptionsIndex(1);
+        settings->SetTimeSlice(1);
+        settings->SetFilePath(RecordPath);
+        // The first request for the picture after the first sample gets its answer only when the test lets it go.
+        int samples = 0;
+        bool held = false;
+        const TRecordingSettingsProgressEvent shown = settings->OnRecordingProgress;
+        settings->OnRecordingProgress = [&, shown](TObject* Sender, TDateTime Start, TDateTime End,
+                                                   TRecordingProgressState State) {
+            if (State == rsSampledEnd)
+                ++samples;
+            shown(Sender, Start, End, State);
+        };
+        settings->StartClick();
+        const TRecordingProgressEvent bound = Net->OnRecordingProgress;
+        Net->OnRecordingProgress = [&, bound](TObject* Sender, Integer Dev, Integer Cmd, TRecordingState State,
+                                              Integer Mode) {
+            if (samples == 1 && !held && State == rec_stat_CmdQwery && Cmd == 184) {
+                held = true;
+                Host.SetHolding(true);
+            }
+            bound(Sender, Dev, Cmd, State, Mode);
+        };
+        EXPECT_TRUE(WaitFor([&] { return Host.HeldCount() == 1; }));
+        EXPECT_EQ(settings->DataBlocksNum(), 1);
+
+        // The slot comes: the sample waits for the reading on its way.
+        for (int i = 0; i < 60; ++i) {
+            clock += 1 / 86400.0;
+            settings->SampleTimerTick();
+        }
+        EXPECT_TRUE(settings->SamplePending());
+        settings->findChild<QPushButton*>(QStringLiteral("StopGomb"))->click();
+        EXPECT_TRUE(settings->RecordingProgress());
+        EXPECT_TRUE(Net->RecordingIsProgress());
+        whileWaiting << settings->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->text();
+        EXPECT_EQ(LastRow(ComRows.Rows, [](const QString& Row) { return Row.contains("End recording"); }), -1);
+
+        // The answer comes, and the rest of the reading: the sample, then the end.
+        Host.SetHolding(false);
+        EXPECT_TRUE(WaitFor([&] { return !settings->RecordingProgress(); }));
+        blocksInTheWindow = settings->DataBlocksNum();
+        EXPECT_TRUE(settings->HeldText().isEmpty()) << settings->HeldText().toStdString();
+        return mrCancel;
+    });
+    Form->DeviceRecordingExecute();
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    EXPECT_EQ(whileWaiting, QStringList{"The recording stops once the sample due has been read from the device. "
+                                        "\"Stop Recording\" stops it now; that sample is then missing."});
+    EXPECT_EQ(blocksInTheWindow, 2);
+    EXPECT_EQ(DataBlocksIn(RecordPath), 2);
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    const int end = LastRow(ComRows.Rows, [](const QString& Row) { return Row.contains("End recording (Normal mode)"); });
+    const int answer = LastRow(ComRows.Rows, [](const QString& Row) { return Row.endsWith("-> Cmd: 184"); });
+    EXPECT_GT(answer, 0);
+    EXPECT_GT(end, answer) << "the end after the last answer to command 184";
+
+    // The viewer: both samples, none missing.
+    QTemporaryDir viewerDir;
+    AnswerStartLoading(Dialogs);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    EXPECT_TRUE(viewer->Reader()->Warning().isEmpty()) << viewer->Reader()->Warning().toStdString();
+    EXPECT_EQ(viewer->RowCount(), 2);
+    EXPECT_TRUE(viewer->MissingSamplesLabel()->isHidden()) << viewer->MissingSamplesLabel()->text().toStdString();
+}
+
+namespace {
+
+// The recording's idle checker ticks when the test fires it; the recording window's time runs on a clock and
+// ticks the test gives; polling is the node window's, through the engine.
+class NodeRecordingGivesWayE2ETest : public NodeRecordingE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        NodeRecordingE2ETest::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegisterQelGenericDeviceWindows();
+        BindNodeEngineOperations(Form.get(), Net);
+    }
+    void TearDown() override
+    {
+        // The measuring window polling opened goes before the engine.
+        Net->HideAllDeviceMeroAblak();
+        NodeRecordingE2ETest::TearDown();
+    }
+    void Seconds(int N)
+    {
+        for (int i = 0; i < N && Window; ++i) {
+            Clock += 1 / 86400.0;
+            Window->SampleTimerTick();
+        }
+    }
+    QString Bar() const { return Form->RecordingPanel(1)->text(); }
+
+    TManualTimers NetTimers;
+    TScopedHARTNetworkTimerFactory NetTimerFactory{[this](const QString& Name) {
+        return Name == QStringLiteral("FRecordingIDLECheckerTimer") ? NetTimers.Make(Name)
+                                                                     : CreateWindowComEngineTimer();
+    }};
+    TDateTime Clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+    TScopedClock ClockScope{[this] { return Clock; }};
+    QPointer<TRecordingSettingsForm> Window;
+};
+
+} // namespace
+
+// A silent recording gives way to polling for three of its slots: the bar above the device list and the
+// recording window say that it gives way and how many samples it skipped, not that it waits for the next
+// sample; it comes back ten idle seconds after polling, takes the sample it owes, and the record viewer counts
+// the three slots as missing.
+TEST_F(NodeRecordingGivesWayE2ETest, ASilentRecordingThatGivesWaySaysSoAndTheViewerCountsTheSkippedSlots)
+{
+    const QString device = QStringLiteral(" [Device: 97.EC.000451]");
+    Dialogs.AnswerModal([this](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetTimeSlice(1);
+        settings->SetFilePath(RecordPath);
+        settings->StartClick();
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    Window = Form->RecordingSettingsForm();
+    ASSERT_TRUE(Window && WaitFor([this] { return Window->DataBlocksNum() == 1; }));
+    const TDateTime first = Clock;
+    EXPECT_EQ(Bar(), "Wait for the next sample time." + device);
+
+    // The device is ticked and polled: the recording gives way, and says so at once.
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetPollingStateIsProgress(); }));
+    EXPECT_TRUE(Net->RecordingIsSuspended());
+    EXPECT_EQ(Bar(), "Recording gives way to other operations" + device);
+    EXPECT_TRUE(Window->Caption().endsWith(" (Recording gives way to other operations)")) << Window->Caption().toStdString();
+
+    // Three slots pass, the last one 20 s ago: three samples skipped.
+    Seconds(200);
+    EXPECT_EQ(Window->DataBlocksNum(), 1);
+    EXPECT_EQ(Bar(), "Recording gives way: 3 sample(s) skipped" + device);
+    EXPECT_EQ(Window->findChild<QLabel*>(QStringLiteral("SampleHeldLabel"))->text(),
+              "The recording gives way to the other operations on the network and comes back when the network has "
+              "been idle for ten seconds. No sample is taken meanwhile; samples skipped: 3.");
+
+    // Polling stops; ten idle seconds later the recording reads again and takes the sample it owes.
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress() && Idle(); }));
+    TManualTimer& idleChecker = NetTimers[QStringLiteral("FRecordingIDLECheckerTimer")];
+    for (int i = 0; i < 10; ++i) {
+        Seconds(1);
+        ASSERT_TRUE(idleChecker.Fire()) << i;
+    }
+    ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+    EXPECT_FALSE(Net->RecordingIsSuspended());
+    EXPECT_EQ(Bar(), "Wait for the next sample time." + device);
+    EXPECT_TRUE(Window->Caption().endsWith(" (Recording is in progress)")) << Window->Caption().toStdString();
+
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (TRecordingSettingsForm* settings = Settings(Shown))
+            settings->StopClick();
+        return mrCancel;
+    });
+    Form->DeviceRecordingExecute();
+    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+
+    QTemporaryDir viewerDir;
+    AnswerStartLoading(Dialogs);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    ASSERT_EQ(viewer->RowCount(), 2);
+    EXPECT_EQ(viewer->RowText(1, 3), "3 since " + DateTimeToStr(first));
+    EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("3 sample(s) of this recording are missing"))
+        << viewer->MissingSamplesLabel()->text().toStdString();
+}
+
+// A silent recording that gives way until its end time: the slot of the end, skipped too, counts as missing in
+// the file (the recording ends at that slot), and the viewer says so.
+TEST_F(NodeRecordingGivesWayE2ETest, ARecordingThatGivesWayUntilItsEndCountsItsLastSlotAsMissing)
+{
+    Dialogs.AnswerModal([this](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetTimeSlice(1);
+        settings->SetPeriod(0, 2);
+        settings->SetFilePath(RecordPath);
+        settings->StartClick();
+        return mrOk;
+    });
+    Form->DeviceRecordingExecute();
+    Window = Form->RecordingSettingsForm();
+    // The first sample 4 s after the start, when the recorder's first reading has ended.
+    Clock += 4 / 86400.0;
+    ASSERT_TRUE(Window && WaitFor([this] { return Window->DataBlocksNum() == 1; }));
+    const TDateTime first = Clock;
+
+    Form->DeviceListView()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetPollingStateIsProgress(); }));
+    Seconds(120);
+    ASSERT_TRUE(Window);
+    EXPECT_FALSE(Window->RecordingProgress()) << "the recording ended at its end time";
+    EXPECT_FALSE(Net->RecordingIsProgress());
+    EXPECT_TRUE(Form->RecordingStatusBar()->isHidden());
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([this] { return !Net->GetPollingStateIsProgress() && Idle(); }));
+    EXPECT_EQ(DataBlocksIn(RecordPath), 1);
+
+    QTemporaryDir viewerDir;
+    AnswerStartLoading(Dialogs);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    ASSERT_EQ(viewer->RowCount(), 1);
+    EXPECT_EQ(viewer->RowText(0, 3), "2 until " + DateTimeToStr(first + 120 / 86400.0));
 }

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -414,6 +415,33 @@ TEST(QtSerialBackendTest, PeerHangUpClosesThePortOnceWithTheExceptionEvent)
         EXPECT_FALSE(rig.Port->Connected());
         EXPECT_EQ(static_cast<TQtSerialBackend*>(rig.Port->Backend())->Handle(), -1);
     }
+}
+
+// Bytes that come while the port's input is purged (a recording that ends drops the answer on its way), in the
+// same turn of the event loop: the read that then finds nothing is no failure of the port, which stays open and
+// goes on reading.
+TEST(QtSerialBackendTest, BytesPurgedAsTheyArriveAreNoFailure)
+{
+    TPty pty;
+    TPtyPort rig(pty.Path());
+    rig.Port->Open();
+    ASSERT_TRUE(rig.Port->Connected());
+    const int fd = static_cast<TQtSerialBackend*>(rig.Port->Backend())->Handle();
+    for (int i = 0; i < 10 && rig.Exceptions.empty(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(pty.Write("late"));
+        pollfd readable = {fd, POLLIN, 0};
+        ASSERT_EQ(::poll(&readable, 1, 1000), 1);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&rig] { rig.Port->ClearBuffer(true, false); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rig.Exceptions.empty()) << rig.Exceptions.front().Message.toStdString();
+    EXPECT_TRUE(rig.Port->Connected());
+    rig.Received.clear();
+    ASSERT_NO_FATAL_FAILURE(pty.Write("answer"));
+    EXPECT_TRUE(WaitUntil([&] { return rig.Received.contains("answer"); })) << rig.Received.toStdString();
+    EXPECT_EQ(rig.Closes, 0);
 }
 
 TEST(QtSerialBackendTest, CloseWithAStalledPeerEndsInBoundedTime)

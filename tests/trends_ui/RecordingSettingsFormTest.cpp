@@ -320,6 +320,138 @@ TEST_F(RecordingSettingsFormTest, ASampleIsWrittenOnlyFromValuesReadAnew)
     EXPECT_EQ(Crc(File()).size(), 8);
 }
 
+// A stop while a sample is due and waits for the reading on its way: the recording ends once that reading has
+// ended and the sample is written, by the user's stop or at the end time. Where no reading can bring it (a second
+// click, the link lost, the next slot come, the recorder giving way), the recording ends at once and at that
+// moment ("End"), so that the file counts the sample as missing, and the window says so.
+TEST_F(RecordingSettingsFormTest, AStopWaitsForTheSampleDueAndNeverDropsItSilently)
+{
+    const QString missed = QStringLiteral("The recording ended before the sample due at %1 could be read from the "
+                                          "device: the file counts it as missing.");
+    const struct {
+        const char* What;
+        bool EndTime; // the period ends at the slot of the sample due; else the user stops 2 s after it
+        std::function<void(RecordingSettingsFormTest*)> Meanwhile;
+        int Blocks;
+        const char* End;
+        bool Missed;
+    } cases[] = {
+        {"the user stops, the reading ends", false, [](auto* t) { t->Form->ReadingCycleEnded(); }, 2,
+         "2026.12.12@10:01:05", false},
+        {"the end time, the reading ends", true, [](auto* t) { t->Form->ReadingCycleEnded(); }, 2,
+         "2026.12.12@10:01:00", false},
+        {"the user stops, and stops again", false, [](auto* t) { t->Form->StopClick(); }, 1, "2026.12.12@10:01:05", true},
+        {"the end time, and the user stops", true, [](auto* t) { t->Form->StopClick(); }, 1, "2026.12.12@10:01:03", true},
+        {"the user stops, the link is lost", false, [](auto* t) { t->Form->SetLinkLost(true); }, 1,
+         "2026.12.12@10:01:05", true},
+        {"the user stops, no reading until the next slot", false, [](auto* t) { t->Ticks(60); }, 1,
+         "2026.12.12@10:02:03", true},
+        {"the end time, the recorder gives way", true, [](auto* t) { t->Form->SetGivingWay(true); }, 1,
+         "2026.12.12@10:01:03", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Dev.Driver()->MeasBlock()->SetValidState(true);
+        Dev.Driver()->OscilloscopeORVIX()->SetValidState(true);
+        Form->SetSamplesWaitForReadingCycles(true);
+        Form->SetFilePath(Path, true);
+        Form->SetTimeSlice(1);
+        Form->SetPeriod(c.EndTime ? 0 : 1, c.EndTime ? 1 : 0);
+        Clock.Value = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+        Form->StartClick();
+        Form->ReadingCycleStarted();
+        Form->ReadingCycleEnded();
+        // The first sample 3 s after the start: the end time follows it, the file keeps the planned end.
+        Clock.Seconds(3);
+        Form->ReallyStartRecording();
+        Form->ReadingCycleStarted();
+        Watch.Calls.clear();
+
+        // Due while the reading under way has not ended; the user's stop comes 2 s after it.
+        Ticks(60);
+        ASSERT_TRUE(Form->SamplePending()) << c.What;
+        if (!c.EndTime) {
+            Ticks(2);
+            Form->StopClick();
+        }
+        ASSERT_TRUE(Form->RecordingProgress()) << c.What << ": the stop waits for the sample due";
+        EXPECT_TRUE(Form->StopWaitsForSample()) << c.What;
+        EXPECT_TRUE(Watch.Calls.isEmpty()) << c.What << ": " << Watch.Calls.join('|').toStdString();
+        EXPECT_EQ(Form->HeldText(), "The recording stops once the sample due has been read from the device. \"Stop "
+                                    "Recording\" stops it now; that sample is then missing.")
+            << c.What;
+
+        c.Meanwhile(this);
+        EXPECT_FALSE(Form->RecordingProgress()) << c.What;
+        EXPECT_FALSE(Form->StopWaitsForSample()) << c.What;
+        EXPECT_EQ(Watch.Calls, QStringList{"stop"}) << c.What;
+        const pugi::xml_document doc = File();
+        EXPECT_EQ(Blocks(doc, "DataBlocks"), c.Blocks) << c.What;
+        EXPECT_EQ(NodeText(ChildByName(Info(doc), "End")), c.End) << c.What;
+        EXPECT_EQ(Crc(doc).size(), 8) << c.What;
+        const TDateTime due = EncodeDateTime(2026, 12, 12, 10, 1, 3, 0);
+        EXPECT_EQ(Form->HeldText(), c.Missed ? missed.arg(DateTimeToStr(due)) : QString()) << c.What;
+        EXPECT_EQ(Form->findChild<QLabel*>("SampleHeldLabel")->isHidden(), !c.Missed) << c.What;
+        // The next start says nothing of it.
+        if (c.Missed) {
+            Form->StartClick();
+            EXPECT_TRUE(Form->HeldText().isEmpty()) << c.What;
+            Form->StopClick();
+        }
+        QFile::remove(Path);
+    }
+}
+
+// A silent recording's recorder gives way to the other operations: the window and its caption say so and count
+// the slots that pass without a sample; the sample due is taken once the recorder has read the device again.
+TEST_F(RecordingSettingsFormTest, WhileTheRecorderGivesWayTheWindowCountsTheSkippedSamples)
+{
+    Dev.Driver()->MeasBlock()->SetValidState(true);
+    Dev.Driver()->OscilloscopeORVIX()->SetValidState(true);
+    Form->SetSamplesWaitForReadingCycles(true);
+    Form->SetRecordModeType(rMode_SilentBackGround);
+    Form->SetFilePath(Path);
+    Form->SetPeriod(1, 0);
+    Form->StartClick();
+    Form->ReadingCycleStarted();
+    Form->ReadingCycleEnded();
+    EXPECT_EQ(Form->DataBlocksNum(), 1);
+    Form->ReadingCycleStarted();
+
+    Watch.States.clear();
+    Form->SetGivingWay(true);
+    // The owner hears of it at once, to show it.
+    EXPECT_EQ(Watch.States, std::vector<TRecordingProgressState>{rsWaitForTimerExpiredTimeSlice});
+    EXPECT_TRUE(Form->Caption().endsWith(" (Recording gives way to other operations)")) << Form->Caption().toStdString();
+    EXPECT_EQ(Form->SkippedSamples(), 0);
+    // Three slots pass: the first two are given up for the third, which is skipped as well once it is too late
+    // to stand for its slot.
+    Ticks(180);
+    EXPECT_EQ(Form->SkippedSamples(), 2);
+    Ticks(15);
+    EXPECT_EQ(Form->SkippedSamples(), 2);
+    Ticks(1);
+    EXPECT_EQ(Form->SkippedSamples(), 3);
+    EXPECT_EQ(Form->HeldText(), "The recording gives way to the other operations on the network and comes back when "
+                                "the network has been idle for ten seconds. No sample is taken meanwhile; samples "
+                                "skipped: 3.");
+    EXPECT_FALSE(Form->findChild<QLabel*>("SampleHeldLabel")->isHidden());
+    EXPECT_EQ(Form->DataBlocksNum(), 1);
+
+    Form->SetGivingWay(false);
+    EXPECT_TRUE(Form->Caption().endsWith(" (Recording is in progress)")) << Form->Caption().toStdString();
+    EXPECT_EQ(Form->HeldText(), "The sample waits until the device's values have been read anew.");
+    Form->ReadingCycleStarted();
+    Form->ReadingCycleEnded();
+    EXPECT_EQ(Form->DataBlocksNum(), 2);
+    EXPECT_TRUE(Form->HeldText().isEmpty());
+    // Giving way again counts anew.
+    Form->SetGivingWay(true);
+    EXPECT_EQ(Form->SkippedSamples(), 0);
+    Form->StopClick();
+    EXPECT_FALSE(Form->GivingWay());
+}
+
 TEST_F(RecordingSettingsFormTest, StartAtADateWaitsForItsTimeAndTheEngine)
 {
     Form->SetFilePath(Path);

@@ -169,7 +169,7 @@ TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems
     // A sample is taken on its slot's tick, or a few seconds after it when it waits for the device's values to
     // be read anew; one taken later than that (a sample the recording owed from before a lost link) stands for
     // no slot: the slots it came after passed without a sample.
-    constexpr Int64 allowance = 15;
+    constexpr Int64 allowance = RecordingSampleLateSeconds;
     const auto count = [](Int64 Slots) { return Integer(std::min<Int64>(Slots, std::numeric_limits<Integer>::max())); };
     const Int64 start = RecordingSecondOf(aInfo.StartDateTime());
     Int64 next = start; // the first slot not yet accounted for

@@ -20,6 +20,10 @@ class TVMTHolder;
 // The time stamp as a whole number of seconds of the day count.
 Int64 RecordingSecondOf(TDateTime aValue);
 
+// A sample taken this many seconds or less after its slot (waiting for the device's values to be read anew) is
+// that slot's; one taken later stands for none: its slot passed without a sample.
+constexpr Int64 RecordingSampleLateSeconds = 15;
+
 class TRecordingFileInfo : public TComponent
 {
 public:

@@ -19,6 +19,7 @@
 #include "trends/MarkersFile.h"
 #include "trends/RecordingFile.h"
 #include "trends/ui/DateSettingsForms.h"
+#include "trends/ui/RecordingHolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -353,7 +354,9 @@ void TRecordingSettingsForm::UpdateCaption()
                               {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID()});
     if (FRecordingProgress)
         caption += QStringLiteral(" (")
-                   + (FLinkLost ? tr("Recording is held: the link to the device is lost") : tr("Recording is in progress"))
+                   + (FLinkLost     ? tr("Recording is held: the link to the device is lost")
+                      : FGivingWay ? tr("Recording gives way to other operations")
+                                   : tr("Recording is in progress"))
                    + QLatin1Char(')');
     SetCaption(caption);
 }
@@ -361,10 +364,20 @@ void TRecordingSettingsForm::UpdateCaption()
 QString TRecordingSettingsForm::HeldText() const
 {
     if (!FRecordingProgress)
-        return QString();
+        return FSampleMissedAtStop > 0 ? tr("The recording ended before the sample due at %1 could be read from the "
+                                            "device: the file counts it as missing.")
+                                             .arg(DateTimeToStr(FSampleMissedAtStop))
+                                       : QString();
     if (FLinkLost)
         return tr("The recording is held: the link to the device is lost. No sample is taken until the device's "
                   "values are read again.");
+    if (FGivingWay)
+        return tr("The recording gives way to the other operations on the network and comes back when the network "
+                  "has been idle for ten seconds. No sample is taken meanwhile; samples skipped: %1.")
+            .arg(SkippedSamples());
+    if (StopWaitsForSample())
+        return tr("The recording stops once the sample due has been read from the device. \"Stop Recording\" stops it "
+                  "now; that sample is then missing.");
     if (FSamplePending)
         return tr("The sample waits until the device's values have been read anew.");
     return QString();
@@ -373,6 +386,8 @@ QString TRecordingSettingsForm::HeldText() const
 void TRecordingSettingsForm::UpdateHeldText()
 {
     const QString text = HeldText();
+    if (text == FHeldLabel->text() && text.isEmpty() == FHeldLabel->isHidden())
+        return;
     SetNotice(FHeldLabel, text);
 }
 
@@ -381,8 +396,41 @@ void TRecordingSettingsForm::SetLinkLost(bool Value)
     if (FLinkLost == Value)
         return;
     FLinkLost = Value;
+    // Nothing is read while the link is lost: a stop waits no longer for its sample.
+    if (Value && StopWaitsForSample()) {
+        StopWithoutSampleDue();
+        return;
+    }
     UpdateHeldText();
     UpdateCaption();
+}
+
+Integer TRecordingSettingsForm::SkippedSamples() const
+{
+    if (!FGivingWay)
+        return 0;
+    const bool late = FSamplePending
+                      && RecordingSecondOf(NowSeconds()) - RecordingSecondOf(FSampleDueAt) > RecordingSampleLateSeconds;
+    return FSkippedSamples + (late ? 1 : 0);
+}
+
+void TRecordingSettingsForm::SetGivingWay(bool Value)
+{
+    if (FGivingWay == Value || (Value && !FRecordingProgress))
+        return;
+    FGivingWay = Value;
+    if (Value)
+        FSkippedSamples = 0;
+    // Nothing is read while the recorder gives way: a stop waits no longer for its sample.
+    if (Value && StopWaitsForSample()) {
+        StopWithoutSampleDue();
+        return;
+    }
+    UpdateHeldText();
+    UpdateCaption();
+    // The owner shows the waiting recording's state anew.
+    if (FRecordingProgress && FRecordProgressState == rsWaitForTimerExpiredTimeSlice)
+        SetState(rsWaitForTimerExpiredTimeSlice);
 }
 
 void TRecordingSettingsForm::ReadingCycleStarted()
@@ -393,11 +441,43 @@ void TRecordingSettingsForm::ReadingCycleStarted()
 void TRecordingSettingsForm::ReadingCycleEnded()
 {
     FLastEndedReadingCycle = FReadingCycle;
-    // A sample that waited for this reading is taken now.
+    // A sample that waited for this reading is taken now, and a stop that waited for it goes on.
     if (FRecordingProgress && FSamplePending && SampleDataReadAnew()) {
+        const bool first = !FFirstSampleWritten;
         WriteSampleNow();
+        // The time slices count from the first sample, as when it is taken at once.
+        if (first) {
+            FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
+            if (EndMode() == 0)
+                FEndTime = WholeSeconds(NowSeconds() + ui->PeriodMinuteEdit->value() / 1440.0
+                                        + ui->PeriodHourEdit->value() / 24.0);
+            if (OnSampleTimerProgress)
+                OnSampleTimerProgress(this, Integer(FRecordingSampleTimeTimerAktValue));
+        }
+        if (const TStopKind kind = std::exchange(FStopWaitKind, TStopKind::None); kind != TStopKind::None) {
+            Stop(kind);
+            return;
+        }
         SetState(rsWaitForTimerExpiredTimeSlice);
     }
+}
+
+bool TRecordingSettingsForm::StopAfterSampleDue(TStopKind Kind)
+{
+    // Only a reading on its way can bring the sample due: held or giving way, the recorder reads nothing.
+    if (!FSamplePending || !FSamplesWaitForReads || FLinkLost || FGivingWay)
+        return false;
+    FStopWaitKind = Kind;
+    UpdateHeldText();
+    if (FRecordProgressState == rsWaitForTimerExpiredTimeSlice)
+        SetState(rsWaitForTimerExpiredTimeSlice);
+    return true;
+}
+
+void TRecordingSettingsForm::StopWithoutSampleDue()
+{
+    const TStopKind kind = std::exchange(FStopWaitKind, TStopKind::None);
+    Stop(kind == TStopKind::None ? TStopKind::User : kind);
 }
 
 bool TRecordingSettingsForm::SampleDataReadAnew() const
@@ -473,7 +553,13 @@ void TRecordingSettingsForm::StartClick()
     FLastEndedReadingCycle = 0;
     FReadingCycleAtLastSample = 0;
     FSamplePending = false;
+    FSampleDueAt = 0;
+    FSampleMissedAtStop = 0;
+    FFirstSampleWritten = false;
+    FStopWaitKind = TStopKind::None;
     FLinkLost = false;
+    FGivingWay = false;
+    FSkippedSamples = 0;
     FRecordingProgress = true;
     UpdateControls();
     const TRecordModeType mode = RecordModeType();
@@ -528,8 +614,11 @@ void TRecordingSettingsForm::StartClick()
 void TRecordingSettingsForm::TakeSample()
 {
     if (!SampleDataReadAnew()) {
-        // Nothing is written from values read before: the sample waits for them (one at most).
+        // Nothing is written from values read before: the sample waits for them (one at most, the latest due).
+        if (FGivingWay && FSamplePending)
+            ++FSkippedSamples;
         FSamplePending = true;
+        FSampleDueAt = NowSeconds();
         UpdateHeldText();
         return;
     }
@@ -538,6 +627,7 @@ void TRecordingSettingsForm::TakeSample()
 
 void TRecordingSettingsForm::WriteSampleNow()
 {
+    FFirstSampleWritten = true;
     FSamplePending = false;
     FReadingCycleAtLastSample = FReadingCycle;
     UpdateHeldText();
@@ -613,19 +703,26 @@ void TRecordingSettingsForm::SampleTimerTick()
             OnSampleTimerProgress(this, Integer(FRecordingSampleTimeTimerAktValue));
         SetState(rsWaitForTimerExpiredTimeSlice);
     }
+    if (!FRecordingLedActive) {
+        FRecordingLedOn = !FRecordingLedOn;
+        PaintLeds();
+    }
+    // The count of the samples skipped grows between the slots too.
+    if (FGivingWay)
+        UpdateHeldText();
+    if (StopWaitsForSample()) {
+        // A stop waits for the sample due at most until the next slot.
+        if (FRecordingSampleTimeTimerAktValue == 0)
+            StopWithoutSampleDue();
+        return;
+    }
     if (FRecordingSampleTimeTimerAktValue == 0) {
         TakeSample();
         FRecordingSampleTimeTimerAktValue = Cardinal(TimeSlice()) * 60;
         SetState(rsWaitForTimerExpiredTimeSlice);
     }
-    if (Now() >= FEndTime) {
+    if (Now() >= FEndTime && !StopAfterSampleDue(TStopKind::EndTime))
         Stop(TStopKind::EndTime);
-        return;
-    }
-    if (!FRecordingLedActive) {
-        FRecordingLedOn = !FRecordingLedOn;
-        PaintLeds();
-    }
 }
 
 void TRecordingSettingsForm::Stop(TStopKind Kind)
@@ -634,8 +731,15 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
     FSampleTimer->SetEnabled(false);
     FFirstStartTriggerOk = false;
     FRecordingProgress = false;
+    FStopWaitKind = TStopKind::None;
+    // A sample due and not taken: the recording ends now, so that the file counts it as missing, and the window
+    // says so.
+    const bool missed = FSamplePending && Kind != TStopKind::StartFailure;
+    FSampleMissedAtStop = missed ? FSampleDueAt : 0;
     FSamplePending = false;
     FLinkLost = false;
+    FGivingWay = false;
+    FSkippedSamples = 0;
     UpdateHeldText();
     FLedsVisible = false;
     FRecordingLedOn = false;
@@ -644,7 +748,7 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
     if (Kind == TStopKind::StartFailure) {
         FWriter->CloseWithoutSaving();
     } else {
-        if (Kind == TStopKind::User) {
+        if (Kind == TStopKind::User || missed) {
             FEndTime = NowSeconds();
             FWriter->SetEnd(FEndTime);
         }
@@ -675,7 +779,12 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
 
 void TRecordingSettingsForm::StopClick()
 {
-    if (FRecordingProgress)
+    if (!FRecordingProgress)
+        return;
+    // Clicked again while the stop waits for its sample: at once, without it.
+    if (StopWaitsForSample())
+        StopWithoutSampleDue();
+    else if (!StopAfterSampleDue(TStopKind::User))
         Stop(TStopKind::User);
 }
 
@@ -693,6 +802,15 @@ bool TRecordingSettingsForm::CloseQuery()
         return false;
     if (!FRecordingProgress)
         return true;
+    if (StopWaitsForSample()) {
+        // The stop is asked already: a normal recording's window, which owns its recording, stops it now; a silent
+        // one's lets it end in the background.
+        if (RecordModeType() == rMode_Normal)
+            StopWithoutSampleDue();
+        else
+            SetModalResult(mrOk);
+        return true;
+    }
     if (RecordModeType() == rMode_Normal) {
         if (MessageDlg(tr("The recording is in progress! Really abort the process?"), mtWarning, {mbYes, mbCancel}) != mrYes)
             return false;

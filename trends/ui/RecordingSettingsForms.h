@@ -11,8 +11,16 @@
 // (SetSamplesWaitForReadingCycles, then ReadingCycleStarted and ReadingCycleEnded) has each sample wait for
 // a whole cycle that began after the sample before: a sample due before such a cycle has ended is taken
 // when it ends, and one due while the next is still waiting is not taken at all. While the recorder is held
-// because the link to the device is lost (SetLinkLost) nothing is sampled; the window and its caption say
-// so. A sample not taken leaves a gap in the file's time stamps, which the record file viewer shows.
+// because the link to the device is lost (SetLinkLost), or while it gives way to the other operations on the
+// network (SetGivingWay, a silent recording), nothing is sampled; the window and its caption say so, and count
+// the samples skipped while it gives way. A sample not taken leaves a gap in the file's time stamps, which the
+// record file viewer shows.
+//
+// A stop (by the user or at the end time) while a sample waits for the values on their way lets that reading
+// end first: the sample is written and then the recording stops, at the latest at the next slot. A second
+// "Stop Recording" stops at once. A recording that ends without the sample due (held, giving way, stopped at
+// once or by the recorder) ends at the moment it stops, so that the file counts that sample as missing, and the
+// window says so.
 //
 // Time comes from Now() (injectable); the two one-second timers call TriggerTimerTick and SampleTimerTick,
 // which tests call by hand.
@@ -146,8 +154,18 @@ public:
     // The recorder is held because the link to the device is lost (true), or reads again (false).
     void SetLinkLost(bool Value);
     bool LinkLost() const { return FLinkLost; }
+    // The recorder gives way to the other operations on the network (true), or reads again (false).
+    void SetGivingWay(bool Value);
+    bool GivingWay() const { return FGivingWay; }
+    // The slots that passed without a sample while the recorder gives way this time: those whose sample was
+    // given up for a later one, and the one waiting when it can no longer be taken in time for its slot.
+    Integer SkippedSamples() const;
     // A sample is due but waits for values read anew.
     bool SamplePending() const { return FSamplePending; }
+    // A stop waits for the sample due: the recording ends once it is written.
+    bool StopWaitsForSample() const { return FStopWaitKind != TStopKind::None; }
+    // The time of the sample due that the recording ended without (0 when none): missing from the file.
+    TDateTime SampleMissedAtStop() const { return FSampleMissedAtStop; }
     // Why no sample is being taken, as the window shows it; empty while the recording samples.
     QString HeldText() const;
 
@@ -173,7 +191,7 @@ protected:
     std::unique_ptr<Ui::TRecordingSettingsForm> ui;
 
 private:
-    enum class TStopKind { User, EndTime, StartFailure };
+    enum class TStopKind { None, User, EndTime, StartFailure };
 
     void SetState(TRecordingProgressState Value);
     bool WriteHeader();
@@ -181,6 +199,10 @@ private:
     void TakeSample();
     void WriteSampleNow();
     bool SampleDataReadAnew() const;
+    // A stop of that kind: it waits for the sample due when the recorder is reading; true when it waits.
+    bool StopAfterSampleDue(TStopKind Kind);
+    // The stop waiting for its sample goes on without it.
+    void StopWithoutSampleDue();
     void UpdateHeldText();
     void Stop(TStopKind Kind);
     void UpdateControls();
@@ -226,7 +248,15 @@ private:
     Cardinal FLastEndedReadingCycle = 0;
     Cardinal FReadingCycleAtLastSample = 0;
     bool FSamplePending = false;
+    // The slot of the sample waiting.
+    TDateTime FSampleDueAt = 0;
+    TDateTime FSampleMissedAtStop = 0;
+    bool FFirstSampleWritten = false;
+    TStopKind FStopWaitKind = TStopKind::None;
     bool FLinkLost = false;
+    bool FGivingWay = false;
+    // The samples given up for a later one while the recorder gives way.
+    Integer FSkippedSamples = 0;
     TTimer* FTriggerTimer = nullptr;
     TTimer* FSampleTimer = nullptr;
 };

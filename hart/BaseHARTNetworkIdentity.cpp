@@ -1,0 +1,142 @@
+// TBaseHARTNetwork: the identity check of the devices found before, once a lost port is open again. A port's
+// name may come back with another modem, another loop or no HART device behind it; what was polled, recorded or
+// edited goes on only with the devices that answer their own unique address.
+#include "hart/BaseHARTNetwork.h"
+
+#include "hart/HARTGeneric.h"
+#include "hart/HARTNetworkDeviceObject.h"
+#include "platform/SysUtils.h"
+#include "transport/ComEngine.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <memory>
+
+void TBaseHARTNetwork::CheckDevicesIdentity(TIdentityCheckEnd Done)
+{
+    if (!Done)
+        return;
+    if (FIdentityDone || FSystemStatus != sys_stat_IDLE || !FComEngine) {
+        // Nothing can be asked now: no device counts as confirmed.
+        std::vector<Byte> all;
+        for (Integer i = 0; i < GetDeviceCount(); ++i)
+            all.push_back(Byte(i));
+        Done(all, false);
+        return;
+    }
+    FIdentityDone = std::move(Done);
+    FIdentityUnconfirmed.clear();
+    FIdentityIndex = -1;
+    BeginOperation();
+    FIdentitySerial = FOperationSerial;
+    SetSystemStatus(sys_stat_GETDevINFO);
+    AddLog(QStringLiteral("SYS"), QStringLiteral("The port is back: the devices found before are asked for their "
+                                                 "identity..."));
+    IdentityNext();
+}
+
+void TBaseHARTNetwork::IdentityNext()
+{
+    while (++FIdentityIndex < GetDeviceCount()) {
+        const Byte index = Byte(FIdentityIndex);
+        THART_Generic* driver = GetDevice(index);
+        // Command 0 to the device's own long address: no other device takes a frame so addressed.
+        if (!driver || !driver->ReadUniqueIDWithLongAddress()) {
+            FIdentityUnconfirmed.push_back(index);
+            continue;
+        }
+        FIdentityResends = 0;
+        BindTransport(ntu_Identity, 1);
+        if (FComEngine)
+            FComEngine->ClearReSendLastFrameNum();
+        if (!SendDeviceFrame(index)) {
+            // The send error (a port lost again) has ended the check, or the frame was not built.
+            if (FIdentityDone && SameOperation(FIdentitySerial) && FTransportUse == ntu_Identity) {
+                FIdentityUnconfirmed.push_back(index);
+                continue;
+            }
+            return;
+        }
+        return;
+    }
+    EndIdentityCheck(false);
+}
+
+void TBaseHARTNetwork::IdentityReceived(const Byte* Buffer, int Count)
+{
+    if (!FIdentityDone || FIdentityIndex < 0 || FIdentityIndex >= GetDeviceCount())
+        return;
+    const Byte index = Byte(FIdentityIndex);
+    THART_Generic* driver = GetDevice(index);
+    if (!driver)
+        return;
+    const Cardinal id = driver->GetLAddressDevID();
+    const TComError result = driver->Process(Buffer, Count);
+    LogProcessResult(result, driver);
+    if (PassedOverAnswerNotForRequest(driver, false))
+        return;
+    // A damaged answer is asked for again, as a read is; a device's error answer is still its own answer.
+    if (result == cerr_FRAMEERROR && FIdentityResends++ < FMaxReSendRetryNum) {
+        FComEngine->ReSendLastFrame();
+        return;
+    }
+    const bool itself = (result == cerr_OK || result == cerr_SLAVEERROR) && driver->GetLAddressDevID() == id;
+    if (!itself)
+        FIdentityUnconfirmed.push_back(index);
+    IdentityNextSoon();
+}
+
+void TBaseHARTNetwork::IdentityNextSoon()
+{
+    // The next request leaves from the event loop, not from inside the transport's handler that ended this one.
+    const std::uint64_t serial = FIdentitySerial;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, serial, life = std::weak_ptr<char>(FIdentityLife)] {
+            if (!life.expired() && FIdentityDone && SameOperation(serial))
+                IdentityNext();
+        },
+        Qt::QueuedConnection);
+}
+
+void TBaseHARTNetwork::IdentityComError(TComErrorKind Kind)
+{
+    if (!FIdentityDone)
+        return;
+    if (Kind == TComErrorKind::PortLost || Kind == TComErrorKind::NoTransport || Kind == TComErrorKind::WriteFailed) {
+        AbandonIdentityCheck(true);
+        return;
+    }
+    if (FIdentityIndex >= 0 && FIdentityIndex < GetDeviceCount())
+        FIdentityUnconfirmed.push_back(Byte(FIdentityIndex));
+    IdentityNextSoon();
+}
+
+void TBaseHARTNetwork::AbandonIdentityCheck(bool PortLost)
+{
+    if (!FIdentityDone)
+        return;
+    // The devices not heard yet are not confirmed.
+    for (Integer i = std::max(FIdentityIndex, 0); i < GetDeviceCount(); ++i)
+        FIdentityUnconfirmed.push_back(Byte(i));
+    EndIdentityCheck(PortLost);
+}
+
+void TBaseHARTNetwork::EndIdentityCheck(bool PortLost)
+{
+    TIdentityCheckEnd done = std::exchange(FIdentityDone, nullptr);
+    std::vector<Byte> unconfirmed = std::exchange(FIdentityUnconfirmed, {});
+    std::sort(unconfirmed.begin(), unconfirmed.end());
+    unconfirmed.erase(std::unique(unconfirmed.begin(), unconfirmed.end()), unconfirmed.end());
+    FIdentityIndex = -1;
+    BindIdleHandlers();
+    SetIdleUnlessRestarted(FIdentitySerial);
+    AddLog(QStringLiteral("SYS"),
+           unconfirmed.empty() ? QStringLiteral("Every device found before answered as itself.")
+                               : Format(QStringLiteral("%d of the devices found before did not answer as themselves."),
+                                        {int(unconfirmed.size())}));
+    if (done)
+        done(unconfirmed, PortLost);
+}
