@@ -1162,9 +1162,9 @@ TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesOverTheMakersModemsKeepThePro
     SweepRandomly();
 }
 
-// With the checks of a resume on a port: disabled until the mend of the network's resume on its port (each device
-// identified again before polling, a held recording or a window goes on; another device under the name told, and
-// not polled) lands; it finds the cases kept below.
+// With the checks of a resume on a port: disabled until the network identifies its devices again also on the port
+// chosen in Node Settings after a Detect on the lost port failed; it finds the case kept below
+// (DISABLED_ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain).
 TEST_F(ProgramSequenceSweepE2ETest, DISABLED_RandomSequencesResumeOnlyWithTheDevicesIdentifiedAgain)
 {
     ResumeChecks = true;
@@ -1194,8 +1194,8 @@ const TKeptSequence KeptSequences[] = {
                                                               "polling 0\nadd ttyUSB0 after ttyUSB1\n", true},
 };
 
-// Found by the sweep and not mended yet: polling resumes on the port come back without identifying its devices
-// again; a silent recording the same.
+// Work resumed on a port come back: polling and a silent recording go on with the devices found before only once the
+// program identified them again on it; another device under the old name is not polled as the old one.
 const TKeptSequence ResumedWithoutIdentifying[] = {
     {"polling_resumes_without_identifying_the_device_again", "add modem-a\ndetect 0\ntick 0 1 on\npolling 0\n"
                                                              "plug 0 modem-a\n"},
@@ -1203,10 +1203,8 @@ const TKeptSequence ResumedWithoutIdentifying[] = {
                                                                       "plug 1 modem-b\n"},
 };
 
-// Found by the sweep and not mended yet: another device under the old port name. The LN330 is polled on plant 0's
-// port; plant 0 goes and comes back under another name, and plant 1 (another TM450 at the first one's address, no
-// LN330) comes under the old name. Polling goes on with the LN330 on plant 1's line without the program identifying
-// the devices there again first, and without telling of another device.
+// The LN330 is polled on plant 0's port; plant 0 goes and comes back under another name, and plant 1 (another TM450
+// at the first one's address, no LN330) comes under the old name.
 const TKeptSequence AnotherDeviceUnderTheOldName{"polling_resumes_on_another_plant_under_the_old_port_name",
                                                  "lose 1\nadd modem-a\ndetect 0\ntick 0 1 on\npolling 0\n"
                                                  "plug 0 modem-b\nplug 1 modem-a\n"};
@@ -1229,7 +1227,7 @@ TEST_F(ProgramSequenceSweepE2ETest, KeptSequencesKeepTheProgramSound)
 
 // Disabled until the mend of the network's resume on its port (each device identified again, another device told)
 // lands: it fails now with "not identified again" / "device not on the line".
-TEST_F(ProgramSequenceSweepE2ETest, DISABLED_WorkResumedOnAPortGoesOnOnlyWithTheDevicesIdentifiedAgain)
+TEST_F(ProgramSequenceSweepE2ETest, WorkResumedOnAPortGoesOnOnlyWithTheDevicesIdentifiedAgain)
 {
     ResumeChecks = true;
     std::vector<TKeptSequence> kept(std::begin(ResumedWithoutIdentifying), std::end(ResumedWithoutIdentifying));
@@ -1241,6 +1239,20 @@ TEST_F(ProgramSequenceSweepE2ETest, DISABLED_WorkResumedOnAPortGoesOnOnlyWithThe
         EXPECT_FALSE(run.Failure) << (run.Failure ? Describe(*run.Failure).toStdString() : "") << "\n"
                                   << Listing(run).toStdString();
     }
+}
+
+// Found by the sweep, not mended yet: the network's modem is pulled and comes back under another name; "Detect" on
+// the lost port fails; the user chooses the new name in Node Settings and polls: the TM450 is polled on the new port
+// (command 48 first) without being identified there again. Without the failed Detect the program identifies it
+// first.
+TEST_F(ProgramSequenceSweepE2ETest, DISABLED_ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain)
+{
+    ResumeChecks = true;
+    const std::vector<TProgStep> steps = ParseSteps("add modem-b\ndetect 0\nplug 1 modem-c\ndetect 0\n"
+                                                    "settings 0 modem-c\ntick 0 0 on\npolling 0\n");
+    const TRun run = Run(&steps, 0, 0);
+    EXPECT_FALSE(run.Failure) << (run.Failure ? Describe(*run.Failure).toStdString() : "") << "\n"
+                              << Listing(run).toStdString();
 }
 
 } // namespace ProgramSequenceSweepE2ETestFile
