@@ -254,6 +254,12 @@ private:
     QByteArray FThresholdPageAtDevice;
     // The user page the device took in the remote mode still open: its page once the mode is left with consent.
     QByteArray FThresholdPageInSession;
+    // The names of the user set's points beside that page: the device keeps no names, but a name given since is an
+    // edit of the settings as any other, dropped with them.
+    QStringList FThresholdNamesAtDevice;
+    QStringList FThresholdNamesInSession;
+    // The names of the user set's points now, the main points first, then the masks.
+    QStringList ThresholdPointNames() const;
     TDeviceFactoryIDTablesDataHolder* FDevFactoryIDTablesDataHolder = nullptr;
     bool FDevFactoryIDTablesReadedOk = false;
     bool FEnabledWriteFactoryIDTablesATFactParam = true;

@@ -506,8 +506,18 @@ bool THART_QelY320::DropUnsentThresholdSettings()
     // The page as the device would answer it: the table and page bytes before the contents.
     QByteArray page(DescriptorPagePayload - FThresholdPageAtDevice.size(), '\0');
     page += FThresholdPageAtDevice;
+    const QStringList names = FThresholdNamesAtDevice;
     if (!ApplyThresholdDescriptorPage(reinterpret_cast<const Byte*>(page.constData()), int(page.size()), 0))
         return false;
+    // The names given since go with the rest.
+    if (TTHSettingsType* set = FThresholdCurveDescriptorSettings->UserSettingsSet()) {
+        int at = 0;
+        for (TThresholdSettings* settings : {set->MainThresholdSettings(), set->MaskThresholdSettings()})
+            for (int i = 0; i < settings->ThresholdSettingsItems()->Count(); ++i, ++at)
+                if (at < names.size())
+                    settings->ThresholdSettingsItems()->GetItem(i)->SetCaptionName(names.at(at));
+    }
+    FThresholdNamesAtDevice = ThresholdPointNames();
     ReCalcThresholdMap();
     if (FThresholdCurveDescriptorSettings)
         FThresholdCurveDescriptorSettings->SetModified(false);
@@ -606,9 +616,24 @@ bool THART_QelY320::ApplyThresholdDescriptorPage(const Byte* aData, int aLength,
     CopyThresholdDescriptorToInfoParams(aPage == 1);
     desc->EndUpdate();
     // What a write would send now is what the device holds.
-    if (aPage == 0)
+    if (aPage == 0) {
         FThresholdPageAtDevice = ThresholdDescriptorPageBytes(0);
+        FThresholdNamesAtDevice = ThresholdPointNames();
+    }
     return true;
+}
+
+QStringList THART_QelY320::ThresholdPointNames() const
+{
+    QStringList names;
+    const TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    const TTHSettingsType* set = desc ? desc->UserSettingsSet() : nullptr;
+    if (!set)
+        return names;
+    for (const TThresholdSettings* settings : {set->MainThresholdSettings(), set->MaskThresholdSettings()})
+        for (int i = 0; i < settings->ThresholdSettingsItems()->Count(); ++i)
+            names << settings->ThresholdSettingsItems()->GetItem(i)->CaptionName();
+    return names;
 }
 
 void THART_QelY320::PutTablePagePayload(Byte aTable, Byte aPage)
@@ -716,14 +741,18 @@ bool THART_QelY320::ThresholdSettingsUnsent() const
     const TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
     if (!desc || !desc->Valid())
         return false;
-    return FThresholdPageAtDevice.isEmpty() || ThresholdDescriptorPageBytes(0) != FThresholdPageAtDevice;
+    return FThresholdPageAtDevice.isEmpty() || ThresholdDescriptorPageBytes(0) != FThresholdPageAtDevice
+           || ThresholdPointNames() != FThresholdNamesAtDevice;
 }
 
 void THART_QelY320::RemoteSessionEnded(bool Kept)
 {
-    if (Kept && !FThresholdPageInSession.isEmpty())
+    if (Kept && !FThresholdPageInSession.isEmpty()) {
         FThresholdPageAtDevice = FThresholdPageInSession;
+        FThresholdNamesAtDevice = FThresholdNamesInSession;
+    }
     FThresholdPageInSession.clear();
+    FThresholdNamesInSession.clear();
     // The echo information shows the parameters the device kept (the echo diagram's offset row among them), and
     // a threshold offset it kept is the one the points are shown with from now on.
     TEchoTransferSink* store = FEchoInfoStorageHolder.get();
@@ -773,8 +802,10 @@ bool THART_QelY320::DoThresholdDescriptorPageWritten()
     }
     // The device holds what was sent, before the map's rebuild touches the points; inside a remote mode only once
     // the mode is left with its consent.
-    if (page == 0)
+    if (page == 0) {
         (RemoteSessionOpen() ? FThresholdPageInSession : FThresholdPageAtDevice) = ThresholdDescriptorPageBytes(0);
+        (RemoteSessionOpen() ? FThresholdNamesInSession : FThresholdNamesAtDevice) = ThresholdPointNames();
+    }
     CopyThresholdDescriptorToInfoParams(page == 1);
     ReCalcThresholdMap();
     // Last: the map's rebuild writes its links back into the points, which is no edit of the user's.

@@ -146,20 +146,24 @@ void HandleApplicationException(std::exception_ptr E)
         LogException(E);
 }
 
+QString ExceptionText(std::exception_ptr E, const QString& Unknown)
+{
+    if (!E)
+        return Unknown;
+    try {
+        std::rethrow_exception(E);
+    } catch (const Exception& x) {
+        return x.Message();
+    } catch (const std::exception& x) {
+        return QString::fromLocal8Bit(x.what());
+    } catch (...) {
+        return Unknown;
+    }
+}
+
 void LogSwallowedException(const char* Where)
 {
-    QString what = QStringLiteral("an exception of an unknown type");
-    if (const std::exception_ptr e = std::current_exception()) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const Exception& x) {
-            what = x.Message();
-        } catch (const std::exception& x) {
-            what = QString::fromLocal8Bit(x.what());
-        } catch (...) {
-            // The unknown type keeps its default text.
-        }
-    }
+    const QString what = ExceptionText(std::current_exception(), QStringLiteral("an exception of an unknown type"));
     qWarning().noquote() << QStringLiteral("%1: swallowed %2").arg(QLatin1String(Where), what);
 }
 

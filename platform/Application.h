@@ -41,6 +41,9 @@ void HandleApplicationException(std::exception_ptr E);
 // was being done.
 void LogSwallowedException(const char* Where);
 
+// The exception's own text (an Exception's message, a standard exception's what()), or Unknown.
+QString ExceptionText(std::exception_ptr E, const QString& Unknown);
+
 // Installs a handler in place of the logging default (an empty function restores it); returns the previous.
 TApplicationExceptionHandler SetApplicationExceptionHandler(TApplicationExceptionHandler Handler);
 

@@ -159,7 +159,25 @@ void THARTQelGenericPrgWForm::AfterConstruction()
             HwCodeParameterChanged(FHwCodeParameter);
     };
     SetHwCodeParameterIDNum(HwCodeParameterDefault);
+    LimitDampingToItsParameter();
     ClearSettingsChanged();
+}
+
+void THARTQelGenericPrgWForm::LimitDampingToItsParameter()
+{
+    // The damping of "Output and PV" is the device's damping parameter read another way: one value, one range.
+    // The parameter's limits are in its own terms (a family may keep a step of a list), given here in seconds.
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list || driver->SharedParameters().Damping < 0)
+        return;
+    const TParameterItem* item = list->Parameters()->GetItemByPID(driver->SharedParameters().Damping);
+    if (!item || !item->MinValueCheck() || !item->MaxValueCheck())
+        return;
+    const double low = driver->DampingSecondsOf(item->MinValue());
+    const double high = driver->DampingSecondsOf(item->MaxValue());
+    if (low < high)
+        Form()->DampingSPE->setRange(low, high);
 }
 
 void THARTQelGenericPrgWForm::BeforeDestruction()

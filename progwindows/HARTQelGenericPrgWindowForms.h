@@ -198,6 +198,8 @@ protected:
 
 private:
     void ConnectFrames();
+    // The damping field of "Output and PV" takes the range of the device's damping parameter, in seconds.
+    void LimitDampingToItsParameter();
     // The polling address is one value in two places where the device keeps it as a parameter too: the address
     // typed in the identity field replaces the parameter's edit (a file's, a row's), and the address a file brings
     // or the parameter's row takes is the field's edit (a typed one is replaced). The newer edit is the one "Send"

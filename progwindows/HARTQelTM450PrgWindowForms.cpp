@@ -639,7 +639,8 @@ void THARTQelTM450PrgWForm::OutputsVolumeUnitChanged(const QString& Unit, Intege
 void THARTQelTM450PrgWForm::GeneratorModeChanged(Integer Mode)
 {
     if (Mode != ModeVolume && Mode != ModeUllageVolume) {
-        FVMTFrm->SetLinearizalas_ItemIndex(0);
+        // The table the device holds stays where it is: the switch shows the device's linearisation again.
+        ShowDeviceLinearisation();
         Refresh20mAMax();
         return;
     }
@@ -773,8 +774,7 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
     FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
     FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
-    const Integer mode = GeneratorMode();
-    FVMTFrm->SetLinearizalas_ItemIndex(mode == ModeVolume || mode == ModeUllageVolume ? 1 : 0);
+    ShowDeviceLinearisation();
     // The unit text of the present unit settings on every label.
     EngineeringUnitChanged(FApplicationFrm->Mertekegyseg());
 }
@@ -895,12 +895,24 @@ void THARTQelTM450PrgWForm::UpdateTransVarInfoCMD054()
     SpreadUnitText(FApplicationFrm->Mertekegyseg());
 }
 
+void THARTQelTM450PrgWForm::ShowDeviceLinearisation()
+{
+    // The switch shows parameter 20 as the device reports it (on while it holds a table), the value the
+    // parameter list, the saved files and the recordings name: never a copy derived from the output's mode.
+    FVMTFrm->SetLinearizalas_ItemIndex(P(20) > 0 ? 1 : 0);
+}
+
+void THARTQelTM450PrgWForm::UpdateVMTItemNumberFields()
+{
+    ShowDeviceLinearisation();
+}
+
 void THARTQelTM450PrgWForm::UpdateCustomerParamters()
 {
     const Integer mode = GeneratorMode();
     FOutputsFrm->SetCurrentGeneratorMode_ItemIndex(mode);
     FOutputsFrm->SetVolumeUnitIndex(Integer(P(2)));
-    FVMTFrm->SetLinearizalas_ItemIndex(mode == ModeVolume || mode == ModeUllageVolume ? 1 : 0);
+    ShowDeviceLinearisation();
     FOutputsFrm->SetErrorIndication_ItemIndex(Integer(P(12)));
     FOutputsFrm->SetErrorDelay_ItemIndex(Integer(P(13)));
     FProbeType->setCurrentIndex(ProbeTypeIndex(P(15), FProbeType->count()));

@@ -95,7 +95,8 @@ public:
     void UpdateTransVarInfoCMD054() override;
     void UpdateCustomerParamters() override;
     void UpdateCustomerParamtersPairs(Byte Pair) override;
-    void UpdateVMTItemNumberFields() override {}
+    // The count of the table's points answered: the linearisation switch follows the device's parameter 20.
+    void UpdateVMTItemNumberFields() override;
     void UpdateDynamicMagnitudesGainsFields() override;
     void UpdateIdentificationFields(Byte Transaction) override;
     void UpdateNonFloatServiceItemsFields() override;
@@ -222,6 +223,8 @@ private:
     void PollingAddressTyped(int aAddress);
     void AddressParameterShown();
     void Refresh20mAMax();
+    // The linearisation switch from parameter 20.
+    void ShowDeviceLinearisation();
     // The length unit's text on every unit label and frame.
     void SpreadUnitText(const QString& Unit);
     // One command of the driver as a batch of its own. The parameters Carries are what the command writes:

@@ -218,16 +218,8 @@ bool TOneCopyGuard::SendRestoreRequest(int WaitMs)
 void InstallProgramExceptionHandler()
 {
     SetApplicationExceptionHandler([](std::exception_ptr E) {
-        QString what = QCoreApplication::translate("ProgramStart", "an error of an unknown kind");
-        try {
-            std::rethrow_exception(E);
-        } catch (const Exception& Error) {
-            what = Error.Message();
-        } catch (const std::exception& Error) {
-            what = QString::fromLocal8Bit(Error.what());
-        } catch (...) {
-            // The unknown kind keeps its text.
-        }
+        const QString what =
+            ExceptionText(E, QCoreApplication::translate("ProgramStart", "an error of an unknown kind"));
         qWarning().noquote() << QStringLiteral("An event's handler ended with: %1").arg(what);
         // Told once the code that raised it is out of the way; several at one turn of the event loop are one box.
         static bool told = false;

@@ -16,7 +16,7 @@ constexpr Byte DescriptorTable = 12;
 constexpr Byte LevelCode = 0;
 constexpr Byte DistanceCode = 1;
 constexpr Byte TemperatureCode = 3;
-constexpr Byte TotaliserUnit = 41; // litres
+constexpr Byte LitreUnit = 41;
 constexpr int DescriptorBytes = 95;
 
 Byte At(const QByteArray& Bytes, int Index)
@@ -362,7 +362,7 @@ QByteArray TSimQelY320Device::Variables() const
     Put8(out, level.Unit);
     PutSingle(out, level.Value);
     PutSingle(out, distance.Value);
-    Put8(out, TotaliserUnit);
+    Put8(out, TotaliserUnit());
     PutU64(out, FTotaliser1Ml);
     PutU64(out, FTotaliser2Ml);
     Put8(out, temperature.Unit);
@@ -399,7 +399,7 @@ void TSimQelY320Device::BeforeCommand()
 {
     TSimQelTableDevice::BeforeCommand();
     // The information parameters show what the device measures now: the echo list's peaks and its selected
-    // echo, and the totalisers (in litres, as the totaliser unit says).
+    // echo, and the totalisers (in the totaliser unit, P2's fourth digit).
     const std::vector<TSimEchoListPeak>& peaks = EchoList();
     SetParameterValue(70, double(peaks.size()));
     SetParameterValue(71, SelectedAmplitude());
@@ -422,12 +422,13 @@ void TSimQelY320Device::AfterCommand()
 
 void TSimQelY320Device::ShowTotalisers()
 {
-    SetParameterValue(77, double(FTotaliser1Ml) / 1000.0);
-    SetParameterValue(78, double(FTotaliser2Ml) / 1000.0);
+    const Byte unit = TotaliserUnit();
+    SetParameterValue(77, InUnit(double(FTotaliser1Ml) / 1000.0, LitreUnit, unit));
+    SetParameterValue(78, InUnit(double(FTotaliser2Ml) / 1000.0, LitreUnit, unit));
     if (TSimQelParameter* total = Parameter(77))
-        total->Unit = TotaliserUnit;
+        total->Unit = unit;
     if (TSimQelParameter* total = Parameter(78))
-        total->Unit = TotaliserUnit;
+        total->Unit = unit;
 }
 
 void TSimQelY320Device::RemoteLeft(bool Kept)
@@ -607,12 +608,22 @@ bool TSimQelY320Device::Command(Word Number, const QByteArray& Data, TSimHartRes
     }
 }
 
-Byte TSimQelY320Device::VolumeUnit() const
+Byte TSimQelY320Device::VolumeUnitAt(int Digit) const
 {
     static constexpr Byte metric[] = {41, 236, 43, 245};   // litre, hL, m3, million litres
     static constexpr Byte imperial[] = {40, 112, 46, 246}; // gallon, ft3, barrel, million gallons
-    const int index = std::clamp(ParameterDigit(2, 2), 0, 3);
+    const int index = std::clamp(ParameterDigit(2, Digit), 0, 3);
     return ParameterDigit(0, 3) % 2 == 1 ? imperial[index] : metric[index];
+}
+
+Byte TSimQelY320Device::VolumeUnit() const
+{
+    return VolumeUnitAt(2);
+}
+
+Byte TSimQelY320Device::TotaliserUnit() const
+{
+    return VolumeUnitAt(4);
 }
 
 void TSimQelY320Device::AddState(TSimState& State) const

@@ -119,6 +119,9 @@ protected:
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
     Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
     Byte VolumeUnit() const override;
+    // The totalisers' unit, P2's fourth digit in the volume units' list of the calculation system: the unit of
+    // command 141's totalisers and of P77 and P78.
+    Byte TotaliserUnit() const;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
     // The range P10 and P11 is held in the unit of what the PV measures (P1 digits A): a distance or a level in the
     // length unit, a volume in the volume unit, converted when that changes; the range of any other quantity (a
@@ -133,8 +136,10 @@ private:
     TRangeQuantity RangeQuantity() const;
     // A PV of another quantity chosen: the range and the table's output take the unit of that quantity.
     void RangeInPVUnit();
-    // P77 and P78: the totalisers, in litres.
+    // P77 and P78: the totalisers, in the totaliser unit.
     void ShowTotalisers();
+    // The volume unit that digit Digit of P2 chooses.
+    Byte VolumeUnitAt(int Digit) const;
     QByteArray Variables() const;
     // The amplitude of the echo list's selected peak.
     Single SelectedAmplitude() const;

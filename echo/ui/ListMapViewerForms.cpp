@@ -242,6 +242,7 @@ void TListMapViewerForm::AfterConstruction()
     };
     FConstructed = true;
     SetEchoInfoStorageHolder(FMyEchoInfoStorageHolder);
+    NameRowsOfTheFamily();
 }
 
 void TListMapViewerForm::BeforeDestruction()
@@ -304,6 +305,7 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
     }
     // Nothing was read without a file name or a store.
     if (result != -1 && result != -1003) {
+        FFileRead = true;
         NameRowsOfTheFamily();
         RefreshDiagram();
     }
@@ -319,8 +321,9 @@ void TListMapViewerForm::NameRowsOfTheFamily()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
     // The rows of a Y320 family's file are named as the program names that family's parameters, in the
-    // user's language: a file of an older program carries internal names or none.
-    if (store && VariantOf(FLoadedDevDevTypeID) == vADInc) {
+    // user's language: a file of an older program carries internal names or none. The empty viewer's rows are
+    // the same parameters, and so carry the same names, not the store's internal defaults.
+    if (store && (VariantOf(FLoadedDevDevTypeID) == vADInc || !FFileRead)) {
         TEchoMapInfoParamItems* items = store->EchoInfoParameters();
         TUpdateScope<TEchoMapInfoParamItems> scope(items);
         for (int i = 0; i < items->Count(); ++i) {

@@ -150,6 +150,8 @@ private:
     THARTUnitCodeTableComp* FUnitCodeTable = nullptr;
     TQelHARTValueConverter* FValueUnitConverter = nullptr;
     Integer FLoadedDevDevTypeID = EchoViewer::DevTypeDefault;
+    // A file was read into the viewer (whole or in part): until then its rows are the empty viewer's.
+    bool FFileRead = false;
     Integer FLoadedDevDevID = -1;
     bool FEnabledAutoOpenAtStart = false;
     bool FDistGainModeOn = true;

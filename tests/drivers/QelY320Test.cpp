@@ -174,6 +174,8 @@ TEST_F(QelY320Test, FirmwareVersionFromParameters96To94)
 TEST_F(QelY320Test, ExtendedVariablesLongAndShortAnswers)
 {
     Sim.SetWarningBits(0x0A05);
+    // The totalisers counted in litres (P2's fourth digit 0), the unit they travel in.
+    Sim.SetParameterValue(2, 20);
     Dev->ClearBatchList();
     Dev->AddBatchListItem([this] { return Dev->ReadDeviceVariablesExtCmd141(); });
     Run();

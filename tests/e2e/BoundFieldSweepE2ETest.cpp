@@ -1290,14 +1290,15 @@ INSTANTIATE_TEST_SUITE_P(Families, SimulationSweepE2ETest,
 // ---------------------------------------------------------------------------------------------------------
 // The TM450's volume current modes, entered as the user enters them: on the Outputs page the generator mode
 // "Volume" (in the next pass "Ullage volume") is chosen with the keys, which asks to fill the level<=>volume
-// table; Yes leads to the table, whose cells are typed with key events in its pair dialog (Enter on a row,
+// table where the device holds none; Yes (or the user, where it holds one) leads to the table, whose cells are typed with key events in its pair dialog (Enter on a row,
 // Ctrl+Insert for a new one), and "Send" writes the mode with the table. The device must then hold the mode and
 // the table as typed (the levels in the length unit the table shows, the volumes as they are), and the table
 // shows the device's after the read; a cell the dialog refuses and a table whose levels do not rise write
 // nothing. In the mode, the fields of the Outputs and the Application pages are swept as any field (the volume
 // unit, the 4 and 20 mA points in volume units), and after each edit every field of every page that shows a
-// value of the device must show what the device holds. The linearisation switch shows on in the volume modes,
-// and off again when the mode goes back to "Level", which is swept last.
+// value of the device must show what the device holds. The question to fill the table comes only while the
+// device holds none; the linearisation switch shows on in the volume modes, and stays on when the mode goes back
+// to "Level" (swept last), as the device keeps its table.
 
 namespace {
 
@@ -1499,7 +1500,7 @@ protected:
     {
         QComboBox* shown = LinearisationSwitch();
         if (!shown || shown->currentIndex() != (On ? 1 : 0) || shown->isEnabled())
-            Faults << QStringLiteral("%1: the linearisation switch shows \"%2\"%3, the mode has it %4")
+            Faults << QStringLiteral("%1: the linearisation switch shows \"%2\"%3, it should be %4")
                           .arg(When, shown ? shown->currentText() : QStringLiteral("(none)"),
                                shown && shown->isEnabled() ? QStringLiteral(" and is enabled") : QString(),
                                On ? QStringLiteral("on") : QStringLiteral("off"));
@@ -1516,10 +1517,19 @@ protected:
         edit.Index = Mode;
         edit.Text = static_cast<QComboBox*>(mode->Widget.data())->itemText(Mode);
         Dialogs.Asked.clear();
+        const TSimState before = SimState();
+        const bool held = before.count(QStringLiteral("Volume table points"))
+                          && before.at(QStringLiteral("Volume table points")).Text.toInt() > 0;
         Enter(*mode, edit);
-        if (!Dialogs.Asked.join(' ').contains(QLatin1String("Fill the table now?")))
-            Faults << QStringLiteral("\"%1\" chosen: not asked to fill the table; asked: %2")
-                          .arg(edit.Text, Dialogs.Asked.join(QStringLiteral(" / ")));
+        // Asked only when the device holds no table (its linearisation off); with one, the user goes to it.
+        const bool asked = Dialogs.Asked.join(' ').contains(QLatin1String("Fill the table now?"));
+        if (asked == held)
+            Faults << QStringLiteral("\"%1\" chosen, the device holding %2 table: %3 asked to fill the table; asked: %4")
+                          .arg(edit.Text, held ? QStringLiteral("a") : QStringLiteral("no"),
+                               asked ? QStringLiteral("") : QStringLiteral("not"),
+                               Dialogs.Asked.join(QStringLiteral(" / ")));
+        if (held && !asked)
+            ShowPageWith(QStringLiteral("VMTList_Frame_TM450"));
         if (!Table() || !Table()->isVisible())
             Faults << QStringLiteral("\"%1\" chosen, the table to fill: the table is not shown").arg(edit.Text);
         ExpectLinearisationShown(true, edit.Text + QStringLiteral(" chosen"), Faults);
@@ -1633,7 +1643,7 @@ protected:
         }
     }
 
-    // The mode swept back to "Level": the switch shows the linearisation off.
+    // The mode swept back to "Level": the switch shows the linearisation the device's table gives.
     void BackToLevel(QStringList& Faults)
     {
         if (!ShowPageWith(QStringLiteral("CurrenGeneratorMode_ComboBox")))
@@ -1646,7 +1656,8 @@ protected:
         level.Text = static_cast<QComboBox*>(mode->Widget.data())->itemText(ModeLevel);
         Done.erase(mode->Key);
         SweepField(*mode, Window, &level);
-        ExpectLinearisationShown(false, QStringLiteral("back to \"Level\""), Faults);
+        // The device keeps its table, so its linearisation (parameter 20) stays on.
+        ExpectLinearisationShown(true, QStringLiteral("back to \"Level\""), Faults);
         ExpectEveryViewShowsTheDevice(QStringLiteral("back to \"Level\""), Faults);
         ExpectTableShowsTheDevice(QStringLiteral("back to \"Level\""), Faults);
     }

@@ -291,6 +291,10 @@ TEST_F(EchoPicturesE2ETest, TheTM450OscilloscopeShowsTheProbeAndKeepsItselfCurre
     ASSERT_TRUE(WaitIdle());
     ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled() && peak->Count() == 1; }));
     EXPECT_NEAR(peak->XValue(0), 2.5, d);
+    // The mouse has not moved: the read-out is of the new picture at its place, no longer the level's pulse.
+    chart->Replot();
+    EXPECT_FALSE(form->CursorReadOutShown().startsWith("Osc: 2.4")) << form->CursorReadOutShown().toStdString();
+    EXPECT_EQ(form->CursorReadOutShown(), form->CursorReadOut(over));
     // Unticked, it leaves the device alone.
     form->SetAutoRefreshChecked(false);
     ClearCommandLogs();

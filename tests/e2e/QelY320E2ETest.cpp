@@ -123,7 +123,9 @@ TEST_F(QelY320E2ETest, DetectedToldApartAndPolled)
         EXPECT_FLOAT_EQ(block->GetDist(), distance) << i;
         // The simulated tank: the level and the distance from the sensor add up to its zero level.
         EXPECT_NEAR(block->LEV() + block->GetDist(), zero, 1e-5) << i;
-        EXPECT_DOUBLE_EQ(block->TOT1(), 2500.0) << i;
+        // 2500 litres counted, in the totaliser unit the device is set to (m3).
+        EXPECT_DOUBLE_EQ(block->TOT1(), 2.5) << i;
+        EXPECT_EQ(block->TOTUnitCode(), 43) << i;
         EXPECT_EQ(block->GetStatusStateInStr(), "Ok") << i;
     }
     // The long answer carries the echo amplitude of the selected peak, the short one does not.

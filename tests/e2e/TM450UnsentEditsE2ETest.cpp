@@ -263,6 +263,52 @@ TEST_F(TM450UnsentEditsE2ETest, ADampingTypedOutlivesTheWriteProtectionAndIsWrit
 // Setting typed on two pages, the device refusing one of them: the outcome says not all was written and names
 // the one it refused; the one it took is its own (no longer to be sent), the refused one
 // stays typed, marked and named, and the next Send writes only it.
+// The linearisation switch is a view of parameter 20, which the device reports as on while it holds a table:
+// it names what the parameter list names, whatever the output's mode, at opening and after the table's Get.
+TEST_F(TM450UnsentEditsE2ETest, TheLinearisationSwitchShowsTheParameterTheDeviceReports)
+{
+    using TPoints = std::vector<std::pair<Single, Single>>;
+    const TPoints table{{100, 1}, {200, 2}};
+    const struct
+    {
+        const char* Name;
+        bool Table;
+        Single Mode;
+        const char* Shown;
+    } cases[] = {
+        {"a table, level output", true, 1, "Linearization on"},
+        {"no table, level output", false, 1, "Linearization off"},
+        {"a table, volume output", true, 3, "Linearization on"},
+        {"no table, volume output", false, 3, "Linearization off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->Points() = c.Table ? table : TPoints{};
+            Sim->SetSetting(11, c.Mode);
+        });
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Linearization curve")));
+            auto* shown = W->VMTFrame()->findChild<QComboBox*>(QStringLiteral("LinearizalasEnabled_Combobox"));
+            ASSERT_NE(shown, nullptr);
+            const QStringList names = Param(20)->Description().split(QStringLiteral(", "));
+            ASSERT_EQ(names.size(), 2);
+            EXPECT_EQ(shown->currentText(), QString::fromLatin1(c.Shown));
+            EXPECT_EQ(shown->currentText(), names.value(int(Param(20)->Value())));
+
+            // The device's table changes and is read on the page: the switch follows the count it reports.
+            WithSims([&] { Sim->Points() = c.Table ? TPoints{} : table; });
+            auto* get = W->VMTFrame()->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb"));
+            ASSERT_TRUE(get && get->isEnabled());
+            QTest::mouseClick(get, Qt::LeftButton);
+            ASSERT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_EQ(Param(20)->Value(), c.Table ? 0 : 1);
+            EXPECT_EQ(shown->currentText(), names.value(int(Param(20)->Value())));
+        });
+    }
+}
+
 TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake)
 {
     // The device refuses any damping: "too large".
@@ -783,8 +829,7 @@ TEST_F(TM450UnsentEditsE2ETest, AVolumeModeChosenKeepsTheDevicesVolumeUnit)
         InTheWindow([&](THARTQelTM450PrgWForm* W) {
             ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Outputs")));
             TOutputsFrame_TM450* outputs = W->OutputsFrame();
-            // "Fill the table now?": the device's table will do.
-            Dialogs.AnswerMessage(mrNo);
+            // The device holds a table, so its linearisation is on already: no "Fill the table now?".
             PickWithKeys(outputs->CurrenGeneratorMode_ComboBox(), c.Mode);
             if (c.Unit >= 0)
                 PickWithKeys(outputs->MeasurementUnit_Combobox(), c.Unit);

@@ -413,7 +413,8 @@ TEST_F(ViewersE2ETest, TheEchoDataFileViewerTellsOneValueAndOneUnit)
         const QString marker = Format(QStringLiteral("P%0.2d=%s%s"), {item->ItemNumberID(), value, item->ValueUnit()});
         EXPECT_EQ(texts.filter(marker).size(), 1) << marker.toStdString() << " in " << texts.join(" | ").toStdString();
     }
-    // The totalisers the device keeps as its parameters 77 and 78 are named as such beside their litres.
+    // The totalisers the device keeps as its parameters 77 and 78 are named as such beside their unit, the one its
+    // TOT units setting names (m3).
     const struct
     {
         int Number;
@@ -424,7 +425,7 @@ TEST_F(ViewersE2ETest, TheEchoDataFileViewerTellsOneValueAndOneUnit)
         ASSERT_NE(item, nullptr) << number;
         const TListRow row = InfoRow(list, item);
         EXPECT_EQ(row.Text(0), QStringLiteral("P%1 - %2").arg(number).arg(QLatin1String(caption)));
-        EXPECT_EQ(row.Text(unitColumn), "liter") << number;
+        EXPECT_EQ(row.Text(unitColumn), "cum") << number;
     }
 }
 

@@ -149,6 +149,22 @@ protected:
                 tabs->setCurrentWidget(w);
         QApplication::processEvents();
     }
+    // The window closed, the question answered "No": the close asks only that, sends nothing and leaves the
+    // device as aDevice; the window is then opened again.
+    void CloseWithNoAndOpenAgain(const TState& aDevice)
+    {
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        Window->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+        EXPECT_EQ(DeviceFields(), aDevice);
+        Free(Window);
+        Window = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Open());
+    }
     // The "Threshold settings" page after "Refresh Threshold settings".
     void ReadThresholdPage()
     {
@@ -446,15 +462,15 @@ TEST_F(Y320ThresholdE2ETest, EveryEditOfAPointIsAskedAboutAtClosingOrRefusedSayi
                 SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(mask ? "mask" : "main").arg(r + 1).arg(name).toStdString());
                 const TThresholdSettingsItem* point = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
                 const bool inUse = point->Enabled() && point->ValueOkValid();
-                // What the device model makes of the edit: the point's own name and lock stay with the program;
-                // a mask that is off, switched on alone or given a place alone, is refused; the rest is an edit
-                // to send.
+                // What the device model makes of the edit: the point's lock stays with the program; a mask that
+                // is off, switched on alone or given a place alone, is refused; the rest (the name too, which the
+                // device does not keep but which goes or stays with the settings) is an edit to send.
                 QString refusal;
                 if (mask && !inUse && name == QLatin1String("EnabledCheckBox"))
                     refusal = switchedOnAtZero;
                 else if (mask && !inUse && name == QLatin1String("DistanceSPE"))
                     refusal = placeOfAMaskOff;
-                const bool programs = name == QLatin1String("NameValueEdit") || name == QLatin1String("LockedOnCheckBox");
+                const bool programs = name == QLatin1String("LockedOnCheckBox");
                 const TState before = Screen();
                 bool offered = true, taken = false;
                 Dialogs.Clear();
@@ -780,20 +796,42 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)
     Dialogs.AnswerFile(file);
     ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
     ASSERT_NE(Screen(), shownMoved);
-    ClearCommandLogs();
-    Dialogs.AnswerMessage(mrNo);
-    Window->close();
-    ASSERT_TRUE(WaitIdle());
-    EXPECT_FALSE(Window->isVisible());
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
-    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
-    EXPECT_EQ(DeviceFields(), moved);
-
-    Free(Window);
-    Window = nullptr;
-    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(CloseWithNoAndOpenAgain(moved));
     ShowPageOf(Main());
     EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// A point's name is an edit of the threshold settings as its values are, though the device keeps no names: a
+// mask renamed is asked about at closing, and "No" gives the name back with the rest; the window opened again
+// shows the name the point had.
+TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesAMaskItsNameBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const TState shown = Screen();
+    const TState device = DeviceFields();
+    int off = -1;
+    for (int r = 0; r < Masks()->ItemsCount() && off < 0; ++r)
+        if (!Masks()->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r)->Enabled())
+            off = r;
+    ASSERT_GE(off, 0) << "a mask that is off, shown greyed";
+    const QString before = shown.at(QStringLiteral("mask%1.name").arg(off + 1));
+    EditRow(Masks(), off, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeName(aEditor, QStringLiteral("Maske Füllrohr"));
+        return true;
+    });
+    ASSERT_EQ(Masks()->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(off)->CaptionName(),
+              QStringLiteral("Maske Füllrohr"));
+    EXPECT_TRUE(Window->IsSettingsChanged());
+
+    Dialogs.Clear();
+    ASSERT_NO_FATAL_FAILURE(CloseWithNoAndOpenAgain(device));
+    ShowPageOf(Masks());
+    EXPECT_EQ(Screen().at(QStringLiteral("mask%1.name").arg(off + 1)), before);
+    for (int r = 0; r < Masks()->ItemsCount(); ++r)
+        EXPECT_FALSE(RowTexts(Masks(), r).join(QLatin1Char(' ')).contains(QStringLiteral("Füllrohr"))) << r;
+    EXPECT_EQ(Screen(), shown) << Describe(ChangedKeys(shown, Screen()), shown, Screen());
     EXPECT_FALSE(Window->IsSettingsChanged());
 }
 

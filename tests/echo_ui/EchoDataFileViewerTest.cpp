@@ -245,6 +245,40 @@ TEST_F(ViewerTest, TheRowsOfAY320FileCarryTheFamilysNames)
               "Max. distance");
 }
 
+// The empty viewer lists the same parameters a Y320 file brings, under the same names: one name per parameter,
+// the family's, before a file and after it.
+TEST_F(ViewerTest, TheEmptyViewerNamesItsRowsAsAY320FileDoes)
+{
+    const auto captions = [this] {
+        std::map<Integer, QString> byNumber;
+        TEchoInfoParamListView* list = viewer->EchoInfoParamLV();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const TListRow row = list->FetchRow(r);
+            byNumber[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] = row.Caption;
+        }
+        return byNumber;
+    };
+    const std::map<Integer, QString> empty = captions();
+    ASSERT_FALSE(empty.empty());
+    const QString path = Path("y320-rows.dat");
+    {
+        auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        store->EchoMap()->AddNewItem(0.01, QStringLiteral("m"), 45, -40.0, QStringLiteral("dB"), 244, 700);
+        store->OnAddExtendedDataToXMLHeader = [](TObject*, pugi::xml_node aNode) {
+            SetNodeText(aNode.append_child("DeviceIdentifyInfo").append_child("DevTypeID"), QStringLiteral("38716"));
+            return true;
+        };
+        ASSERT_GT(store->SaveToFile(path, true, false), 0);
+    }
+    ASSERT_EQ(viewer->LoadDataFromFile(path, false), 1);
+    const std::map<Integer, QString> loaded = captions();
+    for (const auto& [number, caption] : empty) {
+        ASSERT_TRUE(loaded.count(number)) << number;
+        EXPECT_EQ(caption, loaded.at(number)) << number;
+    }
+    EXPECT_EQ(empty.at(4), "P04 - Zero-level distance");
+}
+
 TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)
 {
     const QString path = WriteEchoFile(Path("gain.dat"), QString());

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWindow>
@@ -273,6 +274,58 @@ TEST(Oscilloscope, CursorReadOutOverTheCurves)
     EXPECT_EQ(form->CursorReadOut(QPoint(int(chart->BottomAxis()->ValueToPixel(echo->MaxX() + 3)), onCurve.y())),
               QString())
         << "past the curve's end";
+}
+
+// The read-out stands for the picture it is shown over: a new unit, or a new picture (the next record of a
+// recording), reads it again at the mouse's place, never keeping the values and unit of the one before.
+TEST(Oscilloscope, TheCursorReadOutFollowsTheUnitAndThePicture)
+{
+    const TUserFormatsOfCLocale cFormats; // the texts compared below are in these formats
+    const auto holderOf = [](Byte Sample, Byte UnitCode, const char* Unit, Single Spacing) {
+        auto holder = CreateOwned<TOscilloscopeDataHolderForOrvix>(nullptr);
+        TPoints_OscFncOrvix samples{};
+        samples.fill(Sample);
+        holder->AddOneBlockData(0, samples);
+        holder->SetLengthUnitCode(UnitCode);
+        holder->SetLengthUnit(QString::fromLatin1(Unit));
+        holder->SetDistanceBetween2Point(Spacing);
+        return holder;
+    };
+    auto first = holderOf(40, 48, "cm", 6);
+    auto form = CreateOwned<TOscilloscopeForm>(nullptr);
+    form->resize(900, 560);
+    form->show();
+    form->SetOscDataHolder(first.get());
+    form->SetCursorModeOn(true);
+    TChart* chart = form->Chart();
+    chart->Replot();
+    TChartSeries* echo = chart->Series(0);
+    ASSERT_GT(echo->Count(), 5);
+    const QPoint over(int(std::lround(chart->BottomAxis()->ValueToPixel(echo->XValue(5)))),
+                      chart->PlotArea().center().y());
+    QMouseEvent move(QEvent::MouseMove, QPointF(over), chart->mapToGlobal(QPointF(over)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    ASSERT_TRUE(form->CursorReadOutShown().startsWith(QStringLiteral("Osc: 0.391V"))) << form->CursorReadOutShown().toStdString();
+    ASSERT_TRUE(form->CursorReadOutShown().contains(QStringLiteral("cm")));
+
+    // The device's unit becomes metres: the holder says so, then brings the picture in metres.
+    first->SetLengthUnitCode(45);
+    first->SetLengthUnit(QStringLiteral("m"));
+    EXPECT_FALSE(form->CursorReadOutShown().contains(QStringLiteral("cm"))) << form->CursorReadOutShown().toStdString();
+    first->SetDistanceBetween2Point(0.06F);
+    form->RedrawFromHolder();
+    chart->Replot();
+    EXPECT_EQ(form->CursorReadOutShown(), form->CursorReadOut(over));
+    EXPECT_FALSE(form->CursorReadOutShown().contains(QStringLiteral("cm")));
+
+    // The next record: another picture, drawn where the mouse stands.
+    auto second = holderOf(200, 45, "m", 0.06F);
+    form->SetOscDataHolder(second.get());
+    chart->Replot();
+    EXPECT_FALSE(form->CursorReadOutShown().startsWith(QStringLiteral("Osc: 0.391V"))) << form->CursorReadOutShown().toStdString();
+    EXPECT_EQ(form->CursorReadOutShown(), form->CursorReadOut(over));
+    form->SetOscDataHolder(nullptr);
 }
 
 TEST(Oscilloscope, ThePictureOfADeviceInMetresStartsAtItsOffsetInMillimetres)

@@ -12,6 +12,7 @@
 #include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -515,8 +516,10 @@ void TOscilloscopeForm::SetCursorModeOn(bool Value)
     if (auto* box = findChild<QCheckBox*>(QStringLiteral("CursorOnCheckBox")); box && box->isChecked() != Value)
         box->setChecked(Value);
     FChart->setCursor(Value ? Qt::CrossCursor : Qt::ArrowCursor);
-    if (!Value)
+    if (!Value) {
         FCursorLabel->hide();
+        FCursorAt.reset();
+    }
 }
 
 QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
@@ -587,25 +590,38 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
     auto* widget = qobject_cast<QWidget*>(Watched);
     if (Event->type() == QEvent::MouseMove && CursorModeOn() && widget
         && (widget == FChart || FChart->isAncestorOf(widget))) {
-        const QPoint at = widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint());
-        const QString text = CursorReadOut(at);
-        if (text.isEmpty()) {
-            FCursorLabel->hide();
-        } else {
-            FCursorLabel->setText(text);
-            FCursorLabel->adjustSize();
-            // Right of the mouse, or left of it where the chart ends, and never past the chart's edges.
-            QPoint place = at + QPoint(10, 0);
-            if (place.x() + FCursorLabel->width() > FChart->width())
-                place.setX(at.x() - 10 - FCursorLabel->width());
-            place.setX(std::max(0, place.x()));
-            place.setY(std::clamp(place.y(), 0, std::max(0, FChart->height() - FCursorLabel->height())));
-            FCursorLabel->move(place);
-            FCursorLabel->show();
-            FCursorLabel->raise();
-        }
+        ShowCursorReadOutAt(widget->mapTo(FChart, static_cast<QMouseEvent*>(Event)->position().toPoint()));
     }
     return TForm::eventFilter(Watched, Event);
+}
+
+void TOscilloscopeForm::RefreshCursorReadOut()
+{
+    if (!FCursorAt || FRedrawing || !CursorModeOn())
+        return;
+    FChart->Replot();
+    ShowCursorReadOutAt(*FCursorAt);
+}
+
+void TOscilloscopeForm::ShowCursorReadOutAt(const QPoint& aAt)
+{
+    FCursorAt = aAt;
+    const QString text = CursorReadOut(aAt);
+    if (text.isEmpty()) {
+        FCursorLabel->hide();
+        return;
+    }
+    FCursorLabel->setText(text);
+    FCursorLabel->adjustSize();
+    // Right of the mouse, or left of it where the chart ends, and never past the chart's edges.
+    QPoint place = aAt + QPoint(10, 0);
+    if (place.x() + FCursorLabel->width() > FChart->width())
+        place.setX(aAt.x() - 10 - FCursorLabel->width());
+    place.setX(std::max(0, place.x()));
+    place.setY(std::clamp(place.y(), 0, std::max(0, FChart->height() - FCursorLabel->height())));
+    FCursorLabel->move(place);
+    FCursorLabel->show();
+    FCursorLabel->raise();
 }
 
 TOscilloscopeForm::~TOscilloscopeForm()
@@ -760,6 +776,7 @@ void TOscilloscopeForm::SetDistanceUnit(const QString& aUnit, int aUnitCode)
     OscDistanceAxisSteps(aUnitCode, increment, format);
     bottom->SetIncrement(increment);
     bottom->SetLabelsFormat(format);
+    RefreshCursorReadOut();
 }
 
 int TOscilloscopeForm::AskedGainIndex() const
@@ -797,6 +814,8 @@ void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
     for (int i = 0; i < FChart->SeriesCount(); ++i)
         FChart->Series(i)->Clear();
     FOscDataLastXPoint = 0;
+    FRedrawing = true;
+    const auto drawn = qScopeGuard([this] { FRedrawing = false; });
     const TOtherParamInfo& other = FOscData->OtherParamInfo();
     const TPulsesInfo& pulses = FOscData->PulseInfo();
     FThresholdValue = FThresholdAktValue = other.ThresholdAmplitude_P9;
@@ -839,6 +858,8 @@ void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
     }
     FScrollLink->Update();
     FChart->Invalidate();
+    FRedrawing = false;
+    RefreshCursorReadOut();
 }
 
 void TOscilloscopeForm::DrawThresholdCurve()
@@ -862,6 +883,7 @@ void TOscilloscopeForm::DrawThresholdCurve()
     for (const QPointF& p : ThresholdCurve(in))
         threshold->AddXY(p.x(), p.y());
     FChart->Invalidate();
+    RefreshCursorReadOut();
 }
 
 void TOscilloscopeForm::Retranslate()

@@ -138,6 +138,11 @@ public:
     // while "Cursor on" is off.
     QString CursorReadOut(const QPoint& aPixel) const;
     QString CursorReadOutShown() const;
+    // The read-out at the chart's point aAt, shown beside it (hidden where there is nothing to read).
+    void ShowCursorReadOutAt(const QPoint& aAt);
+    // A read-out shown is of the picture as it is now: after a new picture, unit or threshold, the read-out at the
+    // same place is read again, not left with the values of the one before.
+    void RefreshCursorReadOut();
     // The second bottom axis with the probe-length mark.
     TChartAxis* Bottom2Axis() const { return FBottom2Axes; }
 
@@ -211,6 +216,10 @@ private:
     // language names the mark again, also when the picture's samples are no longer held.
     std::optional<double> FProbeLengthMark;
     QLabel* FCursorLabel = nullptr;
+    // Where on the chart the mouse last stood for the read-out, while "Cursor on".
+    std::optional<QPoint> FCursorAt;
+    // A picture is being drawn: its read-out waits for the whole of it.
+    bool FRedrawing = false;
     QScrollBar* FScrollBar = nullptr;
     TChartScrollBarLink* FScrollLink = nullptr;
     bool FFollowingBottom = false;
