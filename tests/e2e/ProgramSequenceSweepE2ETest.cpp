@@ -931,7 +931,7 @@ protected:
                                     .arg(r.Command)
                                     .arg(r.DeviceId, 6, 16, QLatin1Char('0'))
                                     .arg(p));
-                if (ResumeChecks && !plant.Identified.count(*device))
+                if (!plant.Identified.count(*device))
                     return fail("not identified again",
                                 QStringLiteral("command %1 to device %2 on plant %3 before the program identified it "
                                                "since the port came")
@@ -984,7 +984,7 @@ protected:
         step.Row = Random.Below(std::max(1, node ? node->RowCount() : 1));
         step.Port = Random.Below(int(PortNames.size()));
         step.Plant = Random.Below(Plants);
-        if (!ResumeChecks) {
+        if (!OtherDevicesUnderAPortName) {
             // A plant comes back only under a name no other plant held, and a network is moved only to a port with
             // the devices it found, or none.
             if (step.Kind == skPlug && Holders.count(step.Port) && Holders.at(step.Port) != step.Plant)
@@ -1086,10 +1086,8 @@ protected:
     int Records = 0;
     std::map<QString, int> Reached; // actions taken, by kind
     std::set<TKind> TakenInTheRun;
-    // The checks of a resume on a port: drawn, a plant under a port name another plant held and a network moved to
-    // a port with other devices; checked, that what works with a device after its port came (back) works with one
-    // the program identified again on it first.
-    bool ResumeChecks = false;
+    // Drawn besides: a plant under a port name another plant held, and a network moved to a port with other devices.
+    bool OtherDevicesUnderAPortName = false;
     // The plants behind the maker's USB modems, known by their system names, in place of plain lines behind links.
     bool ByModems = false;
     std::vector<std::unique_ptr<TSystemNamedPort>> SystemPorts;
@@ -1162,12 +1160,13 @@ TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesOverTheMakersModemsKeepThePro
     SweepRandomly();
 }
 
-// With the checks of a resume on a port: disabled until the network identifies its devices again also on the port
-// chosen in Node Settings after a Detect on the lost port failed; it finds the case kept below
+// With other devices under a port name, and networks moved to ports with other devices: disabled until the network
+// identifies its devices again also on the port chosen in Node Settings after a Detect on the lost port failed; it
+// finds the case kept below
 // (DISABLED_ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain).
 TEST_F(ProgramSequenceSweepE2ETest, DISABLED_RandomSequencesResumeOnlyWithTheDevicesIdentifiedAgain)
 {
-    ResumeChecks = true;
+    OtherDevicesUnderAPortName = true;
     SweepRandomly();
 }
 
@@ -1225,11 +1224,8 @@ TEST_F(ProgramSequenceSweepE2ETest, KeptSequencesKeepTheProgramSound)
     }
 }
 
-// Disabled until the mend of the network's resume on its port (each device identified again, another device told)
-// lands: it fails now with "not identified again" / "device not on the line".
 TEST_F(ProgramSequenceSweepE2ETest, WorkResumedOnAPortGoesOnOnlyWithTheDevicesIdentifiedAgain)
 {
-    ResumeChecks = true;
     std::vector<TKeptSequence> kept(std::begin(ResumedWithoutIdentifying), std::end(ResumedWithoutIdentifying));
     kept.push_back(AnotherDeviceUnderTheOldName);
     for (const TKeptSequence& sequence : kept) {
@@ -1247,7 +1243,6 @@ TEST_F(ProgramSequenceSweepE2ETest, WorkResumedOnAPortGoesOnOnlyWithTheDevicesId
 // first.
 TEST_F(ProgramSequenceSweepE2ETest, DISABLED_ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain)
 {
-    ResumeChecks = true;
     const std::vector<TProgStep> steps = ParseSteps("add modem-b\ndetect 0\nplug 1 modem-c\ndetect 0\n"
                                                     "settings 0 modem-c\ntick 0 0 on\npolling 0\n");
     const TRun run = Run(&steps, 0, 0);
