@@ -410,42 +410,6 @@ QString Describe(const TFailure& Failure)
     return QStringLiteral("after step %1: %2: %3").arg(Failure.Step + 1).arg(Failure.Assertion, Failure.Detail);
 }
 
-std::vector<TStep> Shrink(const std::vector<TStep>& Steps, const TFailure& Failure, const TReplay& Replay,
-                          int MaxReplays, int& Replays, TFailure& Last)
-{
-    Replays = 0;
-    Last = Failure;
-    std::vector<TStep> best(Steps.begin(), Steps.begin() + std::min<std::size_t>(Steps.size(), Failure.Step + 1));
-    const auto tryOne = [&](const std::vector<TStep>& Candidate) {
-        if (Replays >= MaxReplays)
-            return false;
-        ++Replays;
-        const std::optional<TFailure> failed = Replay(Candidate);
-        if (!failed || failed->Assertion != Failure.Assertion)
-            return false;
-        best.assign(Candidate.begin(), Candidate.begin() + std::min<std::size_t>(Candidate.size(), failed->Step + 1));
-        Last = *failed;
-        return true;
-    };
-    // Chunks, from halves down to pairs; a removal that keeps the fault is tried again at the same place.
-    for (std::size_t chunk = best.size() / 2; chunk >= 2 && Replays < MaxReplays; chunk /= 2) {
-        for (std::size_t start = 0; start + chunk <= best.size() && Replays < MaxReplays;) {
-            std::vector<TStep> candidate = best;
-            candidate.erase(candidate.begin() + start, candidate.begin() + start + chunk);
-            if (!tryOne(candidate))
-                start += chunk;
-        }
-    }
-    // Single steps, the last one (where the fault shows) kept for last.
-    for (std::size_t i = 0; i < best.size() && Replays < MaxReplays;) {
-        std::vector<TStep> candidate = best;
-        candidate.erase(candidate.begin() + i);
-        if (!tryOne(candidate))
-            ++i;
-    }
-    return best;
-}
-
 // ---- texts the device keeps in packed ASCII
 
 bool PackedText(const TField& Field)

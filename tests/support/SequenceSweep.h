@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,9 +95,53 @@ QString Describe(const TFailure& Failure);
 // The shortest sequence found that fails with the same assertion: chunks removed first (halves, quarters, ...),
 // then single steps; a removal is kept only when the replay (from a fresh device and window) fails with the same
 // assertion. At most MaxReplays replays; Replays tells how many ran. The steps after the failing one are cut.
+// Of steps of any kind (the program's sweep has steps of its own).
+template <typename TAnyStep>
+std::vector<TAnyStep> ShrinkSteps(const std::vector<TAnyStep>& Steps, const TFailure& Failure,
+                                  const std::function<std::optional<TFailure>(const std::vector<TAnyStep>&)>& Replay,
+                                  int MaxReplays, int& Replays, TFailure& Last)
+{
+    Replays = 0;
+    Last = Failure;
+    std::vector<TAnyStep> best(Steps.begin(),
+                               Steps.begin() + std::min<std::size_t>(Steps.size(), std::size_t(Failure.Step + 1)));
+    const auto tryOne = [&](const std::vector<TAnyStep>& Candidate) {
+        if (Replays >= MaxReplays)
+            return false;
+        ++Replays;
+        const std::optional<TFailure> failed = Replay(Candidate);
+        if (!failed || failed->Assertion != Failure.Assertion)
+            return false;
+        best.assign(Candidate.begin(),
+                    Candidate.begin() + std::min<std::size_t>(Candidate.size(), std::size_t(failed->Step + 1)));
+        Last = *failed;
+        return true;
+    };
+    // Chunks, from halves down to pairs; a removal that keeps the fault is tried again at the same place.
+    for (std::size_t chunk = best.size() / 2; chunk >= 2 && Replays < MaxReplays; chunk /= 2) {
+        for (std::size_t start = 0; start + chunk <= best.size() && Replays < MaxReplays;) {
+            std::vector<TAnyStep> candidate = best;
+            candidate.erase(candidate.begin() + start, candidate.begin() + start + chunk);
+            if (!tryOne(candidate))
+                start += chunk;
+        }
+    }
+    // Single steps, the last one (where the fault shows) kept for last.
+    for (std::size_t i = 0; i < best.size() && Replays < MaxReplays;) {
+        std::vector<TAnyStep> candidate = best;
+        candidate.erase(candidate.begin() + i);
+        if (!tryOne(candidate))
+            ++i;
+    }
+    return best;
+}
+
 using TReplay = std::function<std::optional<TFailure>(const std::vector<TStep>& Steps)>;
-std::vector<TStep> Shrink(const std::vector<TStep>& Steps, const TFailure& Failure, const TReplay& Replay,
-                          int MaxReplays, int& Replays, TFailure& Last);
+inline std::vector<TStep> Shrink(const std::vector<TStep>& Steps, const TFailure& Failure, const TReplay& Replay,
+                                 int MaxReplays, int& Replays, TFailure& Last)
+{
+    return ShrinkSteps<TStep>(Steps, Failure, Replay, MaxReplays, Replays, Last);
+}
 
 // Whether two fields' keys are of the same field in two views (the same object name on the Basic identity page
 // and on the Advanced one).

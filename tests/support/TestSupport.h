@@ -1,16 +1,19 @@
 // Small helpers several test programs share.
 #pragma once
 
+#include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
 
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -33,6 +36,26 @@ inline constexpr int HungLimitMs = 120000;
 // false when LimitMs passed first. Unlike QTest::qWaitFor it never sleeps with the event loop stopped, so an
 // answer on a port is taken as soon as it arrives.
 bool WaitUntil(const std::function<bool()>& Condition, int LimitMs = HungLimitMs);
+
+// Exceptions that leave an event handler (a slot, a timer's handler, a posted call, a paint) and reach the event
+// loop, where the application hands them to the program's last stop for them (HandleApplicationException). While
+// one of these lives it is that stop: it records each, so that a sweep fails the step and shrinks it, where the
+// program would log it and tell the user. They nest: the innermost records.
+class TEscapedExceptions
+{
+public:
+    TEscapedExceptions();
+    ~TEscapedExceptions();
+    TEscapedExceptions(const TEscapedExceptions&) = delete;
+    TEscapedExceptions& operator=(const TEscapedExceptions&) = delete;
+
+    // Each exception recorded since the last Take: its class and its text.
+    QStringList Take();
+
+private:
+    QStringList FRecorded;
+    std::unique_ptr<TScopedApplicationExceptionHandler> FHandler;
+};
 
 // Blocks the user-interface thread, without turning the event loop, until some thread has queued a
 // synchronised call; false after 10 s.
