@@ -701,12 +701,6 @@ protected:
             }
             if (Port >= 0) {
                 const int index = dialog->ComPortBox()->findData(PortPath(Port));
-                if (qEnvironmentVariableIsSet("TAROX_PROGRAM_SEQUENCE_DEBUG")) {
-                    QStringList offered;
-                    for (int i = 0; i < dialog->ComPortBox()->count(); ++i)
-                        offered << dialog->ComPortBox()->itemData(i).toString();
-                    std::cout << "offered: " << offered.join(", ").toStdString() << std::endl;
-                }
                 if (index < 0) {
                     dialog->CancelGomb()->click();
                     return mrNone;
@@ -1160,11 +1154,9 @@ TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesOverTheMakersModemsKeepThePro
     SweepRandomly();
 }
 
-// With other devices under a port name, and networks moved to ports with other devices: disabled until the network
-// identifies its devices again also on the port chosen in Node Settings after a Detect on the lost port failed; it
-// finds the case kept below
-// (DISABLED_ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain).
-TEST_F(ProgramSequenceSweepE2ETest, DISABLED_RandomSequencesResumeOnlyWithTheDevicesIdentifiedAgain)
+// With other devices under a port name, and networks moved to ports with other devices (it found the case kept
+// below, ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain).
+TEST_F(ProgramSequenceSweepE2ETest, RandomSequencesResumeOnlyWithTheDevicesIdentifiedAgain)
 {
     OtherDevicesUnderAPortName = true;
     SweepRandomly();
@@ -1237,11 +1229,10 @@ TEST_F(ProgramSequenceSweepE2ETest, WorkResumedOnAPortGoesOnOnlyWithTheDevicesId
     }
 }
 
-// Found by the sweep, not mended yet: the network's modem is pulled and comes back under another name; "Detect" on
-// the lost port fails; the user chooses the new name in Node Settings and polls: the TM450 is polled on the new port
-// (command 48 first) without being identified there again. Without the failed Detect the program identifies it
-// first.
-TEST_F(ProgramSequenceSweepE2ETest, DISABLED_ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain)
+// Found by the sweep: the network's modem is pulled and comes back under another name; "Detect" on the lost port
+// fails; the user chooses the new name in Node Settings and polls: the TM450 was polled on the new port (command 48
+// first) without being identified there again. Without the failed Detect the program identified it first.
+TEST_F(ProgramSequenceSweepE2ETest, ThePortChosenAfterAFailedDetectGoesOnOnlyWithTheDevicesIdentifiedAgain)
 {
     const std::vector<TProgStep> steps = ParseSteps("add modem-b\ndetect 0\nplug 1 modem-c\ndetect 0\n"
                                                     "settings 0 modem-c\ntick 0 0 on\npolling 0\n");
