@@ -240,8 +240,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FAutoRefresh->setChecked(true);
     FTM450Texts.Set(
         FAutoRefresh, &QWidget::setToolTip,
-        QT_TR_NOOP(
-            "Download the current settings (parameter values) from the device when parameters reset successful."));
+        QT_TR_NOOP("Read the current settings (parameter values) from the device after a successful reset."));
     GridOf(reset)->addWidget(FResetUser, 0, 0);
     GridOf(reset)->addWidget(FResetFactory, 1, 0);
     GridOf(reset)->addWidget(FResetGomb, 2, 0);
@@ -1247,11 +1246,16 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
             if (TParameterItem* item = items->GetItem(i); item->Checked())
                 item->SetCheckedForDownloadUpload(true);
     FReadDropsEdits = true;
-    if (!ReadAllSettings()) {
-        FReadDropsEdits = false;
-        if (items)
-            items->ClearAll_DownloadUploadCheckedState();
-    }
+    RunWithOutcome([] { return tr("The settings were read from the device."); },
+                   [] { return tr("The settings were not read from the device."); },
+                   [this, items] {
+                       if (ReadAllSettings())
+                           return true;
+                       FReadDropsEdits = false;
+                       if (items)
+                           items->ClearAll_DownloadUploadCheckedState();
+                       return false;
+                   });
 }
 
 std::vector<THARTQelTM450PrgWForm::TUnsentEdit> THARTQelTM450PrgWForm::TakeUnsentEdits() const
@@ -1379,16 +1383,19 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     const double millimetresBefore = driver->MillimetresPerListLengthUnit();
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     Integer loaded = 0;
+    QString fileName;
     {
         TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
             CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         loaded = editor->LoadFromFile(false, QString());
+        fileName = editor->LastLoadedFileName();
     }
     if (!alive)
         return;
     if (loaded != 1) {
         edits.RestoreTransferMarks();
+        ShowFileLoadOutcome(fileName, false);
         return;
     }
     SetLastDevSettingsLoadFromFileIsOk(true);
@@ -1439,6 +1446,7 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         MarkSettingsChanged();
     else
         RefreshSettingsChangedState();
+    ShowFileLoadOutcome(fileName, true);
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

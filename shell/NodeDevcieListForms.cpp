@@ -2038,8 +2038,7 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
               FActions.LoadDeviceSettingsFromFile, FActions.SaveDeviceSettingsToFile})
             action->setEnabled(false);
         FActions.ShowDeviceMarkersWindow->setVisible(false);
-        if (!RecordingRuns())
-            FActions.DeviceRecording->setVisible(false);
+        UpdateRecordingAction();
         return;
     }
     TDev_HartGeneric* device = DeviceObject(DevIndex);
@@ -2054,15 +2053,11 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
     if (Selected) {
         FActions.TrendWindowOn->setEnabled(true);
         FActions.ShowDeviceMarkersWindow->setVisible(device && device->IsDeviceHasMarkersWindow());
-        QAction* recording = FActions.DeviceRecording;
-        recording->setVisible((device && device->IsDeviceHasRecordingMode()) || RecordingRuns());
-        recording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
     } else {
         FActions.TrendWindowOn->setEnabled(false);
         FActions.ShowDeviceMarkersWindow->setVisible(false);
-        if (!RecordingRuns())
-            FActions.DeviceRecording->setVisible(false);
     }
+    UpdateRecordingAction();
     RefreshTrendChecks();
     if (DevIndex == SelectedIndex()) {
         UpdateSettingsFileActions();
@@ -2070,6 +2065,21 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
         FActions.LoadDeviceSettingsFromFile->setEnabled(false);
         FActions.SaveDeviceSettingsToFile->setEnabled(false);
     }
+}
+
+void TNodeListForm::UpdateRecordingAction()
+{
+    // The item belongs to one row: while a recording runs, the recorded device's (checked there), else the row of
+    // a device that can record. Another row's menu neither shows the recording as its own nor opens its window.
+    const Integer selected = SelectedIndex();
+    const bool usable = selected >= 0 && RowUsable(selected);
+    TDev_HartGeneric* device = usable ? DeviceObject(selected) : nullptr;
+    const Integer recorded = RecordedRow();
+    const bool ownRecording = usable && recorded >= 0 && recorded == selected;
+    QAction* recording = FActions.DeviceRecording;
+    recording->setVisible(ownRecording || (recorded < 0 && device && device->IsDeviceHasRecordingMode()));
+    recording->setChecked(ownRecording);
+    recording->setEnabled(ownRecording || !FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE);
 }
 
 void TNodeListForm::UpdateSettingsFileActions()
@@ -2110,8 +2120,7 @@ void TNodeListForm::PopupMenuOpening()
     exist->setEnabled(on->isEnabled());
     FActions.TrendWindowClose->setEnabled(on->isEnabled() && exist->isChecked());
     FDeviceSettingMenu->setEnabled(FActions.DeviceSettings->isEnabled());
-    FActions.DeviceRecording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE
-                                         || RecordingRuns());
+    UpdateRecordingAction();
     if (FLogForm)
         IsLogWindowOn();
     FActions.ClearSelectedDeviceCounters->setEnabled(FActions.DeviceSettings->isEnabled());
@@ -2699,6 +2708,11 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     if (selected >= 0 && FHartNetwork)
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
     FActions.TrendWindowOn->setEnabled(true);
+    // "Trend Window Close", off while the window showed, comes back for the selected row's trend window.
+    const TDev_HartGeneric* device = RowUsable(selected) ? DeviceObject(selected) : nullptr;
+    const IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr;
+    FActions.TrendWindowExist->setChecked(trend != nullptr);
+    FActions.TrendWindowClose->setEnabled(trend != nullptr);
     ResumePollingAfterLoss();
 }
 

@@ -189,7 +189,9 @@ public:
         dialogs.AnswerFile(aPath, FFilterIndex);
         dialogs.AnswerMessage(mrOk);
         frame->SaveParamterersToFileGomb()->click();
-        ExpectOnly(dialogs, {QStringLiteral("The parameters saved successfully done! (Saved num: 08)")});
+        ExpectOnly(dialogs, {QStringLiteral("The parameters saved successfully done! (Saved num: 08)\r\nSaved to the "
+                                            "file \"%1\".")
+                                 .arg(aPath)});
     }
 
     TValues Load(const QString& aPath) override
