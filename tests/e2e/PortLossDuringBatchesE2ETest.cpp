@@ -457,7 +457,8 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
     const QStringList texts = Dialogs.MessageTexts();
     const QStringList expected =
         PortGoes() ? QStringList{PortGone(), notRead}
-                   : QStringList{QStringLiteral("Error: No answer!"), notRead, QStringLiteral("Save successful!")};
+                   : QStringList{QStringLiteral("Error: No answer!"), notRead,
+                                 QStringLiteral("Save successful!\r\nSaved to the file \"%1\".").arg(file)};
     EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
     const QString cutOff = QStringLiteral("Attention!\nThe echo data was not read completely. Please refresh!");
     EXPECT_EQ(said, PortGoes() ? QStringList{cutOff} : (QStringList{cutOff, QString()}));

@@ -855,8 +855,9 @@ public:
         frame->SetDeviceInfo(ident.get());
         TScriptedDialogs dialogs;
         dialogs.AnswerFile(aPath, FCSV ? 2 : 1);
+        dialogs.AnswerMessage(mrOk);
         frame->SaveToFileExecute();
-        ExpectOnly(dialogs, {});
+        ExpectOnly(dialogs, {QStringLiteral("The echo map was saved.\r\nSaved to the file \"%1\".").arg(aPath)});
         frame->SetEchoMapHolder(nullptr);
     }
     TValues Load(const QString&) override { return {}; }
