@@ -6886,11 +6886,11 @@ Den Trend an ihrem Ende anfügen?</translation>
     </message>
     <message>
         <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Der freie Speicherplatz des Ordners „%1“ lässt sich nicht ermitteln.</translation>
+        <translation>Der Trend wurde nicht gespeichert: Der freie Speicherplatz des Ordners &quot;%1&quot; lässt sich nicht ermitteln.</translation>
     </message>
     <message>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>Der Trend wurde nicht gespeichert: Den Ordner „%1“ gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
+        <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
     </message>
 </context>
 <context>
@@ -7562,11 +7562,11 @@ Das Fenster schließen, ohne sie zu schreiben?</translation>
     </message>
     <message>
         <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device.</source>
-        <translation>Die Einstellungen der Datei „%1“ wurden in das Fenster geladen, noch nicht in das Gerät.</translation>
+        <translation>Die Einstellungen der Datei &quot;%1&quot; wurden in das Fenster geladen, noch nicht in das Gerät.</translation>
     </message>
     <message>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
-        <translation>Aus der Datei „%1“ wurde nichts geladen.</translation>
+        <translation>Aus der Datei &quot;%1&quot; wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The tag, the descriptor and the date were written to the device.</source>

@@ -6886,11 +6886,11 @@ Hozzáfűzzük a trendet a végéhez?</translation>
     </message>
     <message>
         <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>A trend nem lett mentve: a(z) „%1” mappa szabad helye nem állapítható meg.</translation>
+        <translation>A trend nem lett mentve: a(z) &quot;%1&quot; mappa szabad helye nem állapítható meg.</translation>
     </message>
     <message>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>A trend nem lett mentve: a(z) „%1” mappa nem létezik, ezért a szabad helye nem ismert.</translation>
+        <translation>A trend nem lett mentve: a(z) &quot;%1&quot; mappa nem létezik, ezért a szabad helye nem ismert.</translation>
     </message>
 </context>
 <context>
@@ -7562,11 +7562,11 @@ Bezárja az ablakot a beírásuk nélkül?</translation>
     </message>
     <message>
         <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device.</source>
-        <translation>A(z) „%1” fájl beállításai betöltődtek az ablakba, a készülékbe még nem.</translation>
+        <translation>A(z) &quot;%1&quot; fájl beállításai betöltődtek az ablakba, a készülékbe még nem.</translation>
     </message>
     <message>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
-        <translation>A(z) „%1” fájlból semmi nem töltődött be.</translation>
+        <translation>A(z) &quot;%1&quot; fájlból semmi nem töltődött be.</translation>
     </message>
     <message>
         <source>The tag, the descriptor and the date were written to the device.</source>
