@@ -728,6 +728,8 @@ bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)
     const QString outputName = FVMTTable->OutputDimNameOf(d[11], GetDim(d[11]));
     const auto take = [&](TVMTItem* aPair) {
         aPair->BeginUpdate();
+        // The pair answered for is the device's pair of that place: its number is the place.
+        aPair->SetNoIndex(FLastRDWRIndex);
         aPair->SetStatus(FHARTErrorStr);
         aPair->SetInputDimUnit(inputName, d[6]);
         aPair->SetInputValue(SwapFloat(d + 7));

@@ -7,6 +7,7 @@
 #include "drivers/HARTQelGeneric.h"
 #include "drivers/HARTQelTM450.h"
 #include "foundation/DeviceIdentData.h"
+#include "foundation/SaveAndLoaders.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "platform/FileUtils.h"
@@ -1063,8 +1064,9 @@ bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList,
                        + loader->LastSaveFailureLine(name),
                    mtError, {mbOK});
     else
-        MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
-                   {mbOK});
+        MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
+                       + FileSavedLine(name),
+                   mtInformation, {mbOK});
     loader->SetSaveLoadParameterHolder(remembered);
     FSaveFilename.clear();
     FSaveFileOverWrite = false;

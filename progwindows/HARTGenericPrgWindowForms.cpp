@@ -48,7 +48,7 @@ QString StatusTitle(TSystemStatus Status)
     case sys_stat_GetDevSTATUS: return THARTGenericPrgWForm::tr("The device status query...");
     case sys_stat_GETParams:
     case sys_stat_ReadSettings: return THARTGenericPrgWForm::tr("Device parameters, settings reading...");
-    case sys_stat_SendParams: return THARTGenericPrgWForm::tr("Uploading the device settings...");
+    case sys_stat_SendParams: return THARTGenericPrgWForm::tr("Downloading the device settings...");
     default: return QString();
     }
 }
@@ -230,9 +230,15 @@ void THARTGenericPrgWForm::ConnectControls()
     button(ui->WriteMessageGomb, [this](THART_Generic* D) {
         if (RefusePackedText(ui->MessageEdit))
             return;
-        SetMessageForWrite(ui->MessageEdit->text());
-        if (!SendWriteCmd([D] { return D->WrMessage(); }))
-            RestoreIdentityTextsUnlessConfirmed();
+        RunWithOutcome([] { return tr("The message was written to the device."); },
+                       [] { return tr("The message was not written."); },
+                       [this, D] {
+                           SetMessageForWrite(ui->MessageEdit->text());
+                           if (SendWriteCmd([D] { return D->WrMessage(); }))
+                               return true;
+                           RestoreIdentityTextsUnlessConfirmed();
+                           return false;
+                       });
     });
     button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
         if (D->IsHARTRev7OrLater())
@@ -1307,14 +1313,27 @@ QString THARTGenericPrgWForm::TableKeptUnsentPart()
     return tr("not the linearisation table, whose edits stay, to be sent later");
 }
 
-void THARTGenericPrgWForm::TellOutcome(TOutcomeText Text)
+void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
 {
     if (FPendingOutcome.Waiting)
         return;
     FShownOutcome = std::move(Text);
     FShownOutcomeReason.clear();
-    FShownOutcomeFailed = false;
+    FShownOutcomeFailed = Failed;
     ShowOutcomeText();
+}
+
+void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded)
+{
+    if (FileName.isEmpty())
+        return;
+    if (Loaded)
+        ShowOutcomeNow([FileName] {
+            return tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
+                .arg(FileName);
+        });
+    else
+        ShowOutcomeNow([FileName] { return tr("Nothing was loaded from the file \"%1\".").arg(FileName); }, true);
 }
 
 std::vector<THARTGenericPrgWForm::TIdentityPart> THARTGenericPrgWForm::IdentityPartsChanged() const
@@ -1611,9 +1630,8 @@ bool THARTGenericPrgWForm::RefuseTypedText(QLineEdit* Edit, const QString& Refus
     } else {
         // A field's own write refused before anything went out is the latest outcome: an earlier "written" does
         // not stay above it.
-        FShownOutcome = [] { return tr("The settings were not written into the device."); };
+        ShowOutcomeNow([] { return tr("The settings were not written into the device."); }, true);
         FShownOutcomeReason = Refusal;
-        FShownOutcomeFailed = true;
         ShowOutcomeText();
     }
     // The field the user typed into: the one of that name that shows (the Basic identity page has its own).
@@ -1635,9 +1653,15 @@ void THARTGenericPrgWForm::WriteTagAndDescriptor()
     THART_Generic* driver = Driver();
     if (RefusePackedText(ui->TagEdit) || RefusePackedText(ui->DesctriptorEdit))
         return;
-    PutIdentityFieldsIntoDriver();
-    if (!SendWriteCmd([driver] { return driver->WrTagDescDate(); }))
-        RestoreIdentityTextsUnlessConfirmed();
+    RunWithOutcome([] { return tr("The tag, the descriptor and the date were written to the device."); },
+                   [] { return tr("The tag, the descriptor and the date were not written."); },
+                   [this, driver] {
+                       PutIdentityFieldsIntoDriver();
+                       if (SendWriteCmd([driver] { return driver->WrTagDescDate(); }))
+                           return true;
+                       RestoreIdentityTextsUnlessConfirmed();
+                       return false;
+                   });
 }
 
 void THARTGenericPrgWForm::WriteLongTag()
@@ -1645,9 +1669,15 @@ void THARTGenericPrgWForm::WriteLongTag()
     THART_Generic* driver = Driver();
     if (!driver->IsHARTRev7OrLater() || RefuseLongTag())
         return;
-    SetLongTagForWrite(ui->DeviceLongTagEdit->text());
-    if (!SendWriteCmd([driver] { return driver->WriteLongTag(); }))
-        RestoreIdentityTextsUnlessConfirmed();
+    RunWithOutcome([] { return tr("The long tag was written to the device."); },
+                   [] { return tr("The long tag was not written."); },
+                   [this, driver] {
+                       SetLongTagForWrite(ui->DeviceLongTagEdit->text());
+                       if (SendWriteCmd([driver] { return driver->WriteLongTag(); }))
+                           return true;
+                       RestoreIdentityTextsUnlessConfirmed();
+                       return false;
+                   });
 }
 
 void THARTGenericPrgWForm::MentesGombClick()
@@ -1685,7 +1715,7 @@ bool THARTGenericPrgWForm::PrepareWrite()
         || (FChangedDevSettingsArray[pwf_Message] && RefusePackedText(ui->MessageEdit)))
         return false;
     if (MessageDlg(
-            tr("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!"),
+            tr("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!"),
             mtWarning, mbYesNo)
         != mrYes) {
         RefuseOutcome(tr("The write was not confirmed."));
@@ -1950,15 +1980,15 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     RestoreShortAddressUnlessConfirmed();
     RestoreIdentityTextsUnlessConfirmed();
     // A read that went through brought some of the values at least; a read of them all says so itself
-    // (SetValuesReadFromDevice), after this.
+    // (SetValuesReadFromDevice), after this. A read of the device's measured data (an echo curve, the
+    // oscilloscope's picture) brings none of the settings the line speaks of.
     if (TBaseHARTNetwork* network = Network(); network && !ProgressEnd_EndError) {
         switch (network->GetSystemStatus()) {
         case sys_stat_GETParams:
         case sys_stat_ReadSettings:
         case sys_stat_GETVMT:
         case sys_stat_ReadCalData:
-        case sys_stat_GetDevSTATUS:
-        case sys_stat_ReadingDeviceData: PartOfTheValuesRead(); break;
+        case sys_stat_GetDevSTATUS: PartOfTheValuesRead(); break;
         default: break;
         }
     }

@@ -332,12 +332,16 @@ protected:
     // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
     // the line is emptied, unless the action that starts awaits an outcome of its own.
     void ClearOutcome();
-    // An action that sends nothing (a file load) tells its outcome: the line shows Text, unless an outcome is awaited.
-    void TellOutcome(TOutcomeText Text);
     // The outcome's words for a linearisation table the user kept out of a write, which stays an edit not sent: the
     // reason a write of nothing else does not start, and the part of a write's outcome.
     static QString TableKeptUnsentReason();
     static QString TableKeptUnsentPart();
+    // An action that ended at once, with nothing sent (a file loaded into the window), tells Text as the latest
+    // outcome; Failed shows it as a failure. An outcome still awaited keeps the line.
+    void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);
+    // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
+    // (not yet into the device). Nothing when no file was chosen.
+    void ShowFileLoadOutcome(const QString& FileName, bool Loaded);
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);

@@ -252,7 +252,7 @@ THARTGenericProfilePrgWForm::THARTGenericProfilePrgWForm(TComponent* AOwner, TPa
     FRefreshGomb = MakeBottomButton(panel, QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
     FProfileTexts.Set(FRefreshGomb, &QAbstractButton::setText, QT_TR_NOOP("Refresh"));
     FProfileTexts.Set(FRefreshGomb, &QWidget::setToolTip,
-                      QT_TR_NOOP("Download the current settings (parameter values) from the device"));
+                      QT_TR_NOOP("Read the current settings (parameter values) from the device"));
 
     // Left to right before the spacer that pushes "Send" to the right.
     QHBoxLayout* bottom = Form()->BottomPanelLayout;

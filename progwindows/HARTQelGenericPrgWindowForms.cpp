@@ -123,10 +123,15 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
         QToolButton* refresh = DownloadDeviceSettingsFromDeviceGomb();
         if (!refresh->isEnabled() || !refresh->isVisible())
             return;
-        if (BasicModeShown())
-            ReadAllParameters();
-        else
-            RefreshAdvancedMode();
+        RunWithOutcome([] { return tr("The settings were read from the device."); },
+                       [] { return tr("The settings were not read from the device."); },
+                       [this] {
+                           if (BasicModeShown())
+                               ReadAllParameters();
+                           else
+                               RefreshAdvancedMode();
+                           return true;
+                       });
     });
 }
 
@@ -1508,17 +1513,18 @@ void THARTQelGenericPrgWForm::DeviceRestartGombClick()
                    [this, driver] { return SendOneCmdIfBuilt(driver->PerformMasterReset()); });
 }
 
-void THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)
+bool THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)
 {
     THART_QelGeneric* driver = QelDriver();
     TBaseHARTNetwork* network = Network();
     if (!driver || !network)
-        return;
+        return false;
     driver->SetNewPassword(aNewPassword);
     network->ClearDetectAndBacthcmdIndex();
     driver->PreparePasswordWriteBatch();
     // A password write is no settings write: its end leaves the window's unsent changes as they are.
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_DevicePrograming);
+    return true;
 }
 
 void THARTQelGenericPrgWForm::ChangePasswordGombClick()
@@ -1530,7 +1536,9 @@ void THARTQelGenericPrgWForm::ChangePasswordGombClick()
     const Word password = dialog->Password();
     Free(dialog);
     if (ok)
-        WriteNewPassword(password);
+        RunWithOutcome([] { return tr("The device password was changed."); },
+                       [] { return tr("The device password was not changed."); },
+                       [this, password] { return WriteNewPassword(password); });
 }
 
 void THARTQelGenericPrgWForm::ClearPasswordGombClick()
@@ -1545,7 +1553,9 @@ void THARTQelGenericPrgWForm::ClearPasswordGombClick()
         driver->SetPassword(dialog->Password());
     Free(dialog);
     if (ok)
-        WriteNewPassword(0);
+        RunWithOutcome([] { return tr("The device password was cleared: the device is not locked."); },
+                       [] { return tr("The device password was not cleared."); },
+                       [this] { return WriteNewPassword(0); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1588,10 +1598,12 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     const QPointer<THARTQelGenericPrgWForm> alive(this);
     BeginLoadFileUpdate();
     Integer result = 0;
+    QString fileName;
     {
         TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         result = editor->LoadFromFile(false, QString());
+        fileName = editor->LastLoadedFileName();
     }
     if (!alive)
         return;
@@ -1605,6 +1617,7 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
+    ShowFileLoadOutcome(fileName, result == 1);
 }
 
 void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)

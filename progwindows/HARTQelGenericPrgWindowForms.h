@@ -161,8 +161,8 @@ protected:
     void DeviceRestartGombClick();
     void ChangePasswordGombClick();
     void ClearPasswordGombClick();
-    // Runs a new password through the driver's password batch.
-    void WriteNewPassword(Word aNewPassword);
+    // Runs a new password (0 clears it) through the driver's password batch; false when it did not start.
+    bool WriteNewPassword(Word aNewPassword);
     // The parameter-changed flag goes once no parameter carries an unsent edit any more.
     void RefreshParameterItemChanged();
     // Every value that carries no unsent edit is taken as the device's saved state.

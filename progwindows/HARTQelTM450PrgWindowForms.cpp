@@ -242,8 +242,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FAutoRefresh->setChecked(true);
     FTM450Texts.Set(
         FAutoRefresh, &QWidget::setToolTip,
-        QT_TR_NOOP(
-            "Download the current settings (parameter values) from the device when parameters reset successful."));
+        QT_TR_NOOP("Read the current settings (parameter values) from the device after a successful reset."));
     GridOf(reset)->addWidget(FResetUser, 0, 0);
     GridOf(reset)->addWidget(FResetFactory, 1, 0);
     GridOf(reset)->addWidget(FResetGomb, 2, 0);
@@ -1273,11 +1272,16 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
             if (TParameterItem* item = items->GetItem(i); item->Checked())
                 item->SetCheckedForDownloadUpload(true);
     FReadDropsEdits = true;
-    if (!ReadAllSettings()) {
-        FReadDropsEdits = false;
-        if (items)
-            items->ClearAll_DownloadUploadCheckedState();
-    }
+    RunWithOutcome([] { return tr("The settings were read from the device."); },
+                   [] { return tr("The settings were not read from the device."); },
+                   [this, items] {
+                       if (ReadAllSettings())
+                           return true;
+                       FReadDropsEdits = false;
+                       if (items)
+                           items->ClearAll_DownloadUploadCheckedState();
+                       return false;
+                   });
 }
 
 std::vector<THARTQelTM450PrgWForm::TUnsentEdit> THARTQelTM450PrgWForm::TakeUnsentEdits() const
@@ -1405,16 +1409,19 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     const double millimetresBefore = driver->MillimetresPerListLengthUnit();
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     Integer loaded = 0;
+    QString fileName;
     {
         TOwnedPtr<TDevQelTM450ParameterEditorForm> editor =
             CreateOwned<TDevQelTM450ParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         loaded = editor->LoadFromFile(false, QString());
+        fileName = editor->LastLoadedFileName();
     }
     if (!alive)
         return;
     if (loaded != 1) {
         edits.RestoreTransferMarks();
+        ShowFileLoadOutcome(fileName, false);
         return;
     }
     SetLastDevSettingsLoadFromFileIsOk(true);
@@ -1483,10 +1490,12 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
     else
         RefreshSettingsChangedState();
     if (!leftOut.isEmpty())
-        TellOutcome([leftOut] {
+        ShowOutcomeNow([leftOut] {
             return tr("The settings were taken from the file, apart from %1: the device measures it itself.")
                 .arg(leftOut.join(QStringLiteral(", ")));
         });
+    else
+        ShowFileLoadOutcome(fileName, true);
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

@@ -228,6 +228,7 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
     TParameterItems* loaded = Loaded->Parameters();
     const TParameterItems* device = Device->Parameters();
     const Integer count = loaded->Count();
+    FRefusedFileValues.clear();
     if (loader->OnStartCheckParametersMatching)
         loader->OnStartCheckParametersMatching(loader, count);
     Integer pairCount = 0;
@@ -261,12 +262,14 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
                 p->SetStatusIndex(pstReadOnly);
             } else if (FractionForWholeNumber(p, d)) {
                 p->SetStatusIndex(pstValueError);
+                RefuseFileValue(p, d, pstValueError);
                 ParametersOK = false;
             } else if (sameType && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
                 p->SetStatusIndex(pstOk);
                 p->SetChecked(true);
             } else if (sameType) {
                 p->SetStatusIndex(LimitStatusOf(d, p->Value()));
+                RefuseFileValue(p, d, LimitStatusOf(d, p->Value()));
                 ParametersOK = false;
             } else {
                 p->SetStatusIndex(pstTypeNotMatch);
@@ -274,6 +277,7 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
                     p->SetChecked(true);
                     p->SetValueType(d->ValueType());
                 } else {
+                    RefuseFileValue(p, d, pstTypeNotMatch);
                     ParametersOK = false;
                 }
             }
@@ -284,9 +288,33 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
             loader->OnProgressParametersMatching(loader, count, i + 1);
     }
     // The file's table must hold as many pairs as its parameter 21 says.
-    if (ParametersOK && pairCount != tableValues / 2)
+    if (ParametersOK && pairCount != tableValues / 2) {
+        FRefusedFileValues << tr("P%1: %2 pairs, but the file's table holds %3.")
+                                  .arg(PairCountParameter)
+                                  .arg(pairCount)
+                                  .arg(tableValues / 2);
         ParametersOK = false;
+    }
     EndCheckParametersMatching(ParametersOK);
+}
+
+void TDevQelTM450ParameterEditorForm::RefuseFileValue(const TParameterItem* Loaded, const TParameterItem* Device,
+                                                      Integer Status)
+{
+    const auto number = [](Single Value) { return FormatFloat(QStringLiteral("0.######"), Value); };
+    QString reason;
+    switch (Status) {
+    case pstTooHigh: reason = tr("above its maximum, %1").arg(number(Device->MaxValue())); break;
+    case pstTooLow: reason = tr("below its minimum, %1").arg(number(Device->MinValue())); break;
+    case pstTypeNotMatch: reason = tr("not a value of its kind"); break;
+    default:
+        reason = FractionForWholeNumber(Loaded, Device) ? tr("the device takes whole numbers only")
+                                                        : tr("not a value the device takes");
+        break;
+    }
+    const QString value =
+        Loaded->ValueType() == t_pvalue_string ? Loaded->ValueInStr() : number(Loaded->Value());
+    FRefusedFileValues << tr("%1 (%2): %3, %4.").arg(Loaded->GetDisplayName(), Device->Name(), value, reason);
 }
 
 void TDevQelTM450ParameterEditorForm::CustomParameterMatchingBeforeApply(TParameterHolder* Device,
@@ -388,8 +416,12 @@ void TDevQelTM450ParameterEditorForm::EndCheckParametersMatching(bool SuccessedO
         return;
     }
     FAnyError = true;
-    MessageDlg(tr("Attention!\r\nErrors found during the verification of the loaded settings!\r\nPlease check the "
-                  "settings file, and try again!"),
+    // The user is told what to look for in the file: each value refused, with the reason.
+    QString refused;
+    for (const QString& line : FRefusedFileValues)
+        refused += QStringLiteral("\r\n") + line;
+    MessageDlg(tr("Attention!\r\nErrors found during the verification of the loaded settings!") + refused
+                   + QStringLiteral("\r\n") + tr("Please check the settings file, and try again!"),
                mtWarning, {mbOK});
     ApplyAllGomb()->setEnabled(false);
     DownloadToDeviceGomb()->setEnabled(false);

@@ -51,5 +51,10 @@ private:
     // Writes the marked parameters (and the table) with the TM450 write batch.
     void StartTM450Write(THART_QelTM450* aDriver);
 
+    // A file value the check refused, in a line of the warning: the parameter, the file's value and why.
+    void RefuseFileValue(const TParameterItem* Loaded, const TParameterItem* Device, Integer Status);
+
     std::function<void(TObject*, bool)> FBaseEndCheck;
+    // The lines of the values the last check of a file refused.
+    QStringList FRefusedFileValues;
 };

@@ -1181,7 +1181,7 @@ void TTM450ServiceSettingsModifyForm::ApplyGombClick()
     UpdateApplyGombState();
     if (!ApplyGombEnabled() || !Ready())
         return;
-    if (MessageDlg(tr("Are you sure upload new service settings (service parameters) into the device?\r\nAll "
+    if (MessageDlg(tr("Are you sure you want to download the new service settings (service parameters) into the device?\r\nAll "
                       "settings will be overwritten!"),
                    mtConfirmation, mbYesNo)
         != mrYes)

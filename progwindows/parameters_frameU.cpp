@@ -947,8 +947,9 @@ void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName,
                        + FParameterSaveAndLoader->LastSaveFailureLine(aFileName),
                    mtError, TMsgDlgButtons{mbOK});
     else
-        MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}), mtInformation,
-                   TMsgDlgButtons{mbOK});
+        MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
+                       + FileSavedLine(aFileName),
+                   mtInformation, TMsgDlgButtons{mbOK});
 }
 
 bool TParameters_Frame::LoadParamFromFileExecute()

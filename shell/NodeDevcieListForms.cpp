@@ -2089,8 +2089,7 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
               FActions.LoadDeviceSettingsFromFile, FActions.SaveDeviceSettingsToFile})
             action->setEnabled(false);
         FActions.ShowDeviceMarkersWindow->setVisible(false);
-        if (!RecordingRuns())
-            FActions.DeviceRecording->setVisible(false);
+        UpdateRecordingAction();
         return;
     }
     TDev_HartGeneric* device = DeviceObject(DevIndex);
@@ -2105,15 +2104,11 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
     if (Selected) {
         FActions.TrendWindowOn->setEnabled(true);
         FActions.ShowDeviceMarkersWindow->setVisible(device && device->IsDeviceHasMarkersWindow());
-        QAction* recording = FActions.DeviceRecording;
-        recording->setVisible((device && device->IsDeviceHasRecordingMode()) || RecordingRuns());
-        recording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE || RecordingRuns());
     } else {
         FActions.TrendWindowOn->setEnabled(false);
         FActions.ShowDeviceMarkersWindow->setVisible(false);
-        if (!RecordingRuns())
-            FActions.DeviceRecording->setVisible(false);
     }
+    UpdateRecordingAction();
     RefreshTrendChecks();
     if (DevIndex == SelectedIndex()) {
         UpdateSettingsFileActions();
@@ -2121,6 +2116,21 @@ void TNodeListForm::RowSelectionChanged(Integer DevIndex, bool Selected)
         FActions.LoadDeviceSettingsFromFile->setEnabled(false);
         FActions.SaveDeviceSettingsToFile->setEnabled(false);
     }
+}
+
+void TNodeListForm::UpdateRecordingAction()
+{
+    // The item belongs to one row: while a recording runs, the recorded device's (checked there), else the row of
+    // a device that can record. Another row's menu neither shows the recording as its own nor opens its window.
+    const Integer selected = SelectedIndex();
+    const bool usable = selected >= 0 && RowUsable(selected);
+    TDev_HartGeneric* device = usable ? DeviceObject(selected) : nullptr;
+    const Integer recorded = RecordedRow();
+    const bool ownRecording = usable && recorded >= 0 && recorded == selected;
+    QAction* recording = FActions.DeviceRecording;
+    recording->setVisible(ownRecording || (recorded < 0 && device && device->IsDeviceHasRecordingMode()));
+    recording->setChecked(ownRecording);
+    recording->setEnabled(ownRecording || !FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE);
 }
 
 void TNodeListForm::UpdateSettingsFileActions()
@@ -2161,8 +2171,7 @@ void TNodeListForm::PopupMenuOpening()
     exist->setEnabled(on->isEnabled());
     FActions.TrendWindowClose->setEnabled(on->isEnabled() && exist->isChecked());
     FDeviceSettingMenu->setEnabled(FActions.DeviceSettings->isEnabled());
-    FActions.DeviceRecording->setEnabled(!FHartNetwork || FHartNetwork->GetSystemStatus() == sys_stat_IDLE
-                                         || RecordingRuns());
+    UpdateRecordingAction();
     if (FLogForm)
         IsLogWindowOn();
     FActions.ClearSelectedDeviceCounters->setEnabled(FActions.DeviceSettings->isEnabled());
@@ -2757,6 +2766,11 @@ void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
     if (selected >= 0 && FHartNetwork)
         FActions.DeviceUserCalibration->setEnabled(FHartNetwork->DeviceCalibrateIsEnabled(Byte(selected)));
     FActions.TrendWindowOn->setEnabled(true);
+    // "Trend Window Close", off while the window showed, comes back for the selected row's trend window.
+    const TDev_HartGeneric* device = RowUsable(selected) ? DeviceObject(selected) : nullptr;
+    const IDevTrendWindow* trend = device ? device->DeviceTrendWin() : nullptr;
+    FActions.TrendWindowExist->setChecked(trend != nullptr);
+    FActions.TrendWindowClose->setEnabled(trend != nullptr);
     ResumePollingAfterLoss();
 }
 

@@ -444,6 +444,12 @@ private:
     void PollingMaxTimerProgress(Cardinal RemainingTimerValueInSec, bool Elapsed);
     bool PollingRuns() const;
     bool RecordingRuns() const;
+    // The row of the device a running recording records; -1 when none runs.
+    Integer RecordedRow() const;
+    // "Recording" of the selected row: shown and checked as the recording belongs to that row.
+    void UpdateRecordingAction();
+    // "Recording" of the row Index: the recording window of its device.
+    void RecordingItemOfRow(Integer Index);
 
     // ---- actions
     void ListContentChanged();
@@ -564,6 +570,8 @@ private:
     TRecordingLamp FRecordingSampledLamp;
     TRecordingSettingsForm* FRecordingSettingsForm = nullptr;
     bool FRecordingReInit = false;
+    // The recording was stopped (by the user or the device); the network may still end its last reading.
+    bool FRecordingStopped = false;
     // What the recording last told, for its texts after a switch of the language.
     struct TRecordingTold
     {

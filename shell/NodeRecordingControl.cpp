@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -144,9 +145,26 @@ void TNodeListForm::FreeRecordingSettingsForm()
     Free(form);
 }
 
+Integer TNodeListForm::RecordedRow() const
+{
+    if (!RecordingRuns() || FRecordingStopped)
+        return -1;
+    if (FRecordingSettingsForm)
+        return FRecordingSettingsForm->DeviceIndexID();
+    return FHartNetwork ? FHartNetwork->RecordingDevIndexID() : -1;
+}
+
 void TNodeListForm::DeviceRecordingExecute()
 {
-    const Integer index = SelectedIndex();
+    // The item's check mark follows the recording, not the click.
+    const QPointer<TNodeListForm> alive(this);
+    RecordingItemOfRow(SelectedIndex());
+    if (alive)
+        UpdateRecordingAction();
+}
+
+void TNodeListForm::RecordingItemOfRow(Integer index)
+{
     TDev_HartGeneric* device = index >= 0 ? DeviceObject(index) : nullptr;
     const auto showHeld = [this] {
         FRecordingSettingsForm->ShowModal();
@@ -160,6 +178,12 @@ void TNodeListForm::DeviceRecordingExecute()
             return;
         if (FRecordingSettingsForm && FRecordingReInit && !FRecordingSettingsForm->RecordingProgress())
             FreeRecordingSettingsForm();
+        // The window of another device's recording is not this row's.
+        if (FRecordingSettingsForm && FRecordingSettingsForm->DeviceIndexID() != index) {
+            if (RecordingRuns() || FRecordingSettingsForm->RecordingProgress())
+                return;
+            FreeRecordingSettingsForm();
+        }
         if (FRecordingSettingsForm) {
             showHeld();
             return;
@@ -174,7 +198,8 @@ void TNodeListForm::DeviceRecordingExecute()
             FreeRecordingSettingsForm();
         return;
     }
-    if (RecordingRuns() && FRecordingSettingsForm)
+    // Only the recorded device's row opens the recording's window.
+    if (RecordingRuns() && FRecordingSettingsForm && RecordedRow() == index)
         showHeld();
 }
 
@@ -211,7 +236,7 @@ bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForS
 {
     if (!FHartNetwork || !FRecordingSettingsForm)
         return false;
-    FActions.DeviceRecording->setChecked(true);
+    FRecordingStopped = false;
     FActions.DeviceDetecting->setEnabled(false);
     FActions.NodeSettings->setEnabled(false);
     FActions.DeleteDevice->setEnabled(false);
@@ -221,8 +246,14 @@ bool TNodeListForm::StartRecordingFromSettings(Integer RecordMode, bool WaitForS
         FRecordingStatusBar->show();
     const Integer options = FRecordingSettingsForm->OptionsIndex();
     const Integer device = FRecordingSettingsForm->DeviceIndexID();
-    return WaitForStartTime ? FHartNetwork->StartRecordingAndWaitStartTrigger(mode, options, device)
-                            : FHartNetwork->StartRecordingNow(mode, options, device);
+    const bool started = WaitForStartTime ? FHartNetwork->StartRecordingAndWaitStartTrigger(mode, options, device)
+                                          : FHartNetwork->StartRecordingNow(mode, options, device);
+    UpdateRecordingAction();
+    // Started, the item is the recorded row's, checked there, also before the network counts the recording as
+    // running (a start that waits for its time).
+    if (started && SelectedIndex() == device)
+        FActions.DeviceRecording->setChecked(true);
+    return started;
 }
 
 void TNodeListForm::RecordingStoppedBySettings()
@@ -237,10 +268,11 @@ void TNodeListForm::RecordingStoppedBySettings()
     FActions.DeleteDevice->setEnabled(FActions.DeviceDetecting->isEnabled() && index >= 0 && RowUsable(index));
     FRecordingStatusBar->hide();
     FRecordingTold = {};
-    TDev_HartGeneric* device = index >= 0 && RowUsable(index) ? DeviceObject(index) : nullptr;
-    if (device && !device->IsDeviceHasRecordingMode())
-        FActions.DeviceRecording->setVisible(false);
     FRecordingReInit = true;
+    // Stopped by the user or the device: no longer the row's recording, also while the network ends its last
+    // reading.
+    FRecordingStopped = true;
+    UpdateRecordingAction();
 }
 
 // ---------------------------------------------------------------------------------------------------------

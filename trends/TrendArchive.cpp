@@ -9,6 +9,7 @@
 #include "trends/ArchiveSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -632,13 +633,19 @@ int TTrendArchive::FieldCount() const
     return FSettings ? FSettings->DataFieldsMap()->Count() : 0;
 }
 
-Int64 TTrendArchive::QueryFreeSpace()
+QString TTrendArchive::ArchiveFolder() const
 {
     QString folder = ExtractFilePath(FAktFilePath);
     if (FAktFilePath.isEmpty())
         folder = QCoreApplication::applicationDirPath();
     else if (folder.isEmpty())
         folder = QStringLiteral(".");
+    return folder;
+}
+
+Int64 TTrendArchive::QueryFreeSpace()
+{
+    const QString folder = ArchiveFolder();
     FAktualFreeSpaceSize = FreeSpaceQuery ? FreeSpaceQuery(folder) : SystemFreeSpace(folder);
     if (FAktualFreeSpaceSize < 0)
         FAktualFreeSpaceSize = -1;
@@ -1074,8 +1081,23 @@ void TTrendArchive::RunSaveTrend()
     if (FSettings->FileSaveMode() != sfMode_CSV)
         return;
     BuildArchiveHeader();
-    if (!EnoughSpaceForTrendSave(QueryFreeSpace(), FAktHeaderLength, FieldCount(), FMeasuredRecordNum,
-                                 FSavedRecordNum)) {
+    const Int64 freeSpace = QueryFreeSpace();
+    // A free space that cannot be known is no lack of space: the user is told why, with the folder.
+    if (freeSpace < 0) {
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ArchiveFolder()));
+        Message(QFileInfo(ArchiveFolder()).isDir()
+                    ? Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                           "The Trend is not saved: the free space of the folder \"%1\" cannot be "
+                                           "known."))
+                          .arg(folder)
+                    : Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
+                                           "The Trend is not saved: the folder \"%1\" is not there, so its free "
+                                           "space is not known."))
+                          .arg(folder),
+                amkError);
+        return;
+    }
+    if (!EnoughSpaceForTrendSave(freeSpace, FAktHeaderLength, FieldCount(), FMeasuredRecordNum, FSavedRecordNum)) {
         Message(Tr(QT_TRANSLATE_NOOP("TGenTrendWindow",
                                      "There is not enough free space on your hard drive to save the Trend!")),
                 amkError);

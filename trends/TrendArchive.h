@@ -184,6 +184,8 @@ private:
     class TWriteContext;
 
     Int64 QueryFreeSpace();
+    // The folder of the archive file, whose free space QueryFreeSpace asks for.
+    QString ArchiveFolder() const;
     void Message(const QString& Msg, TArchiveMessageKind Kind);
     void SetRecording(bool On);
     void SetSaving(bool On);

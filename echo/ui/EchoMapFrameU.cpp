@@ -336,6 +336,9 @@ void TEchoMapFrame::SaveToFileExecute()
             // Without a word a failed save would look like one that worked.
             if (FEchomapSaveAndLoader->LastErrorCodeATSave() != SLE_NoError)
                 MessageDlg(FEchomapSaveAndLoader->LastSaveFailureLine(name), mtError, TMsgDlgButtons{mbOK});
+            else
+                MessageDlg(tr("The echo map was saved.") + QStringLiteral("\r\n") + FileSavedLine(name),
+                           mtInformation, TMsgDlgButtons{mbOK});
         }
     }
     FEchomapSaveAndLoader->SetSavingEchomapHolder(nullptr);

@@ -201,7 +201,8 @@ int SaveEchoDataFileWithDialog(TEchoInfoStorageHolder* aStore, TSaveDialog* aDia
             return 0;
         }
         if (aShowMessages)
-            MessageDlg(QObject::tr("Save successful!"), mtInformation, {mbOK});
+            MessageDlg(QObject::tr("Save successful!") + QStringLiteral("\r\n") + FileSavedLine(name), mtInformation,
+                       {mbOK});
         return 1;
     }
 }

@@ -5307,14 +5307,6 @@ Das Gerät bleibt auf Polling-Adresse %d.</translation>
 (Nein: Sie bleibt %d, die übrigen Einstellungen werden geladen.)</translation>
     </message>
     <message>
-        <source>Attention!<byte value="xd"/>
-Errors found during the verification of the loaded settings!<byte value="xd"/>
-Please check the settings file, and try again!</source>
-        <translation>Achtung!<byte value="xd"/>
-Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!<byte value="xd"/>
-Bitte prüfen Sie die Einstellungsdatei und versuchen Sie es erneut!</translation>
-    </message>
-    <message>
         <source>The device is read only!<byte value="xd"/>
 Remove the write protection and try again!<byte value="xd"/>
 The settings were not written to the device.</source>
@@ -5335,6 +5327,44 @@ Gerät jetzt entsperren?</translation>
 Failed to unlock the write protection!</source>
         <translation>Das Gerät ist schreibgeschützt!<byte value="xd"/>
 Der Schreibschutz konnte nicht aufgehoben werden!</translation>
+    </message>
+    <message>
+        <source>P%1: %2 pairs, but the file&apos;s table holds %3.</source>
+        <translation>P%1: %2 Paare, aber die Tabelle der Datei enthält %3.</translation>
+    </message>
+    <message>
+        <source>above its maximum, %1</source>
+        <translation>über seinem Höchstwert %1</translation>
+    </message>
+    <message>
+        <source>below its minimum, %1</source>
+        <translation>unter seinem Mindestwert %1</translation>
+    </message>
+    <message>
+        <source>not a value of its kind</source>
+        <translation>kein Wert seiner Art</translation>
+    </message>
+    <message>
+        <source>the device takes whole numbers only</source>
+        <translation>das Gerät nimmt nur ganze Zahlen an</translation>
+    </message>
+    <message>
+        <source>not a value the device takes</source>
+        <translation>kein Wert, den das Gerät annimmt</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4.</source>
+        <translation>%1 (%2): %3, %4.</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+Errors found during the verification of the loaded settings!</source>
+        <translation>Achtung!<byte value="xd"/>
+Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!</translation>
+    </message>
+    <message>
+        <source>Please check the settings file, and try again!</source>
+        <translation>Bitte prüfen Sie die Einstellungsdatei und versuchen Sie es erneut!</translation>
     </message>
 </context>
 <context>
@@ -6061,6 +6091,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source>Echo Map save to file...</source>
         <translation>Echokarte in Datei speichern...</translation>
+    </message>
+    <message>
+        <source>The echo map was saved.</source>
+        <translation>Die Echokarte wurde gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -6850,6 +6884,14 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>The trend is not saved: no file was chosen for it.</source>
         <translation>Der Trend ist nicht gespeichert: es wurde keine Datei dafür gewählt.</translation>
     </message>
+    <message>
+        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
+        <translation>Der Trend wurde nicht gespeichert: Der freie Speicherplatz des Ordners &quot;%1&quot; lässt sich nicht ermitteln.</translation>
+    </message>
+    <message>
+        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
+        <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7313,10 +7355,6 @@ Den Trend an ihrem Ende anfügen?</translation>
         <translation>Geräteparameter und Einstellungen werden gelesen...</translation>
     </message>
     <message>
-        <source>Uploading the device settings...</source>
-        <translation>Einstellungen werden aus dem Gerät gelesen...</translation>
-    </message>
-    <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
@@ -7329,12 +7367,6 @@ Keep this a new address or change?</source>
         <translation>Fehler!<byte value="xd"/>
 Adresskonflikt der &quot;HART-Kurzadresse&quot;! Die Adresse (%1) wird bereits verwendet! <byte value="xd"/>
 Diese neue Adresse beibehalten oder ändern?</translation>
-    </message>
-    <message>
-        <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
-Settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
-Die Einstellungen werden überschrieben!</translation>
     </message>
     <message>
         <source>Are you sure abort the current process?</source>
@@ -7524,6 +7556,48 @@ Das Fenster schließen, ohne sie zu schreiben?</translation>
         <source>not the linearisation table, whose edits stay, to be sent later</source>
         <translation>nicht die Linearisierungstabelle, deren Änderungen erhalten bleiben und später gesendet werden können</translation>
     </message>
+    <message>
+        <source>Downloading the device settings...</source>
+        <translation>Einstellungen werden in das Gerät geschrieben...</translation>
+    </message>
+    <message>
+        <source>The message was written to the device.</source>
+        <translation>Die Nachricht wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The message was not written.</source>
+        <translation>Die Nachricht wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device.</source>
+        <translation>Die Einstellungen der Datei &quot;%1&quot; wurden in das Fenster geladen, noch nicht in das Gerät.</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded from the file &quot;%1&quot;.</source>
+        <translation>Aus der Datei &quot;%1&quot; wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The tag, the descriptor and the date were written to the device.</source>
+        <translation>Tag, Beschreibung und Datum wurden in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The tag, the descriptor and the date were not written.</source>
+        <translation>Tag, Beschreibung und Datum wurden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The long tag was written to the device.</source>
+        <translation>Der lange Tag wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The long tag was not written.</source>
+        <translation>Der lange Tag wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to download the new settings (parameters) into the device?<byte value="xd"/>
+Settings will be overwritten!</source>
+        <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
+Die Einstellungen werden überschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7564,16 +7638,16 @@ Das Fenster schließen, ohne sie zu schreiben?</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>Download the current settings (parameter values) from the device</source>
-        <translation>Aktuelle Einstellungen (Parameterwerte) aus dem Gerät lesen</translation>
-    </message>
-    <message>
         <source>Basic</source>
         <translation>Basis</translation>
     </message>
     <message>
         <source>Mode</source>
         <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Read the current settings (parameter values) from the device</source>
+        <translation>Aktuelle Einstellungen (Parameterwerte) aus dem Gerät lesen</translation>
     </message>
 </context>
 <context>
@@ -7797,6 +7871,30 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The linearisation table was not written into the device.</source>
         <translation>Die Linearisierungstabelle wurde nicht in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The settings were read from the device.</source>
+        <translation>Die Einstellungen wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The settings were not read from the device.</source>
+        <translation>Die Einstellungen wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The device password was changed.</source>
+        <translation>Das Gerätepasswort wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The device password was not changed.</source>
+        <translation>Das Gerätepasswort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The device password was cleared: the device is not locked.</source>
+        <translation>Das Gerätepasswort wurde gelöscht: Das Gerät ist nicht gesperrt.</translation>
+    </message>
+    <message>
+        <source>The device password was not cleared.</source>
+        <translation>Das Gerätepasswort wurde nicht gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -8124,10 +8222,6 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Automatische Aktualisierung ein</translation>
     </message>
     <message>
-        <source>Download the current settings (parameter values) from the device when parameters reset successful.</source>
-        <translation>Nach erfolgreichem Zurücksetzen die aktuellen Einstellungen (Parameterwerte) aus dem Gerät lesen.</translation>
-    </message>
-    <message>
         <source>Service Settings</source>
         <translation>Serviceeinstellungen</translation>
     </message>
@@ -8380,6 +8474,18 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
 Download the new values?</source>
         <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
 Neue Werte in das Gerät schreiben?</translation>
+    </message>
+    <message>
+        <source>Read the current settings (parameter values) from the device after a successful reset.</source>
+        <translation>Nach erfolgreichem Zurücksetzen die aktuellen Einstellungen (Parameterwerte) aus dem Gerät lesen.</translation>
+    </message>
+    <message>
+        <source>The settings were read from the device.</source>
+        <translation>Die Einstellungen wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The settings were not read from the device.</source>
+        <translation>Die Einstellungen wurden nicht aus dem Gerät gelesen.</translation>
     </message>
 </context>
 <context>
@@ -15658,12 +15764,6 @@ Heben Sie den Schreibschutz auf und versuchen Sie es erneut!</translation>
         <translation>Geräteparameter / Einstellungen aus dem Gerät lesen</translation>
     </message>
     <message>
-        <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
-All settings will be overwritten!</source>
-        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät schreiben?<byte value="xd"/>
-Alle Einstellungen werden überschrieben!</translation>
-    </message>
-    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
@@ -16014,6 +16114,12 @@ Erneut versuchen?</translation>
 Read the device&apos;s settings and drop the changes?</source>
         <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
 Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to download the new service settings (service parameters) into the device?<byte value="xd"/>
+All settings will be overwritten!</source>
+        <translation>Möchten Sie die neuen Serviceeinstellungen (Serviceparameter) wirklich in das Gerät schreiben?<byte value="xd"/>
+Alle Einstellungen werden überschrieben!</translation>
     </message>
 </context>
 <context>

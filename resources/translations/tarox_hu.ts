@@ -5307,14 +5307,6 @@ A készülék a(z) %d lekérdezési címen marad.</translation>
 (Nem: marad %d, a többi beállítás betöltődik.)</translation>
     </message>
     <message>
-        <source>Attention!<byte value="xd"/>
-Errors found during the verification of the loaded settings!<byte value="xd"/>
-Please check the settings file, and try again!</source>
-        <translation>Figyelem!<byte value="xd"/>
-A betöltött beállítások ellenőrzésekor hibák adódtak!<byte value="xd"/>
-Kérem, ellenőrizze a beállításfájlt, és próbálja újra!</translation>
-    </message>
-    <message>
         <source>The device is read only!<byte value="xd"/>
 Remove the write protection and try again!<byte value="xd"/>
 The settings were not written to the device.</source>
@@ -5335,6 +5327,44 @@ Feloldja most a készüléket?</translation>
 Failed to unlock the write protection!</source>
         <translation>A készülék csak olvasható!<byte value="xd"/>
 Az írásvédelem feloldása nem sikerült!</translation>
+    </message>
+    <message>
+        <source>P%1: %2 pairs, but the file&apos;s table holds %3.</source>
+        <translation>P%1: %2 pár, de a fájl táblázata %3 párt tartalmaz.</translation>
+    </message>
+    <message>
+        <source>above its maximum, %1</source>
+        <translation>nagyobb a legnagyobb értékénél (%1)</translation>
+    </message>
+    <message>
+        <source>below its minimum, %1</source>
+        <translation>kisebb a legkisebb értékénél (%1)</translation>
+    </message>
+    <message>
+        <source>not a value of its kind</source>
+        <translation>nem ilyen fajta érték</translation>
+    </message>
+    <message>
+        <source>the device takes whole numbers only</source>
+        <translation>a készülék csak egész számot fogad el</translation>
+    </message>
+    <message>
+        <source>not a value the device takes</source>
+        <translation>a készülék nem fogadja el ezt az értéket</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4.</source>
+        <translation>%1 (%2): %3, %4.</translation>
+    </message>
+    <message>
+        <source>Attention!<byte value="xd"/>
+Errors found during the verification of the loaded settings!</source>
+        <translation>Figyelem!<byte value="xd"/>
+A betöltött beállítások ellenőrzése hibákat talált!</translation>
+    </message>
+    <message>
+        <source>Please check the settings file, and try again!</source>
+        <translation>Ellenőrizze a beállításfájlt, és próbálja újra!</translation>
     </message>
 </context>
 <context>
@@ -6061,6 +6091,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>Echo Map save to file...</source>
         <translation>Visszhangtérkép mentése fájlba...</translation>
+    </message>
+    <message>
+        <source>The echo map was saved.</source>
+        <translation>Az echotérkép mentése megtörtént.</translation>
     </message>
 </context>
 <context>
@@ -6850,6 +6884,14 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>The trend is not saved: no file was chosen for it.</source>
         <translation>A trend nincs mentve: nem lett fájl választva hozzá.</translation>
     </message>
+    <message>
+        <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
+        <translation>A trend nem lett mentve: a(z) &quot;%1&quot; mappa szabad helye nem állapítható meg.</translation>
+    </message>
+    <message>
+        <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
+        <translation>A trend nem lett mentve: a(z) &quot;%1&quot; mappa nem létezik, ezért a szabad helye nem ismert.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7313,10 +7355,6 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <translation>Készülékparaméterek, beállítások kiolvasása...</translation>
     </message>
     <message>
-        <source>Uploading the device settings...</source>
-        <translation>Beállítások kiolvasása a készülékből...</translation>
-    </message>
-    <message>
         <source>The settings changed!<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
         <translation>A beállítások megváltoztak!<byte value="xd"/>
@@ -7329,12 +7367,6 @@ Keep this a new address or change?</source>
         <translation>Hiba!<byte value="xd"/>
 &quot;HART rövid cím&quot; címütközés! A(z) (%1) cím már használatban van! <byte value="xd"/>
 Megtartja ezt az új címet, vagy módosítja?</translation>
-    </message>
-    <message>
-        <source>Are you sure upload new settings (parameters) into the device?<byte value="xd"/>
-Settings will be overwritten!</source>
-        <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
-A beállítások felülíródnak!</translation>
     </message>
     <message>
         <source>Are you sure abort the current process?</source>
@@ -7524,6 +7556,48 @@ Bezárja az ablakot a beírásuk nélkül?</translation>
         <source>not the linearisation table, whose edits stay, to be sent later</source>
         <translation>a linearizálási táblázatot nem, annak módosításai megmaradnak, később elküldhetők</translation>
     </message>
+    <message>
+        <source>Downloading the device settings...</source>
+        <translation>A beállítások beírása a készülékbe...</translation>
+    </message>
+    <message>
+        <source>The message was written to the device.</source>
+        <translation>Az üzenet beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The message was not written.</source>
+        <translation>Az üzenet nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device.</source>
+        <translation>A(z) &quot;%1&quot; fájl beállításai betöltődtek az ablakba, a készülékbe még nem.</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded from the file &quot;%1&quot;.</source>
+        <translation>A(z) &quot;%1&quot; fájlból semmi nem töltődött be.</translation>
+    </message>
+    <message>
+        <source>The tag, the descriptor and the date were written to the device.</source>
+        <translation>A címke, a leírás és a dátum beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The tag, the descriptor and the date were not written.</source>
+        <translation>A címke, a leírás és a dátum nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The long tag was written to the device.</source>
+        <translation>A hosszú címke beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The long tag was not written.</source>
+        <translation>A hosszú címke nem íródott be.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to download the new settings (parameters) into the device?<byte value="xd"/>
+Settings will be overwritten!</source>
+        <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
+A beállítások felülíródnak!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7564,16 +7638,16 @@ Bezárja az ablakot a beírásuk nélkül?</translation>
         <translation>Frissítés</translation>
     </message>
     <message>
-        <source>Download the current settings (parameter values) from the device</source>
-        <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
-    </message>
-    <message>
         <source>Basic</source>
         <translation>Alap</translation>
     </message>
     <message>
         <source>Mode</source>
         <translation>Mód</translation>
+    </message>
+    <message>
+        <source>Read the current settings (parameter values) from the device</source>
+        <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
     </message>
 </context>
 <context>
@@ -7797,6 +7871,30 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The linearisation table was not written into the device.</source>
         <translation>A linearizálási táblázat nem íródott be a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The settings were read from the device.</source>
+        <translation>A beállítások kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The settings were not read from the device.</source>
+        <translation>A beállítások nem lettek kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The device password was changed.</source>
+        <translation>A készülék jelszava megváltozott.</translation>
+    </message>
+    <message>
+        <source>The device password was not changed.</source>
+        <translation>A készülék jelszava nem változott meg.</translation>
+    </message>
+    <message>
+        <source>The device password was cleared: the device is not locked.</source>
+        <translation>A készülék jelszava törlődött: a készülék nincs lezárva.</translation>
+    </message>
+    <message>
+        <source>The device password was not cleared.</source>
+        <translation>A készülék jelszava nem törlődött.</translation>
     </message>
 </context>
 <context>
@@ -8124,10 +8222,6 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <translation>Automatikus frissítés be</translation>
     </message>
     <message>
-        <source>Download the current settings (parameter values) from the device when parameters reset successful.</source>
-        <translation>Sikeres visszaállítás után az aktuális beállítások (paraméterértékek) kiolvasása a készülékből.</translation>
-    </message>
-    <message>
         <source>Service Settings</source>
         <translation>Szervizbeállítások</translation>
     </message>
@@ -8380,6 +8474,18 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
 Download the new values?</source>
         <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
 Beírja az új értékeket a készülékbe?</translation>
+    </message>
+    <message>
+        <source>Read the current settings (parameter values) from the device after a successful reset.</source>
+        <translation>Sikeres visszaállítás után az aktuális beállítások (paraméterértékek) kiolvasása a készülékből.</translation>
+    </message>
+    <message>
+        <source>The settings were read from the device.</source>
+        <translation>A beállítások kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The settings were not read from the device.</source>
+        <translation>A beállítások nem lettek kiolvasva a készülékből.</translation>
     </message>
 </context>
 <context>
@@ -15657,12 +15763,6 @@ Szüntesse meg az írásvédelmet, és próbálja újra!</translation>
         <translation>Készülékparaméterek / beállítások kiolvasása a készülékből</translation>
     </message>
     <message>
-        <source>Are you sure upload new service settings (service parameters) into the device?<byte value="xd"/>
-All settings will be overwritten!</source>
-        <translation>Biztosan beírja az új szervizbeállításokat (szervizparamétereket) a készülékbe?<byte value="xd"/>
-Minden beállítás felülíródik!</translation>
-    </message>
-    <message>
         <source>Active</source>
         <translation>Aktív</translation>
     </message>
@@ -16013,6 +16113,12 @@ Retry?</source>
 Read the device&apos;s settings and drop the changes?</source>
         <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
 Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to download the new service settings (service parameters) into the device?<byte value="xd"/>
+All settings will be overwritten!</source>
+        <translation>Biztosan beírja az új szervizbeállításokat (szervizparamétereket) a készülékbe?<byte value="xd"/>
+Minden beállítás felülíródik!</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,7 @@ const std::map<QString, QString>& LeftOut()
 }
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 struct TFamily
 {

@@ -31,7 +31,7 @@ namespace {
 using namespace FamilyWindowE2E;
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString CloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 

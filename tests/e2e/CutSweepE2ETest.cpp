@@ -24,6 +24,7 @@
 #include "platform/PortSources.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
+#include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/parameters_frameU.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
@@ -34,6 +35,7 @@
 #include "controls/ParamListBoundControls.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/EchoMapFrameU.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "service/VMTContainer.h"
@@ -2008,6 +2010,46 @@ TEST_F(CutSweepE2ETest, TheWindowsLineSaysWhoseValuesItShowsWhileItStands)
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     const QString device = QStringLiteral("Device is unlocked");
     EXPECT_EQ(lines, (QStringList{notRead, partly, device, lost, beforeLoss, partly, device}));
+}
+
+// A read of the echo map brings none of the settings: after the port came back, a good echo map "Get" leaves the
+// line saying the values are the ones read before the loss, not that they were partly read.
+TEST_F(CutSweepE2ETest, AnEchoMapGetAfterThePortCameBackDoesNotCallTheSettingsPartlyRead)
+{
+    StartWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString beforeLoss = QStringLiteral("The values shown are the ones read before the port was lost!");
+    QStringList lines;
+    bool echoRead = false;
+    Dialogs->AnswerModal([&](TCustomForm* Form) {
+        auto* window = dynamic_cast<TQelEchoMapFamilyPrgWForm*>(Form);
+        if (!window)
+            return mrCancel;
+        const auto idle = [&] { return WaitFor([&] { return Quiet() && window->isEnabled(); }); };
+        EXPECT_TRUE(idle());
+        QTest::mouseClick(window->DownloadDeviceSettingsFromDeviceGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        EXPECT_EQ(window->StatusPanel(psp_DeviceStatus)->text(), QStringLiteral("Device is unlocked"));
+        Host->Vanish();
+        QFile::remove(Link);
+        EXPECT_TRUE(WaitFor([&] { return Node->IsFormDisabledAtModemError() && Quiet(); }));
+        EXPECT_TRUE(Rescan->Tick());
+        Host->Start();
+        EXPECT_TRUE(QFile::link(Host->SlavePath(), Link));
+        EXPECT_TRUE(Rescan->Tick());
+        EXPECT_TRUE(WaitFor([&] { return !Node->IsFormDisabledAtModemError(); }));
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        Host->WithModelLocked([&] { Sim->ClearCommandLog(); });
+        ShowPageOf(window->EchoMapFrm());
+        QTest::mouseClick(window->EchoMapFrm()->GetGomb(), Qt::LeftButton);
+        EXPECT_TRUE(idle());
+        Host->WithModelLocked([&] { echoRead = !Sim->CommandLog().empty(); });
+        lines << window->StatusPanel(psp_DeviceStatus)->text();
+        return mrOk;
+    });
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    EXPECT_TRUE(echoRead);
+    EXPECT_EQ(lines, (QStringList{beforeLoss, beforeLoss}));
 }
 
 // The port lost under the programming window, then a settings file loaded into it: the values the file brought

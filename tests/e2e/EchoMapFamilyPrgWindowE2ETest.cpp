@@ -60,7 +60,7 @@ void Choose(QComboBox* Box, int Index)
 }
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // The LN330's device object; a test hands it the window it opened, as its own ShowDevProgWin would, so that
 // every answer reaches the window through it.

@@ -65,7 +65,7 @@ namespace {
 using FamilyWindowE2E::ShowPageOf;
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString CloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 
@@ -1053,7 +1053,7 @@ protected:
 
 // "Send" in every family's window tells in the outcome line what it wrote into the device, or why it wrote
 // nothing; an action started after the damping was written (a read, a file load) no longer shows the damping's
-// outcome as the latest.
+// outcome as the latest (a file load shows its own).
 TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLatest)
 {
     const TSendCase& c = GetParam();
@@ -1079,7 +1079,10 @@ TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLate
             Dialogs.AnswerMessage(mrOk);
             ASSERT_NO_FATAL_FAILURE(Click(Control<QAbstractButton>("LoadDeviceSettingsFromFileGomb")));
             EXPECT_EQ(Dialogs.PendingAnswers(), 0);
-            EXPECT_EQ(outcome->text(), "") << "after a file load";
+            // The load's own outcome is the latest: it names the file nothing came from.
+            EXPECT_EQ(outcome->text(),
+                      QStringLiteral("Nothing was loaded from the file \"%1\".").arg(Dir.filePath(QStringLiteral("gone.par"))))
+                << "after a file load";
         }
 
         // Refused at the question: nothing written, and why.

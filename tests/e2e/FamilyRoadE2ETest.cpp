@@ -84,7 +84,7 @@
 namespace {
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 void Choose(QComboBox* Box, int Index)
 {

@@ -117,7 +117,7 @@ TEST_F(GenericPrgWindowE2ETest, ReadsItsPagesAndSendsTheIdentityFields)
     });
     Net->ShowDeviceProgAblak(0);
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"Are you sure upload new settings (parameters) into the device?\r\nSettings will be "
+              QStringList{"Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be "
                           "overwritten!"});
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 

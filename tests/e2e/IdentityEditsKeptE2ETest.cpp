@@ -72,7 +72,7 @@ const std::set<TIdField> TagGroup{idTag, idDescriptor, idDate};
 const std::set<TIdField> AllFields{idTag, idDescriptor, idDate, idMessage, idAddress, idFinalAssembly, idLongTag};
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString RefreshQuestion = QStringLiteral(
     "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the changes?");
 const QString Protected = QStringLiteral(

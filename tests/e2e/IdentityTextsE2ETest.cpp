@@ -55,7 +55,7 @@ namespace IdentityTextsE2ETestFile {
 namespace {
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 // What the refusals say after the field's name about the set the device takes.
 const QString SetTaken = QStringLiteral(" It takes the letters A to Z (small letters become capitals), the digits, the "
                                         "space and the signs !\"#$%&'()*+,-./:;<=>?@[\\]^_");

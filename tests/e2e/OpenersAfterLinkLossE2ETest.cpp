@@ -713,7 +713,7 @@ TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
                    && QApplication::activeModalWidget() == window && Quiet();
         }));
         const qsizetype told = User->Messages.size();
-        User->YesTo = QStringList{QStringLiteral("Are you sure upload new settings")};
+        User->YesTo = QStringList{QStringLiteral("Are you sure you want to download the new settings")};
         window->ChangeParameterValueATDigit(14, 0, 6.5F);
         window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
         ASSERT_TRUE(WaitFor([&] {
@@ -727,7 +727,7 @@ TEST_P(OpenersByPortNameE2ETest, ASendAfterTheLossAsksOnceAndNamesThePort)
     ASSERT_NO_FATAL_FAILURE(DoubleClickRow(0));
     ASSERT_TRUE(WaitFor([&] { return !seen.isEmpty() && !QApplication::activeModalWidget() && Quiet(); }));
     ASSERT_EQ(seen.size(), 2) << seen.join("\n").toStdString();
-    EXPECT_TRUE(seen[0].startsWith("Are you sure upload new settings")) << seen[0].toStdString();
+    EXPECT_TRUE(seen[0].startsWith("Are you sure you want to download the new settings")) << seen[0].toStdString();
     EXPECT_EQ(seen[1], Shown("Error: " + PortLostSendError(Port)));
     EXPECT_EQ(User->Messages.count(Shown(PortLostMessage(Port))), 1);
     EXPECT_TRUE(User->Unseen.isEmpty()) << User->Unseen.join(", ").toStdString();
@@ -901,7 +901,7 @@ protected:
                     return;
                 }
                 LoseThePortAt(Ln.get(), WriteParameter, 1);
-                User->YesTo = QStringList{QStringLiteral("Are you sure upload new settings")};
+                User->YesTo = QStringList{QStringLiteral("Are you sure you want to download the new settings")};
                 window->ChangeParameterValueATDigit(14, 0, 6.5F);
                 window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
             };

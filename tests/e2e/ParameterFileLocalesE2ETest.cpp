@@ -18,7 +18,7 @@ namespace ParameterFileLocalesE2ETestFile {
 namespace {
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 const char* const Locales[] = {"C", "de_DE", "hu_HU"};
 

@@ -221,7 +221,7 @@ protected:
 };
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 } // namespace
 
@@ -457,7 +457,8 @@ TEST_P(CutOffEchoReadE2ETest, IsNotSavedAsAComplete)
     const QStringList texts = Dialogs.MessageTexts();
     const QStringList expected =
         PortGoes() ? QStringList{PortGone(), notRead}
-                   : QStringList{QStringLiteral("Error: No answer!"), notRead, QStringLiteral("Save successful!")};
+                   : QStringList{QStringLiteral("Error: No answer!"), notRead,
+                                 QStringLiteral("Save successful!\r\nSaved to the file \"%1\".").arg(file)};
     EXPECT_EQ(texts, expected) << texts.join("\n").toStdString();
     const QString cutOff = QStringLiteral("Attention!\nThe echo data was not read completely. Please refresh!");
     EXPECT_EQ(said, PortGoes() ? QStringList{cutOff} : (QStringList{cutOff, QString()}));

@@ -103,7 +103,7 @@ protected:
 };
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 } // namespace
 
@@ -157,7 +157,9 @@ TEST_F(QelPrgWindowE2ETest, GetsEditsSendsAndSavesParameters)
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0], Confirm);
+    // The word of the save names its file.
     EXPECT_TRUE(texts[1].startsWith("The parameters saved successfully done!")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(QStringLiteral("\r\nSaved to the file \"%1\".").arg(file))) << texts[1].toStdString();
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();

@@ -182,7 +182,7 @@ bool LeftAloneIn(const char* Family, const TField& Field)
 }
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString CloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 

@@ -55,7 +55,7 @@ namespace SettingsFileSendE2ETestFile {
 namespace {
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // A family's window and a number field on one of its Basic pages: the user types Typed into it, which the device
 // holds as InDevice (of parameter Param) once sent.
@@ -473,9 +473,17 @@ TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRe
                 Dialogs.AnswerFile(file);
                 Dialogs.AnswerMessage(mrOk);
                 ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+                // The warning names the parameter and the file's value, and why it was refused; the window's
+                // outcome line names the file nothing was loaded from.
+                const TParameterItem* item = items->GetItemByPID(number);
                 EXPECT_EQ(Dialogs.MessageTexts(),
                           QStringList{QStringLiteral("Attention!\r\nErrors found during the verification of the loaded "
-                                                     "settings!\r\nPlease check the settings file, and try again!")});
+                                                     "settings!\r\n%1 (%2): %3, the device takes whole numbers only."
+                                                     "\r\nPlease check the settings file, and try again!")
+                                          .arg(item->GetDisplayName(), item->Name(),
+                                               QString::fromLatin1(line.mid(line.indexOf('=') + 1).trimmed()))});
+                EXPECT_EQ(Window->OutcomeLine()->text(),
+                          QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
                 EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
                 EXPECT_EQ(items->GetItemByPID(number)->Value(), held[number]);
                 EXPECT_FALSE(Window->IsSettingsChanged());

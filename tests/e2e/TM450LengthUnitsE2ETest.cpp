@@ -38,7 +38,7 @@ namespace TM450LengthUnitsE2ETestFile {
 namespace {
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // A length unit as the user chooses it on the Application page.
 struct TLengthUnit

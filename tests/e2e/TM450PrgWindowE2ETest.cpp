@@ -52,7 +52,7 @@ namespace TM450PrgWindowE2ETestFile {
 namespace {
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 class TM450PrgWindowE2ETest : public TNetworkE2ETest
 {

@@ -57,7 +57,7 @@
 namespace {
 
 const QString ApplyConfirm = QStringLiteral(
-    "Are you sure upload new service settings (service parameters) into the device?\r\nAll settings will be "
+    "Are you sure you want to download the new service settings (service parameters) into the device?\r\nAll settings will be "
     "overwritten!");
 
 class TM450ServiceWindowE2ETest : public TNetworkE2ETest

@@ -48,7 +48,7 @@ namespace TM450UnsentEditsE2ETestFile {
 namespace {
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString Unlock =
     QStringLiteral("The device is read only!\r\nRemove the write protection and try again!\r\nUnlock the unit now?");
 const QString Password = QStringLiteral("ERUUREERU");

@@ -52,7 +52,7 @@ namespace {
 using namespace FamilyWindowE2E;
 
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // ---------------------------------------------------------------------------------------------------------
 // The LN330's "Minimum (P5)", typed under each locale.

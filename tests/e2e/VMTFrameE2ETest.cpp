@@ -151,6 +151,49 @@ TEST_F(VMTFrameE2ETest, TheTableIsReadEditedInTheFrameAndWritten)
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
+// The "No." column numbers the pairs by their place in the table: after a pair inserted at the second row and the
+// fourth row deleted, and after Send and Get, it reads 01 to 05 in order. Before, the inserted pair kept the number
+// the table's size gave it ("06" on the second row) and the rows behind a deleted one kept theirs.
+TEST_F(VMTFrameE2ETest, TheRowsAreNumberedInOrderAfterAnInsertADeleteASendAndAGet)
+{
+    WithSims([&] {
+        LN->Linearisation().Pairs = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}, {4.0F, 40.0F}, {5.0F, 50.0F}};
+    });
+    ASSERT_NO_FATAL_FAILURE(OpenGeneric());
+    TVMT_Frame* frame = Window->VMT_Frm();
+    QTableWidget* list = frame->VMT_TableListView();
+    const auto numbers = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->rowCount(); ++row)
+            texts << list->item(row, TVMTList_Frame::colNo)->text();
+        return texts;
+    };
+    const QStringList inOrder{"01", "02", "03", "04", "05"};
+    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(numbers(), inOrder);
+
+    list->selectRow(1);
+    Dialogs.AnswerModal(Pair(1.5F, 15.0F));
+    frame->InsertNewItem();
+    EXPECT_EQ(numbers(), (QStringList{"01", "02", "03", "04", "05", "06"}));
+    list->selectRow(3);
+    frame->DeleteSelectedItems();
+    EXPECT_EQ(numbers(), inOrder);
+    EXPECT_EQ(Outputs(list), "10.000 15.000 20.000 40.000 50.000");
+
+    QTest::mouseClick(frame->VMT_ElkuldGomb(), Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(SimPairs(), (std::vector<std::pair<Single, Single>>{
+                              {1.0F, 10.0F}, {1.5F, 15.0F}, {2.0F, 20.0F}, {4.0F, 40.0F}, {5.0F, 50.0F}}));
+    EXPECT_EQ(numbers(), inOrder);
+    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(numbers(), inOrder);
+    EXPECT_EQ(Outputs(list), "10.000 15.000 20.000 40.000 50.000");
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 // A pair the device answers for is named in the table's units, as the pair dialog and the rows the user adds name
 // them: after a Get and after a Send alike. Before, a pair read or written took the unit table's own name ("cum"
 // beside the table's "m3").

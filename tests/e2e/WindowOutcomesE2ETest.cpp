@@ -16,6 +16,9 @@
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/SetSecurityPSWForms.h"
+#include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
 #include "shell/NodeNetworkSettings.h"
@@ -36,6 +39,7 @@
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
 #include "trends/ui/GenericMeasWForms.h"
+#include "trends/ui/RecordingSettingsForms.h"
 
 #include <gtest/gtest.h>
 
@@ -562,6 +566,166 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
         EXPECT_EQ(outcome->text(), "The device took the restart command and restarts.");
         return mrOk;
     });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Acts that said nothing
+
+// "Refresh" of the maker's window and of the TM450's tells in the outcome line that the settings were read, where it
+// emptied the line and added nothing.
+TEST_F(WindowOutcomesE2ETest, RefreshTellsThatTheSettingsWereRead)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330", "tm450"}));
+    for (int row : {0, 1})
+        WithProgrammingWindow(row, [&](TCustomForm* form) {
+            auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            ClearSimCommands(row);
+            QToolButton* refresh = window->DownloadDeviceSettingsFromDeviceGomb();
+            EXPECT_TRUE(refresh->isVisible() && refresh->isEnabled());
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_FALSE(SimCommands(row).empty());
+            EXPECT_EQ(window->OutcomeLine()->text(), "The settings were read from the device.");
+            return mrOk;
+        });
+}
+
+// "Load from file..." names the file in the outcome line and says that its settings are in the window, not yet in
+// the device; the Advanced "Message" page's "Write" says that the device took the message; the Special page's
+// "Change password" and "Clear password" say what they did.
+TEST_F(WindowOutcomesE2ETest, FileLoadMessageWriteAndPasswordsTellTheirOutcome)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
+    const QString file = Dir.filePath(QStringLiteral("ln330.par"));
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        QLabel* outcome = window->OutcomeLine();
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(window->SaveDeviceSettingsToFileGomb(), Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(file));
+        Dialogs.AnswerFile(file, 1);
+        QTest::mouseClick(window->LoadDeviceSettingsFromFileGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(outcome->text(),
+                  QStringLiteral("The settings of the file \"%1\" were loaded into the window, not yet into the "
+                                 "device.")
+                      .arg(file));
+
+        window->ProfileModeSwitchButton()->click();
+        auto* message = form->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        ShowPageOf(message);
+        message->setFocus();
+        message->selectAll();
+        QTest::keyClicks(message, QStringLiteral("TANK TWO"));
+        ClearSimCommands(0);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "WriteMessageGomb")));
+        EXPECT_TRUE(SimWasAsked(0, 17));
+        EXPECT_EQ(outcome->text(), "The message was written to the device.");
+
+        Dialogs.AnswerModal([](TCustomForm* Shown) {
+            auto* dialog = dynamic_cast<TSetDeviceSecurityPSW*>(Shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            QTest::keyClicks(dialog->PasswordEdit1(), QStringLiteral("2468"));
+            QTest::keyClicks(dialog->PasswordEdit2(), QStringLiteral("2468"));
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return dialog->ModalResult();
+        });
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SpecialSecurityChangePasswordGomb")));
+        EXPECT_EQ(outcome->text(), "The device password was changed.");
+        Dialogs.AnswerModal([](TCustomForm* Shown) {
+            auto* dialog = dynamic_cast<TOpenDevicePasswordForm*>(Shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            QTest::keyClicks(dialog->PasswordEdit(), QStringLiteral("2468"));
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return dialog->ModalResult();
+        });
+        // The page shown again tells whether the device is locked now.
+        ShowPageOf(message);
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SpecialSecurityClearPasswordGomb")));
+        EXPECT_EQ(outcome->text(), "The device password was cleared: the device is not locked.");
+        return mrOk;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The node window's row items
+
+// While the TM450 records, the Y320's row offers no "Recording" (neither checked nor opening the TM450's recording
+// window); the TM450's row offers it checked.
+TEST_F(WindowOutcomesE2ETest, TheRecordingItemBelongsToTheRecordedDevicesRowOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450", "y320"}));
+    const QString record = Dir.filePath(QStringLiteral("record.dat"));
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown);
+        EXPECT_NE(settings, nullptr);
+        if (!settings)
+            return mrCancel;
+        settings->SetRecordModeType(rMode_SilentBackGround);
+        settings->SetFilePath(record);
+        settings->StartClick();
+        return mrOk;
+    });
+    Node()->SelectRow(0);
+    Node()->PopupMenuOpening();
+    ASSERT_TRUE(A("Action_DeviceRecording")->isVisible());
+    A("Action_DeviceRecording")->trigger();
+    ASSERT_TRUE(Net()->RecordingIsProgress());
+    Node()->PopupMenuOpening();
+    EXPECT_TRUE(A("Action_DeviceRecording")->isVisible());
+    EXPECT_TRUE(A("Action_DeviceRecording")->isChecked());
+
+    Node()->SelectRow(1);
+    Node()->PopupMenuOpening();
+    EXPECT_FALSE(A("Action_DeviceRecording")->isVisible());
+    EXPECT_FALSE(A("Action_DeviceRecording")->isChecked());
+    // Reached anyway (a key): no recording window comes up for the Y320.
+    A("Action_DeviceRecording")->trigger();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+
+    Node()->SelectRow(0);
+    Node()->PopupMenuOpening();
+    EXPECT_TRUE(A("Action_DeviceRecording")->isVisible());
+    EXPECT_TRUE(A("Action_DeviceRecording")->isChecked());
+    Dialogs.AnswerModal([](TCustomForm* Shown) {
+        if (auto* settings = dynamic_cast<TRecordingSettingsForm*>(Shown))
+            settings->StopClick();
+        return mrCancel;
+    });
+    A("Action_DeviceRecording")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return !Net()->RecordingIsProgress() && Idle(); }));
+    Node()->PopupMenuOpening();
+    EXPECT_TRUE(A("Action_DeviceRecording")->isVisible());
+    EXPECT_FALSE(A("Action_DeviceRecording")->isChecked());
+}
+
+// The row's trend window shows: once a programming window opened on the row has closed, "Trend Window Close" is
+// offered again (it stayed greyed).
+TEST_F(WindowOutcomesE2ETest, TrendWindowCloseComesBackAfterAProgrammingWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"ln330"}));
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_TrendWindowOn")->isEnabled());
+    A("Action_TrendWindowOn")->trigger();
+    ASSERT_NE(Device(0)->DeviceTrendWin(), nullptr);
+    ASSERT_TRUE(Device(0)->DeviceTrendWin()->IsShowing());
+    EXPECT_TRUE(A("Action_TrendWindowClose")->isEnabled());
+    WithProgrammingWindow(0, [](TCustomForm*) { return mrOk; });
+    EXPECT_TRUE(Device(0)->DeviceTrendWin()->IsShowing());
+    EXPECT_TRUE(A("Action_TrendWindowClose")->isEnabled());
+    A("Action_TrendWindowClose")->trigger();
+    EXPECT_TRUE(Device(0)->DeviceTrendWin() == nullptr || !Device(0)->DeviceTrendWin()->IsShowing());
 }
 
 // ---------------------------------------------------------------------------------------------------------

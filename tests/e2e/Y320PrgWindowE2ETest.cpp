@@ -62,7 +62,7 @@
 namespace {
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // The Y320's device object; a test hands it the window it opened, as its own ShowDevProgWin would, so that
 // every answer reaches the window through it.
@@ -899,7 +899,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AfterARefreshClosingAsksNothingAndWritesNothi
     ClearCommandLogs();
     Dialogs.Clear();
     Dialogs.AnswerMessage(mrYes); // "Download the new settings (parameters) into the device?"
-    Dialogs.AnswerMessage(mrYes); // "Are you sure upload new settings...?"
+    Dialogs.AnswerMessage(mrYes); // "Are you sure you want to download the new settings...?"
     Window->close();
     EXPECT_TRUE(WaitIdle());
     QApplication::processEvents();
@@ -958,7 +958,7 @@ TEST_F(Y320PrgWindowByHandE2ETest, AnEchoReadLeavesUnsentEditsAsTyped)
 
     ClearCommandLogs();
     Dialogs.AnswerMessage(mrYes); // "Download the new settings (parameters) into the device?"
-    Dialogs.AnswerMessage(mrYes); // "Are you sure upload new settings...?"
+    Dialogs.AnswerMessage(mrYes); // "Are you sure you want to download the new settings...?"
     Window->close();
     EXPECT_TRUE(WaitIdle());
     QApplication::processEvents();

@@ -51,7 +51,7 @@ namespace {
 const QString CloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString LoadFailed = QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\n");
 
 // What the user sees of a row of a threshold list: its name and every column, as the list draws them.

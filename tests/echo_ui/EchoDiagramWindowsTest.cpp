@@ -973,7 +973,7 @@ TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)
     dialogs.AnswerMessage(mrYes);
     dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(window->SaveEchoDataToFile(path, true), 1);
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Save successful!");
+    EXPECT_EQ(dialogs.MessageTexts().last(), QStringLiteral("Save successful!\r\nSaved to the file \"%1\".").arg(path));
     // A save that fails says which file and the system's reason; without messages it only answers 0.
     const QString missing = dir.filePath(QStringLiteral("missing/tank.dat"));
     EXPECT_EQ(window->SaveEchoDataToFile(missing, false), 0);

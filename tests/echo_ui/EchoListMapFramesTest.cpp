@@ -251,7 +251,9 @@ TEST_F(EchoListFrameTest, ALongSaveFromTheButtonKeepsTheWindowRunningAndClosesIt
     EXPECT_GT(turns, 1);
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(hostOpen);
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Save successful!");
+    // The word of the save names its file.
+    EXPECT_TRUE(dialogs.MessageTexts().last().startsWith("Save successful!\r\nSaved to the file \""))
+        << dialogs.MessageTexts().last().toStdString();
     QCoreApplication::processEvents();
     EXPECT_FALSE(host.isVisible());
     auto loaded = CreateOwned<TEchoInfoStorageHolder>(nullptr);

@@ -128,16 +128,22 @@ TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriti
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("tank.txt"));
     TScriptedDialogs dialogs;
+    const QString saved = QStringLiteral("The echo map was saved.\r\nSaved to the file \"%1\".");
+    // A save that worked says so, naming its file.
     dialogs.AnswerFile(base, 1);
-    frame->SaveToFileExecute();
+    dialogs.AnswerMessage(mrOk);
+    frame->Action_EchoMapSaveToFile()->trigger();
     const QString map = dir.filePath(QStringLiteral("tank.map"));
     ASSERT_TRUE(QFile::exists(map));
     EXPECT_EQ(dialogs.Shown().at(0).Caption, "Echo Map save to file...");
     EXPECT_EQ(dialogs.Shown().at(0).Filter, "Echo list files|*.map|*.csv file|*.csv");
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{saved.arg(map)});
     dialogs.AnswerFile(base, 2);
+    dialogs.AnswerMessage(mrOk);
     frame->SaveToFileExecute();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tank.csv"))));
     EXPECT_FALSE(QFile::exists(base));
+    EXPECT_EQ(dialogs.MessageTexts().last(), saved.arg(dir.filePath(QStringLiteral("tank.csv"))));
 
     // An existing file: Cancel keeps it as it was, Yes overwrites it.
     QFile::resize(map, 3);
@@ -148,8 +154,10 @@ TEST_F(EchoMapFrameTest, SaveForcesTheChosenKindsExtensionAndAsksBeforeOverwriti
     EXPECT_EQ(dialogs.MessageTexts().last(), QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(map));
     dialogs.AnswerFile(map, 1);
     dialogs.AnswerMessage(mrYes);
+    dialogs.AnswerMessage(mrOk);
     frame->SaveToFileExecute();
     EXPECT_GT(QFileInfo(map).size(), 3);
+    EXPECT_EQ(dialogs.MessageTexts().last(), saved.arg(map));
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     EXPECT_EQ(frame->EchomapSaveAndLoader()->SavingEchomapHolder(), nullptr);
 
@@ -189,6 +197,7 @@ TEST_F(EchoMapFrameTest, AMapWhoseReadDidNotCompleteIsNotSaved)
     EXPECT_FALSE(QFile::exists(map));
     holder->ClearRefreshFlag();
     dialogs.AnswerFile(map, 1);
+    dialogs.AnswerMessage(mrOk);
     frame->SaveToFileExecute();
     EXPECT_TRUE(QFile::exists(map));
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());

@@ -138,6 +138,8 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveLoadsBackIntoAnotherDeviceWithoutSho
     EXPECT_EQ(saver->SaveToFile(file), 1);
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
     EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done! (Saved num: "));
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(QStringLiteral("\r\nSaved to the file \"%1\".").arg(file)))
+        << Dialogs.MessageTexts()[0].toStdString();
     // Every writable parameter of the normal and information classes was taken, nothing read-only; and the
     // save ticked or marked nothing of the device's list.
     QFile saved(file);

@@ -336,7 +336,7 @@ TEST_F(HARTGenericPrgWindowTest, ProgressWindowOfSingleDeviceBatches)
         {"one command", 0, sys_stat_OneCMD, true, false, "Device read / write in progress..."},
         {"status query", 2, sys_stat_GetDevSTATUS, true, true, "The device status query..."},
         {"reading", 4, sys_stat_ReadSettings, true, true, "Device parameters, settings reading..."},
-        {"writing", 3, sys_stat_SendParams, true, true, "Uploading the device settings..."},
+        {"writing", 3, sys_stat_SendParams, true, true, "Downloading the device settings..."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

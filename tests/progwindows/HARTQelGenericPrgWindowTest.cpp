@@ -584,7 +584,7 @@ TEST_F(HARTQelGenericPrgWindowTest, ALockedDeviceAsksItsPasswordBeforeAWrite)
     Window->ChangeParameterValueATDigit(12, 0, 4.5f);
     ASSERT_TRUE(W<QPushButton>("MentesGomb")->isEnabled());
     const QString confirm =
-        "Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!";
+        "Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!";
 
     // "Send", confirmed, then Cancel at the password: nothing starts and nothing of the write stays behind
     // but the edit, still marked for the next "Send".

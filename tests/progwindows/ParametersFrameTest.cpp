@@ -628,7 +628,10 @@ TEST_F(ParametersFrameFileTest, SaveWritesTheTickedRowsAndAsksBeforeOverwriting)
     Frame->SaveParamterersToFileGomb()->click();
     const QString question = QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(Path("p.txt"));
     EXPECT_EQ(dialogs.MessageTexts(),
-              (QStringList{question, question, "The parameters saved successfully done! (Saved num: 02)"}));
+              (QStringList{question, question,
+                           QStringLiteral("The parameters saved successfully done! (Saved num: 02)\r\nSaved to the "
+                                          "file \"%1\".")
+                               .arg(Path("p.txt"))}));
     EXPECT_EQ(dialogs.Shown()[1].Buttons, (TMsgDlgButtons{mbYes, mbCancel}));
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     EXPECT_EQ(Marked(), QList<int>{2});
@@ -653,7 +656,9 @@ TEST_F(ParametersFrameFileTest, ATypedExtensionThatTheFiltersOfferWinsOverTheCho
     Frame->SaveParamterersToFileGomb()->click();
     EXPECT_EQ(dialogs.MessageTexts(),
               (QStringList{QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(Path("ln330.csv")),
-                           "The parameters saved successfully done! (Saved num: 01)"}));
+                           QStringLiteral("The parameters saved successfully done! (Saved num: 01)\r\nSaved to "
+                                          "the file \"%1\".")
+                               .arg(Path("ln330.csv"))}));
     EXPECT_EQ(ReadAll(Path("ln330.txt")), QByteArray("text file")) << "the file of the chosen filter is untouched";
     EXPECT_NE(ReadAll(Path("ln330.csv")), QByteArray("old"));
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());

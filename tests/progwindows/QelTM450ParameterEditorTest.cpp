@@ -149,14 +149,13 @@ TEST_F(QelTM450ParameterEditorTest, RefusedFilesLeaveTheDeviceAsItWas)
         {"pair count",
          TypeTM450,
          {{5, 1800}, {21, 4}, {200, 1}, {201, 2}, {202, 3}, {203, 4}, {204, 5}, {205, 6}},
-         "Attention!\r\nErrors found during the verification of the loaded settings!\r\nPlease check the settings "
-         "file, and try again!"},
+         "Attention!\r\nErrors found during the verification of the loaded settings!\r\nP21: 4 pairs, but the "
+         "file's table holds 3.\r\nPlease check the settings file, and try again!"},
+        // The warning names the parameter, the file's value and the limit it passes.
         {"value out of range",
          TypeTM450,
          {{5, 1800}, {21, 30}},
-         "Attention!\r\nErrors found during the verification "
-         "of the loaded settings!\r\nPlease check the settings "
-         "file, and try again!"},
+         "Attention!\r\nErrors found during the verification of the loaded settings!\r\nP21 ("},
         {"another device",
          3,
          {{5, 1800}},

@@ -189,7 +189,9 @@ public:
         dialogs.AnswerFile(aPath, FFilterIndex);
         dialogs.AnswerMessage(mrOk);
         frame->SaveParamterersToFileGomb()->click();
-        ExpectOnly(dialogs, {QStringLiteral("The parameters saved successfully done! (Saved num: 08)")});
+        ExpectOnly(dialogs, {QStringLiteral("The parameters saved successfully done! (Saved num: 08)\r\nSaved to the "
+                                            "file \"%1\".")
+                                 .arg(aPath)});
     }
 
     TValues Load(const QString& aPath) override
@@ -853,8 +855,9 @@ public:
         frame->SetDeviceInfo(ident.get());
         TScriptedDialogs dialogs;
         dialogs.AnswerFile(aPath, FCSV ? 2 : 1);
+        dialogs.AnswerMessage(mrOk);
         frame->SaveToFileExecute();
-        ExpectOnly(dialogs, {});
+        ExpectOnly(dialogs, {QStringLiteral("The echo map was saved.\r\nSaved to the file \"%1\".").arg(aPath)});
         frame->SetEchoMapHolder(nullptr);
     }
     TValues Load(const QString&) override { return {}; }

@@ -212,7 +212,9 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
     const QString question = QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(existing);
     EXPECT_EQ(Script.Questions, (QStringList{question, question})) << "the question names the file";
     EXPECT_EQ(ReadAll(existing), Header + "12:00:09\tSYS\tsaved\r\n");
-    EXPECT_EQ(Script.Informations, (QStringList{"Save successful."}));
+    // The word of the save names its file.
+    const QStringList told{QStringLiteral("Save successful.\r\nSaved to the file \"%1\".").arg(existing)};
+    EXPECT_EQ(Script.Informations, told);
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);
 
     // Cancel keeps the file.
@@ -237,7 +239,7 @@ TEST_F(LogFormTest, SaveAsksBeforeOverwriting)
         }
         EXPECT_EQ(Script.Errors, QStringList{QStringLiteral("The file \"%1\" could not be written: %2.").arg(target, reason)});
     }
-    EXPECT_EQ(Script.Informations, (QStringList{"Save successful."}));
+    EXPECT_EQ(Script.Informations, told);
     EXPECT_EQ(Form->Log().AutoAppendToFileFileNameWithPath(), existing);
 }
 

@@ -639,6 +639,29 @@ TEST_F(GenTrendWindowTest, SaveTrendShowsItsProgressAndWritesTheWholeTrend)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
 
+// "Save Trend" into a folder that is a file: its free space cannot be known, which is what the user is told, with
+// the path; not a lack of space on the disk. Nothing is written.
+TEST_F(GenTrendWindowTest, SaveTrendIntoAFolderThatIsNotThereSaysSoWithThePath)
+{
+    const QString plain = Dir.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(WriteRaw(plain, "not a folder"));
+    Window->UpdateMeasValuesWithState(TPollingState(12));
+    Time += 1.0 / 86400;
+    Window->UpdateMeasValuesWithState(TPollingState(13));
+    const QString path = plain + QStringLiteral("/trend.csv");
+    ChooseArchive(path);
+    Window->Show();
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(Window->SaveTrendButton(), Qt::LeftButton);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{QStringLiteral("The Trend is not saved: the folder \"%1\" is not there, so its free space is "
+                                         "not known.")
+                              .arg(plain)});
+    EXPECT_EQ(ReadAll(plain), QByteArray("not a folder"));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(GenTrendWindowTest, TheChartLookDialogIsRefreshedAfterNewSeries)
 {
     EXPECT_FALSE(Window->DiagramChanged());

@@ -349,7 +349,7 @@ void TLogForm::SaveToFileExecute()
     }
     if (!FLog->AutoAppendToFileModeOn())
         FLog->SetAutoAppendToFileFileNameWithPath(fileName);
-    Dialogs.ShowInformation(this, tr("Save successful."));
+    Dialogs.ShowInformation(this, tr("Save successful.") + QStringLiteral("\r\n") + FileSavedLine(fileName));
 }
 
 bool TLogForm::AutoAppendFileDialog(const QString& Preset, QString& FileName, bool& OverWrite)
