@@ -21,7 +21,7 @@ namespace DeviceViewsAgreeE2ETestFile {
 namespace {
 
 const QString Confirm =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 class DeviceViewsAgreeE2ETest : public TFamilyWindowE2ETest
 {

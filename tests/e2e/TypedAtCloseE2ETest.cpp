@@ -33,7 +33,7 @@ using namespace FamilyWindowE2E;
 const QString CloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 const QString SendQuestion =
-    QStringLiteral("Are you sure upload new settings (parameters) into the device?\r\nSettings will be overwritten!");
+    QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
 // Types the keys over the field's text and leaves the focus in it: no Enter, as a user who goes straight for Esc.
 void TypeWithoutEnter(QWidget* Field, const QString& Keys)
