@@ -775,6 +775,8 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
     FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
     FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
+    // The distance "Search" looks at is the list's as well: a file's distance, marked to send, shows where it is typed.
+    FMeasureOptimalizeFrm->SetInputDistance(P(24));
     ShowDeviceLinearisation();
     // The unit text of the present unit settings on every label.
     EngineeringUnitChanged(FApplicationFrm->Mertekegyseg());

@@ -12446,6 +12446,12 @@ Bitte geben Sie einen korrekten Wert ein!</translation>
         <source>Thres: </source>
         <translation>Schw.: </translation>
     </message>
+    <message>
+        <source>The threshold value typed (%1 mV) was not saved.<byte value="xd"/>
+Save it into the device?</source>
+        <translation>Der eingegebene Schwellenwert (%1 mV) wurde nicht gespeichert.<byte value="xd"/>
+In das Gerät speichern?</translation>
+    </message>
 </context>
 <context>
     <name>TOutputsFrameY320</name>

@@ -12446,6 +12446,12 @@ Kérem, adjon meg helyes értéket!</translation>
         <source>Thres: </source>
         <translation>Küsz.: </translation>
     </message>
+    <message>
+        <source>The threshold value typed (%1 mV) was not saved.<byte value="xd"/>
+Save it into the device?</source>
+        <translation>A beírt küszöbérték (%1 mV) nincs elmentve.<byte value="xd"/>
+Elmenti a készülékbe?</translation>
+    </message>
 </context>
 <context>
     <name>TOutputsFrameY320</name>

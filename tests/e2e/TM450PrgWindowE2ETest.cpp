@@ -584,6 +584,51 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopeOpensFromTheWindowReadsThePictureAn
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// A threshold typed in the oscilloscope after "Modify" and not saved is asked about when the window closes (its
+// close button): "Cancel" keeps the window with the typed value, "No" gives it up, "Yes" writes it; the device
+// changes only with "Yes".
+TEST_F(TM450PrgWindowE2ETest, AThresholdTypedInTheOscilloscopeIsAskedAboutAtTheClose)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(WaitIdle());
+    Single before = 0;
+    WithSims([&] { before = Sim->Setting(9); });
+    auto* field = form->findChild<QWidget*>(QStringLiteral("ThresholdValueEdit"));
+    ASSERT_NE(field, nullptr);
+    const QString question = QStringLiteral("The threshold value typed (1200 mV) was not saved.\r\nSave it into the device?");
+    const struct
+    {
+        TModalResult Answer;
+        bool Closed;
+        Single Device;
+    } cases[] = {{mrCancel, false, before}, {mrNo, true, before}, {mrYes, true, 1200}};
+    for (const auto& c : cases) {
+        if (!form->isVisible())
+            window->ShowOscilloscopeWindowGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        if (!form->ThresholdEditing())
+            form->ModifyClick();
+        ASSERT_TRUE(form->ThresholdEditing());
+        form->activateWindow();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("1200"));
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(c.Answer);
+        form->close();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question}) << c.Answer;
+        EXPECT_EQ(form->isVisible(), !c.Closed) << c.Answer;
+        EXPECT_EQ(form->ThresholdEditing(), !c.Closed) << c.Answer;
+        WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Device) << c.Answer; });
+    }
+}
+
 TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoOscilloscopeRead)
 {
     WithSims([&] { Sim->SetWriteProtected(true); });

@@ -393,6 +393,8 @@ TEST_F(TM450UnsentEditsE2ETest, AFileValueTheDeviceHasNoWriteForStaysUnsentAndIs
         QApplication::processEvents();
         ASSERT_FLOAT_EQ(Param(24)->Value(), saved);
         ASSERT_TRUE(Param(24)->Checked()) << "the file's value waits to be sent";
+        EXPECT_FLOAT_EQ(W->MeasureOptimalizeFrame()->InputDistance(), saved)
+            << "the field shows the distance waiting to be sent, not the one searched before";
         TypeDamping(QStringLiteral("7"));
 
         Dialogs.Clear();

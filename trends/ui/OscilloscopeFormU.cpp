@@ -981,6 +981,30 @@ void TOscilloscopeForm::ModifyClick()
         OnThresholdModifyAmplitudeGomb(this, state);
 }
 
+bool TOscilloscopeForm::CloseQuery()
+{
+    if (!TForm::CloseQuery())
+        return false;
+    if (!ThresholdEditing())
+        return true;
+    // The number still being typed is the one asked about, as Enter would take it.
+    FThresholdEdit->interpretText();
+    const TModalResult answer =
+        MessageDlg(tr("The threshold value typed (%1 mV) was not saved.\r\nSave it into the device?")
+                       .arg(ThresholdSpinValue()),
+                   mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    if (answer == mrYes) {
+        ModifyClick();
+        // A value out of range keeps the window, with the field to correct.
+        return !ThresholdEditing();
+    }
+    if (answer == mrNo) {
+        CancelEditing();
+        return true;
+    }
+    return false;
+}
+
 void TOscilloscopeForm::CancelEditing()
 {
     if (!ThresholdEditing())

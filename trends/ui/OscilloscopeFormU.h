@@ -113,6 +113,9 @@ public:
     void ModifyClick();
     // Escape while editing.
     void CancelEditing();
+    // A threshold typed and not saved is asked about: saved (the window stays while it is out of range), given
+    // up, or kept with the window open.
+    bool CloseQuery() override;
     bool ThresholdEditing() const;
     int ThresholdSpinValue() const;
     void SetThresholdSpinValue(int Value);
