@@ -479,9 +479,10 @@ public:
     // After a lost port is open again, asks each device found before by its unique (long) address for its
     // identity (command 0). Only the device itself answers its long address: another device under the port's
     // name, or none, leaves the device unconfirmed. Done gets the indexes of the devices that did not answer as
-    // themselves, and whether the port was lost again meanwhile; it is called once, also when the check cannot
-    // start (the network busy: every device unconfirmed). The network is idle again when Done runs.
-    using TIdentityCheckEnd = std::function<void(const std::vector<Byte>& Unconfirmed, bool PortLost)>;
+    // themselves, and whether the check was cut short (the port lost again, or the network busy so that it could
+    // not start: every device unconfirmed, none found to be another); it is called once. The network is idle
+    // again when Done runs, unless it was busy.
+    using TIdentityCheckEnd = std::function<void(const std::vector<Byte>& Unconfirmed, bool CutShort)>;
     void CheckDevicesIdentity(TIdentityCheckEnd Done);
     bool IdentityCheckRuns() const { return bool(FIdentityDone); }
 

@@ -19,11 +19,11 @@ void TBaseHARTNetwork::CheckDevicesIdentity(TIdentityCheckEnd Done)
     if (!Done)
         return;
     if (FIdentityDone || FSystemStatus != sys_stat_IDLE || !FComEngine) {
-        // Nothing can be asked now: no device counts as confirmed.
+        // Nothing can be asked now: no device counts as confirmed, and none was found wanting either.
         std::vector<Byte> all;
         for (Integer i = 0; i < GetDeviceCount(); ++i)
             all.push_back(Byte(i));
-        Done(all, false);
+        Done(all, true);
         return;
     }
     FIdentityDone = std::move(Done);

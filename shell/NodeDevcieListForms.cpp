@@ -1286,8 +1286,12 @@ bool TNodeListForm::ConfirmDevicesAfterLoss()
     FOtherDevicesOnPort = true;
     QStringList names;
     for (const Byte index : unconfirmed)
-        if (index < RowCount())
-            names << QStringLiteral("%1 (%2)").arg(CellText(index, nlc_Tag), CellText(index, nlc_DeviceID));
+        if (index < RowCount()) {
+            // A row a cut detection left without its tag is named by its device id alone.
+            const QString tag = CellText(index, nlc_Tag).trimmed();
+            const QString id = CellText(index, nlc_DeviceID);
+            names << (tag.isEmpty() ? id : QStringLiteral("%1 (%2)").arg(tag, id));
+        }
     const QString port = PortName();
     if (FHartNetwork && FHartNetwork->ComEngine())
         FHartNetwork->ComEngine()->Close();
@@ -1317,8 +1321,8 @@ void TNodeListForm::TryConnectToCommunicationPort()
     const QPointer<TNodeListForm> alive(this);
     if (!PollingRuns() && !PortConnected())
         OpenCommunicationPort();
-    if (alive && FDevicesToConfirm && PortConnected())
-        ConfirmDevicesAfterLoss();
+    if (alive)
+        ConfirmDevicesIfDue();
     if (!alive || FOtherDevicesOnPort || FDeviceCheckCancelled)
         return;
     if (PortConnected()) {

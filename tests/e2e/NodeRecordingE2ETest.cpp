@@ -103,6 +103,26 @@ protected:
     QAction* A(const char* Name) const { return Form->Action(QString::fromLatin1(Name)); }
     static TRecordingSettingsForm* Settings(TCustomForm* Shown) { return dynamic_cast<TRecordingSettingsForm*>(Shown); }
 
+    // A silent recording with a time slice of a minute, started from the node window; true once its first
+    // sample is in the file.
+    bool StartSilentRecording()
+    {
+        Dialogs.AnswerModal([this](TCustomForm* Shown) {
+            TRecordingSettingsForm* settings = Settings(Shown);
+            if (!settings)
+                return mrCancel;
+            settings->SetTimersDrivenByHand(true);
+            settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->SetTimeSlice(1);
+            settings->SetFilePath(RecordPath);
+            settings->StartClick();
+            return mrOk;
+        });
+        Form->DeviceRecordingExecute();
+        Window = Form->RecordingSettingsForm();
+        return Window && WaitFor([this] { return Window->DataBlocksNum() == 1; });
+    }
+
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;
     TPtyHost Host;
@@ -113,6 +133,7 @@ protected:
     bool Detected = false;
     QTemporaryDir RecordDir;
     QString RecordPath = RecordDir.filePath(QStringLiteral("record.dat"));
+    QPointer<TRecordingSettingsForm> Window;
 };
 
 } // namespace
@@ -366,25 +387,6 @@ protected:
             QFile::remove(Port);
     }
 
-    // A silent recording with a time slice of a minute, started from the node window; true once its first
-    // sample is in the file.
-    bool StartSilentRecording()
-    {
-        Dialogs.AnswerModal([this](TCustomForm* Shown) {
-            TRecordingSettingsForm* settings = Settings(Shown);
-            if (!settings)
-                return mrCancel;
-            settings->SetTimersDrivenByHand(true);
-            settings->SetRecordModeType(rMode_SilentBackGround);
-            settings->SetTimeSlice(1);
-            settings->SetFilePath(RecordPath);
-            settings->StartClick();
-            return mrOk;
-        });
-        Form->DeviceRecordingExecute();
-        Window = Form->RecordingSettingsForm();
-        return Window && WaitFor([this] { return Window->DataBlocksNum() == 1; });
-    }
     // The simulator's line goes: the port hangs up under the running recording.
     bool KillTheLine()
     {
@@ -446,7 +448,6 @@ protected:
     QString Port = LinkDir.filePath(QStringLiteral("line"));
     std::unique_ptr<TSystemNamedPort> SystemPort;
     QTemporaryDir ViewerDir;
-    QPointer<TRecordingSettingsForm> Window;
 };
 
 } // namespace
@@ -1080,7 +1081,6 @@ protected:
     }};
     TDateTime Clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
     TScopedClock ClockScope{[this] { return Clock; }};
-    QPointer<TRecordingSettingsForm> Window;
 };
 
 } // namespace
@@ -1092,20 +1092,7 @@ protected:
 TEST_F(NodeRecordingGivesWayE2ETest, ASilentRecordingThatGivesWaySaysSoAndTheViewerCountsTheSkippedSlots)
 {
     const QString device = QStringLiteral(" [Device: 97.EC.000451]");
-    Dialogs.AnswerModal([this](TCustomForm* Shown) {
-        TRecordingSettingsForm* settings = Settings(Shown);
-        if (!settings)
-            return mrCancel;
-        settings->SetTimersDrivenByHand(true);
-        settings->SetRecordModeType(rMode_SilentBackGround);
-        settings->SetTimeSlice(1);
-        settings->SetFilePath(RecordPath);
-        settings->StartClick();
-        return mrOk;
-    });
-    Form->DeviceRecordingExecute();
-    Window = Form->RecordingSettingsForm();
-    ASSERT_TRUE(Window && WaitFor([this] { return Window->DataBlocksNum() == 1; }));
+    ASSERT_TRUE(StartSilentRecording());
     const TDateTime first = Clock;
     EXPECT_EQ(Bar(), "Wait for the next sample time." + device);
 
