@@ -50,9 +50,18 @@ void TNetworkE2ETest::OpenTransport()
 
 void TNetworkE2ETest::TearDown()
 {
-    if (HasFailure())
+    if (HasFailure()) {
         for (const QString& row : Log.Rows)
             std::cerr << row.toStdString() << "\n";
+        // Where the exchange stood when the test gave up: a wait that ran out needs the engine's state to be read.
+        if (Com)
+            std::cerr << "engine: state " << ComStateToText(Com->ComState()).toStdString() << ", in an exchange "
+                      << Com->InTransaction() << ", port lost " << Com->KnownLost() << ", connected "
+                      << Com->Connected() << "\n";
+        if (Net)
+            std::cerr << "network: status " << int(Net->GetSystemStatus()) << ", polling "
+                      << Net->GetPollingStateIsProgress() << "\n";
+    }
     Net.reset();
     if (Com)
         Com->Close();

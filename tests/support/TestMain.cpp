@@ -15,10 +15,75 @@
 #include "support/XSession.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A run that comes near ctest's limit is about to be killed without a word of where it stood. Shortly before
+// that the watchdog asks the main thread what it shows; no reply tells that the main thread is blocked rather
+// than waiting in an event loop.
+class TRunWatchdog
+{
+public:
+    explicit TRunWatchdog(int Seconds)
+    {
+        if (Seconds <= 0)
+            return;
+        FThread = std::thread([this, Seconds] {
+            std::unique_lock lock(FMutex);
+            if (FChanged.wait_for(lock, std::chrono::seconds(Seconds), [this] { return FQuit; }))
+                return;
+            std::atomic<bool> answered{false};
+            QMetaObject::invokeMethod(
+                qApp,
+                [&answered] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    std::fprintf(stderr, "[watchdog] the main thread turns its event loop; modal window: %s\n",
+                                 modal ? qPrintable(QStringLiteral("%1 \"%2\"")
+                                                        .arg(QString::fromLatin1(modal->metaObject()->className()),
+                                                             modal->windowTitle()))
+                                       : "none");
+                    for (QWidget* top : QApplication::topLevelWidgets())
+                        if (top->isVisible())
+                            std::fprintf(stderr, "[watchdog]   shown: %s \"%s\"\n", top->metaObject()->className(),
+                                         qPrintable(top->windowTitle()));
+                    answered.store(true);
+                },
+                Qt::QueuedConnection);
+            if (!FChanged.wait_for(lock, std::chrono::seconds(10), [&] { return FQuit || answered.load(); }))
+                std::fprintf(stderr, "[watchdog] the main thread did not answer within 10 s: it is blocked\n");
+            FChanged.wait(lock, [this] { return FQuit; });
+        });
+    }
+    ~TRunWatchdog()
+    {
+        if (!FThread.joinable())
+            return;
+        {
+            std::lock_guard lock(FMutex);
+            FQuit = true;
+        }
+        FChanged.notify_all();
+        FThread.join();
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    bool FQuit = false;
+    std::thread FThread;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,5 +104,9 @@ int main(int argc, char** argv)
     tzset();
     TGuardedApplication<QApplication> app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // ctest gives a test 600 s.
+    const TRunWatchdog watchdog(qEnvironmentVariableIsSet("TAROX_TEST_WATCHDOG")
+                                    ? qEnvironmentVariableIntValue("TAROX_TEST_WATCHDOG")
+                                    : 540);
     return RUN_ALL_TESTS();
 }
