@@ -588,6 +588,7 @@ void TComEngine::RestartTimer()
         FTimer->Start(frameEnd > 0 ? frameEnd : GetActualGapTime());
     } else {
         // No exchange waits or receives (a handler changed the state under it): the timer stays as it is.
+        Log(ClassWARNING, QStringLiteral("No exchange to time in the state ") + ComStateToText(FComState));
         Beep();
     }
 }
@@ -607,7 +608,10 @@ void TComEngine::TimerTick()
         else
             DeliverReceivedFrame();
         break;
-    default: SetComState(cst_IDLE); break;
+    default:
+        Log(ClassWARNING, QStringLiteral("Timer ran out in the state ") + ComStateToText(FComState));
+        SetComState(cst_IDLE);
+        break;
     }
 }
 
@@ -866,6 +870,7 @@ void TComEngine::AfterFrameSent()
     if (FTerminatedErrorOn) {
         FInTransaction = false;
         SetComState(cst_FAILED);
+        Log(ClassERR, TextPortLostLog);
         return;
     }
     RestartTimer();
@@ -878,6 +883,7 @@ void TComEngine::RetryAfterTimeout()
     if (FTerminatedErrorOn || NoticeLostPort()) {
         FInTransaction = false;
         SetComState(cst_FAILED);
+        Log(ClassERR, TextPortLostLog);
         return;
     }
     FErrorFlagByErrorSend = false;
