@@ -272,6 +272,37 @@ TEST_P(CalcSystemRangeE2ETest, ASystemChosenBackAndForthGivesTheDevicesTableExac
     });
 }
 
+// A system chosen and chosen back gives back every unit the device holds, the volumes' and the totalisers' (P2) as
+// well as the lengths', and every number in them: the tank's volume (P47) is the device's in cubic metres again,
+// nothing of it, nor of its unit, left to send.
+TEST_P(CalcSystemRangeE2ETest, ASystemChosenBackGivesTheDevicesVolumeAndTotaliserUnitsBack)
+{
+    const TCase& c = GetParam();
+    InWindowClosedWith(mrNo, [&] {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        const Single units = items->GetItemByPID(2)->Value();
+        const Single volume = items->GetItemByPID(47)->Value();
+        const Byte volumeUnit = items->GetItemByPID(47)->ValueUnitDimCode();
+        ASSERT_EQ(units, Single(SimValue(2)));
+        ASSERT_EQ(volume, Single(SimValue(47)));
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.DeviceSystem));
+            ASSERT_NO_FATAL_FAILURE(ChooseLengthUnit(c.LengthDigit));
+            for (const Byte number : {Byte(0), Byte(2), Byte(47)}) {
+                SCOPED_TRACE(int(number));
+                EXPECT_FALSE(THARTQelGenericPrgWForm::HasUnsentEdit(items->GetItemByPID(number)));
+            }
+            EXPECT_EQ(items->GetItemByPID(2)->Value(), units) << "the units' digits";
+            EXPECT_EQ(items->GetItemByPID(47)->Value(), volume);
+            EXPECT_EQ(items->GetItemByPID(47)->ValueUnitDimCode(), volumeUnit);
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    EXPECT_EQ(Single(SimValue(2)), Single(2020));
+}
+
 // "Send" writes the system; the device converts its range itself, and the window writes no number of its own over
 // it (its conversion tables take a foot as a rounded number of millimetres).
 TEST_P(CalcSystemRangeE2ETest, ASystemSentLetsTheDeviceConvertItsRange)
