@@ -669,6 +669,7 @@ void TMyBaseSpinEdit::SetValueWithinLimits(Extended NewValue)
     const bool typed = FTypedPending;
     FTypedPending = false;
     FHeldValue = false;
+    FNoValue = false;
     WriteValueText(CheckValue(NewValue));
     UpdateHeldMark();
     // The text may read as it did while typed: the value still moved from the one last reported.
@@ -679,6 +680,7 @@ void TMyBaseSpinEdit::SetValueWithinLimits(Extended NewValue)
 void TMyBaseSpinEdit::SetValue(Extended NewValue)
 {
     FTypedPending = false;
+    FNoValue = false;
     const bool changing = FChanging;
     FChanging = true;
     try {
@@ -691,6 +693,18 @@ void TMyBaseSpinEdit::SetValue(Extended NewValue)
     FHeldValue = true;
     UpdateHeldMark();
     ReportValueIfChanged();
+}
+
+void TMyBaseSpinEdit::ShowNoValue()
+{
+    FTypedPending = false;
+    const bool changing = FChanging;
+    FChanging = true;
+    SetText(QStringLiteral("-"));
+    FChanging = changing;
+    FHeldValue = true;
+    FNoValue = true;
+    UpdateHeldMark();
 }
 
 QString TMyBaseSpinEdit::BeyondLimitsHint() const
@@ -728,7 +742,7 @@ bool TMyBaseSpinEdit::event(QEvent* Event)
 
 void TMyBaseSpinEdit::Rewrite()
 {
-    if (FTypedPending)
+    if (FTypedPending || FNoValue)
         return;
     if (!FHeldValue) {
         SetValueWithinLimits(GetValue());
@@ -1169,6 +1183,8 @@ void TMyBaseSpinEdit::Change()
     // The user's typing replaces a held value (shown again when the typed text is refused).
     if (userEdit && !FTypedPending)
         FTypedOverHeld = FHeldValue;
+    if (userEdit)
+        FNoValue = false;
     if (userEdit && FHeldValue) {
         FHeldValue = false;
         UpdateHeldMark();

@@ -253,6 +253,10 @@ public:
     // it shows it beyond them. A field never shows a number its owner does not hold. Typed text waiting to be
     // taken is dropped; a value the user types or steps replaces it, and stays within the limits.
     virtual void SetValue(Extended NewValue);
+    // Shows that the field holds no value yet (one the device was never asked for): "-" in place of a number, kept
+    // through focus, format and limit changes until a value is set or typed.
+    void ShowNoValue();
+    bool ShowsNoValue() const { return FNoValue; }
     // The number the text shows now, typed or not (MinValue when the text reads as no number).
     Extended TextValue() const;
     // The field shows a held value beyond its checked limits.
@@ -449,6 +453,8 @@ private:
     // replaced.
     bool FHeldValue = false;
     bool FHeldBeyondLimits = false;
+    // The text says that there is no value (ShowNoValue).
+    bool FNoValue = false;
     QColor FColorBeforeMark;
     // The typed text replaced a held value: a refusal shows it again as held.
     bool FTypedOverHeld = false;

@@ -103,6 +103,8 @@ public:
     THART_QelGenericMeasBlock* GetMeasBlock() const;
     const THART_ERRSTAT& ErrStat() const { return FErrStat; }
     TVMTHolder* VMT_Table() const { return FVMTTable; }
+    // The table as the device holds it (the answers to the table's reads and writes), each pair with its units.
+    const TVMTHolder* VMT_AtDevice() const { return FVMTAtDevice; }
     // The table goes back to the device's as its answers last reported it (no pair where it was never read): the
     // user dropped the edits the table holds.
     void DropUnsentTable();

@@ -1215,6 +1215,7 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             return false;
         SetP(23, SwapFloat(d));
         SetP(22, d[4]);
+        FDynamicMagnitudesRead = true;
         break;
     case 151:
         if (!need(4))

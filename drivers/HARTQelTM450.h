@@ -153,6 +153,9 @@ public:
     void SetServicePasswordToDefault();
     Word GetServicePassword() const { return FServicePassword; }
     bool ServicePasswordIsCorrect() const { return FServicePasswordOK; }
+    // The level pulse's amplitude and gain (parameters 23 and 22) came from the device: only the oscilloscope's read
+    // (command 148) asks for them, so until then the list holds no value of the device's for them.
+    bool DynamicMagnitudesRead() const { return FDynamicMagnitudesRead; }
 
     // While on (the programming window turns it on for as long as it shows the list), the device's answers
     // leave the user's unsent edits in the list: a parameter ticked and not marked for the transfer that runs
@@ -404,6 +407,7 @@ private:
     std::array<TTM450TransmitterVariableInfo, 4> FTransmitterVariablesInfo{};
     Word FServicePassword = 0;
     bool FServicePasswordOK = true;
+    bool FDynamicMagnitudesRead = false;
     QString FCostumerPassword;
     TVMTHolder* FVMTTable = nullptr;
     // The table as the device's answers to the table's reads and writes reported it: its point count and each

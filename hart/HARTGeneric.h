@@ -328,6 +328,10 @@ public:
 
     const THART_RdPVSensorInfo& SensorInfo() const { return FSensorInfo; }
     const THART_RdPVOutputInfo& OutputInfo() const { return FOutputInfo; }
+    // The device answered the sensor's (command 14) or the output's (command 15) information: until then the
+    // numbers above are no value of the device's.
+    bool SensorInfoRead() const { return FSensorInfoRead; }
+    bool OutputInfoRead() const { return FOutputInfoRead; }
     const THART_RdWrPVRangeValue& PVRangeValue() const { return FPVRangeValue; }
     void SetPVRangeValue(const THART_RdWrPVRangeValue& Value) { FPVRangeValue = Value; }
     Single Damping() const { return FDamping; }
@@ -497,6 +501,8 @@ protected:
     // Command results.
     THART_RdPVSensorInfo FSensorInfo;
     THART_RdPVOutputInfo FOutputInfo;
+    bool FSensorInfoRead = false;
+    bool FOutputInfoRead = false;
     THART_RdWrPVRangeValue FPVRangeValue;
     THART_RdDynamicVariableClassifications FDynamicVariablesClassification;
     THART_RdDynamicVariableAssigments FDynamicVariableAssigments;

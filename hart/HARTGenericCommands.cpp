@@ -741,6 +741,7 @@ bool THART_Generic::Process_RDPVSENSORINFO()
     FSensorInfo.UpperSensorLimit = SwapFloat(d + 4);
     FSensorInfo.LowerSensorLimit = SwapFloat(d + 8);
     FSensorInfo.Minimumspan = SwapFloat(d + 12);
+    FSensorInfoRead = true;
     DoChange();
     return true;
 }
@@ -762,6 +763,7 @@ bool THART_Generic::Process_RDPVOUTPUTINFO()
     FOutputInfo.PrivateLabelCode = d[16];
     FOutputInfo.PVAnalogChannelFlags = IsHARTRev7OrLater() && n > 17 ? d[17] : 0;
     FDamping = FOutputInfo.Damping;
+    FOutputInfoRead = true;
     DoChange();
     return true;
 }

@@ -437,6 +437,12 @@ protected:
     void SetLinkEvents() override;
     void SourceValueChanged(TObject* Sender);
     virtual void SelectOnOwner(Integer aIndex);
+
+private:
+    // The source's value at its last change seen (-1 before the first), and whether it came back there to the value
+    // it was saved with from another.
+    Integer FLastSourceValue = -1;
+    bool FSourceChosenBack = false;
 };
 
 class TParamItemValueNameListTablesSecondaryDependenceSettings : public TParamItemValueNameListTablesDependenceSettings

@@ -6,6 +6,7 @@
 #include "platform/XmlDoc.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ParameterHolderV3;
 
@@ -549,13 +550,28 @@ void TParamItemValueNameListTablesDependenceSettings::SourceValueChanged(TObject
     TReentryGuard guard(FInHandler);
     if (!guard.Entered())
         return;
-    SelectOnOwner(GetValueTruncated(FDependenceParamItem));
+    const Integer source = GetValueTruncated(FDependenceParamItem);
+    // The source moved back to the value it was saved with (the device's) from another, and stays there. Its
+    // changed flag follows only after its observers heard of the value: the saved value itself tells.
+    bool savedKnown = false;
+    const double saved = FDependenceParamItem->SavedValueInStr().toDouble(&savedKnown);
+    if (!savedKnown || Integer(std::trunc(saved)) != source)
+        FSourceChosenBack = false;
+    else if (FLastSourceValue >= 0 && FLastSourceValue != source)
+        FSourceChosenBack = true;
+    FLastSourceValue = source;
+    const bool chosenBack = FSourceChosenBack;
+    SelectOnOwner(source);
     // An item that always takes its value from another keeps it: the list chosen anew names that value (a flow
     // unit is the volume unit per the time unit chosen), where the list's first value would name another.
     TBaseParamItemDependenceSettings* settings = FOwnerParamItem->DependenceSettings();
     TParamItemValueGetDependenceSettings* get = settings ? settings->ValueGetDependenceSettings() : nullptr;
     if (get && get->IsActive() && get->DependenceMode() == dpVMode_OnAlways)
         get->SetOwnerValueFromDependence();
+    else if (chosenBack)
+        // The list chosen is the one the owner's saved value was saved under, and the owner takes that value again
+        // (a calculation system chosen and chosen back gives back the device's volume unit, not the system's first).
+        FOwnerParamItem->SetValueToSavedWithUnit();
     else
         FOwnerParamItem->SetValueToFirstLimitOkValueWithUnit();
     FOwnerParamItem->NotifyLinksValueChanged();

@@ -915,6 +915,13 @@ void THARTGenericPrgWForm::UpdateSensorInfoFields()
     THART_Generic* driver = Driver();
     if (!driver)
         return;
+    // Only the page's "Read" asks for the sensor's information: before its answer there is no number to show.
+    if (!driver->SensorInfoRead()) {
+        for (QLabel* text : {ui->SensorSerialNumberText, ui->SensorLimitsUnitText, ui->UpperSensorLimitText,
+                             ui->LowerSensorLimitText, ui->MinimumSpanText})
+            text->setText(QStringLiteral("-"));
+        return;
+    }
     const THART_RdPVSensorInfo& info = driver->SensorInfo();
     ui->SensorSerialNumberText->setText(Format(QStringLiteral("%d"), {Int64(info.SerNum)}));
     ui->SensorLimitsUnitText->setText(info.UnitLimitSpan);
@@ -943,6 +950,14 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     }
     TFillGuard guard(this);
     const THART_RdPVOutputInfo& info = driver->OutputInfo();
+    if (!driver->OutputInfoRead()) {
+        // Not read yet: the codes and the unit are no number, the range and damping fields keep what they show.
+        for (QLabel* text : {ui->AlarmSelectCodeText, ui->TransferFunctionCodeText, ui->PVRangeUnitText,
+                             ui->WriteProtectCodeText, ui->PrivateLabelCodeText, ui->UpperRangeUnitLabel,
+                             ui->LowerRangeUnitLabel})
+            text->setText(QStringLiteral("-"));
+        return;
+    }
     ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));
     ui->TransferFunctionCodeText->setText(QString::number(info.TransferFuntionCode));
     ui->PVRangeUnitText->setText(info.PVrangeUnit);

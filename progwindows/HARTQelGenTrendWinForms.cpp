@@ -98,13 +98,15 @@ void THARTQelGenTrendWindow::RefreshSeriesUnits()
     const THART_QelGenericMeasBlock* block = driver ? driver->GetMeasBlock() : nullptr;
     if (!block)
         return;
-    SetSeriesMeasureUnit(block->PVUnit(), 0);
-    SetSeriesMeasureUnit(block->LEVunit(), 2);
+    SetSeriesMeasureUnit(block->PVUnit(), 0, block->PVUnitCode());
+    SetSeriesMeasureUnit(block->LEVunit(), 2, block->LEVUnitCode());
     SetSeriesMeasureUnit(block->LEVpercentUnit(), 3);
     if (FTOT1Series && PolledParam(TOT1ParamID))
-        SetSeriesMeasureUnit(PollingParam(TOT1ParamID)->ValueUnitStr(), FTOT1Series->Index());
+        SetSeriesMeasureUnit(PollingParam(TOT1ParamID)->ValueUnitStr(), FTOT1Series->Index(),
+                             PollingParam(TOT1ParamID)->ValueUnitCode());
     if (FAmplSeries && PolledParam(AmplParamID))
-        SetSeriesMeasureUnit(PollingParam(AmplParamID)->ValueUnitStr(), FAmplSeries->Index());
+        SetSeriesMeasureUnit(PollingParam(AmplParamID)->ValueUnitStr(), FAmplSeries->Index(),
+                             PollingParam(AmplParamID)->ValueUnitCode());
 }
 
 bool THARTQelGenTrendWindow::ReadNewMeasValues()
@@ -134,6 +136,8 @@ bool THARTQelGenTrendWindow::ReadNewMeasValues()
         CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
         FLevel->setText(QStringLiteral("-"));
     }
+    // The units first: the points held go into a new unit before the values measured in it come.
+    RefreshSeriesUnits();
     // The points go in whether the PV is valid or not, so the trend shows the whole time line.
     AddSeriesValue(0, QString(), block->PV(), t);
     AddSeriesValue(1, QString(), block->Current(), t);
@@ -142,16 +146,11 @@ bool THARTQelGenTrendWindow::ReadNewMeasValues()
     if (FTOT1Series && PolledParam(TOT1ParamID)) {
         TPollingParamItem* item = PollingParam(TOT1ParamID);
         AddSeriesValue(FTOT1Series->Index(), QString(), item->Value(), t);
-        SetSeriesMeasureUnit(item->ValueUnitStr(), FTOT1Series->Index());
     }
     if (FAmplSeries && PolledParam(AmplParamID)) {
         TPollingParamItem* item = PollingParam(AmplParamID);
         AddSeriesValue(FAmplSeries->Index(), QString(), item->Value(), t);
-        SetSeriesMeasureUnit(item->ValueUnitStr(), FAmplSeries->Index());
     }
-    SetSeriesMeasureUnit(block->PVUnit(), 0);
-    SetSeriesMeasureUnit(block->LEVunit(), 2);
-    SetSeriesMeasureUnit(block->LEVpercentUnit(), 3);
     return true;
 }
 

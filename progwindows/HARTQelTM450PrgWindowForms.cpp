@@ -771,8 +771,7 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     FOutputsFrm->SetOutputValueFor20mA(P(17));
     FOutputsFrm->SetOutputValueFor4mA(P(16));
     FMeasureOptimalizeFrm->SetDampingTime(Integer(P(18)));
-    FMeasureOptimalizeFrm->SetPulseAmpl(P(23));
-    FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
+    UpdateDynamicMagnitudesGainsFields();
     FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
     FMeasureOptimalizeFrm->SetThresholdDistance(P(10));
     // The distance "Search" looks at is the list's as well: a file's distance, marked to send, shows where it is typed.
@@ -949,6 +948,13 @@ void THARTQelTM450PrgWForm::UpdateCustomerParamtersPairs(Byte Pair)
 
 void THARTQelTM450PrgWForm::UpdateDynamicMagnitudesGainsFields()
 {
+    // The settings' read does not bring the pulse's amplitude and gain; before the oscilloscope asked for them the
+    // list's numbers are no value of the device's. A recording shows the ones it holds.
+    const THART_QelTM450* driver = TM450Driver();
+    if (!OffLineModeAktiv() && (!driver || !driver->DynamicMagnitudesRead())) {
+        FMeasureOptimalizeFrm->ShowPulseNotRead();
+        return;
+    }
     FMeasureOptimalizeFrm->SetPulseAmpl(P(23));
     FMeasureOptimalizeFrm->SetPulseGain(Integer(std::lround(P(22))));
 }

@@ -58,9 +58,9 @@ void THARTQelY310TrendWindow::RefreshSeriesUnits()
     const THART_QelGenericMeasBlock* block = driver ? driver->GetMeasBlock() : nullptr;
     if (!block)
         return;
-    SetSeriesMeasureUnit(block->PVUnit(), 0);
+    SetSeriesMeasureUnit(block->PVUnit(), 0, block->PVUnitCode());
     if (FSNRSeries && SNRPolled())
-        SetSeriesMeasureUnit(SNRParam()->ValueUnitStr(), FSNRSeries->Index());
+        SetSeriesMeasureUnit(SNRParam()->ValueUnitStr(), FSNRSeries->Index(), SNRParam()->ValueUnitCode());
 }
 
 bool THARTQelY310TrendWindow::ReadNewMeasValues()
@@ -83,15 +83,15 @@ bool THARTQelY310TrendWindow::ReadNewMeasValues()
         PrimaryValueStaticText()->setText(tr("Not valid"));
     }
     CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
+    // The units first: the points held go into a new unit before the values measured in it come.
+    RefreshSeriesUnits();
     // The PV goes in whether it is valid or not, so the trend shows the whole time line.
     AddSeriesValue(0, QString(), block->PV(), t);
     AddSeriesValue(1, QString(), block->Current(), t);
     if (FSNRSeries && SNRPolled()) {
         TPollingParamItem* item = SNRParam();
         AddSeriesValue(FSNRSeries->Index(), QString(), item->Value(), t);
-        SetSeriesMeasureUnit(item->ValueUnitStr(), FSNRSeries->Index());
     }
-    SetSeriesMeasureUnit(block->PVUnit(), 0);
     return true;
 }
 

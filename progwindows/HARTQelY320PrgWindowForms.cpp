@@ -1396,12 +1396,28 @@ void TQelY320FamilyPrgWForm::ConvertVMTColumn(bool aInput, Byte aNewCode)
     const Byte oldCode = aInput ? table->InputDimCode() : table->OutputDimCode();
     if (oldCode == aNewCode || oldCode == 0 || aNewCode == 0)
         return;
+    // The device converts its table by the units' exact sizes, as it converts every length and volume. A row that
+    // is still the device's pair of its place goes from the device's own number, so that a unit chosen back gives
+    // that number exactly however often the user changes his mind; a row the user edited goes from his number.
+    const TVMTHolder* device = driver->VMT_AtDevice();
     table->BeginUpdate();
     for (int i = 0; i < table->TableSize(); ++i) {
         TVMTItem* pair = table->GetItem(i);
         double value = aInput ? pair->InputValue() : pair->OutputValue();
+        Byte from = oldCode;
+        if (const TVMTItem* held = device && i < device->TableSize() ? device->GetItem(i) : nullptr) {
+            const double heldValue = aInput ? held->InputValue() : held->OutputValue();
+            const Byte heldCode = aInput ? held->InputDimCode() : held->OutputDimCode();
+            double heldInOld = heldValue;
+            if ((heldCode == oldCode || ScaledToUnit(heldValue, heldCode, oldCode, heldInOld))
+                && Single(heldInOld) == Single(value)) {
+                value = heldValue;
+                from = heldCode;
+            }
+        }
         double converted = value;
-        if (!FConverter->ConvertValueByUnitCode(value, oldCode, aNewCode, converted))
+        if (from != aNewCode && !ScaledToUnit(value, from, aNewCode, converted)
+            && !FConverter->ConvertValueByUnitCode(value, from, aNewCode, converted))
             continue;
         if (aInput)
             pair->SetInputValue(Single(converted));

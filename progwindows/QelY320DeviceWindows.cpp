@@ -187,13 +187,15 @@ void THARTQelY320TrendWindow::RefreshSeriesUnits()
     const THART_QelGenericMeasBlock* block = driver ? driver->GetMeasBlock() : nullptr;
     if (!block)
         return;
-    SetSeriesMeasureUnit(block->PVUnit(), 0);
+    SetSeriesMeasureUnit(block->PVUnit(), 0, block->PVUnitCode());
     if (FLevelSeries)
-        SetSeriesMeasureUnit(block->LEVunit(), FLevelSeries->Index());
+        SetSeriesMeasureUnit(block->LEVunit(), FLevelSeries->Index(), block->LEVUnitCode());
     if (FTOT1Series && Polled(TOT1ParamID))
-        SetSeriesMeasureUnit(PollingParam(TOT1ParamID)->ValueUnitStr(), FTOT1Series->Index());
+        SetSeriesMeasureUnit(PollingParam(TOT1ParamID)->ValueUnitStr(), FTOT1Series->Index(),
+                             PollingParam(TOT1ParamID)->ValueUnitCode());
     if (FAmplitudeSeries && Polled(AmplitudeParamID))
-        SetSeriesMeasureUnit(PollingParam(AmplitudeParamID)->ValueUnitStr(), FAmplitudeSeries->Index());
+        SetSeriesMeasureUnit(PollingParam(AmplitudeParamID)->ValueUnitStr(), FAmplitudeSeries->Index(),
+                             PollingParam(AmplitudeParamID)->ValueUnitCode());
 }
 
 bool THARTQelY320TrendWindow::ReadNewMeasValues()
@@ -221,6 +223,8 @@ bool THARTQelY320TrendWindow::ReadNewMeasValues()
     PrimaryValueStaticText()->setText(pv);
     CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
     FLevel->setText(Format(QStringLiteral("%0.3f %s"), {block->LEV(), block->LEVunit()}));
+    // The units first: the points held go into a new unit before the values measured in it come.
+    RefreshSeriesUnits();
     AddSeriesValue(0, QString(), block->PV(), t);
     AddSeriesValue(1, QString(), block->Current(), t);
     if (FLevelSeries)
@@ -229,7 +233,6 @@ bool THARTQelY320TrendWindow::ReadNewMeasValues()
         AddSeriesValue(FTOT1Series->Index(), QString(), PollingParam(TOT1ParamID)->Value(), t);
     if (FAmplitudeSeries && Polled(AmplitudeParamID))
         AddSeriesValue(FAmplitudeSeries->Index(), QString(), PollingParam(AmplitudeParamID)->Value(), t);
-    RefreshSeriesUnits();
     return true;
 }
 

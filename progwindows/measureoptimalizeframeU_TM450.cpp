@@ -123,6 +123,13 @@ void TMeasureOptimalizeFrame_TM450::SetPulseGain(Integer Value)
     FPulseGain->SetValue(Value);
 }
 
+void TMeasureOptimalizeFrame_TM450::ShowPulseNotRead()
+{
+    THold hold(this);
+    FPulseAmplitude->ShowNoValue();
+    FPulseGain->ShowNoValue();
+}
+
 Single TMeasureOptimalizeFrame_TM450::ThresholdAmpl() const
 {
     return Single(FThresholdAmplitude->Value());

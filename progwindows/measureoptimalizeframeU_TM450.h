@@ -34,6 +34,8 @@ public:
     void SetPulseAmpl(Single Value);
     Integer PulseGain() const;
     void SetPulseGain(Integer Value);
+    // The pulse's amplitude and gain are not known (never read): both fields say so rather than show a number.
+    void ShowPulseNotRead();
     Single ThresholdAmpl() const;
     void SetThresholdAmpl(Single Value);
     Single ThresholdDistance() const;

@@ -7,7 +7,10 @@
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MyBaseControlForDTM.h"
+#include "drivers/HARTQelGeneric.h"
 #include "parameters/parametercontener.h"
+#include "service/VMTContainer.h"
+#include "service/ui/VMT_frameU.h"
 #include "support/FieldSweep.h"
 
 #include <QComboBox>
@@ -125,6 +128,11 @@ protected:
     {
         return Single(TSimQelDevice::InUnit(Held, GetParam().DeviceUnit, Unit));
     }
+    // A number the device holds as a Single, the same way.
+    static Single DeviceConvertedFrom(Single Held, Byte Unit)
+    {
+        return Unit == GetParam().DeviceUnit ? Held : DeviceConverted(double(Held), Unit);
+    }
 
     // Both rows and the list hold the device's own range again, to the last digit, in its unit, and no edit.
     void ExpectTheDevicesRangeExactly(const char* When)
@@ -202,6 +210,97 @@ TEST_P(CalcSystemRangeE2ETest, ASystemChosenBackAndForthGivesTheDevicesRangeExac
         ExpectDeviceUntouched();
     });
     ExpectDeviceUntouched();
+}
+
+// The linearisation table's levels and outputs (lengths both, as the PV is the level) follow a system chosen as the
+// range does: by the units' exact sizes, from the device's own numbers, so that chosen back, again and again, every
+// row holds the device's pair to the last digit, with no edit left to send.
+TEST_P(CalcSystemRangeE2ETest, ASystemChosenBackAndForthGivesTheDevicesTableExactly)
+{
+    const TCase& c = GetParam();
+    const std::vector<TSimQelPair> pairs = {{0.5F, 1.0F}, {1.37F, 2.5F}, {3.05F, 7.25F}, {11.3F, 19.7F}};
+    WithSims([&] {
+        Sim->Linearisation().Pairs = pairs;
+        Sim->Linearisation().InputUnit = c.DeviceUnit;
+        Sim->Linearisation().OutputUnit = c.DeviceUnit;
+    });
+    const auto table = [&] {
+        auto* driver = dynamic_cast<THART_QelGeneric*>(Device()->DeviceHARTEngine());
+        return driver ? driver->VMT_Table() : nullptr;
+    };
+    const auto expectRows = [&](Byte Unit, bool Exactly) {
+        TVMTHolder* rows = table();
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->TableSize(), int(pairs.size()));
+        for (int i = 0; i < rows->TableSize(); ++i) {
+            SCOPED_TRACE(i);
+            const TVMTItem* row = rows->GetItem(i);
+            const Single input = DeviceConvertedFrom(pairs[size_t(i)].Input, Unit);
+            const Single output = DeviceConvertedFrom(pairs[size_t(i)].Output, Unit);
+            if (Exactly) {
+                EXPECT_EQ(row->InputValue(), input);
+                EXPECT_EQ(row->OutputValue(), output);
+            } else {
+                EXPECT_FLOAT_EQ(row->InputValue(), input);
+                EXPECT_FLOAT_EQ(row->OutputValue(), output);
+            }
+        }
+    };
+    InWindowClosedWith(mrNo, [&] {
+        auto* modeSwitch = Window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"));
+        ASSERT_NO_FATAL_FAILURE(Click(modeSwitch));
+        ShowPageOf(Window->VMT_Frm()->VMT_LekerGomb());
+        ASSERT_NO_FATAL_FAILURE(Click(Window->VMT_Frm()->VMT_LekerGomb()));
+        ASSERT_NO_FATAL_FAILURE(expectRows(c.DeviceUnit, true));
+        ASSERT_NO_FATAL_FAILURE(Click(modeSwitch));
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+            ASSERT_NO_FATAL_FAILURE(expectRows(c.ChosenUnit, false));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.DeviceSystem));
+            ASSERT_NO_FATAL_FAILURE(ChooseLengthUnit(c.LengthDigit));
+            ASSERT_NO_FATAL_FAILURE(expectRows(c.DeviceUnit, true));
+        }
+        ExpectDeviceUntouched();
+    });
+    WithSims([&] {
+        ASSERT_EQ(Sim->Linearisation().Pairs.size(), pairs.size());
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            EXPECT_EQ(Sim->Linearisation().Pairs[i].Input, pairs[i].Input) << i;
+            EXPECT_EQ(Sim->Linearisation().Pairs[i].Output, pairs[i].Output) << i;
+        }
+    });
+}
+
+// A system chosen and chosen back gives back every unit the device holds, the volumes' and the totalisers' (P2) as
+// well as the lengths', and every number in them: the tank's volume (P47) is the device's in cubic metres again,
+// nothing of it, nor of its unit, left to send.
+TEST_P(CalcSystemRangeE2ETest, ASystemChosenBackGivesTheDevicesVolumeAndTotaliserUnitsBack)
+{
+    const TCase& c = GetParam();
+    InWindowClosedWith(mrNo, [&] {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        const Single units = items->GetItemByPID(2)->Value();
+        const Single volume = items->GetItemByPID(47)->Value();
+        const Byte volumeUnit = items->GetItemByPID(47)->ValueUnitDimCode();
+        ASSERT_EQ(units, Single(SimValue(2)));
+        ASSERT_EQ(volume, Single(SimValue(47)));
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Chosen));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.DeviceSystem));
+            ASSERT_NO_FATAL_FAILURE(ChooseLengthUnit(c.LengthDigit));
+            for (const Byte number : {Byte(0), Byte(2), Byte(47)}) {
+                SCOPED_TRACE(int(number));
+                EXPECT_FALSE(THARTQelGenericPrgWForm::HasUnsentEdit(items->GetItemByPID(number)));
+            }
+            EXPECT_EQ(items->GetItemByPID(2)->Value(), units) << "the units' digits";
+            EXPECT_EQ(items->GetItemByPID(47)->Value(), volume);
+            EXPECT_EQ(items->GetItemByPID(47)->ValueUnitDimCode(), volumeUnit);
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    EXPECT_EQ(Single(SimValue(2)), Single(2020));
 }
 
 // "Send" writes the system; the device converts its range itself, and the window writes no number of its own over

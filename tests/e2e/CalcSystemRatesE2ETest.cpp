@@ -137,12 +137,15 @@ protected:
             auto* edit = Child<TMySpinEdit>(field.Name);
             ASSERT_NE(edit, nullptr);
             const double expected = field.Parameter == TypedParam ? Typed : field.In(System);
-            EXPECT_NEAR(edit->Value(), expected, 0.0005 + 1e-6 * expected);
+            // The field shows three decimals; the list holds the same number, to the same closeness (a factor off in
+            // the fourth digit of a density is a fault of both).
+            const double tolerance = 0.0005 + 1e-6 * expected;
+            EXPECT_NEAR(edit->Value(), expected, tolerance);
             if (const char* label = System == 0 ? field.MetricLabel : field.ImperialLabel)
                 EXPECT_EQ(FieldSweep::UnitShownBy(edit), QString::fromLatin1(label));
             const TParameterItem* item = ListItem(field.Parameter);
             ASSERT_NE(item, nullptr);
-            EXPECT_NEAR(item->Value(), expected, 1e-4 * expected);
+            EXPECT_NEAR(item->Value(), expected, tolerance) << "the list's number";
             // The list names the unit the device answered, or none before a read that tells one.
             if (System != 0 || item->ValueUnitDimCode() != 0)
                 EXPECT_EQ(item->ValueUnitDimCode(), field.Code(System)) << "the list's unit";

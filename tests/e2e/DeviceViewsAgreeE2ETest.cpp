@@ -7,6 +7,7 @@
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MySpinEdit.h"
 #include "hart/HARTProtocolTypes.h"
+#include "sim/SimHartDevice.h"
 #include "support/QStringPrinter.h"
 #include "trends/ui/GenericMeasWForms.h"
 
@@ -122,6 +123,36 @@ TEST_F(DeviceViewsAgreeE2ETest, ADampingChosenOnTheBasicPageLiesInTheAdvancedFie
         EXPECT_DOUBLE_EQ(damping->FieldMaximum(), 1000.0);
     });
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
+// The sensor's information comes only with the "Sensor Info" page's "Read": until then its fields show no number
+// (the driver's zeros are no answer of the device); the output's codes, read at show, show the device's.
+TEST_F(DeviceViewsAgreeE2ETest, TheSensorInformationShowsNoNumberUntilItIsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("yk320", 0x000321));
+    WithSims([&] {
+        TSimHartVariable& pv = Sim->Dynamic(0);
+        pv.SensorSerial = 4711;
+        pv.UpperLimit = 12.5F;
+        pv.LowerLimit = 0.25F;
+        pv.MinimumSpan = 0.5F;
+        Sim->Output().AlarmSelect = 1;
+    });
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+        const char* const sensor[] = {"SensorSerialNumberText", "SensorLimitsUnitText", "UpperSensorLimitText",
+                                      "LowerSensorLimitText", "MinimumSpanText"};
+        for (const char* name : sensor)
+            EXPECT_EQ(Child<QLabel>(name)->text(), QStringLiteral("-")) << name << ", not read";
+        EXPECT_EQ(Child<QLabel>("AlarmSelectCodeText")->text(), QStringLiteral("1")) << "read at show";
+
+        auto* read = Child<QAbstractButton>("ReadSensorInfoGomb");
+        ShowPageOf(read);
+        ASSERT_NO_FATAL_FAILURE(Click(read));
+        EXPECT_EQ(Child<QLabel>("SensorSerialNumberText")->text(), QStringLiteral("4711"));
+        for (const char* name : sensor)
+            EXPECT_NE(Child<QLabel>(name)->text(), QStringLiteral("-")) << name << ", read";
+    });
 }
 
 } // namespace DeviceViewsAgreeE2ETestFile

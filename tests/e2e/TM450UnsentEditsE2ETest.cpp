@@ -19,6 +19,8 @@
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/thresholdfrmU_TM450.h"
+#include "trends/ui/OscilloscopeFormU.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "service/ui/VMTEditForms.h"
@@ -967,6 +969,41 @@ TEST_F(TM450UnsentEditsE2ETest, TheTableNamesItsUnitsAsTheApplicationPageDoes)
             expectUnits("the table's Send");
         });
     }
+}
+
+// The settings' read does not ask for the level pulse's amplitude and gain (parameters 23 and 22), only the
+// oscilloscope's read does: until then their fields say that there is no value rather than show the list's 0, and
+// after it they show the device's.
+TEST_F(TM450UnsentEditsE2ETest, ThePulsesAmplitudeAndGainShowNoNumberUntilTheOscilloscopeReadsThem)
+{
+    WithSims([&] {
+        Sim->SetSetting(23, 1.25f);
+        Sim->SetSetting(22, 37);
+    });
+    InTheWindow([&](THARTQelTM450PrgWForm* window) {
+        TThresholdFrm_TM450* threshold = window->MeasureOptimalizeFrame()->ThresholdFrm();
+        TMySpinEdit* amplitude = threshold->PulseAmplitude_SpinEdit();
+        TMySpinEdit* gain = threshold->PulseGain_SpinEdit();
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
+        EXPECT_EQ(amplitude->text(), QStringLiteral("-"));
+        EXPECT_EQ(gain->text(), QStringLiteral("-"));
+        // A refresh of the settings reads them no more than the read at show did.
+        window->DownloadDeviceSettingsFromDeviceGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(amplitude->text(), QStringLiteral("-"));
+        EXPECT_EQ(gain->text(), QStringLiteral("-"));
+
+        window->ShowOscilloscopeWindowGomb()->click();
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        ASSERT_NE(form, nullptr);
+        form->Action(QStringLiteral("Action_Refresh"))->trigger();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(amplitude->text(), QStringLiteral("1.250"));
+        EXPECT_EQ(gain->text(), QStringLiteral("37"));
+        form->close();
+    });
 }
 
 } // namespace TM450UnsentEditsE2ETestFile

@@ -7,6 +7,7 @@
 #include "drivers/DevWindowFactory.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
+#include "sim/SimQelDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
@@ -253,6 +254,67 @@ TEST_F(TrendWindowE2ETest, TheLineBreaksWhereNoSampleWasTakenAndTheSavedFileShow
     ASSERT_EQ(int(records.size()), pv->Count());
     for (int i = 0; i < pv->Count(); ++i)
         EXPECT_EQ(AllNull(records[size_t(i)]), pv->IsNull(i)) << i << ": " << records[size_t(i)].join(';').toStdString();
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+// The device takes another unit for its PV while the trend runs (the length unit went from m to cm): the points
+// taken before stand in the new unit, converted by the units' exact sizes, so that the trend never shows a value
+// under a unit it was not measured in; "Save Trend" writes them all under the new unit's header. A unit of another
+// quantity does not convert: the points before it become a break of the line, written as "null".
+TEST_F(TrendWindowE2ETest, APVUnitChangedTakesThePointsBeforeItIntoTheNewUnitOrBreaksTheLine)
+{
+    constexpr Byte Metre = 45, Percent = 57;
+    auto* device = dynamic_cast<TSimQelDevice*>(LN);
+    ASSERT_NE(device, nullptr);
+    WithSims([&] {
+        LN->Dynamic(0).Unit = Metre;
+        LN->Dynamic(0).Value = 1.05F;
+    });
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    TChartSeries* pv = trend->Chart()->Series(0);
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(PollSets(trend, 2));
+    ASSERT_TRUE(pv->VerticalAxis()->Title().contains(QStringLiteral("[m]"))) << pv->VerticalAxis()->Title().toStdString();
+    // The device takes centimetres (the second length unit of its metric system): it hands its PV over in them.
+    WithSims([&] {
+        const Integer p0 = Integer(device->ParameterValue(0));
+        device->SetParameterValue(0, p0 - (p0 / 10 % 10) * 10 + 10);
+    });
+    ASSERT_TRUE(WaitFor([&] { return pv->VerticalAxis()->Title().contains(QStringLiteral("[cm]")); }))
+        << pv->VerticalAxis()->Title().toStdString();
+    ASSERT_TRUE(PollSets(trend, 1));
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitPolling(false));
+    for (int i = 0; i < pv->Count(); ++i) {
+        ASSERT_FALSE(pv->IsNull(i)) << i;
+        EXPECT_NEAR(pv->YValue(i), 105.0, 1e-4) << i;
+    }
+    const std::vector<QStringList> records = SaveTrendRecords(trend);
+    QFile saved(Dir.filePath(QStringLiteral("saved.csv")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readLine()).contains(QStringLiteral("PV [cm]")));
+    ASSERT_EQ(int(records.size()), pv->Count());
+    const QChar decimal = trend->ArchiveSettingsForm()->Settings()->CSV_FileSettings()->DecimalSeparator();
+    for (const QStringList& record : records)
+        EXPECT_EQ(record.value(0), QStringLiteral("105") + decimal + QStringLiteral("0000"));
+
+    // A percentage is no length: the centimetres before it break off.
+    Dialogs.Clear();
+    WithSims([&] {
+        LN->Dynamic(0).Unit = Percent;
+        LN->Dynamic(0).Value = 40.0F;
+    });
+    const int held = pv->Count();
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(PollSets(trend, 2));
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitPolling(false));
+    EXPECT_TRUE(pv->VerticalAxis()->Title().contains(QStringLiteral("[%]"))) << pv->VerticalAxis()->Title().toStdString();
+    for (int i = 0; i < held; ++i)
+        EXPECT_TRUE(pv->IsNull(i)) << i << ": " << pv->YValue(i);
+    for (int i = held; i < pv->Count(); ++i)
+        EXPECT_TRUE(pv->IsNull(i) || pv->YValue(i) == 40.0) << i << ": " << pv->YValue(i);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace EchoDataFileStreamTestFile {
@@ -195,34 +196,54 @@ TEST_F(EchoDataFileStreamTest, AFileReadAsItComesLoadsAsItsWholeDocument)
     }
 }
 
-// The bytes coming in blocks of any size, down to single bytes, give the same skeleton, samples and sums.
+// The bytes coming in blocks of any size, down to single bytes, give the same skeleton, samples and sums. A file whose
+// lines end in a raw CR LF is read at every block size up to its own, so that a CR stands at a block's end, with its
+// LF in the next block, at every line end somewhere in the sweep.
 TEST_F(EchoDataFileStreamTest, TheReadingGivesTheSameWhateverBlocksTheBytesComeIn)
 {
-    for (const bool encode : {false, true}) {
-        SCOPED_TRACE(encode ? "encoded" : "plain");
-        const QByteArray bytes = Saved(encode);
+    const QByteArray encoded = Saved(true);
+    const QByteArray rawLines = QByteArray(encoded).replace("&#13;\n", "\r\n");
+    ASSERT_NE(rawLines, encoded);
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+        bool EveryBlockSize;
+    } cases[] = {{"plain", Saved(false), false}, {"encoded", encoded, false}, {"raw CR LF", rawLines, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray& bytes = c.Bytes;
         const EchoDataStream::TStreamRead once = ReadAsItComes(bytes, EchoDataStream::DefaultBlockSize);
         ASSERT_EQ(once.Outcome, EchoDataStream::TStreamRead::Read);
         ASSERT_EQ(once.Maps.size(), 4u);
         EXPECT_EQ(once.Maps[0].Samples.Samples.size(), 40u);
         // The maps' items, most of the file, are not in the skeleton.
         EXPECT_LT(once.Skeleton.size(), bytes.size() / 2);
-        for (const qsizetype block : {qsizetype(1), qsizetype(3), qsizetype(97)}) {
-            SCOPED_TRACE(block);
-            const EchoDataStream::TStreamRead read = ReadAsItComes(bytes, block);
-            ASSERT_EQ(read.Outcome, EchoDataStream::TStreamRead::Read);
-            EXPECT_EQ(read.Skeleton, once.Skeleton);
-            ASSERT_EQ(read.Maps.size(), once.Maps.size());
-            for (std::size_t m = 0; m < read.Maps.size(); ++m) {
-                EXPECT_EQ(read.Maps[m].Sum, once.Maps[m].Sum);
-                EXPECT_EQ(read.Maps[m].SumChars, once.Maps[m].SumChars);
-                ASSERT_EQ(read.Maps[m].Samples.Samples.size(), once.Maps[m].Samples.Samples.size());
-                for (std::size_t i = 0; i < read.Maps[m].Samples.Samples.size(); ++i) {
-                    EXPECT_EQ(read.Maps[m].Samples.Samples[i].Ampl, once.Maps[m].Samples.Samples[i].Ampl);
-                    EXPECT_EQ(read.Maps[m].Samples.Samples[i].AD, once.Maps[m].Samples.Samples[i].AD);
-                }
-            }
+        std::vector<qsizetype> blocks{1, 3, 97};
+        if (c.EveryBlockSize) {
+            blocks.clear();
+            for (qsizetype block = 1; block <= bytes.size(); ++block)
+                blocks.push_back(block);
         }
+        int differing = 0;
+        for (const qsizetype block : blocks) {
+            const EchoDataStream::TStreamRead read = ReadAsItComes(bytes, block);
+            bool same = read.Outcome == EchoDataStream::TStreamRead::Read && read.Skeleton == once.Skeleton
+                        && read.Maps.size() == once.Maps.size();
+            for (std::size_t m = 0; same && m < read.Maps.size(); ++m) {
+                const auto& got = read.Maps[m];
+                const auto& want = once.Maps[m];
+                same = got.Sum == want.Sum && got.SumChars == want.SumChars
+                       && got.Samples.Samples.size() == want.Samples.Samples.size();
+                for (std::size_t i = 0; same && i < got.Samples.Samples.size(); ++i)
+                    same = got.Samples.Samples[i].Ampl == want.Samples.Samples[i].Ampl
+                           && got.Samples.Samples[i].AD == want.Samples.Samples[i].AD;
+            }
+            // Only the first few sizes that differ are named: one fault shows at many of them.
+            if (!same && ++differing <= 5)
+                ADD_FAILURE() << "blocks of " << block << " bytes read otherwise than the whole file";
+        }
+        EXPECT_EQ(differing, 0) << "of " << blocks.size() << " block sizes";
     }
 }
 

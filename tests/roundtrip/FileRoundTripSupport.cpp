@@ -179,16 +179,17 @@ void WalkUnitCodes(const pugi::xml_node& aNode, const QString& aWhat, int& aPair
 
 } // namespace
 
-void ExpectUnitCodesNameTheirUnits(const QString& aPath, const QString& aWhat)
+int ExpectUnitCodesNameTheirUnits(const QString& aPath, const QString& aWhat)
 {
     const QByteArray bytes = ReadFileBytes(aPath);
     if (!bytes.trimmed().startsWith('<'))
-        return; // a text or CSV file holds no codes
+        return 0; // a text or CSV file holds no codes
     pugi::xml_document doc;
     if (!doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8))
-        return; // the own reader tells
+        return 0; // the own reader tells
     int pairs = 0;
     WalkUnitCodes(doc, aWhat, pairs);
+    return pairs;
 }
 
 void ExpectOnly(const TScriptedDialogs& aDialogs, const QStringList& aMessages)

@@ -70,12 +70,15 @@ public:
     virtual bool HasProgramReader() const { return true; }
     virtual TValues Load(const QString& aPath) = 0;
     virtual TValues ReadOwn(const QString& aPath) = 0;
+    // The file holds units beside their codes (ExpectUnitCodesNameTheirUnits finds some).
+    virtual bool HoldsUnitCodes() const { return false; }
 };
 
 // Every unit code the file holds beside a unit's text names that unit: in an XML file, an attribute "<name>Code"
 // ("UnitCode", "InputUnitCode", "Distance_UnitCode") beside an attribute "<name>" holding the unit's text. The codes
 // come from the test's own table of HART unit codes; a text it does not know fails, so that a new unit is looked at.
-void ExpectUnitCodesNameTheirUnits(const QString& aPath, const QString& aWhat);
+// The number of pairs looked at (0 for a file that is no XML).
+int ExpectUnitCodesNameTheirUnits(const QString& aPath, const QString& aWhat);
 
 // ---- the test's own readers
 

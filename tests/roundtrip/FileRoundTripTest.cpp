@@ -238,6 +238,7 @@ private:
 class TParameterXmlFile : public TFileKind
 {
 public:
+    bool HoldsUnitCodes() const override { return true; }
     QString FileName() const override { return QStringLiteral("parameters.XML"); }
     TExpected Expected() const override
     {
@@ -516,6 +517,8 @@ TExpected LinExpected(bool aCodes)
 class TLinearisationFrameFile : public TFileKind
 {
 public:
+    // The table file names its units with their codes; its CSV form names none.
+    bool HoldsUnitCodes() const override { return !FCSV; }
     explicit TLinearisationFrameFile(bool aCSV) : FCSV(aCSV) {}
 
     QString FileName() const override { return FCSV ? QStringLiteral("table.csv") : QStringLiteral("table.lin"); }
@@ -567,6 +570,7 @@ private:
 class TLinearisationXmlFile : public TFileKind
 {
 public:
+    bool HoldsUnitCodes() const override { return true; }
     QString FileName() const override { return QStringLiteral("table.XML"); }
     TExpected Expected() const override { return LinExpected(true); }
 
@@ -648,6 +652,7 @@ TExpected EchoExpected()
 class TEchoDataFile : public TFileKind
 {
 public:
+    bool HoldsUnitCodes() const override { return true; }
     QString FileName() const override { return QStringLiteral("echo.dat"); }
     TExpected Expected() const override
     {
@@ -763,6 +768,7 @@ void FillUserSet(TBaseThresholdCurveDescriptorSettings* aDescriptor)
 class TThresholdSettingsFile : public TFileKind
 {
 public:
+    bool HoldsUnitCodes() const override { return true; }
     QString FileName() const override { return QStringLiteral("user.ths"); }
     TExpected Expected() const override
     {
@@ -821,6 +827,8 @@ const std::vector<std::pair<Single, Single>>& EchoMapPairs()
 class TEchoMapFile : public TFileKind
 {
 public:
+    // The map file names its units with their codes; its CSV form names none.
+    bool HoldsUnitCodes() const override { return !FCSV; }
     explicit TEchoMapFile(bool aCSV) : FCSV(aCSV) {}
 
     QString FileName() const override { return FCSV ? QStringLiteral("pairs.csv") : QStringLiteral("pairs.map"); }
@@ -890,6 +898,7 @@ TExpected RecordedParameters(TRecordingDevice& aDevice)
 class TRecordingFile : public TFileKind
 {
 public:
+    bool HoldsUnitCodes() const override { return true; }
     QString FileName() const override { return QStringLiteral("recording.dat"); }
     TExpected Expected() const override
     {
@@ -1323,7 +1332,10 @@ TEST_P(FileRoundTripTest, EveryValueReadsBackUnderEveryLocale)
         const QString what = QStringLiteral("written under %1, the test's own reader").arg(QLatin1String(writer));
         std::unique_ptr<TFileKind> kind = entry->Make();
         CompareValues(kind->ExpectedOwn(), kind->ReadOwn(path), what);
-        ExpectUnitCodesNameTheirUnits(path, what);
+        // A kind that holds units beside their codes shows some, else the check looked at nothing; one that holds none
+        // is told apart, so that codes it comes to hold are looked at.
+        const int pairs = ExpectUnitCodesNameTheirUnits(path, what);
+        EXPECT_EQ(pairs > 0, kind->HoldsUnitCodes()) << what.toStdString() << ": " << pairs << " unit-code pairs";
         files << path;
     }
     if (!entry->Make()->HasProgramReader())

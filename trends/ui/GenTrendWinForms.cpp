@@ -5,6 +5,7 @@
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTypes.h"
+#include "hart/ValueConvert.h"
 #include "platform/Application.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -774,14 +776,50 @@ void TGenTrendWindow::RefreshSeriesMenu()
     FSeriesMenu->setEnabled(FChart->SeriesCount() > 0);
 }
 
-void TGenTrendWindow::SetSeriesMeasureUnit(const QString& Unit, int SeriesIndex)
+void TGenTrendWindow::SetSeriesMeasureUnit(const QString& Unit, int SeriesIndex, int UnitCode)
 {
     if (SeriesIndex < 0 || SeriesIndex >= FChart->SeriesCount())
         return;
+    TakeSeriesPointsIntoUnit(SeriesIndex, Unit, UnitCode);
     TChartSeries* series = FChart->Series(SeriesIndex);
     if (TChartAxis* axis = series->VerticalAxis())
         axis->SetTitle(AxisTitleWithUnit(axis->Title(), Unit));
     FArchiveSettingsForm->UpdateMappingDataFieldItemMeasureUnitByFieldName(series->Title(), Unit);
+}
+
+void TGenTrendWindow::TakeSeriesPointsIntoUnit(int SeriesIndex, const QString& Unit, int UnitCode)
+{
+    TPointsUnit& held = FPointsUnits[SeriesIndex];
+    // HART unit codes start at 1: a code of 0 is a block that was never told its unit's code.
+    const bool codesKnown = held.Code > 0 && UnitCode > 0;
+    // The same unit under another text (a language's) needs nothing; a unit first named has no points before it.
+    const bool sameUnit = codesKnown ? held.Code == UnitCode : held.Text == Unit;
+    TChartSeries* series = FChart->Series(SeriesIndex);
+    if (!sameUnit && !held.Text.isEmpty() && series->Count() > 0) {
+        struct TPoint
+        {
+            double X, Y;
+            QString Label;
+        };
+        std::vector<TPoint> points;
+        points.reserve(size_t(series->Count()));
+        for (int i = 0; i < series->Count(); ++i) {
+            double y = std::numeric_limits<double>::quiet_NaN();
+            // A point of a unit that does not convert into the new one is no value of it: the line breaks there.
+            if (!series->IsNull(i) && codesKnown) {
+                double converted = 0;
+                if (ScaledToUnit(series->YValue(i), Word(held.Code), Word(UnitCode), converted))
+                    y = converted;
+            }
+            points.push_back({series->XValue(i), y, series->Label(i)});
+        }
+        series->Clear();
+        for (const TPoint& point : points)
+            series->AddXY(point.X, point.Y, point.Label);
+        FChart->Invalidate();
+    }
+    held.Text = Unit;
+    held.Code = UnitCode;
 }
 
 void TGenTrendWindow::AddSeriesValue(int SeriesIndex, const QString& Label, double Value, TDateTime Time)

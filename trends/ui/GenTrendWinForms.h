@@ -23,6 +23,7 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -249,7 +250,11 @@ protected:
     TChartSeries* AddExtraSeries(const QString& SeriesName, const QString& Title, QMenu* MenuParent,
                                  const QString& ValueFormat, int AxisIndex, TChartAxis* Axis, bool Active,
                                  int LineWidth, TColor Color);
-    void SetSeriesMeasureUnit(const QString& Unit, int SeriesIndex);
+    // The unit of the series' values from now on, with its HART code where the window knows it (0 or less: not known).
+    // Call it before the values in the new unit are added: the points the series holds go into the new unit by
+    // the units' exact sizes when both are of one quantity (a length, a volume), and become null points (the line
+    // breaks) when they cannot, so that no point stands under a unit it was not measured in.
+    void SetSeriesMeasureUnit(const QString& Unit, int SeriesIndex, int UnitCode = -1);
     void AddSeriesValue(int SeriesIndex, const QString& Label, double Value, TDateTime Time);
     // Shows the time in "Last update:" (to the second) and returns it whole, milliseconds and all, as the X
     // value of the next point set: sets taken within one second stand apart on the time axis.
@@ -275,6 +280,8 @@ private:
     bool MayWriteIntoArchive();
     void BuildWindow();
     void ShowUsedVerticalAxes();
+    // The points of the series, held in the unit the series had, in the unit given (SetSeriesMeasureUnit).
+    void TakeSeriesPointsIntoUnit(int SeriesIndex, const QString& Unit, int UnitCode);
     void WireArchive();
     TChartSeries* AddLineSeries(const QString& Name, const QString& Title, TChartAxis* Axis, bool Active, int LineWidth,
                                 TColor Color, const QString& ValueFormat);
@@ -370,4 +377,11 @@ private:
     QAction* FArchiveSettingsAction = nullptr;
     QAction* FArchiveSaveListAction = nullptr;
     QAction* FClearAction = nullptr;
+    // The unit each series' points are in (text, and HART code; 0 or less: not known), by series index.
+    struct TPointsUnit
+    {
+        QString Text;
+        int Code = -1;
+    };
+    std::map<int, TPointsUnit> FPointsUnits;
 };

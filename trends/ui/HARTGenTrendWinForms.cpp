@@ -32,10 +32,10 @@ void THARTGenTrendWindow::RefreshSeriesUnits()
     const THART_GenericMeasBlock* block = driver ? driver->MeasBlock() : nullptr;
     if (!block)
         return;
-    SetSeriesMeasureUnit(block->PVUnit(), 0);
-    SetSeriesMeasureUnit(block->SVUnit(), 2);
-    SetSeriesMeasureUnit(block->TVUnit(), 3);
-    SetSeriesMeasureUnit(block->QVUnit(), 4);
+    SetSeriesMeasureUnit(block->PVUnit(), 0, block->PVUnitCode());
+    SetSeriesMeasureUnit(block->SVUnit(), 2, block->SVUnitCode());
+    SetSeriesMeasureUnit(block->TVUnit(), 3, block->TVUnitCode());
+    SetSeriesMeasureUnit(block->QVUnit(), 4, block->QPVUnitCode());
 }
 
 bool THARTGenTrendWindow::ReadNewMeasValues()
@@ -48,12 +48,13 @@ bool THARTGenTrendWindow::ReadNewMeasValues()
     if (!block)
         return false;
     const TDateTime t = SetLastUpdateTime(Now());
+    // The units first: the points held go into a new unit before the values measured in it come.
+    RefreshSeriesUnits();
     AddSeriesValue(0, QString(), block->PV(), t);
     AddSeriesValue(1, QString(), block->Current(), t);
     AddSeriesValue(2, QString(), block->SV(), t);
     AddSeriesValue(3, QString(), block->TV(), t);
     AddSeriesValue(4, QString(), block->QV(), t);
-    RefreshSeriesUnits();
     const QString valueFormat = QStringLiteral("%0.3f %s");
     PrimaryValueStaticText()->setText(Format(valueFormat, {block->PV(), block->PVUnit()}));
     CurrentValueStaticText()->setText(Format(QStringLiteral("%f mA"), {block->Current()}));
