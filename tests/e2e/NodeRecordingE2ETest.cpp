@@ -178,6 +178,10 @@ const std::map<QString, QString>& RecordingWithoutEffect()
          QStringLiteral("read when the next file is loaded: a ticked box shows the file's information by itself then")},
         {QStringLiteral("Action_PlayRepeatOnGomb"),
          QStringLiteral("read when playback reaches the end of the list: it starts again from the first record then")},
+        {QStringLiteral("Action_StepForwardGomb"),
+         QStringLiteral("the recording swept holds one record: a step forward from the last row has nowhere to go")},
+        {QStringLiteral("Action_StepBackwardGomb"),
+         QStringLiteral("the recording swept holds one record: a step backward from the first row has nowhere to go")},
     };
     return list;
 }
@@ -1248,9 +1252,10 @@ TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordingWindow)
     ASSERT_TRUE(WaitFor([this] { return Idle() || Net->RecordingIsProgress(); }));
 }
 
-// Every action of the record file viewer, swept with a recording of the simulated TM450 opened.
+// Every action of the record file viewer, swept with a recording of one sample of the simulated TM450 opened.
 TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordViewer)
 {
+    RegisterQelGenericDeviceWindows();
     RecordPath = SweepDir.filePath(QStringLiteral("record.dat"));
     ASSERT_NO_FATAL_FAILURE(RecordOneSample());
     QTemporaryDir viewerDir;
@@ -1261,6 +1266,12 @@ TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordViewer)
     viewer->resize(900, 600);
     viewer->show();
     viewer->SelectRow(0);
-    const QStringList faults = NewSweep()->Run(viewer.get(), QStringLiteral("Record viewer"), RecordingWithoutEffect());
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // Playback runs on the clock: every action but "Stop" meets it stopped, so that no record comes by itself.
+    sweep->BeforeTrigger = [&](const QString& Name) {
+        if (viewer->PlayTimerRunning() && Name != QLatin1String("Action_StopGomb"))
+            viewer->Action(QStringLiteral("Action_Stop"))->trigger();
+    };
+    const QStringList faults = sweep->Run(viewer.get(), QStringLiteral("Record viewer"), RecordingWithoutEffect());
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
