@@ -256,6 +256,11 @@ TActionSweep::TActionSweep(TScriptedDialogs& Dialogs, const QString& Folder) : F
     FDialogs.AnswerOthersWith(std::move(answers));
 }
 
+TActionSweep::~TActionSweep()
+{
+    FDialogs.AnswerOthersWith({});
+}
+
 QStringList TActionSweep::Files() const
 {
     QStringList files;

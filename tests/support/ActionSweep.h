@@ -63,6 +63,10 @@ class TActionSweep
 public:
     // Dialogs answers the dialogs; Folder is where saved files go and whose files are watched.
     TActionSweep(TScriptedDialogs& Dialogs, const QString& Folder);
+    // The dialogs are answered as before the sweep again.
+    ~TActionSweep();
+    TActionSweep(const TActionSweep&) = delete;
+    TActionSweep& operator=(const TActionSweep&) = delete;
 
     // Waits until what an action started has ended (the line rests); false when it did not.
     std::function<bool()> WaitQuiet = [] { return true; };
