@@ -312,6 +312,7 @@ TEST_F(TrendWindowE2ETest, OutcomeSweepTrendWindow)
     ASSERT_FALSE(trend->IsTrendEmpty());
     TActionSweep sweep(Dialogs, Dir.path());
     sweep.WaitQuiet = [this] { return WaitIdle(); };
+    sweep.Restless = {trend->DiskFreeStaticText()};
     sweep.BeforeTrigger = [&](const QString&) {
         // Every action meets a trend that holds point sets (one clears it).
         if (trend->IsTrendEmpty()) {

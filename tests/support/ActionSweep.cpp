@@ -185,13 +185,17 @@ QString SweptViewState(QAbstractItemView* View)
     return cells.join(';');
 }
 
-QString SweptWindowState(QWidget* Window, const std::set<QObject*>& OwnTick)
+QString SweptWindowState(QWidget* Window, const std::set<QObject*>& OwnTick, const std::set<const QWidget*>& Restless)
 {
     QStringList parts{Window->windowTitle()};
     for (QWidget* w : Window->findChildren<QWidget*>()) {
         if (!OfWindow(w, Window))
             continue;
         QString s = QString::number(quintptr(w), 16) + (w->isVisible() ? 'v' : 'h') + (w->isEnabled() ? 'e' : 'd');
+        if (Restless.count(w)) {
+            parts << s;
+            continue;
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             s += button->text() + (OwnTick.count(button) ? '-' : button->isChecked() ? '1' : '0');
         else if (auto* label = qobject_cast<QLabel*>(w))
@@ -341,6 +345,17 @@ void ZoomIn(QWidget* Window)
     }
 }
 
+// The window drawn as the user sees it: what waits in the event queue done, and each chart drawn, which fits its
+// automatic axes to its data.
+void Settle(QWidget* Window)
+{
+    QApplication::processEvents();
+    for (TChart* chart : Window->findChildren<TChart*>())
+        if (chart->isVisible())
+            chart->Replot();
+    QApplication::processEvents();
+}
+
 } // namespace
 
 void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Name, const std::function<void()>& Do)
@@ -365,7 +380,8 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
         BeforeTrigger(Name);
     if (UndoesAZoom(Name))
         ZoomIn(Window);
-    const QString state = SweptWindowState(Window, ownTick) + (MoreState ? MoreState() : QString());
+    Settle(Window);
+    const QString state = SweptWindowState(Window, ownTick, Restless) + (MoreState ? MoreState() : QString());
     const std::size_t dialogs = FDialogs.Shown().size();
     const QStringList files = Files();
     const std::set<QWidget*> windows = ShownTopLevelWindows();
@@ -373,7 +389,8 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
     QApplication::processEvents();
     if (!WaitQuiet())
         swept.Effects << QStringLiteral("(the line did not rest)");
-    QApplication::processEvents();
+    if (window)
+        Settle(window);
     for (std::size_t i = dialogs; i < FDialogs.Shown().size(); ++i) {
         const TShownDialog& shown = FDialogs.Shown()[i];
         swept.Effects << (shown.Kind == sdkMessage ? QStringLiteral("message \"%1\"").arg(shown.Msg)
@@ -385,7 +402,7 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
     const std::set<QWidget*> shownNow = ShownTopLevelWindows();
     if (!window || !window->isVisible()) {
         swept.Effects << QStringLiteral("window closed");
-    } else if (SweptWindowState(window, ownTick) + (MoreState ? MoreState() : QString()) != state) {
+    } else if (SweptWindowState(window, ownTick, Restless) + (MoreState ? MoreState() : QString()) != state) {
         swept.Effects << QStringLiteral("window changed");
     }
     for (QWidget* w : windows)
@@ -419,6 +436,12 @@ bool TActionSweep::Sweep(QWidget* Window, const QString& Label)
 {
     FLabel = Label;
     QPointer<QWidget> window(Window);
+    // The sweep's eye first: the window left alone does not change, so that a change seen after an action is its.
+    Settle(Window);
+    const QString still = SweptWindowState(Window, {}, Restless) + (MoreState ? MoreState() : QString());
+    Settle(Window);
+    if (SweptWindowState(Window, {}, Restless) + (MoreState ? MoreState() : QString()) != still)
+        FChangingByItself << Label;
     const auto key = [&](const QString& Name) { return Label + QStringLiteral(": ") + Name; };
     for (;;) {
         if (!window || !window->isVisible())
@@ -463,6 +486,8 @@ bool TActionSweep::Sweep(QWidget* Window, const QString& Label)
 QStringList TActionSweep::Faults(const std::map<QString, QString>& WithoutEffect) const
 {
     QStringList faults;
+    for (const QString& label : FChangingByItself)
+        faults << label + QStringLiteral(" changes by itself: no change it shows can be told an action's");
     for (const TSweptAction& swept : FSwept) {
         const bool listed = WithoutEffect.count(swept.Name) > 0;
         if (swept.Effects.isEmpty() && !listed)

@@ -43,8 +43,10 @@ QMenu* OpenPopupMenuOf(QWidget* Owner);
 // Where the user clicks a button: a check box or a radio button on its box, any other in its middle.
 QPoint ButtonClickPoint(QAbstractButton* Button);
 // The window as the user sees it: what shows and is enabled, every value, text, list and page, and each chart's
-// axis ranges and titles and its series with their points. OwnTick: buttons whose tick itself is left out.
-QString SweptWindowState(QWidget* Window, const std::set<QObject*>& OwnTick = {});
+// axis ranges and titles and its series with their points. OwnTick: buttons whose tick itself is left out;
+// Restless: controls whose text changes by itself (what shows and is enabled of them is kept).
+QString SweptWindowState(QWidget* Window, const std::set<QObject*>& OwnTick = {},
+                         const std::set<const QWidget*>& Restless = {});
 // The rows of a list or tree view, its current and selected cells.
 QString SweptViewState(QAbstractItemView* View);
 // The top-level windows shown now.
@@ -76,6 +78,9 @@ public:
     std::function<void(const QString& Name)> BeforeTrigger;
     // Actions the sweep leaves alone, by name (closing the window, swept once on its own at the end, say).
     std::set<QString> LeftAlone;
+    // Controls whose text changes by itself (the free space of the disk, which other programs fill): their
+    // text is no effect of an action.
+    std::set<const QWidget*> Restless;
 
     // Triggers every action Window offers that was not triggered yet, looking again after each (an action may
     // show or enable others); Label names the window in the report. False once the window closed.
@@ -109,4 +114,5 @@ private:
     QString FLabel;
     std::set<QString> FDone;
     std::vector<TSweptAction> FSwept;
+    QStringList FChangingByItself;
 };
