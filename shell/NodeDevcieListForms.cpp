@@ -2078,6 +2078,8 @@ void TNodeListForm::TrendWindowShownOrHidden()
         FActions.TrendWindowClose->setEnabled(FActions.TrendWindowOn->isEnabled()
                                               && FActions.TrendWindowExist->isChecked());
     }
+    // A trend window closed or hidden by itself may have been the last thing "Polling" had to poll.
+    UpdatePollingEnabled(true);
     ShowRowsPolledForTheirTrends();
 }
 

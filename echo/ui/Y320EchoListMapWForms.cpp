@@ -438,6 +438,8 @@ void TY320EchoListMapWForm::AfterConstruction()
     FActionLocked = action(QStringLiteral("Action_Locked"), tr("Locked"));
     FActionLocked->setCheckable(true);
     connect(FActionLocked, &QAction::triggered, this, [this] { ToggleLocked(); });
+    // Nothing is picked yet.
+    UpdatePickedPointActions();
     FActionApplyTh = action(QStringLiteral("Action_ApplyThSettings"), tr("Apply Threshold settings"));
     FActionApplyTh->setToolTip(tr("Apply Threshold settings and send to device"));
     connect(FActionApplyTh, &QAction::triggered, this, [this] { ApplyThresholdSettings(); });
@@ -804,6 +806,7 @@ void TY320EchoListMapWForm::UpdateEditActions()
     FEditFrame->SetMainThresholdOffsetEditEnabled(on);
     FActionAddMaskPoint->setEnabled(MaskAllowed());
     FActionAddMask->setEnabled(MaskAllowed());
+    UpdatePickedPointActions();
 }
 
 void TY320EchoListMapWForm::RefreshEnabledChanged()
@@ -987,8 +990,7 @@ void TY320EchoListMapWForm::PreparePopupAt(int aPointIndex, double aX, double aY
     if (!maskPoint)
         FClickSelectedThresholdPointIndex = -1;
     const bool picked = FClickSelectedThresholdPointIndex >= 0;
-    FActionDelMaskPoint->setEnabled(picked);
-    FActionLocked->setEnabled(picked);
+    UpdatePickedPointActions();
     if (store) {
         FActionAddMaskPoint->setEnabled(MaskAllowed());
         FActionAddMask->setEnabled(MaskAllowed());
@@ -1066,6 +1068,7 @@ void TY320EchoListMapWForm::DelCurrentThresholdMaskPoint()
     FEditFrame->SetThresholdSettingsItem(nullptr);
     store->DelCurrentThresholdMaskPoint(FClickSelectedThresholdPointIndex, true);
     FClickSelectedThresholdPointIndex = -1;
+    UpdatePickedPointActions();
     PointsEdited();
 }
 
@@ -1079,6 +1082,16 @@ void TY320EchoListMapWForm::ToggleLocked()
     store->SetCurrentThresholdPointLockedStateTo(FClickSelectedThresholdPointIndex, locked, true);
     FActionLocked->setChecked(store->GetCurrentThresholdPointLockedState(FClickSelectedThresholdPointIndex));
     FClickSelectedThresholdPointIndex = -1;
+    UpdatePickedPointActions();
+}
+
+void TY320EchoListMapWForm::UpdatePickedPointActions()
+{
+    // Both act on the point picked with the right button, and only while the threshold is being edited: enabled
+    // otherwise, they would do nothing.
+    const bool picked = FClickSelectedThresholdPointIndex >= 0 && FClickEditOn;
+    FActionDelMaskPoint->setEnabled(picked);
+    FActionLocked->setEnabled(picked);
 }
 
 void TY320EchoListMapWForm::ApplyThresholdSettings()

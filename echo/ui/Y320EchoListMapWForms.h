@@ -142,6 +142,8 @@ public:
     bool DragInProgress() const { return FClickProgress; }
     // The pop-up menu at chart position (aX, aY) over threshold point aPointIndex (-1 none).
     void PreparePopupAt(int aPointIndex, double aX, double aY);
+    // "Del current Threshold mask point" and "Locked" enabled by the pick and the editing switch.
+    void UpdatePickedPointActions();
     int PickedThresholdPointIndex() const { return FClickSelectedThresholdPointIndex; }
     bool WaitingForMaskPointClick() const { return FAddNewThMPointProcessing; }
     // The click that places a waited-for mask point.

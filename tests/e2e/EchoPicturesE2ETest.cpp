@@ -37,6 +37,7 @@
 #include "sim/SimQelEchoMapDevices.h"
 #include "sim/SimQelY320Device.h"
 #include "sim/SimTM450Device.h"
+#include "support/ActionSweep.h"
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
@@ -205,10 +206,49 @@ protected:
         QApplication::sendEvent(aChart->Plot(), &event);
     }
 
+    // The line rests: idle, or between two rounds of a repeated read.
+    bool WaitQuiet()
+    {
+        return WaitFor([&] {
+            const Integer status = Net->GetSystemStatus();
+            return (status == sys_stat_IDLE || status == sys_stat_IDLE_BUT_AutoRepeatTimerActive)
+                   && Com->ComState() == cst_IDLE;
+        });
+    }
+    // A sweep of every action of a window, waiting for the line to rest after each.
+    std::unique_ptr<TActionSweep> NewSweep()
+    {
+        auto sweep = std::make_unique<TActionSweep>(Dialogs, SweepDir.path());
+        sweep->WaitQuiet = [this] { return WaitQuiet(); };
+        return sweep;
+    }
+
     TSimHartDevice* Sim = nullptr;
     TForm* Window = nullptr;
     TScriptedDialogs Dialogs;
+    QTemporaryDir SweepDir;
 };
+
+// What the echo windows' actions do not show, by the window's own design, with the reason.
+const std::map<QString, QString>& EchoWithoutEffect()
+{
+    static const std::map<QString, QString> list{
+        {QStringLiteral("EchoMapChart menu: Refresh"),
+         QStringLiteral("the echo map window's entry has no handler: the frame's \"Get\" reads the map")},
+        {QStringLiteral("EchoMapChart menu: Auto Refresh On"),
+         QStringLiteral("the echo map window's entry has no handler: the frame's \"Auto Refresh\" repeats the read")},
+        {QStringLiteral("EchoMapChart menu: Clear Diagram"),
+         QStringLiteral("the echo map window's entry has no handler: the diagram shows the frame's map")},
+        {QStringLiteral("EchoListMapChart menu: File Operations > Save full diagnostic"),
+         QStringLiteral("read by \"Save to file...\" only: a ticked box saves every echo and the diagnostic data, "
+                        "which shows in the next saved file")},
+        {QStringLiteral("AutoRefreshCheckBox"),
+         QStringLiteral("read after a threshold written: a ticked box reads the picture again then")},
+        {QStringLiteral("CursorOnCheckBox"),
+         QStringLiteral("switches the read-out under the mouse: it shows once the mouse moves over the curve")},
+    };
+    return list;
+}
 
 } // namespace
 
@@ -517,6 +557,143 @@ TEST_F(EchoPicturesE2ETest, TheLN330AutoRefreshReadsTheEchoMapByItselfUntilUntic
     EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
     ASSERT_TRUE(WaitIdle());
     frame->DiagramWindow()->Close();
+}
+
+// Every action of the LN330's echo map window, swept with a map read.
+TEST_F(EchoPicturesE2ETest, OutcomeSweepEchoMapWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330")));
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    TEchoMapFrame* frame = window->EchoMapFrm();
+    frame->Action_GetEchoMap()->trigger();
+    ASSERT_TRUE(WaitIdle());
+    frame->Action_ShowDiagram()->trigger();
+    TEchoMapWindowForm* diagram = frame->DiagramWindow();
+    diagram->resize(980, 560);
+    const QStringList faults = NewSweep()->Run(diagram, QStringLiteral("Echo map window"), EchoWithoutEffect());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every action of the Y320's echo diagram, swept with its echoes read, and again with threshold editing on.
+TEST_F(EchoPicturesE2ETest, OutcomeSweepEchoDiagram)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(1100, 700);
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // The level moves between the actions, so that a read shows the device's new echoes.
+    auto* sim = static_cast<TSimQelY320Device*>(Sim);
+    sweep->BeforeTrigger = [&](const QString& Name) {
+        WithSims([&] {
+            sim->EchoList()[sim->SelectedPeak()].Distance += 0.01;
+            sim->DrawEchoMap();
+        });
+        // A read of the threshold settings meets a threshold edited and not applied: the user drags its first
+        // editable point up.
+        if (!Name.contains(QLatin1String("ReadTh")) && !Name.contains(QLatin1String("Read Threshold")))
+            return;
+        TThresholdMapItems* map = diagram->EchoInfoStorageHolder()->ThresholdMap();
+        for (int i = 0; i < map->Count(); ++i) {
+            const TThresholdMapItem* point = map->GetItem(i);
+            if (!point->Visible() || !point->EditableThisPoint())
+                continue;
+            diagram->ThresholdMouseDown(Qt::LeftButton, i, point->DistValue(), point->AmplValue());
+            diagram->ThresholdMouseMove(point->DistValue(), point->AmplValue() + 100);
+            diagram->ThresholdMouseUp();
+            break;
+        }
+    };
+    EXPECT_TRUE(sweep->Sweep(diagram, QStringLiteral("Echo diagram")));
+    diagram->SetClickEditOn(true);
+    const QStringList faults = sweep->Run(diagram, QStringLiteral("Echo diagram, editing"), EchoWithoutEffect());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    if (diagram->isVisible())
+        diagram->Close();
+}
+
+// "Del current Threshold mask point" and "Locked" act on the mask point picked with the right button while the
+// threshold is edited: enabled at no other time (they were enabled before any pick, and after the pick they used,
+// and did nothing then).
+TEST_F(EchoPicturesE2ETest, TheMaskPointActionsWaitForAPointPickedWhileEditing)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
+    ASSERT_NE(diagram, nullptr);
+    QAction* del = diagram->findChild<QAction*>(QStringLiteral("Action_DelThMaskPoint"));
+    QAction* locked = diagram->findChild<QAction*>(QStringLiteral("Action_Locked"));
+    ASSERT_TRUE(del && locked);
+    EXPECT_FALSE(del->isEnabled());
+    EXPECT_FALSE(locked->isEnabled());
+    TThresholdMapItems* map = diagram->EchoInfoStorageHolder()->ThresholdMap();
+    int mask = -1;
+    for (int i = 0; i < map->Count() && mask < 0; ++i)
+        if (map->GetItem(i)->TypeID() >= 903 && map->GetItem(i)->TypeID() <= 905)
+            mask = i;
+    ASSERT_GE(mask, 0);
+    diagram->PreparePopupAt(mask, 0, 0);
+    EXPECT_FALSE(del->isEnabled()) << "editing is off";
+    diagram->SetClickEditOn(true);
+    diagram->PreparePopupAt(mask, 0, 0);
+    EXPECT_TRUE(del->isEnabled());
+    EXPECT_TRUE(locked->isEnabled());
+    locked->trigger();
+    EXPECT_FALSE(del->isEnabled()) << "the pick is used";
+    EXPECT_FALSE(locked->isEnabled());
+    diagram->Close();
+}
+
+// Every action of the echo data file viewer, swept with a file the Y320's echo diagram saved.
+TEST_F(EchoPicturesE2ETest, OutcomeSweepEchoFileViewer)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
+    ASSERT_NE(diagram, nullptr);
+    const QString path = SweepDir.filePath(QStringLiteral("y320.dat"));
+    Dialogs.AnswerFile(path);
+    Dialogs.AnswerMessage(mrOk);
+    frame->findChild<QPushButton*>(QStringLiteral("SaveToFileGomb"))->click();
+    ASSERT_TRUE(QFile::exists(path));
+    diagram->Close();
+    TOwnedPtr<TListMapViewerForm> viewer = CreateOwned<TListMapViewerForm>(nullptr);
+    ASSERT_EQ(viewer->LoadDataFromFile(path, false), 1);
+    viewer->resize(1100, 700);
+    viewer->show();
+    const QStringList faults = NewSweep()->Run(viewer.get(), QStringLiteral("Echo file viewer"), EchoWithoutEffect());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every action of the TM450's oscilloscope window, swept with its picture read.
+TEST_F(EchoPicturesE2ETest, OutcomeSweepOscilloscope)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("tm450")));
+    TManualTimerClock clock;
+    auto* window = Open<THARTQelTM450PrgWForm>(QStringLiteral("QelTM450_Device"));
+    ASSERT_NE(window, nullptr);
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    form->resize(980, 600);
+    auto* driver = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine());
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return driver->OscilloscopeORVIX()->Valid() && !form->RefreshGombDisabled(); }));
+    ASSERT_TRUE(WaitQuiet());
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // The probe's picture changes between the actions, so that a read shows the device's new one.
+    auto* sim = static_cast<TSimTM450Device*>(Sim);
+    float pulse = 1.0F;
+    sweep->BeforeTrigger = [&](const QString&) {
+        pulse += 0.125F;
+        WithSims([&] { sim->SetSetting(23, pulse); });
+    };
+    const QStringList faults = sweep->Run(form, QStringLiteral("Oscilloscope"), EchoWithoutEffect());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    if (form->isVisible())
+        form->Close();
 }
 
 } // namespace EchoPicturesE2ETestFile

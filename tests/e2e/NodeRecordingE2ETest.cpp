@@ -8,6 +8,7 @@
 #include "parameters/parametercontener.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
+#include "support/ActionSweep.h"
 #include "support/ScriptedDialogs.h"
 #include "trends_ui/RecordingViewerScript.h"
 #include "foundation/DeviceIdentData.h"
@@ -46,6 +47,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
+
+#include <iostream>
+#include <map>
 
 namespace {
 
@@ -123,6 +127,34 @@ protected:
         return Window && WaitFor([this] { return Window->DataBlocksNum() == 1; });
     }
 
+    // A normal recording with the oscilloscope option, started and stopped at once: its file at RecordPath.
+    void RecordOneSample()
+    {
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            TRecordingSettingsForm* settings = Settings(Shown);
+            if (!settings)
+                return mrCancel;
+            settings->SetRecordModeType(rMode_Normal);
+            settings->SetOptionsIndex(1);
+            settings->SetFilePath(RecordPath);
+            settings->StartClick();
+            EXPECT_TRUE(WaitFor([settings] { return settings->RecordingReally() && settings->DataBlocksNum() >= 1; }));
+            settings->StopClick();
+            return mrCancel;
+        });
+        Form->DeviceRecordingExecute();
+        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    }
+    // A sweep of every action of a window, waiting for the line to rest after each.
+    std::unique_ptr<TActionSweep> NewSweep()
+    {
+        auto sweep = std::make_unique<TActionSweep>(Dialogs, SweepDir.path());
+        sweep->WaitQuiet = [this] {
+            return WaitFor([this] { return Idle() || Net->RecordingIsProgress(); });
+        };
+        return sweep;
+    }
+
     std::unique_ptr<TSimHartDevice> Sim;
     TSimHartNetwork Line;
     TPtyHost Host;
@@ -134,7 +166,25 @@ protected:
     QTemporaryDir RecordDir;
     QString RecordPath = RecordDir.filePath(QStringLiteral("record.dat"));
     QPointer<TRecordingSettingsForm> Window;
+    QTemporaryDir SweepDir;
 };
+
+// What the recording windows' actions do not show, by the windows' own design, with the
+// reason.
+const std::map<QString, QString>& RecordingWithoutEffect()
+{
+    static const std::map<QString, QString> list{
+        {QStringLiteral("Info show automatic"),
+         QStringLiteral("read when the next file is loaded: a ticked box shows the file's information by itself then")},
+        {QStringLiteral("Action_PlayRepeatOnGomb"),
+         QStringLiteral("read when playback reaches the end of the list: it starts again from the first record then")},
+        {QStringLiteral("Action_StepForwardGomb"),
+         QStringLiteral("the recording swept holds one record: a step forward from the last row has nowhere to go")},
+        {QStringLiteral("Action_StepBackwardGomb"),
+         QStringLiteral("the recording swept holds one record: a step backward from the first row has nowhere to go")},
+    };
+    return list;
+}
 
 } // namespace
 
@@ -817,20 +867,7 @@ TEST_F(NodeRecordingE2ETest, ARecordingEndedByTheDeviceSetsTheWindowBackAndSaysW
 TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
 {
     RegisterQelGenericDeviceWindows();
-    Dialogs.AnswerModal([&](TCustomForm* Shown) {
-        TRecordingSettingsForm* settings = Settings(Shown);
-        if (!settings)
-            return mrCancel;
-        settings->SetRecordModeType(rMode_Normal);
-        settings->SetOptionsIndex(1);
-        settings->SetFilePath(RecordPath);
-        settings->StartClick();
-        EXPECT_TRUE(WaitFor([settings] { return settings->RecordingReally() && settings->DataBlocksNum() >= 1; }));
-        settings->StopClick();
-        return mrCancel;
-    });
-    Form->DeviceRecordingExecute();
-    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+    ASSERT_NO_FATAL_FAILURE(RecordOneSample());
 
     // The device's own programming window, every page filled from the device.
     auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
@@ -1187,4 +1224,54 @@ TEST_F(NodeRecordingGivesWayE2ETest, ARecordingThatGivesWayUntilItsEndCountsItsL
     ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
     ASSERT_EQ(viewer->RowCount(), 1);
     EXPECT_EQ(viewer->RowText(0, 3), "2 until " + DateTimeToStr(first + 120 / 86400.0));
+}
+
+// Every action of the recording window, swept in the window the node window opens; "Cancel" last.
+TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordingWindow)
+{
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    sweep->LeftAlone = {QStringLiteral("CancelGomb")};
+    QStringList faults;
+    QPointer<TRecordingSettingsForm> shown;
+    Dialogs.AnswerModal([&](TCustomForm* Shown) {
+        TRecordingSettingsForm* settings = Settings(Shown);
+        if (!settings)
+            return mrCancel;
+        shown = settings;
+        settings->SetTimersDrivenByHand(true);
+        settings->SetFilePath(RecordPath);
+        faults = sweep->Run(settings, QStringLiteral("Recording window"), RecordingWithoutEffect());
+        // "Cancel" last: the window goes once its modal loop sees the answer.
+        if (QPushButton* cancel = settings->findChild<QPushButton*>(QStringLiteral("CancelGomb")))
+            cancel->click();
+        return mrNone;
+    });
+    Form->DeviceRecordingExecute();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_TRUE(!shown || !shown->isVisible()) << "\"Cancel\" closes the window";
+    ASSERT_TRUE(WaitFor([this] { return Idle() || Net->RecordingIsProgress(); }));
+}
+
+// Every action of the record file viewer, swept with a recording of one sample of the simulated TM450 opened.
+TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordViewer)
+{
+    RegisterQelGenericDeviceWindows();
+    RecordPath = SweepDir.filePath(QStringLiteral("record.dat"));
+    ASSERT_NO_FATAL_FAILURE(RecordOneSample());
+    QTemporaryDir viewerDir;
+    AnswerStartLoading(Dialogs);
+    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
+    viewer->SetMoreInfoShowAuto(false);
+    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
+    viewer->resize(900, 600);
+    viewer->show();
+    viewer->SelectRow(0);
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // Playback runs on the clock: every action but "Stop" meets it stopped, so that no record comes by itself.
+    sweep->BeforeTrigger = [&](const QString& Name) {
+        if (viewer->PlayTimerRunning() && Name != QLatin1String("Action_StopGomb"))
+            viewer->Action(QStringLiteral("Action_Stop"))->trigger();
+    };
+    const QStringList faults = sweep->Run(viewer.get(), QStringLiteral("Record viewer"), RecordingWithoutEffect());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

@@ -8,6 +8,7 @@
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "sim/SimQelDevice.h"
+#include "support/ActionSweep.h"
 #include "support/ScriptedDialogs.h"
 #include "progwindows/HARTQelGenTrendWinForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
@@ -356,4 +357,37 @@ TEST_F(TrendWindowE2ETest, TheLineBreaksAcrossALostLinkAndTheRecordingWritesTheB
     for (int i = 0; i < pv->Count(); ++i)
         EXPECT_EQ(AllNull(records[size_t(i)]), i == beforeLoss) << records[size_t(i)].join(';').toStdString();
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
+}
+
+// Every action the trend window offers, swept with a trend of a few point sets and an archive chosen: each
+// shows the user something (a file, a dialog, a change of the chart or the panels, a message).
+TEST_F(TrendWindowE2ETest, OutcomeSweepTrendWindow)
+{
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    trend->resize(1000, 700);
+    ChooseArchive(trend, Dir.filePath(QStringLiteral("archive.csv")));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
+        ASSERT_TRUE(WaitPolling(false));
+    }
+    ASSERT_FALSE(trend->IsTrendEmpty());
+    TActionSweep sweep(Dialogs, Dir.path());
+    sweep.WaitQuiet = [this] { return WaitIdle(); };
+    sweep.Restless = {trend->DiskFreeStaticText()};
+    sweep.BeforeTrigger = [&](const QString&) {
+        // Every action meets a trend that holds point sets (one clears it).
+        if (trend->IsTrendEmpty()) {
+            EXPECT_TRUE(Net->DevicePollingOn_ONECycle());
+            EXPECT_TRUE(WaitPolling(false));
+        }
+    };
+    const std::map<QString, QString> withoutEffect{
+        {QStringLiteral("Auto scroll"),
+         QStringLiteral("switches the following of the newest point set on: the time axis moves when the next set "
+                        "comes, and nothing polls while the sweep runs")},
+    };
+    const QStringList faults = sweep.Run(trend, QStringLiteral("Trend window"), withoutEffect);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    EXPECT_GT(sweep.Swept().size(), 20u);
 }

@@ -30,6 +30,7 @@
 #include "sim/SimHartFamilies.h"
 #include "sim/SimHartNetwork.h"
 #include "sim/SimQelDevice.h"
+#include "support/ActionSweep.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
 #include "transport/CommPortListHolder.h"
@@ -38,6 +39,8 @@
 #include "transport/ui/BTModulSetPINCodeForms.h"
 #include "transport/ui/ComLog.h"
 #include "transport/ui/MUT847AdditionalModemSettingsForms.h"
+#include "trends/ui/GenDeviceStatusANDErrorForms.h"
+#include "trends/ui/GenMarkersForms.h"
 #include "trends/ui/GenericMeasWForms.h"
 #include "trends/ui/RecordingSettingsForms.h"
 
@@ -62,6 +65,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -241,7 +245,28 @@ protected:
         EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
     }
 
+    // One polling cycle of the first device, for its trend window shown and closed again.
+    void PollOnce()
+    {
+        Node()->SelectRow(0);
+        A("Action_TrendWindowOn")->trigger();
+        ASSERT_TRUE(Net()->DevicePollingOn_ONECycle());
+        ASSERT_TRUE(WaitIdle());
+        // Closed and freed, not kept hidden.
+        Dialogs.AnswerMessage(mrYes);
+        A("Action_TrendWindowClose")->trigger();
+        QApplication::processEvents();
+    }
+    // A sweep of every action of a window, saving into its own folder and waiting for the line to rest.
+    std::unique_ptr<TActionSweep> NewSweep()
+    {
+        auto sweep = std::make_unique<TActionSweep>(Dialogs, SweepDir.path());
+        sweep->WaitQuiet = [this] { return WaitFor([this] { return Idle() || Net()->GetPollingStateIsProgress(); }); };
+        return sweep;
+    }
+
     QTemporaryDir Dir;
+    QTemporaryDir SweepDir;
     QString IniName;
     std::vector<std::unique_ptr<TSimHartDevice>> Sims;
     TSimHartNetwork Line;
@@ -251,6 +276,18 @@ protected:
     TScriptedDialogs Dialogs;
     TOwnedPtr<TTarox2_MainForm> Window;
 };
+
+// What the node window's and the markers window's actions do not show, by the windows' own design, with the
+// reason.
+const std::map<QString, QString>& NodeWithoutEffect()
+{
+    static const std::map<QString, QString> list{
+        {QStringLiteral("AutoScrollGomb"),
+         QStringLiteral("switches the following of the newest record on: the time axis moves when the next record "
+                        "comes, and nothing reads the device's status while the sweep runs")},
+    };
+    return list;
+}
 
 } // namespace
 
@@ -967,6 +1004,99 @@ TEST_F(ModemSettingsE2ETest, StandbyIsToldAndADetectionThatFindsNothingRemindsOf
     shown = Dialogs.MessageTexts().mid(mark);
     ASSERT_EQ(shown.size(), 3) << shown.join("\n").toStdString();
     EXPECT_TRUE(shown[2].contains("standby (sleep) mode")) << shown[2].toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The outcome sweeps of the node window and of the markers window
+
+// Every action of the node window, swept in the main window with its TM450 detected; "Disconnect" last, and
+// "Connect" again with the port closed.
+TEST_F(WindowOutcomesE2ETest, OutcomeSweepNodeWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
+    Node()->SelectRow(0);
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    sweep->LeftAlone = {QStringLiteral("Action_Disconnect"), QStringLiteral("DeviceListView menu: Disconnect")};
+    // The counters meet a device that was asked since they were last cleared, and the closing of the measuring
+    // windows open measuring windows.
+    sweep->BeforeTrigger = [this](const QString& Name) {
+        if (Name.contains(QLatin1String("counters")))
+            EXPECT_NO_FATAL_FAILURE(PollOnce());
+        if (Name.contains(QLatin1String("Close all measure window"))) {
+            A("Action_AllMeasWindowOn")->trigger();
+            EXPECT_TRUE(WaitIdle());
+        }
+        // The network's settings are left with "Cancel" once the dialog has looked at the ports, as the user
+        // leaves them.
+        if (Name.contains(QLatin1String("Node Settings")))
+            Dialogs.AnswerModal([this](TCustomForm* form) {
+                auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+                if (!dialog)
+                    return mrCancel;
+                EXPECT_TRUE(WaitForThePortList(dialog));
+                return mrCancel;
+            });
+    };
+    QStringList faults = sweep->Run(Node(), QStringLiteral("Node window"), NodeWithoutEffect());
+    QAction* disconnect = A("Action_Disconnect");
+    ASSERT_TRUE(disconnect->isEnabled());
+    sweep->Trigger(Node(), disconnect, QStringLiteral("Disconnect"), [disconnect] { disconnect->trigger(); });
+    QAction* connect = A("Action_Connect");
+    sweep->Trigger(Node(), connect, QStringLiteral("Connect, the port closed"), [connect] { connect->trigger(); });
+    std::cout << sweep->Report().section('\n', -2).toStdString() << std::endl;
+    faults = sweep->Faults(NodeWithoutEffect());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// A trend window the user closes himself was the last thing to poll: "Polling" is disabled with it, as it is
+// after "Close All Trend Window" (it stayed enabled, and a click on it did nothing and said nothing).
+TEST_F(WindowOutcomesE2ETest, PollingGoesWithTheLastTrendWindowClosedByItself)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
+    Node()->SelectRow(0);
+    A("Action_TrendWindowOn")->trigger();
+    auto* trend = dynamic_cast<QWidget*>(Device(0)->DeviceTrendWin());
+    ASSERT_NE(trend, nullptr);
+    ASSERT_TRUE(trend->isVisible());
+    ASSERT_TRUE(A("Action_PollingStartStop")->isEnabled());
+    trend->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(trend->isVisible());
+    EXPECT_FALSE(A("Action_PollingStartStop")->isEnabled());
+    // Shown again, it is something to poll again.
+    A("Action_TrendWindowOn")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(A("Action_PollingStartStop")->isEnabled());
+}
+
+// Every action of the TM450's markers window, swept with the status records its status reads brought.
+TEST_F(WindowOutcomesE2ETest, OutcomeSweepMarkersWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"tm450"}));
+    Device(0)->ShowDevMarkersWin();
+    auto* markers = dynamic_cast<QWidget*>(Device(0)->MarkersWin());
+    ASSERT_NE(markers, nullptr);
+    markers->resize(900, 600);
+    // The device's status, read three times: the status window reads it as it opens, and at each "Refresh".
+    Device(0)->ShowDevStatusWin();
+    ASSERT_TRUE(WaitIdle());
+    auto* status = dynamic_cast<TGenDeviceStatusANDErrorForm*>(Device(0)->DeviceStatusWin());
+    ASSERT_NE(status, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        status->DoRefreshEvent();
+        ASSERT_TRUE(WaitIdle());
+    }
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // Every action meets records (one clears them): the status is read again when there are none.
+    sweep->BeforeTrigger = [&](const QString&) {
+        if (auto* form = dynamic_cast<TGenMarkersForm*>(markers); form && form->RecordCount() == 0) {
+            status->DoRefreshEvent();
+            EXPECT_TRUE(WaitIdle());
+        }
+    };
+    const QStringList faults = sweep->Run(markers, QStringLiteral("Markers window"), NodeWithoutEffect());
+    status->close();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace WindowOutcomesE2ETestFile

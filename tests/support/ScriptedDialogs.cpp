@@ -87,6 +87,11 @@ void TScriptedDialogs::AnswerModal(TModalResult Result)
     AnswerModal([Result](TCustomForm*) { return Result; });
 }
 
+void TScriptedDialogs::AnswerOthersWith(TAnswersOfOthers Answers)
+{
+    FOthers = std::move(Answers);
+}
+
 QStringList TScriptedDialogs::MessageTexts() const
 {
     QStringList texts;
@@ -131,6 +136,8 @@ TModalResult TScriptedDialogs::MessageDlg(const TMessageDlgRequest& Request)
     shown.Caption = Request.Caption;
 
     const QString what = QStringLiteral("message box ") + Quoted(Request.Msg);
+    if (FAnswers.empty() && FOthers.Message)
+        AnswerMessage(FOthers.Message(Request));
     TAnswer answer;
     if (TakeAnswer({akMessage}, answer, what)) {
         shown.Answer = answer.Result;
@@ -181,6 +188,13 @@ bool TScriptedDialogs::ExecuteFileDialog(TFileDialogRequest& Request)
 
     const QString what = (Request.Kind == fdkSave ? QStringLiteral("save dialog ") : QStringLiteral("open dialog "))
                          + Quoted(Request.Title);
+    if (FAnswers.empty() && FOthers.File) {
+        const QString name = FOthers.File(Request);
+        if (name.isEmpty())
+            CancelFile();
+        else
+            AnswerFile(name);
+    }
     TAnswer answer;
     const bool answered = TakeAnswer({akFile, akCancelFile}, answer, what);
     if (!answered || answer.Kind == akCancelFile) {
@@ -210,6 +224,8 @@ TModalResult TScriptedDialogs::ShowModal(TCustomForm* Form)
     FShown.push_back(shown);
 
     const QString what = QStringLiteral("modal form %1 %2").arg(shown.FormClassName, Quoted(shown.Caption));
+    if (FAnswers.empty() && FOthers.Modal)
+        AnswerModal(FOthers.Modal);
     TAnswer answer;
     if (!TakeAnswer({akModal}, answer, what)) {
         FShown[index].Answer = mrCancel;

@@ -76,6 +76,16 @@ public:
     void AnswerModal(TFormScript Script);
     // The next modal form is closed with Result as if by the user.
     void AnswerModal(TModalResult Result);
+    // Answers for the dialogs that come while no answer is waiting, for a test that cannot know which dialog an
+    // action brings (a sweep of every action of a window): such a dialog takes the answer given here and is not
+    // unexpected. A file dialog whose File gives an empty name is cancelled.
+    struct TAnswersOfOthers
+    {
+        std::function<TModalResult(const TMessageDlgRequest& Request)> Message;
+        std::function<QString(const TFileDialogRequest& Request)> File;
+        TFormScript Modal;
+    };
+    void AnswerOthersWith(TAnswersOfOthers Answers);
 
     const std::vector<TShownDialog>& Shown() const { return FShown; }
     // The message texts shown, in order.
@@ -111,6 +121,7 @@ private:
     bool TakeAnswer(std::initializer_list<TAnswerKind> Kinds, TAnswer& Answer, const QString& What);
 
     std::deque<TAnswer> FAnswers;
+    TAnswersOfOthers FOthers;
     std::vector<TShownDialog> FShown;
     QStringList FUnexpected;
     int FOpenMessages = 0;

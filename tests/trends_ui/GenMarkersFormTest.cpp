@@ -81,9 +81,12 @@ TEST(GenMarkersForm, SaveTakesTheDatExtensionAndAsksBeforeOverwriting)
     form->SetOneRecordSizeInByte(7);
     form->AddRecord(EncodeDateTime(2026, 12, 12, 10, 0, 0, 0), QByteArray(6, '\0') + char(5));
     dialogs.AnswerFile(dir.filePath("m.txt"));
+    dialogs.AnswerMessage(mrOk);
     form->SaveToFileExecute();
     ASSERT_TRUE(QFile::exists(dir.filePath("m.dat")));
     EXPECT_FALSE(QFile::exists(dir.filePath("m.txt")));
+    // The save names the file it wrote.
+    EXPECT_EQ(dialogs.MessageTexts().value(0), QStringLiteral("Saved to the file \"%1\".").arg(dir.filePath("m.dat")));
     // Existing: Cancel opens the dialog again, which is then cancelled; nothing is written.
     QFile::remove(dir.filePath("m.dat"));
     QFile f(dir.filePath("m.dat"));
@@ -98,12 +101,13 @@ TEST(GenMarkersForm, SaveTakesTheDatExtensionAndAsksBeforeOverwriting)
     f.close();
     dialogs.AnswerFile(dir.filePath("m.dat"));
     dialogs.AnswerMessage(mrYes);
+    dialogs.AnswerMessage(mrOk);
     form->SaveToFileExecute();
     pugi::xml_document doc;
     ASSERT_TRUE(XmlLoadFromFile(doc, dir.filePath("m.dat")));
     EXPECT_EQ(AttributeText(ChildByName(ChildByName(doc.document_element(), "Markers_Data"), "Item"), "Values"),
               "00000000000005");
-    EXPECT_EQ(dialogs.Shown()[2].Msg,
+    EXPECT_EQ(dialogs.Shown()[3].Msg,
               QStringLiteral("The file already exists!\r\n%1\r\nOverwrite?").arg(dir.filePath("m.dat")));
     form->show();
     EXPECT_EQ(form->Caption(), "Markers Diagram ( Node [01] [2] )");

@@ -4,6 +4,7 @@
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/ProgramVersion.h"
+#include "foundation/SaveAndLoaders.h"
 #include "foundation/SettingsIniFile.h"
 #include "hart/HARTGeneric.h"
 #include "platform/DateUtils.h"
@@ -408,7 +409,9 @@ void TGenMarkersForm::SaveToFileExecute()
         if (QFileInfo::exists(name)
             && MessageDlg(OverwriteFileQuestion(name), mtWarning, {mbYes, mbCancel}) != mrYes)
             continue;
-        SaveToFile(name);
+        // The save says where it went, as a failed one says why not.
+        if (SaveToFile(name))
+            MessageDlg(FileSavedLine(name), mtInformation, {mbOK});
         return;
     }
 }
