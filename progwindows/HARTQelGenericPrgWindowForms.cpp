@@ -1283,12 +1283,18 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
             || FParameterItemChanged || !along.empty())) {
         if (!(BasicAdvancedMode() && ProfileModeOn()))
             MarkCheckedParametersForTransfer();
-        CopyMarkedParametersToDriver();
-        for (const auto& [number, value] : along) {
-            driver->SetParam(number, value);
-            driver->SetParamChecked(number, true);
+        const std::set<Integer> leftOut = EditsLeftOutOfWrite();
+        for (Integer number : leftOut)
+            if (TParameterItem* item = items->GetItemByPID(number))
+                item->SetCheckedForDownloadUpload(false);
+        if (leftOut.empty() || items->GetDownloadUploadCheckedNum() > 0 || !along.empty()) {
+            CopyMarkedParametersToDriver();
+            for (const auto& [number, value] : along) {
+                driver->SetParam(number, value);
+                driver->SetParamChecked(number, true);
+            }
+            driver->AddBatchTo_ParamsWRBatch();
         }
-        driver->AddBatchTo_ParamsWRBatch();
     }
     if (!result) {
         RefuseOutcome(tr("The linearisation table is not filled correctly."));

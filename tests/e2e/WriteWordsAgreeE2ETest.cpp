@@ -131,6 +131,66 @@ protected:
 
 } // namespace
 
+// A Y320 parameter file whose source of the output values (P01) is 1, a value the window's own model holds as not
+// valid (the PV and SV source fields stay blank), and whose damping (P20) is 9. "Send" names P01 with its value in
+// a message, writes the damping alone, and its outcome says P01 was not written and why; P01 stays an edit to send.
+// A "Send" with nothing else left refuses at once, naming P01. (P01 went to the device, told "written".)
+TEST_F(WriteWordsAgreeE2ETest, AFilesValueTheY320WindowHoldsNotValidIsNamedAndNotSent)
+{
+    ASSERT_NO_FATAL_FAILURE(Detect("y320", 0x000320));
+    const double source = SimValue(1);
+    ASSERT_NE(source, 1);
+    ASSERT_NE(SimValue(20), 9);
+    const QString file = Dir.filePath(QStringLiteral("y320.par"));
+    InWindow([&] {
+        auto* window = static_cast<TQelY320FamilyPrgWForm*>(Window);
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
+        // The file edited by hand.
+        QString text = ReadFile(file);
+        for (const auto& [number, value] : {std::pair{1, "1"}, std::pair{20, "9"}}) {
+            const QRegularExpressionMatch item = FileItem(number).match(text);
+            ASSERT_TRUE(item.hasMatch()) << number;
+            text.replace(item.capturedStart(1), item.capturedLength(1), QString::fromLatin1(value));
+        }
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+        out.close();
+        Dialogs.AnswerFile(file);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        ASSERT_FLOAT_EQ(Param(1)->Value(), 1);
+        ASSERT_FLOAT_EQ(Param(20)->Value(), 9);
+
+        const QString notValid = QStringLiteral("These values are not valid for their parameters and are not written "
+                                                "into the device. Please correct them:\r\nSource of out value (PV, SV) "
+                                                "(P01): 1");
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
+        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{notValid, SendQuestion}));
+        EXPECT_DOUBLE_EQ(SimValue(1), source);
+        EXPECT_DOUBLE_EQ(SimValue(20), 9);
+        EXPECT_EQ(Outcome(), QStringLiteral("The settings were written into the device: parameter P20, parameter P01 "
+                                            "not written: its value is not valid."));
+        EXPECT_EQ(window->UnsentParameterEdits(), std::set<Integer>{1});
+        EXPECT_FLOAT_EQ(Param(1)->Value(), 1);
+        EXPECT_TRUE(Window->IsSettingsChanged());
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{notValid}) << "no question: nothing else is left to write";
+        EXPECT_DOUBLE_EQ(SimValue(1), source);
+        EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. The value of parameter P01 "
+                                            "is not valid."));
+        EXPECT_EQ(window->UnsentParameterEdits(), std::set<Integer>{1});
+        Dialogs.AnswerMessage(mrNo); // the close: the file's value given up
+    });
+}
+
 // A TM450 parameter file loaded whose input distance (P24) is not the device's (searched since the save), then
 // "Refresh" answered Yes, to read the device and drop the changes. No request reads the distance: it goes back to
 // the device's as the window knew it, in its field as well, nothing is left to send, and a save writes the device's
