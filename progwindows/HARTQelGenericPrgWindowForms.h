@@ -236,7 +236,8 @@ private:
     // also where the write went on to its end.
     // TableNotWritten: the write carried the linearisation table, which the device does not keep.
     // Answers the names of what the device does not keep.
-    QStringList EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false);
+    QStringList EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false,
+                                  const QStringList& IdentityParts = {});
     // The linearisation table's pairs say that the device does not keep them.
     void MarkTableNotWritten();
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);

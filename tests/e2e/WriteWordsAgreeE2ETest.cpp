@@ -243,4 +243,93 @@ TEST_F(WriteWordsAgreeE2ETest, ARefreshThatDropsTheTM450sEditsDropsTheInputDista
     EXPECT_DOUBLE_EQ(SimValue(24), 2500);
 }
 
+// An LP330 locked by its password: a message and the linearisation table edited, and closing answered Yes with a
+// wrong password. The device refuses the write; the message of what was not written names what the outcome line
+// names, the message and the table. (It named the table alone.)
+TEST_F(WriteWordsAgreeE2ETest, TheMessageOfWhatALockedLP330DidNotTakeNamesWhatTheOutcomeNames)
+{
+    ASSERT_NO_FATAL_FAILURE(Detect("lp330", 0x000332));
+    WithSims([&] { static_cast<TSimQelDevice*>(Sim)->SetPassword(2468); });
+    QString message;
+    WithSims([&] { message = Sim->Identity().Message; });
+    InWindow([&] {
+        auto* window = static_cast<THARTQelGenericPrgWForm*>(Window);
+        auto* edit = window->DevIDAndInfo_Frm()->findChild<QLineEdit*>(QStringLiteral("MessageEdit"));
+        ASSERT_NE(edit, nullptr);
+        ShowPageOf(edit);
+        TypeOver(edit, QStringLiteral("NEW MESSAGE"));
+        TVMT_Frame* table = window->VMT_Frm();
+        ShowPageOf(table);
+        for (int i = 1; i <= 2; ++i) {
+            Dialogs.AnswerModal([i](TCustomForm* Form) {
+                auto* pair = dynamic_cast<TVMTEditForm*>(Form);
+                if (!pair)
+                    return mrCancel;
+                pair->SetSourceValue(Single(i));
+                pair->SetOutputValue(Single(i * 10));
+                return mrOk;
+            });
+            table->AddNewItem();
+        }
+        ASSERT_TRUE(window->VMTItemSettingsChanged());
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes); // the close's question
+        Dialogs.AnswerMessage(mrYes); // "Send"'s
+        Dialogs.AnswerModal([](TCustomForm* Form) {
+            auto* password = static_cast<TOpenDevicePasswordForm*>(Form);
+            password->PasswordEdit()->setText(QStringLiteral("1111"));
+            password->OkGomb()->click();
+            return mrNone;
+        });
+        Dialogs.AnswerMessage(mrYes); // the table's
+        Dialogs.AnswerMessage(mrOk);  // the wrong password
+        Dialogs.AnswerMessage(mrOk);  // what was not written
+        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        const QStringList told = Dialogs.MessageTexts();
+        ASSERT_EQ(told.size(), 5) << told.join('\n').toStdString();
+        EXPECT_EQ(told[0], CloseQuestion);
+        EXPECT_EQ(told[4], QStringLiteral("The write was not completed!\r\nThe following were not written: message, "
+                                          "linearisation table"));
+        EXPECT_TRUE(Outcome().endsWith(QStringLiteral("Not written: message, linearisation table.")))
+            << Outcome().toStdString();
+        EXPECT_TRUE(window->VMTItemSettingsChanged());
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrNo);
+        static_cast<TCustomForm*>(Window)->CloseQuery();
+    });
+    WithSims([&] { EXPECT_EQ(Sim->Identity().Message, message); });
+}
+
+// A Y310's dead zone (P05) beyond what the device holds: the device refuses it as too large. The error's message
+// names P05 with the device's reason, as the message after it and the outcome line do. (It named no parameter.)
+TEST_F(WriteWordsAgreeE2ETest, TheErrorMessageOfARefusedY310ParameterNamesItWithTheReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Detect("y310", 0x000310));
+    const double held = SimValue(5);
+    InWindow([&] {
+        QWidget* field = static_cast<THARTQelY310PrgWForm*>(Window)->MeasureConfigFrm()->DeadZone_SpinEdit();
+        ShowPageOf(field);
+        TypeOver(field, QStringLiteral("40"));
+        ASSERT_FLOAT_EQ(Param(5)->Value(), 40);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  (QStringList{SendQuestion,
+                               QStringLiteral("Error: HART: OK\r\nDevice : PARAMETER TOO LARGE!\r\nNot written: P05 "
+                                              "(PARAMETER TOO LARGE!)."),
+                               QStringLiteral("The write was not completed!\r\nThe following parameters were not "
+                                              "written: P05 (PARAMETER TOO LARGE!)")}));
+        EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. HART: OK Device : "
+                                            "PARAMETER TOO LARGE! Not written: P05 (PARAMETER TOO LARGE!)."));
+        EXPECT_TRUE(Param(5)->Checked()) << "the refused dead zone stays to be sent";
+        Dialogs.AnswerMessage(mrNo);
+    });
+    EXPECT_DOUBLE_EQ(SimValue(5), held);
+}
+
 } // namespace WriteWordsAgreeE2ETestFile
