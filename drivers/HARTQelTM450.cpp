@@ -148,6 +148,8 @@ void THART_QelTM450::SetP(int aNum, Single aValue)
     // An answer leaves an unsent edit where it is.
     if (FChangeHeld && KeepsUnsentEdit(aNum))
         return;
+    if (FChangeHeld)
+        FParametersAnswered.insert(aNum);
     // What the device holds, also beyond the list's limits (which test what the user gives).
     if (TParameterItems* params = Params())
         params->SetPDeviceValue(Word(aNum), aValue);
@@ -214,6 +216,8 @@ void THART_QelTM450::SetPStr(int aNum, const QString& aText)
 {
     if (FChangeHeld && KeepsUnsentEdit(aNum))
         return;
+    if (FChangeHeld)
+        FParametersAnswered.insert(aNum);
     if (TParameterItems* params = Params())
         params->SetPStrValue(Word(aNum), aText);
 }

@@ -17,6 +17,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 class TParameterHolder;
@@ -169,6 +171,9 @@ public:
     // Whether an answer now leaves parameter aNum as it is, and the volume table.
     bool KeepsUnsentEdit(int aNum) const;
     bool KeepsUnsentTable() const;
+    // The parameters the device's answers have put into the list since the last call: what a read brought (a
+    // parameter no request reads, as the input distance, is never among them).
+    std::set<int> TakeParametersAnswered() { return std::exchange(FParametersAnswered, {}); }
 
     // P19 takes the polling address of the identity. The device's answers to commands 0, 6 and 11 set it as
     // well, but a device found by a scan answered command 0 to the scanner, not to this driver.
@@ -437,4 +442,5 @@ private:
     bool FChangeHeld = false;
     bool FChangePending = false;
     bool FKeepUnsentEdits = false;
+    std::set<int> FParametersAnswered;
 };

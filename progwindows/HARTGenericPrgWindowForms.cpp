@@ -1286,8 +1286,11 @@ void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
 
 void THARTGenericPrgWForm::OutcomeNotWritten(const QStringList& Names)
 {
-    if (FPendingOutcome.Waiting)
-        FPendingOutcome.NotWritten << Names;
+    if (!FPendingOutcome.Waiting)
+        return;
+    for (const QString& name : Names)
+        if (!FPendingOutcome.NotWritten.contains(name))
+            FPendingOutcome.NotWritten << name;
 }
 
 void THARTGenericPrgWForm::OutcomePartlyWritten()
@@ -2010,13 +2013,16 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // A write cut short names the identity parts the device did not confirm (their fields stay marked), and is
     // not told as one that wrote nothing where it confirmed one.
     const std::vector<TIdentityPart> carried = std::exchange(FIdentityPartsInWrite, {});
+    FIdentityPartsNotWritten.clear();
     if (ProgressEnd_EndError)
         for (const TIdentityPart& part : carried) {
             if (std::any_of(part.Fields.begin(), part.Fields.end(),
-                            [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; }))
-                OutcomeNotWritten({part.Name()});
-            else
+                            [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; })) {
+                FIdentityPartsNotWritten << part.Name();
+                OutcomeNotWritten({FIdentityPartsNotWritten.back()});
+            } else {
                 OutcomePartlyWritten();
+            }
         }
     if (!FCloseAfterWrite)
         return;

@@ -343,8 +343,11 @@ protected:
     // (not yet into the device). Nothing when no file was chosen.
     void ShowFileLoadOutcome(const QString& FileName, bool Loaded);
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
-    // reason it failed. Nothing happens when no outcome is awaited.
+    // reason it failed, each once. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);
+    // The identity parts ("message") the write that has just ended did not get into the device, named by the
+    // outcome line; a layer's own message of what was not written names them too.
+    const QStringList& IdentityPartsNotWritten() const { return FIdentityPartsNotWritten; }
     // The write awaiting its outcome ended with part of it kept by the device: its outcome does not say that
     // nothing was written.
     void OutcomePartlyWritten();
@@ -522,6 +525,7 @@ private:
     };
     std::vector<TIdentityPart> IdentityPartsChanged() const;
     std::vector<TIdentityPart> FIdentityPartsInWrite;
+    QStringList FIdentityPartsNotWritten;
     // What the line shows: its text (made again at a language switch), the reason and whether it failed.
     TOutcomeText FShownOutcome;
     QString FShownOutcomeReason;

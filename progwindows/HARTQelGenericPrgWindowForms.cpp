@@ -861,15 +861,24 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
                                                               ErrorDevIndex, RetryReSendMode);
         return;
     }
+    // A refused parameter: the message names it with the device's reason, as the outcome line does.
+    if (driver && driver->CmdReceived() == 132 && driver->LastRefusalRecorded()) {
+        const QString named =
+            ParametersNotWrittenText({RefusedParameterName(driver->LastRDWRIndex(), driver->HARTErrorStr())});
+        THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg + QStringLiteral("\r\n") + named,
+                                                              ErrorDevIndex, RetryReSendMode);
+        return;
+    }
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg, ErrorDevIndex, RetryReSendMode);
 }
 
-QStringList THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten)
+QStringList THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten,
+                                                       const QStringList& IdentityParts)
 {
     const QStringList names = EndOfParameterWrite(
         QelDriver(), Status, EndedEarly, PortLostUnder(Network()),
         [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); },
-        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{});
+        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{}, IdentityParts);
     OutcomeNotWritten(names);
     return names;
 }
@@ -927,7 +936,9 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         RefreshParameterItemChanged();
         PostBatchEnded(pbe_TransferredSaved);
     };
-    const QStringList notWritten = EndParameterWrite(status, ProgressEnd_EndError, vmtWritten && tableLost);
+    // The message of what was not written names the identity parts the outcome line names.
+    const QStringList notWritten =
+        EndParameterWrite(status, ProgressEnd_EndError, vmtWritten && tableLost, IdentityPartsNotWritten());
     // A write that went to its end past a parameter the device refused: told as not all written, where the device
     // took the others.
     if (!ProgressEnd_EndError && !notWritten.isEmpty()
@@ -1283,12 +1294,18 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
             || FParameterItemChanged || !along.empty())) {
         if (!(BasicAdvancedMode() && ProfileModeOn()))
             MarkCheckedParametersForTransfer();
-        CopyMarkedParametersToDriver();
-        for (const auto& [number, value] : along) {
-            driver->SetParam(number, value);
-            driver->SetParamChecked(number, true);
+        const std::set<Integer> leftOut = EditsLeftOutOfWrite();
+        for (Integer number : leftOut)
+            if (TParameterItem* item = items->GetItemByPID(number))
+                item->SetCheckedForDownloadUpload(false);
+        if (leftOut.empty() || items->GetDownloadUploadCheckedNum() > 0 || !along.empty()) {
+            CopyMarkedParametersToDriver();
+            for (const auto& [number, value] : along) {
+                driver->SetParam(number, value);
+                driver->SetParamChecked(number, true);
+            }
+            driver->AddBatchTo_ParamsWRBatch();
         }
-        driver->AddBatchTo_ParamsWRBatch();
     }
     if (!result) {
         RefuseOutcome(tr("The linearisation table is not filled correctly."));

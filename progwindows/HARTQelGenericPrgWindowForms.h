@@ -95,6 +95,9 @@ public:
     // Parameters a write of the window carries besides those of the device's list, by number with the value to
     // write: another view's values the user asked to write with the window's.
     virtual std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const { return {}; }
+    // Unsent edits a write of the window leaves out (a value the family's own model holds as not valid): they are
+    // not sent and stay marked, to be corrected and sent later.
+    virtual std::set<Integer> EditsLeftOutOfWrite() const { return {}; }
 
     // ---- operations
     THART_QelGeneric* QelDriver() const;
@@ -233,7 +236,8 @@ private:
     // also where the write went on to its end.
     // TableNotWritten: the write carried the linearisation table, which the device does not keep.
     // Answers the names of what the device does not keep.
-    QStringList EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false);
+    QStringList EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten = false,
+                                  const QStringList& IdentityParts = {});
     // The linearisation table's pairs say that the device does not keep them.
     void MarkTableNotWritten();
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);

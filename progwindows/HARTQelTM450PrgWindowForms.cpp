@@ -1280,6 +1280,8 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
             if (TParameterItem* item = items->GetItem(i); item->Checked())
                 item->SetCheckedForDownloadUpload(true);
     FReadDropsEdits = true;
+    if (THART_QelTM450* driver = TM450Driver())
+        driver->TakeParametersAnswered();
     RunWithOutcome([] { return tr("The settings were read from the device."); },
                    [] { return tr("The settings were not read from the device."); },
                    [this, items] {
@@ -2194,8 +2196,18 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             // The identity fields given up with the rest show what the device holds.
             if (dropRead)
                 GiveUpIdentityEdits();
+            // An edit given up that the read brought nothing for (the input distance, which no request reads) goes
+            // back to the device's value as the window last knew it, not to be taken as the device's as it stands.
+            bool putBack = false;
+            if (const std::set<int> answered = driver ? driver->TakeParametersAnswered() : std::set<int>{}; dropRead)
+                for (int i = 0; i < items->Count(); ++i)
+                    if (TParameterItem* item = items->GetItem(i);
+                        item->Checked() && !answered.count(item->ParameterNumberID()))
+                        putBack = item->BackToLastOkValue() || putBack;
             items->AllValuesChangedOKAndClearCheckedState();
             ClearSettingsChanged();
+            if (putBack && !firstDownload)
+                UpdateBasicModeFields();
         } else {
             // A read the user did not give the edits up for: what it brought is the device's, the edits stay.
             TakeWrittenAsTheDevices(false, {}, {});

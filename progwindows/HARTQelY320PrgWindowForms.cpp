@@ -1138,11 +1138,76 @@ std::vector<std::pair<Integer, double>> TQelY320FamilyPrgWForm::ParametersWritte
     return along;
 }
 
+std::set<Integer> TQelY320FamilyPrgWForm::EditsLeftOutOfWrite() const
+{
+    std::set<Integer> leftOut;
+    TParameterHolder* list = ParameterHolder();
+    if (!list || !FParameterHolderV3)
+        return leftOut;
+    TRealParamItems* devices = FParameterHolderV3->Parameters()->RealParameterItems();
+    // Only what the edit brought: a digit the device holds outside the lists (a calculation system of its own)
+    // goes back to it as it was, with the digit the user changed beside it.
+    const auto notValidEdit = [](const TBaseParamItem* Part) {
+        return Part && !Part->ValueValid() && Part->ValueChanged();
+    };
+    for (Integer number : UnsentParameterEdits()) {
+        const TRealParamItem* device = devices->GetItemByParamNumberID(number);
+        if (!device || !device->Used() || device->ValueValid())
+            continue;
+        bool brought = notValidEdit(device->Parameter());
+        for (TParamDigitType digit : {pDigT_SegmentA, pDigT_SegmentB, pDigT_SegmentC, pDigT_SegmentD})
+            brought = brought || (device->IsSegmented() && notValidEdit(device->GetParamSubItem(digit)));
+        if (brought)
+            leftOut.insert(number);
+    }
+    return leftOut;
+}
+
+namespace {
+
+QStringList DisplayNames(TParameterHolder* List, const std::set<Integer>& Numbers)
+{
+    QStringList names;
+    for (Integer number : Numbers)
+        if (const TParameterItem* item = List ? List->Parameters()->GetItemByPID(number) : nullptr)
+            names << item->GetDisplayName();
+    return names;
+}
+
+} // namespace
+
 bool TQelY320FamilyPrgWForm::PrepareWrite()
 {
     if (ValuesTheListRefusedShown()) {
         RefuseOutcome(tr("Values lie outside the limits of their parameters."));
         return false;
+    }
+    // A value the window itself holds as not valid is named and left out; the rest goes, unless nothing else is
+    // left to write.
+    if (const std::set<Integer> leftOut = EditsLeftOutOfWrite(); !leftOut.empty()) {
+        TParameterHolder* list = ParameterHolder();
+        QStringList named;
+        for (Integer number : leftOut)
+            if (const TParameterItem* item = list->Parameters()->GetItemByPID(number))
+                named << QStringLiteral("%1 (%2): %3").arg(item->Name(), item->NumStr(), FloatToStr(item->Value()));
+        MessageDlg(tr("These values are not valid for their parameters and are not written into the device. Please "
+                      "correct them:\r\n%1")
+                       .arg(named.join(QStringLiteral("\r\n"))),
+                   mtWarning, TMsgDlgButtons{mbOK});
+        bool others = VMTItemSettingsChanged() || !ParametersWrittenAlong().empty();
+        if (const THART_QelY320* driver = Y320Driver(); driver && driver->ThresholdSettingsUnsent())
+            others = true;
+        for (int field = 0; field < pwf_Count && !others; ++field)
+            others = FieldChanged(TPrgWinIdentityField(field));
+        for (Integer number : UnsentParameterEdits())
+            others = others || !leftOut.count(number);
+        if (!others) {
+            const QStringList names = DisplayNames(list, leftOut);
+            RefuseOutcome(names.size() == 1 ? tr("The value of parameter %1 is not valid.").arg(names.front())
+                                            : tr("The values of parameters %1 are not valid.")
+                                                  .arg(names.join(QStringLiteral(", "))));
+            return false;
+        }
     }
     // The echo diagram's offset row goes with the close's write: a typed text of it that is refused writes
     // nothing.
@@ -1165,6 +1230,12 @@ void TQelY320FamilyPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) con
     THARTQelGenericPrgWForm::DescribeWrite(Parts);
     if (const THART_QelY320* driver = Y320Driver(); driver && driver->ThresholdSettingsUnsent())
         Parts.push_back([] { return tr("threshold settings"); });
+    if (const QStringList names = DisplayNames(ParameterHolder(), EditsLeftOutOfWrite()); !names.isEmpty())
+        Parts.push_back([names] {
+            return names.size() == 1 ? tr("parameter %1 not written: its value is not valid").arg(names.front())
+                                     : tr("parameters %1 not written: their values are not valid")
+                                           .arg(names.join(QStringLiteral(", ")));
+        });
 }
 
 void TQelY320FamilyPrgWForm::LoadSettingsFromFile()

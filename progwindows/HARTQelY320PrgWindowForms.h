@@ -114,6 +114,10 @@ public:
     std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const override;
     bool PrepareWrite() override;
     void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;
+    // The unsent edits that brought a value the second model holds as not valid (a file's P01 that names no
+    // source the pages can show): the window cannot show them as the settings they are, and no write carries them.
+    // A digit the device itself holds outside the lists does not keep the edit of another digit out.
+    std::set<Integer> EditsLeftOutOfWrite() const override;
     // A calculation system or length unit written (parameter 0) makes the device convert every value it keeps in
     // a unit of its own, among them those the window does not convert with it (the PV's range, the relay's
     // switching points, the simulation's limits): they are read once the write has ended.

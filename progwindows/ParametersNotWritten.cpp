@@ -17,7 +17,7 @@ bool PortLostUnder(const TBaseHARTNetwork* Network)
 
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
-                                const QStringList& OtherParts)
+                                const QStringList& OtherParts, const QStringList& LeadingParts)
 {
     const std::map<int, QString> refused = ParametersRefused(Driver);
     const std::vector<int> missing = TakeParametersNotWritten(Driver);
@@ -31,6 +31,8 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
     if (!write || (named.empty() && (!EndedEarly || OtherParts.isEmpty())))
         return {};
     QStringList names;
+    if (EndedEarly)
+        names << LeadingParts;
     for (int number : named) {
         const auto reason = refused.find(number);
         // A refused parameter keeps the device's reason, where its row and the list tell it.
@@ -38,13 +40,13 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
             MarkNotWritten(number, reason != refused.end()
                                        ? reason->second
                                        : QCoreApplication::translate("ParametersNotWritten", "Not written!"));
-        const QString name = Format(QStringLiteral("P%0.2d"), {number});
-        names << (reason != refused.end() ? QStringLiteral("%1 (%2)").arg(name, reason->second) : name);
+        names << (reason != refused.end() ? RefusedParameterName(number, reason->second)
+                                          : Format(QStringLiteral("P%0.2d"), {number}));
     }
     if (EndedEarly)
         names << OtherParts;
     if (!PortLost)
-        MessageDlg(!EndedEarly || OtherParts.isEmpty()
+        MessageDlg(!EndedEarly || (OtherParts.isEmpty() && LeadingParts.isEmpty())
                        ? QCoreApplication::translate("ParametersNotWritten",
                                                      "The write was not completed!\r\nThe following parameters were "
                                                      "not written: %1")
@@ -66,4 +68,9 @@ QString ParametersNotWrittenText(const QStringList& Names)
     if (Names.isEmpty())
         return {};
     return QCoreApplication::translate("ParametersNotWritten", "Not written: %1.").arg(Names.join(QStringLiteral(", ")));
+}
+
+QString RefusedParameterName(int Number, const QString& Reason)
+{
+    return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}), Reason);
 }

@@ -24,13 +24,17 @@ bool PortLostUnder(const TBaseHARTNetwork* Network);
 // the device's reason and named with it ("P06 (INVALID SELECTION!)"). The driver's record of the write ends in
 // any case. Returns the names ("P05") of the parameters marked.
 // OtherParts: what else of the write the device does not keep (the linearisation table), named after the
-// parameters.
+// parameters; LeadingParts (the identity parts the window names first) before them. Neither brings a message of
+// its own where no parameter and no other part is named.
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
-                                const QStringList& OtherParts = {});
+                                const QStringList& OtherParts = {}, const QStringList& LeadingParts = {});
 
 // Whether the device refused parameters of the last write on Driver (the write running, or the one that ended).
 bool DeviceRefusedParameters(THART_Generic* Driver);
 
 // The names EndOfParameterWrite returned, for a window's outcome line ("" when there are none).
 QString ParametersNotWrittenText(const QStringList& Names);
+
+// A parameter the device refused, as every message names it: "P06 (INVALID SELECTION!)".
+QString RefusedParameterName(int Number, const QString& Reason);

@@ -14222,6 +14222,28 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>Not all the distances and threshold offsets were sent to the device.</source>
         <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben.</translation>
     </message>
+    <message>
+        <source>These values are not valid for their parameters and are not written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Diese Werte sind für ihre Parameter nicht gültig und werden nicht in das Gerät geschrieben. Bitte korrigieren Sie sie:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The value of parameter %1 is not valid.</source>
+        <translation>Der Wert von Parameter %1 ist nicht gültig.</translation>
+    </message>
+    <message>
+        <source>The values of parameters %1 are not valid.</source>
+        <translation>Die Werte der Parameter %1 sind nicht gültig.</translation>
+    </message>
+    <message>
+        <source>parameter %1 not written: its value is not valid</source>
+        <translation>Parameter %1 nicht geschrieben: sein Wert ist nicht gültig</translation>
+    </message>
+    <message>
+        <source>parameters %1 not written: their values are not valid</source>
+        <translation>Parameter %1 nicht geschrieben: ihre Werte sind nicht gültig</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

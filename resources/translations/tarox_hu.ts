@@ -14222,6 +14222,28 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>Not all the distances and threshold offsets were sent to the device.</source>
         <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe.</translation>
     </message>
+    <message>
+        <source>These values are not valid for their parameters and are not written into the device. Please correct them:<byte value="xd"/>
+%1</source>
+        <translation>Ezek az értékek nem érvényesek a paramétereikre, ezért nem kerülnek beírásra a készülékbe. Kérem, javítsa ki őket:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The value of parameter %1 is not valid.</source>
+        <translation>A(z) %1 paraméter értéke nem érvényes.</translation>
+    </message>
+    <message>
+        <source>The values of parameters %1 are not valid.</source>
+        <translation>A(z) %1 paraméterek értékei nem érvényesek.</translation>
+    </message>
+    <message>
+        <source>parameter %1 not written: its value is not valid</source>
+        <translation>%1 paraméter nincs beírva: az értéke nem érvényes</translation>
+    </message>
+    <message>
+        <source>parameters %1 not written: their values are not valid</source>
+        <translation>%1 paraméterek nincsenek beírva: az értékeik nem érvényesek</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
