@@ -60,6 +60,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLocale>
@@ -266,12 +267,14 @@ protected:
             UnRegisterDevWindowFactory(QString::fromLatin1(name));
     }
 
-    // The main window as a user has it on a desktop screen (the test screen is smaller than any).
+    // The main window as a user first has it: at its own default size (the test screen is smaller than any
+    // desktop, so the size it was given is given again once shown).
     void ShowMainWindow()
     {
+        const QSize size = Window->size();
         Window->show();
         Window->showNormal();
-        Window->resize(1280, 800);
+        Window->resize(size);
         QApplication::processEvents();
     }
 
@@ -849,8 +852,9 @@ TEST_F(LanguageSweepTM450OutcomeE2ETest, ASendTakenNamesWhatItWrote)
 // The device list in every state a row can show, each brought about as the user meets it and swept in every
 // language: a device that answered with device id 0 beside the identified ones, a polling-address conflict after
 // an address edited in the list, a device that stops answering while polled, and a port lost under a silent
-// recording, which the recording bar says is held. A state's text that never went through the translations
-// stays English after a switch, and is left over.
+// recording, which the recording bar says is held; and the status bar while polling runs against its time limit.
+// The port has a long path, as the system names a USB adapter by its id, which the status bar names. A state's
+// text that never went through the translations stays English after a switch, and is left over.
 class LanguageSweepNodeListE2ETest : public LanguageSweepE2ETest
 {
 protected:
@@ -859,6 +863,15 @@ protected:
         DeviceKind = QStringLiteral("tm450");
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("ln330"), 0x0331}, {QStringLiteral("ln330"), 0}};
+    }
+    void SetUp() override
+    {
+        LanguageSweepE2ETest::SetUp();
+        const QString byId = Dir.filePath(QStringLiteral("serial/by-id"));
+        ASSERT_TRUE(QDir().mkpath(byId));
+        const QString link = byId + QStringLiteral("/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+        ASSERT_TRUE(QFile::link(Port, link));
+        Port = link;
     }
     // The main window with the node window and its list, in every language.
     void SweepTheList()
@@ -910,6 +923,9 @@ TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
         };
     });
     ASSERT_TRUE(WaitFor([&] { return node->CellText(1, nlc_Status) != answered; }));
+    // The time polling has left, while it runs.
+    ASSERT_TRUE(WaitFor([&] { return !node->StatusPanel(3)->text().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
     node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
     ASSERT_TRUE(Idle(node));
     Host.WithModelLocked([&] { MoreSims[0]->OnCommand = nullptr; });

@@ -204,6 +204,14 @@ QString PlaceOf(const QWidget* Widget)
     return path.join(QLatin1Char('/'));
 }
 
+// Whether a scroll area lets the user scroll to what stands outside its viewport: one whose scroll bars never
+// show (a window area of tabbed windows) cuts what it cannot hold, as any other parent does.
+bool Scrolls(const QAbstractScrollArea* Area)
+{
+    return Area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+           || Area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
 // The part of the widget that its parents leave in view, in its own coordinates: up to its window, or to the
 // viewport of a scroll area, which scrolls instead of cutting.
 QRect VisiblePart(const QWidget* Widget)
@@ -213,7 +221,8 @@ QRect VisiblePart(const QWidget* Widget)
     for (const QWidget* w = Widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
         origin -= w->pos();
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()); area && area->viewport() == parent)
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent && Scrolls(area))
             break;
         visible &= QRect(origin, parent->size());
     }
@@ -629,7 +638,9 @@ struct TLanguageSweep::TCollector
             need = QSize(int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height())));
             plain = document.toPlainText();
         } else {
+            // A panel that breaks a word wider than itself (a path) says so.
             const int flags = int(Label->alignment()) | (Label->wordWrap() ? Qt::TextWordWrap : 0)
+                              | (Label->property("wrapAnywhere").toBool() ? Qt::TextWrapAnywhere : 0)
                               | (Label->buddy() ? Qt::TextShowMnemonic : 0);
             need = Label->fontMetrics()
                        .boundingRect(QRect(0, 0, Label->wordWrap() ? room.width() : 100000, 100000), flags, text)
