@@ -16,6 +16,7 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
+#include "echo/ui/BaseListMapWForms.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "platform/ui/Localizer.h"
@@ -111,6 +112,8 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "EOffset", "the TM450's short name of its electronic offset, as its parameter list names it"},
     {"", "SNR", "the echo's signal-to-noise ratio, as the device's echo list names it (\"P74 - SNR\")"},
     {"", "OK", "said so in every language"},
+    {"", "RX", "the transport's state word while an answer comes in, said so in every language"},
+    {"", "TX", "the transport's state word while a request goes out, said so in every language"},
     {"", "Auto", "said so in German and Hungarian too"},
     {"", "Minimum", "said so in German and Hungarian too"},
     {"", "Maximum", "said so in German and Hungarian too"},
@@ -364,6 +367,21 @@ protected:
         }
     }
 
+    // Every panel of every echo diagram window shown, as the user shows them all from its pop-up menu: the
+    // echo information list stands in one of them.
+    void ShowEveryEchoPanel()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* echo = dynamic_cast<TBaseListMapWForm*>(window);
+            if (!echo || !echo->isVisible())
+                continue;
+            if (!echo->AllPanelsMenuItem()->isChecked())
+                echo->AllPanelsMenuItem()->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(echo->AllPanelsMenuItem()->isChecked()) << echo->windowTitle().toStdString();
+        }
+    }
+
     // Each trend window as small as the user can make it in the language shown, where a text lacks room first.
     void TrendWindowsAtTheirLeastSize()
     {
@@ -581,8 +599,9 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     std::cout << std::endl;
     for (const char* kind : {"trend", "status", "markers", "echo"})
         EXPECT_TRUE(kinds.count(QString::fromLatin1(kind))) << kind;
-    // The trend windows open with their panels hidden; the user shows them, and they are swept so.
+    // The trend and echo windows open with their panels hidden; the user shows them, and they are swept so.
     ShowEveryTrendPanel();
+    ShowEveryEchoPanel();
 
     TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, tm450);
     service->Show();
