@@ -224,10 +224,6 @@ QStringList DateNames()
 
 // The log lists: each line is written in the language of its moment and stays so.
 const QStringList RecordLists = {QStringLiteral("ListViewComLog")};
-// The lists of an archive's fields (the trend window's check list): each row is a field's name as the archive's
-// header line writes it, the same in every language, for a file begun in one language is appended to in another
-// only while its header reads the same.
-const QStringList FileNameLists = {QStringLiteral("ArchiveFieldCheckList")};
 
 struct TLanguage
 {
@@ -246,7 +242,6 @@ protected:
         RegisterGenericDeviceStatusWindow();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
         Sweep.SetRecordLists(RecordLists);
-        Sweep.SetFileNameLists(FileNameLists);
         // The language chosen at an earlier start: the program starts in it.
         if (!FirstShowing.isEmpty()) {
             TRegistry registry;

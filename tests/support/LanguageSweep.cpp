@@ -804,7 +804,6 @@ struct TLanguageSweep::TCollector
         // The cells: every one for what it says and, where it is in view, for its room.
         if (Sweep.FRecordLists.contains(View->objectName()))
             return;
-        const bool fileNames = Sweep.FFileNameLists.contains(View->objectName());
         const QRect viewport = View->viewport()->rect();
         ForEachIndex(View, [&](const QModelIndex& Index) {
             if (auto* tree = qobject_cast<QTreeView*>(View); tree && tree->isColumnHidden(Index.column()))
@@ -813,8 +812,7 @@ struct TLanguageSweep::TCollector
             if (text.isEmpty())
                 return;
             const QString place = where + QStringLiteral(" cell %1").arg(Index.column());
-            if (!fileNames)
-                Sweep.Text(text, place);
+            Sweep.Text(text, place);
             const QRect cell = View->visualRect(Index);
             if (!viewport.intersects(cell) || cell.width() <= 0)
                 return;
@@ -980,13 +978,11 @@ struct TLanguageSweep::TCollector
                 Menu(menu, NameOf(window) + QStringLiteral(" menu"), done);
             Filters(window);
         }
-        // What the window draws, but for the rows its logs and its lists of a file's names draw: a log's row
-        // stands in the language of its moment there, a file's name as the file has it, and only there (the same
-        // text drawn elsewhere too is counted there).
+        // What the window draws, but for the rows its logs draw: a log's row stands in the language of its moment
+        // there, and only there (the same text drawn elsewhere too is counted there).
         QStringList drawn = ShownTexts(Root);
         for (QAbstractItemView* log : Root->findChildren<QAbstractItemView*>())
-            if (log->isVisible()
-                && (Sweep.FRecordLists.contains(log->objectName()) || Sweep.FFileNameLists.contains(log->objectName())))
+            if (log->isVisible() && Sweep.FRecordLists.contains(log->objectName()))
                 for (const QString& row : ShownTexts(log))
                     drawn.removeOne(row);
         for (const QString& text : drawn)
