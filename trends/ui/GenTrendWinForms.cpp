@@ -248,6 +248,7 @@ void TGenTrendWindow::AfterConstruction()
     FFieldCheckList->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
     FFieldCheckList->SetSeriesList([this] { return ArchiveSeriesList(); });
     FFieldCheckList->SetShownName(TrendShownTitle);
+    FArchiveSettingsForm->SetShownName(TrendShownTitle);
     FArchiveListSettings = Create<TArchiveListSettingsForm>(this, nullptr);
     FArchiveListSettings->CheckListFrame()->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
     FArchiveListSettings->CheckListFrame()->SetSeriesList([this] { return ArchiveSeriesList(); });
