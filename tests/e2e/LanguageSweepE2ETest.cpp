@@ -113,6 +113,11 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "SNR", "the echo's signal-to-noise ratio, as the device's echo list names it (\"P74 - SNR\")"},
     {"", "OK", "said so in every language"},
     {"", "RX", "the transport's state word while an answer comes in, said so in every language"},
+    {"", "mmm", "a code of the archive's date format (\"d mmm yyyy\"), written so in every language"},
+    {"", "yyyy", "a code of the archive's date format, written so in every language"},
+    {"", "hh", "a code of the archive's time format (\"hh:mm:ss\"), written so in every language"},
+    {"", "mm", "a code of the archive's time format, written so in every language"},
+    {"", "ss", "a code of the archive's time format, written so in every language"},
     {"", "TX", "the transport's state word while a request goes out, said so in every language"},
     {"", "Auto", "said so in German and Hungarian too"},
     {"", "Minimum", "said so in German and Hungarian too"},
@@ -377,6 +382,33 @@ protected:
         }
     }
 
+    // A trend with points saved as the user saves it, into a file of the language shown: the archive chosen in
+    // its dialog (swept while it shows), then "Save Trend"; the message that tells where it went is read as shown.
+    void SaveATrend()
+    {
+        TGenTrendWindow* trend = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = dynamic_cast<TGenTrendWindow*>(window);
+                found && found->isVisible() && found->SaveTrendButton()->isEnabled() && !trend)
+                trend = found;
+        ASSERT_NE(trend, nullptr);
+        const QString path = Dir.filePath(QStringLiteral("trend-%1.csv").arg(Sweep.Language()));
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Sweep.SweepPages(Form);
+            Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
+            Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            return mrNone;
+        });
+        trend->ArchiveSettings();
+        const qsizetype messages = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrOk);
+        trend->SaveTrendButton()->click();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        ASSERT_GT(Dialogs.MessageTexts().size(), messages);
+        for (const QString& message : Dialogs.MessageTexts().mid(messages))
+            Sweep.Check(message, QStringLiteral("message"));
+    }
+
     // Each trend window as small as the user can make it in the language shown, where a text lacks room first.
     void TrendWindowsAtTheirLeastSize()
     {
@@ -617,6 +649,7 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     ASSERT_TRUE(Idle(node));
 
     ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] {
+        ASSERT_NO_FATAL_FAILURE(SaveATrend());
         TrendWindowsAtTheirLeastSize();
         SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); });
     }));

@@ -489,6 +489,12 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
         return;
     FSeen[FLanguage].insert(text);
     FShown[FLanguage][Where].insert(text);
+    // Hungarian's article before a name the program fills in, left to the reader to choose ("a(z)"): the article
+    // goes by the sound of the name that follows, which a path or a port never tells, so a text is worded not
+    // to need one.
+    static const QRegularExpression bothArticles(QStringLiteral("\\b[Aa]\\(z\\)"));
+    if (text.contains(bothArticles))
+        Fault(QStringLiteral("article left to the reader: \"%1\" in %2").arg(Shown, Where));
     const TTables& t = *FTables;
     if (t.LeftAlone.count(text))
         return;
