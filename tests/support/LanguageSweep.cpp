@@ -888,6 +888,8 @@ struct TLanguageSweep::TCollector
             if (!rect->visible())
                 continue;
             for (QCPAxis* axis : rect->axes()) {
+                if (axis->visible())
+                    TickLabels(axis, where);
                 if (!axis->visible() || axis->label().isEmpty())
                     continue;
                 const QString place = where + QStringLiteral(" axis title");
@@ -928,6 +930,36 @@ struct TLanguageSweep::TCollector
                     walk(child);
         };
         walk(Plot->plotLayout());
+    }
+
+    // An axis' tick labels stand side by side (one over the other on a vertical axis) without running into each
+    // other. Labels the axis is given one by one (markers at their places) are left alone.
+    void TickLabels(QCPAxis* Axis, const QString& Where)
+    {
+        if (!Axis->tickLabels() || dynamic_cast<QCPAxisTickerText*>(Axis->ticker().data()))
+            return;
+        const QVector<double> ticks = Axis->tickVector();
+        const QVector<QString> labels = Axis->tickVectorLabels();
+        const QFontMetrics metrics(Axis->tickLabelFont());
+        const bool horizontal = Axis->orientation() == Qt::Horizontal;
+        for (qsizetype i = 0; i + 1 < ticks.size() && i + 1 < labels.size(); ++i) {
+            if (!Axis->range().contains(ticks[i]) || !Axis->range().contains(ticks[i + 1]))
+                continue;
+            const QSize first = metrics.size(0, labels[i]);
+            const QSize second = metrics.size(0, labels[i + 1]);
+            const double distance = std::abs(Axis->coordToPixel(ticks[i + 1]) - Axis->coordToPixel(ticks[i]));
+            const double need = horizontal ? (first.width() + second.width()) / 2.0
+                                           : (first.height() + second.height()) / 2.0;
+            if (distance + Slack < need) {
+                Sweep.Fault(QStringLiteral("cut: tick labels \"%1\" and \"%2\" run into each other (%3 px apart, %4 "
+                                           "needed) in %5 axis")
+                                .arg(labels[i], labels[i + 1])
+                                .arg(int(distance))
+                                .arg(int(std::ceil(need)))
+                                .arg(Where));
+                return;
+            }
+        }
     }
 
     void Menu(QMenu* Menu, const QString& Where, std::set<QMenu*>& Done)
