@@ -70,7 +70,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
@@ -1011,22 +1013,43 @@ TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
     EXPECT_EQ(node->RecordingSettingsForm(), nullptr);
 }
 
+// A desktop style whose tab bars shorten a tab's caption where the bar is narrower than its tabs ("Sonderbefeh..."),
+// as many desktops' styles do; the program's own style never does.
+class TElidingTabsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                  QStyleHintReturn* Return) const override
+    {
+        if (Hint == SH_TabBar_ElideMode)
+            return Qt::ElideRight;
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+};
+
 // The modem's dialogs, each opened as the user opens it, against a simulated modem on a line of its own: the
 // modem settings dialog from the add-network dialog, and from it the dialog of the Bluetooth module's PIN code;
-// and the dialog that chooses the Bluetooth port of the modem.
+// and the dialog that chooses the Bluetooth port of the modem. The modem has a Bluetooth module, so that every
+// tab of its dialog shows, and the desktop's style shortens tab captions.
 class LanguageSweepModemE2ETest : public LanguageSweepE2ETest
 {
 protected:
+    LanguageSweepModemE2ETest() { ModemSubType = 4; }
     void SetUp() override
     {
         StartModemLine();
+        FStyleName = QApplication::style()->name();
+        QApplication::setStyle(new TElidingTabsStyle(QStyleFactory::create(FStyleName)));
         LanguageSweepE2ETest::SetUp();
     }
     void TearDown() override
     {
         LanguageSweepE2ETest::TearDown();
         ModemHost.Stop();
+        QApplication::setStyle(FStyleName);
     }
+    QString FStyleName;
 
     void ModemDialogs();
 };
