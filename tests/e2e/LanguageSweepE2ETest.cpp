@@ -631,6 +631,16 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     // The trend and echo windows open with their panels hidden; the user shows them, and they are swept so.
     ShowEveryTrendPanel();
     ShowEveryEchoPanel();
+    // The trends draw what polling reads: polled until one holds points to save.
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(WaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* trend = dynamic_cast<TGenTrendWindow*>(window); trend && trend->SaveTrendButton()->isEnabled())
+                return true;
+        return false;
+    }));
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(Idle(node));
 
     TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, tm450);
     service->Show();

@@ -46,6 +46,8 @@ namespace {
 
 // A text is cut when it needs more than this many pixels beyond its room: rounding of the fonts' advances.
 constexpr int Slack = 1;
+// What a window manager's title bar takes beside the title: the window's picture and three buttons.
+constexpr int TitleBarButtons = 96;
 // Rows of a list looked at: a list longer than this shows the same kinds of text again.
 constexpr int MaxRows = 400;
 
@@ -932,6 +934,24 @@ struct TLanguageSweep::TCollector
         walk(Plot->plotLayout());
     }
 
+    // A dialog's title stands in its frame's title bar beside the frame's buttons (its picture, minimise,
+    // maximise, close), in the bold face window managers give titles; a narrower dialog shows it cut. (A window
+    // the user works beside others, titled by its device and port, is left to the window manager's shortening.)
+    void Title(QWidget* Window)
+    {
+        const QString title = Window->windowTitle();
+        const Qt::WindowFlags flags = Window->windowFlags();
+        if (title.isEmpty() || Window->windowModality() == Qt::NonModal || (flags & Qt::FramelessWindowHint)
+            || Window->windowType() == Qt::Popup
+            || Window->windowType() == Qt::ToolTip || Window->windowType() == Qt::SplashScreen)
+            return;
+        QFont font = QApplication::font();
+        font.setBold(true);
+        Sweep.Cut(title, NameOf(Window) + QStringLiteral(" title bar"),
+                  QFontMetrics(font).horizontalAdvance(title) + TitleBarButtons,
+                  std::max(Window->width(), Window->frameGeometry().width()));
+    }
+
     // An axis' tick labels stand side by side (one over the other on a vertical axis) without running into each
     // other. Labels the axis is given one by one (markers at their places) are left alone.
     void TickLabels(QCPAxis* Axis, const QString& Where)
@@ -1004,6 +1024,7 @@ struct TLanguageSweep::TCollector
         QWidget* window = Root->window();
         if (Root == window) {
             Sweep.Text(window->windowTitle(), NameOf(window) + QStringLiteral(" title"));
+            Title(window);
             std::set<QMenu*> done;
             for (QMenuBar* bar : window->findChildren<QMenuBar*>())
                 for (QAction* action : bar->actions())
