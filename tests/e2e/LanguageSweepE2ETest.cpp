@@ -442,6 +442,7 @@ protected:
     QStringList OwnNames()
     {
         QStringList names{Dir.path(), Port};
+        names << OpenedFiles;
         names << DateNames();
         // A language is named in its own language, in every language (the Language menu).
         if (Window)
@@ -469,6 +470,8 @@ protected:
     // window and dialog swept once as it first shows; empty: the program starts in English and each window is
     // swept in every language in turn.
     QString FirstShowing;
+    // Files outside the test's folder that the test opened, named as they are wherever they show.
+    QStringList OpenedFiles;
     TLanguageSweep Sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations"), LeftAlone};
     TLanguageCross Cross{SameWords, Units()};
 
@@ -723,6 +726,15 @@ void LanguageSweepDevicesE2ETest::Viewers()
         });
         viewer->MoreInfoExecute();
     });
+    // A recording some of whose samples are missing: the rows after a gap say how many and since when.
+    const QString gaps = QStringLiteral(TAROX_SOURCE_DIR "/fuzz/corpus/RecordingFile/samples_missing.dat");
+    OpenedFiles << gaps;
+    // The viewer shows the file's "More info" as it loads it.
+    Dialogs.AnswerModal([](TCustomForm*) { return mrOk; });
+    Window->OpenArgumentsOfAnotherStart({gaps});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window->RecordFileViewer(), viewer);
+    InEveryLanguage([&] { SweepWithPanels(viewer); });
     // The parameter file viewer once more with a TM450's file (each family's parameter list has texts of its
     // own), a Y320's, a model the viewer has no parameter list of, and one of a type no model table knows: the
     // loaded model's name, or the word that it is unknown, stands whole in every language.
