@@ -568,10 +568,13 @@ void TCustomForm::keyReleaseEvent(QKeyEvent* Event)
 void TCustomForm::changeEvent(QEvent* Event)
 {
     TControlEx<QDialog>::changeEvent(Event);
-    if (Event->type() == QEvent::LanguageChange)
+    if (Event->type() == QEvent::LanguageChange) {
         Retranslate();
-    if (Event->type() == QEvent::WindowTitleChange && isVisible())
-        FitWidthToTitle();
+        // A title that changes with the window's state leaves its width alone (its buttons stay under the
+        // pointer); one in another language may widen it.
+        if (isVisible())
+            FitWidthToTitle();
+    }
     if (Event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             if (OnActivate)
