@@ -59,39 +59,6 @@ void TCustomBaseEchoInfoParamListView::CreateDefaultColumns()
     AddTranslatedColumn(colUnit, QT_TRANSLATE_NOOP("QObject", "Unit"), -1, false, 60, 60);
 }
 
-void TCustomBaseEchoInfoParamListView::FitColumnsToRows()
-{
-    if (FDesignedWidths.size() != size_t(ColumnCount())) {
-        FDesignedWidths.clear();
-        for (const TListColumn& column : Columns())
-            FDesignedWidths.push_back(column.Width);
-    }
-    std::vector<int> needed(FDesignedWidths);
-    const QFontMetrics metrics(font());
-    // A cell's text starts 4 pixels in, the first column's after its 16-pixel picture and 2 more.
-    for (int row = 0; row < ItemsCount(); ++row) {
-        const TListRow shown = FetchRow(row);
-        if (!shown.Filled)
-            continue;
-        for (int column = 0; column < ColumnCount(); ++column) {
-            const int picture = column == 0 && !SmallImages().isEmpty() ? 18 : 0;
-            needed[size_t(column)] =
-                std::max(needed[size_t(column)], metrics.horizontalAdvance(shown.Text(column)) + 4 + picture + 6);
-        }
-    }
-    for (int column = 0; column < ColumnCount(); ++column)
-        if (Columns()[column].Width != needed[size_t(column)])
-            SetColumnWidth(column, needed[size_t(column)]);
-}
-
-int TCustomBaseEchoInfoParamListView::ColumnsWidth() const
-{
-    int width = 0;
-    for (int column = 0; column < ColumnCount(); ++column)
-        width += horizontalHeader()->sectionSize(column);
-    return width;
-}
-
 void TCustomBaseEchoInfoParamListView::SetEchoInfoParamHolder(TEchoMapInfoParameters* Value)
 {
     if (FHolder == Value)

@@ -40,11 +40,6 @@ public:
     int ImageIndex_ItemInsecure = 0;
 
     void CreateDefaultColumns();
-    // Widens each column to the widest text of its rows (never below its designed width), so that no name,
-    // value or unit is cut; done by itself whenever the rows or their texts change.
-    void FitColumnsToRows();
-    // The width the columns take together.
-    int ColumnsWidth() const;
     void CheckedAll() override;
     void UnCheckedAll() override;
     void InvertChecked() override;
@@ -78,8 +73,6 @@ private:
     TEchoMapInfoParamItems* FItems = nullptr;
     TEchoMapInfoParamItemsEventLink* FLink = nullptr;
     bool FCheckUserSecurityLevel = true;
-    // The widths the columns were made with, below which fitting never narrows them.
-    std::vector<int> FDesignedWidths;
 };
 
 class TEchoInfoParamListView : public TCustomBaseEchoInfoParamListView

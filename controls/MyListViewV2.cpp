@@ -1285,3 +1285,43 @@ void TCustomModelListViewV2::ModelItemSelected(int Row, bool Selected)
     if (Selected)
         SetFocusedRow(Row);
 }
+
+void TCustomModelListViewV2::changeEvent(QEvent* Event)
+{
+    TMyCustomListViewV2::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        FitColumnsToRows();
+}
+
+void TCustomModelListViewV2::FitColumnsToRows()
+{
+    if (FDesignedWidths.size() != size_t(ColumnCount())) {
+        FDesignedWidths.clear();
+        for (const TListColumn& column : Columns())
+            FDesignedWidths.push_back(column.Width);
+    }
+    std::vector<int> needed(FDesignedWidths);
+    const QFontMetrics metrics(font());
+    // A cell's text starts 4 pixels in, the first column's after its 16-pixel picture and 2 more.
+    for (int row = 0; row < ItemsCount(); ++row) {
+        const TListRow shown = FetchRow(row);
+        if (!shown.Filled)
+            continue;
+        for (int column = 0; column < ColumnCount(); ++column) {
+            const int picture = column == 0 && !SmallImages().isEmpty() ? 18 : 0;
+            needed[size_t(column)] =
+                std::max(needed[size_t(column)], metrics.horizontalAdvance(shown.Text(column)) + 4 + picture + 6);
+        }
+    }
+    for (int column = 0; column < ColumnCount(); ++column)
+        if (Columns()[column].Width != needed[size_t(column)])
+            SetColumnWidth(column, needed[size_t(column)]);
+}
+
+int TCustomModelListViewV2::ColumnsWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < ColumnCount(); ++column)
+        width += horizontalHeader()->sectionSize(column);
+    return width;
+}

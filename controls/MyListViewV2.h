@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 class QAction;
 class TCustomEditListView;
@@ -528,7 +529,15 @@ public:
     // need rows (load and save also their modes and access settings); the others keep their states.
     void UpdateEditModeMenuItems() override;
 
+    // Widens each column to the widest text of its rows (never below its designed width), so that no name,
+    // value or unit is cut.
+    void FitColumnsToRows();
+    // The width the columns take together.
+    int ColumnsWidth() const;
+
 protected:
+    // The rows' texts are as long as the language makes them: the columns fit them again.
+    void changeEvent(QEvent* Event) override;
     virtual bool ModelBound() const = 0;
     virtual int ModelCount() const = 0;
     virtual bool ModelEnabled() const = 0;
@@ -551,6 +560,8 @@ protected:
 
     TEditModeOnAccessSettings FEditModeOnAccessSettings;
     TCustomBaseShowValueValidSettings* FValueVisibility = nullptr;
+    // The widths the columns were made with, below which fitting never narrows them.
+    std::vector<int> FDesignedWidths;
 
 private:
     bool FItemMoveEnabled = false;

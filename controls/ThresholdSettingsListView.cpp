@@ -42,8 +42,15 @@ void TCustomBaseThresholdSettingsListView::AfterConstruction()
     TCustomModelListViewV2::AfterConstruction();
     FLink = Create<TThresholdSettingsItemsEventLink>(this);
     FLink->OnEnabledStateChanged = [this](TObject*) { ModelEnabledStateChanged(); };
-    FLink->OnChanged = [this](TObject*) { ModelChangedRows(true); };
-    FLink->OnItemChanged = [this](TObject*, TThresholdSettingsItem*) { Invalidate(); };
+    // The columns follow the rows' texts, which are as long as the language makes them.
+    FLink->OnChanged = [this](TObject*) {
+        ModelChangedRows(true);
+        FitColumnsToRows();
+    };
+    FLink->OnItemChanged = [this](TObject*, TThresholdSettingsItem*) {
+        Invalidate();
+        FitColumnsToRows();
+    };
     FLink->OnSelectedItem = [this](TObject*, TThresholdSettingsItem* Item) {
         if (Item && FItems && !FCopyingSelection)
             ModelItemSelected(Item->Index(), Item->Selected());
@@ -92,6 +99,7 @@ void TCustomBaseThresholdSettingsListView::BindItems(TThresholdSettingsItems* It
     if (FItems && FLink)
         FItems->RegisterLink(FLink);
     ModelBound_ShowRows();
+    FitColumnsToRows();
 }
 
 void TCustomBaseThresholdSettingsListView::UnBindItems()
@@ -120,6 +128,7 @@ QString TCustomBaseThresholdSettingsListView::RowKey(int Row) const
 void TCustomBaseThresholdSettingsListView::CreateDefaultColumns()
 {
     ClearColumns();
+    FDesignedWidths.clear();
     AddColumn(colName, QObject::tr("Name"), -1, false, 60, 150);
     AddColumn(colEnabled, QObject::tr("Enabled"), -1, false, 60, 60);
     const TShowColumnsSettings s = FShowColumns;
@@ -173,6 +182,7 @@ void TCustomBaseThresholdSettingsListView::SetShowColumnsSettings(TShowColumnsSe
             AddTranslatedColumn(group.Tags[k], group.Captions[k], after + 1 + k, false, 60, group.Widths[k]);
     }
     Invalidate();
+    FitColumnsToRows();
 }
 
 void TCustomBaseThresholdSettingsListView::SetShowNotValid(bool Value)

@@ -26,6 +26,12 @@ struct TStatusPanelLayout
 // a value or a switch of the language; the row's other panels give way.
 QLabel* NewStatusPanel(QWidget* Parent, int Least);
 
+// A panel of a status row that shows a message (a state, an outcome, a port's path): at least Least pixels wide,
+// as wide as its text on one line where the row has the room, and where it has not, the text goes on more lines,
+// broken between words, and inside a word (a path) only where the word alone is wider than the panel. It never
+// widens its window. Its property "wrapAnywhere" says so to whoever measures its text.
+QLabel* NewMessageStatusPanel(QWidget* Parent, int Least);
+
 // A row of sunken panels named "<RowName>Panel<n>", each at least as wide as its layout asks. A panel that takes the
 // width left over wraps a longer text onto more lines, so that it never widens the window; the others grow with
 // their text, so that every panel stands whole in the window's width. Panels[] receives the labels.

@@ -273,7 +273,7 @@ public:
     void CloseDeviceFactoryCalWin(bool aFreeAndDestroyWindow) override;
     // Translates the parameter names and descriptions after a change of language, and the caption this
     // object gives its echo-map window.
-    void RefreshResourceStringValues();
+    virtual void RefreshResourceStringValues();
     // Raised after every answer that carries the device's tag, descriptor and date, its message or its polling
     // address (commands 12, 13, 17, 18, 6), read or written, once the driver holds them: the lists that show
     // them follow. Only what the device answered raises it, never a text put into the driver for a write still

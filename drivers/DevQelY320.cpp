@@ -60,6 +60,13 @@ void TDev_HARTQelY320::UserSecurityLevelChanged(Byte Level)
         window->SetUserLevel(Level);
 }
 
+void TDev_HARTQelY320::RefreshResourceStringValues()
+{
+    TDev_HartQelGeneric::RefreshResourceStringValues();
+    if (THART_QelY320* driver = Y320Driver())
+        driver->NameEchoInfoParams();
+}
+
 bool TDev_HARTQelY320::IsDeviceSupportedEchoMapWindow() const
 {
     // The Y320 driver always supports the page transfer; its own switch decides.

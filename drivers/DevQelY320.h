@@ -39,6 +39,8 @@ public:
     // After the simulation command (180) the programming window refreshes its status panel once more.
     void UpdateDevProgWinFields() override;
     void UserSecurityLevelChanged(Byte Level) override;
+    // Beside the parameter names, the names of the echo information rows the echo window lists.
+    void RefreshResourceStringValues() override;
 
     bool IsDeviceHasEchoMapWindow() const override { return true; }
     // Only while the driver can transfer tables by pages.

@@ -148,19 +148,30 @@ void THART_QelY320::SetUpEchoInfoParams()
     for (Integer number = 3000; number <= 3056; ++number)
         if (number != 3014)
             store->AddEchoInfoParam(number, QString(), 3, access);
-    // Every row under the name the family gives its number, so that its caption, value and unit tell one thing,
-    // and a count, a code or a position shown whole, as the echo data file viewer shows the row.
+    // A count, a code or a position shown whole, as the echo data file viewer shows the row.
     TEchoInfoParamValues param;
     for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
-        if (store->EchoInfoParam(p, param)) {
-            if (const QString name = Y320EchoInfoName(param.ParamItemNID); !name.isEmpty())
-                store->SetEchoInfoParamCaption(param.ParamItemNID, name);
-            if (Y320EchoInfoIsWhole(param.ParamItemNID))
-                store->SetEchoInfoParamDecimals(param.ParamItemNID, 0);
-        }
+        if (store->EchoInfoParam(p, param) && Y320EchoInfoIsWhole(param.ParamItemNID))
+            store->SetEchoInfoParamDecimals(param.ParamItemNID, 0);
+    NameEchoInfoParams();
     store->MarkEchoInfoParamsForTransfer(-1);
     for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
         store->ClearEchoInfoParamSelectedToDownload(p);
+    store->EndEchoInfoParamsUpdate();
+}
+
+void THART_QelY320::NameEchoInfoParams()
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    if (!store)
+        return;
+    // Every row under the name the family gives its number, so that its caption, value and unit tell one thing.
+    store->BeginEchoInfoParamsUpdate();
+    TEchoInfoParamValues param;
+    for (Integer p = 0; p < store->EchoInfoParamCount(); ++p)
+        if (store->EchoInfoParam(p, param))
+            if (const QString name = Y320EchoInfoName(param.ParamItemNID); !name.isEmpty())
+                store->SetEchoInfoParamCaption(param.ParamItemNID, name);
     store->EndEchoInfoParamsUpdate();
 }
 

@@ -238,6 +238,11 @@ protected:
     virtual void DoFactoryIDTablesRead();
     virtual void DoFactoryIDTablesWritten();
 
+public:
+    // The echo information rows under the family's names in the language shown now: the names are given when
+    // the rows are made and again at every change of the language, as the store keeps the text it was given.
+    void NameEchoInfoParams();
+
 private:
     void SetUpEchoInfoParams();
     void CopyFactoryStringsToIdentity();

@@ -96,11 +96,6 @@ QString TEchoMapInfoParamItem::Caption() const
     return FParamItem ? FParamItem->Caption() : FCaption;
 }
 
-QString TEchoMapInfoParamItem::ShownCaption() const
-{
-    return QCoreApplication::translate("TEchoMapInfoParameters", FCaption.toUtf8().constData());
-}
-
 void TEchoMapInfoParamItem::SetCaption(const QString& Value)
 {
     if (FParamItem) {
@@ -692,6 +687,16 @@ const TDefaultInfoItem kDefaults[] = {
 };
 
 } // namespace
+
+QString TEchoMapInfoParamItem::ShownCaption() const
+{
+    // The store's own names are translated as they are shown; a name a device's family gave is in the user's
+    // language already.
+    for (const TDefaultInfoItem& d : kDefaults)
+        if (FCaption == QLatin1String(d.Caption))
+            return QCoreApplication::translate("TEchoMapInfoParameters", d.Caption);
+    return FCaption;
+}
 
 TEchoMapInfoParameters::TEchoMapInfoParameters(TComponent* AOwner) : TMyComponent(AOwner)
 {

@@ -244,9 +244,12 @@ void TNodeListForm::BuildForm()
     FNodeStatusBar = new QStatusBar(this);
     FNodeStatusBar->setObjectName(QStringLiteral("NodeStatusBar"));
     FNodeStatusBar->setSizeGripEnabled(false);
+    // The transport's word stands whole in its panel; the messages (a port's path, a held recording, the time
+    // left) go on more lines where the window is narrower than they are, and never widen the window.
     const int panelWidths[4] = {110, 60, 300, 300};
     for (int i = 0; i < 4; ++i) {
-        FPanels[i] = NewStatusPanel(FNodeStatusBar, panelWidths[i]);
+        FPanels[i] = i == 1 ? NewStatusPanel(FNodeStatusBar, panelWidths[i])
+                            : NewMessageStatusPanel(FNodeStatusBar, panelWidths[i]);
         FPanels[i]->setAutoFillBackground(true);
         FNodeStatusBar->addWidget(FPanels[i], i == 3 ? 1 : 0);
     }
@@ -750,6 +753,7 @@ void TNodeListForm::AddFoundDevices(Integer Count)
         Integer state = nrs_Identified;
         if (dev.DevID == 0) {
             item->setText(nlc_Status, InvalidDevIDText());
+            item->setToolTip(nlc_Status, InvalidDevIDText());
             state = driver->DevIDIsPossibleZeroModeOn() ? nrs_ZeroIDAccepted : nrs_ZeroIDNotAccepted;
         }
         item->setData(0, Qt::UserRole, state);
@@ -822,6 +826,8 @@ void TNodeListForm::SetStatusText(Integer DevIndex, const QString& Text)
         return;
     FSettingRows = true;
     item->setText(nlc_Status, text);
+    // Whole under the pointer too where the user made the column narrower than the text.
+    item->setToolTip(nlc_Status, text);
     FSettingRows = false;
     // A status is read whole ("Not reachable: the communication port is lost!"): its column follows it, unless
     // the user gave the column a width; the list scrolls sideways.

@@ -2,6 +2,7 @@
 // binds that window's start and stop to its network's recorder, and shows how the recording goes: in the
 // recording status bar with its two lamps while a silent recording runs, and in the node status bar.
 #include "shell/NodeDevcieListForms.h"
+#include "controls/TransportStatePanel.h"
 
 #include "drivers/DevGeneric.h"
 #include "foundation/DeviceIdentData.h"
@@ -73,9 +74,9 @@ void TNodeListForm::BuildRecordingStatusBar(QVBoxLayout* Layout)
     FRecordingStatusBar->addWidget(lamps);
     const int widths[4] = {45, 400, 150, 50};
     FRecordingPanels[0] = nullptr;
+    // The state, the time and the time left go on more lines where the window is narrower than they are.
     for (int i = 1; i < 4; ++i) {
-        FRecordingPanels[i] = new QLabel(FRecordingStatusBar);
-        FRecordingPanels[i]->setMinimumWidth(widths[i]);
+        FRecordingPanels[i] = NewMessageStatusPanel(FRecordingStatusBar, widths[i]);
         if (i == 1)
             FRecordingPanels[i]->setAlignment(Qt::AlignCenter);
         FRecordingStatusBar->addWidget(FRecordingPanels[i], i == 3 ? 1 : 0);

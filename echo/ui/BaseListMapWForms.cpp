@@ -596,10 +596,8 @@ void TBaseListMapWForm::ShowChartMessage(TChartMessage Message)
     }
     FChartMessage = Message;
     FNoEchoSignalLabel->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    FNoEchoSignalLabel->adjustSize();
-    FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
-                             std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
     FNoEchoSignalLabel->show();
+    PlaceChartLabels();
 }
 
 void TBaseListMapWForm::Retranslate()
@@ -1338,10 +1336,16 @@ void TBaseListMapWForm::CrossHairMoveTo(const QPoint& aChartPixel)
 void TBaseListMapWForm::PlaceChartLabels()
 {
     // The messages on the chart keep their place when the chart changes its size.
+    // A message wider than the chart goes on more lines within it.
     if (!FNoEchoSignalLabel->isHidden()) {
-        FNoEchoSignalLabel->adjustSize();
-        FNoEchoSignalLabel->move(std::max(0, (FChart->width() - FNoEchoSignalLabel->width()) / 2),
-                                 std::max(0, (FChart->height() - FNoEchoSignalLabel->height()) / 2));
+        FNoEchoSignalLabel->setWordWrap(false);
+        const int oneLine = FNoEchoSignalLabel->sizeHint().width();
+        const int width = std::min(oneLine, std::max(100, FChart->width() - 8));
+        FNoEchoSignalLabel->setWordWrap(width < oneLine);
+        const int height = width < oneLine ? FNoEchoSignalLabel->heightForWidth(width)
+                                           : FNoEchoSignalLabel->sizeHint().height();
+        FNoEchoSignalLabel->setGeometry(std::max(0, (FChart->width() - width) / 2),
+                                        std::max(0, (FChart->height() - height) / 2), width, height);
     }
     if (!FTHInvalidLabel->isHidden()) {
         FTHInvalidLabel->setFixedWidth(std::max(200, FChart->width() - 40));

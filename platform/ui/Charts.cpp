@@ -75,14 +75,20 @@ public:
 protected:
     double getTickStep(const QCPRange& Range) override
     {
+        // No more ticks than the axis' length holds with their labels side by side: a narrow chart gets fewer.
+        const int labels = FittingLabels(Range);
+        const int count = std::max(1, std::min(tickCount(), labels - 1));
         double step;
         if (DateTimeFormat.isEmpty()) {
-            step = QCPAxisTicker::getTickStep(Range);
+            step = cleanMantissa(Range.size() / (count + 1e-10));
+            // A step rounded down may bring one label more than the room holds.
+            for (int i = 0; i < 8 && step > 0 && Range.size() / step + 1 > std::max(labels, 2); ++i)
+                step = cleanMantissa(step * 2);
         } else {
             // Steps a clock reader expects, from one second to a day and whole days beyond.
             static const double Seconds[] = {1,   2,   5,    10,   15,   30,    60,    120,   300,
                                              600, 900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
-            const double wanted = Range.size() * 86400.0 / std::max(1, tickCount());
+            const double wanted = Range.size() * 86400.0 / count;
             step = 0;
             for (double s : Seconds) {
                 if (s >= wanted) {
@@ -108,6 +114,30 @@ protected:
         if (Axis && Axis->OnGetLabel)
             Axis->OnGetLabel(Axis, Tick, text);
         return text;
+    }
+
+private:
+    // How many labels the axis' length holds side by side (one after the other on a vertical axis), each as
+    // long as the longest of the range's ends and middle, with a gap between them.
+    int FittingLabels(const QCPRange& Range)
+    {
+        QCPAxis* axis = Axis ? Axis->Handle() : nullptr;
+        if (!axis || !axis->axisRect() || !axis->parentPlot())
+            return tickCount() + 1;
+        const bool horizontal = axis->orientation() == Qt::Horizontal;
+        const int length = horizontal ? axis->axisRect()->width() : axis->axisRect()->height();
+        if (length <= 0)
+            return tickCount() + 1;
+        const QFontMetrics metrics(axis->tickLabelFont());
+        const QChar format = axis->numberFormat().isEmpty() ? QLatin1Char('g') : axis->numberFormat().at(0);
+        int longest = 1;
+        for (double at : {Range.lower, Range.center(), Range.upper}) {
+            const QSize size = metrics.size(0, getTickLabel(at, axis->parentPlot()->locale(), format,
+                                                            axis->numberPrecision()));
+            longest = std::max(longest, horizontal ? size.width() : size.height());
+        }
+        const int gap = horizontal ? 12 : 4;
+        return std::max(2, (length + gap) / (longest + gap));
     }
 };
 

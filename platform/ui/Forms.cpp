@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -492,12 +493,29 @@ void TCustomForm::showEvent(QShowEvent* Event)
             ownerWindow = ApplicationMainForm()->window();
         if (ownerWindow && ownerWindow != this && windowHandle() && ownerWindow->windowHandle())
             windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        FitWidthToTitle();
         if (!FPositioned) {
             FPositioned = true;
             ApplyPosition();
         }
     }
     DoShow();
+}
+
+void TCustomForm::FitWidthToTitle()
+{
+    if (!isWindow() || windowModality() == Qt::NonModal || windowTitle().isEmpty()
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // Window managers draw titles in a bold face, beside the window's picture and its buttons.
+    constexpr int TitleBarButtons = 110;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The frame's own width, once the window manager has told it.
+    const int frame = std::clamp(frameGeometry().width() - width(), 0, 40);
+    const int need = QFontMetrics(font).horizontalAdvance(windowTitle()) + TitleBarButtons - frame;
+    if (need > minimumWidth() && need <= maximumWidth())
+        setMinimumWidth(need);
 }
 
 void TCustomForm::hideEvent(QHideEvent* Event)
@@ -550,8 +568,13 @@ void TCustomForm::keyReleaseEvent(QKeyEvent* Event)
 void TCustomForm::changeEvent(QEvent* Event)
 {
     TControlEx<QDialog>::changeEvent(Event);
-    if (Event->type() == QEvent::LanguageChange)
+    if (Event->type() == QEvent::LanguageChange) {
         Retranslate();
+        // A title that changes with the window's state leaves its width alone (its buttons stay under the
+        // pointer); one in another language may widen it.
+        if (isVisible())
+            FitWidthToTitle();
+    }
     if (Event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             if (OnActivate)

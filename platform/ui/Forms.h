@@ -161,6 +161,9 @@ private:
 
     void CloseModal();
     void ApplyPosition();
+    // A modal window at least as wide as its title needs in a window manager's title bar beside the bar's
+    // buttons, so that the title stands whole ("VMT értékpár szerkesztése" in a pair's small dialog).
+    void FitWidthToTitle();
     // Once the event loop turns (the frame's size is known then): the window moved, and cut as far as needed,
     // into the work area.
     void KeepOnScreenSoon();

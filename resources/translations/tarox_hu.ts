@@ -4063,7 +4063,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Saved to the file &quot;%1&quot;.</source>
-        <translation>Mentve a(z) &quot;%1&quot; fájlba.</translation>
+        <translation>Mentve ebbe a fájlba: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4078,7 +4078,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>the settings file &quot;%1&quot; cannot be read (%2) and cannot be moved aside (%3)</source>
-        <translation>a(z) &quot;%1&quot; beállításfájl nem olvasható (%2), és nem is helyezhető félre (%3)</translation>
+        <translation>a beállításfájl (&quot;%1&quot;) nem olvasható (%2), és nem is helyezhető félre (%3)</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; cannot be read (%2): it is kept as &quot;%3&quot; and a fresh one is written.</source>
@@ -4277,7 +4277,7 @@ Kérem, válasszon egy másikat a listából!</translation>
     <message>
         <source>The communication port %1 is used by the network %2!<byte value="xd"/>
 A port serves one network only: choose another port.</source>
-        <translation>A(z) %1 kommunikációs portot a(z) %2 hálózat használja!<byte value="xd"/>
+        <translation>A kommunikációs portot (%1) egy másik hálózat használja: %2!<byte value="xd"/>
 Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</translation>
     </message>
     <message>
@@ -4925,7 +4925,7 @@ A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</transla
     <message>
         <source>Sending is impossible: the communication port %1 is lost!<byte value="xd"/>
 Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
-        <translation>A küldés nem lehetséges: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+        <translation>A küldés nem lehetséges: a kommunikációs port (%1) elveszett!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a modem ezen a portnéven tér vissza, a következő olvasás vagy küldés magától újra megnyitja; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
 </context>
@@ -5286,15 +5286,15 @@ Ismeretlen típus! (%s, TypID=%d)</translation>
         <source>The settings file holds a polling address outside the device&apos;s addresses 0 to %d!<byte value="xd"/>
 The device stays at polling address %d.</source>
         <translation>A beállításfájl a készülék 0–%d címtartományán kívüli lekérdezési címet tartalmaz!<byte value="xd"/>
-A készülék a(z) %d lekérdezési címen marad.</translation>
+A készülék lekérdezési címe marad: %d.</translation>
     </message>
     <message>
         <source>The settings file moves the device from polling address %d to %d!</source>
-        <translation>A beállításfájl a készüléket a(z) %d lekérdezési címről a(z) %d címre helyezi át!</translation>
+        <translation>A beállításfájl áthelyezi a készüléket egy másik lekérdezési címre: %d → %d!</translation>
     </message>
     <message>
         <source>Another device of the network is at polling address %d!</source>
-        <translation>A hálózat egy másik készüléke már a(z) %d lekérdezési címen van!</translation>
+        <translation>A hálózat egy másik készüléke már ezen a lekérdezési címen van: %d!</translation>
     </message>
     <message>
         <source>At polling address 0 the device leaves multidrop.</source>
@@ -6449,7 +6449,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>The diagram settings could not be saved to the file &quot;%1&quot;.</source>
-        <translation>A diagram beállításai nem menthetők a(z) &quot;%1&quot; fájlba.</translation>
+        <translation>A diagram beállításai nem menthetők ebbe a fájlba: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The settings changed!</source>
@@ -6886,11 +6886,11 @@ Hozzáfűzzük a trendet a végéhez?</translation>
     </message>
     <message>
         <source>The Trend is not saved: the free space of the folder &quot;%1&quot; cannot be known.</source>
-        <translation>A trend nem lett mentve: a(z) &quot;%1&quot; mappa szabad helye nem állapítható meg.</translation>
+        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) szabad helye nem állapítható meg.</translation>
     </message>
     <message>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
-        <translation>A trend nem lett mentve: a(z) &quot;%1&quot; mappa nem létezik, ezért a szabad helye nem ismert.</translation>
+        <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
     </message>
 </context>
 <context>
@@ -7545,7 +7545,7 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>The settings changed, but the communication port %1 is lost: they cannot be written into the device now!<byte value="xd"/>
 Close the window without writing them?</source>
-        <translation>A beállítások megváltoztak, de a(z) %1 kommunikációs port elveszett: most nem írhatók be a készülékbe!<byte value="xd"/>
+        <translation>A beállítások megváltoztak, de a kommunikációs port (%1) elveszett: most nem írhatók be a készülékbe!<byte value="xd"/>
 Bezárja az ablakot a beírásuk nélkül?</translation>
     </message>
     <message>
@@ -12117,7 +12117,7 @@ Ha a modem más portnéven tér vissza, válassza ki azt a portot a &quot;Csomó
     <message>
         <source>The device cannot be reached: the communication port %1 is lost!<byte value="xd"/>
 Once the modem is back under this port name, try again: the port opens again by itself. If it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
-        <translation>A készülék nem érhető el: a(z) %1 kommunikációs port elveszett!<byte value="xd"/>
+        <translation>A készülék nem érhető el: a kommunikációs port (%1) elveszett!<byte value="xd"/>
 Ha a modem ezen a portnéven újra elérhető, próbálja újra: a port magától újra megnyílik. Ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
     <message>
@@ -12148,7 +12148,7 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
     </message>
     <message>
         <source>The devices found before do not answer on the communication port %1.</source>
-        <translation>A korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.</translation>
+        <translation>A korábban talált készülékek nem válaszolnak a kommunikációs porton (%1).</translation>
     </message>
     <message>
         <source>Recording gives way: %1 sample(s) skipped</source>
@@ -14527,7 +14527,7 @@ Megszakítja most a felvételt?</translation>
     </message>
     <message>
         <source>The recording ended before the sample due at %1 could be read from the device: the file counts it as missing.</source>
-        <translation>A felvétel véget ért, mielőtt a(z) %1 időpontra esedékes mintát kiolvasta volna a készülékből: a fájl hiányzóként számolja.</translation>
+        <translation>A felvétel véget ért, mielőtt kiolvasta volna a készülékből az esedékes mintát (%1): a fájl hiányzóként számolja.</translation>
     </message>
     <message>
         <source>The recording gives way to the other operations on the network and comes back when the network has been idle for ten seconds. No sample is taken meanwhile; samples skipped: %1.</source>
@@ -16188,7 +16188,7 @@ Minden beállítás felülíródik!</translation>
     <name>TTarox2_MainForm</name>
     <message>
         <source>no file can be made in the folder &quot;%s&quot;</source>
-        <translation>a(z) &quot;%s&quot; mappában nem hozható létre fájl</translation>
+        <translation>nem hozható létre fájl a mappában (&quot;%s&quot;)</translation>
     </message>
     <message>
         <source>The file can not be opened: %s</source>
@@ -16196,7 +16196,7 @@ Minden beállítás felülíródik!</translation>
     </message>
     <message>
         <source>Another start of the program named the file &quot;%s&quot;: it is opened here.</source>
-        <translation>A program egy újabb indítása a(z) &quot;%s&quot; fájlt adta meg: itt nyílik meg.</translation>
+        <translation>A program egy újabb indítása megadta ezt a fájlt: &quot;%s&quot;. Itt nyílik meg.</translation>
     </message>
     <message>
         <source>System Log window</source>
@@ -16244,7 +16244,7 @@ Minden beállítás felülíródik!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %0.2d Node?</source>
-        <translation>Biztosan törli a(z) %0.2d. csomópontot?</translation>
+        <translation>Biztosan törli ezt a csomópontot: %0.2d?</translation>
     </message>
     <message>
         <source>Del All Network</source>

@@ -16,6 +16,7 @@
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevWindowFactory.h"
+#include "echo/ui/BaseListMapWForms.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "platform/ui/Localizer.h"
@@ -60,6 +61,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLocale>
@@ -68,7 +70,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
@@ -110,6 +114,13 @@ const std::vector<TLanguageCross::TSameWord> SameWords = {
     {"", "EOffset", "the TM450's short name of its electronic offset, as its parameter list names it"},
     {"", "SNR", "the echo's signal-to-noise ratio, as the device's echo list names it (\"P74 - SNR\")"},
     {"", "OK", "said so in every language"},
+    {"", "RX", "the transport's state word while an answer comes in, said so in every language"},
+    {"", "mmm", "a code of the archive's date format (\"d mmm yyyy\"), written so in every language"},
+    {"", "yyyy", "a code of the archive's date format, written so in every language"},
+    {"", "hh", "a code of the archive's time format (\"hh:mm:ss\"), written so in every language"},
+    {"", "mm", "a code of the archive's time format, written so in every language"},
+    {"", "ss", "a code of the archive's time format, written so in every language"},
+    {"", "TX", "the transport's state word while a request goes out, said so in every language"},
     {"", "Auto", "said so in German and Hungarian too"},
     {"", "Minimum", "said so in German and Hungarian too"},
     {"", "Maximum", "said so in German and Hungarian too"},
@@ -220,10 +231,6 @@ QStringList DateNames()
 
 // The log lists: each line is written in the language of its moment and stays so.
 const QStringList RecordLists = {QStringLiteral("ListViewComLog")};
-// The lists of an archive's fields (the trend window's check list): each row is a field's name as the archive's
-// header line writes it, the same in every language, for a file begun in one language is appended to in another
-// only while its header reads the same.
-const QStringList FileNameLists = {QStringLiteral("ArchiveFieldCheckList")};
 
 struct TLanguage
 {
@@ -242,7 +249,6 @@ protected:
         RegisterGenericDeviceStatusWindow();
         RegisterQelTM450MarkersWindow(CreateQelTM450MarkersDevWindow);
         Sweep.SetRecordLists(RecordLists);
-        Sweep.SetFileNameLists(FileNameLists);
         // The language chosen at an earlier start: the program starts in it.
         if (!FirstShowing.isEmpty()) {
             TRegistry registry;
@@ -266,12 +272,14 @@ protected:
             UnRegisterDevWindowFactory(QString::fromLatin1(name));
     }
 
-    // The main window as a user has it on a desktop screen (the test screen is smaller than any).
+    // The main window as a user first has it: at its own default size (the test screen is smaller than any
+    // desktop, so the size it was given is given again once shown).
     void ShowMainWindow()
     {
+        const QSize size = Window->size();
         Window->show();
         Window->showNormal();
-        Window->resize(1280, 800);
+        Window->resize(size);
         QApplication::processEvents();
     }
 
@@ -361,6 +369,48 @@ protected:
         }
     }
 
+    // Every panel of every echo diagram window shown, as the user shows them all from its pop-up menu: the
+    // echo information list stands in one of them.
+    void ShowEveryEchoPanel()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* echo = dynamic_cast<TBaseListMapWForm*>(window);
+            if (!echo || !echo->isVisible())
+                continue;
+            if (!echo->AllPanelsMenuItem()->isChecked())
+                echo->AllPanelsMenuItem()->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(echo->AllPanelsMenuItem()->isChecked()) << echo->windowTitle().toStdString();
+        }
+    }
+
+    // A trend with points saved as the user saves it, into a file of the language shown: the archive chosen in
+    // its dialog (swept while it shows), then "Save Trend"; the message that tells where it went is read as shown.
+    void SaveATrend()
+    {
+        TGenTrendWindow* trend = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = dynamic_cast<TGenTrendWindow*>(window);
+                found && found->isVisible() && found->SaveTrendButton()->isEnabled() && !trend)
+                trend = found;
+        ASSERT_NE(trend, nullptr);
+        const QString path = Dir.filePath(QStringLiteral("trend-%1.csv").arg(Sweep.Language()));
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            Sweep.SweepPages(Form);
+            Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
+            Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            return mrNone;
+        });
+        trend->ArchiveSettings();
+        const qsizetype messages = Dialogs.MessageTexts().size();
+        Dialogs.AnswerMessage(mrOk);
+        trend->SaveTrendButton()->click();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        ASSERT_GT(Dialogs.MessageTexts().size(), messages);
+        for (const QString& message : Dialogs.MessageTexts().mid(messages))
+            Sweep.Check(message, QStringLiteral("message"));
+    }
+
     // Each trend window as small as the user can make it in the language shown, where a text lacks room first.
     void TrendWindowsAtTheirLeastSize()
     {
@@ -392,6 +442,7 @@ protected:
     QStringList OwnNames()
     {
         QStringList names{Dir.path(), Port};
+        names << OpenedFiles;
         names << DateNames();
         // A language is named in its own language, in every language (the Language menu).
         if (Window)
@@ -419,6 +470,8 @@ protected:
     // window and dialog swept once as it first shows; empty: the program starts in English and each window is
     // swept in every language in turn.
     QString FirstShowing;
+    // Files outside the test's folder that the test opened, named as they are wherever they show.
+    QStringList OpenedFiles;
     TLanguageSweep Sweep{QStringLiteral(TAROX_SOURCE_DIR "/resources/translations"), LeftAlone};
     TLanguageCross Cross{SameWords, Units()};
 
@@ -578,8 +631,19 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     std::cout << std::endl;
     for (const char* kind : {"trend", "status", "markers", "echo"})
         EXPECT_TRUE(kinds.count(QString::fromLatin1(kind))) << kind;
-    // The trend windows open with their panels hidden; the user shows them, and they are swept so.
+    // The trend and echo windows open with their panels hidden; the user shows them, and they are swept so.
     ShowEveryTrendPanel();
+    ShowEveryEchoPanel();
+    // The trends draw what polling reads: polled until one holds points to save.
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(WaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* trend = dynamic_cast<TGenTrendWindow*>(window); trend && trend->SaveTrendButton()->isEnabled())
+                return true;
+        return false;
+    }));
+    node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
+    ASSERT_TRUE(Idle(node));
 
     TOwnedPtr<TTM450ServiceSettingsModifyForm> service = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, tm450);
     service->Show();
@@ -600,6 +664,7 @@ void LanguageSweepDevicesE2ETest::DeviceWindows()
     ASSERT_TRUE(Idle(node));
 
     ASSERT_NO_FATAL_FAILURE(InEveryLanguage([&] {
+        ASSERT_NO_FATAL_FAILURE(SaveATrend());
         TrendWindowsAtTheirLeastSize();
         SweepShownWindows([&] { EXPECT_TRUE(Idle(node)); });
     }));
@@ -661,6 +726,15 @@ void LanguageSweepDevicesE2ETest::Viewers()
         });
         viewer->MoreInfoExecute();
     });
+    // A recording some of whose samples are missing: the rows after a gap say how many and since when.
+    const QString gaps = QStringLiteral(TAROX_SOURCE_DIR "/fuzz/corpus/RecordingFile/samples_missing.dat");
+    OpenedFiles << gaps;
+    // The viewer shows the file's "More info" as it loads it.
+    Dialogs.AnswerModal([](TCustomForm*) { return mrOk; });
+    Window->OpenArgumentsOfAnotherStart({gaps});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window->RecordFileViewer(), viewer);
+    InEveryLanguage([&] { SweepWithPanels(viewer); });
     // The parameter file viewer once more with a TM450's file (each family's parameter list has texts of its
     // own), a Y320's, a model the viewer has no parameter list of, and one of a type no model table knows: the
     // loaded model's name, or the word that it is unknown, stands whole in every language.
@@ -849,8 +923,9 @@ TEST_F(LanguageSweepTM450OutcomeE2ETest, ASendTakenNamesWhatItWrote)
 // The device list in every state a row can show, each brought about as the user meets it and swept in every
 // language: a device that answered with device id 0 beside the identified ones, a polling-address conflict after
 // an address edited in the list, a device that stops answering while polled, and a port lost under a silent
-// recording, which the recording bar says is held. A state's text that never went through the translations
-// stays English after a switch, and is left over.
+// recording, which the recording bar says is held; and the status bar while polling runs against its time limit.
+// The port has a long path, as the system names a USB adapter by its id, which the status bar names. A state's
+// text that never went through the translations stays English after a switch, and is left over.
 class LanguageSweepNodeListE2ETest : public LanguageSweepE2ETest
 {
 protected:
@@ -859,6 +934,15 @@ protected:
         DeviceKind = QStringLiteral("tm450");
         DeviceId = 0x0451;
         MoreDevices = {{QStringLiteral("ln330"), 0x0331}, {QStringLiteral("ln330"), 0}};
+    }
+    void SetUp() override
+    {
+        LanguageSweepE2ETest::SetUp();
+        const QString byId = Dir.filePath(QStringLiteral("serial/by-id"));
+        ASSERT_TRUE(QDir().mkpath(byId));
+        const QString link = byId + QStringLiteral("/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+        ASSERT_TRUE(QFile::link(Port, link));
+        Port = link;
     }
     // The main window with the node window and its list, in every language.
     void SweepTheList()
@@ -910,6 +994,9 @@ TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
         };
     });
     ASSERT_TRUE(WaitFor([&] { return node->CellText(1, nlc_Status) != answered; }));
+    // The time polling has left, while it runs.
+    ASSERT_TRUE(WaitFor([&] { return !node->StatusPanel(3)->text().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(SweepTheList());
     node->Action(QStringLiteral("Action_PollingStartStop"))->trigger();
     ASSERT_TRUE(Idle(node));
     Host.WithModelLocked([&] { MoreSims[0]->OnCommand = nullptr; });
@@ -948,22 +1035,43 @@ TEST_F(LanguageSweepNodeListE2ETest, EveryStateARowCanShow)
     EXPECT_EQ(node->RecordingSettingsForm(), nullptr);
 }
 
+// A desktop style whose tab bars shorten a tab's caption where the bar is narrower than its tabs ("Sonderbefeh..."),
+// as many desktops' styles do; the program's own style never does.
+class TElidingTabsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                  QStyleHintReturn* Return) const override
+    {
+        if (Hint == SH_TabBar_ElideMode)
+            return Qt::ElideRight;
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+};
+
 // The modem's dialogs, each opened as the user opens it, against a simulated modem on a line of its own: the
 // modem settings dialog from the add-network dialog, and from it the dialog of the Bluetooth module's PIN code;
-// and the dialog that chooses the Bluetooth port of the modem.
+// and the dialog that chooses the Bluetooth port of the modem. The modem has a Bluetooth module, so that every
+// tab of its dialog shows, and the desktop's style shortens tab captions.
 class LanguageSweepModemE2ETest : public LanguageSweepE2ETest
 {
 protected:
+    LanguageSweepModemE2ETest() { ModemSubType = 4; }
     void SetUp() override
     {
         StartModemLine();
+        FStyleName = QApplication::style()->name();
+        QApplication::setStyle(new TElidingTabsStyle(QStyleFactory::create(FStyleName)));
         LanguageSweepE2ETest::SetUp();
     }
     void TearDown() override
     {
         LanguageSweepE2ETest::TearDown();
         ModemHost.Stop();
+        QApplication::setStyle(FStyleName);
     }
+    QString FStyleName;
 
     void ModemDialogs();
 };

@@ -198,6 +198,8 @@ protected:
         modemItem->SetQelUSBModem(true);
         modemItem->SetHasMoreModemSettings(true);
         modemItem->SetEnabledMoreModemSettings(true);
+        if (ModemSubType)
+            modemItem->SetSubTypeID(ModemSubType);
         Dialogs.AnswerModal([this, InAddNetwork](TCustomForm* Form) {
             TAddNetworkForm* dialog = ReadyAddNetworkDialog(Form);
             if (!dialog)
@@ -223,6 +225,9 @@ protected:
         Window->AddNetwork();
     }
 
+    // The kind of the simulated modem as the port list takes it (4: with a Bluetooth module, whose tabs its
+    // settings dialog shows); 0 leaves the list's own.
+    int ModemSubType = 0;
     // The simulated device on the line; a test of another family sets these in its constructor.
     QString DeviceKind = QStringLiteral("ln330");
     Word DeviceId = 0x0331;

@@ -63,6 +63,27 @@ QString TLanguageCross::Rest(const QString& Text) const
                                             QRegularExpression::CaseInsensitiveOption
                                                 | QRegularExpression::UseUnicodePropertiesOption),
                          QStringLiteral(" "));
+    // A name wider than its panel goes on more lines (a port's path): a line ending in its beginning or beginning
+    // with its end holds that piece of the name, and a line wholly inside it is a piece of it.
+    for (const QString& name : FOwnNames) {
+        if (!name.contains(QLatin1Char('/')))
+            continue;
+        const QString line = rest.trimmed();
+        if (line.size() >= 4 && name.contains(line, Qt::CaseInsensitive)) {
+            rest.clear();
+            break;
+        }
+        for (qsizetype n = std::min(name.size() - 1, line.size()); n >= 4; --n) {
+            if (line.endsWith(name.left(n), Qt::CaseInsensitive)) {
+                rest = line.chopped(n) + QLatin1Char(' ');
+                break;
+            }
+            if (line.startsWith(name.right(n), Qt::CaseInsensitive)) {
+                rest = QLatin1Char(' ') + line.mid(n);
+                break;
+            }
+        }
+    }
     // The text is a unit, or a choice of one ("cuft/min=3").
     static const QRegularExpression choice(QStringLiteral("^(.*?)=[-+0-9;.,]*$"));
     const QString whole = rest.trimmed();

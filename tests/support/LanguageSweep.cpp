@@ -46,6 +46,8 @@ namespace {
 
 // A text is cut when it needs more than this many pixels beyond its room: rounding of the fonts' advances.
 constexpr int Slack = 1;
+// What a window manager's title bar takes beside the title: the window's picture and three buttons.
+constexpr int TitleBarButtons = 96;
 // Rows of a list looked at: a list longer than this shows the same kinds of text again.
 constexpr int MaxRows = 400;
 
@@ -204,6 +206,14 @@ QString PlaceOf(const QWidget* Widget)
     return path.join(QLatin1Char('/'));
 }
 
+// Whether a scroll area lets the user scroll to what stands outside its viewport: one whose scroll bars never
+// show (a window area of tabbed windows) cuts what it cannot hold, as any other parent does.
+bool Scrolls(const QAbstractScrollArea* Area)
+{
+    return Area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+           || Area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+}
+
 // The part of the widget that its parents leave in view, in its own coordinates: up to its window, or to the
 // viewport of a scroll area, which scrolls instead of cutting.
 QRect VisiblePart(const QWidget* Widget)
@@ -213,7 +223,8 @@ QRect VisiblePart(const QWidget* Widget)
     for (const QWidget* w = Widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
         origin -= w->pos();
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()); area && area->viewport() == parent)
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent && Scrolls(area))
             break;
         visible &= QRect(origin, parent->size());
     }
@@ -480,6 +491,12 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
         return;
     FSeen[FLanguage].insert(text);
     FShown[FLanguage][Where].insert(text);
+    // Hungarian's article before a name the program fills in, left to the reader to choose ("a(z)"): the article
+    // goes by the sound of the name that follows, which a path or a port never tells, so a text is worded not
+    // to need one.
+    static const QRegularExpression bothArticles(QStringLiteral("\\b[Aa]\\(z\\)"));
+    if (text.contains(bothArticles))
+        Fault(QStringLiteral("article left to the reader: \"%1\" in %2").arg(Shown, Where));
     const TTables& t = *FTables;
     if (t.LeftAlone.count(text))
         return;
@@ -629,7 +646,9 @@ struct TLanguageSweep::TCollector
             need = QSize(int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height())));
             plain = document.toPlainText();
         } else {
+            // A panel that breaks a word wider than itself (a path) says so.
             const int flags = int(Label->alignment()) | (Label->wordWrap() ? Qt::TextWordWrap : 0)
+                              | (Label->property("wrapAnywhere").toBool() ? Qt::TextWrapAnywhere : 0)
                               | (Label->buddy() ? Qt::TextShowMnemonic : 0);
             need = Label->fontMetrics()
                        .boundingRect(QRect(0, 0, Label->wordWrap() ? room.width() : 100000, 100000), flags, text)
@@ -793,7 +812,6 @@ struct TLanguageSweep::TCollector
         // The cells: every one for what it says and, where it is in view, for its room.
         if (Sweep.FRecordLists.contains(View->objectName()))
             return;
-        const bool fileNames = Sweep.FFileNameLists.contains(View->objectName());
         const QRect viewport = View->viewport()->rect();
         ForEachIndex(View, [&](const QModelIndex& Index) {
             if (auto* tree = qobject_cast<QTreeView*>(View); tree && tree->isColumnHidden(Index.column()))
@@ -802,8 +820,7 @@ struct TLanguageSweep::TCollector
             if (text.isEmpty())
                 return;
             const QString place = where + QStringLiteral(" cell %1").arg(Index.column());
-            if (!fileNames)
-                Sweep.Text(text, place);
+            Sweep.Text(text, place);
             const QRect cell = View->visualRect(Index);
             if (!viewport.intersects(cell) || cell.width() <= 0)
                 return;
@@ -873,6 +890,8 @@ struct TLanguageSweep::TCollector
             if (!rect->visible())
                 continue;
             for (QCPAxis* axis : rect->axes()) {
+                if (axis->visible())
+                    TickLabels(axis, where);
                 if (!axis->visible() || axis->label().isEmpty())
                     continue;
                 const QString place = where + QStringLiteral(" axis title");
@@ -913,6 +932,54 @@ struct TLanguageSweep::TCollector
                     walk(child);
         };
         walk(Plot->plotLayout());
+    }
+
+    // A dialog's title stands in its frame's title bar beside the frame's buttons (its picture, minimise,
+    // maximise, close), in the bold face window managers give titles; a narrower dialog shows it cut. (A window
+    // the user works beside others, titled by its device and port, is left to the window manager's shortening.)
+    void Title(QWidget* Window)
+    {
+        const QString title = Window->windowTitle();
+        const Qt::WindowFlags flags = Window->windowFlags();
+        if (title.isEmpty() || Window->windowModality() == Qt::NonModal || (flags & Qt::FramelessWindowHint)
+            || Window->windowType() == Qt::Popup
+            || Window->windowType() == Qt::ToolTip || Window->windowType() == Qt::SplashScreen)
+            return;
+        QFont font = QApplication::font();
+        font.setBold(true);
+        Sweep.Cut(title, NameOf(Window) + QStringLiteral(" title bar"),
+                  QFontMetrics(font).horizontalAdvance(title) + TitleBarButtons,
+                  std::max(Window->width(), Window->frameGeometry().width()));
+    }
+
+    // An axis' tick labels stand side by side (one over the other on a vertical axis) without running into each
+    // other. Labels the axis is given one by one (markers at their places) are left alone.
+    void TickLabels(QCPAxis* Axis, const QString& Where)
+    {
+        if (!Axis->tickLabels() || dynamic_cast<QCPAxisTickerText*>(Axis->ticker().data()))
+            return;
+        const QVector<double> ticks = Axis->tickVector();
+        const QVector<QString> labels = Axis->tickVectorLabels();
+        const QFontMetrics metrics(Axis->tickLabelFont());
+        const bool horizontal = Axis->orientation() == Qt::Horizontal;
+        for (qsizetype i = 0; i + 1 < ticks.size() && i + 1 < labels.size(); ++i) {
+            if (!Axis->range().contains(ticks[i]) || !Axis->range().contains(ticks[i + 1]))
+                continue;
+            const QSize first = metrics.size(0, labels[i]);
+            const QSize second = metrics.size(0, labels[i + 1]);
+            const double distance = std::abs(Axis->coordToPixel(ticks[i + 1]) - Axis->coordToPixel(ticks[i]));
+            const double need = horizontal ? (first.width() + second.width()) / 2.0
+                                           : (first.height() + second.height()) / 2.0;
+            if (distance + Slack < need) {
+                Sweep.Fault(QStringLiteral("cut: tick labels \"%1\" and \"%2\" run into each other (%3 px apart, %4 "
+                                           "needed) in %5 axis")
+                                .arg(labels[i], labels[i + 1])
+                                .arg(int(distance))
+                                .arg(int(std::ceil(need)))
+                                .arg(Where));
+                return;
+            }
+        }
     }
 
     void Menu(QMenu* Menu, const QString& Where, std::set<QMenu*>& Done)
@@ -957,6 +1024,7 @@ struct TLanguageSweep::TCollector
         QWidget* window = Root->window();
         if (Root == window) {
             Sweep.Text(window->windowTitle(), NameOf(window) + QStringLiteral(" title"));
+            Title(window);
             std::set<QMenu*> done;
             for (QMenuBar* bar : window->findChildren<QMenuBar*>())
                 for (QAction* action : bar->actions())
@@ -969,13 +1037,11 @@ struct TLanguageSweep::TCollector
                 Menu(menu, NameOf(window) + QStringLiteral(" menu"), done);
             Filters(window);
         }
-        // What the window draws, but for the rows its logs and its lists of a file's names draw: a log's row
-        // stands in the language of its moment there, a file's name as the file has it, and only there (the same
-        // text drawn elsewhere too is counted there).
+        // What the window draws, but for the rows its logs draw: a log's row stands in the language of its moment
+        // there, and only there (the same text drawn elsewhere too is counted there).
         QStringList drawn = ShownTexts(Root);
         for (QAbstractItemView* log : Root->findChildren<QAbstractItemView*>())
-            if (log->isVisible()
-                && (Sweep.FRecordLists.contains(log->objectName()) || Sweep.FFileNameLists.contains(log->objectName())))
+            if (log->isVisible() && Sweep.FRecordLists.contains(log->objectName()))
                 for (const QString& row : ShownTexts(log))
                     drawn.removeOne(row);
         for (const QString& text : drawn)

@@ -36,9 +36,6 @@ public:
     // Lists (by object name) whose rows are records of what happened, each written in the language of its
     // moment (a log): their rows are left as they stand there, and only there.
     void SetRecordLists(const QStringList& Names) { FRecordLists = Names; }
-    // Lists (by object name) whose rows are names a file keeps as it writes them whatever the language (the
-    // fields of an archive, named in its header): their rows are read for their room, not for their language.
-    void SetFileNameLists(const QStringList& Names) { FFileNameLists = Names; }
 
     // The language the windows show from now on: "en", or the code of a translation source ("de", "hu").
     void SetLanguage(const QString& Code);
@@ -87,7 +84,6 @@ private:
     std::unique_ptr<TTables> FTables;
     QString FLanguage = QStringLiteral("en");
     QStringList FRecordLists;
-    QStringList FFileNameLists;
     // The pages of tab controls swept in the language now shown.
     std::set<const QWidget*> FPagesSwept;
     QStringList FFaults;

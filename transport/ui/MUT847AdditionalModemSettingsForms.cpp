@@ -162,6 +162,9 @@ TMUT847AdditionalModemSettingsForm::TMUT847AdditionalModemSettingsForm(TComponen
 {
     ui->setupUi(this);
     SetKeyPreview(true);
+    // A tab's caption is never shortened, whatever the desktop's style does with tabs: the window's least size
+    // then holds every caption whole, and the window widens for them.
+    ui->ModemSettingsPageControll->setElideMode(Qt::ElideNone);
     FDesignedSize = size();
 
     const int widths[4] = {60, 80, 80, 50};

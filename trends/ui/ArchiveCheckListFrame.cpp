@@ -3,6 +3,7 @@
 #include "trends/ArchiveSettings.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -70,6 +71,23 @@ void TArchiveCheckListFrame::SetSeriesList(TArchiveSeriesList Value)
     FSelectVisibleSeries->setVisible(static_cast<bool>(FSeriesList));
 }
 
+void TArchiveCheckListFrame::SetShownName(std::function<QString(const QString&)> Value)
+{
+    FShownName = std::move(Value);
+    Refill();
+}
+
+void TArchiveCheckListFrame::changeEvent(QEvent* Event)
+{
+    TFrame::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange || !FMapping)
+        return;
+    for (int i = 0; i < FMapping->Count(); ++i)
+        if (const TMappingDataFieldsItem* item = FMapping->GetItem(i))
+            if (QListWidgetItem* entry = EntryOf(item->IndexID()))
+                UpdateEntry(entry, item);
+}
+
 void TArchiveCheckListFrame::Refill()
 {
     FFilling = true;
@@ -103,7 +121,7 @@ void TArchiveCheckListFrame::AddEntry(const TMappingDataFieldsItem* Item)
 void TArchiveCheckListFrame::UpdateEntry(QListWidgetItem* Entry, const TMappingDataFieldsItem* Item)
 {
     FFilling = true;
-    Entry->setText(Item->FieldName());
+    Entry->setText(FShownName ? FShownName(Item->FieldName()) : Item->FieldName());
     Entry->setCheckState(Item->Active() ? Qt::Checked : Qt::Unchecked);
     FFilling = false;
 }

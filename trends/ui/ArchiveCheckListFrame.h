@@ -40,6 +40,9 @@ public:
     const TArchiveSeriesList& SeriesList() const { return FSeriesList; }
     void SetSeriesList(TArchiveSeriesList Value);
 
+    // How an entry shows its field's name to the user (the file keeps the name as its header writes it); none:
+    // as the name stands.
+    void SetShownName(std::function<QString(const QString&)> Value);
     QListWidget* CheckList() const { return FList; }
     QMenu* PopupMenu() const { return FMenu; }
     QAction* SelectAllAction() const { return FSelectAll; }
@@ -53,6 +56,10 @@ public:
     void SelectInvert();
     // Each field named like a series takes that series' active flag.
     void SelectVisibleSeries();
+
+protected:
+    // The entries show their names in the language chosen.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void Refill();
@@ -71,6 +78,7 @@ private:
     TDataFieldsMapping* FMapping = nullptr;
     TDataFieldItemLinks* FLink = nullptr;
     TArchiveSeriesList FSeriesList;
+    std::function<QString(const QString&)> FShownName;
     bool FFilling = false;
 };
 

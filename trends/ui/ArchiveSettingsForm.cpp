@@ -68,8 +68,36 @@ void TArchiveSettingsForm::AddNewMappingDataFieldItem(const QString& FieldName, 
     item->SetSeriesName(aSeriesName);
     const int row = ui->MappingTable->rowCount();
     ui->MappingTable->insertRow(row);
-    ui->MappingTable->setItem(row, 0, new QTableWidgetItem(FieldName));
-    ui->MappingTable->setItem(row, 1, new QTableWidgetItem(item->FieldValue()));
+    for (int column = 0; column < 2; ++column) {
+        // The cell keeps the name the file writes; it shows it as the user reads it.
+        auto* cell = new QTableWidgetItem;
+        cell->setData(Qt::UserRole, column == 0 ? FieldName : item->FieldValue());
+        ui->MappingTable->setItem(row, column, cell);
+    }
+    ShowMappingRows();
+}
+
+void TArchiveSettingsForm::SetShownName(std::function<QString(const QString&)> Value)
+{
+    FShownName = std::move(Value);
+    ShowMappingRows();
+}
+
+void TArchiveSettingsForm::ShowMappingRows()
+{
+    for (int row = 0; row < ui->MappingTable->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column)
+            if (QTableWidgetItem* cell = ui->MappingTable->item(row, column)) {
+                const QString kept = cell->data(Qt::UserRole).toString();
+                cell->setText(FShownName ? FShownName(kept) : kept);
+            }
+}
+
+void TArchiveSettingsForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        ShowMappingRows();
 }
 
 bool TArchiveSettingsForm::UpdateMappingDataFieldItemMeasureUnitByFieldName(const QString& FieldName,
@@ -77,7 +105,7 @@ bool TArchiveSettingsForm::UpdateMappingDataFieldItemMeasureUnitByFieldName(cons
 {
     for (int row = 0; row < ui->MappingTable->rowCount(); ++row) {
         const QTableWidgetItem* cell = ui->MappingTable->item(row, 0);
-        if (!cell || cell->text() != FieldName)
+        if (!cell || cell->data(Qt::UserRole).toString() != FieldName)
             continue;
         TMappingDataFieldsItem* item = FSettings->DataFieldsMap()->GetItemByFieldName(FieldName);
         return item && item->SetMeasureUnit(NewMeasureUnit);

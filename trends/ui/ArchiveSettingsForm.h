@@ -9,6 +9,7 @@
 
 #include "platform/ui/Forms.h"
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -42,9 +43,14 @@ public:
     void BrowseExecute();
     // Fills the controls from the settings (done on every show).
     void FillFromSettings();
+    // How the mapping table shows a field's name and text to the user (the file keeps them as its header
+    // writes them); none: as they stand.
+    void SetShownName(std::function<QString(const QString&)> Value);
 
 protected:
     void DoShow() override;
+    // The mapping table's rows in the language chosen.
+    void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -55,5 +61,9 @@ private:
 
     std::unique_ptr<Ui::TArchiveSettingsForm> ui;
     TArchiveSettings* FSettings = nullptr;
+    // The mapping table's rows shown again, by the names the fields keep.
+    void ShowMappingRows();
+
     bool FCheckingField = false;
+    std::function<QString(const QString&)> FShownName;
 };

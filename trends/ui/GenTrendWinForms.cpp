@@ -249,9 +249,12 @@ void TGenTrendWindow::AfterConstruction()
     // The field check list of the right panel and of the "Archive Save List" dialog.
     FFieldCheckList->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
     FFieldCheckList->SetSeriesList([this] { return ArchiveSeriesList(); });
+    FFieldCheckList->SetShownName(TrendShownTitle);
+    FArchiveSettingsForm->SetShownName(TrendShownTitle);
     FArchiveListSettings = Create<TArchiveListSettingsForm>(this, nullptr);
     FArchiveListSettings->CheckListFrame()->SetDataFieldsMapping(FArchiveSettingsForm->Settings()->DataFieldsMap());
     FArchiveListSettings->CheckListFrame()->SetSeriesList([this] { return ArchiveSeriesList(); });
+    FArchiveListSettings->CheckListFrame()->SetShownName(TrendShownTitle);
 
     FDiagramSettingsForm = Create<TGenDiagramSettingsForm>(this, nullptr);
     FDiagramSettingsForm->SetSaveLoadSettingsEnabled(!SettingsIniFileName.isEmpty());

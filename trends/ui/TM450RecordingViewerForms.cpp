@@ -185,6 +185,9 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
     FRecordList->setHeaderLabels({tr("No."), tr("Time & Date"), tr("Config changed (Parameters or/and VMT changed)"),
                                   tr("Samples missing")});
     FRecordList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The last column ("Samples missing") fits its texts too, where a stretched one ended at the list's edge and
+    // cut the rows after a gap; the list scrolls sideways.
+    FRecordList->header()->setStretchLastSection(false);
     connect(FRecordList, &QTreeWidget::currentItemChanged, this, [this] { RowSelected(); });
     dataLayout->addWidget(FRecordList, 1);
     FMissingSamplesLabel = new QLabel(data);
