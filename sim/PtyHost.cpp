@@ -17,6 +17,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -89,6 +90,10 @@ struct TPtyHost::TImpl
     TSimModel* Model = nullptr;
     int AirBaud = 0;
     int ReplyDelay = 0;
+    // A random delay up to this many milliseconds on top of every reply (TAROX_SIM_REPLY_JITTER_MS): a loaded
+    // machine answers late now and then, and a run with it set shows what a late answer does everywhere.
+    int Jitter = qEnvironmentVariableIntValue("TAROX_SIM_REPLY_JITTER_MS");
+    std::minstd_rand JitterDraw{std::random_device{}()};
     bool Silent = false;
     QByteArray Garbage;
     int ChunkSize = 0;
@@ -566,7 +571,8 @@ void TPtyHost::TImpl::Schedule(const TSimReplies& Replies, Clock::time_point Req
             bytes = Filter(bytes);
         if (Silent || bytes.isEmpty())
             continue;
-        const milliseconds delay(std::max(0, reply.DelayMs));
+        const int jitter = Jitter > 0 ? int(JitterDraw() % unsigned(Jitter + 1)) : 0;
+        const milliseconds delay(std::max(0, reply.DelayMs) + jitter);
         Clock::time_point start =
             reply.Continues ? std::max(OutEnd, RequestEnd) + delay : RequestEnd + milliseconds(ReplyDelay) + delay;
         const Clock::duration lateness = reply.Continues ? delay : milliseconds(ReplyDelay) + delay;
