@@ -163,7 +163,24 @@ QWidget* TQelEchoMapFamilyPrgWForm::BasicPageOf(QWidget* Frame) const
 
 void TQelEchoMapFamilyPrgWForm::BindParamEdits(TConfigFrame* Frame)
 {
-    Frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParameterValueATDigit(P, D, V); };
+    Frame->OnChangeParamValue = [this, Frame](TObject*, Byte P, Word D, Single V) {
+        ChangeParameterValueATDigit(P, D, V);
+        if (D == 0)
+            ShowInTheOtherFrames(Frame, P);
+    };
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
+{
+    // One parameter shown on two pages (a tank dimension that is a flow parameter too): the other page's field
+    // shows what the list holds now, the edit or the device's value it came back to.
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list ? list->Parameters()->GetItemByPID(Param) : nullptr;
+    if (!item || item->ValueType() == t_pvalue_string)
+        return;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* frame = dynamic_cast<TConfigFrame*>(Components(i)); frame && frame != Edited)
+            frame->ShowParameterValue(Param, item->Value());
 }
 
 void TQelEchoMapFamilyPrgWForm::SetFrames(TApplication_Frame* Application, TMeasureConfigFrameModes* MeasureConfig,

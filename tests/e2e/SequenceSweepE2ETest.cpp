@@ -3169,6 +3169,17 @@ struct TKeptSequence
 };
 
 const TKeptSequence KeptSequences[] = {
+    // One parameter on two pages: a tank dimension typed on the tank page is the flow page's P41 too, which shows it
+    // (and, sent, the device's value) where it kept the value it showed before.
+    {"ln330_a_tank_dimension_shows_on_the_flow_page_too", "ln330",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasurementModeGroupBox/MeasurementMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/TankSiloAlakFrm/"
+     "DimensionsGroupBox/TartalyAlak_P41_SpinEdit\" number \"0.375\" 0.375 3\n"
+     "send\n"},
     // A save leaves nothing marked: the next "Send" writes the one edit.
     {"ln330_a_save_of_the_ticked_parameters_marks_nothing_for_the_next_send", "ln330",
      "save 0 ticked\n"
