@@ -402,11 +402,14 @@ void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()
             SizeOf(entry.DimCode).Quantity == SizeOf(to).Quantity ? InUnit(entry.Value, entry.DimCode, to) : confirmed;
         const Single device = Single(std::abs(answered - confirmed) <= 1e-6 * std::abs(confirmed) ? answered : confirmed);
         const Single value = HasUnsentEdit(item) ? Single(InUnit(item->Value(), from, to)) : device;
-        item->SetLastOkValue(device);
-        item->TakeDeviceValue(value);
+        // The value and its unit told together to whoever shows them (the list's row).
+        item->BeginUpdate();
         item->SetValueUnitDimVisible(true);
         item->SetValueUnitDim(driver->GetDim(to));
         item->SetValueUnitDimCode(to);
+        item->SetLastOkValue(device);
+        item->TakeDeviceValue(value);
+        item->EndUpdate();
         if (number >= 0 && number < 256)
             shown.emplace_back(Byte(number), value);
     }
@@ -428,9 +431,14 @@ void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()
         const Byte to = UnitCodeIn(list, HeldUnitOf(item));
         if (to == 0)
             continue;
+        if (item->ValueUnitDimCode() == to && item->ValueUnitDim() == driver->GetDim(to))
+            continue;
         item->SetValueUnitDimVisible(true);
         item->SetValueUnitDim(driver->GetDim(to));
         item->SetValueUnitDimCode(to);
+        // Whoever shows the parameter (the list's row) learns its unit.
+        item->BeginUpdate();
+        item->EndUpdate();
     }
 }
 

@@ -1933,18 +1933,16 @@ protected:
             return;
         const TDeviceViews device = DeviceViews();
         const std::set<QString> pending = PendingNames(device);
-        // Left out while a unit setting waits unsent (and counted, said at the run's end): the parameter list's
-        // unit column and the greyed fields do not follow a unit chosen and not sent yet (a row read "0,032 cum"
-        // for the 32 m3 the device holds, its value converted into the million litres chosen and its unit not; a
-        // greyed relay value "4,000" beside "ft" for the 4 m the device holds under an imperial system chosen).
+        // Left out while a unit setting waits unsent (and counted, said at the run's end): the greyed fields do not
+        // follow a unit chosen and not sent yet (a greyed relay value "4,000" beside "ft" for the 4 m the device
+        // holds under an imperial system chosen).
         const std::map<int, TUnitSetting> settings = UnitSettings();
         const bool unitWaits = std::any_of(settings.begin(), settings.end(), [&](const auto& Setting) {
             return Model.Parameters().count(Setting.first) > 0;
         });
         if (unitWaits)
             ++LeftOutUnderUnitEdit;
-        else
-            CheckParameterRows(device, pending);
+        CheckParameterRows(device, pending);
         CheckInfoBox(device, pending);
         // Greyed fields show a value of the device as much as those the user edits; a field its page hides (of
         // another family or mode) shows nothing.
@@ -3383,9 +3381,9 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
               << " info box dates; fields edited: "
               << FieldsSeen.size() - std::size_t(notEdited.size()) << " of " << FieldsSeen.size() << std::endl;
     if (LeftOutUnderUnitEdit > 0)
-        std::cout << "[sequence] " << GetParam().Name << " left out: the parameter list's rows and the greyed fields in "
-                  << LeftOutUnderUnitEdit << " checks made while a unit setting waited unsent (the list's unit column "
-                     "and the greyed fields do not follow a unit chosen and not sent: a known fault, not mended here)"
+        std::cout << "[sequence] " << GetParam().Name << " left out: the greyed fields in " << LeftOutUnderUnitEdit
+                  << " checks made while a unit setting waited unsent (they do not follow a unit chosen and not sent: "
+                     "a known fault, not mended here)"
                   << std::endl;
     // The fields of the Advanced view's pages that its page tabs bring up, and those of another mode's page, are
     // not reached by every run yet: named here, and failed with TAROX_SEQUENCE_STRICT=1.
