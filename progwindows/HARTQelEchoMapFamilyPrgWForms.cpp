@@ -163,7 +163,24 @@ QWidget* TQelEchoMapFamilyPrgWForm::BasicPageOf(QWidget* Frame) const
 
 void TQelEchoMapFamilyPrgWForm::BindParamEdits(TConfigFrame* Frame)
 {
-    Frame->OnChangeParamValue = [this](TObject*, Byte P, Word D, Single V) { ChangeParameterValueATDigit(P, D, V); };
+    Frame->OnChangeParamValue = [this, Frame](TObject*, Byte P, Word D, Single V) {
+        ChangeParameterValueATDigit(P, D, V);
+        if (D == 0)
+            ShowInTheOtherFrames(Frame, P);
+    };
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
+{
+    // One parameter shown on two pages (a tank dimension that is a flow parameter too): the other page's field
+    // shows what the list holds now, the edit or the device's value it came back to.
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list ? list->Parameters()->GetItemByPID(Param) : nullptr;
+    if (!item || item->ValueType() == t_pvalue_string)
+        return;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* frame = dynamic_cast<TConfigFrame*>(Components(i)); frame && frame != Edited)
+            frame->ShowParameterValue(Param, item->Value());
 }
 
 void TQelEchoMapFamilyPrgWForm::SetFrames(TApplication_Frame* Application, TMeasureConfigFrameModes* MeasureConfig,
@@ -385,11 +402,14 @@ void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()
             SizeOf(entry.DimCode).Quantity == SizeOf(to).Quantity ? InUnit(entry.Value, entry.DimCode, to) : confirmed;
         const Single device = Single(std::abs(answered - confirmed) <= 1e-6 * std::abs(confirmed) ? answered : confirmed);
         const Single value = HasUnsentEdit(item) ? Single(InUnit(item->Value(), from, to)) : device;
-        item->SetLastOkValue(device);
-        item->TakeDeviceValue(value);
+        // The value and its unit told together to whoever shows them (the list's row).
+        item->BeginUpdate();
         item->SetValueUnitDimVisible(true);
         item->SetValueUnitDim(driver->GetDim(to));
         item->SetValueUnitDimCode(to);
+        item->SetLastOkValue(device);
+        item->TakeDeviceValue(value);
+        item->EndUpdate();
         if (number >= 0 && number < 256)
             shown.emplace_back(Byte(number), value);
     }
@@ -411,9 +431,14 @@ void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()
         const Byte to = UnitCodeIn(list, HeldUnitOf(item));
         if (to == 0)
             continue;
+        if (item->ValueUnitDimCode() == to && item->ValueUnitDim() == driver->GetDim(to))
+            continue;
         item->SetValueUnitDimVisible(true);
         item->SetValueUnitDim(driver->GetDim(to));
         item->SetValueUnitDimCode(to);
+        // Whoever shows the parameter (the list's row) learns its unit.
+        item->BeginUpdate();
+        item->EndUpdate();
     }
 }
 

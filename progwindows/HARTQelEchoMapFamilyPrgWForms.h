@@ -93,6 +93,8 @@ protected:
                    TVMTOnOffWithRightPanel* VMTOnOff);
     // The edits of a further frame go into the parameter list.
     void BindParamEdits(TConfigFrame* Frame);
+    // The fields of the frames but Edited that report Param show its value in the list.
+    void ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param);
     // Every frame's number field takes the limits its parameter keeps where they are narrower than its own: a
     // number the list would not take is refused as it is typed, naming the field, not shown and dropped.
     void LimitFieldsToTheirParameters();

@@ -871,11 +871,14 @@ bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
         answered = confirmed;
     const Single device = Single(std::abs(answered - confirmed) <= 1e-6 * std::abs(confirmed) ? answered : confirmed);
     const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : device;
-    item->SetLastOkValue(device);
-    item->TakeDeviceValue(value);
+    // The value and its unit told together to whoever shows them (the list's row).
+    item->BeginUpdate();
     item->SetValueUnitDimVisible(true);
     item->SetValueUnitDim(driver->GetDim(to));
     item->SetValueUnitDimCode(to);
+    item->SetLastOkValue(device);
+    item->TakeDeviceValue(value);
+    item->EndUpdate();
     // The page shows the list's number: the second model's own conversion goes through factors of its own.
     aDevice->SetValue(value);
     return true;
@@ -911,10 +914,12 @@ void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
             || !ScaledToUnit(1.0, item->ValueUnitDimCode(), entry.DimCode, unit))
             continue;
         const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : Single(entry.Value);
-        item->SetLastOkValue(Single(entry.Value));
-        item->TakeDeviceValue(value);
+        item->BeginUpdate();
         item->SetValueUnitDim(driver->GetDim(entry.DimCode));
         item->SetValueUnitDimCode(entry.DimCode);
+        item->SetLastOkValue(Single(entry.Value));
+        item->TakeDeviceValue(value);
+        item->EndUpdate();
     }
     FMirroring = was;
 }

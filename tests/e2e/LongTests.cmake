@@ -58,3 +58,8 @@ tarox_long_test("Families/AnswerSweepFamilyE2ETest.EveryWriteBatchRefusedAtEachS
 tarox_long_test("Families/AnswerSweepFamilyE2ETest.EveryWriteBatchRefusedAtEachStepNamesWhatTheDeviceRefusedWithItsReason/yk320  # GetParam() = yk320 ByPath" 20)
 tarox_long_test("Families/AnswerSweepFamilyE2ETest.EveryWriteBatchRefusedAtEachStepNamesWhatTheDeviceRefusedWithItsReason/lp330  # GetParam() = lp330 ByPath" 18)
 tarox_long_test("Families/AnswerSweepFamilyE2ETest.EveryWriteBatchRefusedAtEachStepNamesWhatTheDeviceRefusedWithItsReason/y310  # GetParam() = y310 ByPath" 16)
+tarox_long_test("Families/NotReadSweepE2ETest.AValueWhoseCommandWasNotAnsweredShowsNoNumber/yk320  # GetParam() = yk320" 20)
+tarox_long_test("Families/NotReadSweepE2ETest.AValueWhoseCommandWasNotAnsweredShowsNoNumber/y320  # GetParam() = y320" 20)
+tarox_long_test("Families/NotReadSweepE2ETest.AValueWhoseCommandWasNotAnsweredShowsNoNumber/ln330  # GetParam() = ln330" 12)
+tarox_long_test("Families/NotReadSweepE2ETest.AValueWhoseCommandWasNotAnsweredShowsNoNumber/lp330  # GetParam() = lp330" 12)
+tarox_long_test("Families/NotReadSweepE2ETest.AValueWhoseCommandWasNotAnsweredShowsNoNumber/tm450  # GetParam() = tm450" 12)

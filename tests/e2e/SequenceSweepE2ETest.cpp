@@ -13,12 +13,16 @@
 // edits the user has not sent yet; after every step the simulated device must hold what the model says, an edit must
 // change in the window nothing but its own value and what the device model names as depending on it, the window must
 // mark exactly the edits not sent and show them, every field of every page in both views that shows a value of the
-// device with no unsent edit must show what the device holds, the measuring and trend windows must name the device
+// device with no unsent edit (greyed ones too), every row of the parameter list (its value in the unit its unit column
+// names, its status against the device's own limits) and the device's info box (its date) must show what the device
+// holds, the measuring and trend windows must name the device
 // by the tag it holds, a write must name in its outcome line what the device took and a Send's outcome must not stand
 // beside a newer edit; after every close the device list's row shows the device's identity as it holds it and keeps
 // the user's tick, and an unticked device shows no measuring window. A failing sequence is shrunk to the shortest that
 // fails the same way and printed with its seed and steps; the sequences that found a fault are kept below and
-// replayed one by one. Each family's run prints how many actions of each kind it took. More by hand:
+// replayed one by one. Each family's run prints how many actions of each kind it took; after its random sequences a
+// sequence of its own edits every field no random one edited (bringing up its page, view or tab, with a "Send"
+// now and then), and the run prints the views it read and the fields it edited, naming those it did not. More by hand:
 // TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per
 // sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
 // shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
@@ -37,6 +41,7 @@
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/parameters_frameU.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
@@ -74,6 +79,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -640,7 +646,11 @@ protected:
             // A text the device cannot hold is corrected soon, as the user does once told.
             const bool refused = pending != Model.Fields().end()
                                  && !UnholdableIn(field, pending->second.Edit.Text).isEmpty();
-            weights.push_back(Units ? (UnitChoice(field) ? 1 : 0) : refused ? 6 : UnitChoice(field) ? 8 : 1);
+            weights.push_back(Covering ? (EditedFields.count(field.Key) ? 0 : 1)
+                              : Units  ? (UnitChoice(field) ? 1 : 0)
+                              : refused ? 6
+                              : UnitChoice(field) ? 8
+                                                  : 1);
         }
         for (int attempt = 0; attempt < 8; ++attempt) {
             const int drawn = Random.Weighted(weights);
@@ -654,7 +664,7 @@ protected:
             QString why;
             switch (field.Kind) {
             case fkNumber:
-                if (Random.Chance(12) && RefusedNumber(field, Random.Below(5), Random.Chance(50), edit, why)) {
+                if (!Covering && Random.Chance(12) && RefusedNumber(field, Random.Below(5), Random.Chance(50), edit, why)) {
                     Step.Kind = akRefuse;
                     Step.Key = field.Key;
                     Step.Field = fkNumber;
@@ -681,7 +691,7 @@ protected:
                                                     QStringLiteral("\u20AC")};
                 static const QStringList beyondLatin1{QStringLiteral("\u0151"), QStringLiteral("\u20AC")};
                 const QStringList& unholdable = Latin1Text(field) ? beyondLatin1 : unpackable;
-                if ((PackedText(field) || Latin1Text(field)) && length > 1 && Random.Chance(15))
+                if (!Covering && (PackedText(field) || Latin1Text(field)) && length > 1 && Random.Chance(15))
                     text.replace(Random.Below(length), 1, unholdable[Random.Below(int(unholdable.size()))]);
                 edit.Text = edit.Keys = text;
                 break;
@@ -709,6 +719,10 @@ protected:
             if (SameEdit(field, edit, original) || SameEdit(field, edit, ShownNow(field)))
                 continue;
             if (field.Kind == fkNumber && !DeviceTakes(field, edit.Number))
+                continue;
+            // The fields edited in turn take numbers the device takes: one kept as not valid, or a negative one
+            // that a device refuses where the window knows no limit, is a case of the random sequences.
+            if (Covering && field.Kind == fkNumber && (BeyondItsLimits(field, edit.Number) || edit.Number < 0))
                 continue;
             Step.Kind = akEdit;
             Step.Key = field.Key;
@@ -812,6 +826,10 @@ protected:
             Step.Kind = akWrite;
             Step.Key = WriteNext;
             WriteNext.clear();
+            return;
+        }
+        if (Covering) {
+            CoverDone = !DrawCover(Random, Step);
             return;
         }
         const bool passwords = PasswordButton(true) != nullptr;
@@ -948,6 +966,61 @@ protected:
         }
     }
 
+    // Every field not edited yet in the family's run, edited in turn: one shown now, else "Send" for the edits
+    // made, else the page, the view or the tab that shows the next one brought up. False once none is left that
+    // a page, a view or a tab brings up.
+    bool DrawCover(TRandom& Random, TStep& Step)
+    {
+        // A "Send" that leaves edits unsent (refused) is not taken again and again.
+        const bool sendMore = Model.AnyBySend() && CoverSends < 2;
+        if (sendMore && Random.Chance(25)) {
+            Step.Kind = akSend;
+            ++CoverSends;
+            return true;
+        }
+        if (DrawEdit(Random, Step)) {
+            CoverSends = 0;
+            return true;
+        }
+        if (sendMore) {
+            Step.Kind = akSend;
+            ++CoverSends;
+            return true;
+        }
+        for (const TField& field : AllFieldsIn(Window)) {
+            if (EditedFields.count(field.Key) || !FieldsSeen.count(field.Key))
+                continue;
+            TStep way;
+            const int node = NodeShowing(field.Widget);
+            // On the page shown, hidden by what the page shows now (another mode's fields): none to bring up.
+            if (node >= 0 && Node(node) == Window->NavigationTree()->currentItem())
+                continue;
+            if (node >= 0 && !field.Widget->isVisible()) {
+                way.Kind = akPage;
+                way.Index = node;
+            } else {
+                for (QTabWidget* tabs : Window->findChildren<QTabWidget*>())
+                    for (int t = 0; t < tabs->count(); ++t)
+                        if (tabs->isVisible() && tabs != Window->PageControl()
+                            && tabs->widget(t)->isAncestorOf(field.Widget) && tabs->currentIndex() != t) {
+                            way.Kind = akTab;
+                            way.Key = KeyOf(tabs);
+                            way.Index = t;
+                        }
+                if (way.Key.isEmpty() && ViewSwitch() && !field.Widget->isVisible())
+                    way.Kind = akView;
+                else if (way.Key.isEmpty())
+                    continue;
+            }
+            // A field its way does not bring up to edit is given up after a few tries (and named at the end).
+            if (CoverTried[field.Key]++ > 3)
+                continue;
+            Step = way;
+            return true;
+        }
+        return false;
+    }
+
     // The kinds of action Draw offers, in the order of its weights.
     static const QStringList& DrawnKinds()
     {
@@ -1024,6 +1097,7 @@ protected:
         const std::map<int, double> before = ProgramValues();
         Enter(field, Step.Edit);
         Took(UnitChoice(field) ? QStringLiteral("unit") : QStringLiteral("edit"));
+        EditedFields.insert(field.Key);
         Idle(QStringLiteral("the edit of \"%1\"").arg(field.Caption));
         if (!Open())
             return;
@@ -1365,7 +1439,9 @@ protected:
         ++Refusals[QStringLiteral("beyond the parameter's limits")];
         bool named = BoxNames(Refused.Field);
         for (const QString& box : Dialogs.Log)
-            named = named || (Refused.Field.Parameter >= 0 && box.contains(QStringLiteral("(P%1)").arg(Refused.Field.Parameter)));
+            named = named || (Refused.Field.Parameter >= 0
+                              && (box.contains(QStringLiteral("(P%1)").arg(Refused.Field.Parameter))
+                                  || box.contains(QStringLiteral("(P%1)").arg(Refused.Field.Parameter, 2, 10, QLatin1Char('0')))));
         if (!named)
             Fail(QStringLiteral("refusal"), QStringLiteral("%1 with %2 typed into \"%3\" was not refused naming it; asked: %4")
                                                 .arg(What, Refused.Edit.Keys, Refused.Field.Caption,
@@ -1857,8 +1933,26 @@ protected:
             return;
         const TDeviceViews device = DeviceViews();
         const std::set<QString> pending = PendingNames(device);
-        for (const TField& field : AllFieldsIn(Window)) {
-            if (LeftAloneIn(Family_.Name, field) || Model.Fields().count(field.Key))
+        // Left out while a unit setting waits unsent (and counted, said at the run's end): the greyed fields do not
+        // follow a unit chosen and not sent yet (a greyed relay value "4,000" beside "ft" for the 4 m the device
+        // holds under an imperial system chosen).
+        const std::map<int, TUnitSetting> settings = UnitSettings();
+        const bool unitWaits = std::any_of(settings.begin(), settings.end(), [&](const auto& Setting) {
+            return Model.Parameters().count(Setting.first) > 0;
+        });
+        if (unitWaits)
+            ++LeftOutUnderUnitEdit;
+        CheckParameterRows(device, pending);
+        CheckInfoBox(device, pending);
+        // Greyed fields show a value of the device as much as those the user edits; a field its page hides (of
+        // another family or mode) shows nothing.
+        for (const TField& field : AllFieldsIn(Window, true)) {
+            if (LeftAloneIn(Family_.Name, field) || HiddenOnItsPage(field.Widget))
+                continue;
+            const bool editable = EditableNow(field.Widget);
+            if (editable)
+                FieldsSeen[field.Key] = field.Caption;
+            if (Model.Fields().count(field.Key) || (!editable && unitWaits))
                 continue;
             bool edited = false;
             for (const auto& [key, edit] : Model.Fields())
@@ -1899,10 +1993,127 @@ protected:
                 if (inUnit)
                     what = FieldSweep::Describe(TSimStateValue{what, *unit});
             }
+            (editable ? ViewsRead : GreyedViewsRead).insert(field.Key);
             if (!shows)
                 Fail(QStringLiteral("views"), QStringLiteral("\"%1\" (%2) shows %3, the device holds %4 = %5")
                                                   .arg(field.Caption, field.Key.section(QLatin1Char('/'), -1), what,
                                                        names.join(QLatin1Char('/')), FieldSweep::Describe(held)));
+        }
+    }
+
+    // The device's info box shows the date the device holds, in the user's date format, once no edit of it waits.
+    void CheckInfoBox(const TDeviceViews& Device, const std::set<QString>& Pending)
+    {
+        const auto* date = Window->findChild<QLabel*>(QStringLiteral("DeviceDate_StaticText"));
+        const auto held = Device.State.find(QStringLiteral("Date"));
+        if (!date || held == Device.State.end() || Pending.count(QStringLiteral("Date")))
+            return;
+        const QStringList parts = held->second.Text.split(QLatin1Char('-'));
+        if (parts.size() != 3)
+            return;
+        const QString expected = FormatDateTime(UserFormatSettings().ShortDateFormat,
+                                                EncodeDate(Word(parts[0].toInt()), Word(parts[1].toInt()),
+                                                           Word(parts[2].toInt())));
+        ++InfoBoxRead;
+        if (date->text() != expected)
+            Fail(QStringLiteral("views"), QStringLiteral("the device's info box shows the date \"%1\", the device "
+                                                         "holds %2 (\"%3\")")
+                                              .arg(date->text(), held->second.Text, expected));
+    }
+
+    // A widget hidden on its page (or in its window), as opposed to one on a page not shown now.
+    static bool HiddenOnItsPage(const QWidget* Widget)
+    {
+        for (const QWidget* w = Widget; w && !w->isWindow(); w = w->parentWidget()) {
+            if (qobject_cast<const QStackedWidget*>(w->parentWidget()))
+                return false;
+            if (w->isHidden())
+                return true;
+        }
+        return false;
+    }
+
+    // A number as a list shows it, in the user's format or the program's own: nothing for a text that is no number.
+    static std::optional<double> ListNumber(const QString& Text)
+    {
+        QString text = Text.trimmed();
+        text.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+        const qsizetype point = text.lastIndexOf(QLatin1Char('.')), comma = text.lastIndexOf(QLatin1Char(','));
+        if (point >= 0 && comma >= 0)
+            text.remove(point < comma ? QLatin1Char('.') : QLatin1Char(','));
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    }
+
+    // The parameter list's rows show what the device holds: each row's value in the unit its unit column names
+    // (as the device holds it where the column names none), and its status says whether the device holds a value
+    // outside the parameter's limits. A row whose value is a name (a choice's) is read by the window's own field.
+    void CheckParameterRows(const TDeviceViews& Device, const std::set<QString>& Pending)
+    {
+        TParameters_Frame* frame = Maker() ? Maker()->Parameters_Frm() : nullptr;
+        auto* qel = dynamic_cast<TSimQelDevice*>(Sim);
+        if (!frame)
+            return;
+        for (int i = 0; i < frame->RowCount(); ++i) {
+            const QTreeWidgetItem* row = frame->Row(i);
+            const int number = row->data(0, TParameters_Frame::rrParamNum).toString().toInt();
+            const QString name = ParameterKey(number);
+            const QStringList names = NamesOf(name, Device);
+            if (std::any_of(names.begin(), names.end(), [&](const QString& Each) { return Pending.count(Each) > 0; })
+                || !row->data(0, TParameters_Frame::rrChangeMark).toString().isEmpty())
+                continue;
+            const auto held = Device.State.find(name);
+            const std::optional<double> shown = ListNumber(row->text(1));
+            if (held == Device.State.end() || !shown)
+                continue;
+            ++RowsRead;
+            TSimStateValue expected = held->second;
+            const Byte named = UnitNamedBy(row->text(2));
+            if (QuantityOf(expected.Unit) != 0 && QuantityOf(named) == QuantityOf(expected.Unit)) {
+                if (const std::optional<TSimStateValue> in = InUnit(expected, named))
+                    expected = *in;
+            } else if (expected.Unit != 0 && named != expected.Unit) {
+                // A row that names no unit of the value's quantity tells no number to compare.
+                continue;
+            }
+            bool ok = false;
+            const double value = expected.Text.toDouble(&ok);
+            if (!ok)
+                continue;
+            const QString text = row->text(1).trimmed();
+            const qsizetype separator = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
+            const int decimals = separator < 0 ? 0 : int(text.size() - separator - 1);
+            // The last digit shown, rounded or cut.
+            const double tolerance = std::pow(10.0, -decimals) * 1.001 + 1e-6 * std::abs(value);
+            if (std::abs(*shown - value) > tolerance)
+                Fail(QStringLiteral("views"), QStringLiteral("the parameter list's row \"%1\" shows %2 %3, the device "
+                                                             "holds %4 = %5")
+                                                  .arg(row->text(0), row->text(1), row->text(2), name,
+                                                       FieldSweep::Describe(held->second)));
+            // The row's status: a value outside the limits the device keeps is said so, one inside is not.
+            std::optional<std::pair<double, double>> limits;
+            WithSims([&] {
+                // Limits of the device's own: the simulator's defaults stand for none.
+                if (const TSimQelParameter* parameter = qel ? qel->Parameter(Byte(number)) : nullptr;
+                    parameter && !parameter->ReadOnly && parameter->Minimum > -1e6 && parameter->Maximum < 1e6)
+                    limits = std::make_pair(parameter->Minimum, parameter->Maximum);
+            });
+            const double own = held->second.Text.toDouble();
+            const bool outside = limits && (own < limits->first || own > limits->second);
+            const bool says = row->text(3).contains(QLatin1String("outside"));
+            // A row of a value outside the device's limits that says nothing of them is counted and named at the
+            // end: the built-in lists give most number parameters no limits (their check off), so the list cannot
+            // tell; one inside them that says it is outside tells a falsehood.
+            if (limits && outside && !says)
+                RowsOutsideUnsaid.insert(row->text(0));
+            else if (limits && outside != says)
+                Fail(QStringLiteral("views"),
+                     QStringLiteral("the parameter list's row \"%1\" says \"%2\", the device holds %3 = %4 (limits %5 to %6)")
+                         .arg(row->text(0), row->text(3), name, held->second.Text)
+                         .arg(limits->first)
+                         .arg(limits->second));
         }
     }
 
@@ -2922,7 +3133,8 @@ protected:
                 names[number] = universal;
         Model.SetParameterNames(names);
         TRandom random(Seed);
-        const int total = Given ? int(Given->size()) : Count;
+        int total = Given ? int(Given->size()) : Count;
+        CoverDone = false;
         StepIndex = -1;
         for (int opening = 0; StepIndex + 1 < total && !Failure && opening <= total; ++opening) {
             bool closedByStep = false;
@@ -2937,6 +3149,11 @@ protected:
                         step = (*Given)[StepIndex + 1];
                     else
                         Draw(random, step);
+                    // Every field is edited that a page, a view or a tab brings up.
+                    if (!Given && CoverDone) {
+                        total = StepIndex + 1;
+                        break;
+                    }
                     ++StepIndex;
                     run.Steps.push_back(step);
                     Notes.clear();
@@ -3012,6 +3229,26 @@ protected:
 
     // The parameter an edit of a field moved alone, by the field's key: the one it shows.
     std::map<QString, int> Learned;
+    // The parameter list's rows read against the device, over the run.
+    int RowsRead = 0;
+    // The info box's date read against the device, over the run.
+    int InfoBoxRead = 0;
+    // The rows of a value outside the device's limits whose status says nothing of it.
+    std::set<QString> RowsOutsideUnsaid;
+    // The checks of the window that left the parameter list's rows and the greyed fields out, a unit setting
+    // waiting unsent.
+    int LeftOutUnderUnitEdit = 0;
+    // The fields edited over the family's run, those a user could edit seen in its windows (with their captions),
+    // and the fields read against the device, editable and greyed.
+    std::set<QString> EditedFields;
+    std::map<QString, QString> FieldsSeen;
+    std::set<QString> ViewsRead;
+    std::set<QString> GreyedViewsRead;
+    // The sequence edits the fields not edited yet; how often each was looked for.
+    bool Covering = false;
+    bool CoverDone = false;
+    int CoverSends = 0;
+    std::map<QString, int> CoverTried;
     // A field was edited since the last "Send" (and is to go with the next).
     bool EditedSinceSend = false;
     // The step closed the window: the script lets its modal loop end.
@@ -3118,8 +3355,43 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
                       << Listing(shrunk).toStdString() << "\nTo keep it:\n"
                       << Kept(shortest).toStdString();
     }
+    // Then every field of the window not edited yet, in a sequence of its own (which a failure shrinks as any).
+    {
+        const TScopedUserLocale locale{QLocale(QStringLiteral("C"))};
+        ASSERT_NO_FATAL_FAILURE(Fresh());
+        Covering = true;
+        const int missing = int(std::count_if(FieldsSeen.begin(), FieldsSeen.end(),
+                                               [&](const auto& Field) { return !EditedFields.count(Field.first); }));
+        const TRun run = Run(nullptr, 0x5eed, 6 * missing + 20);
+        Covering = false;
+        std::cout << "[sequence] " << GetParam().Name << " every field edited:\n" << Listing(run).toStdString() << std::endl;
+        EXPECT_FALSE(run.Failure) << GetParam().Name << ", the fields not edited by the random sequences: "
+                                  << Describe(*run.Failure).toStdString() << "\n" << Listing(run).toStdString()
+                                  << "\nTo keep it:\n" << Kept(run.Steps).toStdString();
+    }
     std::cout << "[sequence] " << GetParam().Name << ": " << seeds << " sequences of " << steps << " steps, "
               << clock.elapsed() << " ms" << std::endl;
+    // What the run read and edited: every field a user can edit in the window, edited at least once.
+    QStringList notEdited;
+    for (const auto& [key, caption] : FieldsSeen)
+        if (!EditedFields.count(key))
+            notEdited << QStringLiteral("\"%1\" (%2)").arg(caption, key.section(QLatin1Char('/'), -1));
+    std::cout << "[sequence] " << GetParam().Name << " views read: " << ViewsRead.size() << " fields, "
+              << GreyedViewsRead.size() << " greyed fields, " << RowsRead << " parameter list rows, " << InfoBoxRead
+              << " info box dates; fields edited: "
+              << FieldsSeen.size() - std::size_t(notEdited.size()) << " of " << FieldsSeen.size() << std::endl;
+    if (LeftOutUnderUnitEdit > 0)
+        std::cout << "[sequence] " << GetParam().Name << " left out: the greyed fields in " << LeftOutUnderUnitEdit
+                  << " checks made while a unit setting waited unsent (they do not follow a unit chosen and not sent: "
+                     "a known fault, not mended here)"
+                  << std::endl;
+    // The fields of the Advanced view's pages that its page tabs bring up, and those of another mode's page, are
+    // not reached by every run yet: named here, and failed with TAROX_SEQUENCE_STRICT=1.
+    if (!notEdited.isEmpty())
+        std::cout << "[sequence] " << GetParam().Name << " fields no sequence edited: "
+                  << notEdited.join(QStringLiteral(", ")).toStdString() << std::endl;
+    EXPECT_FALSE(EnvironmentNumber("TAROX_SEQUENCE_STRICT", 0) != 0 && !notEdited.isEmpty()) << GetParam().Name << ": fields no sequence edited: "
+                                                 << notEdited.join(QStringLiteral(", ")).toStdString();
     // The kinds of action taken, and those the window offers that a run took none of (a longer run by hand takes
     // them: TAROX_SEQUENCE_STRICT=1 fails it then); what the window does not offer is said below.
     const bool strict = EnvironmentNumber("TAROX_SEQUENCE_STRICT", 0) != 0;
@@ -3169,6 +3441,17 @@ struct TKeptSequence
 };
 
 const TKeptSequence KeptSequences[] = {
+    // One parameter on two pages: a tank dimension typed on the tank page is the flow page's P41 too, which shows it
+    // (and, sent, the device's value) where it kept the value it showed before.
+    {"ln330_a_tank_dimension_shows_on_the_flow_page_too", "ln330",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasurementModeGroupBox/MeasurementMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/TankSiloAlakFrm/"
+     "DimensionsGroupBox/TartalyAlak_P41_SpinEdit\" number \"0.375\" 0.375 3\n"
+     "send\n"},
     // A save leaves nothing marked: the next "Send" writes the one edit.
     {"ln330_a_save_of_the_ticked_parameters_marks_nothing_for_the_next_send", "ln330",
      "save 0 ticked\n"
@@ -4281,5 +4564,309 @@ TEST_P(KeptSequencesE2ETest, ReplaysWithoutAFault)
 
 INSTANTIATE_TEST_SUITE_P(Kept, KeptSequencesE2ETest, ::testing::ValuesIn(KeptSequences), KeptName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_Open, KeptSequencesE2ETest, ::testing::ValuesIn(OpenSequences), KeptName);
+
+// ---------------------------------------------------------------------------------------------------------
+// Values never read are shown as not read: the window is opened, every page of both views brought up and every
+// page's own read taken, once with the device answering everything and then once per command the window sent,
+// that command refused by the device (or, where the window sends it once or twice, not answered at all), each
+// time on a device object the program has read nothing with. Every text the window then shows of itself (its
+// fields, greyed ones too, its labels, its lists' rows) and the device's measuring and status windows show is
+// what the full read showed, or no number: a value whose command was not answered has nothing to show.
+
+namespace {
+
+// Every text a window shows, by the key of the widget (a list's rows by the row's first column): its labels, its
+// fields with what they show (greyed ones too), its lists' rows with every column.
+std::map<QString, QString> TextsIn(QWidget* Root)
+{
+    std::map<QString, QString> texts;
+    const auto inside = [](const QWidget* Widget) {
+        for (const QWidget* p = Widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+            if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
+                || qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QTabBar*>(p))
+                return true;
+        return false;
+    };
+    for (QWidget* w : Root->findChildren<QWidget*>()) {
+        if (w->window() != Root->window() || inside(w))
+            continue;
+        const QString key = KeyOf(w);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            texts[key] = label->text();
+        } else if (auto* spin = dynamic_cast<TMyBaseSpinEdit*>(w)) {
+            texts[key] = spin->text();
+        } else if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
+            texts[key] = box->text();
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            texts[key] = line->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            texts[key] = combo->currentText();
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            std::function<void(QTreeWidgetItem*)> rows = [&](QTreeWidgetItem* Row) {
+                for (int c = 1; c < Row->columnCount(); ++c)
+                    texts[key + QStringLiteral("/row %1/column %2").arg(Row->text(0)).arg(c)] = Row->text(c);
+                for (int i = 0; i < Row->childCount(); ++i)
+                    rows(Row->child(i));
+            };
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                rows(tree->topLevelItem(i));
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts[key + QStringLiteral("/item %1").arg(i)] = list->item(i)->text();
+        }
+    }
+    return texts;
+}
+
+// The numbers a text shows ("2.3450 m; 46.90%" shows 2.3450 and 46.90), as written.
+QStringList NumbersIn(const QString& Text)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d[\\d.,]*"));
+    QStringList numbers;
+    for (auto match = number.globalMatch(Text); match.hasNext();)
+        numbers << match.next().captured(0);
+    return numbers;
+}
+bool HoldsANumber(const QString& Text)
+{
+    return !NumbersIn(Text).isEmpty();
+}
+// The numbers of a text not among those of the texts read: a value shown that no read brought.
+QStringList NumbersNotRead(const QString& Text, const std::set<QString>& Read)
+{
+    QStringList read;
+    for (const QString& each : Read)
+        read << NumbersIn(each);
+    QStringList not_;
+    for (const QString& each : NumbersIn(Text))
+        if (!read.contains(each))
+            not_ << each;
+    return not_;
+}
+
+// The places that tell what the window did, not a value of the device: the outcome line of a read that failed
+// names the command and the device's answer.
+bool TellsTheOutcome(const QString& Key)
+{
+    static const QStringList outcome{QStringLiteral("OutcomeLine"), QStringLiteral("StatusBar"),
+                                     QStringLiteral("LastUpdateStaticText")};
+    const QString name = Key.section(QLatin1Char('/'), -1);
+    return std::any_of(outcome.begin(), outcome.end(), [&](const QString& Each) { return name.contains(Each); });
+}
+
+class NotReadSweepE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam())); }
+
+    // What the device's windows show: the programming window on every page of both views, each page's own read
+    // taken, and the measuring and status windows once a polling turn is over; the commands the device was sent.
+    struct TShown
+    {
+        std::map<QString, std::set<QString>> Texts;
+        std::vector<Word> Commands;
+        // The programming window's word on its values once its read at show is over.
+        QString Panel;
+    };
+    void AddTexts(TShown& Shown, QWidget* Root, const QString& Prefix)
+    {
+        for (const auto& [key, text] : TextsIn(Root))
+            Shown.Texts[Prefix + key].insert(text);
+    }
+    // The window opened, Each run on every page of both views in turn, and the window closed.
+    void OnEveryPage(const std::function<void()>& Each)
+    {
+        InWindow([&] {
+            const int views = ViewSwitch() ? 2 : 1;
+            for (int view = 0; view < views && Open(); ++view) {
+                if (view > 0)
+                    Click(ViewSwitch());
+                for (int i = 0; i < NodeCount() && Open(); ++i) {
+                    ShowNode(i);
+                    Each();
+                }
+            }
+            Closing = true;
+            Form_->CloseQuery();
+            Idle(QStringLiteral("the close"));
+        });
+    }
+    TShown ShowEverything()
+    {
+        TShown shown;
+        WithSims([&] { Sim->ClearCommandLog(); });
+        OnEveryPage([&] {
+            if (QLabel* panel = Window->StatusPanel(psp_DeviceStatus); panel && shown.Panel.isEmpty())
+                shown.Panel = panel->text();
+            if (!RefreshButton() && !Profile())
+                for (QAbstractButton* read : ReadButtonsOn(Window->PageControl()->currentWidget()))
+                    Click(read);
+            for (QTabWidget* tabs : TabControls())
+                for (int t = 0; t < tabs->count(); ++t) {
+                    tabs->setCurrentIndex(t);
+                    Idle(QStringLiteral("the tab \"%1\" chosen").arg(tabs->tabText(t)));
+                    AddTexts(shown, Window, QStringLiteral("programming window/"));
+                }
+            AddTexts(shown, Window, QStringLiteral("programming window/"));
+        });
+        // A polling turn of the measuring window, and the status window read.
+        bool done = false;
+        Net->OnPollingDeviceProgress = [&](TObject*, Integer, Integer, TPollingState State) {
+            // The device's turn is over: answered, partly answered, or given up on.
+            done = done || State == TPollingState::DeviceDone || State == TPollingState::DevicePartlyDone
+                   || State == TPollingState::WaitNextCycle || State == TPollingState::WaitNextDevice
+                   || State == TPollingState::NoAnswer || State == TPollingState::AnswerError
+                   || State == TPollingState::Failed;
+        };
+        if (Net->DevicesPollingOn_ATMeasWindowMode()) {
+            WaitFor([&] { return done; });
+            Net->DevicesPollingStop();
+            WaitFor([&] { return !Net->GetPollingStateIsProgress(); });
+        }
+        Net->OnPollingDeviceProgress = nullptr;
+        Idle(QStringLiteral("the polling turn"));
+        if (auto* measuring = Device() ? dynamic_cast<QWidget*>(Device()->DeviceMeasWin()) : nullptr)
+            AddTexts(shown, measuring, QStringLiteral("measuring window/"));
+        if (auto* status = Device() ? dynamic_cast<QWidget*>(Device()->DeviceStatusWin()) : nullptr)
+            AddTexts(shown, status, QStringLiteral("status window/"));
+        WithSims([&] { shown.Commands = Sim->CommandLog(); });
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_P(NotReadSweepE2ETest, AValueWhoseCommandWasNotAnsweredShowsNoNumber)
+{
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    Dialogs.Clear();
+    const TShown full = ShowEverything();
+    ASSERT_FALSE(Failure) << Describe(*Failure).toStdString();
+    // Each command the windows sent once, in the order sent; the writes of a close are none of them.
+    std::vector<Word> commands;
+    std::map<Word, int> sent;
+    for (Word command : full.Commands)
+        if (!TSimHartDevice::Writes(command) && sent[command]++ == 0)
+            commands.push_back(command);
+    int views = 0, numbers = 0;
+    for (const auto& [key, texts] : full.Texts) {
+        ++views;
+        numbers += std::any_of(texts.begin(), texts.end(), HoldsANumber);
+    }
+    std::cout << "[not read] " << GetParam().Name << ": " << views << " views, " << numbers
+              << " with a number, commands";
+    for (Word command : commands)
+        std::cout << ' ' << command << (sent[command] <= 2 ? " (silent)" : "");
+    std::cout << std::endl;
+    for (Word command : commands) {
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_NO_FATAL_FAILURE(Fresh());
+        Failure.reset();
+        const bool silent = sent[command] <= 2;
+        WithSims([&] {
+            Sim->OnCommand = [command, silent](Word Command, const QByteArray&, TSimHartResult& Result) {
+                if (Command != command)
+                    return false;
+                Result = {};
+                Result.NoAnswer = silent;
+                Result.ResponseCode = TSimHartDevice::rcNotImplemented;
+                return true;
+            };
+        });
+        const TShown shown = ShowEverything();
+        WithSims([&] { Sim->OnCommand = nullptr; });
+        Dialogs.Clear();
+        QStringList wrong;
+        // Left out, and said: a programming window of the maker's families whose read at show did not end
+        // shows the values of its parameter list, which keeps no mark of a value never read, as they stood (a
+        // device object that read nothing yet holds 0 for them), under its word that they were not read.
+        const bool saidNotRead = shown.Panel.startsWith(QLatin1String("Not read from the device"))
+                                 || shown.Panel.startsWith(QLatin1String("Partly read from the device"));
+        int leftOut = 0;
+        for (const auto& [key, texts] : shown.Texts) {
+            if (TellsTheOutcome(key))
+                continue;
+            if (saidNotRead && key.startsWith(QLatin1String("programming window/"))) {
+                ++leftOut;
+                continue;
+            }
+            const auto read = full.Texts.find(key);
+            for (const QString& text : texts)
+                if (!NumbersNotRead(text, read == full.Texts.end() ? std::set<QString>() : read->second).isEmpty())
+                    wrong << QStringLiteral("%1 shows \"%2\" (read: \"%3\")")
+                                 .arg(key, text,
+                                      read == full.Texts.end()
+                                          ? QString()
+                                          : QStringList(read->second.begin(), read->second.end())
+                                                .join(QStringLiteral("\", \"")));
+        }
+        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed() << " ms";
+        if (saidNotRead)
+            std::cout << "; " << leftOut << " views of the programming window left out: it says \""
+                      << shown.Panel.toStdString()
+                      << "\" and shows its parameter list's values as they stood, 0 for those never read (the list "
+                         "keeps no mark of a value never read)";
+        std::cout << std::endl;
+        EXPECT_TRUE(wrong.isEmpty()) << GetParam().Name << ", command " << command
+                                     << (silent ? " not answered" : " refused") << ":\n  "
+                                     << wrong.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NotReadSweepE2ETest, ::testing::ValuesIn(Families), FamilyName);
+
+// The same views with device values outside their limits: each number field's parameter given a value beyond the
+// limits the device keeps for it; opened again, every field (greyed ones too) and every row of the parameter list
+// shows what the device holds, and each row's status says which values lie outside their limits.
+TEST_P(NotReadSweepE2ETest, ValuesOutsideTheirLimitsShowAsTheDeviceHoldsThem)
+{
+    auto* qel = dynamic_cast<TSimQelDevice*>(Sim);
+    if (!qel)
+        GTEST_SKIP() << GetParam().Name << " keeps no limits of its parameters";
+    const TScopedUserLocale locale(QLocale(QStringLiteral("C")));
+    std::set<int> numbers;
+    OnEveryPage([&] {
+        for (const TField& field : AllFieldsIn(Window, true))
+            if (field.Kind == fkNumber)
+                numbers.insert(field.Parameter >= 0 ? field.Parameter : FrameParameterOf(field));
+    });
+    QStringList given;
+    WithSims([&] {
+        for (int number : numbers) {
+            TSimQelParameter* parameter = number >= 0 && number < 256 ? qel->Parameter(Byte(number)) : nullptr;
+            if (!parameter || parameter->ReadOnly || parameter->Maximum >= 1e6)
+                continue;
+            double value = parameter->Maximum + std::max(1.0, std::abs(parameter->Maximum) * 0.5);
+            if (parameter->Attribute == 17)
+                value = std::round(value);
+            qel->SetParameterValue(Byte(number), value);
+            given << QStringLiteral("P%1 = %2 (limits %3 to %4)")
+                         .arg(number)
+                         .arg(value)
+                         .arg(parameter->Minimum)
+                         .arg(parameter->Maximum);
+        }
+    });
+    std::cout << "[outside limits] " << GetParam().Name << ": " << given.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    if (given.isEmpty())
+        GTEST_SKIP() << GetParam().Name << ": the simulated device keeps no limits of its own for the parameters its "
+                                           "number fields show";
+    Model = {};
+    Model.Start(SimState());
+    Failure.reset();
+    Dialogs.Clear();
+    const int rowsBefore = RowsRead;
+    OnEveryPage([&] { CheckViews(); });
+    EXPECT_GT(RowsRead, rowsBefore) << GetParam().Name << ": no row of the parameter list was read";
+    if (!RowsOutsideUnsaid.empty())
+        std::cout << "[outside limits] " << GetParam().Name << " left out: " << RowsOutsideUnsaid.size()
+                  << " rows of the parameter list say nothing of a value outside the device's limits, which the "
+                     "built-in list does not hold (their limits' check is off): "
+                  << QStringList(RowsOutsideUnsaid.begin(), RowsOutsideUnsaid.end()).join(QStringLiteral(", ")).toStdString()
+                  << std::endl;
+    EXPECT_FALSE(Failure) << GetParam().Name << ": " << (Failure ? Describe(*Failure).toStdString() : std::string());
+}
 
 } // namespace SequenceSweepE2ETestFile

@@ -1155,7 +1155,7 @@ std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page)
     return found;
 }
 
-std::vector<TField> AllFieldsIn(QWidget* Root)
+std::vector<TField> AllFieldsIn(QWidget* Root, bool AlsoLocked)
 {
     std::vector<TField> fields;
     for (QWidget* w : Root->findChildren<QWidget*>()) {
@@ -1163,7 +1163,7 @@ std::vector<TField> AllFieldsIn(QWidget* Root)
             continue;
         TField field;
         bool editable = false;
-        if (!KindOf(w, field.Kind, editable) || !editable)
+        if (!KindOf(w, field.Kind, editable) || (!editable && !AlsoLocked))
             continue;
         field.Widget = w;
         field.Key = KeyOf(w);

@@ -173,8 +173,9 @@ QAbstractButton* WriteButtonOf(const QWidget* Field);
 // The reading buttons ("Read...") shown and enabled on the page.
 std::vector<QAbstractButton*> ReadButtonsOn(QWidget* Page);
 
-// Every field of Root's window in Root that a user could edit, shown or on a page not shown now.
-std::vector<TField> AllFieldsIn(QWidget* Root);
+// Every field of Root's window in Root that a user could edit, shown or on a page not shown now; with AlsoLocked,
+// those locked now (disabled or read-only) too, which show a value all the same.
+std::vector<TField> AllFieldsIn(QWidget* Root, bool AlsoLocked = false);
 // The unit the field shows beside it or in it now; empty without.
 QString UnitShownBy(const QWidget* Widget);
 // Whether the field shows the edit made when it showed EditUnit: a length typed in one unit and shown now in
