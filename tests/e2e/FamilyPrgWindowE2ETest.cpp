@@ -965,28 +965,7 @@ protected:
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
 
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
-
-    // The device object shows its programming window modally; Steps run in it once its read at show is over.
-    void InWindow(const std::function<void()>& Steps)
-    {
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            shown = true;
-            Window = dynamic_cast<THARTGenericPrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            Window->resize(1000, 720);
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
-            Steps();
-            return mrOk;
-        });
-        Device()->ShowDevProgWin();
-        EXPECT_TRUE(shown);
-        Window = nullptr;
-    }
+    void InWindow(const std::function<void()>& Steps) { InProgrammingWindow(Dialogs, Window, Steps); }
     // The window's control of that name: on the Basic pages, or outside them (the Advanced pages and the
     // bottom panel).
     template <class T>

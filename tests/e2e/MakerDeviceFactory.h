@@ -2,6 +2,7 @@
 // open the family windows: nullptr for a device of another maker or a type the maker has no object for.
 #pragma once
 
+#include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
 
 #include "drivers/DevQelEchoMapFamily.h"
@@ -10,6 +11,13 @@
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelY320.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
 
 inline THARTNetworkDeviceObject* CreateMakerFamilyDevice(TTestHARTNetwork* Network, const TDevice& Device, Integer DevID)
 {
@@ -51,5 +59,40 @@ protected:
             Net->StartSingleBatchCommandList(0, sys_stat_GETDevINFO);
             ASSERT_TRUE(WaitIdle());
         }
+    }
+
+    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
+
+    // The device object shows its programming window modally, as the program does; Steps run in it, with Window
+    // set to it, once its read at show is over.
+    template <class TWindow>
+    void InProgrammingWindow(TScriptedDialogs& Dialogs, TWindow*& Window, const std::function<void()>& Steps)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            shown = true;
+            Window = dynamic_cast<TWindow*>(Form);
+            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+            if (!Window)
+                return mrCancel;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            Steps();
+            return mrOk;
+        });
+        Device()->ShowDevProgWin();
+        EXPECT_TRUE(shown);
+        Window = nullptr;
+    }
+    // The user brings the button's page up and clicks it; the exchange it starts is over on return.
+    void ClickAndWait(QAbstractButton* Button)
+    {
+        ASSERT_NE(Button, nullptr);
+        ShowPageOf(Button);
+        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
+        QTest::mouseClick(Button, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
     }
 };

@@ -18,6 +18,7 @@
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "support/QStringPrinter.h"
+#include "support/ActionSweep.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -255,56 +256,8 @@ protected:
                              .arg(double(item->Value()))
                              .arg(item->CheckedForDownloadUpload() ? '*' : ' ');
             }
-        for (QWidget* w : Window->findChildren<QWidget*>()) {
-            if (w->window() != Window)
-                continue;
-            QString s = QString::number(quintptr(w), 16) + (w->isVisible() ? 'v' : 'h') + (w->isEnabled() ? 'e' : 'd');
-            if (auto* button = qobject_cast<QAbstractButton*>(w))
-                s += button->text() + (OwnTick.count(button) ? '-' : button->isChecked() ? '1' : '0');
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                s += label->text();
-            else if (auto* edit = qobject_cast<QLineEdit*>(w))
-                s += edit->text();
-            else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
-                s += spin->text();
-            else if (auto* combo = qobject_cast<QComboBox*>(w))
-                s += combo->currentText() + '#' + QString::number(combo->count());
-            else if (auto* tabs = qobject_cast<QTabWidget*>(w))
-                s += QString::number(tabs->currentIndex());
-            else if (auto* stack = qobject_cast<QStackedWidget*>(w))
-                s += QString::number(stack->currentIndex());
-            else if (auto* text = qobject_cast<QTextEdit*>(w))
-                s += text->toPlainText();
-            else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-                s += plain->toPlainText();
-            else if (auto* view = qobject_cast<QAbstractItemView*>(w))
-                s += ViewState(view);
-            parts << s;
-        }
+        parts << SweptWindowState(Window, OwnTick);
         return parts.join('\n');
-    }
-    static QString ViewState(QAbstractItemView* View)
-    {
-        QStringList cells;
-        QAbstractItemModel* model = View->model();
-        if (!model)
-            return {};
-        std::function<void(const QModelIndex&)> rows = [&](const QModelIndex& Parent) {
-            for (int r = 0; r < model->rowCount(Parent) && cells.size() < 20000; ++r)
-                for (int c = 0; c < model->columnCount(Parent); ++c) {
-                    const QModelIndex index = model->index(r, c, Parent);
-                    cells << index.data(Qt::DisplayRole).toString() + '|' + index.data(Qt::CheckStateRole).toString();
-                    if (c == 0 && model->hasChildren(index))
-                        rows(index);
-                }
-        };
-        rows(QModelIndex());
-        const QModelIndex current = View->currentIndex();
-        cells << QStringLiteral("current %1 %2").arg(current.row()).arg(current.column());
-        if (View->selectionModel())
-            for (const QModelIndex& selected : View->selectionModel()->selectedIndexes())
-                cells << QStringLiteral("selected %1 %2").arg(selected.row()).arg(selected.column());
-        return cells.join(';');
     }
     QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files); }
     static std::set<QWidget*> ShownWindows()

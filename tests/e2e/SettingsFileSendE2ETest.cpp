@@ -171,38 +171,9 @@ protected:
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
 
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
 
-    // The device object shows its programming window modally, as the program does; Steps run in it once its read
-    // at show is over.
-    void InWindow(const std::function<void()>& Steps)
-    {
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            shown = true;
-            Window = dynamic_cast<THARTGenericProfilePrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            Window->resize(1000, 720);
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
-            Steps();
-            return mrOk;
-        });
-        Device()->ShowDevProgWin();
-        EXPECT_TRUE(shown);
-        Window = nullptr;
-    }
-    void Click(QAbstractButton* Button)
-    {
-        ASSERT_NE(Button, nullptr);
-        ShowPageOf(Button);
-        ASSERT_TRUE(Button->isVisible() && Button->isEnabled()) << Button->objectName().toStdString();
-        QTest::mouseClick(Button, Qt::LeftButton);
-        EXPECT_TRUE(WaitIdle());
-        QApplication::processEvents();
-    }
+    void InWindow(const std::function<void()>& Steps) { InProgrammingWindow(Dialogs, Window, Steps); }
+    void Click(QAbstractButton* Button) { ClickAndWait(Button); }
     // The user types the family's number into its field; the window holds it as an edit to send.
     void TypeTheNumber()
     {
