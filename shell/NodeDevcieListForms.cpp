@@ -2216,6 +2216,15 @@ bool TNodeListForm::RefusedAtModemError()
     if (!alive)
         return true;
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
+    if (FOtherDevicesOnPort) {
+        // The port is there; another modem or loop answers under its name.
+        MessageDlg(tr("The device cannot be reached: the devices found before do not answer on the communication "
+                      "port %1.\r\nOnce they are back, \"Connect\" in the device list's menu goes on with them; "
+                      "\"Detect\" finds the devices that are on the port now.")
+                       .arg(port),
+                   mtWarning, {mbOK});
+        return true;
+    }
     MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back under "
                   "this port name, try again: the port opens again by itself. If it comes back under another port "
                   "name, choose that port in \"Node Settings\".")

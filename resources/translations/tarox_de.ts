@@ -12176,6 +12176,12 @@ Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife se
         <source>Not reachable: the devices found before do not answer on the port!</source>
         <translation>Nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Port!</translation>
     </message>
+    <message>
+        <source>The device cannot be reached: the devices found before do not answer on the communication port %1.<byte value="xd"/>
+Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them; &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>Das Gerät ist nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Kommunikationsport %1.<byte value="xd"/>
+Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen weiter; &quot;Suchen&quot; findet die Geräte, die jetzt am Port sind.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

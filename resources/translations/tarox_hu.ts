@@ -12176,6 +12176,12 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
         <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
         <translation>A lekérdezés folytatódik, amint a korábban talált készülékek válaszolnak: a &quot;Csatlakozás&quot; újra megkérdezi őket.</translation>
     </message>
+    <message>
+        <source>The device cannot be reached: the devices found before do not answer on the communication port %1.<byte value="xd"/>
+Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them; &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>A készülék nem érhető el: a korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.<byte value="xd"/>
+Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük; a &quot;Keresés&quot; megkeresi a porton most lévő készülékeket.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
