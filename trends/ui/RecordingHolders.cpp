@@ -205,9 +205,11 @@ TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems
         previous = at;
         previousOnSlot = onSlot;
     }
-    // The slots due up to the end that passed without a sample; a slot still ahead, or whose sample may still be
-    // on its way, is not missing yet.
-    const Int64 end = std::min(RecordingSecondOf(aInfo.EndDateTime()), RecordingSecondOf(aNow) - allowance - 1);
+    // The slots due up to the end that passed without a sample. A recording still running (its end ahead) counts
+    // up to now, and a slot whose sample may still be on its way is not missing yet.
+    const Int64 planned = RecordingSecondOf(aInfo.EndDateTime());
+    const Int64 now = RecordingSecondOf(aNow);
+    const Int64 end = planned <= now ? planned : now - allowance - 1;
     if (inRecording && next <= end)
         missing.AfterLast = count((end - next) / slice + 1);
     return missing;
