@@ -15204,6 +15204,10 @@ Das Laden ist fehlgeschlagen!</translation>
         <source>false</source>
         <translation>falsch</translation>
     </message>
+    <message>
+        <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
+        <translation>Die Prüfsumme dieser Aufzeichnung ist noch nicht geschrieben (die Aufzeichnung läuft vielleicht noch: die Prüfsumme wird an ihrem Ende geschrieben), daher konnten ihre Daten nicht geprüft werden!</translation>
+    </message>
 </context>
 <context>
     <name>TTM450ServiceSettingsModifyForm</name>

@@ -15203,6 +15203,10 @@ A betöltés sikertelen!</translation>
         <source>false</source>
         <translation>hamis</translation>
     </message>
+    <message>
+        <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
+        <translation>Ennek a felvételnek az ellenőrzőösszege még nincs kiírva (a felvétel talán még fut: az ellenőrzőösszeg a végén íródik ki), ezért az adatai nem ellenőrizhetők!</translation>
+    </message>
 </context>
 <context>
     <name>TTM450ServiceSettingsModifyForm</name>

@@ -566,6 +566,9 @@ TEST_P(NodeRecordingLinkLossE2ETest, TheViewerOfARunningRecordingCountsOnlyTheSl
     Seconds(140);
     EXPECT_TRUE(Window->RecordingProgress());
     TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer(true);
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith(
+        "The checksum of this recording is not written yet (the recording may still be running"))
+        << Dialogs.MessageTexts().last().toStdString();
     ASSERT_EQ(viewer->RowCount(), 1);
     EXPECT_EQ(viewer->RowText(0, 3), "2 until " + DateTimeToStr(Clock));
     EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("2 sample(s) of this recording are missing"))
