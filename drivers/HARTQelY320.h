@@ -239,6 +239,8 @@ protected:
     virtual void DoFactoryIDTablesWritten();
 
 public:
+    // The Y320 and the YK320 are told apart by the basic factory table the identification batch reads.
+    bool VariantKnown() const override { return FBasicTableRead; }
     // The echo information rows under the family's names in the language shown now: the names are given when
     // the rows are made and again at every change of the language, as the store keeps the text it was given.
     void NameEchoInfoParams();

@@ -2233,13 +2233,28 @@ bool TNodeListForm::RefusedAtModemError()
     return true;
 }
 
+bool TNodeListForm::RefusedForUnknownVariant(Byte Index)
+{
+    // A family whose variants share one device type has a window for each; until the identification has read
+    // which variant the device is, no window is opened, so that none shows or writes another variant's settings.
+    THART_Generic* driver = FHartNetwork ? FHartNetwork->GetDevice(Index) : nullptr;
+    if (!driver || driver->VariantKnown())
+        return false;
+    MessageDlg(tr("The device's window was not opened: the device's identification was not read whole (the reading "
+                  "was cut short), so it is not known which window of its family fits it.\r\n\"Detect\" reads the "
+                  "identification again."),
+               mtWarning, {mbOK});
+    return true;
+}
+
 void TNodeListForm::DeviceSettingsExecute()
 {
     EndSubItemEdit();
     if (RefusedAtModemError())
         return;
     const Integer selected = SelectedIndex();
-    if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak)
+    if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak
+        && !RefusedForUnknownVariant(Byte(selected)))
         EngineOps.ShowDeviceProgAblak(Byte(selected));
 }
 
@@ -2250,7 +2265,8 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
     EndSubItemEdit();
     if (RefusedAtModemError())
         return;
-    if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak)
+    if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak
+        && !RefusedForUnknownVariant(Byte(dev_ID)))
         EngineOps.ShowDeviceProgAblak(Byte(dev_ID));
 }
 

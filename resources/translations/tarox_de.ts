@@ -12182,6 +12182,12 @@ Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on w
         <translation>Das Gerät ist nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Kommunikationsport %1.<byte value="xd"/>
 Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen weiter; &quot;Suchen&quot; findet die Geräte, die jetzt am Port sind.</translation>
     </message>
+    <message>
+        <source>The device&apos;s window was not opened: the device&apos;s identification was not read whole (the reading was cut short), so it is not known which window of its family fits it.<byte value="xd"/>
+&quot;Detect&quot; reads the identification again.</source>
+        <translation>Das Fenster des Geräts wurde nicht geöffnet: die Identifikation des Geräts wurde nicht vollständig gelesen (das Lesen brach ab), daher ist nicht bekannt, welches Fenster seiner Familie zu ihm passt.<byte value="xd"/>
+&quot;Suchen&quot; liest die Identifikation erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

@@ -12182,6 +12182,12 @@ Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on w
         <translation>A készülék nem érhető el: a korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.<byte value="xd"/>
 Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük; a &quot;Keresés&quot; megkeresi a porton most lévő készülékeket.</translation>
     </message>
+    <message>
+        <source>The device&apos;s window was not opened: the device&apos;s identification was not read whole (the reading was cut short), so it is not known which window of its family fits it.<byte value="xd"/>
+&quot;Detect&quot; reads the identification again.</source>
+        <translation>A készülék ablaka nem nyílt meg: a készülék azonosítója nem olvasódott be teljesen (az olvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
+A &quot;Keresés&quot; újra beolvassa az azonosítót.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
