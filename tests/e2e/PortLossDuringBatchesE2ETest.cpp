@@ -391,9 +391,9 @@ TEST_F(PortLossDuringBatchesE2ETest, ASendAfterTheLossWasToldShowsOneMessage)
     EXPECT_EQ(texts[1], Confirm);
     EXPECT_EQ(texts[2], "Error: " + PortLostSendError(Port));
     EXPECT_EQ(statuses, (QStringList{"Not written!", "Not written!"}));
-    // The outcome line holds the same words on one line.
+    // The outcome line holds the same words on one line; nothing of the write went out.
     EXPECT_EQ(outcome, "The settings were not written into the device. " + texts[2].mid(7).replace("\r\n", " ")
-                           + " Not written: P14, P15.");
+                           + " Not written: P14 (not sent), P15 (not sent).");
 }
 
 class CutOffEchoReadE2ETest : public CutOffE2ETest

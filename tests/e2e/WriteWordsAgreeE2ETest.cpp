@@ -291,12 +291,11 @@ TEST_F(WriteWordsAgreeE2ETest, TheErrorMessageOfARefusedY310ParameterNamesItWith
         ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
         EXPECT_EQ(Dialogs.MessageTexts(),
                   (QStringList{SendQuestion,
-                               QStringLiteral("Error: HART: OK\r\nDevice : PARAMETER TOO LARGE!\r\nNot written: P05 "
-                                              "(PARAMETER TOO LARGE!)."),
+                               QStringLiteral("Error: The device refused the write of P05: PARAMETER TOO LARGE!"),
                                QStringLiteral("The write was not completed!\r\nThe following parameters were not "
                                               "written: P05 (PARAMETER TOO LARGE!)")}));
-        EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. HART: OK Device : "
-                                            "PARAMETER TOO LARGE! Not written: P05 (PARAMETER TOO LARGE!)."));
+        EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. The device refused the "
+                                            "request: PARAMETER TOO LARGE! Not written: P05 (PARAMETER TOO LARGE!)."));
         EXPECT_TRUE(Param(5)->Checked()) << "the refused dead zone stays to be sent";
         Dialogs.AnswerMessage(mrNo);
     });
