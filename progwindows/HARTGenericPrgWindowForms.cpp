@@ -1160,9 +1160,7 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
         TCustomForm::SetModalResult(close == mrOk ? mrNo : mrNone);
         return;
     }
-    const TModalResult answer =
-        MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
-                   mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    const TModalResult answer = MessageDlg(CloseQuestion(), mtConfirmation, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
@@ -1179,6 +1177,11 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
     } else {
         TCustomForm::SetModalResult(mrNone);
     }
+}
+
+QString THARTGenericPrgWForm::CloseQuestion()
+{
+    return tr("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 }
 
 bool THARTGenericPrgWForm::PortLostForTheWrite()

@@ -264,6 +264,9 @@ protected:
     // What closing asks about: the edits "Send" writes, and in a family window what goes with the window besides
     // (a window of its own that closes with it). The close's Yes writes all of it (WritingAtClose).
     virtual bool UnsentAtClose() { return IsSettingsChanged(); }
+    // The question closing asks about them: a layer whose edits hold more than the settings (a table) names it
+    // and says what "No" does with it.
+    virtual QString CloseQuestion();
     // The write asked for at closing has ended well: a layer that still has to read what the write changed in
     // the device starts that read here and says so; the window closes once it has ended.
     virtual bool StartReadAfterWrite() { return false; }

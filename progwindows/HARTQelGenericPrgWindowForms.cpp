@@ -312,6 +312,15 @@ void THARTQelGenericPrgWForm::AcceptValuesButUnsentEdits()
             items->GetItem(i)->ValueChangeOKAndClearCheckedState();
 }
 
+QString THARTQelGenericPrgWForm::CloseQuestion()
+{
+    if (!FVMT_ItemSettingsChanged)
+        return THARTGenericProfilePrgWForm::CloseQuestion();
+    return tr("The settings changed, the linearisation table (VMT) among them!\r\nDownload the new settings "
+              "(parameters) and the table into the device?\r\nNo: the changes are dropped, the table's too; the "
+              "device keeps its own table.");
+}
+
 void THARTQelGenericPrgWForm::DropUnsentEdits()
 {
     THARTGenericProfilePrgWForm::DropUnsentEdits();

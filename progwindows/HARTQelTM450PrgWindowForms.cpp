@@ -849,8 +849,10 @@ void THARTQelTM450PrgWForm::UpdateAddressingFields()
         const TDeviceIdentData* ident = driver->DeviceIdentData();
         FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
         FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
-        // The device names no software version among its parameters: the revision its identity answers is it.
-        FDeviceInfoBox->SetDeviceSW_Version(QString::number(driver->DevSWRevisionLevel()));
+        // The device names no software version among its parameters: the revision its identity answers is it. A
+        // recording does not hold it.
+        FDeviceInfoBox->SetDeviceSW_Version(OffLineModeAktiv() ? QStringLiteral("-")
+                                                               : QString::number(driver->DevSWRevisionLevel()));
     }
     // The parameter list (its files, the service settings) holds the address the device is at.
     if (THART_QelTM450* driver = TM450Driver())

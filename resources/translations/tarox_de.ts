@@ -7916,6 +7916,14 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>The device refused the write of %1: %2</source>
         <translation>Das Gerät hat das Schreiben von %1 abgelehnt: %2</translation>
     </message>
+    <message>
+        <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
+Download the new settings (parameters) and the table into the device?<byte value="xd"/>
+No: the changes are dropped, the table&apos;s too; the device keeps its own table.</source>
+        <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
+Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
+Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>

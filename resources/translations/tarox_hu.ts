@@ -7916,6 +7916,14 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>The device refused the write of %1: %2</source>
         <translation>A készülék elutasította a(z) %1 írását: %2</translation>
     </message>
+    <message>
+        <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
+Download the new settings (parameters) and the table into the device?<byte value="xd"/>
+No: the changes are dropped, the table&apos;s too; the device keeps its own table.</source>
+        <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
+Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
+Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
