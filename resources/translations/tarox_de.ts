@@ -3515,6 +3515,14 @@ The following were not written: %1</source>
         <translation>Das Schreiben wurde nicht abgeschlossen!<byte value="xd"/>
 Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Geschrieben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -4665,6 +4673,10 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
 If you just want to hide the window, select &quot;No&quot;!</source>
         <translation>Möchten Sie das Fenster (%1) wirklich schließen? Nicht gespeicherte Daten gehen verloren!<byte value="xd"/>
 Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</translation>
+    </message>
+    <message>
+        <source>The device refused the request: %1</source>
+        <translation>Das Gerät hat die Anfrage abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -7598,6 +7610,10 @@ Settings will be overwritten!</source>
         <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die Einstellungen werden überschrieben!</translation>
     </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7895,6 +7911,18 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The device password was not cleared.</source>
         <translation>Das Gerätepasswort wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The device refused the write of %1: %2</source>
+        <translation>Das Gerät hat das Schreiben von %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
+Download the new settings (parameters) and the table into the device?<byte value="xd"/>
+No: the changes are dropped, the table&apos;s too; the device keeps its own table.</source>
+        <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
+Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
+Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +8514,14 @@ Neue Werte in das Gerät schreiben?</translation>
     <message>
         <source>The settings were not read from the device.</source>
         <translation>Die Einstellungen wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was written into the device (P09).</source>
+        <translation>Der Schwellwert %1 mV wurde in das Gerät geschrieben (P09).</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was not written into the device.</source>
+        <translation>Der Schwellwert %1 mV wurde nicht in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>

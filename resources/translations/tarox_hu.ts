@@ -3515,6 +3515,14 @@ The following were not written: %1</source>
         <translation>A beírás nem fejeződött be!<byte value="xd"/>
 A következők nem íródtak be a készülékbe: %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>nincs elküldve</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Beírva: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -4665,6 +4673,10 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
 If you just want to hide the window, select &quot;No&quot;!</source>
         <translation>Biztosan bezárja az ablakot (%1)? Minden nem mentett adat elvész!<byte value="xd"/>
 Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</translation>
+    </message>
+    <message>
+        <source>The device refused the request: %1</source>
+        <translation>A készülék elutasította a kérést: %1</translation>
     </message>
 </context>
 <context>
@@ -7598,6 +7610,10 @@ Settings will be overwritten!</source>
         <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A beállítások felülíródnak!</translation>
     </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7895,6 +7911,18 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The device password was not cleared.</source>
         <translation>A készülék jelszava nem törlődött.</translation>
+    </message>
+    <message>
+        <source>The device refused the write of %1: %2</source>
+        <translation>A készülék elutasította a(z) %1 írását: %2</translation>
+    </message>
+    <message>
+        <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
+Download the new settings (parameters) and the table into the device?<byte value="xd"/>
+No: the changes are dropped, the table&apos;s too; the device keeps its own table.</source>
+        <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
+Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
+Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +8514,14 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>The settings were not read from the device.</source>
         <translation>A beállítások nem lettek kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was written into the device (P09).</source>
+        <translation>A(z) %1 mV küszöbérték beíródott a készülékbe (P09).</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was not written into the device.</source>
+        <translation>A(z) %1 mV küszöbérték nem íródott be a készülékbe.</translation>
     </message>
 </context>
 <context>

@@ -978,11 +978,11 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
         return true;
     };
     // What a recording does not hold: the device's answers to the universal commands other than its range and
-    // damping (codes, the sensor's serial number and limits, the final assembly number).
+    // damping (codes, the sensor's serial number and limits, the final assembly number, the software revision).
     const QStringList notRecorded = {"AlarmSelectCodeText",    "TransferFunctionCodeText", "WriteProtectCodeText",
                                      "PrivateLabelCodeText",   "SensorSerialNumberText",   "SensorLimitsUnitText",
                                      "UpperSensorLimitText",   "LowerSensorLimitText",     "MinimumSpanText",
-                                     "DeviceFinalAssemblyNumberSPE"};
+                                     "DeviceFinalAssemblyNumberSPE", "DeviceSWFWVer_StaticText"};
     // Not values of the device: the page on top, the port's state, and the maker the customer's window names.
     const QStringList notValues = {"PageTitlePanel", "DeviceStatusBarPanel0", "DeviceStatusBarPanel1",
                                    "DeviceName_StaticText", "Devicemanufacturer_StaticText"};
