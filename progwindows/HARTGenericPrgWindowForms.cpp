@@ -215,18 +215,38 @@ void THARTGenericPrgWForm::ConnectControls()
         });
     };
     button(ui->WritePollingAddressGomb, [this](THART_Generic*) { WritePollingAddress(); });
-    button(ui->ReadDevFinalAssemblyNumberGomb,
-           [this](THART_Generic* D) { SendAskedIdentityRead(D->RdFinallAssNum(), 16); });
+    // A read of the page's own says what it read, or that it did not.
+    const auto read = [this](TOutcomeText Done, TOutcomeText Failed, std::function<bool()> Build, Word Command) {
+        RunWithOutcome(std::move(Done), std::move(Failed), [this, Build, Command] {
+            const bool built = Build();
+            SendAskedIdentityRead(built, Command);
+            return built;
+        });
+    };
+    button(ui->ReadDevFinalAssemblyNumberGomb, [read](THART_Generic* D) {
+        read([] { return tr("The final assembly number was read from the device."); },
+             [] { return tr("The final assembly number was not read from the device."); },
+             [D] { return D->RdFinallAssNum(); }, 16);
+    });
     // A write takes its field's typed text first: one the field refuses (it tells the user why) writes nothing.
     button(ui->WriteDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
         if (!ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
             return;
         D->SetFinalAssemblyNumber(Cardinal(ui->DeviceFinalAssemblyNumberSPE->value()));
-        SendWriteCmd([D] { return D->WrFinallAssNum(); });
+        RunWithOutcome([] { return tr("The final assembly number was written to the device."); },
+                       [] { return tr("The final assembly number was not written."); },
+                       [this, D] { return SendWriteCmd([D] { return D->WrFinallAssNum(); }); });
     });
-    button(ui->ReadTagAndDescriptorGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdTagDescDate(), 13); });
+    button(ui->ReadTagAndDescriptorGomb, [read](THART_Generic* D) {
+        read([] { return tr("The tag, descriptor and date were read from the device."); },
+             [] { return tr("The tag, descriptor and date were not read from the device."); },
+             [D] { return D->RdTagDescDate(); }, 13);
+    });
     button(ui->WriteTagAndDescriptorGomb, [this](THART_Generic*) { WriteTagAndDescriptor(); });
-    button(ui->ReadMessageGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdMessage(), 12); });
+    button(ui->ReadMessageGomb, [read](THART_Generic* D) {
+        read([] { return tr("The message was read from the device."); },
+             [] { return tr("The message was not read from the device."); }, [D] { return D->RdMessage(); }, 12);
+    });
     button(ui->WriteMessageGomb, [this](THART_Generic* D) {
         if (RefusePackedText(ui->MessageEdit))
             return;
@@ -240,16 +260,28 @@ void THARTGenericPrgWForm::ConnectControls()
                            return false;
                        });
     });
-    button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
+    button(ui->ReadDevLongTagGomb, [read](THART_Generic* D) {
         if (D->IsHARTRev7OrLater())
-            SendAskedIdentityRead(D->ReadLongTag(), 20);
+            read([] { return tr("The long tag was read from the device."); },
+                 [] { return tr("The long tag was not read from the device."); }, [D] { return D->ReadLongTag(); },
+                 20);
     });
     button(ui->WriteDevLongTagGomb, [this](THART_Generic*) { WriteLongTag(); });
     button(ui->ReadSensorInfoGomb, [this](THART_Generic* D) {
-        if (D->RdPVSensorInfo())
-            SendOneCmd();
+        RunWithOutcome([] { return tr("The sensor info was read from the device."); },
+                       [] { return tr("The sensor info was not read from the device."); },
+                       [this, D] {
+                           if (!D->RdPVSensorInfo())
+                               return false;
+                           SendOneCmd();
+                           return true;
+                       });
     });
-    button(ui->ReadOutputGomb, [this](THART_Generic* D) { SendAskedIdentityRead(D->RdPVOutputInfo(), 15); });
+    button(ui->ReadOutputGomb, [read](THART_Generic* D) {
+        read([] { return tr("The output info was read from the device."); },
+             [] { return tr("The output info was not read from the device."); }, [D] { return D->RdPVOutputInfo(); },
+             15);
+    });
     button(ui->WriteRangeGomb, [this](THART_Generic* D) {
         if (!ui->UpperRangeValueSPE->CheckTypedValue() || !ui->LowerRangeValueSPE->CheckTypedValue())
             return;
@@ -274,8 +306,16 @@ void THARTGenericPrgWForm::ConnectControls()
                 return SendWriteCmd([D] { return D->WrPVRangeValue(); });
             });
     });
-    button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) { SendWriteCmd([D] { return D->SetupUpperRangeValue(); }); });
-    button(ui->PVRangeSetZeroGomb, [this](THART_Generic* D) { SendWriteCmd([D] { return D->SetupLowerRangeValue(); }); });
+    button(ui->PVRangeSetSpanGomb, [this](THART_Generic* D) {
+        RunWithOutcome([] { return tr("The device took its present value as the upper range value."); },
+                       [] { return tr("The upper range value was not set."); },
+                       [this, D] { return SendWriteCmd([D] { return D->SetupUpperRangeValue(); }); });
+    });
+    button(ui->PVRangeSetZeroGomb, [this](THART_Generic* D) {
+        RunWithOutcome([] { return tr("The device took its present value as the lower range value."); },
+                       [] { return tr("The lower range value was not set."); },
+                       [this, D] { return SendWriteCmd([D] { return D->SetupLowerRangeValue(); }); });
+    });
     button(ui->WriteDampingGomb, [this](THART_Generic* D) {
         if (!ui->DampingSPE->CheckTypedValue())
             return;
@@ -322,12 +362,22 @@ void THARTGenericPrgWForm::ConnectControls()
             [this, D] { return SendWriteCmd([D] { return D->ExitFixCurrentMode(); }); });
     });
     button(ui->TrimDACWriteZeroGomb, [this](THART_Generic* D) {
-        if (ui->TrimDACZeroSPE->CheckTypedValue())
-            SendWriteCmd([D, value = Single(ui->TrimDACZeroSPE->value())] { return D->TrimDACZero(value); });
+        if (!ui->TrimDACZeroSPE->CheckTypedValue())
+            return;
+        RunWithOutcome([] { return tr("The zero trim of the loop current was written to the device."); },
+                       [] { return tr("The zero trim of the loop current was not written."); },
+                       [this, D, value = Single(ui->TrimDACZeroSPE->value())] {
+                           return SendWriteCmd([D, value] { return D->TrimDACZero(value); });
+                       });
     });
     button(ui->TrimDACWriteSpanGomb, [this](THART_Generic* D) {
-        if (ui->TrimDACSpanSPE->CheckTypedValue())
-            SendWriteCmd([D, value = Single(ui->TrimDACSpanSPE->value())] { return D->TrimDACGain(value); });
+        if (!ui->TrimDACSpanSPE->CheckTypedValue())
+            return;
+        RunWithOutcome([] { return tr("The span trim of the loop current was written to the device."); },
+                       [] { return tr("The span trim of the loop current was not written."); },
+                       [this, D, value = Single(ui->TrimDACSpanSPE->value())] {
+                           return SendWriteCmd([D, value] { return D->TrimDACGain(value); });
+                       });
     });
 }
 
@@ -790,6 +840,32 @@ std::optional<QVariant> THARTGenericPrgWForm::UnsentIdentityEdit(TDevIDFrameFiel
     return std::nullopt;
 }
 
+QStringList THARTGenericPrgWForm::UnsentIdentityTextNames() const
+{
+    QStringList names;
+    if (FTagEditUnsent)
+        names << tr("Tag");
+    if (FChangedDevSettingsArray[pwf_Descriptor])
+        names << tr("Descriptor");
+    if (FChangedDevSettingsArray[pwf_Date])
+        names << tr("Date");
+    if (FChangedDevSettingsArray[pwf_Message])
+        names << tr("Message");
+    if (FLongTagEditUnsent)
+        names << tr("Long Tag");
+    return names;
+}
+
+void THARTGenericPrgWForm::DropUnsentIdentityTexts()
+{
+    FTagEditUnsent = false;
+    FLongTagEditUnsent = false;
+    for (TPrgWinIdentityField field : {pwf_Tag, pwf_Descriptor, pwf_Date, pwf_Message})
+        ClearFieldChanged(field);
+    UpdateTagAndDateFields();
+    UpdateMessageFields();
+}
+
 void THARTGenericPrgWForm::SendAskedIdentityRead(bool Built, Word Command)
 {
     if (!Built)
@@ -1181,7 +1257,25 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
 
 QString THARTGenericPrgWForm::CloseQuestion()
 {
-    return tr("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    return CloseQuestionNaming(UnsentEditNames());
+}
+
+QStringList THARTGenericPrgWForm::UnsentEditNames()
+{
+    QStringList names;
+    if (FChangedDevSettingsArray[pwf_PollingAddress])
+        names << tr("Polling Address");
+    if (FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
+        names << tr("Final assembly number");
+    return names + UnsentIdentityTextNames();
+}
+
+QString THARTGenericPrgWForm::CloseQuestionNaming(const QStringList& Names)
+{
+    if (Names.isEmpty())
+        return tr("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    return tr("The settings changed: %1\r\nDownload the new settings (parameters) into the device?")
+        .arg(Names.join(QStringLiteral(", ")));
 }
 
 bool THARTGenericPrgWForm::PortLostForTheWrite()
@@ -1547,9 +1641,15 @@ void THARTGenericPrgWForm::WritePollingAddress()
     const Byte address = Byte(ui->PollingAddress->value());
     if (!driver || PollingAddressConflict(address))
         return;
-    SetShortAddressForWrite(address);
-    if (!SendWriteCmd([driver] { return driver->WrPollAddr(); }))
-        RestoreShortAddressUnlessConfirmed();
+    RunWithOutcome([address] { return tr("The polling address %1 was written to the device.").arg(address); },
+                   [] { return tr("The polling address was not written."); },
+                   [this, driver, address] {
+                       SetShortAddressForWrite(address);
+                       if (SendWriteCmd([driver] { return driver->WrPollAddr(); }))
+                           return true;
+                       RestoreShortAddressUnlessConfirmed();
+                       return false;
+                   });
 }
 
 void THARTGenericPrgWForm::SetShortAddressForWrite(Byte aAddress)

@@ -163,6 +163,10 @@ public:
     bool HARTNetworkConnected() const { return FHARTNetworkConnected; }
     // The field group holds an edit not sent yet.
     bool FieldChanged(TPrgWinIdentityField Field) const { return FChangedDevSettingsArray[Field]; }
+    // The identity texts typed and not sent (tag, descriptor, date, message, long tag), by their captions.
+    QStringList UnsentIdentityTextNames() const;
+    // Those edits dropped: each field shows again what the device answered last.
+    void DropUnsentIdentityTexts();
     // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one. The tag
     // and the long tag share a field group, but each has an edit of its own.
     std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
@@ -267,6 +271,10 @@ protected:
     // The question closing asks about them: a layer whose edits hold more than the settings (a table) names it
     // and says what "No" does with it.
     virtual QString CloseQuestion();
+    // What the close's "Yes" writes, by name, for its question: the identity fields here; a layer adds its own.
+    virtual QStringList UnsentEditNames();
+    // The close question naming Names; the bare question without them.
+    static QString CloseQuestionNaming(const QStringList& Names);
     // The write asked for at closing has ended well: a layer that still has to read what the write changed in
     // the device starts that read here and says so; the window closes once it has ended.
     virtual bool StartReadAfterWrite() { return false; }

@@ -256,7 +256,12 @@ void TQelEchoMapFamilyPrgWForm::EchoMapGetButton(Integer Mode)
         network->StartSingleBatchCommandListAutoTimerRepeatMode(DevIndex(), FEchoMapFrm->AutoRefreshEchoMapTimeValue(),
                                                                sys_stat_ReadingDeviceData);
     else
-        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+        RunWithOutcome([] { return tr("The echo map was read from the device."); },
+                       [] { return tr("The echo map was not read from the device."); },
+                       [this, network] {
+                           network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+                           return true;
+                       });
 }
 
 void TQelEchoMapFamilyPrgWForm::WndProc(TMessage& Message)

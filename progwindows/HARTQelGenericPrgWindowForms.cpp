@@ -127,10 +127,12 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
         RunWithOutcome([] { return tr("The settings were read from the device."); },
                        [] { return tr("The settings were not read from the device."); },
                        [this] {
+                           FRefreshing = true;
                            if (BasicModeShown())
                                ReadAllParameters();
                            else
                                RefreshAdvancedMode();
+                           FRefreshing = false;
                            return true;
                        });
     });
@@ -226,8 +228,27 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         if (THART_QelGeneric* driver = QelDriver(); driver && Integer(Number) == driver->SharedParameters().Address)
             AddressParameterShown();
     };
-    frame->OnParametersGetButton = [this](TObject*) { ReadMarkedParameters(); };
-    frame->OnParametersSendButton = [this](TObject*) { ParametersFrameSend(); };
+    // The list's own "Get" and "Send" say what they did; a "Refresh" that reads through the list's "Get" tells its own.
+    frame->OnParametersGetButton = [this](TObject*) {
+        if (FRefreshing) {
+            ReadMarkedParameters();
+            return;
+        }
+        RunWithOutcome([] { return tr("The ticked parameters were read from the device."); },
+                       [] { return tr("The ticked parameters were not read from the device."); },
+                       [this] {
+                           ReadMarkedParameters();
+                           return true;
+                       });
+    };
+    frame->OnParametersSendButton = [this](TObject*) {
+        RunWithOutcome([] { return tr("The ticked parameters were written into the device."); },
+                       [] { return tr("The ticked parameters were not written into the device."); },
+                       [this] {
+                           ParametersFrameSend();
+                           return true;
+                       });
+    };
     frame->OnParametersDefaultButton = [this](TObject*, bool& SetDefaultValue) {
         ParametersFrameDefault(SetDefaultValue);
     };
@@ -310,6 +331,27 @@ void THARTQelGenericPrgWForm::AcceptValuesButUnsentEdits()
     for (int i = 0; i < items->Count(); ++i)
         if (!HasUnsentEdit(items->GetItem(i)))
             items->GetItem(i)->ValueChangeOKAndClearCheckedState();
+}
+
+QStringList THARTQelGenericPrgWForm::ParameterNames(const std::vector<Integer>& aNumbers) const
+{
+    QStringList names;
+    TParameterHolder* list = ParameterHolder();
+    for (Integer number : aNumbers) {
+        const TParameterItem* item = list ? list->Parameters()->GetItemByPID(number) : nullptr;
+        names << (item ? item->GetDisplayName() : QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0')));
+    }
+    return names;
+}
+
+QStringList THARTQelGenericPrgWForm::UnsentEditNames()
+{
+    std::set<Integer> edited = UnsentParameterEdits();
+    // The address is one edit in two places: named once, by its field.
+    if (const THART_QelGeneric* driver = QelDriver(); driver && FieldChanged(pwf_PollingAddress))
+        edited.erase(driver->SharedParameters().Address);
+    return THARTGenericProfilePrgWForm::UnsentEditNames()
+           + ParameterNames(std::vector<Integer>(edited.begin(), edited.end()));
 }
 
 QString THARTQelGenericPrgWForm::CloseQuestion()
@@ -495,17 +537,17 @@ std::vector<Integer> THARTQelGenericPrgWForm::DriverCheckedParameters() const
     return checked;
 }
 
-bool THARTQelGenericPrgWForm::ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited)
+bool THARTQelGenericPrgWForm::ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited, const QStringList& aIdentity)
 {
-    QStringList names;
-    TParameterHolder* list = ParameterHolder();
-    for (Integer number : aEdited) {
-        const TParameterItem* item = list ? list->Parameters()->GetItemByPID(number) : nullptr;
-        names << (item ? item->GetDisplayName() : QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0')));
-    }
-    return MessageDlg(tr("These parameters have changes that were not sent to the device: %1\r\nRead the device's "
-                         "values and drop the changes?")
-                          .arg(names.join(QStringLiteral(", "))),
+    const QStringList names = aIdentity + ParameterNames(aEdited);
+    const QString question =
+        aIdentity.isEmpty() ? tr("These parameters have changes that were not sent to the device: %1\r\nRead the "
+                                 "device's values and drop the changes?")
+        : aEdited.empty()   ? tr("These fields have changes that were not sent to the device: %1\r\nRead the "
+                                 "device's values and drop the changes?")
+                            : tr("These fields and parameters have changes that were not sent to the device: "
+                                 "%1\r\nRead the device's values and drop the changes?");
+    return MessageDlg(question.arg(names.join(QStringLiteral(", "))),
                       mtConfirmation, mbYesNo, 0, mbNo)
            == mrYes;
 }
@@ -522,7 +564,8 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     for (Integer number : aAsked)
         if (unsent.count(number))
             dropped.push_back(number);
-    if (!dropped.empty() && !ConfirmDropUnsentEdits(dropped)) {
+    const QStringList identity = FRefreshing ? UnsentIdentityTextNames() : QStringList();
+    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(dropped, identity)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -532,6 +575,14 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     // The address parameter's edit dropped is the identity field's as well: the field shows the device's again.
     if (std::find(dropped.begin(), dropped.end(), driver->SharedParameters().Address) != dropped.end())
         ClearFieldChanged(pwf_PollingAddress);
+    if (!identity.isEmpty()) {
+        // The typed texts go; the read brings what the device holds now into their fields.
+        DropUnsentIdentityTexts();
+        driver->AddBatchTo_RdTagDescDateBatch();
+        driver->AddBatchTo_RdMessageBatch();
+        if (driver->IsHARTRev7OrLater())
+            driver->AddBatchTo_RdLongTagBatch();
+    }
     FReadAsked = std::set<Integer>(aAsked.begin(), aAsked.end());
     FReadAnswered.clear();
     network->StartSingleBatchCommandList(DevIndex(), Status);
@@ -1470,12 +1521,21 @@ bool THARTQelGenericPrgWForm::ConfirmVMTGet()
 
 void THARTQelGenericPrgWForm::VMTFrameGet()
 {
-    THART_QelGeneric* driver = QelDriver();
-    TBaseHARTNetwork* network = Network();
-    if (!driver || !network || !AskDevicePasswordIfLocked())
-        return;
-    driver->PrepareVMTReadBatch();
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
+    RunWithOutcome([] { return tr("The linearisation table was read from the device."); },
+                   [] { return tr("The linearisation table was not read from the device."); },
+                   [this] {
+                       THART_QelGeneric* driver = QelDriver();
+                       TBaseHARTNetwork* network = Network();
+                       if (!driver || !network)
+                           return false;
+                       if (!AskDevicePasswordIfLocked()) {
+                           RefuseOutcome(tr("The device is locked and its password was not given."));
+                           return false;
+                       }
+                       driver->PrepareVMTReadBatch();
+                       network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
+                       return true;
+                   });
 }
 
 void THARTQelGenericPrgWForm::VMTFrameSend()

@@ -69,6 +69,10 @@ public:
     bool IsSettingsChanged() override;
     // An edited linearisation table not sent is named, and so is what "No" does with it.
     QString CloseQuestion() override;
+    // The identity texts and then the parameters with an unsent edit, by their names in the list.
+    QStringList UnsentEditNames() override;
+    // The parameters' names as the parameter list gives them ("P39 - ..."), "Pnn" for one it does not hold.
+    QStringList ParameterNames(const std::vector<Integer>& aNumbers) const;
     void MarkSettingsChanged() override;
     bool PrepareWrite() override;
     // The parameters marked for the write and the linearisation table when it goes with it.
@@ -244,7 +248,11 @@ private:
     void MarkTableNotWritten();
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);
     // Asks whether the unsent edits of these parameters may be dropped for the device's values.
-    bool ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited);
+    // aIdentity: the identity fields whose typed texts the read drops too, by their captions.
+    bool ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited, const QStringList& aIdentity = {});
+    // "Refresh" is starting its read: the identity texts typed and not sent are asked about with the parameters,
+    // and read anew from the device when the user drops them.
+    bool FRefreshing = false;
     // The end of a parameter read other than the read at show: what it read is the device's saved state, the
     // unsent edits it did not read stay marked to be sent, the pages show the list.
     void EndOfRead(TSystemStatus Status, bool Completed);

@@ -300,8 +300,23 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     };
     FMeasureOptimalizeFrm->OnInputDistanceSearchGomb = [this](TObject*) { InputDistanceSearchGombClick(); };
     FVMTFrm->OnVMTItemChange = [this](TObject*) { VMTTableEdited(); };
-    FVMTFrm->OnVMTGetButton = [this](TObject*) { VMTGetButtonClick(); };
-    FVMTFrm->OnVMTSendButton = [this](TObject*) { VMTSendButtonClick(); };
+    // The table's own "Get" and "Send" say what they did.
+    FVMTFrm->OnVMTGetButton = [this](TObject*) {
+        RunWithOutcome([] { return tr("The linearisation table was read from the device."); },
+                       [] { return tr("The linearisation table was not read from the device."); },
+                       [this] {
+                           VMTGetButtonClick();
+                           return true;
+                       });
+    };
+    FVMTFrm->OnVMTSendButton = [this](TObject*) {
+        RunWithOutcome([] { return tr("The linearisation table was written into the device."); },
+                       [] { return tr("The linearisation table was not written into the device."); },
+                       [this] {
+                           VMTSendButtonClick();
+                           return true;
+                       });
+    };
     FVMTFrm->OnGetOnlyChecked = [this](TObject*) { VMTGetButtonClick(true); };
     FVMTFrm->OnSendOnlyChecked = [this](TObject*) { VMTSendButtonClick(true); };
     FVMTFrm->OnVMTDelAllButton = [this](TObject*, bool& DelEnabled) { VMTDelAllButtonClick(DelEnabled); };
@@ -1298,6 +1313,16 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
                    });
 }
 
+QStringList THARTQelTM450PrgWForm::UnsentEditNames()
+{
+    QStringList names = THARTGenericProfilePrgWForm::UnsentEditNames();
+    const TParameterItems* items = Items();
+    for (const TUnsentEdit& edit : TakeUnsentEdits())
+        if (const TParameterItem* item = items ? items->GetItemByPID(edit.Number) : nullptr)
+            names << item->GetDisplayName();
+    return names;
+}
+
 std::vector<THARTQelTM450PrgWForm::TUnsentEdit> THARTQelTM450PrgWForm::TakeUnsentEdits() const
 {
     std::vector<TUnsentEdit> edits;
@@ -1720,7 +1745,12 @@ void THARTQelTM450PrgWForm::InputDistanceSearchGombClick()
     }
     if (TParameterItems* items = Items())
         items->SetPValue(24, FMeasureOptimalizeFrm->InputDistance());
-    RunOneCommand([driver] { return driver->InputDistance(); }, sys_stat_OneCMD);
+    RunWithOutcome([] { return tr("The device took the distance typed for its input distance search."); },
+                   [] { return tr("The input distance search was not started."); },
+                   [this, driver] {
+                       RunOneCommand([driver] { return driver->InputDistance(); }, sys_stat_OneCMD);
+                       return true;
+                   });
 }
 
 void THARTQelTM450PrgWForm::SearchProbeLengthAutoGombClick()

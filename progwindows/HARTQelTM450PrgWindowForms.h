@@ -86,6 +86,8 @@ public:
     // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values,
     // the level/volume table to the device's.
     void DropUnsentEdits() override;
+    // Besides the identity fields: the parameters with an unsent edit, by their names in the list.
+    QStringList UnsentEditNames() override;
     // Parameter files through the TM450 parameter editor.
     void SaveSettingsToFile() override;
     void LoadSettingsFromFile() override;

@@ -178,12 +178,22 @@ void THARTQelY310PrgWForm::RunBackgroundBatch(bool aSave)
 
 void THARTQelY310PrgWForm::SaveBackgroundImage()
 {
-    RunBackgroundBatch(true);
+    RunWithOutcome([] { return tr("The device saved its background image."); },
+                   [] { return tr("The background image was not saved."); },
+                   [this] {
+                       RunBackgroundBatch(true);
+                       return true;
+                   });
 }
 
 void THARTQelY310PrgWForm::ClearBackgroundImage()
 {
-    RunBackgroundBatch(false);
+    RunWithOutcome([] { return tr("The device cleared its saved background image."); },
+                   [] { return tr("The background image was not cleared."); },
+                   [this] {
+                       RunBackgroundBatch(false);
+                       return true;
+                   });
 }
 
 // =========================================================================================================

@@ -1133,6 +1133,22 @@ bool TQelY320FamilyPrgWForm::UnsentAtClose()
     return IsSettingsChanged() || (row && row->OffsetsEdited());
 }
 
+QStringList TQelY320FamilyPrgWForm::UnsentEditNames()
+{
+    QStringList names = THARTQelGenericPrgWForm::UnsentEditNames();
+    if (const THART_QelY320* driver = Y320Driver(); driver && driver->ThresholdSettingsUnsent())
+        names << tr("Threshold settings");
+    if (const TThresholdSettingsItemEditFrame* row = DiagramOffsetRow()) {
+        const std::set<Integer> edited = UnsentParameterEdits();
+        std::vector<Integer> along;
+        for (int number : row->OffsetParametersEdited())
+            if (!edited.count(number))
+                along.push_back(number);
+        names << ParameterNames(along);
+    }
+    return names;
+}
+
 std::vector<std::pair<Integer, double>> TQelY320FamilyPrgWForm::ParametersWrittenAlong() const
 {
     const TThresholdSettingsItemEditFrame* row = WritingAtClose() ? DiagramOffsetRow() : nullptr;
@@ -1791,9 +1807,13 @@ void TQelY320FamilyPrgWForm::StartBatch(TSystemStatus aStatus)
 
 void TQelY320FamilyPrgWForm::SimModeRefreshParamValuesFromDevGombClick()
 {
-    THART_QelY320* driver = Y320Driver();
-    if (driver && driver->PrepareReadSimulationParameters())
-        StartParameterRead(sys_stat_ReadSettings, DriverCheckedParameters());
+    RunWithOutcome([] { return tr("The simulation parameters were read from the device."); },
+                   [] { return tr("The simulation parameters were not read from the device."); },
+                   [this] {
+                       THART_QelY320* driver = Y320Driver();
+                       return driver && driver->PrepareReadSimulationParameters()
+                              && StartParameterRead(sys_stat_ReadSettings, DriverCheckedParameters());
+                   });
 }
 
 void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
@@ -1805,28 +1825,46 @@ void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
     // A typed value the frame refuses starts nothing.
     if (!FSimulationFrm->TakeTypedValues())
         return;
-    THART_QelY320* driver = Y320Driver();
-    if (driver
-        && driver->PrepareEnterExitSimulationMode(Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),
-                                                  Single(FSimulationFrm->SimLowerValue()),
-                                                  Single(FSimulationFrm->SimUpperValue()),
-                                                  Word(FSimulationFrm->SimOverAllTime())))
-        StartBatch(sys_stat_SendSettings);
+    RunWithOutcome([] { return tr("The device was asked to enter the simulation mode."); },
+                   [] { return tr("The simulation mode was not started."); },
+                   [this] {
+                       THART_QelY320* driver = Y320Driver();
+                       if (!driver
+                           || !driver->PrepareEnterExitSimulationMode(
+                               Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),
+                               Single(FSimulationFrm->SimLowerValue()), Single(FSimulationFrm->SimUpperValue()),
+                               Word(FSimulationFrm->SimOverAllTime())))
+                           return false;
+                       StartBatch(sys_stat_SendSettings);
+                       return true;
+                   });
 }
 
 void TQelY320FamilyPrgWForm::SimulationModeOffGombClick()
 {
-    THART_QelY320* driver = Y320Driver();
-    if (driver && driver->PrepareExitSimulationMode())
-        StartBatch(sys_stat_SendSettings);
+    RunWithOutcome([] { return tr("The device was asked to leave the simulation mode."); },
+                   [] { return tr("The simulation mode was not ended."); },
+                   [this] {
+                       THART_QelY320* driver = Y320Driver();
+                       if (!driver || !driver->PrepareExitSimulationMode())
+                           return false;
+                       StartBatch(sys_stat_SendSettings);
+                       return true;
+                   });
 }
 
 void TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick()
 {
-    if (THART_QelY320* driver = Y320Driver()) {
-        driver->PrepareReadTresholdCurveDescriptorInfo();
-        StartBatch(sys_stat_ReadSettings);
-    }
+    RunWithOutcome([] { return tr("The threshold settings were read from the device."); },
+                   [] { return tr("The threshold settings were not read from the device."); },
+                   [this] {
+                       THART_QelY320* driver = Y320Driver();
+                       if (!driver)
+                           return false;
+                       driver->PrepareReadTresholdCurveDescriptorInfo();
+                       StartBatch(sys_stat_ReadSettings);
+                       return true;
+                   });
 }
 
 void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
@@ -1863,9 +1901,15 @@ void TQelY320FamilyPrgWForm::DropUnsentEdits()
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()
 {
-    THART_QelY320* driver = Y320Driver();
-    if (driver && driver->PrepareFactoryResetWithOverwriteUserThresholdWithCalTh())
-        StartBatch(sys_stat_SendSettings);
+    RunWithOutcome([] { return tr("The threshold settings were reset in the device."); },
+                   [] { return tr("The threshold settings were not reset."); },
+                   [this] {
+                       THART_QelY320* driver = Y320Driver();
+                       if (!driver || !driver->PrepareFactoryResetWithOverwriteUserThresholdWithCalTh())
+                           return false;
+                       StartBatch(sys_stat_SendSettings);
+                       return true;
+                   });
 }
 
 namespace {
@@ -1961,9 +2005,23 @@ void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)
     } else {
         return;
     }
-    if (aMode == 1 || aMode == 101)
-        network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
-    else
+    if (aMode == 1 || aMode == 101) {
+        // One read says what it brought; a repeated one shows itself by its "Stop" button and the moving map.
+        const bool onlyList = aMode == 101;
+        RunWithOutcome(
+            [onlyList] {
+                return onlyList ? tr("The echo list was read from the device.")
+                                : tr("The echo list and the echo map were read from the device.");
+            },
+            [onlyList] {
+                return onlyList ? tr("The echo list was not read from the device.")
+                                : tr("The echo list and the echo map were not read from the device.");
+            },
+            [this, network] {
+                network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
+                return true;
+            });
+    } else
         network->StartSingleBatchCommandListAutoTimerRepeatMode(DevIndex(), FEchoListMapFrm->AutoRefreshTimeValue(),
                                                                 sys_stat_ReadingDeviceData);
 }

@@ -111,6 +111,8 @@ public:
     // The echo diagram goes with the window: what its offset row holds unapplied is asked about at closing, and
     // the close's write carries it along with the window's parameters.
     bool UnsentAtClose() override;
+    // Besides the parameters: the threshold settings not sent, and the diagram's offset row's parameters.
+    QStringList UnsentEditNames() override;
     std::vector<std::pair<Integer, double>> ParametersWrittenAlong() const override;
     bool PrepareWrite() override;
     void DescribeWrite(std::vector<TOutcomeText>& Parts) const override;

@@ -446,6 +446,14 @@ std::vector<int> TThresholdSettingsItemEditFrame::OffsetParametersEdited() const
     return numbers;
 }
 
+QStringList TThresholdSettingsItemEditFrame::OffsetParameterNamesEdited() const
+{
+    QStringList names;
+    for (const int number : OffsetParametersEdited())
+        names << QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
 void TThresholdSettingsItemEditFrame::OffsetsNotWritten()
 {
     FApplyToParamsInProgress = true;

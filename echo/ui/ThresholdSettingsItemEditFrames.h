@@ -7,6 +7,8 @@
 
 #include "platform/ui/Forms.h"
 
+#include <QStringList>
+
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,8 @@ public:
     bool OffsetsEdited() const { return !OffsetParametersEdited().empty(); }
     // The parameters of the offset row's fields so edited (4, 5, 34, 35), in that order.
     std::vector<int> OffsetParametersEdited() const;
+    // Those parameters by their numbers as the parameter list names them ("P34").
+    QStringList OffsetParameterNamesEdited() const;
     // The write of the last apply ended without the parameters it still has to write: those take back what they
     // held before it, and their fields, which still show what the user typed, stay edited.
     void OffsetsNotWritten();

@@ -336,7 +336,11 @@ void ShowEchoDataFileLoadMessage(int aResult, const QString& aFileName, TFilePro
                        + QObject::tr("Loading failed!") + QStringLiteral("\r\n") + line,
                    mtError, {mbOK});
         return;
-    case 1: MessageDlg(QObject::tr("Load successful!"), mtInformation, {mbOK}); return;
+    case 1:
+        MessageDlg(QObject::tr("Load successful!") + QStringLiteral("\r\n")
+                       + QObject::tr("Loaded from the file \"%1\".").arg(aFileName),
+                   mtInformation, {mbOK});
+        return;
     default: return;
     }
 }
@@ -1142,8 +1146,14 @@ bool TY320EchoListMapWForm::CloseQuery()
     const bool offsets = FEditFrame->OffsetsEdited();
     if (!threshold && !offsets)
         return true;
+    // The question names what its "Yes" writes.
+    QStringList names;
+    if (threshold)
+        names << tr("Threshold settings");
+    names << FEditFrame->OffsetParameterNamesEdited();
     const TModalResult answer =
-        MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
+        MessageDlg(tr("The settings changed: %1\r\nDownload the new settings (parameters) into the device?")
+                       .arg(names.join(QStringLiteral(", "))),
                    mtConfirmation, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes) {
         ShowOutcome(QString(), false);

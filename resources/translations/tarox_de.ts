@@ -3883,6 +3883,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>The file &quot;%1&quot; holds no echo data.</source>
         <translation>Die Datei &quot;%1&quot; enthält keine Echodaten.</translation>
     </message>
+    <message>
+        <source>Loaded from the file &quot;%1&quot;.</source>
+        <translation>Aus der Datei &quot;%1&quot; geladen.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -7614,6 +7618,136 @@ Die Einstellungen werden überschrieben!</translation>
         <source>Left out, as the device holds them read-only: %1.</source>
         <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
     </message>
+    <message>
+        <source>Tag</source>
+        <translation>Messstellenbezeichnung (Tag)</translation>
+    </message>
+    <message>
+        <source>Descriptor</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Long Tag</source>
+        <translation>Lange Messstellenbezeichnung</translation>
+    </message>
+    <message>
+        <source>Polling Address</source>
+        <translation>Polling-Adresse</translation>
+    </message>
+    <message>
+        <source>Final assembly number</source>
+        <translation>Endmontagenummer</translation>
+    </message>
+    <message>
+        <source>The settings changed: %1<byte value="xd"/>
+Download the new settings (parameters) into the device?</source>
+        <translation>Die Einstellungen wurden geändert: %1<byte value="xd"/>
+Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
+    </message>
+    <message>
+        <source>The final assembly number was read from the device.</source>
+        <translation>Die Endmontagenummer wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not read from the device.</source>
+        <translation>Die Endmontagenummer wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was written to the device.</source>
+        <translation>Die Endmontagenummer wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not written.</source>
+        <translation>Die Endmontagenummer wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were read from the device.</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were not read from the device.</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The message was read from the device.</source>
+        <translation>Die Nachricht wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The message was not read from the device.</source>
+        <translation>Die Nachricht wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The long tag was read from the device.</source>
+        <translation>Die lange Messstellenbezeichnung wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The long tag was not read from the device.</source>
+        <translation>Die lange Messstellenbezeichnung wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The sensor info was read from the device.</source>
+        <translation>Die Sensorinformation wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The sensor info was not read from the device.</source>
+        <translation>Die Sensorinformation wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The output info was read from the device.</source>
+        <translation>Die Ausgangsinformation wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The output info was not read from the device.</source>
+        <translation>Die Ausgangsinformation wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The device took its present value as the upper range value.</source>
+        <translation>Das Gerät hat seinen aktuellen Wert als Messbereichsendwert übernommen.</translation>
+    </message>
+    <message>
+        <source>The upper range value was not set.</source>
+        <translation>Der Messbereichsendwert wurde nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>The device took its present value as the lower range value.</source>
+        <translation>Das Gerät hat seinen aktuellen Wert als Messbereichsanfangswert übernommen.</translation>
+    </message>
+    <message>
+        <source>The lower range value was not set.</source>
+        <translation>Der Messbereichsanfangswert wurde nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>The zero trim of the loop current was written to the device.</source>
+        <translation>Der Nullpunktabgleich des Schleifenstroms wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The zero trim of the loop current was not written.</source>
+        <translation>Der Nullpunktabgleich des Schleifenstroms wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The span trim of the loop current was written to the device.</source>
+        <translation>Der Spannenabgleich des Schleifenstroms wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The span trim of the loop current was not written.</source>
+        <translation>Der Spannenabgleich des Schleifenstroms wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The polling address %1 was written to the device.</source>
+        <translation>Die Polling-Adresse %1 wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The polling address was not written.</source>
+        <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7923,6 +8057,42 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
 Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
 Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The linearisation table was read from the device.</source>
+        <translation>Die Linearisierungstabelle wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not read from the device.</source>
+        <translation>Die Linearisierungstabelle wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were read from the device.</source>
+        <translation>Die angekreuzten Parameter wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were not read from the device.</source>
+        <translation>Die angekreuzten Parameter wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were written into the device.</source>
+        <translation>Die angekreuzten Parameter wurden in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were not written into the device.</source>
+        <translation>Die angekreuzten Parameter wurden nicht in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8693,30 @@ Neue Werte in das Gerät schreiben?</translation>
         <source>The threshold value %1 mV was not written into the device.</source>
         <translation>Der Schwellwert %1 mV wurde nicht in das Gerät geschrieben.</translation>
     </message>
+    <message>
+        <source>The linearisation table was read from the device.</source>
+        <translation>Die Linearisierungstabelle wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not read from the device.</source>
+        <translation>Die Linearisierungstabelle wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was written into the device.</source>
+        <translation>Die Linearisierungstabelle wurde in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not written into the device.</source>
+        <translation>Die Linearisierungstabelle wurde nicht in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The device took the distance typed for its input distance search.</source>
+        <translation>Das Gerät hat die eingegebene Entfernung für seine Eingangsdistanzsuche übernommen.</translation>
+    </message>
+    <message>
+        <source>The input distance search was not started.</source>
+        <translation>Die Eingangsdistanzsuche wurde nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -8595,6 +8789,22 @@ Neue Werte in das Gerät schreiben?</translation>
     <message>
         <source>VMT</source>
         <translation>VMT</translation>
+    </message>
+    <message>
+        <source>The device saved its background image.</source>
+        <translation>Das Gerät hat sein Hintergrundbild gespeichert.</translation>
+    </message>
+    <message>
+        <source>The background image was not saved.</source>
+        <translation>Das Hintergrundbild wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The device cleared its saved background image.</source>
+        <translation>Das Gerät hat sein gespeichertes Hintergrundbild gelöscht.</translation>
+    </message>
+    <message>
+        <source>The background image was not cleared.</source>
+        <translation>Das Hintergrundbild wurde nicht gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -13219,6 +13429,14 @@ Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation
         <source>Echo map</source>
         <translation>Echokarte</translation>
     </message>
+    <message>
+        <source>The echo map was read from the device.</source>
+        <translation>Die Echokarte wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo map was not read from the device.</source>
+        <translation>Die Echokarte wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>TQelGenDeviceStatusANDErrorForm</name>
@@ -14292,6 +14510,62 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>parameters %1 not written: their values are not valid</source>
         <translation>Parameter %1 nicht geschrieben: ihre Werte sind nicht gültig</translation>
     </message>
+    <message>
+        <source>The threshold settings were read from the device.</source>
+        <translation>Die Schwelleneinstellungen wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not read from the device.</source>
+        <translation>Die Schwelleneinstellungen wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list was read from the device.</source>
+        <translation>Die Echoliste wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read from the device.</source>
+        <translation>Die Echoliste und die Echokarte wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list was not read from the device.</source>
+        <translation>Die Echoliste wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were not read from the device.</source>
+        <translation>Die Echoliste und die Echokarte wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The simulation parameters were read from the device.</source>
+        <translation>Die Simulationsparameter wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The simulation parameters were not read from the device.</source>
+        <translation>Die Simulationsparameter wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The device was asked to enter the simulation mode.</source>
+        <translation>Das Gerät wurde aufgefordert, in den Simulationsmodus zu wechseln.</translation>
+    </message>
+    <message>
+        <source>The simulation mode was not started.</source>
+        <translation>Der Simulationsmodus wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>The device was asked to leave the simulation mode.</source>
+        <translation>Das Gerät wurde aufgefordert, den Simulationsmodus zu verlassen.</translation>
+    </message>
+    <message>
+        <source>The simulation mode was not ended.</source>
+        <translation>Der Simulationsmodus wurde nicht beendet.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were reset in the device.</source>
+        <translation>Die Schwelleneinstellungen wurden im Gerät zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not reset.</source>
+        <translation>Die Schwelleneinstellungen wurden nicht zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -14585,6 +14859,14 @@ Aufzeichnung jetzt abbrechen?</translation>
     <message>
         <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
         <translation>Die Aufzeichnung endet, sobald die fällige Abtastung aus dem Gerät gelesen ist. &quot;Aufzeichnung beenden&quot; beendet sie sofort; diese Abtastung fehlt dann.</translation>
+    </message>
+    <message>
+        <source>The recording reached its end time and ended. Samples written: %1, into the file &quot;%2&quot;.</source>
+        <translation>Die Aufzeichnung hat ihre Endzeit erreicht und wurde beendet. Geschriebene Abtastungen: %1, in die Datei &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped. Samples written: %1, into the file &quot;%2&quot;.</source>
+        <translation>Die Aufzeichnung wurde gestoppt. Geschriebene Abtastungen: %1, in die Datei &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -17214,9 +17496,9 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
         <translation>AD-Inkr.</translation>
     </message>
     <message>
-        <source>The settings changed!<byte value="xd"/>
+        <source>The settings changed: %1<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
-        <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
+        <translation>Die Einstellungen wurden geändert: %1<byte value="xd"/>
 Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     </message>
 </context>

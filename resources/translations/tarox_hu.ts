@@ -3883,6 +3883,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>The file &quot;%1&quot; holds no echo data.</source>
         <translation>A(z) &quot;%1&quot; fájl nem tartalmaz visszhangadatot.</translation>
     </message>
+    <message>
+        <source>Loaded from the file &quot;%1&quot;.</source>
+        <translation>Betöltve ebből a fájlból: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QelEchoMapFamilyTables</name>
@@ -7614,6 +7618,136 @@ A beállítások felülíródnak!</translation>
         <source>Left out, as the device holds them read-only: %1.</source>
         <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
     </message>
+    <message>
+        <source>Tag</source>
+        <translation>Címke (Tag)</translation>
+    </message>
+    <message>
+        <source>Descriptor</source>
+        <translation>Leírás</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Üzenet</translation>
+    </message>
+    <message>
+        <source>Long Tag</source>
+        <translation>Hosszú címke</translation>
+    </message>
+    <message>
+        <source>Polling Address</source>
+        <translation>Lekérdezési cím</translation>
+    </message>
+    <message>
+        <source>Final assembly number</source>
+        <translation>Végszerelési szám</translation>
+    </message>
+    <message>
+        <source>The settings changed: %1<byte value="xd"/>
+Download the new settings (parameters) into the device?</source>
+        <translation>A beállítások megváltoztak: %1<byte value="xd"/>
+Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
+    </message>
+    <message>
+        <source>The final assembly number was read from the device.</source>
+        <translation>A végszerelési szám kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not read from the device.</source>
+        <translation>A végszerelési számot nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was written to the device.</source>
+        <translation>A végszerelési szám beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not written.</source>
+        <translation>A végszerelési szám nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were read from the device.</source>
+        <translation>A címke, a leírás és a dátum kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were not read from the device.</source>
+        <translation>A címkét, a leírást és a dátumot nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The message was read from the device.</source>
+        <translation>Az üzenet kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The message was not read from the device.</source>
+        <translation>Az üzenetet nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The long tag was read from the device.</source>
+        <translation>A hosszú címke kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The long tag was not read from the device.</source>
+        <translation>A hosszú címkét nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The sensor info was read from the device.</source>
+        <translation>Az érzékelő-információ kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The sensor info was not read from the device.</source>
+        <translation>Az érzékelő-információt nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The output info was read from the device.</source>
+        <translation>A kimeneti információ kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The output info was not read from the device.</source>
+        <translation>A kimeneti információt nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The device took its present value as the upper range value.</source>
+        <translation>A készülék a pillanatnyi értékét vette át a méréstartomány felső értékének.</translation>
+    </message>
+    <message>
+        <source>The upper range value was not set.</source>
+        <translation>A méréstartomány felső értéke nem lett beállítva.</translation>
+    </message>
+    <message>
+        <source>The device took its present value as the lower range value.</source>
+        <translation>A készülék a pillanatnyi értékét vette át a méréstartomány alsó értékének.</translation>
+    </message>
+    <message>
+        <source>The lower range value was not set.</source>
+        <translation>A méréstartomány alsó értéke nem lett beállítva.</translation>
+    </message>
+    <message>
+        <source>The zero trim of the loop current was written to the device.</source>
+        <translation>A hurokáram nullpont-hangolása beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The zero trim of the loop current was not written.</source>
+        <translation>A hurokáram nullpont-hangolása nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The span trim of the loop current was written to the device.</source>
+        <translation>A hurokáram végpont-hangolása beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The span trim of the loop current was not written.</source>
+        <translation>A hurokáram végpont-hangolása nem íródott be.</translation>
+    </message>
+    <message>
+        <source>The polling address %1 was written to the device.</source>
+        <translation>A lekérdezési cím (%1) beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The polling address was not written.</source>
+        <translation>A lekérdezési cím nem íródott be.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7923,6 +8057,42 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
 Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The linearisation table was read from the device.</source>
+        <translation>A linearizálási táblázat kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not read from the device.</source>
+        <translation>A linearizálási táblázatot nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were read from the device.</source>
+        <translation>A kijelölt paraméterek kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were not read from the device.</source>
+        <translation>A kijelölt paramétereket nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were written into the device.</source>
+        <translation>A kijelölt paraméterek beíródtak a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The ticked parameters were not written into the device.</source>
+        <translation>A kijelölt paraméterek nem íródtak be a készülékbe.</translation>
     </message>
 </context>
 <context>
@@ -8523,6 +8693,30 @@ Beírja az új értékeket a készülékbe?</translation>
         <source>The threshold value %1 mV was not written into the device.</source>
         <translation>A(z) %1 mV küszöbérték nem íródott be a készülékbe.</translation>
     </message>
+    <message>
+        <source>The linearisation table was read from the device.</source>
+        <translation>A linearizálási táblázat kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not read from the device.</source>
+        <translation>A linearizálási táblázatot nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was written into the device.</source>
+        <translation>A linearizálási táblázat beíródott a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The linearisation table was not written into the device.</source>
+        <translation>A linearizálási táblázat nem íródott be a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The device took the distance typed for its input distance search.</source>
+        <translation>A készülék átvette a beírt távolságot a bemeneti távolság kereséséhez.</translation>
+    </message>
+    <message>
+        <source>The input distance search was not started.</source>
+        <translation>A bemeneti távolság keresése nem indult el.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -8595,6 +8789,22 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>VMT</source>
         <translation>VMT</translation>
+    </message>
+    <message>
+        <source>The device saved its background image.</source>
+        <translation>A készülék elmentette a háttérképét.</translation>
+    </message>
+    <message>
+        <source>The background image was not saved.</source>
+        <translation>A háttérkép nem lett elmentve.</translation>
+    </message>
+    <message>
+        <source>The device cleared its saved background image.</source>
+        <translation>A készülék törölte az elmentett háttérképét.</translation>
+    </message>
+    <message>
+        <source>The background image was not cleared.</source>
+        <translation>A háttérkép nem lett törölve.</translation>
     </message>
 </context>
 <context>
@@ -13219,6 +13429,14 @@ Biztosan folytatja az adatok betöltését a fájlból?</translation>
         <source>Echo map</source>
         <translation>Visszhangtérkép</translation>
     </message>
+    <message>
+        <source>The echo map was read from the device.</source>
+        <translation>A visszhangtérkép kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The echo map was not read from the device.</source>
+        <translation>A visszhangtérképet nem sikerült kiolvasni a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>TQelGenDeviceStatusANDErrorForm</name>
@@ -14292,6 +14510,62 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>parameters %1 not written: their values are not valid</source>
         <translation>%1 paraméterek nincsenek beírva: az értékeik nem érvényesek</translation>
     </message>
+    <message>
+        <source>The threshold settings were read from the device.</source>
+        <translation>A küszöbbeállítások kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not read from the device.</source>
+        <translation>A küszöbbeállításokat nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The echo list was read from the device.</source>
+        <translation>A visszhanglista kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were read from the device.</source>
+        <translation>A visszhanglista és a visszhangtérkép kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The echo list was not read from the device.</source>
+        <translation>A visszhanglistát nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The echo list and the echo map were not read from the device.</source>
+        <translation>A visszhanglistát és a visszhangtérképet nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The simulation parameters were read from the device.</source>
+        <translation>A szimulációs paraméterek kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The simulation parameters were not read from the device.</source>
+        <translation>A szimulációs paramétereket nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The device was asked to enter the simulation mode.</source>
+        <translation>A készülék megkapta a kérést, hogy lépjen szimulációs módba.</translation>
+    </message>
+    <message>
+        <source>The simulation mode was not started.</source>
+        <translation>A szimulációs mód nem indult el.</translation>
+    </message>
+    <message>
+        <source>The device was asked to leave the simulation mode.</source>
+        <translation>A készülék megkapta a kérést, hogy lépjen ki a szimulációs módból.</translation>
+    </message>
+    <message>
+        <source>The simulation mode was not ended.</source>
+        <translation>A szimulációs mód nem ért véget.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were reset in the device.</source>
+        <translation>A küszöbbeállítások visszaállítása a készülékben megtörtént.</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not reset.</source>
+        <translation>A küszöbbeállítások nem lettek visszaállítva.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -14584,6 +14858,14 @@ Megszakítja most a felvételt?</translation>
     <message>
         <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
         <translation>A felvétel leáll, amint az esedékes mintát kiolvasta a készülékből. A &quot;Felvétel leállítása&quot; azonnal leállítja; ez a minta ekkor hiányzik.</translation>
+    </message>
+    <message>
+        <source>The recording reached its end time and ended. Samples written: %1, into the file &quot;%2&quot;.</source>
+        <translation>A felvétel elérte a befejezési idejét, és véget ért. Beírt minták: %1, ebbe a fájlba: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped. Samples written: %1, into the file &quot;%2&quot;.</source>
+        <translation>A felvétel leállt. Beírt minták: %1, ebbe a fájlba: &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -17213,9 +17495,9 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
         <translation>AD növ.</translation>
     </message>
     <message>
-        <source>The settings changed!<byte value="xd"/>
+        <source>The settings changed: %1<byte value="xd"/>
 Download the new settings (parameters) into the device?</source>
-        <translation>A beállítások megváltoztak!<byte value="xd"/>
+        <translation>A beállítások megváltoztak: %1<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     </message>
 </context>

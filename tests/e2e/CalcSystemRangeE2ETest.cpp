@@ -12,6 +12,7 @@
 #include "service/VMTContainer.h"
 #include "service/ui/VMT_frameU.h"
 #include "support/FieldSweep.h"
+#include "support/CloseQuestion.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -24,8 +25,8 @@ namespace {
 
 using namespace FamilyWindowE2E;
 
-const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+// The close question, naming what its "Yes" writes; the names are asserted elsewhere.
+const QString CloseQuestion = CloseQuestionNamingSomething();
 
 struct TFamily
 {
@@ -175,7 +176,7 @@ TEST_P(CalcSystemRangeE2ETest, AChosenSystemShowsThePVRangeInItsLengthUnitAndNoG
         ASSERT_NO_FATAL_FAILURE(ExpectRowsIn(c.ChosenUnit, c.ChosenLabel, "chosen, not sent"));
         ExpectDeviceUntouched();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{CloseQuestion});
     ExpectDeviceUntouched();
     for (Byte param : {Byte(10), Byte(11)}) {
         const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(param);

@@ -13,6 +13,7 @@
 #include "support/FieldSweep.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "support/QStringPrinter.h"
+#include "support/CloseQuestion.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,8 +33,8 @@ using namespace FamilyWindowE2E;
 
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
-const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+// The close question, naming what its "Yes" writes; the names are asserted elsewhere.
+const QString CloseQuestion = CloseQuestionNamingSomething();
 
 constexpr double FeetPerMetre = 1 / 0.3048;
 // A cubic foot in litres over a pound in kilograms: lb/ft3 in one kg/dm3.
@@ -207,7 +208,7 @@ TEST_P(CalcSystemRatesE2ETest, NoAtTheCloseGivesTheRatesBackExactlyAsTheDeviceHo
         TypeInto(rate, QStringLiteral("300"));
         QTest::keyClick(rate, Qt::Key_Return);
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{CloseQuestion});
     ExpectDeviceMetric();
     // The list every other view shows from holds the device's numbers exactly, in its units, with nothing to send.
     for (const TRateField& field : Fields()) {

@@ -26,6 +26,7 @@
 #include "sim/SimTM450Device.h"
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
+#include "support/CloseQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,8 +80,8 @@ const std::set<QString> WindowSettings{
     QStringLiteral("OnlyEchoListCheckBox"),          QStringLiteral("SaveFullDiagnosticCheckBox"),
 };
 
-const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+// The close question, naming what its "Yes" writes; the names are asserted elsewhere.
+const QString CloseQuestion = CloseQuestionNamingSomething();
 
 using TShown = std::map<QString, QString>;
 
@@ -341,7 +342,7 @@ TEST_P(ClosedWithNoE2ETest, NoDropsTheEditsAndEveryViewShowsTheDevice)
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{CloseQuestion});
     EXPECT_TRUE(Dialogs.Asked.isEmpty()) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     EXPECT_EQ(SimState(), device);
@@ -694,7 +695,7 @@ TEST_P(ClosedWithNoTableE2ETest, NoDropsTheTableEditsWhereverTheTableShows)
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{TableCloseQuestion()});
     EXPECT_TRUE(Dialogs.Asked.isEmpty()) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     EXPECT_EQ(SimState(), device);
@@ -757,7 +758,7 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTable
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{TableCloseQuestion()});
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     EXPECT_EQ(PairsText(DriverTable()), PairsText(sent)) << "the device's table";
     InWindow([&] {
@@ -915,7 +916,7 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendStayUnsentOrAreDroppedA
         Dialogs.Clear();
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), keptUnsent ? QStringList{TableCloseQuestion()} : QStringList{})
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), keptUnsent ? QStringList{TableCloseQuestion()} : QStringList{})
         << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     InWindow([&] {
@@ -1023,7 +1024,7 @@ TEST_P(ClosedWithNoSentTableE2ETest, CancelKeepsTheEditedRowsAndYesSendsThem)
         Dialogs.AnswerMessage(mrCancel);
         EXPECT_FALSE(Form_->CloseQuery());
         EXPECT_TRUE(WaitIdle());
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
+        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{TableCloseQuestion()});
         EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device at Cancel";
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
         EXPECT_TRUE(Window->isVisible());
@@ -1036,7 +1037,7 @@ TEST_P(ClosedWithNoSentTableE2ETest, CancelKeepsTheEditedRowsAndYesSendsThem)
         Form_->CloseQuery();
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts().value(0), TableCloseQuestion());
+        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()).value(0), TableCloseQuestion());
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(sent)) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
         EXPECT_NE(Form_->ModalResult(), mrNone) << "the window closes once the rows are written";
         Closed = true;
@@ -1078,7 +1079,7 @@ TEST_F(ClosedWithNoTM450TableE2ETest, ATableEditDroppedAfterANewLengthUnitWasSen
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), QStringList{TableCloseQuestion()});
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     const TPairs device = DevicePairs();
     ASSERT_EQ(PairsText(device), QStringLiteral("100/10 200/20 300/30"));

@@ -2157,8 +2157,9 @@ TEST_F(CutSweepE2ETest, AnOffsetRowNotWrittenShowsTheDevicesValuesAfterNo)
     const TRun run = RunOnce(batch, 3, ckSilence);
     ASSERT_TRUE(run.Ended);
     EXPECT_EQ(run.Named, (std::set<QString>{"P04", "P05", "P34"})) << run.Outcome.toStdString();
-    EXPECT_EQ(asked, QStringList{QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the "
-                                                "device?")});
+    // The question names what its "Yes" writes: the row's parameters.
+    EXPECT_EQ(asked, QStringList{QStringLiteral("The settings changed: P04, P05, P34\r\nDownload the new settings "
+                                                "(parameters) into the device?")});
     ASSERT_EQ(shown.size(), 2U);
     for (const auto& [number, value] : shown)
         EXPECT_NEAR(value, held[number], 0.0005) << "P" << number << " shown";

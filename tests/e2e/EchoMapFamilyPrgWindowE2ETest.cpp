@@ -34,6 +34,7 @@
 #include "sim/SimQelEchoMapDevices.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
+#include "support/CloseQuestion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -386,8 +387,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, ParametersLoadedFromAFileAreAskedAboutAtCl
     ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("ln330.par"));
-    const QString question =
-        QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    const QString question = CloseQuestionNamingSomething();
     auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
     ASSERT_NE(window, nullptr);
     // A file of the device's settings with another time unit than the device has now.
@@ -432,7 +432,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, ParametersLoadedFromAFileAreAskedAboutAtCl
         Dialogs.AnswerMessage(mrCancel);
         window->Close();
         EXPECT_TRUE(window->isVisible()) << c.Way;
-        EXPECT_EQ(Dialogs.MessageTexts().filter(question).size(), 1) << c.Way;
+        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()).filter(question).size(), 1) << c.Way;
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << c.Way << ": " << Dialogs.Unexpected().join('\n').toStdString();
     }
 }
@@ -489,10 +489,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, YesToTheCloseQuestionWritesAndThenCloses)
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(WaitUntil([&] { return !window->isVisible(); })) << "closed once written";
     EXPECT_DOUBLE_EQ(SimValue(47), 1);
-    EXPECT_EQ(Dialogs.MessageTexts(),
-              (QStringList{QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the "
-                                          "device?"),
-                           Confirm}));
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{CloseQuestionNamingSomething(), Confirm}));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 

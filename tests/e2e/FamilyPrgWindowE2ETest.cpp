@@ -36,6 +36,7 @@
 #include "sim/SimTM450Device.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "support/CloseQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,8 +67,8 @@ using FamilyWindowE2E::ShowPageOf;
 
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
-const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+// The close question, naming what its "Yes" writes; the names are asserted elsewhere.
+const QString CloseQuestion = CloseQuestionNamingSomething();
 
 // One family's window and the setting a choice box of one of its Basic pages edits: the device holds Before
 // (the box shows BeforeIndex), choosing ChosenIndex makes it Chosen once sent, and Field (FieldIndex) is
@@ -374,7 +375,7 @@ TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
         // Closing still asks (the question the window's modal loop puts when it is closed); Cancel keeps it.
         Dialogs.AnswerMessage(mrCancel);
         EXPECT_FALSE(Form->CloseQuery());
-        EXPECT_EQ(Dialogs.MessageTexts().last(), CloseQuestion);
+        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()).last(), CloseQuestion);
 
         // The next "Send" writes both; closing then asks nothing.
         Dialogs.AnswerMessage(mrYes);
@@ -391,7 +392,7 @@ TEST_P(FamilyPrgWindowE2ETest, AnEditOutlivesARefusedSendAndGoesOutWithTheNext)
     Window = nullptr;
     EXPECT_TRUE(finished);
     EXPECT_EQ(Device()->DeviceProgWin(), nullptr);
-    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{SendQuestion, SendQuestion, CloseQuestion, SendQuestion}));
+    EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{SendQuestion, SendQuestion, CloseQuestion, SendQuestion}));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
@@ -558,7 +559,7 @@ TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
                 EXPECT_FLOAT_EQ(Param(family.NumberParam)->Value(), float(family.TypedValue));
                 EXPECT_TRUE(Button("MentesGomb")->isEnabled());
                 CloseAndSend();
-                EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, CloseQuestion, SendQuestion}));
+                EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{question, CloseQuestion, SendQuestion}));
                 EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
                 EXPECT_FALSE(Window->IsSettingsChanged());
             } else {
@@ -615,7 +616,7 @@ TEST_P(OtherReadsE2ETest, AnUnsentEditOutlivesAReadOfOtherSettings)
         EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
 
         CloseAndSend();
-        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, SendQuestion}));
+        EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{CloseQuestion, SendQuestion}));
         EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
         EXPECT_FALSE(Window->IsSettingsChanged());
     });
@@ -701,7 +702,7 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
             EXPECT_TRUE(Button("MentesGomb")->isEnabled());
 
             CloseAndSend();
-            EXPECT_EQ(Dialogs.MessageTexts(), write.Questions + (QStringList{CloseQuestion, SendQuestion}));
+            EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), write.Questions + (QStringList{CloseQuestion, SendQuestion}));
             EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
             EXPECT_FALSE(Window->IsSettingsChanged());
         });

@@ -4,7 +4,9 @@
 // its pages and its frames is then triggered once. Each must show an effect: a dialog asked (answered by
 // cancelling), a request reaching the device, a window opened or closed, a file, or a change of the window
 // (a field, a list, a page, what shows or is enabled). The few that by design show nothing here stand in the
-// list below with their reasons; a button added later without an effect fails the sweep.
+// list below with their reasons; a button added later without an effect fails the sweep. One that sends to the
+// device must also tell it: a text in the window's outcome line (emptied before each action), a message or a window
+// of its own; a request alone, or a view that changed, does not say whether it was done.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
 
@@ -79,6 +81,22 @@ const std::map<QString, QString>& WithoutVisibleEffect()
     return list;
 }
 
+// The actions that send to the device and tell nothing in the window's outcome line (nor in a message or a window of
+// their own), by object name (or text), with the reason: what they read or did shows otherwise. Any other that
+// sends and tells nothing fails the sweep, as does an entry that told.
+const std::map<QString, QString>& SentWithoutOutcome()
+{
+    static const std::map<QString, QString> list{
+        {QStringLiteral("Action_AutoRefresh"),
+         QStringLiteral("starts the echo map's repeated read, which shows itself while it runs: its \"Get\" reads "
+                        "\"Stop\" and the map changes with every round")},
+        {QStringLiteral("AutoRefreshCheckBox"),
+         QStringLiteral("starts the echo list's repeated read, which shows itself while it runs: its \"Get\" reads "
+                        "\"Stop\" and the list and the map change with every round")},
+    };
+    return list;
+}
+
 struct TSweepFamily
 {
     const char* Name;
@@ -103,6 +121,8 @@ struct TSwept
     QString Name;
     QString View;
     QStringList Effects;
+    // It sent to the device and told nothing of it: no outcome line, no message, no window.
+    bool SentSilently = false;
 };
 
 class PrgWindowSweepE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TSweepFamily>
@@ -313,6 +333,10 @@ protected:
         // A check box that mirrors the action it ticks.
         if (Control == Window->Action_SaveAllParameters())
             ownTick.insert(Window->SaveAllParametersCheckBox());
+        // The outcome line starts empty, so that an action that leaves it empty (or empties it) shows as silent.
+        QLabel* outcome = Window->OutcomeLine();
+        if (outcome)
+            outcome->clear();
         const QString state = WindowState(ownTick);
         const std::size_t dialogs = Dialogs.Shown().size();
         const QStringList files = Files();
@@ -340,6 +364,9 @@ protected:
                 swept.Effects << QStringLiteral("window opened: ") + NameOf(w);
                 opened.emplace_back(w);
             }
+        swept.SentSilently = swept.Effects.contains(QStringLiteral("request")) && Open()
+                             && Dialogs.Shown().size() == dialogs && opened.empty()
+                             && (!outcome || outcome->text().isEmpty());
         // Unticked again past any window the tick opened (a read's progress window holds the others); a latching
         // "Get" that repeats its read is pressed again to stop it.
         const bool repeating = Net->AutoRepeatTimerModeAktiv();
@@ -533,6 +560,19 @@ TEST_P(PrgWindowSweepE2ETest, EveryVisibleActionHasAnEffect)
             listedWithEffect.insert(swept.Name);
     }
     EXPECT_TRUE(withoutEffect.isEmpty()) << withoutEffect.join('\n').toStdString();
+    // What an action sent to the device, the window tells.
+    QStringList silent;
+    std::set<QString> listedAsSilentTold;
+    for (const TSwept& swept : Swept) {
+        const bool listed = SentWithoutOutcome().count(swept.Name) > 0;
+        if (swept.SentSilently && !listed)
+            silent << swept.View + ": " + swept.Name;
+        if (!swept.SentSilently && listed && swept.Effects.contains(QStringLiteral("request")))
+            listedAsSilentTold.insert(swept.Name);
+    }
+    EXPECT_TRUE(silent.isEmpty()) << "sent to the device and told nothing:\n" << silent.join('\n').toStdString();
+    EXPECT_TRUE(listedAsSilentTold.empty())
+        << QStringList(listedAsSilentTold.begin(), listedAsSilentTold.end()).join('\n').toStdString();
     EXPECT_TRUE(listedWithEffect.empty())
         << QStringList(listedWithEffect.begin(), listedWithEffect.end()).join('\n').toStdString();
     // The sweep reached the pages, and both views where the window has two.

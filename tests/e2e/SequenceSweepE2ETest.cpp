@@ -67,6 +67,7 @@
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/SequenceSweep.h"
+#include "support/CloseQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -189,8 +190,6 @@ bool LeftAloneIn(const char* Family, const TField& Field)
 
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
-const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 
 // The names of the device a password write may change.
 const QStringList PasswordNames{QStringLiteral("Password"), QStringLiteral("Customer password"),
@@ -230,7 +229,7 @@ public:
             AnswerMessage(ModalResultOf(CancelMsgDlgButton(Request.Buttons)));
             return TSweepDialogs::MessageDlg(Request);
         }
-        if (Request.Msg == CloseQuestion
+        if (CloseQuestionNamesHidden({Request.Msg}).value(0) == CloseQuestionNamingSomething()
             || Request.Msg.startsWith(QLatin1String("The settings changed, the linearisation table (VMT) among them!"))) {
             CloseAsked = true;
             return CloseAnswer;

@@ -24,6 +24,7 @@
 #include "service/VMTContainer.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
+#include "support/CloseQuestion.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/UITimers.h"
@@ -1119,8 +1120,7 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
     const QString question = QStringLiteral(
         "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the "
         "changes?");
-    const QString closeQuestion =
-        QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    const QString closeQuestion = CloseQuestionNamingSomething();
     float device = 0;
     WithSims([&] { device = Sim->Setting(6); });
     ASSERT_NE(device, 150.0f);
@@ -1172,7 +1172,7 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
         if (answer == mrNo) {
-            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, closeQuestion, Confirm}));
+            EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{question, closeQuestion, Confirm}));
             WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f); });
         } else {
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question}) << "closing asks nothing";

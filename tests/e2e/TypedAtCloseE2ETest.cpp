@@ -12,6 +12,7 @@
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/TestSupport.h"
+#include "support/CloseQuestion.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -30,7 +31,10 @@ namespace {
 
 using namespace FamilyWindowE2E;
 
-const QString CloseQuestion =
+// The close's question names what its "Yes" writes: the number typed into "Minimum (P5)".
+const QString CloseQuestion = CloseQuestionNaming(QStringLiteral("P05"));
+// The question that names nothing: never asked where the window knows what it would write.
+const QString BareCloseQuestion =
     QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
@@ -212,7 +216,8 @@ protected:
 
     // The field typed over with a new number (taken with Enter or not), then Esc pressed in it: whether the close
     // asked. Shown and Enabled tell whether the field could be typed into at all.
-    bool AskedAtEsc(int View, const QString& Key, bool WithEnter, bool& Typed, QString& Caption)
+    bool AskedAtEsc(int View, const QString& Key, bool WithEnter, bool& Typed, QString& Caption,
+                    QString* Question = nullptr)
     {
         bool asked = false;
         Typed = false;
@@ -242,7 +247,13 @@ protected:
             Dialogs.AnswerMessage(mrNo);
             QTest::keyClick(found.Widget ? found.Widget.data() : static_cast<QWidget*>(Window), Qt::Key_Escape);
         });
-        asked = Dialogs.MessageTexts().contains(CloseQuestion);
+        for (const QString& text : Dialogs.MessageTexts())
+            if (text.startsWith(QStringLiteral("The settings changed"))
+                && text.endsWith(QStringLiteral("Download the new settings (parameters) into the device?"))) {
+                asked = true;
+                if (Question)
+                    *Question = text;
+            }
         // A question unanswered is a fault of the sweep's own; the answer a close without one left is dropped.
         Unexpected << Dialogs.Unexpected();
         Dialogs.Clear();
@@ -271,8 +282,14 @@ TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtTheCloseA
             SCOPED_TRACE(key.toStdString());
             bool typed = false;
             QString caption;
-            if (AskedAtEsc(view, key, false, typed, caption)) {
+            QString question;
+            if (AskedAtEsc(view, key, false, typed, caption, &question)) {
                 ++asked;
+                // The question says what its "Yes" would write.
+                if (question == BareCloseQuestion)
+                    faults << QStringLiteral("view %1: \"%2\" (%3): the close question names nothing")
+                                  .arg(view)
+                                  .arg(caption, key);
                 continue;
             }
             if (!typed)

@@ -605,6 +605,106 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
     });
 }
 
+// The Y320's reads of its Advanced pages say what they read: the OC-Table's "Get", the Echo Map's "Get" (one
+// read, with and without the echo map) and "Refresh Threshold settings", where each emptied the outcome line and
+// added nothing.
+TEST_F(WindowOutcomesE2ETest, TheY320sReadsTellTheirOutcome)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        QLabel* outcome = window->OutcomeLine();
+        auto* table = form->findChild<QWidget*>(QStringLiteral("VMTOnOffFrm"));
+        auto* echo = form->findChild<QWidget*>(QStringLiteral("EchoListMapFrm"));
+        EXPECT_TRUE(table && echo);
+        if (!table || !echo)
+            return mrCancel;
+        auto* onlyList = echo->findChild<QCheckBox*>(QStringLiteral("OnlyEchoListCheckBox"));
+        const struct
+        {
+            const char* What;
+            QWidget* In;
+            const char* Button;
+            int OnlyList; // -1: no such choice
+            const char* Told;
+        } cases[] = {
+            {"OC-Table Get", table, "VMT_LekerGomb", -1, "The linearisation table was read from the device."},
+            {"Echo list Get", echo, "GetGomb", 1, "The echo list was read from the device."},
+            {"Echo map Get", echo, "GetGomb", 0, "The echo list and the echo map were read from the device."},
+            {"Refresh Threshold settings", form, "RefreshThresholdSettingsGomb", -1,
+             "The threshold settings were read from the device."},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.What);
+            if (c.OnlyList >= 0 && onlyList) {
+                onlyList->setEnabled(true);
+                onlyList->setChecked(c.OnlyList == 1);
+            }
+            ClearSimCommands(0);
+            EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(c.In, c.Button)));
+            EXPECT_FALSE(SimCommands(0).empty());
+            EXPECT_EQ(outcome->text(), QString::fromLatin1(c.Told));
+        }
+        return mrOk;
+    });
+}
+
+// A tag typed on the Advanced "Device Identification" page and not written is asked about at "Refresh" by name,
+// as a typed parameter is: No keeps it and reads nothing; Yes drops it, the field shows what the device holds,
+// and a later "Send" does not write it. Before, Refresh read without a word and the field kept the typed tag,
+// which the next "Send" wrote.
+TEST_F(WindowOutcomesE2ETest, RefreshAsksAboutATypedTagByNameAndYesShowsTheDevicesTag)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
+    const QString deviceTag = Device(0)->DeviceHARTEngine()->Tag();
+    WithProgrammingWindow(0, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        window->ProfileModeSwitchButton()->click();
+        EXPECT_TRUE(WaitIdle());
+        auto* tag = form->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
+        EXPECT_NE(tag, nullptr);
+        if (!tag)
+            return mrCancel;
+        ShowPageOf(tag);
+        tag->setFocus();
+        tag->selectAll();
+        QTest::keyClicks(tag, QStringLiteral("NEWTAG"));
+        EXPECT_NE(tag->text(), deviceTag);
+        QToolButton* refresh = window->DownloadDeviceSettingsFromDeviceGomb();
+        const QString question =
+            QStringLiteral("These fields have changes that were not sent to the device: Tag\r\nRead the device's values "
+                           "and drop the changes?");
+
+        Dialogs.Clear();
+        ClearSimCommands(0);
+        Dialogs.AnswerMessage(mrNo);
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_EQ(tag->text(), QStringLiteral("NEWTAG")) << "No keeps the typed tag";
+        EXPECT_TRUE(SimCommands(0).empty()) << "and reads nothing";
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(SimWasAsked(0, 13)) << "the tag read anew";
+        EXPECT_EQ(tag->text(), deviceTag);
+        EXPECT_EQ(window->OutcomeLine()->text(), "The settings were read from the device.");
+        EXPECT_FALSE(window->IsSettingsChanged()) << "nothing left to send";
+        return mrOk;
+    });
+    EXPECT_FALSE(SimWasAsked(0, 18)) << "the tag was never written";
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Acts that said nothing
 

@@ -48,8 +48,9 @@ namespace Y320ThresholdE2ETestFile {
 
 namespace {
 
+// The close question names what its "Yes" writes.
 const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
+    QStringLiteral("The settings changed: Threshold settings\r\nDownload the new settings (parameters) into the device?");
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 const QString LoadFailed = QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\n");
@@ -730,18 +731,24 @@ TEST_F(Y320ThresholdE2ETest, ValuesTypedIntoTheOffsetRowAreAskedAboutWhenTheDiag
         }
         return value;
     };
+    // The close's question names the parameter of the field typed into ("P34").
+    QString typedInto;
     const auto close = [&](TModalResult aAnswer) {
         Dialogs.Clear();
         if (aAnswer != mrNone)
             Dialogs.AnswerMessage(aAnswer);
         diagram->close();
         EXPECT_TRUE(WaitIdle());
-        EXPECT_EQ(Dialogs.MessageTexts(), aAnswer == mrNone ? QStringList() : QStringList{CloseQuestion});
+        const QString question = QStringLiteral("The settings changed: %1\r\nDownload the new settings (parameters) "
+                                                "into the device?")
+                                     .arg(typedInto);
+        EXPECT_EQ(Dialogs.MessageTexts(), aAnswer == mrNone ? QStringList() : QStringList{question});
     };
     const TState params = DeviceParameters();
 
     for (const auto& [name, param] : fields) {
         SCOPED_TRACE(name.toStdString());
+        typedInto = QStringLiteral("P%1").arg(param.mid(1).toInt(), 2, 10, QLatin1Char('0'));
         const QString shown = field(name)->text();
         type(field(name), true);
         ClearCommandLogs();
@@ -763,6 +770,7 @@ TEST_F(Y320ThresholdE2ETest, ValuesTypedIntoTheOffsetRowAreAskedAboutWhenTheDiag
 
     const QString offset = QStringLiteral("MainTHOffsetValueSPE");
     ASSERT_TRUE(fields.count(offset));
+    typedInto = QStringLiteral("P%1").arg(fields.at(offset).mid(1).toInt(), 2, 10, QLatin1Char('0'));
     const double typed = type(field(offset), false);
     ASSERT_NO_FATAL_FAILURE(close(mrYes));
     EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once written";

@@ -352,7 +352,8 @@ TEST_F(ViewerTest, TheLoadButtonDrawsTheNewFileAndTheStoreStillDrawsLoadsOfItsOw
     dialogs.AnswerFile(plain);
     dialogs.AnswerMessage(mrOk);
     button->click();
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!");
+    // The message names the file it loaded.
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!\r\nLoaded from the file \"" + plain + "\".");
     TChartSeries* echo = Series(TBaseListMapWForm::siEchoMap);
     EXPECT_EQ(echo->Count(), 95);
     EXPECT_GT(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
@@ -463,7 +464,7 @@ TEST_F(ViewerTest, HostileFilesAreRefusedWithAClearMessage)
     dialogs.AnswerFile(good);
     dialogs.AnswerMessage(mrOk);
     QTest::mouseClick(load, Qt::LeftButton);
-    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!");
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!\r\nLoaded from the file \"" + good + "\".");
     EXPECT_EQ(viewer->OwnStore()->EchoMap()->Count(), 100);
     dialogs.CancelFile();
     EXPECT_EQ(viewer->LoadDataFromFile(QString(), true), -1);

@@ -304,7 +304,7 @@ TEST_F(EchoListFrameTest, ALongLoadKeepsTheWindowAliveAndShowsItsProgress)
     loading = true;
     button->click();
     loading = false;
-    EXPECT_EQ(dialogs.MessageTexts().last(), QStringLiteral("Load successful!"));
+    EXPECT_EQ(dialogs.MessageTexts().last(), "Load successful!\r\nLoaded from the file \"" + path + "\".");
     EXPECT_EQ(store->SWEchoMap()->Count(), kSamples);
     EXPECT_GE(turnsWhileLoading, kSamples / 4096);
     EXPECT_EQ(progressMaximum, total);

@@ -417,7 +417,8 @@ TEST_F(HARTGenericPrgWindowTest, CloseQuestionBranches)
 {
     const Byte index = AddDevice(5, 1, 0x000666);
     THART_Generic* driver = Net->GetDevice(index);
-    const QString question = "The settings changed!\r\nDownload the new settings (parameters) into the device?";
+    // The question names what its "Yes" writes.
+    const QString question = "The settings changed: Tag\r\nDownload the new settings (parameters) into the device?";
     TScriptedDialogs dialogs;
 
     // Without changes the window closes at once with OK.

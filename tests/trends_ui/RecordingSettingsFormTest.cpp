@@ -11,6 +11,7 @@
 #include "trends/ui/DateSettingsForms.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -187,6 +189,7 @@ TEST_F(RecordingSettingsFormTest, NormalRecordingSamplesEveryTimeSliceUntilTheUs
     EXPECT_EQ(Form->RecordProgressState(), rsStop);
     EXPECT_FALSE(Form->SampleTimerRunning());
     EXPECT_FALSE(Form->Caption().contains(" (")) << Form->Caption().toStdString();
+    EXPECT_EQ(Form->EndedText(), "The recording was stopped. Samples written: 2, into the file \"" + Path + "\".");
     const pugi::xml_document doc = File();
     EXPECT_EQ(NodeText(ChildByName(Info(doc), "End")), "2026.12.12@10:01:13") << "the user's stop time";
     const QString crc = Crc(doc);
@@ -203,6 +206,8 @@ TEST_F(RecordingSettingsFormTest, NormalRecordingSamplesEveryTimeSliceUntilTheUs
     Form->StopClick();
     const pugi::xml_document again = File();
     EXPECT_EQ(Blocks(again, "DataBlocks"), 3);
+    // Only what this recording wrote counts, not the blocks the file held before it.
+    EXPECT_EQ(Form->EndedText(), "The recording was stopped. Samples written: 1, into the file \"" + Path + "\".");
     EXPECT_EQ(AttributeText(ChildByName(again.document_element(), "DataBlocks").last_child(), "ID"), "2");
     // Choosing the path again starts the counts anew.
     Form->SetFilePath(Dir.filePath(QStringLiteral("other.dat")));
@@ -224,6 +229,16 @@ TEST_F(RecordingSettingsFormTest, TheEndTimeStopsAfterTheDueSample)
     EXPECT_EQ(Blocks(doc, "DataBlocks"), 3) << "samples at 0, 1 and 2 minutes, the last before the stop";
     EXPECT_EQ(NodeText(ChildByName(Info(doc), "End")), "2026.12.12@10:02:00") << "the planned end stays";
     EXPECT_EQ(Crc(doc).size(), 8);
+    // The window says that the recording ended by its time, where it wrote and how much.
+    auto* ended = Form->findChild<QLabel*>(QStringLiteral("RecordingEndedLabel"));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_FALSE(ended->isHidden());
+    EXPECT_EQ(ended->text(), "The recording reached its end time and ended. Samples written: 3, into the file \"" + Path
+                                 + "\".");
+    // A new start takes the line away.
+    Form->StartClick();
+    EXPECT_TRUE(ended->isHidden());
+    Form->StopClick();
 }
 
 TEST_F(RecordingSettingsFormTest, SilentModeSamplesAtOnceAndAnOutsideStopIsNotEchoed)
@@ -623,4 +638,19 @@ TEST_F(RecordingSettingsFormTest, WithoutTheOscilloscopeOptionSamplesCarryNoPict
     EXPECT_EQ(Blocks(doc, "DataBlocks"), 2);
     EXPECT_EQ(Blocks(doc, "ConfigurationBlocks"), 2);
     Form->StopClick();
+}
+
+// The path is chosen with "Browse..." alone: the field shows it, takes no typing, is passed over by Tab and looks
+// read-only, where it took the focus like a field to type in and a start then found no file name.
+TEST_F(RecordingSettingsFormTest, TheFileFieldShowsTheChosenPathAndTakesNoTyping)
+{
+    Form->SetFilePath(Path);
+    auto* edit = Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), Path);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window));
+    QTest::keyClicks(edit, QStringLiteral("typed.dat"));
+    EXPECT_EQ(edit->text(), Path);
 }

@@ -20,6 +20,7 @@
 #include "service/VMTContainer.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 
@@ -107,6 +108,13 @@ TEST_F(TM450RecordingViewerTest, OpensARecordingAndListsItsRecords)
     EXPECT_EQ(viewer->FileTypeText(), "Record data file");
     EXPECT_NE(viewer->CreateDateText(), "-");
     ASSERT_EQ(viewer->RowCount(), 3);
+    // "File path:" shows the file opened; it takes no typing, Tab passes it over and it looks read-only.
+    auto* pathField = viewer->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"));
+    ASSERT_NE(pathField, nullptr);
+    EXPECT_EQ(pathField->text(), path);
+    EXPECT_TRUE(pathField->isReadOnly());
+    EXPECT_FALSE(pathField->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(pathField->palette().color(QPalette::Base), pathField->palette().color(QPalette::Window));
     EXPECT_EQ(viewer->SelectedRow(), 0);
     EXPECT_EQ(viewer->RowText(1, 0), "1");
     // The user's long date and short time.

@@ -1,4 +1,5 @@
 #include "trends/ui/RecordingSettingsForms.h"
+#include "trends/ui/ReadOnlyPathField.h"
 
 #include "ui_RecordingSettingsForms.h"
 
@@ -80,6 +81,9 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
         led->setSizePolicy(policy);
         led->hide();
     }
+    // The path is chosen with "Browse..." alone: the field shows it, takes no typing, is passed over by Tab and
+    // looks read-only, so that nothing seems typed there that the start would not take.
+    ShowAsReadOnlyPath(ui->FilePathEdit);
     FSaveErrorLabel = new QLabel(this);
     FSaveErrorLabel->setObjectName(QStringLiteral("SaveErrorLabel"));
     FSaveErrorLabel->setStyleSheet(QStringLiteral("color: red"));
@@ -92,6 +96,11 @@ TRecordingSettingsForm::TRecordingSettingsForm(TComponent* AOwner, TDev_HartGene
     FHeldLabel->setWordWrap(true);
     FHeldLabel->hide();
     ui->MainLayout->addWidget(FHeldLabel);
+    FEndedLabel = new QLabel(this);
+    FEndedLabel->setObjectName(QStringLiteral("RecordingEndedLabel"));
+    FEndedLabel->setWordWrap(true);
+    FEndedLabel->hide();
+    ui->MainLayout->addWidget(FEndedLabel);
 
     connect(ui->StartGomb, &QPushButton::clicked, this, [this] { StartClick(); });
     connect(ui->StopGomb, &QPushButton::clicked, this, [this] { StopClick(); });
@@ -383,6 +392,31 @@ QString TRecordingSettingsForm::HeldText() const
     return QString();
 }
 
+QString TRecordingSettingsForm::EndedText() const
+{
+    if (FRecordingProgress)
+        return QString();
+    switch (FEndedKind) {
+    case TStopKind::EndTime:
+        return tr("The recording reached its end time and ended. Samples written: %1, into the file \"%2\".")
+            .arg(FEndedSamples)
+            .arg(FEndedPath);
+    case TStopKind::User:
+        return tr("The recording was stopped. Samples written: %1, into the file \"%2\".")
+            .arg(FEndedSamples)
+            .arg(FEndedPath);
+    default: return QString();
+    }
+}
+
+void TRecordingSettingsForm::UpdateEndedText()
+{
+    const QString text = EndedText();
+    if (text == FEndedLabel->text() && text.isEmpty() == FEndedLabel->isHidden())
+        return;
+    SetNotice(FEndedLabel, text);
+}
+
 void TRecordingSettingsForm::UpdateHeldText()
 {
     const QString text = HeldText();
@@ -555,6 +589,9 @@ void TRecordingSettingsForm::StartClick()
     FSamplePending = false;
     FSampleDueAt = 0;
     FSampleMissedAtStop = 0;
+    FDataBlocksAtStart = FWriter->DataBlocksNum();
+    FEndedKind = TStopKind::None;
+    UpdateEndedText();
     FFirstSampleWritten = false;
     FStopWaitKind = TStopKind::None;
     FLinkLost = false;
@@ -756,6 +793,12 @@ void TRecordingSettingsForm::Stop(TStopKind Kind)
             closeFailed = true;
     }
     FFileOwerWrite = false;
+    if (Kind != TStopKind::StartFailure && !closeFailed) {
+        FEndedKind = Kind;
+        FEndedPath = FFilePath;
+        FEndedSamples = std::max<Integer>(0, FWriter->DataBlocksNum() - FDataBlocksAtStart);
+    }
+    UpdateEndedText();
     UpdateControls();
     SetState(Kind == TStopKind::EndTime ? rsStopWhenTimerExpired : rsStop);
     QPointer<TRecordingSettingsForm> self(this);

@@ -168,6 +168,9 @@ public:
     TDateTime SampleMissedAtStop() const { return FSampleMissedAtStop; }
     // Why no sample is being taken, as the window shows it; empty while the recording samples.
     QString HeldText() const;
+    // How the last recording ended (by its end time or by the user), its file and the samples it wrote; empty
+    // while one records and before the first.
+    QString EndedText() const;
 
 protected:
     // Presets the descendant's options; called at the end of construction.
@@ -204,10 +207,15 @@ private:
     // The stop waiting for its sample goes on without it.
     void StopWithoutSampleDue();
     void UpdateHeldText();
+    void UpdateEndedText();
     void Stop(TStopKind Kind);
     void UpdateControls();
     void UpdateCaption();
-    void Retranslate() override { UpdateCaption(); }
+    void Retranslate() override
+    {
+        UpdateCaption();
+        UpdateEndedText();
+    }
     void DoShow() override;
     void DoHide() override;
     void UpdateDayLimits();
@@ -241,6 +249,13 @@ private:
     int FButtonsYWhenHidden = -1;
     QLabel* FSaveErrorLabel = nullptr;
     QLabel* FHeldLabel = nullptr;
+    QLabel* FEndedLabel = nullptr;
+    // The last recording's end: how it ended (None before the first and while one records), its file, and the
+    // data blocks the file held when it started, so that only those this recording wrote are counted.
+    TStopKind FEndedKind = TStopKind::None;
+    QString FEndedPath;
+    Integer FEndedSamples = 0;
+    Integer FDataBlocksAtStart = 0;
     bool FSamplesWaitForReads = false;
     // The reading cycle in progress (or the last begun), the last one ended, and the one in progress when the
     // last sample was written: the next sample needs one ended that began after it.

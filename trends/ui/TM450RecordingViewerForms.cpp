@@ -17,6 +17,7 @@
 #include "trends/ui/RecordingVVMTForms.h"
 #include "trends/ui/RecordingViewerDialogs.h"
 #include "trends/ui/RecordingViewerPages.h"
+#include "trends/ui/ReadOnlyPathField.h"
 #include "drivers/HARTQelTM450.h"
 #include "foundation/DeviceIdentData.h"
 #include "service/VMTContainer.h"
@@ -71,7 +72,9 @@ TTM450RecordingViewerForm::TTM450RecordingViewerForm(TComponent* AOwner, const Q
     layout->addLayout(fileRow);
     fileRow->addWidget(new QLabel(tr("File path:"), this));
     FFilePathEdit = new QLineEdit(this);
-    FFilePathEdit->setReadOnly(true);
+    FFilePathEdit->setObjectName(QStringLiteral("FilePathEdit"));
+    // A file is opened with "Open" alone: the field shows its path and looks and behaves read-only.
+    ShowAsReadOnlyPath(FFilePathEdit);
     fileRow->addWidget(FFilePathEdit, 1);
     auto* info = new QHBoxLayout;
     layout->addLayout(info);
