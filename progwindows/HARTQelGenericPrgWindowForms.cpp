@@ -346,7 +346,9 @@ QStringList THARTQelGenericPrgWForm::ParameterNames(const std::vector<Integer>& 
 
 QStringList THARTQelGenericPrgWForm::UnsentEditNames()
 {
+    // An edit the list refused (a number beyond its limits, kept on its page to be corrected) is asked about too.
     std::set<Integer> edited = UnsentParameterEdits();
+    edited.merge(EditsTheListRefused());
     // The address is one edit in two places: named once, by its field.
     if (const THART_QelGeneric* driver = QelDriver(); driver && FieldChanged(pwf_PollingAddress))
         edited.erase(driver->SharedParameters().Address);
