@@ -14292,6 +14292,14 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>parameters %1 not written: their values are not valid</source>
         <translation>Parameter %1 nicht geschrieben: ihre Werte sind nicht gültig</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>Die Distanzen und die Schwellenoffsets wurden in das Gerät geschrieben; die nie gelesenen Schwelleneinstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
+        <translation>Sie wurden noch nicht aus dem Gerät gelesen; &quot;Schwelleneinstellungen aktualisieren&quot; liest sie.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -14292,6 +14292,14 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>parameters %1 not written: their values are not valid</source>
         <translation>%1 paraméterek nincsenek beírva: az értékeik nem érvényesek</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a soha ki nem olvasott küszöbbeállítások nem.</translation>
+    </message>
+    <message>
+        <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
+        <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
