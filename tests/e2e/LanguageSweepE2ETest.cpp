@@ -1051,7 +1051,7 @@ public:
 };
 
 // The modem's dialogs, each opened as the user opens it, against a simulated modem on a line of its own: the
-// modem settings dialog from the add-network dialog, and from it the dialog of the Bluetooth module's PIN code;
+// add-network dialog with the modem's port chosen, the modem settings dialog from it, and from it the dialog of the Bluetooth module's PIN code;
 // and the dialog that chooses the Bluetooth port of the modem. The modem has a Bluetooth module, so that every
 // tab of its dialog shows, and the desktop's style shortens tab captions.
 class LanguageSweepModemE2ETest : public LanguageSweepE2ETest
@@ -1080,8 +1080,22 @@ void LanguageSweepModemE2ETest::ModemDialogs()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
+    // The modem's port under the name the port list gives the maker's modem with the longest name, as it names
+    // a real one.
+    ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
+    TCommunicationPortListItem* modemItem =
+        Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
+    ASSERT_NE(modemItem, nullptr);
+    const QString modemName = ModemPort + QStringLiteral(" [Qelmaro MUT-847-4 HART-USB/Bluetooth MODEM With PS & Prog. Intf.]");
+    modemItem->SetCaption(modemName);
+    Cross.AddOwnNames({ModemPort, modemName, QString(modemName).remove(QLatin1Char('&'))});
     bool swept = false;
     bool shown = false;
+    // The add-network dialog with the modem's port chosen: its port box shows the modem's whole name.
+    const auto sweepAddNetwork = [&](TAddNetworkForm* AddNetwork) {
+        EXPECT_EQ(AddNetwork->ComPortBox()->currentText(), modemName);
+        InEveryLanguage([&] { Sweep.SweepPages(AddNetwork); });
+    };
     ASSERT_NO_FATAL_FAILURE(OpenModemSettingsDialog([&](TMUT847AdditionalModemSettingsForm* ModemDialog) {
         InEveryLanguage([&] {
             Sweep.SweepPages(ModemDialog);
@@ -1115,7 +1129,7 @@ void LanguageSweepModemE2ETest::ModemDialogs()
         ModemDialog->CancelGomb()->click();
         EXPECT_TRUE(WaitFor([&] { return ModemDialog->ModalResult() != mrNone; }));
         return mrNone;
-    }, shown));
+    }, shown, sweepAddNetwork));
     EXPECT_TRUE(shown && swept);
 
     TOwnedPtr<TMUT847SelectedBTPortForm> ports = CreateOwned<TMUT847SelectedBTPortForm>(nullptr);
