@@ -57,6 +57,9 @@ void THARTQelGenericPrgWForm::RetranslateTexts()
     QWidget* special = uiQel->SpecialTabSheet;
     FSpecialTexts.Retranslate(special, [this, special] { uiQel->retranslateUi(special); });
     FQelTexts.Retranslate();
+    // The status panel's text is put together from several texts ("Device is unlocked" and "Simulation is
+    // active!" on a line each): it is put together again in the language chosen.
+    UpdateDeviceStatusPanelFromHART_ErrANDStat();
 }
 
 THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,

@@ -63,6 +63,33 @@ void TParameters_Frame::Retranslate()
     FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
     for (int g = 0; g < GroupCount; ++g)
         FGroupHeaders[g]->setText(0, tr(GroupNames[g]));
+    // A status put together with the device's number stays in the language of its read unless it is put
+    // together again.
+    if (!FParameterHolder)
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    for (const auto& [number, value] : FBeyondLimits) {
+        TParameterItem* item = items->GetItemByPID(number);
+        if (!item || item->Status().isEmpty())
+            continue;
+        const QString status = BeyondLimitsStatus(value);
+        QTreeWidgetItem* row = RowOf(item);
+        if (row && !row->text(3).isEmpty())
+            SetCell(row, 3, status);
+        item->SetStatus(status);
+    }
+}
+
+QString TParameters_Frame::BeyondLimitsStatus(double Value)
+{
+    return tr("The device holds %1, outside the parameter's limits!").arg(QString::number(Value, 'f', 3));
+}
+
+QString TParameters_Frame::StatusOf(const TParameterItem* Item) const
+{
+    const auto beyond = FBeyondLimits.find(Item->ParameterNumberID());
+    return beyond != FBeyondLimits.end() && !Item->Status().isEmpty() ? BeyondLimitsStatus(beyond->second)
+                                                                      : Item->Status();
 }
 
 TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
@@ -78,8 +105,9 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     view->setColumnWidth(2, 40);
     view->header()->setSectionsClickable(false);
     // A value read later shows whole, also with the locale's digit grouping ("2.000,000"), and so does a name
-    // after a switch of the language (German and Hungarian names are often longer).
-    KeepColumnsWidenedToContents(view, {0, 1});
+    // after a switch of the language (German and Hungarian names are often longer); a status that names the
+    // device's number outside the limits shows whole too.
+    KeepColumnsWidenedToContents(view, {0, 1, 3});
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {
@@ -569,7 +597,7 @@ void TParameters_Frame::ListItemChanged(TParameterItem* Item)
     SetCell(row, 0, RowCaption(Item));
     SetCell(row, 1, ValueText(Item));
     SetCell(row, 2, Item->ValueUnitDim());
-    SetCell(row, 3, Item->Status());
+    SetCell(row, 3, StatusOf(Item));
     if (Item->Status() == OkAnswer)
         SetChangeMark(row, false);
     PaintRow(row);
@@ -589,9 +617,11 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
     // of reporting the read as done.
     const bool beyond = item->ValueType() != t_pvalue_string && ParamItem.Status == OkAnswer
                         && !std::isnan(read) && !item->ThisValueIsPossibleAssignIn(read);
-    const QString status =
-        beyond ? tr("The device holds %1, outside the parameter's limits!").arg(QString::number(read, 'f', 3))
-               : ParamItem.Status;
+    const QString status = beyond ? BeyondLimitsStatus(read) : ParamItem.Status;
+    if (beyond)
+        FBeyondLimits[item->ParameterNumberID()] = read;
+    else
+        FBeyondLimits.erase(item->ParameterNumberID());
     item->SetStatus(status);
     item->SetValueUnitDim(ParamItem.Dim);
     item->SetValueUnitDimCode(ParamItem.DimCode);
@@ -615,6 +645,7 @@ void TParameters_Frame::UpdateParameterItemATError(Byte index, const QString& Er
     const int position = items->SetPStatus(index, ErrorStr);
     if (position < 0)
         return;
+    FBeyondLimits.erase(items->GetItem(position)->ParameterNumberID());
     if (QTreeWidgetItem* row = RowOf(items->GetItem(position))) {
         SetCell(row, 3, ErrorStr);
         PaintRow(row);

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -197,6 +198,10 @@ private:
     TParameterItem* ParameterOfRow(const QTreeWidgetItem* Row) const;
     static TParameterItem* ItemOf(const QTreeWidgetItem* Row);
     static QString ValueText(const TParameterItem* Item);
+    // The status of a device value outside the parameter's limits, in the language chosen now.
+    static QString BeyondLimitsStatus(double Value);
+    // The status a row shows for its parameter: one of a value outside the limits in the language chosen now.
+    QString StatusOf(const TParameterItem* Item) const;
     void LoadedDeviceInfoMismatch(bool& LoadingContinue);
 
     std::unique_ptr<Ui::TParameters_Frame> ui;
@@ -213,6 +218,9 @@ private:
     bool FDefaultGombEnabled = true;
     bool FUpdatingProgress = false;
     int FFilling = 0;
+    // The parameters (by number) whose last read found the device holding a value outside their limits, with
+    // that value: their status is put together again after a switch of the language.
+    std::map<Integer, double> FBeyondLimits;
     TSaveDialog* FParameterSaveDialog = nullptr;
     TOpenDialog* FParameterOpenDialog = nullptr;
     TParameterSaveAndLoader* FParameterSaveAndLoader = nullptr;

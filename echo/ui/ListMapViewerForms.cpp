@@ -209,6 +209,7 @@ void TListMapViewerForm::AfterConstruction()
     FRightPanel->setMinimumWidth(280);
 
     FOpenDialog = Create<TOpenDialog>(this);
+    FOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load echo data from file..."));
     FOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog->SetOptions(FOpenDialog->Options() | ofFileMustExist);
     connect(FActionLoadFromFile, &QAction::triggered, this, [this] { LoadDataFromFile(QString(), true); });

@@ -480,9 +480,11 @@ void TY320EchoListMapWForm::AfterConstruction()
 
     // File dialogs and the file actions.
     FEchoOpenDialog = Create<TOpenDialog>(this);
+    FEchoOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load echo data from file..."));
     FEchoOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FEchoOpenDialog->SetOptions(FEchoOpenDialog->Options() | ofFileMustExist);
     FEchoSaveDialog = Create<TSaveDialog>(this);
+    FEchoSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Save echo data to file..."));
     FEchoSaveDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FThOpenDialog = Create<TOpenDialog>(this);
     FThOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load Threshold settings from file..."));

@@ -4569,6 +4569,10 @@ Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
         <source>Format error! Please check the entered values and correct it!</source>
         <translation>Formatfehler! Bitte prüfen und korrigieren Sie die eingegebenen Werte!</translation>
     </message>
+    <message>
+        <source>Choose the archive file...</source>
+        <translation>Archivdatei wählen...</translation>
+    </message>
 </context>
 <context>
     <name>TBTModulSetPINCodeForm</name>
@@ -6015,6 +6019,14 @@ Use the &quot;polling&quot; function to view accurate measured values.</source>
 Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
 Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</translation>
     </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Echodaten in Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Echodaten aus Datei laden...</translation>
+    </message>
 </context>
 <context>
     <name>TEchoMapFrame</name>
@@ -6545,6 +6557,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source> ( Node [%0.2d] [%d] )</source>
         <translation> ( Knoten [%0.2d] [%d] )</translation>
+    </message>
+    <message>
+        <source>Save markers to file...</source>
+        <translation>Markierungen in Datei speichern...</translation>
     </message>
 </context>
 <context>
@@ -10111,6 +10127,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
     </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Echodaten aus Datei laden...</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -10189,6 +10209,10 @@ Zuletzt verwendete Datei: %s</translation>
 Create or open the specified file failed!</source>
         <translation>Fehler!<byte value="xd"/>
 Die angegebene Datei konnte nicht erstellt oder geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Save the log to file...</source>
+        <translation>Protokoll in Datei speichern...</translation>
     </message>
 </context>
 <context>
@@ -14594,6 +14618,10 @@ Aufzeichnung jetzt abbrechen?</translation>
         <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
         <translation>Die Aufzeichnung endet, sobald die fällige Abtastung aus dem Gerät gelesen ist. &quot;Aufzeichnung beenden&quot; beendet sie sofort; diese Abtastung fehlt dann.</translation>
     </message>
+    <message>
+        <source>Choose the file to record into...</source>
+        <translation>Datei für die Aufzeichnung wählen...</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingSettingsFormQelTM450</name>
@@ -15257,6 +15285,10 @@ Das Laden ist fehlgeschlagen!</translation>
     <message>
         <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
         <translation>Die Prüfsumme dieser Aufzeichnung ist noch nicht geschrieben (die Aufzeichnung läuft vielleicht noch: die Prüfsumme wird an ihrem Ende geschrieben), daher konnten ihre Daten nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Open record file...</source>
+        <translation>Aufzeichnungsdatei öffnen...</translation>
     </message>
 </context>
 <context>
@@ -17226,6 +17258,14 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
 Download the new settings (parameters) into the device?</source>
         <translation>Die Einstellungen wurden geändert!<byte value="xd"/>
 Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Echodaten aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Echodaten in Datei speichern...</translation>
     </message>
 </context>
 <context>

@@ -4569,6 +4569,10 @@ Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</transla
         <source>Format error! Please check the entered values and correct it!</source>
         <translation>Formátumhiba! Kérem, ellenőrizze és javítsa a megadott értékeket!</translation>
     </message>
+    <message>
+        <source>Choose the archive file...</source>
+        <translation>Archívumfájl kiválasztása...</translation>
+    </message>
 </context>
 <context>
     <name>TBTModulSetPINCodeForm</name>
@@ -6015,6 +6019,14 @@ Use the &quot;polling&quot; function to view accurate measured values.</source>
 A visszhanglista és a diagram értékei pontatlan mért értékek (kompenzáció és eltolás nélkül)!<byte value="xd"/>
 A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</translation>
     </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Visszhangadatok mentése fájlba...</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
 </context>
 <context>
     <name>TEchoMapFrame</name>
@@ -6545,6 +6557,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source> ( Node [%0.2d] [%d] )</source>
         <translation> ( Csomópont [%0.2d] [%d] )</translation>
+    </message>
+    <message>
+        <source>Save markers to file...</source>
+        <translation>Jelölők mentése fájlba...</translation>
     </message>
 </context>
 <context>
@@ -10111,6 +10127,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
     </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -10189,6 +10209,10 @@ Legutóbb használt fájl: %s</translation>
 Create or open the specified file failed!</source>
         <translation>Hiba!<byte value="xd"/>
 A megadott fájl létrehozása vagy megnyitása sikertelen!</translation>
+    </message>
+    <message>
+        <source>Save the log to file...</source>
+        <translation>Napló mentése fájlba...</translation>
     </message>
 </context>
 <context>
@@ -14593,6 +14617,10 @@ Megszakítja most a felvételt?</translation>
         <source>The recording stops once the sample due has been read from the device. &quot;Stop Recording&quot; stops it now; that sample is then missing.</source>
         <translation>A felvétel leáll, amint az esedékes mintát kiolvasta a készülékből. A &quot;Felvétel leállítása&quot; azonnal leállítja; ez a minta ekkor hiányzik.</translation>
     </message>
+    <message>
+        <source>Choose the file to record into...</source>
+        <translation>Felvételi fájl kiválasztása...</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingSettingsFormQelTM450</name>
@@ -15256,6 +15284,10 @@ A betöltés sikertelen!</translation>
     <message>
         <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
         <translation>Ennek a felvételnek az ellenőrzőösszege még nincs kiírva (a felvétel talán még fut: az ellenőrzőösszeg a végén íródik ki), ezért az adatai nem ellenőrizhetők!</translation>
+    </message>
+    <message>
+        <source>Open record file...</source>
+        <translation>Felvételi fájl megnyitása...</translation>
     </message>
 </context>
 <context>
@@ -17225,6 +17257,14 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
 Download the new settings (parameters) into the device?</source>
         <translation>A beállítások megváltoztak!<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Visszhangadatok mentése fájlba...</translation>
     </message>
 </context>
 <context>
