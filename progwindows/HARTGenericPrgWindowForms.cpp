@@ -1341,11 +1341,17 @@ void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
     ShowOutcomeText();
 }
 
-void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded)
+void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText LeftOut)
 {
     if (FileName.isEmpty())
         return;
-    if (Loaded)
+    if (Loaded && LeftOut)
+        ShowOutcomeNow([FileName, LeftOut] {
+            return tr("The settings of the file \"%1\" were loaded into the window, not yet into the device. Left out: "
+                      "%2.")
+                .arg(FileName, LeftOut());
+        });
+    else if (Loaded)
         ShowOutcomeNow([FileName] {
             return tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
                 .arg(FileName);

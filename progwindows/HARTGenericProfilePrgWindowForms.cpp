@@ -126,6 +126,35 @@ std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
     return edits;
 }
 
+std::vector<TValueLeftOut> TSettingsFileLoadEdits::LeaveOut(const THART_Generic* Driver, std::vector<Integer>& Edits)
+{
+    std::vector<TValueLeftOut> leftOut;
+    if (!FList || !FBefore)
+        return leftOut;
+    TParameterItems* items = FList->Parameters();
+    // A value taken back may change what the rest of the list allows: the list is weighed again until none is left.
+    for (bool again = true; again;) {
+        again = false;
+        for (TValueLeftOut& one : TFileValuesLeftOut::Of(Driver, items)) {
+            const auto edit = std::find(Edits.begin(), Edits.end(), one.Number);
+            TParameterItem* item = items->GetItemByPID(one.Number);
+            TParameterItem* held = FBefore->Parameters()->GetItemByPID(one.Number);
+            if (edit == Edits.end() || !item || !held)
+                continue;
+            item->Assign(held);
+            // Whoever follows the parameter learns of the value it is back at.
+            item->BeginUpdate();
+            item->EndUpdate();
+            Edits.erase(edit);
+            leftOut.push_back(std::move(one));
+            again = true;
+        }
+    }
+    std::sort(leftOut.begin(), leftOut.end(),
+              [](const TValueLeftOut& A, const TValueLeftOut& B) { return A.Number < B.Number; });
+    return leftOut;
+}
+
 void TSettingsFileLoadEdits::RestoreTransferMarks()
 {
     if (!FList || !FBefore)

@@ -5,6 +5,7 @@
 // file operations belong to the layers above.
 #pragma once
 
+#include "progwindows/FileValuesLeftOut.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 
 #include <set>
@@ -13,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QToolButton;
+class THART_Generic;
 class TParameterHolder;
 
 // What a settings file leaves to be sent once it is loaded into the device's parameter list. Made before the
@@ -33,6 +35,10 @@ public:
     // aDeviceValuesKnown: the values the list last accepted are the device's (its settings were read), so that
     // a file value equal to one of them is no edit. The numbers of the parameters the file made edits of.
     std::vector<Integer> Settle(bool aDeviceValuesKnown);
+    // After Settle: the file's edits (Edits, as Settle gave them) of the parameters a file does not write into the
+    // device Driver drives, by the list as the file's values leave it (TFileValuesLeftOut), take back what the
+    // window held and leave Edits. Those left out, each with its reason.
+    std::vector<TValueLeftOut> LeaveOut(const THART_Generic* Driver, std::vector<Integer>& Edits);
     // A load that took nothing: every transfer mark as it was before (taking the list over clears them).
     void RestoreTransferMarks();
     // The file brought another unit for these parameters: the values the window held of them, and those the

@@ -241,9 +241,15 @@ void THARTQelGenericPrgWForm::ConnectFrames()
             return;
         if (loaded) {
             FileValuesTaken(edits);
-            edits.Settle(ValuesReadFromDevice());
+            std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+            const std::vector<TValueLeftOut> leftOut = edits.LeaveOut(QelDriver(), fileEdits);
             FileUnitsSettled();
             ParametersLoadedFromFile();
+            if (!leftOut.empty())
+                ShowOutcomeNow([leftOut] {
+                    return tr("The file's values are in the list, not yet in the device. Left out: %1.")
+                        .arg(TFileValuesLeftOut::Named(leftOut));
+                });
         } else {
             edits.RestoreTransferMarks();
         }
@@ -1624,9 +1630,13 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     }
     if (!alive)
         return;
+    std::vector<TValueLeftOut> leftOut;
     if (result == 1) {
         FileValuesTaken(edits);
-        edits.Settle(ValuesReadFromDevice());
+        std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+        // What the window holds greyed or read-only in the state the file's values put it in takes back the
+        // window's value.
+        leftOut = edits.LeaveOut(QelDriver(), fileEdits);
         FileUnitsSettled();
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
@@ -1634,7 +1644,10 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
-    ShowFileLoadOutcome(fileName, result == 1);
+    if (leftOut.empty())
+        ShowFileLoadOutcome(fileName, result == 1);
+    else
+        ShowFileLoadOutcome(fileName, true, [leftOut] { return TFileValuesLeftOut::Named(leftOut); });
 }
 
 void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)

@@ -6295,6 +6295,25 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
 </context>
 <context>
+    <name>TFileValuesLeftOut</name>
+    <message>
+        <source>the device measures it itself</source>
+        <translation>das Gerät misst ihn selbst</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the error indication holds the last measured value</source>
+        <translation>sein Feld ist ausgegraut, solange die Fehleranzeige den letzten Messwert hält</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the current generator mode is Auto</source>
+        <translation>sein Feld ist ausgegraut, solange der Stromgenerator-Modus Auto ist</translation>
+    </message>
+    <message>
+        <source>the simulation is started and ended only with its own buttons on the Special page</source>
+        <translation>die Simulation wird nur mit ihren eigenen Schaltflächen auf der Seite Spezial gestartet und beendet</translation>
+    </message>
+</context>
+<context>
     <name>TGenDeviceStatusANDErrorForm</name>
     <message>
         <source>Device Status...</source>
@@ -7598,6 +7617,10 @@ Settings will be overwritten!</source>
         <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die Einstellungen werden überschrieben!</translation>
     </message>
+    <message>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device. Left out: %2.</source>
+        <translation>Die Einstellungen der Datei &quot;%1&quot; wurden in das Fenster geladen, noch nicht in das Gerät. Ausgelassen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7895,6 +7918,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The device password was not cleared.</source>
         <translation>Das Gerätepasswort wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values are in the list, not yet in the device. Left out: %1.</source>
+        <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. Ausgelassen: %1.</translation>
     </message>
 </context>
 <context>
@@ -8464,10 +8491,6 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
-    </message>
-    <message>
-        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
-        <translation>Die Einstellungen wurden aus der Datei übernommen, außer %1: Das Gerät misst diesen Wert selbst.</translation>
     </message>
     <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>

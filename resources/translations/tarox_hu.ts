@@ -6295,6 +6295,25 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
 </context>
 <context>
+    <name>TFileValuesLeftOut</name>
+    <message>
+        <source>the device measures it itself</source>
+        <translation>a készülék maga méri</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the error indication holds the last measured value</source>
+        <translation>a mezője szürke, amíg a hibajelzés az utolsó mért értéket tartja</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the current generator mode is Auto</source>
+        <translation>a mezője szürke, amíg az áramgenerátor üzemmódja Auto</translation>
+    </message>
+    <message>
+        <source>the simulation is started and ended only with its own buttons on the Special page</source>
+        <translation>a szimulációt csak a saját gombjai indítják és állítják le a Speciális oldalon</translation>
+    </message>
+</context>
+<context>
     <name>TGenDeviceStatusANDErrorForm</name>
     <message>
         <source>Device Status...</source>
@@ -7598,6 +7617,10 @@ Settings will be overwritten!</source>
         <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A beállítások felülíródnak!</translation>
     </message>
+    <message>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device. Left out: %2.</source>
+        <translation>A fájl beállításai betöltődtek az ablakba, a készülékbe még nem (&quot;%1&quot;). Kimaradt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7895,6 +7918,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The device password was not cleared.</source>
         <translation>A készülék jelszava nem törlődött.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values are in the list, not yet in the device. Left out: %1.</source>
+        <translation>A fájl értékei a listában vannak, a készülékben még nem. Kimaradt: %1.</translation>
     </message>
 </context>
 <context>
@@ -8464,10 +8491,6 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
-    </message>
-    <message>
-        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
-        <translation>A beállítások a fájlból lettek átvéve, kivéve: %1; ezt az értéket a készülék maga méri.</translation>
     </message>
     <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>

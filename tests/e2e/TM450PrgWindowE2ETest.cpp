@@ -495,7 +495,9 @@ TEST_F(TM450PrgWindowE2ETest, AFilesThresholdDistanceIsLeftOutAndTheDevicesOwnGo
     window->LoadSettingsFromFile();
     EXPECT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
     EXPECT_EQ(window->OutcomeLine()->text(),
-              QStringLiteral("The settings were taken from the file, apart from P10: the device measures it itself."));
+              QStringLiteral("The settings of the file \"%1\" were loaded into the window, not yet into the device. "
+                             "Left out: P10 (the device measures it itself).")
+                  .arg(file));
     EXPECT_EQ(Single(distance->Value()), listed) << "the device's distance";
     EXPECT_DOUBLE_EQ(window->MeasureOptimalizeFrame()->ThresholdAmpl(), 950.0);
 
