@@ -1341,15 +1341,14 @@ void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
     ShowOutcomeText();
 }
 
-void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText LeftOut)
+void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes)
 {
     if (FileName.isEmpty())
         return;
-    if (Loaded && LeftOut)
-        ShowOutcomeNow([FileName, LeftOut] {
-            return tr("The settings of the file \"%1\" were loaded into the window, not yet into the device. Left out: "
-                      "%2.")
-                .arg(FileName, LeftOut());
+    if (Loaded && Notes && !Notes().isEmpty())
+        ShowOutcomeNow([FileName, Notes] {
+            return tr("The settings of the file \"%1\" were loaded into the window, not yet into the device. %2")
+                .arg(FileName, Notes());
         });
     else if (Loaded)
         ShowOutcomeNow([FileName] {

@@ -341,8 +341,8 @@ protected:
     void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);
     // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
     // (not yet into the device). Nothing when no file was chosen.
-    // LeftOut, when given, names the file's values the window left out of what it holds to send, with the reasons.
-    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText LeftOut = {});
+    // Notes, when they say something, follow: what the load did besides (edits it replaced, values it left out).
+    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes = {});
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed, each once. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);

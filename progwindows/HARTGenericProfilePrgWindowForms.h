@@ -47,12 +47,20 @@ public:
     void ConvertHeldValues(const std::vector<Integer>& aNumbers, double aFactor);
     // The list as the window held it before the load.
     const TParameterHolder* Held() const { return FBefore; }
+    // The names ("P05") of the edits not sent that the file's values took the place of, once settled and its
+    // values left out taken back.
+    QStringList ReplacedEdits() const;
+    // What the outcome of a load adds to say that it took the place of edits not sent (Replaced) and left values
+    // out (LeftOut), in the language chosen; empty when neither happened.
+    static QString Notes(const std::vector<TValueLeftOut>& LeftOut, const QStringList& Replaced);
 
 private:
     TParameterHolder* FList = nullptr;
     TParameterHolder* FBefore = nullptr;
     // The parameters whose held values were converted into the file's unit.
     std::set<Integer> FConverted;
+    // The parameters whose unsent edit the file's value replaced.
+    std::set<Integer> FReplaced;
 };
 
 class THARTGenericProfilePrgWForm : public THARTGenericPrgWForm

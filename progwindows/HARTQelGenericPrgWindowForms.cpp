@@ -245,10 +245,10 @@ void THARTQelGenericPrgWForm::ConnectFrames()
             const std::vector<TValueLeftOut> leftOut = edits.LeaveOut(QelDriver(), fileEdits);
             FileUnitsSettled();
             ParametersLoadedFromFile();
-            if (!leftOut.empty())
-                ShowOutcomeNow([leftOut] {
-                    return tr("The file's values are in the list, not yet in the device. Left out: %1.")
-                        .arg(TFileValuesLeftOut::Named(leftOut));
+            if (const QStringList replaced = edits.ReplacedEdits(); !leftOut.empty() || !replaced.isEmpty())
+                ShowOutcomeNow([leftOut, replaced] {
+                    return tr("The file's values are in the list, not yet in the device. %1")
+                        .arg(TSettingsFileLoadEdits::Notes(leftOut, replaced));
                 });
         } else {
             edits.RestoreTransferMarks();
@@ -1631,12 +1631,14 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     if (!alive)
         return;
     std::vector<TValueLeftOut> leftOut;
+    QStringList replaced;
     if (result == 1) {
         FileValuesTaken(edits);
         std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
         // What the window holds greyed or read-only in the state the file's values put it in takes back the
         // window's value.
         leftOut = edits.LeaveOut(QelDriver(), fileEdits);
+        replaced = edits.ReplacedEdits();
         FileUnitsSettled();
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
@@ -1644,10 +1646,8 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
-    if (leftOut.empty())
-        ShowFileLoadOutcome(fileName, result == 1);
-    else
-        ShowFileLoadOutcome(fileName, true, [leftOut] { return TFileValuesLeftOut::Named(leftOut); });
+    ShowFileLoadOutcome(fileName, result == 1,
+                        [leftOut, replaced] { return TSettingsFileLoadEdits::Notes(leftOut, replaced); });
 }
 
 void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)

@@ -1482,10 +1482,9 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         MarkSettingsChanged();
     else
         RefreshSettingsChangedState();
-    if (leftOut.empty())
-        ShowFileLoadOutcome(fileName, true);
-    else
-        ShowFileLoadOutcome(fileName, true, [leftOut] { return TFileValuesLeftOut::Named(leftOut); });
+    ShowFileLoadOutcome(fileName, true, [leftOut, replaced = edits.ReplacedEdits()] {
+        return TSettingsFileLoadEdits::Notes(leftOut, replaced);
+    });
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

@@ -7618,8 +7618,8 @@ Settings will be overwritten!</source>
 Die Einstellungen werden überschrieben!</translation>
     </message>
     <message>
-        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device. Left out: %2.</source>
-        <translation>Die Einstellungen der Datei &quot;%1&quot; wurden in das Fenster geladen, noch nicht in das Gerät. Ausgelassen: %2.</translation>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device. %2</source>
+        <translation>Die Einstellungen der Datei &quot;%1&quot; wurden in das Fenster geladen, noch nicht in das Gerät. %2</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7671,14 @@ Die Einstellungen werden überschrieben!</translation>
     <message>
         <source>Read the current settings (parameter values) from the device</source>
         <translation>Aktuelle Einstellungen (Parameterwerte) aus dem Gerät lesen</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values took the place of changes not sent: %1.</source>
+        <translation>Die Werte der Datei haben nicht gesendete Änderungen ersetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
     </message>
 </context>
 <context>
@@ -7920,8 +7928,8 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Das Gerätepasswort wurde nicht gelöscht.</translation>
     </message>
     <message>
-        <source>The file&apos;s values are in the list, not yet in the device. Left out: %1.</source>
-        <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. Ausgelassen: %1.</translation>
+        <source>The file&apos;s values are in the list, not yet in the device. %1</source>
+        <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. %1</translation>
     </message>
 </context>
 <context>

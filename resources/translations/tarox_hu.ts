@@ -7618,8 +7618,8 @@ Settings will be overwritten!</source>
 A beállítások felülíródnak!</translation>
     </message>
     <message>
-        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device. Left out: %2.</source>
-        <translation>A fájl beállításai betöltődtek az ablakba, a készülékbe még nem (&quot;%1&quot;). Kimaradt: %2.</translation>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device. %2</source>
+        <translation>A fájl beállításai betöltődtek az ablakba, a készülékbe még nem (&quot;%1&quot;). %2</translation>
     </message>
 </context>
 <context>
@@ -7671,6 +7671,14 @@ A beállítások felülíródnak!</translation>
     <message>
         <source>Read the current settings (parameter values) from the device</source>
         <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values took the place of changes not sent: %1.</source>
+        <translation>A fájl értékei felváltották az el nem küldött módosításokat: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Kimaradt: %1.</translation>
     </message>
 </context>
 <context>
@@ -7920,8 +7928,8 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <translation>A készülék jelszava nem törlődött.</translation>
     </message>
     <message>
-        <source>The file&apos;s values are in the list, not yet in the device. Left out: %1.</source>
-        <translation>A fájl értékei a listában vannak, a készülékben még nem. Kimaradt: %1.</translation>
+        <source>The file&apos;s values are in the list, not yet in the device. %1</source>
+        <translation>A fájl értékei a listában vannak, a készülékben még nem. %1</translation>
     </message>
 </context>
 <context>
