@@ -57,8 +57,18 @@ std::vector<TValueLeftOut> TFileValuesLeftOut::Of(const THART_Generic* Driver, c
 
 QString TFileValuesLeftOut::Named(const std::vector<TValueLeftOut>& LeftOut)
 {
+    // Those that share their reason stand together before it: "P84, P85 (reason)".
+    QStringList parts;
     QStringList names;
-    for (const TValueLeftOut& one : LeftOut)
-        names << QStringLiteral("%1 (%2)").arg(one.Name, one.Reason ? one.Reason() : QString());
-    return names.join(QStringLiteral(", "));
+    QString reason;
+    for (size_t i = 0; i < LeftOut.size(); ++i) {
+        names << LeftOut[i].Name;
+        reason = LeftOut[i].Reason ? LeftOut[i].Reason() : QString();
+        const bool last = i + 1 == LeftOut.size();
+        if (last || !LeftOut[i + 1].Reason || LeftOut[i + 1].Reason() != reason) {
+            parts << QStringLiteral("%1 (%2)").arg(names.join(QStringLiteral(", ")), reason);
+            names.clear();
+        }
+    }
+    return parts.join(QStringLiteral("; "));
 }

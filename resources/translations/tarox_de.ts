@@ -5754,6 +5754,18 @@ Prüfen Sie die Datei!</translation>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
         <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv</translation>
     </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting to write into the device.</source>
+        <translation>Die Datei enthält keine Einstellung, die in das Gerät geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>To be written: %1.</source>
+        <translation>Zu schreiben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

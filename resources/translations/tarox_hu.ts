@@ -5754,6 +5754,18 @@ Ellenőrizze a fájlt!</translation>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
         <translation>Paraméterlista-fájl|*.par|Paraméter-szöveglista fájl|*.txt|CSV fájl|*.csv</translation>
     </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Kimaradt: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting to write into the device.</source>
+        <translation>A fájlban nincs a készülékbe írható beállítás.</translation>
+    </message>
+    <message>
+        <source>To be written: %1.</source>
+        <translation>Beírásra kerül: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>

@@ -88,7 +88,7 @@ std::vector<TLeftOutCase> Cases()
              return std::vector<QWidget*>{tm450->MeasureOptimalizeFrame()->ThresholdDistance_SpinEdit(),
                                           tm450->OutputsFrame()->ErrorDelay_ComboBox()};
          },
-         QStringLiteral("P10 (the device measures it itself), P13 (its field is greyed while the error indication "
+         QStringLiteral("P10 (the device measures it itself); P13 (its field is greyed while the error indication "
                         "holds the last measured value)"),
          9, 950},
         // The current generator is automatic: the fixed output current is greyed.
@@ -102,7 +102,7 @@ std::vector<TLeftOutCase> Cases()
              TSzimulaciosSettingsFrame* frame = static_cast<THARTQelLN330PrgWForm*>(Window)->SzimulaciosSettingsFrm();
              return std::vector<QWidget*>{frame->SimulationModeComboBox(), frame->SimCycleTimeValueSPE()};
          },
-         QStringLiteral("P84 (%1), P85 (%1)").arg(simulation), 31, 333.5},
+         QStringLiteral("P84, P85 (%1)").arg(simulation), 31, 333.5},
     };
 }
 
