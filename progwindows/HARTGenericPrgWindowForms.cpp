@@ -1353,19 +1353,21 @@ void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
     ShowOutcomeText();
 }
 
-void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, const QStringList& LeftOut)
+void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes,
+                                               const QStringList& ReadOnly)
 {
     if (FileName.isEmpty())
         return;
     if (Loaded)
-        ShowOutcomeNow([FileName, LeftOut] {
-            const QString loaded =
-                tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
-                    .arg(FileName);
-            if (LeftOut.isEmpty())
-                return loaded;
-            return loaded + QLatin1Char(' ')
-                   + tr("Left out, as the device holds them read-only: %1.").arg(LeftOut.join(QStringLiteral(", ")));
+        ShowOutcomeNow([FileName, Notes, ReadOnly] {
+            QString text = tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
+                               .arg(FileName);
+            if (const QString notes = Notes ? Notes() : QString(); !notes.isEmpty())
+                text += QLatin1Char(' ') + notes;
+            if (!ReadOnly.isEmpty())
+                text += QLatin1Char(' ')
+                        + tr("Left out, as the device holds them read-only: %1.").arg(ReadOnly.join(QStringLiteral(", ")));
+            return text;
         });
     else
         ShowOutcomeNow([FileName] { return tr("Nothing was loaded from the file \"%1\".").arg(FileName); }, true);

@@ -344,8 +344,10 @@ protected:
     void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);
     // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
     // (not yet into the device). Nothing when no file was chosen.
-    // LeftOut: the parameters of the file the device holds read-only, which the load left out ("P90").
-    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, const QStringList& LeftOut = {});
+    // Notes, when they say something, follow: what the load did besides (edits it replaced, values it left out);
+    // ReadOnly: the parameters of the file the device holds read-only, which the load left out ("P90").
+    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes = {},
+                             const QStringList& ReadOnly = {});
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed, each once. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);

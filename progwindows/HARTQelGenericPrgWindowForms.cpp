@@ -245,9 +245,15 @@ void THARTQelGenericPrgWForm::ConnectFrames()
             return;
         if (loaded) {
             FileValuesTaken(edits);
-            edits.Settle(ValuesReadFromDevice());
+            std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+            const std::vector<TValueLeftOut> leftOut = edits.LeaveOut(QelDriver(), fileEdits);
             FileUnitsSettled();
             ParametersLoadedFromFile();
+            if (const QStringList replaced = edits.ReplacedEdits(); !leftOut.empty() || !replaced.isEmpty())
+                ShowOutcomeNow([leftOut, replaced] {
+                    return tr("The file's values are in the list, not yet in the device. %1")
+                        .arg(TSettingsFileLoadEdits::Notes(leftOut, replaced));
+                });
         } else {
             edits.RestoreTransferMarks();
         }
@@ -1631,20 +1637,26 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     BeginLoadFileUpdate();
     Integer result = 0;
     QString fileName;
-    QStringList leftOut;
+    QStringList readOnly;
     {
         TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         result = editor->LoadFromFile(false, QString());
         fileName = editor->LastLoadedFileName();
         for (Integer number : editor->ParameterSaveAndLoader()->SkippedReadOnly())
-            leftOut << Format(QStringLiteral("P%0.2d"), {number});
+            readOnly << Format(QStringLiteral("P%0.2d"), {number});
     }
     if (!alive)
         return;
+    std::vector<TValueLeftOut> leftOut;
+    QStringList replaced;
     if (result == 1) {
         FileValuesTaken(edits);
-        edits.Settle(ValuesReadFromDevice());
+        std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+        // What the window holds greyed or read-only in the state the file's values put it in takes back the
+        // window's value.
+        leftOut = edits.LeaveOut(QelDriver(), fileEdits);
+        replaced = edits.ReplacedEdits();
         FileUnitsSettled();
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
@@ -1652,7 +1664,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
-    ShowFileLoadOutcome(fileName, result == 1, leftOut);
+    ShowFileLoadOutcome(
+        fileName, result == 1, [leftOut, replaced] { return TSettingsFileLoadEdits::Notes(leftOut, replaced); },
+        readOnly);
 }
 
 void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)

@@ -5770,6 +5770,18 @@ Prüfen Sie die Datei!</translation>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
         <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv</translation>
     </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting to write into the device.</source>
+        <translation>Die Datei enthält keine Einstellung, die in das Gerät geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>To be written: %1.</source>
+        <translation>Zu schreiben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -6316,6 +6328,25 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source>The entered parameter value is not correct!</source>
         <translation>Der eingegebene Parameterwert ist nicht korrekt!</translation>
+    </message>
+</context>
+<context>
+    <name>TFileValuesLeftOut</name>
+    <message>
+        <source>the device measures it itself</source>
+        <translation>das Gerät misst ihn selbst</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the error indication holds the last measured value</source>
+        <translation>sein Feld ist ausgegraut, solange die Fehleranzeige den letzten Messwert hält</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the current generator mode is Auto</source>
+        <translation>sein Feld ist ausgegraut, solange der Stromgenerator-Modus Auto ist</translation>
+    </message>
+    <message>
+        <source>the simulation is started and ended only with its own buttons on the Special page</source>
+        <translation>die Simulation wird nur mit ihren eigenen Schaltflächen auf der Seite Spezial gestartet und beendet</translation>
     </message>
 </context>
 <context>
@@ -7681,6 +7712,14 @@ Die Einstellungen werden überschrieben!</translation>
         <source>Read the current settings (parameter values) from the device</source>
         <translation>Aktuelle Einstellungen (Parameterwerte) aus dem Gerät lesen</translation>
     </message>
+    <message>
+        <source>The file&apos;s values took the place of changes not sent: %1.</source>
+        <translation>Die Werte der Datei haben nicht gesendete Änderungen ersetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelGenTrendWindow</name>
@@ -7939,6 +7978,10 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
 Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
 Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values are in the list, not yet in the device. %1</source>
+        <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. %1</translation>
     </message>
 </context>
 <context>
@@ -8508,10 +8551,6 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
-    </message>
-    <message>
-        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
-        <translation>Die Einstellungen wurden aus der Datei übernommen, außer %1: Das Gerät misst diesen Wert selbst.</translation>
     </message>
     <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>

@@ -5770,6 +5770,18 @@ Ellenőrizze a fájlt!</translation>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
         <translation>Paraméterlista-fájl|*.par|Paraméter-szöveglista fájl|*.txt|CSV fájl|*.csv</translation>
     </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Kimaradt: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting to write into the device.</source>
+        <translation>A fájlban nincs a készülékbe írható beállítás.</translation>
+    </message>
+    <message>
+        <source>To be written: %1.</source>
+        <translation>Beírásra kerül: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -6316,6 +6328,25 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source>The entered parameter value is not correct!</source>
         <translation>A megadott paraméterérték nem megfelelő!</translation>
+    </message>
+</context>
+<context>
+    <name>TFileValuesLeftOut</name>
+    <message>
+        <source>the device measures it itself</source>
+        <translation>a készülék maga méri</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the error indication holds the last measured value</source>
+        <translation>a mezője szürke, amíg a hibajelzés az utolsó mért értéket tartja</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the current generator mode is Auto</source>
+        <translation>a mezője szürke, amíg az áramgenerátor üzemmódja Auto</translation>
+    </message>
+    <message>
+        <source>the simulation is started and ended only with its own buttons on the Special page</source>
+        <translation>a szimulációt csak a saját gombjai indítják és állítják le a Speciális oldalon</translation>
     </message>
 </context>
 <context>
@@ -7681,6 +7712,14 @@ A beállítások felülíródnak!</translation>
         <source>Read the current settings (parameter values) from the device</source>
         <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
     </message>
+    <message>
+        <source>The file&apos;s values took the place of changes not sent: %1.</source>
+        <translation>A fájl értékei felváltották az el nem küldött módosításokat: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Kimaradt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelGenTrendWindow</name>
@@ -7939,6 +7978,10 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
 Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values are in the list, not yet in the device. %1</source>
+        <translation>A fájl értékei a listában vannak, a készülékben még nem. %1</translation>
     </message>
 </context>
 <context>
@@ -8508,10 +8551,6 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
     <message>
         <source>parameters %1 not written: the device has no write for them</source>
         <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
-    </message>
-    <message>
-        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
-        <translation>A beállítások a fájlból lettek átvéve, kivéve: %1; ezt az értéket a készülék maga méri.</translation>
     </message>
     <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
