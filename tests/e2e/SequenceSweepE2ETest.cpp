@@ -3541,6 +3541,12 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"3\" 3 0\n"
      "refresh yes\n"},
+    // A number typed without Enter, then "Refresh": it is asked about (No keeps it), where the read went over it
+    // without a question.
+    {"ln330_a_number_typed_without_enter_is_asked_about_at_refresh", "ln330",
+     "page 3\n"
+     "refresh no typed \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasuringDistancesGroupBox/MaximalisMeresiTavolsagSpinEdit\" \"14.500\" 14.5 3\n"},
     // The long tag's "Write" writes the long tag: the tag typed before it stays to be sent.
     {"hart7_the_long_tags_write_keeps_an_unsent_tag", "hart7",
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"
