@@ -127,6 +127,9 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
         QToolButton* refresh = DownloadDeviceSettingsFromDeviceGomb();
         if (!refresh->isEnabled() || !refresh->isVisible())
             return;
+        // A number typed and not entered yet is an edit like any other: the read asks about it, as the close does.
+        if (!TakeTypedNumbersFor([] { return tr("The settings were not read from the device."); }))
+            return;
         RunWithOutcome([] { return tr("The settings were read from the device."); },
                        [] { return tr("The settings were not read from the device."); },
                        [this] {
@@ -229,7 +232,19 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         if (THART_QelGeneric* driver = QelDriver(); driver && Integer(Number) == driver->SharedParameters().Address)
             AddressParameterShown();
     };
-    frame->OnParametersGetButton = [this](TObject*) { ReadMarkedParameters(); };
+    frame->OnParametersGetButton = [this](TObject*) {
+        // "Refresh" of the Advanced view reads through the list's "Get" and tells its own outcome.
+        if (FRefreshingAdvancedMode) {
+            ReadMarkedParameters();
+            return;
+        }
+        RunWithOutcome([] { return tr("The settings were read from the device."); },
+                       [] { return tr("The settings were not read from the device."); },
+                       [this] {
+                           ReadMarkedParameters();
+                           return true;
+                       });
+    };
     frame->OnParametersSendButton = [this](TObject*) { ParametersFrameSend(); };
     frame->OnParametersDefaultButton = [this](TObject*, bool& SetDefaultValue) {
         ParametersFrameDefault(SetDefaultValue);
@@ -605,10 +620,13 @@ void THARTQelGenericPrgWForm::AddBatchTo_OutputInfoRead(THART_QelGeneric* driver
 void THARTQelGenericPrgWForm::RefreshAdvancedMode()
 {
     BeforeRefreshAdvancedMode();
-    if (FParameters_Frm->GetParamCheckedNum() <= 0)
+    if (FParameters_Frm->GetParamCheckedNum() <= 0) {
         ReadAllParameters();
-    else
+    } else {
+        FRefreshingAdvancedMode = true;
         FParameters_Frm->ParametersGetButtonClick();
+        FRefreshingAdvancedMode = false;
+    }
 }
 
 void THARTQelGenericPrgWForm::MarkCheckedParametersForTransfer()
@@ -673,8 +691,16 @@ void THARTQelGenericPrgWForm::ReadMarkedParameters()
 
 void THARTQelGenericPrgWForm::ParametersFrameSend()
 {
-    if (AskDevicePasswordIfLocked())
+    // The list's own write tells what it wrote, and what the device refused, as "Send" does.
+    RunWriteWithOutcome([this](std::vector<TOutcomeText>& Parts) {
+        if (!AskDevicePasswordIfLocked()) {
+            RefuseOutcome(tr("The device is locked and its password was not given."));
+            return false;
+        }
+        AddParametersPart(Parts, MarkedParameterNames());
         WriteMarkedParameters();
+        return true;
+    });
 }
 
 void THARTQelGenericPrgWForm::ParametersFrameDefault(bool& SetDefaultValue)
@@ -1235,8 +1261,13 @@ void THARTQelGenericPrgWForm::DoShow()
 
 void THARTQelGenericPrgWForm::MentesGombClick()
 {
-    if (BasicAdvancedMode() && ProfileModeOn())
+    // The Basic pages' write starts the list's rows afresh: they show the values to be written, and no result of
+    // an earlier transfer.
+    if (BasicAdvancedMode() && ProfileModeOn()) {
+        if (TParameterHolder* list = ParameterHolder())
+            list->Parameters()->ClearAllStatusStr();
         FParameters_Frm->RefreshAllParameterItemFromParametersHolder();
+    }
     THARTGenericProfilePrgWForm::MentesGombClick();
 }
 
@@ -1342,15 +1373,23 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     return true;
 }
 
-void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+QStringList THARTQelGenericPrgWForm::MarkedParameterNames() const
 {
-    THARTGenericProfilePrgWForm::DescribeWrite(Parts);
     QStringList names;
     if (TParameterHolder* list = ParameterHolder()) {
         const TParameterItems* items = list->Parameters();
         for (int i = 0; i < items->Count(); ++i)
             if (const TParameterItem* item = items->GetItem(i); item->Used() && item->CheckedForDownloadUpload())
                 names << item->GetDisplayName();
+    }
+    return names;
+}
+
+void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    THARTGenericProfilePrgWForm::DescribeWrite(Parts);
+    QStringList names = MarkedParameterNames();
+    if (TParameterHolder* list = ParameterHolder()) {
         for (const auto& [number, value] : ParametersWrittenAlong())
             if (const TParameterItem* item = list->Parameters()->GetItemByPID(number);
                 item && !names.contains(item->GetDisplayName()))

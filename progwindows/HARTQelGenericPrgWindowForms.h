@@ -228,6 +228,8 @@ private:
     bool MarkNormalAndInfoParameters();
     // The parameters that carry the transfer mark, by number.
     std::vector<Integer> ParametersMarkedForTransfer() const;
+    // Their names ("P05"), for the outcome line.
+    QStringList MarkedParameterNames() const;
     // Marks these parameters for transfer again; with aOnlyThese every other mark is cleared.
     void RestoreTransferMarks(const std::vector<Integer>& aMarked, bool aOnlyThese);
     // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command: the
@@ -284,6 +286,8 @@ private:
     bool FReadAtShowRunning = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).
     bool FReadingAllParameters = false;
+    // "Refresh" of the Advanced view reads the ticked parameters through the list's "Get".
+    bool FRefreshingAdvancedMode = false;
     // A write converted the device's values, which the window has not read yet.
     bool FConvertedValuesToRead = false;
     // The parameters the running read was started for (their unsent edits were given up for it), and those

@@ -1268,6 +1268,9 @@ bool THARTQelTM450PrgWForm::ReadAllSettings()
 
 void THARTQelTM450PrgWForm::RefreshAllSettings()
 {
+    // A number typed and not entered yet is an edit like any other: the question below is asked about it.
+    if (!TakeTypedNumbersFor([] { return tr("The settings were not read from the device."); }))
+        return;
     if (IsSettingsChanged()
         && MessageDlg(tr("The settings have changes that were not sent to the device!\r\nRead the device's settings "
                          "and drop the changes?"),

@@ -670,7 +670,8 @@ void TParameters_Frame::RefreshAllParameterItemFromParametersHolder()
             if (item->ValueChanged())
                 SetChangeMark(row, true);
         }
-        SetCell(row, 3, QString());
+        // The last transfer's result stays, a refusal of the device among them, whichever page sent it.
+        SetCell(row, 3, item->Status());
         SetCell(row, 2, item->ValueUnitDim());
         SetRowTicked(row, item->Checked());
         PaintRow(row);
@@ -690,6 +691,8 @@ TParameterItems* TParameters_Frame::StartTransferMarks()
     // A new transfer starts from clean rows and marks: the ticked rows' last results go.
     for (QTreeWidgetItem* row : FRows)
         if (RowTicked(row)) {
+            if (TParameterItem* item = ParameterOfRow(row))
+                item->SetStatus(QString());
             SetCell(row, 3, QString());
             PaintRow(row);
         }

@@ -105,7 +105,7 @@ public:
     void UpdateParameterItem(Byte index, const THART_QelGenericParamItem& ParamItem);
     // A parameter's read or write failed.
     void UpdateParameterItemATError(Byte index, const QString& ErrorStr);
-    // Rewrites value, unit, status and tick of every row from the list.
+    // Rewrites value, unit, status (the last transfer's result) and tick of every row from the list.
     void RefreshAllParameterItemFromParametersHolder();
     // Rebuilds the rows, keeping the marks and statuses.
     void UpdateAllParameterItemFromParametersHolderAtUsedState();

@@ -7661,6 +7661,64 @@ Die Einstellungen werden überschrieben!</translation>
         <source>Left out, as the device holds them read-only: %1.</source>
         <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
     </message>
+    <message>
+        <source>These values have changes that were not written to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Werte haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The changes not written were kept.</source>
+        <translation>Die nicht geschriebenen Änderungen wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The message was read from the device.</source>
+        <translation>Die Nachricht wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were read from the device.</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The sensor info was read from the device.</source>
+        <translation>Die Sensorinformation wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The output info was read from the device.</source>
+        <translation>Die Ausgangsinformation wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was read from the device.</source>
+        <translation>Die Endmontagenummer wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The long tag was read from the device.</source>
+        <translation>Der lange Tag wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The message was not read from the device.</source>
+        <translation>Die Nachricht wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were not read from the device.</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The sensor info was not read from the device.</source>
+        <translation>Die Sensorinformation wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The output info was not read from the device.</source>
+        <translation>Die Ausgangsinformation wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not read from the device.</source>
+        <translation>Die Endmontagenummer wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The long tag was not read from the device.</source>
+        <translation>Der lange Tag wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

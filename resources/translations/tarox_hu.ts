@@ -7661,6 +7661,64 @@ A beállítások felülíródnak!</translation>
         <source>Left out, as the device holds them read-only: %1.</source>
         <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
     </message>
+    <message>
+        <source>These values have changes that were not written to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek az értékeknek olyan változásai vannak, amelyek nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
+    </message>
+    <message>
+        <source>The changes not written were kept.</source>
+        <translation>A be nem írt változások megmaradtak.</translation>
+    </message>
+    <message>
+        <source>The message was read from the device.</source>
+        <translation>Az üzenet kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were read from the device.</source>
+        <translation>A címke, a leírás és a dátum kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The sensor info was read from the device.</source>
+        <translation>Az érzékelő-információ kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The output info was read from the device.</source>
+        <translation>A kimeneti információ kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was read from the device.</source>
+        <translation>A végszerelési szám kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The long tag was read from the device.</source>
+        <translation>A hosszú címke kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The message was not read from the device.</source>
+        <translation>Az üzenet nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were not read from the device.</source>
+        <translation>A címke, a leírás és a dátum nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The sensor info was not read from the device.</source>
+        <translation>Az érzékelő-információ nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The output info was not read from the device.</source>
+        <translation>A kimeneti információ nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not read from the device.</source>
+        <translation>A végszerelési szám nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The long tag was not read from the device.</source>
+        <translation>A hosszú címke nem lett kiolvasva a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
