@@ -305,4 +305,24 @@ TEST_F(DeviceViewsAgreeE2ETest, TheDevicesUnitsAndReasonsStandInTheLanguageChose
     localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
 }
 
+// The device status window opens wide enough for its title, which names the node and the device, to stand whole
+// in a window manager's title bar beside its buttons (it showed "Device Status..... 7.04.100002] )").
+TEST_F(DeviceViewsAgreeE2ETest, TheStatusWindowOpensWideEnoughForItsTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000839));
+    Device()->ShowDevStatusWin();
+    ASSERT_TRUE(WaitIdle());
+    auto* status = dynamic_cast<QWidget*>(Device()->DeviceStatusWin());
+    ASSERT_NE(status, nullptr);
+    QApplication::processEvents();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The title bar's picture and its three buttons.
+    constexpr int TitleBarButtons = 96;
+    EXPECT_GE(status->width(), QFontMetrics(bold).horizontalAdvance(status->windowTitle()) + TitleBarButtons)
+        << status->windowTitle().toStdString();
+    status->close();
+    QApplication::processEvents();
+}
+
 } // namespace DeviceViewsAgreeE2ETestFile
