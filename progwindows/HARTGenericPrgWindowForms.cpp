@@ -439,7 +439,7 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
         return;
     }
     panel->setStyleSheet(QString());
-    panel->setText(FDeviceStatusPanelStr);
+    panel->setText(THART_Generic::ErrorMessageShown(FDeviceStatusPanelStr));
 }
 
 void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)

@@ -4,6 +4,7 @@
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
+#include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -231,6 +232,17 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         // The address parameter entered in its row is the identity field's edit too, a typed address replaced.
         if (THART_QelGeneric* driver = QelDriver(); driver && Integer(Number) == driver->SharedParameters().Address)
             AddressParameterShown();
+    };
+    // A damping the device keeps as a step of its list shows as the seconds the step stands for, as the pages
+    // show it ("1000 sec" where the list holds step 9).
+    frame->OnValueShown = [this](const TParameterItem* Item, QString& Value, QString& Unit) {
+        const THART_QelGeneric* driver = QelDriver();
+        if (!driver || !driver->DampingKeptAsStep() || driver->SharedParameters().Damping < 0
+            || Item->ParameterNumberID() != driver->SharedParameters().Damping)
+            return false;
+        Value = QString::number(driver->DampingSecondsOf(Item->Value()));
+        Unit = GetHARTUnitStrByUnitCode(51);
+        return true;
     };
     frame->OnParametersGetButton = [this](TObject*) {
         // "Refresh" of the Advanced view reads through the list's "Get" and tells its own outcome.
@@ -778,6 +790,12 @@ void THARTQelGenericPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGe
         fDeviceInfoBox->SetDeviceHW_Version(text);
 }
 
+QString THARTQelGenericPrgWForm::UnitNameOf(Byte Code) const
+{
+    THART_QelGeneric* driver = QelDriver();
+    return driver && Code != 0 ? driver->GetDim(Code) : QString();
+}
+
 void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
 {
     THART_QelGeneric* driver = QelDriver();
@@ -786,6 +804,13 @@ void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
     const THART_QelGenericParamItem entry = driver->GetParam(index);
     THART_QelGenericParamItem listed = entry;
     EntryAsTheListHoldsIt(index, listed);
+    if (listed.Dim.isEmpty())
+        listed.Dim = UnitNameOf(listed.DimCode);
+    // A number the device answers with a unit is shown with it, whatever the list's own definition left hidden:
+    // the row tells what the device holds as it was read, not as an earlier unit choice left it.
+    if (TParameterItem* item = ParameterHolder() ? ParameterHolder()->Parameters()->GetItemByPID(index) : nullptr;
+        item && item->ValueType() != t_pvalue_string && !listed.Dim.isEmpty())
+        item->SetValueUnitDimVisible(true);
     FParameters_Frm->UpdateParameterItem(index, listed);
     ParameterItemUpdated(index, entry);
 }

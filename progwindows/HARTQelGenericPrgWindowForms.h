@@ -199,6 +199,9 @@ protected:
     // A device's answer of a parameter as the list holds it: a family whose list may hold values in a unit the
     // device does not hold yet (one chosen and not sent) gives it in that unit.
     virtual void EntryAsTheListHoldsIt(Byte /*index*/, THART_QelGenericParamItem& /*Entry*/) const {}
+    // The name of a unit as the family's pages write it: the HART table's, or the family's own name of a code
+    // that table does not know.
+    virtual QString UnitNameOf(Byte Code) const;
     // A loaded file's values are in the list and not yet settled against what the window held (Edits): a family
     // whose file may bring another unit converts what the window held into it here, and gives the list's values
     // their units once the load is settled (FileUnitsSettled).

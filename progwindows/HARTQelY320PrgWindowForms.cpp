@@ -881,7 +881,7 @@ bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
     // The value and its unit told together to whoever shows them (the list's row).
     item->BeginUpdate();
     item->SetValueUnitDimVisible(true);
-    item->SetValueUnitDim(driver->GetDim(to));
+    item->SetValueUnitDim(UnitNameOf(to));
     item->SetValueUnitDimCode(to);
     item->SetLastOkValue(device);
     item->TakeDeviceValue(value);
@@ -904,6 +904,14 @@ void TQelY320FamilyPrgWForm::FollowTheSecondModelsUnits()
     FMirroring = was;
 }
 
+QString TQelY320FamilyPrgWForm::UnitNameOf(Byte Code) const
+{
+    QString name = THARTQelGenericPrgWForm::UnitNameOf(Code);
+    if (name.isEmpty() && Code != 0 && FUnitTable && !FUnitTable->GetUnitStrByUnitCode(Code, name))
+        name.clear();
+    return name;
+}
+
 void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
 {
     TParameterHolder* list = ParameterHolder();
@@ -922,7 +930,7 @@ void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
             continue;
         const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : Single(entry.Value);
         item->BeginUpdate();
-        item->SetValueUnitDim(driver->GetDim(entry.DimCode));
+        item->SetValueUnitDim(UnitNameOf(entry.DimCode));
         item->SetValueUnitDimCode(entry.DimCode);
         item->SetLastOkValue(Single(entry.Value));
         item->TakeDeviceValue(value);

@@ -89,6 +89,9 @@ public:
     // Raised only when rows are ticked.
     parameters_frameU::TUploadStart_Event OnParametersSendButton;
     parameters_frameU::TDefaultStart_Event OnParametersDefaultButton;
+    // A parameter whose value the window shows otherwise than the list holds it (a step of a list as the
+    // seconds it stands for, with their unit): true with the value's text and its unit.
+    std::function<bool(const TParameterItem* Item, QString& Value, QString& Unit)> OnValueShown;
 
     // What a click on each button runs: the frame's own handler until the owner puts its own in, which may
     // call the frame's from there.
@@ -197,10 +200,15 @@ private:
     bool CanChangeValue(TParameterItem* Item);
     TParameterItem* ParameterOfRow(const QTreeWidgetItem* Row) const;
     static TParameterItem* ItemOf(const QTreeWidgetItem* Row);
-    static QString ValueText(const TParameterItem* Item);
+    bool ShownOtherwise(const TParameterItem* Item, QString& Value, QString& Unit) const;
+    // A row's value, unit and status cells: the unit and the device's response in the language chosen.
+    QString ValueText(const TParameterItem* Item) const;
+    QString UnitText(const TParameterItem* Item) const;
+    static QString StatusText(const QString& Status);
     // The status of a device value outside the parameter's limits, in the language chosen now.
     static QString BeyondLimitsStatus(double Value);
-    // The status a row shows for its parameter: one of a value outside the limits in the language chosen now.
+    // The status a row shows for its parameter: one of a value outside the limits, or the device's response, in
+    // the language chosen now.
     QString StatusOf(const TParameterItem* Item) const;
     void LoadedDeviceInfoMismatch(bool& LoadingContinue);
 

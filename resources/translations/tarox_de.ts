@@ -79,6 +79,25 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>HARTUnits</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
     <name>MeasuringRangePicture</name>
     <message>
         <source>dist.</source>
@@ -4682,6 +4701,10 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
         <source>The device refused the request: %1</source>
         <translation>Das Gerät hat die Anfrage abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>Device : </source>
+        <translation>Gerät : </translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -8929,6 +8952,82 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>Write number of response preambles</source>
         <translation>Anzahl der Antwortpräambeln schreiben</translation>
+    </message>
+    <message>
+        <source>UNDEFINED ERROR!</source>
+        <translation>UNDEFINIERTER FEHLER!</translation>
+    </message>
+    <message>
+        <source>RX BUFFER OV. ERROR!</source>
+        <translation>EMPFANGSPUFFER-ÜBERLAUF!</translation>
+    </message>
+    <message>
+        <source>CHK ERROR!</source>
+        <translation>PRÜFSUMMENFEHLER!</translation>
+    </message>
+    <message>
+        <source>FRAMING ERROR!</source>
+        <translation>RAHMENFEHLER!</translation>
+    </message>
+    <message>
+        <source>OVERRUN ERROR!</source>
+        <translation>ÜBERLAUFFEHLER!</translation>
+    </message>
+    <message>
+        <source>PARITY ERROR!</source>
+        <translation>PARITÄTSFEHLER!</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikationsfehler!</translation>
+    </message>
+    <message>
+        <source>INVALID SELECTION!</source>
+        <translation>UNGÜLTIGE AUSWAHL!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO LARGE!</source>
+        <translation>PARAMETER ZU GROSS!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO SMALL!</source>
+        <translation>PARAMETER ZU KLEIN!</translation>
+    </message>
+    <message>
+        <source>TOO FEW DATA!</source>
+        <translation>ZU WENIG DATEN!</translation>
+    </message>
+    <message>
+        <source>DEVICE-SPECIFIC COMERR!</source>
+        <translation>GERÄTESPEZIFISCHER BEFEHLSFEHLER!</translation>
+    </message>
+    <message>
+        <source>INWRITE PROTECT!</source>
+        <translation>SCHREIBGESCHÜTZT!</translation>
+    </message>
+    <message>
+        <source>SET TO NEAREST POSSIBLE VALUE!</source>
+        <translation>AUF DEN NÄCHSTMÖGLICHEN WERT GESETZT!</translation>
+    </message>
+    <message>
+        <source>SPAN TOO SMALL!</source>
+        <translation>MESSSPANNE ZU KLEIN!</translation>
+    </message>
+    <message>
+        <source>ACCESS RESTRICTED!</source>
+        <translation>ZUGRIFF EINGESCHRÄNKT!</translation>
+    </message>
+    <message>
+        <source>DEVICE BUSY!</source>
+        <translation>GERÄT BESCHÄFTIGT!</translation>
+    </message>
+    <message>
+        <source>COMMAND NOT IMPLEMENTED!</source>
+        <translation>BEFEHL NICHT IMPLEMENTIERT!</translation>
+    </message>
+    <message>
+        <source>Response Err.Code: %1</source>
+        <translation>Antwort-Fehlercode: %1</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,25 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>HARTUnits</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>nap</translation>
+    </message>
+</context>
+<context>
     <name>MeasuringRangePicture</name>
     <message>
         <source>dist.</source>
@@ -4682,6 +4701,10 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
         <source>The device refused the request: %1</source>
         <translation>A készülék elutasította a kérést: %1</translation>
     </message>
+    <message>
+        <source>Device : </source>
+        <translation>Eszköz : </translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -8929,6 +8952,82 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>Write number of response preambles</source>
         <translation>Válasz-preambulumok számának írása</translation>
+    </message>
+    <message>
+        <source>UNDEFINED ERROR!</source>
+        <translation>ISMERETLEN HIBA!</translation>
+    </message>
+    <message>
+        <source>RX BUFFER OV. ERROR!</source>
+        <translation>VÉTELI PUFFER TÚLCSORDULÁS!</translation>
+    </message>
+    <message>
+        <source>CHK ERROR!</source>
+        <translation>ELLENŐRZŐÖSSZEG-HIBA!</translation>
+    </message>
+    <message>
+        <source>FRAMING ERROR!</source>
+        <translation>KERETEZÉSI HIBA!</translation>
+    </message>
+    <message>
+        <source>OVERRUN ERROR!</source>
+        <translation>TÚLFUTÁSI HIBA!</translation>
+    </message>
+    <message>
+        <source>PARITY ERROR!</source>
+        <translation>PARITÁSHIBA!</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikációs hiba!</translation>
+    </message>
+    <message>
+        <source>INVALID SELECTION!</source>
+        <translation>ÉRVÉNYTELEN VÁLASZTÁS!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO LARGE!</source>
+        <translation>TÚL NAGY PARAMÉTER!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO SMALL!</source>
+        <translation>TÚL KICSI PARAMÉTER!</translation>
+    </message>
+    <message>
+        <source>TOO FEW DATA!</source>
+        <translation>TÚL KEVÉS ADAT!</translation>
+    </message>
+    <message>
+        <source>DEVICE-SPECIFIC COMERR!</source>
+        <translation>ESZKÖZSPECIFIKUS PARANCSHIBA!</translation>
+    </message>
+    <message>
+        <source>INWRITE PROTECT!</source>
+        <translation>ÍRÁSVÉDETT!</translation>
+    </message>
+    <message>
+        <source>SET TO NEAREST POSSIBLE VALUE!</source>
+        <translation>A LEGKÖZELEBBI LEHETSÉGES ÉRTÉKRE ÁLLÍTVA!</translation>
+    </message>
+    <message>
+        <source>SPAN TOO SMALL!</source>
+        <translation>TÚL KICSI MÉRÉSTARTOMÁNY!</translation>
+    </message>
+    <message>
+        <source>ACCESS RESTRICTED!</source>
+        <translation>KORLÁTOZOTT HOZZÁFÉRÉS!</translation>
+    </message>
+    <message>
+        <source>DEVICE BUSY!</source>
+        <translation>AZ ESZKÖZ FOGLALT!</translation>
+    </message>
+    <message>
+        <source>COMMAND NOT IMPLEMENTED!</source>
+        <translation>A PARANCS NINCS MEGVALÓSÍTVA!</translation>
+    </message>
+    <message>
+        <source>Response Err.Code: %1</source>
+        <translation>Válasz hibakódja: %1</translation>
     </message>
 </context>
 <context>

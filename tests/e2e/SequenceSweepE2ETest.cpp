@@ -2097,7 +2097,25 @@ protected:
                 continue;
             ++RowsRead;
             TSimStateValue expected = held->second;
-            const Byte named = UnitNamedBy(row->text(2));
+            // A value the device holds in a unit is shown with one: a row that names none tells a bare number.
+            if (expected.Unit != 0 && row->text(2).trimmed().isEmpty()) {
+                Fail(QStringLiteral("views"), QStringLiteral("the parameter list's row \"%1\" shows %2 with no unit, the "
+                                                             "device holds %3 = %4")
+                                                  .arg(row->text(0), row->text(1), name,
+                                                       FieldSweep::Describe(held->second)));
+                continue;
+            }
+            // A damping the device keeps as a step of its list is shown as the seconds the step stands for.
+            bool seconds = false;
+            WithSims([&] {
+                const std::map<QString, int> shared = qel ? qel->SharedParameters() : std::map<QString, int>{};
+                const auto damping = shared.find(QStringLiteral("Damping"));
+                seconds = damping != shared.end() && damping->second == number && expected.Unit == 0
+                          && row->text(2).trimmed() == QLatin1String("sec");
+                if (seconds)
+                    expected = TSimStateValue{QString::number(double(qel->Output().Damping)), 51};
+            });
+            const Byte named = seconds ? Byte(51) : UnitNamedBy(row->text(2));
             if (QuantityOf(expected.Unit) != 0 && QuantityOf(named) == QuantityOf(expected.Unit)) {
                 if (const std::optional<TSimStateValue> in = InUnit(expected, named))
                     expected = *in;
