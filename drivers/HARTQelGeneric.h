@@ -158,6 +158,8 @@ public:
     // The seconds a value of the damping parameter stands for, and the parameter's value that holds a damping
     // of Seconds (Now: its value now, whose other digits stay).
     virtual double DampingSecondsOf(double Value) const { return Value; }
+    // Whether the damping parameter holds a step of a list (DampingSecondsOf tells its seconds), not seconds.
+    virtual bool DampingKeptAsStep() const { return false; }
     virtual double DampingParameterOf(double Seconds, double Now) const
     {
         (void)Now;

@@ -27,6 +27,7 @@ public:
     // damping), 3, 6, 10, 30, 60, 100, 300, 600 and 1000 s.
     TSharedParameters SharedParameters() const override { return {10, 11, 20, -1}; }
     double DampingSecondsOf(double Value) const override;
+    bool DampingKeptAsStep() const override { return true; }
     double DampingParameterOf(double Seconds, double Now) const override;
 
 protected:

@@ -188,6 +188,9 @@ public:
     // The user set holds what the device does not: a write would change the device (edited or loaded from a
     // file and not sent, or not read from the device at all).
     bool ThresholdSettingsUnsent() const override;
+    // The user set holds a whole page the user has seen: read from the device or loaded from a file. Until then
+    // its points are only the program's blanks, and a write would put them over the device's threshold curve.
+    bool ThresholdSettingsHeld() const;
     // The user set goes back to what the device holds, as its last read or write left it: the user chose not to
     // send what was edited or loaded. Names and locks, which are the program's own, stay. False when there is
     // nothing to drop or the device's settings are not known (never read).

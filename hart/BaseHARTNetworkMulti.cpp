@@ -11,12 +11,15 @@
 #include "platform/SysUtils.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString DamageText(const QString& Head, THART_Generic* Driver)
 {
-    return Head + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n") + QStringLiteral("Device : ")
-           + Driver->HARTErrorStr();
+    return Head + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n")
+           + QCoreApplication::translate("TBaseHARTNetwork", "Device : ")
+           + THART_Generic::ErrorMessageShown(Driver->HARTErrorStr());
 }
 
 } // namespace

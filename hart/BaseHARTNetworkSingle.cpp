@@ -7,6 +7,8 @@
 #include "platform/SysUtils.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The text of a device whose remote mode its own manual menu holds (or that is busy with it).
@@ -20,7 +22,8 @@ constexpr Cardinal AutoRepeatTickMs = 1000;
 QString ErrorText(THART_Generic* Driver)
 {
     return QStringLiteral("HART: ") + Driver->GetLastFrameErrorStr() + QStringLiteral("\r\n")
-           + QStringLiteral("Device : ") + Driver->HARTErrorStr();
+           + QCoreApplication::translate("TBaseHARTNetwork", "Device : ")
+           + THART_Generic::ErrorMessageShown(Driver->HARTErrorStr());
 }
 
 } // namespace

@@ -131,6 +131,9 @@ public:
     QString GetLastFrameErrorStr() const { return LastFrameErrorStr(); }
     THART_ResponsesCode_ErrorStatus GetResponseCodes() const;
     static QString GetErrorMessage(Byte harterror);
+    // A response text of GetErrorMessage (kept in English) as the user reads it in the language chosen; any
+    // other text as it stands.
+    static QString ErrorMessageShown(const QString& Text);
 
     TComError ComError() const { return FComError; }
     bool Primary() const { return FPrimary; }

@@ -3,6 +3,8 @@
 
 #include "hart/HARTFrameCompletion.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -457,38 +459,69 @@ THART_ResponsesCode_ErrorStatus THART_Generic::GetResponseCodes() const
     return result;
 }
 
+namespace {
+
+// The device's response texts, kept and compared in English and shown in the language chosen.
+const char* const CommErrorTexts[7] = {
+    QT_TRANSLATE_NOOP("THART_Generic", "UNDEFINED ERROR!"),     // bit 0
+    QT_TRANSLATE_NOOP("THART_Generic", "RX BUFFER OV. ERROR!"), // bit 1
+    "? ERROR!",                                                 // bit 2
+    QT_TRANSLATE_NOOP("THART_Generic", "CHK ERROR!"),           // bit 3
+    QT_TRANSLATE_NOOP("THART_Generic", "FRAMING ERROR!"),       // bit 4
+    QT_TRANSLATE_NOOP("THART_Generic", "OVERRUN ERROR!"),       // bit 5
+    QT_TRANSLATE_NOOP("THART_Generic", "PARITY ERROR!"),        // bit 6
+};
+const char* const CommErrorText = QT_TRANSLATE_NOOP("THART_Generic", "Communication error!");
+
+struct TResponseText
+{
+    Byte Code;
+    const char* Text;
+};
+const TResponseText ResponseTexts[] = {
+    {0, "OK!"},
+    {2, QT_TRANSLATE_NOOP("THART_Generic", "INVALID SELECTION!")},
+    {3, QT_TRANSLATE_NOOP("THART_Generic", "PARAMETER TOO LARGE!")},
+    {4, QT_TRANSLATE_NOOP("THART_Generic", "PARAMETER TOO SMALL!")},
+    {5, QT_TRANSLATE_NOOP("THART_Generic", "TOO FEW DATA!")},
+    {6, QT_TRANSLATE_NOOP("THART_Generic", "DEVICE-SPECIFIC COMERR!")},
+    {7, QT_TRANSLATE_NOOP("THART_Generic", "INWRITE PROTECT!")},
+    {8, QT_TRANSLATE_NOOP("THART_Generic", "SET TO NEAREST POSSIBLE VALUE!")},
+    {14, QT_TRANSLATE_NOOP("THART_Generic", "SPAN TOO SMALL!")},
+    {16, QT_TRANSLATE_NOOP("THART_Generic", "ACCESS RESTRICTED!")},
+    {32, QT_TRANSLATE_NOOP("THART_Generic", "DEVICE BUSY!")},
+    {64, QT_TRANSLATE_NOOP("THART_Generic", "COMMAND NOT IMPLEMENTED!")},
+};
+const char* const OtherResponse = "Response Err.Code: ";
+
+} // namespace
+
 QString THART_Generic::GetErrorMessage(Byte harterror)
 {
     if (harterror & 0x80) {
-        static const char* const bitTexts[7] = {
-            "UNDEFINED ERROR!",     // bit 0
-            "RX BUFFER OV. ERROR!", // bit 1
-            "? ERROR!",             // bit 2
-            "CHK ERROR!",           // bit 3
-            "FRAMING ERROR!",       // bit 4
-            "OVERRUN ERROR!",       // bit 5
-            "PARITY ERROR!",        // bit 6
-        };
         for (int bit = 6; bit >= 0; --bit)
             if (harterror & (1 << bit))
-                return QString::fromLatin1(bitTexts[bit]);
-        return QStringLiteral("Communication error!");
+                return QString::fromLatin1(CommErrorTexts[bit]);
+        return QString::fromLatin1(CommErrorText);
     }
-    switch (harterror & 0x7F) {
-    case 0: return QStringLiteral("OK!");
-    case 2: return QStringLiteral("INVALID SELECTION!");
-    case 3: return QStringLiteral("PARAMETER TOO LARGE!");
-    case 4: return QStringLiteral("PARAMETER TOO SMALL!");
-    case 5: return QStringLiteral("TOO FEW DATA!");
-    case 6: return QStringLiteral("DEVICE-SPECIFIC COMERR!");
-    case 7: return QStringLiteral("INWRITE PROTECT!");
-    case 8: return QStringLiteral("SET TO NEAREST POSSIBLE VALUE!");
-    case 14: return QStringLiteral("SPAN TOO SMALL!");
-    case 16: return QStringLiteral("ACCESS RESTRICTED!");
-    case 32: return QStringLiteral("DEVICE BUSY!");
-    case 64: return QStringLiteral("COMMAND NOT IMPLEMENTED!");
-    default: return QStringLiteral("Response Err.Code: ") + QString::number(harterror & 0x7F);
-    }
+    for (const TResponseText& response : ResponseTexts)
+        if (response.Code == (harterror & 0x7F))
+            return QString::fromLatin1(response.Text);
+    return QString::fromLatin1(OtherResponse) + QString::number(harterror & 0x7F);
+}
+
+QString THART_Generic::ErrorMessageShown(const QString& Text)
+{
+    if (Text.startsWith(QLatin1String(OtherResponse)))
+        return QCoreApplication::translate("THART_Generic", "Response Err.Code: %1")
+            .arg(Text.mid(int(std::strlen(OtherResponse))));
+    const QByteArray source = Text.toLatin1();
+    const auto known = [&](const char* Each) { return source == Each; };
+    if (std::any_of(std::begin(ResponseTexts), std::end(ResponseTexts),
+                    [&](const TResponseText& Each) { return known(Each.Text); })
+        || std::any_of(std::begin(CommErrorTexts), std::end(CommErrorTexts), known) || known(CommErrorText))
+        return QCoreApplication::translate("THART_Generic", source.constData());
+    return Text;
 }
 
 void THART_Generic::SetReceivedTransmittedCmdNum(Word aCmdReceived, Word aCmdTransmitted)

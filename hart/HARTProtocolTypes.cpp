@@ -1,5 +1,7 @@
 #include "hart/HARTProtocolTypes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -142,6 +144,21 @@ constexpr TUnitSymbol UnitSymbols[] = {
 static_assert(std::size(UnitSymbols) == 83);
 
 } // namespace
+
+QString HARTUnitShown(const QString& aUnit)
+{
+    // The symbols of the table that are words of a language.
+    static const char* const Words[] = {
+        QT_TRANSLATE_NOOP("HARTUnits", "sec"),
+        QT_TRANSLATE_NOOP("HARTUnits", "min"),
+        QT_TRANSLATE_NOOP("HARTUnits", "hour"),
+        QT_TRANSLATE_NOOP("HARTUnits", "day"),
+    };
+    for (const char* word : Words)
+        if (aUnit == QLatin1String(word))
+            return QCoreApplication::translate("HARTUnits", word);
+    return aUnit;
+}
 
 QString GetHARTUnitStrByUnitCode(Byte aUnitCode)
 {

@@ -212,3 +212,6 @@ bool IsValidPackedASCIIStr(const QString& aStr);
 
 // The symbol of a HART unit code ("m", "degC", ...); empty for a code without one.
 QString GetHARTUnitStrByUnitCode(Byte aUnitCode);
+// A unit's symbol as the user reads it in the language chosen: the symbols that are English words ("sec",
+// "hour") in that language's own, every other as it stands. The symbol kept and compared stays the English one.
+QString HARTUnitShown(const QString& aUnit);

@@ -15,6 +15,8 @@
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/EditParameterForms.h"
+#include "progwindows/FileValuesLeftOut.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/ParameterList_frameU.h"
 #include "progwindows/ParametersNotWritten.h"
 #include "transport/ComEngine.h"
@@ -1102,6 +1104,8 @@ Integer TDeviceParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QSt
     FExitOnDownloadCompleteEnabled = true;
     SetDownloadModeEnabled(aDownloadModeOn);
     FLoadFilename = aFileName;
+    if (aDownloadModeOn)
+        FDownloadLoadEdits = std::make_unique<TSettingsFileLoadEdits>(FParameterHolder);
     const QPointer<TDeviceParameterEditorForm> alive(this);
     // A window loads its settings file: what the device holds read-only (its information, which "Save all
     // parameters" writes into the file) is left out of it, not a fault of the file.
@@ -1121,6 +1125,7 @@ Integer TDeviceParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QSt
         FExitOnDownloadComplete = false;
         FQuickMode = false;
         FAnyError = false;
+        FDownloadLoadEdits.reset();
     }
     return result;
 }
@@ -1162,6 +1167,31 @@ void TDeviceParameterEditorForm::DownloadToDeviceGombClick()
                           "settings!");
     if (FQuickMode)
         question = tr("The checking parameters are completed succesfully!") + QStringLiteral("\r\n") + question;
+    // A file's download names what it writes, and leaves out (taking back the device's list) what the device's
+    // programming window holds greyed or read-only in the state the file's values put the device in.
+    if (FDownloadLoadEdits) {
+        TParameterItems* items = FParameterHolder->Parameters();
+        std::vector<Integer> ticked;
+        for (int i = 0; i < items->Count(); ++i)
+            if (const TParameterItem* item = items->GetItem(i);
+                item->Used() && item->Checked() && !item->ReadOnlyParameter())
+                ticked.push_back(item->ParameterNumberID());
+        const std::vector<TValueLeftOut> leftOut =
+            FDownloadLoadEdits->LeaveOut(FDevice ? FDevice->DeviceHARTEngine() : nullptr, ticked);
+        for (const TValueLeftOut& one : leftOut)
+            if (TParameterItem* item = items->GetItemByPID(one.Number))
+                item->SetChecked(false);
+        QStringList names;
+        for (Integer number : ticked)
+            names << items->GetItemByPID(number)->GetDisplayName();
+        const QString leftOutText =
+            leftOut.empty() ? QString() : QStringLiteral("\r\n") + tr("Left out: %1.").arg(TFileValuesLeftOut::Named(leftOut));
+        if (names.isEmpty()) {
+            MessageDlg(tr("The file holds no setting to write into the device.") + leftOutText, mtWarning, {mbOK});
+            return;
+        }
+        question += QStringLiteral("\r\n") + tr("To be written: %1.").arg(names.join(QStringLiteral(", "))) + leftOutText;
+    }
     if (MessageDlg(question, mtConfirmation, {mbYes, mbCancel}) == mrYes)
         WriteCheckedParametersToDevice();
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class TSettingsFileLoadEdits;
 class QLabel;
 class QPushButton;
 class TComEngine;
@@ -248,6 +249,8 @@ protected:
     bool FStartDownloadSettingsToDeviceOn = false;
     bool FExitOnDownloadComplete = false;
     bool FExitOnDownloadCompleteEnabled = false;
+    // The device's list as it stood before a load that downloads: what the file may not write goes back to it.
+    std::unique_ptr<TSettingsFileLoadEdits> FDownloadLoadEdits;
     // A step of the running batch failed and the user ended it: its end is no success.
     bool FBatchFailed = false;
     QString FLoadFilename;

@@ -215,19 +215,8 @@ void THARTGenericPrgWForm::ConnectControls()
         });
     };
     button(ui->WritePollingAddressGomb, [this](THART_Generic*) { WritePollingAddress(); });
-    // A read of the page's own says what it read, or that it did not.
-    const auto read = [this](TOutcomeText Done, TOutcomeText Failed, std::function<bool()> Build, Word Command) {
-        RunWithOutcome(std::move(Done), std::move(Failed), [this, Build, Command] {
-            const bool built = Build();
-            SendAskedIdentityRead(built, Command);
-            return built;
-        });
-    };
-    button(ui->ReadDevFinalAssemblyNumberGomb, [read](THART_Generic* D) {
-        read([] { return tr("The final assembly number was read from the device."); },
-             [] { return tr("The final assembly number was not read from the device."); },
-             [D] { return D->RdFinallAssNum(); }, 16);
-    });
+    button(ui->ReadDevFinalAssemblyNumberGomb,
+           [this](THART_Generic* D) { SendAskedIdentityRead(16, [D] { return D->RdFinallAssNum(); }); });
     // A write takes its field's typed text first: one the field refuses (it tells the user why) writes nothing.
     button(ui->WriteDevFinalAssemblyNumberGomb, [this](THART_Generic* D) {
         if (!ui->DeviceFinalAssemblyNumberSPE->CheckTypedValue())
@@ -237,16 +226,11 @@ void THARTGenericPrgWForm::ConnectControls()
                        [] { return tr("The final assembly number was not written."); },
                        [this, D] { return SendWriteCmd([D] { return D->WrFinallAssNum(); }); });
     });
-    button(ui->ReadTagAndDescriptorGomb, [read](THART_Generic* D) {
-        read([] { return tr("The tag, descriptor and date were read from the device."); },
-             [] { return tr("The tag, descriptor and date were not read from the device."); },
-             [D] { return D->RdTagDescDate(); }, 13);
-    });
+    button(ui->ReadTagAndDescriptorGomb,
+           [this](THART_Generic* D) { SendAskedIdentityRead(13, [D] { return D->RdTagDescDate(); }); });
     button(ui->WriteTagAndDescriptorGomb, [this](THART_Generic*) { WriteTagAndDescriptor(); });
-    button(ui->ReadMessageGomb, [read](THART_Generic* D) {
-        read([] { return tr("The message was read from the device."); },
-             [] { return tr("The message was not read from the device."); }, [D] { return D->RdMessage(); }, 12);
-    });
+    button(ui->ReadMessageGomb,
+           [this](THART_Generic* D) { SendAskedIdentityRead(12, [D] { return D->RdMessage(); }); });
     button(ui->WriteMessageGomb, [this](THART_Generic* D) {
         if (RefusePackedText(ui->MessageEdit))
             return;
@@ -260,28 +244,15 @@ void THARTGenericPrgWForm::ConnectControls()
                            return false;
                        });
     });
-    button(ui->ReadDevLongTagGomb, [read](THART_Generic* D) {
+    button(ui->ReadDevLongTagGomb, [this](THART_Generic* D) {
         if (D->IsHARTRev7OrLater())
-            read([] { return tr("The long tag was read from the device."); },
-                 [] { return tr("The long tag was not read from the device."); }, [D] { return D->ReadLongTag(); },
-                 20);
+            SendAskedIdentityRead(20, [D] { return D->ReadLongTag(); });
     });
     button(ui->WriteDevLongTagGomb, [this](THART_Generic*) { WriteLongTag(); });
-    button(ui->ReadSensorInfoGomb, [this](THART_Generic* D) {
-        RunWithOutcome([] { return tr("The sensor info was read from the device."); },
-                       [] { return tr("The sensor info was not read from the device."); },
-                       [this, D] {
-                           if (!D->RdPVSensorInfo())
-                               return false;
-                           SendOneCmd();
-                           return true;
-                       });
-    });
-    button(ui->ReadOutputGomb, [read](THART_Generic* D) {
-        read([] { return tr("The output info was read from the device."); },
-             [] { return tr("The output info was not read from the device."); }, [D] { return D->RdPVOutputInfo(); },
-             15);
-    });
+    button(ui->ReadSensorInfoGomb,
+           [this](THART_Generic* D) { SendAskedIdentityRead(14, [D] { return D->RdPVSensorInfo(); }); });
+    button(ui->ReadOutputGomb,
+           [this](THART_Generic* D) { SendAskedIdentityRead(15, [D] { return D->RdPVOutputInfo(); }); });
     button(ui->WriteRangeGomb, [this](THART_Generic* D) {
         if (!ui->UpperRangeValueSPE->CheckTypedValue() || !ui->LowerRangeValueSPE->CheckTypedValue())
             return;
@@ -488,7 +459,7 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
         return;
     }
     panel->setStyleSheet(QString());
-    panel->setText(FDeviceStatusPanelStr);
+    panel->setText(THART_Generic::ErrorMessageShown(FDeviceStatusPanelStr));
 }
 
 void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
@@ -866,14 +837,79 @@ void THARTGenericPrgWForm::DropUnsentIdentityTexts()
     UpdateMessageFields();
 }
 
-void THARTGenericPrgWForm::SendAskedIdentityRead(bool Built, Word Command)
+void THARTGenericPrgWForm::SendAskedIdentityRead(Word Command, const std::function<bool()>& Build)
 {
-    if (!Built)
-        return;
-    FIdentityReadAsked = Command;
-    SendOneCmd();
-    if (TBaseHARTNetwork* network = Network(); !network || !network->OneDeviceCmdInProgress())
-        FIdentityReadAsked = 0;
+    RunWithOutcome([Command] { return ReadDoneText(Command); }, [Command] { return ReadFailedText(Command); },
+                   [this, Command, Build] {
+                       if (Command == 15 && !OutputEditsMayBeReadOver())
+                           return false;
+                       if (!Build())
+                           return false;
+                       FIdentityReadAsked = Command;
+                       SendOneCmd();
+                       if (TBaseHARTNetwork* network = Network(); !network || !network->OneDeviceCmdInProgress())
+                           FIdentityReadAsked = 0;
+                       return true;
+                   });
+}
+
+bool THARTGenericPrgWForm::OutputEditsMayBeReadOver()
+{
+    // The range and damping have writes of their own beside them: a number typed there and not written is the
+    // user's, which the output info's answer would show the device's value in place of. A number still being
+    // typed is taken first, as its write takes it.
+    if (!ui->UpperRangeValueSPE->CheckTypedValue() || !ui->LowerRangeValueSPE->CheckTypedValue()
+        || !ui->DampingSPE->CheckTypedValue()) {
+        RefuseOutcome(tr("A typed value was refused."));
+        return false;
+    }
+    const auto caption = [](const QLabel* Label) {
+        QString text = Label->text().trimmed();
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text;
+    };
+    QStringList edited;
+    if (FUpperRangeEditUnsent)
+        edited << caption(ui->UpperRangeValueLabel);
+    if (FLowerRangeEditUnsent)
+        edited << caption(ui->LowerRangeValueLabel);
+    if (FDampingEditUnsent)
+        edited << caption(ui->DampingTimeLabel);
+    if (edited.isEmpty())
+        return true;
+    if (MessageDlg(tr("These values have changes that were not written to the device: %1\r\nRead the device's "
+                      "values and drop the changes?")
+                       .arg(edited.join(QStringLiteral(", "))),
+                   mtConfirmation, mbYesNo, 0, mbNo)
+        == mrYes)
+        return true;
+    RefuseOutcome(tr("The changes not written were kept."));
+    return false;
+}
+
+QString THARTGenericPrgWForm::ReadDoneText(Word Command)
+{
+    switch (Command) {
+    case 12: return tr("The message was read from the device.");
+    case 13: return tr("The tag, descriptor and date were read from the device.");
+    case 14: return tr("The sensor info was read from the device.");
+    case 15: return tr("The output info was read from the device.");
+    case 16: return tr("The final assembly number was read from the device.");
+    default: return tr("The long tag was read from the device.");
+    }
+}
+
+QString THARTGenericPrgWForm::ReadFailedText(Word Command)
+{
+    switch (Command) {
+    case 12: return tr("The message was not read from the device.");
+    case 13: return tr("The tag, descriptor and date were not read from the device.");
+    case 14: return tr("The sensor info was not read from the device.");
+    case 15: return tr("The output info was not read from the device.");
+    case 16: return tr("The final assembly number was not read from the device.");
+    default: return tr("The long tag was not read from the device.");
+    }
 }
 
 bool THARTGenericPrgWForm::AskedIdentityReadAnswered(Word Command) const
@@ -1390,6 +1426,19 @@ void THARTGenericPrgWForm::OutcomeWritten(const QStringList& Names)
             FPendingOutcome.Written << name;
 }
 
+bool THARTGenericPrgWForm::TakeTypedNumbersFor(TOutcomeText Failed)
+{
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    if (TakeTypedNumbers(this))
+        return alive;
+    if (alive)
+        RunWithOutcome(nullptr, std::move(Failed), [this] {
+            RefuseOutcome(tr("A typed value was refused."));
+            return false;
+        });
+    return false;
+}
+
 void THARTGenericPrgWForm::OutcomeNotWritten(const QStringList& Names)
 {
     if (!FPendingOutcome.Waiting)
@@ -1447,19 +1496,21 @@ void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
     ShowOutcomeText();
 }
 
-void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, const QStringList& LeftOut)
+void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes,
+                                               const QStringList& ReadOnly)
 {
     if (FileName.isEmpty())
         return;
     if (Loaded)
-        ShowOutcomeNow([FileName, LeftOut] {
-            const QString loaded =
-                tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
-                    .arg(FileName);
-            if (LeftOut.isEmpty())
-                return loaded;
-            return loaded + QLatin1Char(' ')
-                   + tr("Left out, as the device holds them read-only: %1.").arg(LeftOut.join(QStringLiteral(", ")));
+        ShowOutcomeNow([FileName, Notes, ReadOnly] {
+            QString text = tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
+                               .arg(FileName);
+            if (const QString notes = Notes ? Notes() : QString(); !notes.isEmpty())
+                text += QLatin1Char(' ') + notes;
+            if (!ReadOnly.isEmpty())
+                text += QLatin1Char(' ')
+                        + tr("Left out, as the device holds them read-only: %1.").arg(ReadOnly.join(QStringLiteral(", ")));
+            return text;
         });
     else
         ShowOutcomeNow([FileName] { return tr("Nothing was loaded from the file \"%1\".").arg(FileName); }, true);
@@ -1504,8 +1555,31 @@ void THARTGenericPrgWForm::AddParametersPart(std::vector<TOutcomeText>& Parts, c
 
 bool THARTGenericPrgWForm::WriteWithOutcome()
 {
-    auto parts = std::make_shared<std::vector<TOutcomeText>>();
     bool started = false;
+    RunWriteWithOutcome([this, &started](std::vector<TOutcomeText>& Parts) {
+        if (!PrepareWrite()) {
+            // What the write would have put into the identity stays the device's.
+            RestoreShortAddressUnlessConfirmed();
+            RestoreIdentityTextsUnlessConfirmed();
+            return false;
+        }
+        DescribeWrite(Parts);
+        FIdentityPartsInWrite = IdentityPartsChanged();
+        StartWrite();
+        started = true;
+        TBaseHARTNetwork* network = Network();
+        if (!network || !network->OneDeviceCmdInProgress()) {
+            RestoreShortAddressUnlessConfirmed();
+            RestoreIdentityTextsUnlessConfirmed();
+        }
+        return true;
+    });
+    return started;
+}
+
+void THARTGenericPrgWForm::RunWriteWithOutcome(const std::function<bool(std::vector<TOutcomeText>& Parts)>& Start)
+{
+    auto parts = std::make_shared<std::vector<TOutcomeText>>();
     RunWithOutcome(
         [parts] {
             QStringList texts;
@@ -1518,26 +1592,10 @@ bool THARTGenericPrgWForm::WriteWithOutcome()
                                          .arg(texts.join(QStringLiteral(", ")));
         },
         [] { return tr("The settings were not written into the device."); },
-        [this, parts, &started] {
+        [this, parts, &Start] {
             OutcomeFailedPartly([] { return tr("Not all the settings were written into the device."); });
-            if (!PrepareWrite()) {
-                // What the write would have put into the identity stays the device's.
-                RestoreShortAddressUnlessConfirmed();
-                RestoreIdentityTextsUnlessConfirmed();
-                return false;
-            }
-            DescribeWrite(*parts);
-            FIdentityPartsInWrite = IdentityPartsChanged();
-            StartWrite();
-            started = true;
-            TBaseHARTNetwork* network = Network();
-            if (!network || !network->OneDeviceCmdInProgress()) {
-                RestoreShortAddressUnlessConfirmed();
-                RestoreIdentityTextsUnlessConfirmed();
-            }
-            return true;
+            return Start(*parts);
         });
-    return started;
 }
 
 void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
@@ -1822,13 +1880,8 @@ void THARTGenericPrgWForm::MentesGombClick()
 {
     // A number still being typed on any page is taken as Enter takes it (the address of the Basic identity
     // page among them); one its field refuses is refused there and nothing is written.
-    if (!TakeTypedNumbers(this)) {
-        RunWithOutcome(nullptr, [] { return tr("The settings were not written into the device."); }, [this] {
-            RefuseOutcome(tr("A typed value was refused."));
-            return false;
-        });
+    if (!TakeTypedNumbersFor([] { return tr("The settings were not written into the device."); }))
         return;
-    }
     if (!IsSettingsChanged()) {
         ui->MentesGomb->setEnabled(false);
         RunWithOutcome(nullptr, [] { return tr("The settings were not written into the device."); }, [this] {

@@ -340,6 +340,11 @@ protected:
     // The action whose outcome is awaited is refused before anything is sent: the line tells Reason. Nothing
     // happens when no outcome is awaited.
     void RefuseOutcome(const QString& Reason);
+    // A number still being typed on any page (no Enter yet) is taken as Enter takes it, for an action that uses
+    // the window's values ("Send") or reads over them and asks first about the edits it would drop ("Refresh").
+    // False when its field refused it (the field told the user why, and the window may be gone): the outcome
+    // line tells Failed, with the refusal as its reason.
+    bool TakeTypedNumbersFor(TOutcomeText Failed);
     // Another action starts (a read, a file load): the outcome of an earlier one is no longer the latest, and
     // the line is emptied, unless the action that starts awaits an outcome of its own.
     void ClearOutcome();
@@ -352,8 +357,10 @@ protected:
     void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);
     // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
     // (not yet into the device). Nothing when no file was chosen.
-    // LeftOut: the parameters of the file the device holds read-only, which the load left out ("P90").
-    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, const QStringList& LeftOut = {});
+    // Notes, when they say something, follow: what the load did besides (edits it replaced, values it left out);
+    // ReadOnly: the parameters of the file the device holds read-only, which the load left out ("P90").
+    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, TOutcomeText Notes = {},
+                             const QStringList& ReadOnly = {});
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed, each once. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);
@@ -376,6 +383,9 @@ protected:
     virtual void DescribeWrite(std::vector<TOutcomeText>& Parts) const;
     // The part of parameters by their names ("P05"), for a layer's DescribeWrite; none without names.
     static void AddParametersPart(std::vector<TOutcomeText>& Parts, const QStringList& Names);
+    // A write the user asked for, told in the outcome line as "Send" tells its own: Start puts it together, adds
+    // what it carries to Parts (DescribeWrite's words) and starts it, and answers whether it did.
+    void RunWriteWithOutcome(const std::function<bool(std::vector<TOutcomeText>& Parts)>& Start);
     // A step answered "OK" with the response text "OK!".
     bool LastAnswerWrittenOk() const;
     // The device answered command 6 well: the address written is its own now, no longer one to put back.
@@ -441,8 +451,15 @@ private:
     bool WriteWithOutcome();
     void UpdateFixCurrentState();
     // A field's own "Read" sends its command as one the user asked for: its answer replaces an edit of the field
-    // not sent yet, which every other answer leaves as typed. Built: the driver's answer whether it built it.
-    void SendAskedIdentityRead(bool Built, Word Command);
+    // not sent yet, which every other answer leaves as typed. Build builds the request in the driver (false: none).
+    // The outcome line says what was read. The output info's "Read" (command 15) is no own read of the range and
+    // damping beside it: it asks before it goes over their edits.
+    void SendAskedIdentityRead(Word Command, const std::function<bool()>& Build);
+    // Whether the output info's read may go over the range and damping typed and not written: true with none,
+    // or when the user says so; false, told in the outcome line, when they are kept (or a typed one was refused).
+    bool OutputEditsMayBeReadOver();
+    static QString ReadDoneText(Word Command);
+    static QString ReadFailedText(Word Command);
     // The answer now taken is that of the read the user asked for with the command.
     bool AskedIdentityReadAnswered(Word Command) const;
     bool IdentityEditsUnsent() const;

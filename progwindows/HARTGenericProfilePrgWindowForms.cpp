@@ -92,6 +92,8 @@ std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
         // A load clears every tick of the list and ticks what it took from the file.
         const bool fromFile = item->Checked();
         const bool setting = was->Used() && !was->ReadOnlyParameter() && was->ParamGroup() != pt_Info;
+        if (fromFile && setting && !SameValue(item, was) && was->Used() && was->Checked() && was->ValueChanged())
+            FReplaced.insert(item->ParameterNumberID());
         if (!fromFile || !setting || SameValue(item, was)) {
             const bool valueBack = !SameValue(item, was);
             item->Assign(was);
@@ -124,6 +126,56 @@ std::vector<Integer> TSettingsFileLoadEdits::Settle(bool aDeviceValuesKnown)
     }
     items->EndUpdate();
     return edits;
+}
+
+std::vector<TValueLeftOut> TSettingsFileLoadEdits::LeaveOut(const THART_Generic* Driver, std::vector<Integer>& Edits)
+{
+    std::vector<TValueLeftOut> leftOut;
+    if (!FList || !FBefore)
+        return leftOut;
+    TParameterItems* items = FList->Parameters();
+    // A value taken back may change what the rest of the list allows: the list is weighed again until none is left.
+    for (bool again = true; again;) {
+        again = false;
+        for (TValueLeftOut& one : TFileValuesLeftOut::Of(Driver, items)) {
+            const auto edit = std::find(Edits.begin(), Edits.end(), one.Number);
+            TParameterItem* item = items->GetItemByPID(one.Number);
+            TParameterItem* held = FBefore->Parameters()->GetItemByPID(one.Number);
+            if (edit == Edits.end() || !item || !held)
+                continue;
+            item->Assign(held);
+            // Whoever follows the parameter learns of the value it is back at.
+            item->BeginUpdate();
+            item->EndUpdate();
+            Edits.erase(edit);
+            FReplaced.erase(one.Number);
+            leftOut.push_back(std::move(one));
+            again = true;
+        }
+    }
+    std::sort(leftOut.begin(), leftOut.end(),
+              [](const TValueLeftOut& A, const TValueLeftOut& B) { return A.Number < B.Number; });
+    return leftOut;
+}
+
+QStringList TSettingsFileLoadEdits::ReplacedEdits() const
+{
+    QStringList names;
+    for (Integer number : FReplaced)
+        if (const TParameterItem* item = FList ? FList->Parameters()->GetItemByPID(number) : nullptr)
+            names << item->GetDisplayName();
+    return names;
+}
+
+QString TSettingsFileLoadEdits::Notes(const std::vector<TValueLeftOut>& LeftOut, const QStringList& Replaced)
+{
+    QStringList notes;
+    if (!Replaced.isEmpty())
+        notes << THARTGenericProfilePrgWForm::tr("The file's values took the place of changes not sent: %1.")
+                     .arg(Replaced.join(QStringLiteral(", ")));
+    if (!LeftOut.empty())
+        notes << THARTGenericProfilePrgWForm::tr("Left out: %1.").arg(TFileValuesLeftOut::Named(LeftOut));
+    return notes.join(QLatin1Char(' '));
 }
 
 void TSettingsFileLoadEdits::RestoreTransferMarks()

@@ -5,6 +5,7 @@
 // file operations belong to the layers above.
 #pragma once
 
+#include "progwindows/FileValuesLeftOut.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 
 #include <set>
@@ -13,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QToolButton;
+class THART_Generic;
 class TParameterHolder;
 
 // What a settings file leaves to be sent once it is loaded into the device's parameter list. Made before the
@@ -33,6 +35,10 @@ public:
     // aDeviceValuesKnown: the values the list last accepted are the device's (its settings were read), so that
     // a file value equal to one of them is no edit. The numbers of the parameters the file made edits of.
     std::vector<Integer> Settle(bool aDeviceValuesKnown);
+    // After Settle: the file's edits (Edits, as Settle gave them) of the parameters a file does not write into the
+    // device Driver drives, by the list as the file's values leave it (TFileValuesLeftOut), take back what the
+    // window held and leave Edits. Those left out, each with its reason.
+    std::vector<TValueLeftOut> LeaveOut(const THART_Generic* Driver, std::vector<Integer>& Edits);
     // A load that took nothing: every transfer mark as it was before (taking the list over clears them).
     void RestoreTransferMarks();
     // The file brought another unit for these parameters: the values the window held of them, and those the
@@ -41,12 +47,20 @@ public:
     void ConvertHeldValues(const std::vector<Integer>& aNumbers, double aFactor);
     // The list as the window held it before the load.
     const TParameterHolder* Held() const { return FBefore; }
+    // The names ("P05") of the edits not sent that the file's values took the place of, once settled and its
+    // values left out taken back.
+    QStringList ReplacedEdits() const;
+    // What the outcome of a load adds to say that it took the place of edits not sent (Replaced) and left values
+    // out (LeftOut), in the language chosen; empty when neither happened.
+    static QString Notes(const std::vector<TValueLeftOut>& LeftOut, const QStringList& Replaced);
 
 private:
     TParameterHolder* FList = nullptr;
     TParameterHolder* FBefore = nullptr;
     // The parameters whose held values were converted into the file's unit.
     std::set<Integer> FConverted;
+    // The parameters whose unsent edit the file's value replaced.
+    std::set<Integer> FReplaced;
 };
 
 class THARTGenericProfilePrgWForm : public THARTGenericPrgWForm

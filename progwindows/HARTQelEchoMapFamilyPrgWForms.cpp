@@ -410,7 +410,7 @@ void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()
         // The value and its unit told together to whoever shows them (the list's row).
         item->BeginUpdate();
         item->SetValueUnitDimVisible(true);
-        item->SetValueUnitDim(driver->GetDim(to));
+        item->SetValueUnitDim(UnitNameOf(to));
         item->SetValueUnitDimCode(to);
         item->SetLastOkValue(device);
         item->TakeDeviceValue(value);
@@ -436,10 +436,10 @@ void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()
         const Byte to = UnitCodeIn(list, HeldUnitOf(item));
         if (to == 0)
             continue;
-        if (item->ValueUnitDimCode() == to && item->ValueUnitDim() == driver->GetDim(to))
+        if (item->ValueUnitDimCode() == to && item->ValueUnitDim() == UnitNameOf(to))
             continue;
         item->SetValueUnitDimVisible(true);
-        item->SetValueUnitDim(driver->GetDim(to));
+        item->SetValueUnitDim(UnitNameOf(to));
         item->SetValueUnitDimCode(to);
         // Whoever shows the parameter (the list's row) learns its unit.
         item->BeginUpdate();
@@ -447,8 +447,21 @@ void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()
     }
 }
 
+QString TQelEchoMapFamilyPrgWForm::UnitNameOf(Byte Code) const
+{
+    // The density's units have no name in the HART table the driver knows; the pages name them so.
+    switch (Code) {
+    case 96: return QStringLiteral("kg/dm3");
+    case 94: return QStringLiteral("lb/ft3");
+    default: break;
+    }
+    return THARTQelGenericPrgWForm::UnitNameOf(Code);
+}
+
 void TQelEchoMapFamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
 {
+    if (Entry.Dim.isEmpty())
+        Entry.Dim = UnitNameOf(Entry.DimCode);
     const TParameterHolder* holder = ParameterHolder();
     const Byte list = UnitCodeIn(holder, Entry.DimCode);
     const TParameterItem* item = holder ? holder->Parameters()->GetItemByPID(index) : nullptr;
@@ -456,8 +469,7 @@ void TQelEchoMapFamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGener
         return;
     Entry.Value = InUnit(Entry.Value, Entry.DimCode, list);
     Entry.DimCode = list;
-    if (THART_QelGeneric* driver = QelDriver())
-        Entry.Dim = driver->GetDim(list);
+    Entry.Dim = UnitNameOf(list);
 }
 
 void TQelEchoMapFamilyPrgWForm::UpdateParameterItem(Byte index)

@@ -135,6 +135,8 @@ private:
     // unsent edit converted, any other the device's), the value the device confirmed, its unit; and the frames'
     // fields that show them.
     void ShowValuesInListUnits();
+    // The density's units by the names the pages give them.
+    QString UnitNameOf(Byte Code) const override;
     // The list's values are in the units parameter 0 names (a load settled them): the units they name.
     void NameUnitsAsTheList();
 

@@ -4,6 +4,7 @@
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/ParameterSaveAndLoaders.h"
+#include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -57,6 +58,9 @@ void THARTQelGenericPrgWForm::RetranslateTexts()
     QWidget* special = uiQel->SpecialTabSheet;
     FSpecialTexts.Retranslate(special, [this, special] { uiQel->retranslateUi(special); });
     FQelTexts.Retranslate();
+    // The status panel's text is put together from several texts ("Device is unlocked" and "Simulation is
+    // active!" on a line each): it is put together again in the language chosen.
+    UpdateDeviceStatusPanelFromHART_ErrANDStat();
 }
 
 THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder,
@@ -123,6 +127,9 @@ THARTQelGenericPrgWForm::THARTQelGenericPrgWForm(TComponent* AOwner, TParameterH
     connect(DownloadDeviceSettingsFromDeviceGomb(), &QToolButton::clicked, this, [this] {
         QToolButton* refresh = DownloadDeviceSettingsFromDeviceGomb();
         if (!refresh->isEnabled() || !refresh->isVisible())
+            return;
+        // A number typed and not entered yet is an edit like any other: the read asks about it, as the close does.
+        if (!TakeTypedNumbersFor([] { return tr("The settings were not read from the device."); }))
             return;
         RunWithOutcome([] { return tr("The settings were read from the device."); },
                        [] { return tr("The settings were not read from the device."); },
@@ -228,27 +235,31 @@ void THARTQelGenericPrgWForm::ConnectFrames()
         if (THART_QelGeneric* driver = QelDriver(); driver && Integer(Number) == driver->SharedParameters().Address)
             AddressParameterShown();
     };
-    // The list's own "Get" and "Send" say what they did; a "Refresh" that reads through the list's "Get" tells its own.
+    // A damping the device keeps as a step of its list shows as the seconds the step stands for, as the pages
+    // show it ("1000 sec" where the list holds step 9).
+    frame->OnValueShown = [this](const TParameterItem* Item, QString& Value, QString& Unit) {
+        const THART_QelGeneric* driver = QelDriver();
+        if (!driver || !driver->DampingKeptAsStep() || driver->SharedParameters().Damping < 0
+            || Item->ParameterNumberID() != driver->SharedParameters().Damping)
+            return false;
+        Value = QString::number(driver->DampingSecondsOf(Item->Value()));
+        Unit = GetHARTUnitStrByUnitCode(51);
+        return true;
+    };
     frame->OnParametersGetButton = [this](TObject*) {
-        if (FRefreshing) {
+        // "Refresh" of the Advanced view reads through the list's "Get" and tells its own outcome.
+        if (FRefreshingAdvancedMode) {
             ReadMarkedParameters();
             return;
         }
-        RunWithOutcome([] { return tr("The ticked parameters were read from the device."); },
-                       [] { return tr("The ticked parameters were not read from the device."); },
+        RunWithOutcome([] { return tr("The settings were read from the device."); },
+                       [] { return tr("The settings were not read from the device."); },
                        [this] {
                            ReadMarkedParameters();
                            return true;
                        });
     };
-    frame->OnParametersSendButton = [this](TObject*) {
-        RunWithOutcome([] { return tr("The ticked parameters were written into the device."); },
-                       [] { return tr("The ticked parameters were not written into the device."); },
-                       [this] {
-                           ParametersFrameSend();
-                           return true;
-                       });
-    };
+    frame->OnParametersSendButton = [this](TObject*) { ParametersFrameSend(); };
     frame->OnParametersDefaultButton = [this](TObject*, bool& SetDefaultValue) {
         ParametersFrameDefault(SetDefaultValue);
     };
@@ -263,9 +274,15 @@ void THARTQelGenericPrgWForm::ConnectFrames()
             return;
         if (loaded) {
             FileValuesTaken(edits);
-            edits.Settle(ValuesReadFromDevice());
+            std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+            const std::vector<TValueLeftOut> leftOut = edits.LeaveOut(QelDriver(), fileEdits);
             FileUnitsSettled();
             ParametersLoadedFromFile();
+            if (const QStringList replaced = edits.ReplacedEdits(); !leftOut.empty() || !replaced.isEmpty())
+                ShowOutcomeNow([leftOut, replaced] {
+                    return tr("The file's values are in the list, not yet in the device. %1")
+                        .arg(TSettingsFileLoadEdits::Notes(leftOut, replaced));
+                });
         } else {
             edits.RestoreTransferMarks();
         }
@@ -649,10 +666,13 @@ void THARTQelGenericPrgWForm::AddBatchTo_OutputInfoRead(THART_QelGeneric* driver
 void THARTQelGenericPrgWForm::RefreshAdvancedMode()
 {
     BeforeRefreshAdvancedMode();
-    if (FParameters_Frm->GetParamCheckedNum() <= 0)
+    if (FParameters_Frm->GetParamCheckedNum() <= 0) {
         ReadAllParameters();
-    else
+    } else {
+        FRefreshingAdvancedMode = true;
         FParameters_Frm->ParametersGetButtonClick();
+        FRefreshingAdvancedMode = false;
+    }
 }
 
 void THARTQelGenericPrgWForm::MarkCheckedParametersForTransfer()
@@ -717,8 +737,16 @@ void THARTQelGenericPrgWForm::ReadMarkedParameters()
 
 void THARTQelGenericPrgWForm::ParametersFrameSend()
 {
-    if (AskDevicePasswordIfLocked())
+    // The list's own write tells what it wrote, and what the device refused, as "Send" does.
+    RunWriteWithOutcome([this](std::vector<TOutcomeText>& Parts) {
+        if (!AskDevicePasswordIfLocked()) {
+            RefuseOutcome(tr("The device is locked and its password was not given."));
+            return false;
+        }
+        AddParametersPart(Parts, MarkedParameterNames());
         WriteMarkedParameters();
+        return true;
+    });
 }
 
 void THARTQelGenericPrgWForm::ParametersFrameDefault(bool& SetDefaultValue)
@@ -796,6 +824,12 @@ void THARTQelGenericPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGe
         fDeviceInfoBox->SetDeviceHW_Version(text);
 }
 
+QString THARTQelGenericPrgWForm::UnitNameOf(Byte Code) const
+{
+    THART_QelGeneric* driver = QelDriver();
+    return driver && Code != 0 ? driver->GetDim(Code) : QString();
+}
+
 void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
 {
     THART_QelGeneric* driver = QelDriver();
@@ -804,6 +838,13 @@ void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
     const THART_QelGenericParamItem entry = driver->GetParam(index);
     THART_QelGenericParamItem listed = entry;
     EntryAsTheListHoldsIt(index, listed);
+    if (listed.Dim.isEmpty())
+        listed.Dim = UnitNameOf(listed.DimCode);
+    // A number the device answers with a unit is shown with it, whatever the list's own definition left hidden:
+    // the row tells what the device holds as it was read, not as an earlier unit choice left it.
+    if (TParameterItem* item = ParameterHolder() ? ParameterHolder()->Parameters()->GetItemByPID(index) : nullptr;
+        item && item->ValueType() != t_pvalue_string && !listed.Dim.isEmpty())
+        item->SetValueUnitDimVisible(true);
     FParameters_Frm->UpdateParameterItem(index, listed);
     ParameterItemUpdated(index, entry);
 }
@@ -1279,8 +1320,13 @@ void THARTQelGenericPrgWForm::DoShow()
 
 void THARTQelGenericPrgWForm::MentesGombClick()
 {
-    if (BasicAdvancedMode() && ProfileModeOn())
+    // The Basic pages' write starts the list's rows afresh: they show the values to be written, and no result of
+    // an earlier transfer.
+    if (BasicAdvancedMode() && ProfileModeOn()) {
+        if (TParameterHolder* list = ParameterHolder())
+            list->Parameters()->ClearAllStatusStr();
         FParameters_Frm->RefreshAllParameterItemFromParametersHolder();
+    }
     THARTGenericProfilePrgWForm::MentesGombClick();
 }
 
@@ -1386,15 +1432,23 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     return true;
 }
 
-void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+QStringList THARTQelGenericPrgWForm::MarkedParameterNames() const
 {
-    THARTGenericProfilePrgWForm::DescribeWrite(Parts);
     QStringList names;
     if (TParameterHolder* list = ParameterHolder()) {
         const TParameterItems* items = list->Parameters();
         for (int i = 0; i < items->Count(); ++i)
             if (const TParameterItem* item = items->GetItem(i); item->Used() && item->CheckedForDownloadUpload())
                 names << item->GetDisplayName();
+    }
+    return names;
+}
+
+void THARTQelGenericPrgWForm::DescribeWrite(std::vector<TOutcomeText>& Parts) const
+{
+    THARTGenericProfilePrgWForm::DescribeWrite(Parts);
+    QStringList names = MarkedParameterNames();
+    if (TParameterHolder* list = ParameterHolder()) {
         for (const auto& [number, value] : ParametersWrittenAlong())
             if (const TParameterItem* item = list->Parameters()->GetItemByPID(number);
                 item && !names.contains(item->GetDisplayName()))
@@ -1690,20 +1744,26 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     BeginLoadFileUpdate();
     Integer result = 0;
     QString fileName;
-    QStringList leftOut;
+    QStringList readOnly;
     {
         TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         result = editor->LoadFromFile(false, QString());
         fileName = editor->LastLoadedFileName();
         for (Integer number : editor->ParameterSaveAndLoader()->SkippedReadOnly())
-            leftOut << Format(QStringLiteral("P%0.2d"), {number});
+            readOnly << Format(QStringLiteral("P%0.2d"), {number});
     }
     if (!alive)
         return;
+    std::vector<TValueLeftOut> leftOut;
+    QStringList replaced;
     if (result == 1) {
         FileValuesTaken(edits);
-        edits.Settle(ValuesReadFromDevice());
+        std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
+        // What the window holds greyed or read-only in the state the file's values put it in takes back the
+        // window's value.
+        leftOut = edits.LeaveOut(QelDriver(), fileEdits);
+        replaced = edits.ReplacedEdits();
         FileUnitsSettled();
         ParametersLoadedFromFile();
         SetLastDevSettingsLoadFromFileIsOk(true);
@@ -1711,7 +1771,9 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
-    ShowFileLoadOutcome(fileName, result == 1, leftOut);
+    ShowFileLoadOutcome(
+        fileName, result == 1, [leftOut, replaced] { return TSettingsFileLoadEdits::Notes(leftOut, replaced); },
+        readOnly);
 }
 
 void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)

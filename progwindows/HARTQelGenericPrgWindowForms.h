@@ -203,6 +203,9 @@ protected:
     // A device's answer of a parameter as the list holds it: a family whose list may hold values in a unit the
     // device does not hold yet (one chosen and not sent) gives it in that unit.
     virtual void EntryAsTheListHoldsIt(Byte /*index*/, THART_QelGenericParamItem& /*Entry*/) const {}
+    // The name of a unit as the family's pages write it: the HART table's, or the family's own name of a code
+    // that table does not know.
+    virtual QString UnitNameOf(Byte Code) const;
     // A loaded file's values are in the list and not yet settled against what the window held (Edits): a family
     // whose file may bring another unit converts what the window held into it here, and gives the list's values
     // their units once the load is settled (FileUnitsSettled).
@@ -232,6 +235,8 @@ private:
     bool MarkNormalAndInfoParameters();
     // The parameters that carry the transfer mark, by number.
     std::vector<Integer> ParametersMarkedForTransfer() const;
+    // Their names ("P05"), for the outcome line.
+    QStringList MarkedParameterNames() const;
     // Marks these parameters for transfer again; with aOnlyThese every other mark is cleared.
     void RestoreTransferMarks(const std::vector<Integer>& aMarked, bool aOnlyThese);
     // After a failed PrepareWrite nothing of the abandoned write may stay behind for a later command: the
@@ -292,6 +297,8 @@ private:
     bool FReadAtShowRunning = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).
     bool FReadingAllParameters = false;
+    // "Refresh" of the Advanced view reads the ticked parameters through the list's "Get".
+    bool FRefreshingAdvancedMode = false;
     // A write converted the device's values, which the window has not read yet.
     bool FConvertedValuesToRead = false;
     // The parameters the running read was started for (their unsent edits were given up for it), and those

@@ -58,8 +58,6 @@ constexpr Word TableChangedParameter = 99;
 // the table's write.
 constexpr Word TableOnParameter = 20;
 constexpr Word TableSizeParameter = 21;
-// Where the device found the level's echo: it measures it, and writes carry its own value along.
-constexpr Word ThresholdDistanceParameter = 10;
 bool GoesWithTheTable(int Number)
 {
     return Number == TableChangedParameter || Number == TableOnParameter || Number == TableSizeParameter;
@@ -1285,6 +1283,9 @@ bool THARTQelTM450PrgWForm::ReadAllSettings()
 
 void THARTQelTM450PrgWForm::RefreshAllSettings()
 {
+    // A number typed and not entered yet is an edit like any other: the question below is asked about it.
+    if (!TakeTypedNumbersFor([] { return tr("The settings were not read from the device."); }))
+        return;
     if (IsSettingsChanged()
         && MessageDlg(tr("The settings have changes that were not sent to the device!\r\nRead the device's settings "
                          "and drop the changes?"),
@@ -1476,23 +1477,8 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
                 level = Single(level * millimetresBefore / millimetresAfter);
     }
     std::vector<Integer> fileEdits = edits.Settle(ValuesReadFromDevice());
-    // The threshold distance is where the device finds the level's echo: it measures it itself, and the window
-    // shows it read-only. A file's distance is an old measurement: it is left out, and the user is told so.
-    QStringList leftOut;
-    for (auto number = fileEdits.begin(); number != fileEdits.end();) {
-        TParameterItem* item = items->GetItemByPID(*number);
-        TParameterItem* held = edits.Held() ? edits.Held()->Parameters()->GetItemByPID(*number) : nullptr;
-        if (*number != ThresholdDistanceParameter || !item || !held) {
-            ++number;
-            continue;
-        }
-        item->Assign(held);
-        // Whoever follows the parameter learns of the value it is back at.
-        item->BeginUpdate();
-        item->EndUpdate();
-        leftOut << item->GetDisplayName();
-        number = fileEdits.erase(number);
-    }
+    // What the window holds greyed or read-only in the state the file's values put it in takes back the window's value.
+    const std::vector<TValueLeftOut> leftOut = edits.LeaveOut(driver, fileEdits);
     // A file's value is an edit as a typed one is: ticked, with no mark of a transfer under way, so that what
     // reads or writes other values before the next Send (the write protection, a field's own write) keeps it.
     for (Integer number : fileEdits)
@@ -1528,13 +1514,9 @@ void THARTQelTM450PrgWForm::LoadSettingsFromFile()
         MarkSettingsChanged();
     else
         RefreshSettingsChangedState();
-    if (!leftOut.isEmpty())
-        ShowOutcomeNow([leftOut] {
-            return tr("The settings were taken from the file, apart from %1: the device measures it itself.")
-                .arg(leftOut.join(QStringLiteral(", ")));
-        });
-    else
-        ShowFileLoadOutcome(fileName, true);
+    ShowFileLoadOutcome(fileName, true, [leftOut, replaced = edits.ReplacedEdits()] {
+        return TSettingsFileLoadEdits::Notes(leftOut, replaced);
+    });
 }
 
 void THARTQelTM450PrgWForm::VMTTableEdited()

@@ -705,8 +705,15 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
         QPointer<TY320EchoListMapWForm> diagram =
             dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
-        RunWithOutcome([] { return tr("The distances and the threshold offsets were sent to the device, the threshold "
-                                      "settings with them."); },
+        // Threshold settings never read are not written along (the driver leaves them out); the outcome says so.
+        const THART_QelY320* held = Y320Driver();
+        const bool withThreshold = held && held->ThresholdSettingsHeld();
+        RunWithOutcome([withThreshold] {
+                           return withThreshold ? tr("The distances and the threshold offsets were sent to the "
+                                                     "device, the threshold settings with them.")
+                                                : tr("The distances and the threshold offsets were sent to the "
+                                                     "device; the threshold settings, never read, were not.");
+                       },
                        [] { return tr("The distances and the threshold offsets were not sent."); },
                        [this] {
                            // The parameters are the device's once their remote session is closed; the threshold
@@ -874,7 +881,7 @@ bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
     // The value and its unit told together to whoever shows them (the list's row).
     item->BeginUpdate();
     item->SetValueUnitDimVisible(true);
-    item->SetValueUnitDim(driver->GetDim(to));
+    item->SetValueUnitDim(UnitNameOf(to));
     item->SetValueUnitDimCode(to);
     item->SetLastOkValue(device);
     item->TakeDeviceValue(value);
@@ -897,6 +904,14 @@ void TQelY320FamilyPrgWForm::FollowTheSecondModelsUnits()
     FMirroring = was;
 }
 
+QString TQelY320FamilyPrgWForm::UnitNameOf(Byte Code) const
+{
+    QString name = THARTQelGenericPrgWForm::UnitNameOf(Code);
+    if (name.isEmpty() && Code != 0 && FUnitTable && !FUnitTable->GetUnitStrByUnitCode(Code, name))
+        name.clear();
+    return name;
+}
+
 void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
 {
     TParameterHolder* list = ParameterHolder();
@@ -915,7 +930,7 @@ void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
             continue;
         const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : Single(entry.Value);
         item->BeginUpdate();
-        item->SetValueUnitDim(driver->GetDim(entry.DimCode));
+        item->SetValueUnitDim(UnitNameOf(entry.DimCode));
         item->SetValueUnitDimCode(entry.DimCode);
         item->SetLastOkValue(Single(entry.Value));
         item->TakeDeviceValue(value);
@@ -1880,6 +1895,12 @@ void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
     RunWithOutcome([] { return tr("The threshold settings were sent to the device."); },
                    [] { return tr("The threshold settings were not sent."); },
                    [this, driver] {
+                       // Rows never read are blanks: sent, they would put a curve of zeros over the device's.
+                       if (!driver->ThresholdSettingsHeld()) {
+                           RefuseOutcome(tr("They have not been read from the device yet; \"Refresh Threshold "
+                                            "settings\" reads them."));
+                           return false;
+                       }
                        driver->PrepareWriteTresholdCurveDescriptorInfo();
                        StartBatch(sys_stat_SendSettings);
                        return true;

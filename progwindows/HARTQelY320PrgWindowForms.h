@@ -130,6 +130,8 @@ public:
     void HwCodeParameterChanged(TParameterItem* item) override;
     void UpdateParameterItem(Byte index) override;
     void EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const override;
+    // The maker's own units (MLiters, MGallons) by the names its unit table gives them.
+    QString UnitNameOf(Byte Code) const override;
     void UpdateParameterItemsATError(Byte index, const QString& error) override;
     // Names the values a page shows that the device's list could not take (outside the parameter's limits):
     // the list keeps another number, which a write would carry instead. True, with the message shown, when there

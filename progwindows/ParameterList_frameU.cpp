@@ -353,7 +353,10 @@ void TParameterList_Frame::UpdateRow(QTreeWidgetItem* Row, TParameterItem* Item)
     if (Item->IsVisibleMe(FUserSecurityLevel)) {
         Row->setData(0, rrItem, QVariant::fromValue(static_cast<void*>(Item)));
         Row->setCheckState(0, Item->Checked() ? Qt::Checked : Qt::Unchecked);
-        Row->setText(0, Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name());
+        // A parameter the list names by its number alone ("P16") is not named twice.
+        Row->setText(0, Item->Name().isEmpty() || Item->Name() == Item->NumStr()
+                            ? Item->NumStr()
+                            : Item->NumStr() + QLatin1Char(' ') + Item->Name());
         ShowValue(Row, Item);
         QString changeMark = Item->ValueChanged() ? QStringLiteral("*") : QString();
         const QString status = StatusText(Item->StatusIndex(), Item->Status());

@@ -1,6 +1,7 @@
 #include "progwindows/ParametersNotWritten.h"
 
 #include "drivers/ParameterWriteRecord.h"
+#include "hart/HARTGeneric.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "transport/ComEngine.h"
@@ -78,7 +79,8 @@ QString ParametersNotWrittenText(const QStringList& Names)
 
 QString RefusedParameterName(int Number, const QString& Reason)
 {
-    return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}), Reason);
+    // The device's reason in the language chosen.
+    return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}), THART_Generic::ErrorMessageShown(Reason));
 }
 
 QString NotSentParameterName(int Number)

@@ -5,6 +5,7 @@
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
 #include "foundation/SaveAndLoaders.h"
+#include "hart/HARTProtocolTypes.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "platform/FileUtils.h"
@@ -63,6 +64,33 @@ void TParameters_Frame::Retranslate()
     FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
     for (int g = 0; g < GroupCount; ++g)
         FGroupHeaders[g]->setText(0, tr(GroupNames[g]));
+    // A status put together with the device's number stays in the language of its read unless it is put
+    // together again.
+    if (!FParameterHolder)
+        return;
+    TParameterItems* items = FParameterHolder->Parameters();
+    for (const auto& [number, value] : FBeyondLimits) {
+        TParameterItem* item = items->GetItemByPID(number);
+        if (!item || item->Status().isEmpty())
+            continue;
+        const QString status = BeyondLimitsStatus(value);
+        QTreeWidgetItem* row = RowOf(item);
+        if (row && !row->text(3).isEmpty())
+            SetCell(row, 3, status);
+        item->SetStatus(status);
+    }
+}
+
+QString TParameters_Frame::BeyondLimitsStatus(double Value)
+{
+    return tr("The device holds %1, outside the parameter's limits!").arg(QString::number(Value, 'f', 3));
+}
+
+QString TParameters_Frame::StatusOf(const TParameterItem* Item) const
+{
+    const auto beyond = FBeyondLimits.find(Item->ParameterNumberID());
+    return beyond != FBeyondLimits.end() && !Item->Status().isEmpty() ? BeyondLimitsStatus(beyond->second)
+                                                                      : StatusText(Item->Status());
 }
 
 TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
@@ -78,8 +106,9 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     view->setColumnWidth(2, 40);
     view->header()->setSectionsClickable(false);
     // A value read later shows whole, also with the locale's digit grouping ("2.000,000"), and so does a name
-    // after a switch of the language (German and Hungarian names are often longer).
-    KeepColumnsWidenedToContents(view, {0, 1});
+    // after a switch of the language (German and Hungarian names are often longer); a status that names the
+    // device's number outside the limits shows whole too.
+    KeepColumnsWidenedToContents(view, {0, 1, 3});
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {
@@ -325,11 +354,32 @@ bool TParameters_Frame::RowTicked(const QTreeWidgetItem* Row)
     return Row && Row->checkState(0) == Qt::Checked;
 }
 
-QString TParameters_Frame::ValueText(const TParameterItem* Item)
+bool TParameters_Frame::ShownOtherwise(const TParameterItem* Item, QString& Value, QString& Unit) const
 {
+    return OnValueShown && OnValueShown(Item, Value, Unit);
+}
+
+QString TParameters_Frame::ValueText(const TParameterItem* Item) const
+{
+    QString value, unit;
+    if (ShownOtherwise(Item, value, unit))
+        return value;
     if (Item->ValueType() == t_pvalue_integer)
         return Format(QStringLiteral("%0.4d"), {static_cast<int>(std::trunc(Item->Value()))});
     return Item->ValueInStr();
+}
+
+QString TParameters_Frame::UnitText(const TParameterItem* Item) const
+{
+    QString value, unit;
+    if (ShownOtherwise(Item, value, unit))
+        return HARTUnitShown(unit);
+    return HARTUnitShown(Item->ValueUnitDim());
+}
+
+QString TParameters_Frame::StatusText(const QString& Status)
+{
+    return THART_Generic::ErrorMessageShown(Status);
 }
 
 TParameterItem* TParameters_Frame::ParameterOfRow(const QTreeWidgetItem* Row) const
@@ -441,8 +491,8 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
     ++FFilling;
     row->setText(0, RowCaption(Item));
     row->setText(1, ValueText(Item));
-    row->setText(2, Item->ValueUnitDim());
-    row->setText(3, KeepState ? Item->Status() : QString());
+    row->setText(2, UnitText(Item));
+    row->setText(3, KeepState ? StatusText(Item->Status()) : QString());
     QString access;
     if (Item->SecurityLevel() != 0)
         access = Item->ReadOnlyParameter() || !Item->IsEditableMe(FUserSecurityLevel) ? ReadOnlyMark : QString();
@@ -481,7 +531,9 @@ void TParameters_Frame::ApplyGroupView()
 
 QString TParameters_Frame::RowCaption(const TParameterItem* Item)
 {
-    return Item->Name().isEmpty() ? Item->NumStr() : Item->NumStr() + QLatin1Char(' ') + Item->Name();
+    // A parameter the list names by its number alone ("P16") is not named twice.
+    return Item->Name().isEmpty() || Item->Name() == Item->NumStr() ? Item->NumStr()
+                                                                   : Item->NumStr() + QLatin1Char(' ') + Item->Name();
 }
 
 void TParameters_Frame::SetCell(QTreeWidgetItem* Row, int Column, const QString& Text)
@@ -568,8 +620,8 @@ void TParameters_Frame::ListItemChanged(TParameterItem* Item)
     // The name too: a language switch gives the parameters their names in the new language.
     SetCell(row, 0, RowCaption(Item));
     SetCell(row, 1, ValueText(Item));
-    SetCell(row, 2, Item->ValueUnitDim());
-    SetCell(row, 3, Item->Status());
+    SetCell(row, 2, UnitText(Item));
+    SetCell(row, 3, StatusOf(Item));
     if (Item->Status() == OkAnswer)
         SetChangeMark(row, false);
     PaintRow(row);
@@ -589,9 +641,11 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
     // of reporting the read as done.
     const bool beyond = item->ValueType() != t_pvalue_string && ParamItem.Status == OkAnswer
                         && !std::isnan(read) && !item->ThisValueIsPossibleAssignIn(read);
-    const QString status =
-        beyond ? tr("The device holds %1, outside the parameter's limits!").arg(QString::number(read, 'f', 3))
-               : ParamItem.Status;
+    const QString status = beyond ? BeyondLimitsStatus(read) : ParamItem.Status;
+    if (beyond)
+        FBeyondLimits[item->ParameterNumberID()] = read;
+    else
+        FBeyondLimits.erase(item->ParameterNumberID());
     item->SetStatus(status);
     item->SetValueUnitDim(ParamItem.Dim);
     item->SetValueUnitDimCode(ParamItem.DimCode);
@@ -600,8 +654,8 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
     if (!row)
         return;
     SetCell(row, 1, ValueText(item));
-    SetCell(row, 2, item->ValueUnitDim());
-    SetCell(row, 3, status);
+    SetCell(row, 2, UnitText(item));
+    SetCell(row, 3, StatusText(status));
     if (status == OkAnswer)
         SetChangeMark(row, false);
     PaintRow(row);
@@ -615,8 +669,9 @@ void TParameters_Frame::UpdateParameterItemATError(Byte index, const QString& Er
     const int position = items->SetPStatus(index, ErrorStr);
     if (position < 0)
         return;
+    FBeyondLimits.erase(items->GetItem(position)->ParameterNumberID());
     if (QTreeWidgetItem* row = RowOf(items->GetItem(position))) {
-        SetCell(row, 3, ErrorStr);
+        SetCell(row, 3, StatusText(ErrorStr));
         PaintRow(row);
     }
 }
@@ -639,8 +694,9 @@ void TParameters_Frame::RefreshAllParameterItemFromParametersHolder()
             if (item->ValueChanged())
                 SetChangeMark(row, true);
         }
-        SetCell(row, 3, QString());
-        SetCell(row, 2, item->ValueUnitDim());
+        // The last transfer's result stays, a refusal of the device among them, whichever page sent it.
+        SetCell(row, 3, StatusOf(item));
+        SetCell(row, 2, UnitText(item));
         SetRowTicked(row, item->Checked());
         PaintRow(row);
     }
@@ -659,6 +715,8 @@ TParameterItems* TParameters_Frame::StartTransferMarks()
     // A new transfer starts from clean rows and marks: the ticked rows' last results go.
     for (QTreeWidgetItem* row : FRows)
         if (RowTicked(row)) {
+            if (TParameterItem* item = ParameterOfRow(row))
+                item->SetStatus(QString());
             SetCell(row, 3, QString());
             PaintRow(row);
         }
@@ -830,13 +888,17 @@ void TParameters_Frame::EditParameter()
     // A number typed with the digits the row shows reaches the parameter whole.
     if (item->ValueType() != t_pvalue_integer)
         form->SetParameterDecimals(item->ValueDecimalNum());
+    // A value the row shows otherwise than the list holds it (a step of a list as what it stands for) is edited
+    // as the list holds it.
+    QString otherValue, otherUnit;
+    const bool otherwise = ShownOtherwise(item, otherValue, otherUnit);
     Single shown = 0;
-    if (!TryStrToFloat(row->text(1), shown))
+    if (otherwise || !TryStrToFloat(row->text(1), shown))
         shown = item->Value();
     form->SetParameterLimits(item);
     form->SetParameterValue(shown);
     form->SetParameterName(row->text(0));
-    form->SetParameterDim(row->text(2));
+    form->SetParameterDim(otherwise ? HARTUnitShown(item->ValueUnitDim()) : row->text(2));
     // Yes: the value was not changed; Cancel: cancelled.
     if (form->ShowModal() != mrOk)
         return;

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,9 @@ public:
     // Raised only when rows are ticked.
     parameters_frameU::TUploadStart_Event OnParametersSendButton;
     parameters_frameU::TDefaultStart_Event OnParametersDefaultButton;
+    // A parameter whose value the window shows otherwise than the list holds it (a step of a list as the
+    // seconds it stands for, with their unit): true with the value's text and its unit.
+    std::function<bool(const TParameterItem* Item, QString& Value, QString& Unit)> OnValueShown;
 
     // What a click on each button runs: the frame's own handler until the owner puts its own in, which may
     // call the frame's from there.
@@ -104,7 +108,7 @@ public:
     void UpdateParameterItem(Byte index, const THART_QelGenericParamItem& ParamItem);
     // A parameter's read or write failed.
     void UpdateParameterItemATError(Byte index, const QString& ErrorStr);
-    // Rewrites value, unit, status and tick of every row from the list.
+    // Rewrites value, unit, status (the last transfer's result) and tick of every row from the list.
     void RefreshAllParameterItemFromParametersHolder();
     // Rebuilds the rows, keeping the marks and statuses.
     void UpdateAllParameterItemFromParametersHolderAtUsedState();
@@ -196,7 +200,16 @@ private:
     bool CanChangeValue(TParameterItem* Item);
     TParameterItem* ParameterOfRow(const QTreeWidgetItem* Row) const;
     static TParameterItem* ItemOf(const QTreeWidgetItem* Row);
-    static QString ValueText(const TParameterItem* Item);
+    bool ShownOtherwise(const TParameterItem* Item, QString& Value, QString& Unit) const;
+    // A row's value, unit and status cells: the unit and the device's response in the language chosen.
+    QString ValueText(const TParameterItem* Item) const;
+    QString UnitText(const TParameterItem* Item) const;
+    static QString StatusText(const QString& Status);
+    // The status of a device value outside the parameter's limits, in the language chosen now.
+    static QString BeyondLimitsStatus(double Value);
+    // The status a row shows for its parameter: one of a value outside the limits, or the device's response, in
+    // the language chosen now.
+    QString StatusOf(const TParameterItem* Item) const;
     void LoadedDeviceInfoMismatch(bool& LoadingContinue);
 
     std::unique_ptr<Ui::TParameters_Frame> ui;
@@ -213,6 +226,9 @@ private:
     bool FDefaultGombEnabled = true;
     bool FUpdatingProgress = false;
     int FFilling = 0;
+    // The parameters (by number) whose last read found the device holding a value outside their limits, with
+    // that value: their status is put together again after a switch of the language.
+    std::map<Integer, double> FBeyondLimits;
     TSaveDialog* FParameterSaveDialog = nullptr;
     TOpenDialog* FParameterOpenDialog = nullptr;
     TParameterSaveAndLoader* FParameterSaveAndLoader = nullptr;

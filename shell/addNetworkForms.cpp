@@ -22,6 +22,9 @@
 
 namespace {
 
+// The port box's width before any port widens it.
+constexpr int MinPortBoxWidth = 260;
+
 // The port list's item groups the mode filter works on.
 constexpr Integer GroupSerial = 1000;
 constexpr Integer GroupBluetooth = 2000;
@@ -131,7 +134,11 @@ void TAddNetworkForm::BuildForm()
     auto* portRow = new QHBoxLayout;
     FComPortBox = new QComboBox(this);
     FComPortBox->setObjectName(QStringLiteral("ComPortBox"));
-    FComPortBox->setMinimumWidth(260);
+    FComPortBox->setMinimumWidth(MinPortBoxWidth);
+    // A modem's name is long ("<port> [Qelmaro MUT-847-4 HART-USB/Bluetooth MODEM With PS & Prog. Intf.]"): the
+    // box, and the dialog with it, widens for its longest port (FillComPortBox), so that the port chosen shows
+    // whole.
+    FComPortBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // While the list is open the modem under the mouse blinks its DTR line, so the user can tell which
     // of several modems a port is; closing the list stops it.
     connect(FComPortBox, &QComboBox::highlighted, this, [this](int Index) {
@@ -361,7 +368,7 @@ void TAddNetworkForm::ApplyMoreMode()
     FLowerPanel->setVisible(more);
     FSpecialGroup->setVisible(more && FSpecialDetectModeEnabledAndVisible);
     // The height follows the content; the width, once the dialog has one, stays (as long as the content fits),
-    // so that the buttons stay where the user found them: a longer port caption is cut in its box instead.
+    // so that the buttons stay where the user found them; only a port box widened for a longer port widens it.
     const int width = testAttribute(Qt::WA_Resized) ? this->width() : 0;
     adjustSize();
     if (width > 0)
@@ -418,6 +425,7 @@ void TAddNetworkForm::FillComPortBox()
     if (!FNetworksOwnPort.isEmpty() && FComPortBox->findData(FNetworksOwnPort) < 0)
         FComPortBox->insertItem(0, tr("%1 [not present now]").arg(FNetworksOwnPort), FNetworksOwnPort);
     FComPortBox->setCurrentIndex(FComPortBox->findData(FAktNetworkSettings->SelectedComPort()));
+    FComPortBox->setMinimumWidth(std::max(MinPortBoxWidth, FComPortBox->sizeHint().width()));
     FFieldsRefreshing = false;
     RefreshModemButtons();
 }

@@ -70,6 +70,9 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     table[27] = Entry(60, 0, 9999, UnitMetrePerHour);
     table[32] = Entry(1, 0, 10, UnitKilogramPerCubicDecimetre); // density of the medium
     table[47] = Entry(0, 0, 1); // linearisation off
+    // The tank's dimensions (P41-P45) and the flume's distance (P46), in the length unit.
+    for (Byte number = 41; number <= 46; ++number)
+        table[number] = Entry(0, 0, 99999, UnitMetre);
     // The blocking distance: echoes nearer than it are not searched (the echo map's start distance).
     table[75] = Entry(0, 0, MaxDistance, UnitMetre);
     // What the device measures, mirrored (RefreshParameters).

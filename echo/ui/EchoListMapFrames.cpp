@@ -118,8 +118,10 @@ TEchoListMapFrame::TEchoListMapFrame(TComponent* AOwner, QWidget* Parent) : TFra
     side->addStretch(1);
 
     FSaveDialog = Create<TSaveDialog>(this);
+    FSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Save echo data to file..."));
     FSaveDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog = Create<TOpenDialog>(this);
+    FOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load echo data from file..."));
     FOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog->SetOptions(FOpenDialog->Options() | ofFileMustExist);
 

@@ -113,6 +113,12 @@ TEchoMapFrame::TEchoMapFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwne
     connect(FActionAutoRefresh, &QAction::toggled, this, [this](bool Checked) {
         FAutoRefreshBox->setChecked(Checked);
         AutoRefreshExecute(Checked);
+        // The diagram's entries show the same: a repetition under way is stopped through "Auto Refresh On",
+        // not by a "Refresh" that would read once beside it.
+        if (FDiagram) {
+            FDiagram->SetAutoRefreshChecked(Checked);
+            FDiagram->SetRefreshEnabled(!Checked);
+        }
     });
     connect(FAutoRefreshBox, &QCheckBox::toggled, FActionAutoRefresh, &QAction::setChecked);
     connect(FActionShowDiagram, &QAction::triggered, this, [this] { ShowDiagramExecute(); });
@@ -139,6 +145,14 @@ TEchoMapFrame::TEchoMapFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwne
     };
 
     FDiagram = Create<TEchoMapWindowForm>(AOwner);
+    // The diagram's "Refresh" is this frame's Get once, its "Auto Refresh On" this frame's Auto Refresh.
+    FDiagram->OnRefreshStart = [this](TObject*) {
+        if (!FGetButton->isChecked())
+            FActionGet->trigger();
+    };
+    FDiagram->OnAutoRefreshChange = [this](TObject*, bool On) { FActionAutoRefresh->setChecked(On); };
+    FDiagram->SetRefreshEnabled(true);
+    FDiagram->SetAutoRefreshEnabled(true);
     FEchomapSaveAndLoader = Create<TEchomapSaveAndLoader>(this);
     FEchomapSaveAndLoader->SetName(QStringLiteral("FEchomapSaveAndLoader"));
     FSaveDialog = Create<TSaveDialog>(this);

@@ -113,9 +113,20 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
 
     FMenu = new QMenu(this);
     FMenu->setObjectName(QStringLiteral("EchoMapPopupMenu"));
-    FMenu->addAction(tr("Refresh"));
-    FMenu->addAction(tr("Auto Refresh On"));
-    FMenu->addAction(tr("Clear Diagram"));
+    FActionRefresh = FMenu->addAction(tr("Refresh"), this, [this] { RefreshExecute(); });
+    FActionRefresh->setObjectName(QStringLiteral("Action_Refresh"));
+    FActionRefresh->setEnabled(false);
+    FActionAutoRefresh = FMenu->addAction(tr("Auto Refresh On"));
+    FActionAutoRefresh->setObjectName(QStringLiteral("Action_AutoRefreshOn"));
+    FActionAutoRefresh->setCheckable(true);
+    FActionAutoRefresh->setEnabled(false);
+    // Only the user's choice asks the owner; the owner's own state comes back through SetAutoRefreshChecked.
+    connect(FActionAutoRefresh, &QAction::triggered, this, [this](bool On) {
+        if (OnAutoRefreshChange)
+            OnAutoRefreshChange(this, On);
+    });
+    FActionClear = FMenu->addAction(tr("Clear Diagram"), this, [this] { ClearDiagram(); });
+    FActionClear->setObjectName(QStringLiteral("Action_ClearDiagram"));
     QMenu* zoom = FMenu->addMenu(tr("Zoom"));
     QAction* zoomIn = zoom->addAction(tr("Zoom +"), this, [this] { ZoomIn(); });
     zoomIn->setObjectName(QStringLiteral("Action_ZoomIn"));
@@ -273,6 +284,35 @@ void TEchoMapWindowForm::RefreshDiagram()
     SetDistanceRange();
     if (MarkerAxis(0) && MarkerAxis(1))
         RefreshMarkerLabels();
+    UpdateScrollBar();
+    FChart->Invalidate();
+}
+
+void TEchoMapWindowForm::SetRefreshEnabled(bool Value)
+{
+    FActionRefresh->setEnabled(Value);
+}
+
+void TEchoMapWindowForm::SetAutoRefreshEnabled(bool Value)
+{
+    FActionAutoRefresh->setEnabled(Value);
+}
+
+void TEchoMapWindowForm::SetAutoRefreshChecked(bool Value)
+{
+    FActionAutoRefresh->setChecked(Value);
+}
+
+void TEchoMapWindowForm::RefreshExecute()
+{
+    if (FActionRefresh->isEnabled() && OnRefreshStart)
+        OnRefreshStart(this);
+}
+
+void TEchoMapWindowForm::ClearDiagram()
+{
+    for (int i = 0; i < FChart->SeriesCount(); ++i)
+        FChart->Series(i)->Clear();
     UpdateScrollBar();
     FChart->Invalidate();
 }

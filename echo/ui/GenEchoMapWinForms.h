@@ -1,11 +1,13 @@
 // The bar chart of a single-pair echo map: one bar per (distance, amplitude) pair, the selected peak in its
 // own colour, the noise area below the peak, and on two extra distance axes the labels of the maximum
 // distance, the dead zone and the 4 mA and 20 mA distances. It follows its holder: a finished reading
-// redraws it, new overlay values redraw the noise area and the labels. It talks to no device.
+// redraws it, new overlay values redraw the noise area and the labels. It talks to no device: its "Refresh" and
+// "Auto Refresh On" ask its owner (the frame) to read, through OnRefreshStart and OnAutoRefreshChange.
 #pragma once
 
 #include "platform/ui/Forms.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -46,7 +48,19 @@ public:
     void RefreshNoiseArea();
     void RefreshMarkerLabels();
 
+    // Read the map once: fires OnRefreshStart. Enabled by the owner, who reads.
+    TNotifyEvent OnRefreshStart;
+    // "Auto Refresh On" chosen: the owner reads the map again and again (true) or stops (false).
+    std::function<void(TObject* Sender, bool On)> OnAutoRefreshChange;
+    void SetRefreshEnabled(bool Value);
+    void SetAutoRefreshEnabled(bool Value);
+    // Shows whether the owner reads repeatedly now, without asking it for anything.
+    void SetAutoRefreshChecked(bool Value);
+
     // The actions.
+    void RefreshExecute();
+    // Empties every series; the next reading draws the map again.
+    void ClearDiagram();
     void ZoomIn();
     void ZoomOut();
     void ResetZoom();
@@ -62,6 +76,9 @@ public:
     QScrollBar* ScrollBar() const { return FScrollBar; }
     TEchoMapDiagramSettingsForm* DiagramSettingsForm() const { return FSettingsForm; }
     QMenu* PopupMenu() const { return FMenu; }
+    QAction* Action_Refresh() const { return FActionRefresh; }
+    QAction* Action_AutoRefreshOn() const { return FActionAutoRefresh; }
+    QAction* Action_ClearDiagram() const { return FActionClear; }
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -82,6 +99,9 @@ private:
     TChart* FChart = nullptr;
     QScrollBar* FScrollBar = nullptr;
     QMenu* FMenu = nullptr;
+    QAction* FActionRefresh = nullptr;
+    QAction* FActionAutoRefresh = nullptr;
+    QAction* FActionClear = nullptr;
     TEchoMapHolder* FEchoMapHolder = nullptr;
     TEchomapEventsLink* FLink = nullptr;
     TEchoMapDiagramSettingsForm* FSettingsForm = nullptr;

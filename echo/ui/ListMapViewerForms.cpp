@@ -209,6 +209,7 @@ void TListMapViewerForm::AfterConstruction()
     FRightPanel->setMinimumWidth(280);
 
     FOpenDialog = Create<TOpenDialog>(this);
+    FOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load echo data from file..."));
     FOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FOpenDialog->SetOptions(FOpenDialog->Options() | ofFileMustExist);
     connect(FActionLoadFromFile, &QAction::triggered, this, [this] { LoadDataFromFile(QString(), true); });
@@ -720,17 +721,21 @@ void TListMapViewerForm::RefreshADInc()
 void TListMapViewerForm::RefreshInfoParamMarkers()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
-    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone
-        || FDrawingDeferred > 0)
+    if (!FConstructed || !Bottom2Axes() || !Bottom3Axes() || FDrawingDeferred > 0)
         return;
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();
+    // Without a file's device there is nothing to mark.
+    if (!store || VariantOf(FLoadedDevDevTypeID) == vNone) {
+        MarkerAxesFollowTheirMarkers();
+        return;
+    }
     const bool microVolt = VariantOf(FLoadedDevDevTypeID) == vMicroVolt;
     AddInfoParamMarker(0, microVolt ? tr("Max. Distance (P%0.2d=%0.3f%s)") : tr("Zero-level Distance (P%0.2d=%0.3f%s)"));
     AddInfoParamMarker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
-    Bottom3Axes()->SetVisible(false);
+    MarkerAxesFollowTheirMarkers();
     if (microVolt)
         DrawEmulatedThreshold();
 }

@@ -484,9 +484,11 @@ void TY320EchoListMapWForm::AfterConstruction()
 
     // File dialogs and the file actions.
     FEchoOpenDialog = Create<TOpenDialog>(this);
+    FEchoOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load echo data from file..."));
     FEchoOpenDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FEchoOpenDialog->SetOptions(FEchoOpenDialog->Options() | ofFileMustExist);
     FEchoSaveDialog = Create<TSaveDialog>(this);
+    FEchoSaveDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Save echo data to file..."));
     FEchoSaveDialog->SetFilter(staticMetaObject.className(), QT_TR_NOOP("Device Echo map data file|*.dat"));
     FThOpenDialog = Create<TOpenDialog>(this);
     FThOpenDialog->SetTitle(staticMetaObject.className(), QT_TR_NOOP("Load Threshold settings from file..."));
@@ -697,7 +699,7 @@ void TY320EchoListMapWForm::RefreshInfoParamMarkers()
     AddInfoParamMarker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
-    Bottom3Axes()->SetVisible(false);
+    MarkerAxesFollowTheirMarkers();
 }
 
 bool TY320EchoListMapWForm::MaskAllowed() const

@@ -504,7 +504,8 @@ void TCustomForm::showEvent(QShowEvent* Event)
 
 void TCustomForm::FitWidthToTitle()
 {
-    if (!isWindow() || windowModality() == Qt::NonModal || windowTitle().isEmpty()
+    const bool modal = windowModality() != Qt::NonModal;
+    if (!isWindow() || (!modal && !FOpensWideForTitle) || windowTitle().isEmpty()
         || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     // Window managers draw titles in a bold face, beside the window's picture and its buttons.
@@ -514,6 +515,12 @@ void TCustomForm::FitWidthToTitle()
     // The frame's own width, once the window manager has told it.
     const int frame = std::clamp(frameGeometry().width() - width(), 0, 40);
     const int need = QFontMetrics(font).horizontalAdvance(windowTitle()) + TitleBarButtons - frame;
+    if (!modal) {
+        // A window the user works beside others opens wide enough, and may be made narrower.
+        if (need > width())
+            resize(std::min(need, maximumWidth()), height());
+        return;
+    }
     if (need > minimumWidth() && need <= maximumWidth())
         setMinimumWidth(need);
 }

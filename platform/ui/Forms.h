@@ -147,6 +147,9 @@ protected:
     virtual void KeyUp(int& Key, TShiftState Shift);
     virtual void KeyPress(QChar& Key);
 
+    // A window that is not modal opens as wide as its title needs too (a title that names what it shows whole).
+    void SetOpensWideForTitle(bool Value) { FOpensWideForTitle = Value; }
+
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -183,6 +186,7 @@ private:
     TKeyPreviewFilter* FKeyPreviewFilter = nullptr;
     TPosition FPosition = poDesigned;
     bool FPositioned = false;
+    bool FOpensWideForTitle = false;
     bool FOwnedByMainForm = false;
     bool FKeepOnScreenPending = false;
     QPointer<QAbstractButton> FDefaultButton;

@@ -79,6 +79,25 @@ Overwrite?</source>
     </message>
 </context>
 <context>
+    <name>HARTUnits</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
     <name>MeasuringRangePicture</name>
     <message>
         <source>dist.</source>
@@ -4573,6 +4592,10 @@ Ein Port dient nur einem Netzwerk: Wählen Sie einen anderen Port.</translation>
         <source>Format error! Please check the entered values and correct it!</source>
         <translation>Formatfehler! Bitte prüfen und korrigieren Sie die eingegebenen Werte!</translation>
     </message>
+    <message>
+        <source>Choose the archive file...</source>
+        <translation>Archivdatei wählen...</translation>
+    </message>
 </context>
 <context>
     <name>TBTModulSetPINCodeForm</name>
@@ -4681,6 +4704,10 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
     <message>
         <source>The device refused the request: %1</source>
         <translation>Das Gerät hat die Anfrage abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Device : </source>
+        <translation>Gerät : </translation>
     </message>
 </context>
 <context>
@@ -5770,6 +5797,18 @@ Prüfen Sie die Datei!</translation>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
         <translation>Parameterlistendatei|*.par|Parameter-Textlistendatei|*.txt|CSV-Datei|*.csv</translation>
     </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting to write into the device.</source>
+        <translation>Die Datei enthält keine Einstellung, die in das Gerät geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>To be written: %1.</source>
+        <translation>Zu schreiben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -6018,6 +6057,14 @@ Use the &quot;polling&quot; function to view accurate measured values.</source>
         <translation>Achtung!<byte value="xd"/>
 Die Werte in der Echoliste und im Diagramm sind ungenaue Messwerte (ohne Kompensation und Offset)!<byte value="xd"/>
 Verwenden Sie die Funktion &quot;Polling&quot;, um genaue Messwerte zu sehen.</translation>
+    </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Echodaten in Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Echodaten aus Datei laden...</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6358,25 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     </message>
 </context>
 <context>
+    <name>TFileValuesLeftOut</name>
+    <message>
+        <source>the device measures it itself</source>
+        <translation>das Gerät misst ihn selbst</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the error indication holds the last measured value</source>
+        <translation>sein Feld ist ausgegraut, solange die Fehleranzeige den letzten Messwert hält</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the current generator mode is Auto</source>
+        <translation>sein Feld ist ausgegraut, solange der Stromgenerator-Modus Auto ist</translation>
+    </message>
+    <message>
+        <source>the simulation is started and ended only with its own buttons on the Special page</source>
+        <translation>die Simulation wird nur mit ihren eigenen Schaltflächen auf der Seite Spezial gestartet und beendet</translation>
+    </message>
+</context>
+<context>
     <name>TGenDeviceStatusANDErrorForm</name>
     <message>
         <source>Device Status...</source>
@@ -6549,6 +6615,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
     <message>
         <source> ( Node [%0.2d] [%d] )</source>
         <translation> ( Knoten [%0.2d] [%d] )</translation>
+    </message>
+    <message>
+        <source>Save markers to file...</source>
+        <translation>Markierungen in Datei speichern...</translation>
     </message>
 </context>
 <context>
@@ -7677,6 +7747,16 @@ Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
         <translation>Messstellenbezeichnung, Beschreibung und Datum wurden nicht aus dem Gerät gelesen.</translation>
     </message>
     <message>
+        <source>These values have changes that were not written to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Werte haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The changes not written were kept.</source>
+        <translation>Die nicht geschriebenen Änderungen wurden beibehalten.</translation>
+    </message>
+    <message>
         <source>The message was read from the device.</source>
         <translation>Die Nachricht wurde aus dem Gerät gelesen.</translation>
     </message>
@@ -7693,6 +7773,10 @@ Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
         <translation>Die lange Messstellenbezeichnung wurde nicht aus dem Gerät gelesen.</translation>
     </message>
     <message>
+        <source>The tag, descriptor and date were read from the device.</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
         <source>The sensor info was read from the device.</source>
         <translation>Die Sensorinformation wurde aus dem Gerät gelesen.</translation>
     </message>
@@ -7703,6 +7787,26 @@ Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     <message>
         <source>The output info was read from the device.</source>
         <translation>Die Ausgangsinformation wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was read from the device.</source>
+        <translation>Die Endmontagenummer wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The long tag was read from the device.</source>
+        <translation>Der lange Tag wurde aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The message was not read from the device.</source>
+        <translation>Die Nachricht wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were not read from the device.</source>
+        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The sensor info was not read from the device.</source>
+        <translation>Die Sensorinformation wurde nicht aus dem Gerät gelesen.</translation>
     </message>
     <message>
         <source>The output info was not read from the device.</source>
@@ -7747,6 +7851,14 @@ Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     <message>
         <source>The polling address was not written.</source>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not read from the device.</source>
+        <translation>Die Endmontagenummer wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The long tag was not read from the device.</source>
+        <translation>Der lange Tag wurde nicht aus dem Gerät gelesen.</translation>
     </message>
 </context>
 <context>
@@ -7798,6 +7910,14 @@ Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     <message>
         <source>Read the current settings (parameter values) from the device</source>
         <translation>Aktuelle Einstellungen (Parameterwerte) aus dem Gerät lesen</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values took the place of changes not sent: %1.</source>
+        <translation>Die Werte der Datei haben nicht gesendete Änderungen ersetzt: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Ausgelassen: %1.</translation>
     </message>
 </context>
 <context>
@@ -8093,6 +8213,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The ticked parameters were not written into the device.</source>
         <translation>Die angekreuzten Parameter wurden nicht in das Gerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values are in the list, not yet in the device. %1</source>
+        <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. %1</translation>
     </message>
 </context>
 <context>
@@ -8664,10 +8788,6 @@ Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translati
         <translation>Parameter %1 nicht geschrieben: das Gerät hat keinen Schreibbefehl dafür</translation>
     </message>
     <message>
-        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
-        <translation>Die Einstellungen wurden aus der Datei übernommen, außer %1: Das Gerät misst diesen Wert selbst.</translation>
-    </message>
-    <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
         <translation>Die VMT-Tabelle wurde geändert, aber weder Volumen noch Leervolumen ist gewählt<byte value="xd"/>
@@ -9026,6 +9146,82 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>Write number of response preambles</source>
         <translation>Anzahl der Antwortpräambeln schreiben</translation>
+    </message>
+    <message>
+        <source>UNDEFINED ERROR!</source>
+        <translation>UNDEFINIERTER FEHLER!</translation>
+    </message>
+    <message>
+        <source>RX BUFFER OV. ERROR!</source>
+        <translation>EMPFANGSPUFFER-ÜBERLAUF!</translation>
+    </message>
+    <message>
+        <source>CHK ERROR!</source>
+        <translation>PRÜFSUMMENFEHLER!</translation>
+    </message>
+    <message>
+        <source>FRAMING ERROR!</source>
+        <translation>RAHMENFEHLER!</translation>
+    </message>
+    <message>
+        <source>OVERRUN ERROR!</source>
+        <translation>ÜBERLAUFFEHLER!</translation>
+    </message>
+    <message>
+        <source>PARITY ERROR!</source>
+        <translation>PARITÄTSFEHLER!</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikationsfehler!</translation>
+    </message>
+    <message>
+        <source>INVALID SELECTION!</source>
+        <translation>UNGÜLTIGE AUSWAHL!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO LARGE!</source>
+        <translation>PARAMETER ZU GROSS!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO SMALL!</source>
+        <translation>PARAMETER ZU KLEIN!</translation>
+    </message>
+    <message>
+        <source>TOO FEW DATA!</source>
+        <translation>ZU WENIG DATEN!</translation>
+    </message>
+    <message>
+        <source>DEVICE-SPECIFIC COMERR!</source>
+        <translation>GERÄTESPEZIFISCHER BEFEHLSFEHLER!</translation>
+    </message>
+    <message>
+        <source>INWRITE PROTECT!</source>
+        <translation>SCHREIBGESCHÜTZT!</translation>
+    </message>
+    <message>
+        <source>SET TO NEAREST POSSIBLE VALUE!</source>
+        <translation>AUF DEN NÄCHSTMÖGLICHEN WERT GESETZT!</translation>
+    </message>
+    <message>
+        <source>SPAN TOO SMALL!</source>
+        <translation>MESSSPANNE ZU KLEIN!</translation>
+    </message>
+    <message>
+        <source>ACCESS RESTRICTED!</source>
+        <translation>ZUGRIFF EINGESCHRÄNKT!</translation>
+    </message>
+    <message>
+        <source>DEVICE BUSY!</source>
+        <translation>GERÄT BESCHÄFTIGT!</translation>
+    </message>
+    <message>
+        <source>COMMAND NOT IMPLEMENTED!</source>
+        <translation>BEFEHL NICHT IMPLEMENTIERT!</translation>
+    </message>
+    <message>
+        <source>Response Err.Code: %1</source>
+        <translation>Antwort-Fehlercode: %1</translation>
     </message>
 </context>
 <context>
@@ -10321,6 +10517,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Blockdistanz<byte value="xd"/>(Min. Distanz, P%0.2d=%0.3f%s)</translation>
     </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Echodaten aus Datei laden...</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -10399,6 +10599,10 @@ Zuletzt verwendete Datei: %s</translation>
 Create or open the specified file failed!</source>
         <translation>Fehler!<byte value="xd"/>
 Die angegebene Datei konnte nicht erstellt oder geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Save the log to file...</source>
+        <translation>Protokoll in Datei speichern...</translation>
     </message>
 </context>
 <context>
@@ -14566,6 +14770,14 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>The threshold settings were not reset.</source>
         <translation>Die Schwelleneinstellungen wurden nicht zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>Die Distanzen und die Schwellenoffsets wurden in das Gerät geschrieben; die nie gelesenen Schwelleneinstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
+        <translation>Sie wurden noch nicht aus dem Gerät gelesen; &quot;Schwelleneinstellungen aktualisieren&quot; liest sie.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -14867,6 +15079,10 @@ Aufzeichnung jetzt abbrechen?</translation>
     <message>
         <source>The recording was stopped. Samples written: %1, into the file &quot;%2&quot;.</source>
         <translation>Die Aufzeichnung wurde gestoppt. Geschriebene Abtastungen: %1, in die Datei &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Choose the file to record into...</source>
+        <translation>Datei für die Aufzeichnung wählen...</translation>
     </message>
 </context>
 <context>
@@ -15531,6 +15747,10 @@ Das Laden ist fehlgeschlagen!</translation>
     <message>
         <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
         <translation>Die Prüfsumme dieser Aufzeichnung ist noch nicht geschrieben (die Aufzeichnung läuft vielleicht noch: die Prüfsumme wird an ihrem Ende geschrieben), daher konnten ihre Daten nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Open record file...</source>
+        <translation>Aufzeichnungsdatei öffnen...</translation>
     </message>
 </context>
 <context>
@@ -17500,6 +17720,14 @@ Dieser Vorgang kann nicht rückgängig gemacht werden und wird sofort im Gerät 
 Download the new settings (parameters) into the device?</source>
         <translation>Die Einstellungen wurden geändert: %1<byte value="xd"/>
 Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Echodaten aus Datei laden...</translation>
+    </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Echodaten in Datei speichern...</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,25 @@ Felülírja?</translation>
     </message>
 </context>
 <context>
+    <name>HARTUnits</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>perc</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>nap</translation>
+    </message>
+</context>
+<context>
     <name>MeasuringRangePicture</name>
     <message>
         <source>dist.</source>
@@ -4573,6 +4592,10 @@ Egy port csak egy hálózatot szolgálhat ki: válasszon másik portot.</transla
         <source>Format error! Please check the entered values and correct it!</source>
         <translation>Formátumhiba! Kérem, ellenőrizze és javítsa a megadott értékeket!</translation>
     </message>
+    <message>
+        <source>Choose the archive file...</source>
+        <translation>Archívumfájl kiválasztása...</translation>
+    </message>
 </context>
 <context>
     <name>TBTModulSetPINCodeForm</name>
@@ -4681,6 +4704,10 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
     <message>
         <source>The device refused the request: %1</source>
         <translation>A készülék elutasította a kérést: %1</translation>
+    </message>
+    <message>
+        <source>Device : </source>
+        <translation>Eszköz : </translation>
     </message>
 </context>
 <context>
@@ -5770,6 +5797,18 @@ Ellenőrizze a fájlt!</translation>
         <source>Parameters list file|*.par|Parameters text list file|*.txt|*.csv file|*.csv</source>
         <translation>Paraméterlista-fájl|*.par|Paraméter-szöveglista fájl|*.txt|CSV fájl|*.csv</translation>
     </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Kimaradt: %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no setting to write into the device.</source>
+        <translation>A fájlban nincs a készülékbe írható beállítás.</translation>
+    </message>
+    <message>
+        <source>To be written: %1.</source>
+        <translation>Beírásra kerül: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TDeviceParameterEditorViewerForm</name>
@@ -6018,6 +6057,14 @@ Use the &quot;polling&quot; function to view accurate measured values.</source>
         <translation>Figyelem!<byte value="xd"/>
 A visszhanglista és a diagram értékei pontatlan mért értékek (kompenzáció és eltolás nélkül)!<byte value="xd"/>
 A pontos mért értékekhez használja a &quot;Lekérdezés&quot; funkciót.</translation>
+    </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Visszhangadatok mentése fájlba...</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Visszhangadatok betöltése fájlból...</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6358,25 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
 </context>
 <context>
+    <name>TFileValuesLeftOut</name>
+    <message>
+        <source>the device measures it itself</source>
+        <translation>a készülék maga méri</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the error indication holds the last measured value</source>
+        <translation>a mezője szürke, amíg a hibajelzés az utolsó mért értéket tartja</translation>
+    </message>
+    <message>
+        <source>its field is greyed while the current generator mode is Auto</source>
+        <translation>a mezője szürke, amíg az áramgenerátor üzemmódja Auto</translation>
+    </message>
+    <message>
+        <source>the simulation is started and ended only with its own buttons on the Special page</source>
+        <translation>a szimulációt csak a saját gombjai indítják és állítják le a Speciális oldalon</translation>
+    </message>
+</context>
+<context>
     <name>TGenDeviceStatusANDErrorForm</name>
     <message>
         <source>Device Status...</source>
@@ -6549,6 +6615,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     <message>
         <source> ( Node [%0.2d] [%d] )</source>
         <translation> ( Csomópont [%0.2d] [%d] )</translation>
+    </message>
+    <message>
+        <source>Save markers to file...</source>
+        <translation>Jelölők mentése fájlba...</translation>
     </message>
 </context>
 <context>
@@ -7677,6 +7747,16 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
         <translation>A címkét, a leírást és a dátumot nem sikerült kiolvasni a készülékből.</translation>
     </message>
     <message>
+        <source>These values have changes that were not written to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek az értékeknek olyan változásai vannak, amelyek nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
+    </message>
+    <message>
+        <source>The changes not written were kept.</source>
+        <translation>A be nem írt változások megmaradtak.</translation>
+    </message>
+    <message>
         <source>The message was read from the device.</source>
         <translation>Az üzenet kiolvasása a készülékből megtörtént.</translation>
     </message>
@@ -7691,6 +7771,10 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     <message>
         <source>The long tag was not read from the device.</source>
         <translation>A hosszú címkét nem sikerült kiolvasni a készülékből.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were read from the device.</source>
+        <translation>A címke, a leírás és a dátum kiolvasása a készülékből megtörtént.</translation>
     </message>
     <message>
         <source>The sensor info was read from the device.</source>
@@ -7748,6 +7832,38 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
         <source>The polling address was not written.</source>
         <translation>A lekérdezési cím nem íródott be.</translation>
     </message>
+    <message>
+        <source>The final assembly number was read from the device.</source>
+        <translation>A végszerelési szám kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The long tag was read from the device.</source>
+        <translation>A hosszú címke kiolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>The message was not read from the device.</source>
+        <translation>Az üzenet nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The tag, descriptor and date were not read from the device.</source>
+        <translation>A címke, a leírás és a dátum nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The sensor info was not read from the device.</source>
+        <translation>Az érzékelő-információ nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The output info was not read from the device.</source>
+        <translation>A kimeneti információ nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The final assembly number was not read from the device.</source>
+        <translation>A végszerelési szám nem lett kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The long tag was not read from the device.</source>
+        <translation>A hosszú címke nem lett kiolvasva a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7798,6 +7914,14 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     <message>
         <source>Read the current settings (parameter values) from the device</source>
         <translation>Az aktuális beállítások (paraméterértékek) kiolvasása a készülékből</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values took the place of changes not sent: %1.</source>
+        <translation>A fájl értékei felváltották az el nem küldött módosításokat: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Kimaradt: %1.</translation>
     </message>
 </context>
 <context>
@@ -8093,6 +8217,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The ticked parameters were not written into the device.</source>
         <translation>A kijelölt paraméterek nem íródtak be a készülékbe.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s values are in the list, not yet in the device. %1</source>
+        <translation>A fájl értékei a listában vannak, a készülékben még nem. %1</translation>
     </message>
 </context>
 <context>
@@ -8664,10 +8792,6 @@ Kiolvassa a készülék beállításait, és elveti a módosításokat?</transla
         <translation>%1 paraméterek nincsenek beírva: a készüléknek nincs beírási parancsa hozzájuk</translation>
     </message>
     <message>
-        <source>The settings were taken from the file, apart from %1: the device measures it itself.</source>
-        <translation>A beállítások a fájlból lettek átvéve, kivéve: %1; ezt az értéket a készülék maga méri.</translation>
-    </message>
-    <message>
         <source>The VMT table has been modified, but not selected volume or ullage volume<byte value="xd"/>
 Download the new values?</source>
         <translation>A VMT táblázat módosult, de sem a térfogat, sem az üres térfogat nincs kiválasztva<byte value="xd"/>
@@ -9026,6 +9150,82 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>Write number of response preambles</source>
         <translation>Válasz-preambulumok számának írása</translation>
+    </message>
+    <message>
+        <source>UNDEFINED ERROR!</source>
+        <translation>ISMERETLEN HIBA!</translation>
+    </message>
+    <message>
+        <source>RX BUFFER OV. ERROR!</source>
+        <translation>VÉTELI PUFFER TÚLCSORDULÁS!</translation>
+    </message>
+    <message>
+        <source>CHK ERROR!</source>
+        <translation>ELLENŐRZŐÖSSZEG-HIBA!</translation>
+    </message>
+    <message>
+        <source>FRAMING ERROR!</source>
+        <translation>KERETEZÉSI HIBA!</translation>
+    </message>
+    <message>
+        <source>OVERRUN ERROR!</source>
+        <translation>TÚLFUTÁSI HIBA!</translation>
+    </message>
+    <message>
+        <source>PARITY ERROR!</source>
+        <translation>PARITÁSHIBA!</translation>
+    </message>
+    <message>
+        <source>Communication error!</source>
+        <translation>Kommunikációs hiba!</translation>
+    </message>
+    <message>
+        <source>INVALID SELECTION!</source>
+        <translation>ÉRVÉNYTELEN VÁLASZTÁS!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO LARGE!</source>
+        <translation>TÚL NAGY PARAMÉTER!</translation>
+    </message>
+    <message>
+        <source>PARAMETER TOO SMALL!</source>
+        <translation>TÚL KICSI PARAMÉTER!</translation>
+    </message>
+    <message>
+        <source>TOO FEW DATA!</source>
+        <translation>TÚL KEVÉS ADAT!</translation>
+    </message>
+    <message>
+        <source>DEVICE-SPECIFIC COMERR!</source>
+        <translation>ESZKÖZSPECIFIKUS PARANCSHIBA!</translation>
+    </message>
+    <message>
+        <source>INWRITE PROTECT!</source>
+        <translation>ÍRÁSVÉDETT!</translation>
+    </message>
+    <message>
+        <source>SET TO NEAREST POSSIBLE VALUE!</source>
+        <translation>A LEGKÖZELEBBI LEHETSÉGES ÉRTÉKRE ÁLLÍTVA!</translation>
+    </message>
+    <message>
+        <source>SPAN TOO SMALL!</source>
+        <translation>TÚL KICSI MÉRÉSTARTOMÁNY!</translation>
+    </message>
+    <message>
+        <source>ACCESS RESTRICTED!</source>
+        <translation>KORLÁTOZOTT HOZZÁFÉRÉS!</translation>
+    </message>
+    <message>
+        <source>DEVICE BUSY!</source>
+        <translation>AZ ESZKÖZ FOGLALT!</translation>
+    </message>
+    <message>
+        <source>COMMAND NOT IMPLEMENTED!</source>
+        <translation>A PARANCS NINCS MEGVALÓSÍTVA!</translation>
+    </message>
+    <message>
+        <source>Response Err.Code: %1</source>
+        <translation>Válasz hibakódja: %1</translation>
     </message>
 </context>
 <context>
@@ -10321,6 +10521,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <source>Dead zone<byte value="xd"/>(Min. Distance, P%0.2d=%0.3f%s)</source>
         <translation>Holtsáv<byte value="xd"/>(Min. távolság, P%0.2d=%0.3f%s)</translation>
     </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>
@@ -10399,6 +10603,10 @@ Legutóbb használt fájl: %s</translation>
 Create or open the specified file failed!</source>
         <translation>Hiba!<byte value="xd"/>
 A megadott fájl létrehozása vagy megnyitása sikertelen!</translation>
+    </message>
+    <message>
+        <source>Save the log to file...</source>
+        <translation>Napló mentése fájlba...</translation>
     </message>
 </context>
 <context>
@@ -12431,8 +12639,8 @@ Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja
     <message>
         <source>The device&apos;s window was not opened: the device&apos;s identification was not read whole (the reading was cut short), so it is not known which window of its family fits it.<byte value="xd"/>
 &quot;Detect&quot; reads the identification again.</source>
-        <translation>A készülék ablaka nem nyílt meg: a készülék azonosítója nem olvasódott be teljesen (az olvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
-A &quot;Keresés&quot; újra beolvassa az azonosítót.</translation>
+        <translation>A készülék ablaka nem nyílt meg: a készülék azonosítóját nem sikerült teljesen kiolvasni (a kiolvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
+A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
     </message>
 </context>
 <context>
@@ -14566,6 +14774,14 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>The threshold settings were not reset.</source>
         <translation>A küszöbbeállítások nem lettek visszaállítva.</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a soha ki nem olvasott küszöbbeállítások nem.</translation>
+    </message>
+    <message>
+        <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
+        <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -14866,6 +15082,10 @@ Megszakítja most a felvételt?</translation>
     <message>
         <source>The recording was stopped. Samples written: %1, into the file &quot;%2&quot;.</source>
         <translation>A felvétel leállt. Beírt minták: %1, ebbe a fájlba: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Choose the file to record into...</source>
+        <translation>Felvételi fájl kiválasztása...</translation>
     </message>
 </context>
 <context>
@@ -15530,6 +15750,10 @@ A betöltés sikertelen!</translation>
     <message>
         <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
         <translation>Ennek a felvételnek az ellenőrzőösszege még nincs kiírva (a felvétel talán még fut: az ellenőrzőösszeg a végén íródik ki), ezért az adatai nem ellenőrizhetők!</translation>
+    </message>
+    <message>
+        <source>Open record file...</source>
+        <translation>Felvételi fájl megnyitása...</translation>
     </message>
 </context>
 <context>
@@ -17499,6 +17723,14 @@ A művelet nem vonható vissza, és azonnal végrehajtódik a készülékben!</t
 Download the new settings (parameters) into the device?</source>
         <translation>A beállítások megváltoztak: %1<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
+    </message>
+    <message>
+        <source>Load echo data from file...</source>
+        <translation>Visszhangadatok betöltése fájlból...</translation>
+    </message>
+    <message>
+        <source>Save echo data to file...</source>
+        <translation>Visszhangadatok mentése fájlba...</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include "progwindows/EditParameterForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
+#include "sim/SimQelDevice.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "progwindows/parameters_frameU.h"
@@ -1973,10 +1974,24 @@ protected:
             Faults << When + QStringLiteral(": the row is gone");
         else if (!TryStrToFloat(QString(row->text(1)).remove(UserFormatSettings().ThousandSeparator), shown.Number))
             Faults << When + QStringLiteral(": the row shows \"%1\", no number").arg(row->text(1));
-        else if (held != Device.end() && !Holds(held->second, field, shown, why))
-            Faults << When
-                          + QStringLiteral(": the row shows %1 %2, the device holds %3")
-                                .arg(row->text(1), field.Unit, Describe(held->second));
+        else if (held != Device.end()) {
+            // A damping the device keeps as a step of its list shows as the seconds the step stands for.
+            TSimStateValue value = held->second;
+            WithSims([&] {
+                auto* qel = dynamic_cast<TSimQelDevice*>(Sim);
+                const std::map<QString, int> shared = qel ? qel->SharedParameters() : std::map<QString, int>{};
+                const auto damping = shared.find(QStringLiteral("Damping"));
+                if (damping != shared.end() && damping->second == Number && value.Unit == 0
+                    && field.Unit.trimmed() == QLatin1String("sec")) {
+                    value = TSimStateValue{QString::number(double(qel->Output().Damping))};
+                    field.Unit.clear();
+                }
+            });
+            if (!Holds(value, field, shown, why))
+                Faults << When
+                              + QStringLiteral(": the row shows %1 %2, the device holds %3")
+                                    .arg(row->text(1), field.Unit, Describe(held->second));
+        }
     }
 
     // One row: a new value entered, written with the page's "Send", read back with its "Get", and what the

@@ -7,12 +7,19 @@
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MySpinEdit.h"
 #include "hart/HARTProtocolTypes.h"
+#include "parameters/parametercontener.h"
+#include "platform/ui/Localizer.h"
+#include "progwindows/EditParameterForms.h"
+#include "progwindows/parameters_frameU.h"
 #include "sim/SimHartDevice.h"
 #include "support/QStringPrinter.h"
 #include "trends/ui/GenericMeasWForms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QRect>
 
@@ -153,6 +160,169 @@ TEST_F(DeviceViewsAgreeE2ETest, TheSensorInformationShowsNoNumberUntilItIsRead)
         for (const char* name : sensor)
             EXPECT_NE(Child<QLabel>(name)->text(), QStringLiteral("-")) << name << ", read";
     });
+}
+
+// A family whose device holds its lengths in cm before its window opens, and the parameters whose rows the pages
+// show with a unit (among every row the device answers with one).
+struct TListUnitsCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    std::vector<int> Named;
+};
+
+class ListUnitsE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TListUnitsCase>
+{
+protected:
+    void SetUp() override
+    {
+        TFamilyNetworkE2ETest::SetUp();
+        const TListUnitsCase& c = GetParam();
+        Sim = dynamic_cast<TSimQelDevice*>(AddDevice(QString::fromLatin1(c.Family), 1, c.DeviceId));
+        ASSERT_NE(Sim, nullptr);
+        // Metric, the second length unit of the list (cm); the device converts what it holds at its first answer.
+        const Integer p0 = Integer(Sim->ParameterValue(0));
+        Sim->SetParameterValue(0, p0 - p0 % 1000 + 10 + p0 % 10);
+        Sim->SetParameterValue(41, 2.5);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Net->Factory = CreateMakerFamilyDevice;
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+    }
+};
+
+std::string ListUnitsCaseName(const ::testing::TestParamInfo<TListUnitsCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// A fresh window over a device that holds its lengths in cm: every row of the parameter list whose value the device
+// answers with a unit names that unit, the pages' own, read from the device and not left from an earlier unit
+// choice; the value dialog of a row names it too. (The rows of the lengths, the range and the density were blank.)
+TEST_P(ListUnitsE2ETest, EveryRowOfAValueWithAUnitNamesIt)
+{
+    const TListUnitsCase& c = GetParam();
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+        TParameters_Frame* list = Window->Parameters_Frm();
+        ASSERT_NE(list, nullptr);
+        ShowPageOf(list);
+        std::set<int> named;
+        for (int i = 0; i < list->RowCount(); ++i) {
+            const QTreeWidgetItem* row = list->Row(i);
+            const int number = row->data(0, TParameters_Frame::rrParamNum).toString().toInt();
+            Byte unit = 0;
+            WithSims([&] {
+                if (const TSimQelParameter* parameter = Sim->Parameter(Byte(number)))
+                    unit = parameter->Unit;
+            });
+            if (unit == 0)
+                continue;
+            const QString name = unit == 96 ? QStringLiteral("kg/dm3") : GetHARTUnitStrByUnitCode(unit);
+            EXPECT_EQ(row->text(2), name) << row->text(0).toStdString() << " " << row->text(1).toStdString();
+            if (row->text(2) == name)
+                named.insert(number);
+        }
+        for (const int number : c.Named)
+            EXPECT_TRUE(named.count(number)) << "P" << number << " names no unit";
+        WithSims([&] { EXPECT_EQ(Sim->Parameter(41)->Unit, 48) << "the device holds its lengths in cm"; });
+
+        // The value dialog of a length's row.
+        QTreeWidgetItem* row =
+            list->RowOf(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Byte(c.Named.front())));
+        ASSERT_NE(row, nullptr);
+        QTreeWidget* view = list->ParameterListView();
+        view->clearSelection();
+        view->setCurrentItem(row);
+        row->setSelected(true);
+        QString dialogUnit = QStringLiteral("(not shown)");
+        Dialogs.AnswerModal([&](TCustomForm* Shown) {
+            if (auto* dialog = dynamic_cast<TParameterEditForm*>(Shown))
+                dialogUnit = dialog->findChild<QLabel*>(QStringLiteral("ParameterDim_Label"))->text();
+            return mrCancel;
+        });
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_EQ(dialogUnit, row->text(2));
+        EXPECT_FALSE(dialogUnit.isEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ListUnitsE2ETest,
+                         ::testing::Values(TListUnitsCase{"ln330", 0x000834, {41, 10, 11, 14, 15, 32, 42, 43, 44, 45, 46}},
+                                           TListUnitsCase{"lp330", 0x000835, {41, 10, 11, 14, 15, 33, 75}},
+                                           TListUnitsCase{"y310", 0x000836, {41, 10, 11}}),
+                         ListUnitsCaseName);
+
+// The LN330 keeps its damping as a step of its list: the list's row shows the seconds the step stands for with
+// their unit, as the page does ("1000 sec"), where it showed the step ("0009") with no unit.
+TEST_F(DeviceViewsAgreeE2ETest, AStepOfTheDampingListShowsAsItsSecondsInTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000837));
+    WithSims([&] { Sim->SetParameterValue(20, 9); });
+    InWindow([&] {
+        auto* damping = Child<QComboBox>("Damping_Combobox");
+        ASSERT_NE(damping, nullptr);
+        EXPECT_EQ(damping->currentText(), QStringLiteral("1000 sec"));
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+        QTreeWidgetItem* row =
+            Window->Parameters_Frm()->RowOf(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(20));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(1) + QLatin1Char(' ') + row->text(2), QStringLiteral("1000 sec"));
+    });
+}
+
+// Under German the device's words are German too: a unit that is an English word and the device's reason for a
+// refused value, in the list's rows and in the messages, as every other text the window shows.
+TEST_F(DeviceViewsAgreeE2ETest, TheDevicesUnitsAndReasonsStandInTheLanguageChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("y310", 0x000838));
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
+    InWindow([&] {
+        TParameters_Frame* list = Window->Parameters_Frm();
+        TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        EXPECT_EQ(list->RowOf(items->GetItemByPID(20))->text(2), QStringLiteral("s")) << "the damping's seconds";
+
+        // The dead zone beyond what the device holds: refused as too large.
+        auto* field = Child<QWidget>("DeadZone_SpinEdit");
+        ASSERT_NE(field, nullptr);
+        ShowPageOf(field);
+        TypeOver(field, QStringLiteral("40"));
+        ASSERT_FLOAT_EQ(items->GetItemByPID(5)->Value(), 40);
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
+        const QStringList told = Dialogs.MessageTexts();
+        ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
+        EXPECT_TRUE(told[1].contains(QStringLiteral("Gerät : PARAMETER ZU GROSS!"))) << told[1].toStdString();
+        EXPECT_TRUE(told[1].contains(QStringLiteral("P05 (PARAMETER ZU GROSS!)"))) << told[1].toStdString();
+        EXPECT_TRUE(told[2].contains(QStringLiteral("P05 (PARAMETER ZU GROSS!)"))) << told[2].toStdString();
+        EXPECT_EQ(list->RowOf(items->GetItemByPID(5))->text(3), QStringLiteral("PARAMETER ZU GROSS!"));
+        Dialogs.AnswerMessage(mrNo);
+    });
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+}
+
+// The device status window opens wide enough for its title, which names the node and the device, to stand whole
+// in a window manager's title bar beside its buttons (it showed "Device Status..... 7.04.100002] )").
+TEST_F(DeviceViewsAgreeE2ETest, TheStatusWindowOpensWideEnoughForItsTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000839));
+    Device()->ShowDevStatusWin();
+    ASSERT_TRUE(WaitIdle());
+    auto* status = dynamic_cast<QWidget*>(Device()->DeviceStatusWin());
+    ASSERT_NE(status, nullptr);
+    QApplication::processEvents();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The title bar's picture and its three buttons.
+    constexpr int TitleBarButtons = 96;
+    EXPECT_GE(status->width(), QFontMetrics(bold).horizontalAdvance(status->windowTitle()) + TitleBarButtons)
+        << status->windowTitle().toStdString();
+    status->close();
+    QApplication::processEvents();
 }
 
 } // namespace DeviceViewsAgreeE2ETestFile

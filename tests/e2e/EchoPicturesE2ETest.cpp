@@ -233,12 +233,6 @@ protected:
 const std::map<QString, QString>& EchoWithoutEffect()
 {
     static const std::map<QString, QString> list{
-        {QStringLiteral("EchoMapChart menu: Refresh"),
-         QStringLiteral("the echo map window's entry has no handler: the frame's \"Get\" reads the map")},
-        {QStringLiteral("EchoMapChart menu: Auto Refresh On"),
-         QStringLiteral("the echo map window's entry has no handler: the frame's \"Auto Refresh\" repeats the read")},
-        {QStringLiteral("EchoMapChart menu: Clear Diagram"),
-         QStringLiteral("the echo map window's entry has no handler: the diagram shows the frame's map")},
         {QStringLiteral("EchoListMapChart menu: File Operations > Save full diagnostic"),
          QStringLiteral("read by \"Save to file...\" only: a ticked box saves every echo and the diagnostic data, "
                         "which shows in the next saved file")},
@@ -571,8 +565,86 @@ TEST_F(EchoPicturesE2ETest, OutcomeSweepEchoMapWindow)
     frame->Action_ShowDiagram()->trigger();
     TEchoMapWindowForm* diagram = frame->DiagramWindow();
     diagram->resize(980, 560);
-    const QStringList faults = NewSweep()->Run(diagram, QStringLiteral("Echo map window"), EchoWithoutEffect());
+    std::unique_ptr<TActionSweep> sweep = NewSweep();
+    // The level moves between the actions, so that a read shows the device's new map; a diagram cleared is
+    // read again for the next action, as the user reads it.
+    auto* sim = static_cast<TSimQelEchoMapDevice*>(Sim);
+    sweep->BeforeTrigger = [&](const QString&) {
+        WithSims([&] { sim->EchoMap().Peaks[sim->EchoMap().SelectedPeak].Distance += 0.01F; });
+        if (diagram->Series(TEchoMapWindowForm::siEcho)->Count() == 0) {
+            frame->Action_GetEchoMap()->trigger();
+            EXPECT_TRUE(WaitIdle());
+        }
+    };
+    const QStringList faults = sweep->Run(diagram, QStringLiteral("Echo map window"), EchoWithoutEffect());
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    // The sweep reached the chart's pop-up menu.
+    for (const char* entry : {"EchoMapChart menu: Refresh", "EchoMapChart menu: Auto Refresh On",
+                              "EchoMapChart menu: Clear Diagram"}) {
+        const auto swept = std::find_if(sweep->Swept().begin(), sweep->Swept().end(),
+                                        [&](const TSweptAction& a) { return a.Name == QLatin1String(entry); });
+        EXPECT_NE(swept, sweep->Swept().end()) << entry;
+    }
+    EXPECT_FALSE(Net->AutoRepeatTimerModeAktiv()) << "ticked back, the repetition stopped";
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
+}
+
+// The echo map window's pop-up menu reads as the frame does: "Refresh" reads the map once, "Auto Refresh On"
+// reads it again every period until chosen again, the frame's "Auto Refresh" box ticked with it and "Refresh"
+// greyed meanwhile; "Clear Diagram" empties the chart until the next reading draws it.
+TEST_F(EchoPicturesE2ETest, TheEchoMapWindowsMenuReadsAndClearsTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330")));
+    auto* sim = static_cast<TSimQelEchoMapDevice*>(Sim);
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    TEchoMapFrame* frame = window->EchoMapFrm();
+    frame->Action_ShowDiagram()->trigger();
+    TEchoMapWindowForm* diagram = frame->DiagramWindow();
+    TChartSeries* bars = diagram->Series(TEchoMapWindowForm::siEcho);
+    ASSERT_EQ(bars->Count(), 0);
+
+    ClearCommandLogs();
+    ASSERT_TRUE(diagram->Action_Refresh()->isEnabled());
+    diagram->Action_Refresh()->trigger();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(Asked(136));
+    EXPECT_EQ(bars->Count(), 4);
+    EXPECT_FALSE(Net->AutoRepeatTimerModeAktiv()) << "read once";
+
+    diagram->Action_ClearDiagram()->trigger();
+    for (int s = 0; s < TEchoMapWindowForm::siCount; ++s)
+        EXPECT_EQ(diagram->Series(TEchoMapWindowForm::TSeriesIndex(s))->Count(), 0) << s;
+
+    ClearCommandLogs();
+    WithSims([&] { sim->EchoMap().Peaks[sim->EchoMap().SelectedPeak].Distance = 4.27F; });
+    diagram->Action_AutoRefreshOn()->trigger();
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE_BUT_AutoRepeatTimerActive; }));
+    EXPECT_TRUE(Asked(136));
+    EXPECT_TRUE(diagram->Action_AutoRefreshOn()->isChecked());
+    EXPECT_TRUE(frame->AutoRefreshCheckBox()->isChecked());
+    EXPECT_FALSE(diagram->Action_Refresh()->isEnabled());
+    const int peak = frame->EchoMapHolder()->GetSelectedPeakIndex();
+    ASSERT_GE(peak, 0);
+    EXPECT_NEAR(bars->XValue(peak), 4.27, 1e-3);
+
+    diagram->Action_AutoRefreshOn()->trigger();
+    EXPECT_FALSE(Net->AutoRepeatTimerModeAktiv());
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
+    EXPECT_TRUE(diagram->Action_Refresh()->isEnabled());
+    ASSERT_TRUE(WaitIdle());
+    // The network's word that its repetition ended comes in, as it does before the user's next click.
+    QApplication::processEvents();
+    // The frame's box works the diagram's entry too.
+    frame->AutoRefreshCheckBox()->click();
+    EXPECT_TRUE(diagram->Action_AutoRefreshOn()->isChecked());
+    ASSERT_TRUE(WaitFor([this] { return Net->GetSystemStatus() == sys_stat_IDLE_BUT_AutoRepeatTimerActive; }));
+    frame->AutoRefreshCheckBox()->click();
+    EXPECT_FALSE(frame->AutoRefreshCheckBox()->isChecked());
+    EXPECT_FALSE(frame->GetGomb()->isChecked());
+    EXPECT_FALSE(diagram->Action_AutoRefreshOn()->isChecked());
+    ASSERT_TRUE(WaitIdle());
+    diagram->Close();
 }
 
 // Every action of the Y320's echo diagram, swept with its echoes read, and again with threshold editing on.

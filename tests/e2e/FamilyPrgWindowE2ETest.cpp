@@ -29,6 +29,7 @@
 #include "progwindows/measureconfigframeU_Lx330.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/outputsframeU_Y310.h"
+#include "progwindows/parameters_frameU.h"
 #include "service/ui/VMTEditForms.h"
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelDevice.h"
@@ -53,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +281,28 @@ protected:
                 else
                     stack->setCurrentWidget(page);
             }
+    }
+    // Types the keys over the field's text and leaves the focus in it: no Enter, as a user who goes straight for a
+    // button that takes no focus.
+    static void TypeWithoutEnter(QWidget* Field, const QString& Keys)
+    {
+        Field->window()->activateWindow();
+        Field->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(Field, Qt::Key_Home);
+        QTest::keyClick(Field, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(Field, Keys);
+        QApplication::processEvents();
+    }
+    // The parameter list's row of the parameter.
+    QTreeWidgetItem* ListRow(int Number)
+    {
+        TParameters_Frame* list = Window->Parameters_Frm();
+        for (int i = 0; list && i < list->RowCount(); ++i)
+            if (list->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt() == Number)
+                return list->Row(i);
+        ADD_FAILURE() << "no row of P" << Number;
+        return nullptr;
     }
     // The offscreen picture of the window, kept where TAROX_SCREENSHOT_DIR names.
     void Screenshot(const QString& Name)
@@ -536,7 +560,9 @@ TEST_P(FamilyPrgWindowE2ETest, ADamagedFileLoadsNothing)
 }
 
 // "Refresh" reads the setting the user has edited and not sent: it asks first. No reads nothing and leaves the
-// edit to go out at closing; Yes shows the device's value, and closing then asks nothing and writes nothing.
+// edit to go out at closing; Yes shows the device's value, and closing then asks nothing and writes nothing. A
+// number still being typed (no Enter, the focus still in its field) is such an edit too. (It was read over without
+// a question, and the outcome line said the settings were read.)
 TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
 {
     const TFamily& family = GetParam();
@@ -544,12 +570,22 @@ TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
                                             "P%1\r\nRead the device's values and drop the changes?")
                                  .arg(family.NumberParam, 2, 10, QLatin1Char('0'));
     const double device = SimParameter(family.NumberParam);
+    for (const bool entered : {true, false})
     for (const TModalResult answer : {mrNo, mrYes}) {
         SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        SCOPED_TRACE(entered ? "entered" : "typed without Enter");
         WithSims([&] { Sim->SetParameterValue(family.NumberParam, device); });
         Dialogs.Clear();
         InWindow([&] {
-            ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+            if (entered) {
+                ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+            } else {
+                QWidget* field = family.NumberField(Window);
+                ASSERT_NE(field, nullptr);
+                ShowPageOf(field);
+                TypeWithoutEnter(field, QString::fromLatin1(family.Typed));
+                ASSERT_TRUE(field->hasFocus());
+            }
             ClearCommandLogs();
             Dialogs.AnswerMessage(answer);
             ASSERT_NO_FATAL_FAILURE(Click(Button("DownloadDeviceSettingsFromDeviceGomb")));
@@ -578,6 +614,130 @@ TEST_P(FamilyPrgWindowE2ETest, ARefreshAsksBeforeItReplacesAnUnsentEdit)
             EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), device);
         }
     }
+}
+
+// The device refuses a value sent from a Basic page (beyond its own limit, which the window does not know): the
+// parameter list's row of it shows the device's reason in red, as after the list's own "Send", also once the
+// Advanced view is brought up. The list's own "Send" tells in the outcome line what it wrote or what the device
+// refused, as "Send" does. (The row showed the value ticked with an empty status; the list's "Send" left the
+// outcome line empty.)
+TEST_P(FamilyPrgWindowE2ETest, ARefusalIsMarkedInTheListsRowAndTheListsSendTellsItsOutcome)
+{
+    const TFamily& family = GetParam();
+    const QString refused = QStringLiteral("PARAMETER TOO LARGE!");
+    const QString name = QStringLiteral("P%1").arg(family.NumberParam, 2, 10, QLatin1Char('0'));
+    const double device = SimParameter(family.NumberParam);
+    double maximum = 0;
+    WithSims([&] {
+        TSimQelParameter* parameter = Sim->Parameter(family.NumberParam);
+        ASSERT_NE(parameter, nullptr);
+        maximum = parameter->Maximum;
+        parameter->Maximum = std::min(family.TypedValue, device) - 0.5;
+    });
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_TRUE(Window->OutcomeLine()->text().endsWith(QStringLiteral("Not written: %1 (%2).").arg(name, refused)))
+            << Window->OutcomeLine()->text().toStdString();
+        EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), device);
+
+        const auto marked = [&](const char* When) {
+            QTreeWidgetItem* row = ListRow(family.NumberParam);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->text(3), refused) << When;
+            EXPECT_EQ(row->foreground(3).color(), QColor(Qt::red)) << When;
+            EXPECT_EQ(row->checkState(0), Qt::Checked) << When << ": still to be sent";
+        };
+        marked("the Basic view");
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
+        ShowPageOf(Window->Parameters_Frm());
+        QApplication::processEvents();
+        marked("the Advanced view");
+
+        // The list's own "Send" of the row, refused again.
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->Parameters_Frm()->ParameterekKuldesGomb()));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The settings were not written into the device. HART: OK Device : %2 Not written: %1 "
+                                 "(%2).")
+                      .arg(name, refused));
+        marked("after the list's own Send");
+
+        // The device takes it now: the list's "Send" says what it wrote, and the row is the device's.
+        WithSims([&] { Sim->Parameter(family.NumberParam)->Maximum = maximum; });
+        Dialogs.Clear();
+        ASSERT_NO_FATAL_FAILURE(Click(Window->Parameters_Frm()->ParameterekKuldesGomb()));
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The settings were written into the device: parameter %1.").arg(name));
+        EXPECT_DOUBLE_EQ(SimParameter(family.NumberParam), family.TypedValue);
+        QTreeWidgetItem* row = ListRow(family.NumberParam);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(3), QStringLiteral("OK!"));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+// The damping typed on the "Output and PV" page and its write refused (the device locked, its password not given):
+// the field keeps it. The output info's "Read" asks before it shows the device's damping in its place: No reads
+// nothing and keeps it, Yes reads and shows the device's. Each "Read" says in the outcome line what it did. (The
+// damping typed was replaced without a word, and the outcome line stayed empty.)
+TEST_P(FamilyPrgWindowE2ETest, TheOutputInfosReadAsksBeforeItDropsADampingNotWritten)
+{
+    const QString question = QStringLiteral("These values have changes that were not written to the device: Damping "
+                                            "time\r\nRead the device's values and drop the changes?");
+    WithSims([&] { Sim->SetPassword(2468); });
+    double held = 0;
+    WithSims([&] { held = Sim->Output().Damping; });
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
+        auto* field = Window->findChild<QDoubleSpinBox*>(QStringLiteral("DampingSPE"));
+        ASSERT_NE(field, nullptr);
+        ShowPageOf(field);
+        QApplication::processEvents();
+        const double typed = std::min(std::floor(held) + 2, field->maximum());
+        TypeWithoutEnter(field, QString::number(typed));
+        Dialogs.AnswerModal(mrCancel);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("WriteDampingGomb")));
+        ASSERT_DOUBLE_EQ(field->value(), typed) << "the field keeps the damping typed";
+
+        ClearCommandLogs();
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrNo);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ReadOutputGomb")));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
+        EXPECT_DOUBLE_EQ(field->value(), typed);
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The output info was not read from the device. The changes not written were kept."));
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ReadOutputGomb")));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(SimWasAsked(15));
+        EXPECT_NEAR(field->value(), held, 1e-3) << "the device's damping";
+        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("The output info was read from the device."));
+
+        // With nothing typed the read asks nothing.
+        Dialogs.Clear();
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ReadOutputGomb")));
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("The output info was read from the device."));
+        ShowPageOf(Button("ReadSensorInfoGomb"));
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ReadSensorInfoGomb")));
+        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("The sensor info was read from the device."));
+    });
+    double now = 0;
+    WithSims([&] { now = Sim->Output().Damping; });
+    EXPECT_DOUBLE_EQ(now, held);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
@@ -1033,7 +1193,7 @@ protected:
 
 // "Send" in every family's window tells in the outcome line what it wrote into the device, or why it wrote
 // nothing; an action started after the damping was written (a read, a file load) no longer shows the damping's
-// outcome as the latest (a file load shows its own).
+// outcome as the latest (each shows its own).
 TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLatest)
 {
     const TSendCase& c = GetParam();
@@ -1048,9 +1208,9 @@ TEST_P(SendOutcomeE2ETest, SendTellsWhatItWroteAndNoEarlierOutcomeStaysAsTheLate
             EXPECT_EQ(outcome->text(), "The damping was written to the device.");
         };
         ASSERT_NO_FATAL_FAILURE(writeTheDamping("3"));
-        // A read of the message: the damping is no longer the latest outcome.
+        // A read of the message: the damping is no longer the latest outcome, the read's is.
         ASSERT_NO_FATAL_FAILURE(Click(Control<QPushButton>("ReadMessageGomb")));
-        EXPECT_EQ(outcome->text(), "") << "after a read";
+        EXPECT_EQ(outcome->text(), "The message was read from the device.") << "after a read";
         if (profile) {
             // A settings file that does not load, from the bottom panel.
             ASSERT_NO_FATAL_FAILURE(writeTheDamping("6")); // a damping every family holds as typed

@@ -245,6 +245,8 @@ TEST_F(GenericPrgWindowE2ETest, ARangeGoesOnlyInTheUnitReadFromTheDevice)
             EXPECT_EQ(Dev->Output().Upper, upper);
         });
 
+        // The read asks first about the range typed and not written, and Yes drops it for the device's.
+        Dialogs.AnswerMessage(mrYes);
         Click(Form, "ReadOutputGomb");
         TypeOver(field, QStringLiteral("3.5"));
         Click(Form, "WriteRangeGomb");

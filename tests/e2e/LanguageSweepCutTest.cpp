@@ -1,12 +1,14 @@
 // The language sweep's cut check on what a user reads after an action: a wrapped line is cut only where its
 // height does not hold its lines, a list cell narrower than its text is cut (it shows elided), and a status
-// bar's message is cut where the bar is narrower than it. Each case is a small window of its own, measured as
+// bar's message is cut where the bar is narrower than it, and so is the choice a drop-down list shows where its
+// box is narrower than it. Each case is a small window of its own, measured as
 // the sweep measures every window.
 #include "support/LanguageSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
@@ -49,6 +51,16 @@ void ListCell(QWidget* Window, int Width)
     list->setGeometry(0, 0, 600, 120);
 }
 
+// A drop-down list whose choice is a modem's long name, as a port box shows it.
+void Choice(QWidget* Window, int Width)
+{
+    auto* box = new QComboBox(Window);
+    box->addItem(QStringLiteral("COM1"));
+    box->addItem(QStringLiteral("/dev/ttyUSB0 [Qelmaro MUT-847-2 HART-USB/Bluetooth MODEM With PS]"));
+    box->setCurrentIndex(1);
+    box->setGeometry(0, 0, Width, 28);
+}
+
 void StatusMessage(QWidget* Window, int Width)
 {
     auto* bar = new QStatusBar(Window);
@@ -68,6 +80,8 @@ TEST(LanguageSweepCutTest, WhatAUserReadsAfterAnActionIsCutOnlyWhereItDoesNotSho
         {"a cell narrower than its text", [](QWidget* w) { ListCell(w, 60); }, true},
         {"a status message in a wide bar", [](QWidget* w) { StatusMessage(w, 800); }, false},
         {"a status message in a narrow bar", [](QWidget* w) { StatusMessage(w, 150); }, true},
+        {"a drop-down list's choice in a box as wide as it", [](QWidget* w) { Choice(w, 560); }, false},
+        {"a drop-down list's choice in a narrower box", [](QWidget* w) { Choice(w, 260); }, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -30,6 +30,7 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/measureconfigframeU_TM450.h"
+#include "progwindows/parameters_frameU.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/QelTM450DeviceWindows.h"
 #include "progwindows/TM450ServiceSettingsModifyForms.h"
@@ -41,6 +42,7 @@
 #include "shell/ProgramSettingsForms.h"
 #include "shell/ScanningNetworkForms.h"
 #include "sim/MUT847Modem.h"
+#include "sim/SimQelDevice.h"
 #include "support/LanguageCross.h"
 #include "support/LanguageSweep.h"
 #include "support/XSession.h"
@@ -259,13 +261,21 @@ protected:
     void TearDown() override
     {
         std::cout << "texts seen: " << Sweep.Counts().toStdString() << std::endl;
-        EXPECT_TRUE(Sweep.Faults().isEmpty()) << Sweep.Faults().size() << " faults:\n"
-                                              << Sweep.Faults().join('\n').toStdString();
         Cross.AddOwnNames(OwnNames());
         const QStringList leftOver = Cross.Compare(Sweep);
         std::cout << "held against English: " << Cross.Counts().toStdString() << std::endl;
-        EXPECT_TRUE(leftOver.isEmpty()) << leftOver.size() << " texts left over:\n"
-                                        << leftOver.join('\n').toStdString();
+        if (Planted.isEmpty()) {
+            EXPECT_TRUE(Sweep.Faults().isEmpty()) << Sweep.Faults().size() << " faults:\n"
+                                                  << Sweep.Faults().join('\n').toStdString();
+            EXPECT_TRUE(leftOver.isEmpty()) << leftOver.size() << " texts left over:\n"
+                                            << leftOver.join('\n').toStdString();
+        } else {
+            // A run with texts planted where the program's own belong: the sweep finds each of them.
+            const QStringList found = Sweep.Faults() + leftOver;
+            std::cout << "found of the planted texts:\n" << found.join('\n').toStdString() << std::endl;
+            for (const QString& text : Planted)
+                EXPECT_FALSE(found.filter(text).isEmpty()) << "not found: " << text.toStdString();
+        }
         TLanguageSwitchFixture::TearDown();
         for (const char* name : {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device",
                                  "QelTM450_Device", "QelY320_Device"})
@@ -466,6 +476,9 @@ protected:
         return names;
     }
 
+    // Texts a run plants where the program's own belong, for the sweep to find; empty in a run of the program as
+    // it is.
+    QStringList Planted;
     // The code of the language a run of first showings starts the program in (chosen at an earlier start), each
     // window and dialog swept once as it first shows; empty: the program starts in English and each window is
     // swept in every language in turn.
@@ -1051,7 +1064,7 @@ public:
 };
 
 // The modem's dialogs, each opened as the user opens it, against a simulated modem on a line of its own: the
-// modem settings dialog from the add-network dialog, and from it the dialog of the Bluetooth module's PIN code;
+// add-network dialog with the modem's port chosen, the modem settings dialog from it, and from it the dialog of the Bluetooth module's PIN code;
 // and the dialog that chooses the Bluetooth port of the modem. The modem has a Bluetooth module, so that every
 // tab of its dialog shows, and the desktop's style shortens tab captions.
 class LanguageSweepModemE2ETest : public LanguageSweepE2ETest
@@ -1080,8 +1093,23 @@ void LanguageSweepModemE2ETest::ModemDialogs()
 {
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     Window->show();
+    // The modem's port under the name the port list gives the maker's modem with the longest name, as it names
+    // a real one.
+    ASSERT_TRUE(WaitFor([&] { return !Window->CommunicationPortsList()->IsRefreshUpdateProgress(); }));
+    TCommunicationPortListItem* modemItem =
+        Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(ModemPort);
+    ASSERT_NE(modemItem, nullptr);
+    const QString modemName =
+        ModemPort + QStringLiteral(" [Qelmaro MUT-847-4 HART-USB/Bluetooth MODEM With PS & Prog. Intf.]");
+    modemItem->SetCaption(modemName);
+    Cross.AddOwnNames({ModemPort, modemName, QString(modemName).remove(QLatin1Char('&'))});
     bool swept = false;
     bool shown = false;
+    // The add-network dialog with the modem's port chosen: its port box shows the modem's whole name.
+    const auto sweepAddNetwork = [&](TAddNetworkForm* AddNetwork) {
+        EXPECT_EQ(AddNetwork->ComPortBox()->currentText(), modemName);
+        InEveryLanguage([&] { Sweep.SweepPages(AddNetwork); });
+    };
     ASSERT_NO_FATAL_FAILURE(OpenModemSettingsDialog([&](TMUT847AdditionalModemSettingsForm* ModemDialog) {
         InEveryLanguage([&] {
             Sweep.SweepPages(ModemDialog);
@@ -1115,7 +1143,7 @@ void LanguageSweepModemE2ETest::ModemDialogs()
         ModemDialog->CancelGomb()->click();
         EXPECT_TRUE(WaitFor([&] { return ModemDialog->ModalResult() != mrNone; }));
         return mrNone;
-    }, shown));
+    }, shown, sweepAddNetwork));
     EXPECT_TRUE(shown && swept);
 
     TOwnedPtr<TMUT847SelectedBTPortForm> ports = CreateOwned<TMUT847SelectedBTPortForm>(nullptr);
@@ -1151,6 +1179,8 @@ protected:
         DeviceKind = QString::fromLatin1(Family.Name);
         DeviceId = Family.DeviceId;
     }
+    // The device holds values outside their limits, which the parameter list's rows tell.
+    bool OutsideLimits = false;
 
     // The editors the lists on the page open for a row: a linearisation pair, a threshold point, an echo.
     void SweepEditors(TCustomForm* Form, std::set<QString>& Done)
@@ -1252,6 +1282,18 @@ protected:
             diagrams.emplace_back(map->DiagramWindow());
         }
         auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(window);
+        // The parameter list stands in the Advanced view, whose showing puts its rows together anew (their
+        // statuses cleared): it is read there, and read again at the end of each language's round, which ends in
+        // the view it began with, so that each switch of the language meets the statuses of a read.
+        const bool rowsRead = OutsideLimits || !Planted.isEmpty();
+        if (rowsRead && profile && profile->BasicAdvancedMode() && profile->ProfileModeOn()) {
+            profile->ProfileModeSwitchButton()->click();
+            ASSERT_TRUE(Idle());
+        }
+        if (OutsideLimits)
+            ASSERT_NO_FATAL_FAILURE(BringRowsOutsideTheirLimits(window, Idle));
+        else if (rowsRead)
+            ASSERT_NO_FATAL_FAILURE(ReadTheParameterList(window, Idle));
         InEveryLanguage([&] {
             for (const QPointer<QWidget>& diagram : diagrams)
                 Sweep.SweepPages(diagram);
@@ -1264,10 +1306,82 @@ protected:
                 views->click();
                 ASSERT_TRUE(Idle());
             }
+            if (rowsRead)
+                ASSERT_NO_FATAL_FAILURE(ReadTheParameterList(window, Idle));
         });
         for (const QPointer<QWidget>& diagram : diagrams)
             if (diagram)
                 diagram->close();
+    }
+
+    // The parameters of the list that keep limits given values beyond them in the device, and read into the list
+    // through its "Get" as the user reads them: their rows say so in their status.
+    void BringRowsOutsideTheirLimits(THARTGenericPrgWForm* Window, const std::function<bool()>& Idle)
+    {
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Window);
+        ASSERT_NE(maker, nullptr);
+        TParameters_Frame* frame = maker->Parameters_Frm();
+        ASSERT_TRUE(frame && frame->ParameterHolder());
+        auto* qel = dynamic_cast<TSimQelDevice*>(Sim.get());
+        ASSERT_NE(qel, nullptr) << DeviceKind.toStdString() << " keeps no limits of its parameters";
+        TParameterItems* items = frame->ParameterHolder()->Parameters();
+        QStringList given;
+        Host.WithModelLocked([&] {
+            for (int i = 0; i < items->Count(); ++i) {
+                const TParameterItem* item = items->GetItem(i);
+                const int number = item->ParameterNumberID();
+                TSimQelParameter* parameter = number >= 0 && number < 256 ? qel->Parameter(Byte(number)) : nullptr;
+                if (!item->Used() || !item->MaxValueCheck() || item->ValueType() == t_pvalue_string || !parameter
+                    || parameter->ReadOnly)
+                    continue;
+                double value = double(item->MaxValue()) + std::max(1.0, std::abs(double(item->MaxValue())) * 0.5);
+                if (parameter->Attribute == 17)
+                    value = std::round(value);
+                parameter->Value = value;
+                given << QStringLiteral("P%1 = %2").arg(number).arg(value);
+            }
+        });
+        std::cout << "[outside limits] " << DeviceKind.toStdString() << ": " << given.join(", ").toStdString()
+                  << std::endl;
+        ASSERT_FALSE(given.isEmpty()) << "the list keeps no limits";
+        ASSERT_NO_FATAL_FAILURE(ReadTheParameterList(Window, Idle));
+        QStringList said;
+        for (int i = 0; i < frame->RowCount(); ++i)
+            if (frame->Row(i)->text(3).contains(QLatin1String("outside the parameter's limits")))
+                said << frame->Row(i)->text(0) + QStringLiteral(": ") + frame->Row(i)->text(3);
+        std::cout << "[outside limits] rows: " << said.join(QLatin1Char('\n')).toStdString() << std::endl;
+        EXPECT_FALSE(said.isEmpty()) << "no row of the parameter list says a value is outside its limits";
+    }
+    // Every row of the parameter list read through its "Get", as the user reads them, and the planted texts
+    // planted again.
+    void ReadTheParameterList(THARTGenericPrgWForm* Window, const std::function<bool()>& Idle)
+    {
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Window);
+        ASSERT_NE(maker, nullptr);
+        TParameters_Frame* frame = maker->Parameters_Frm();
+        ASSERT_NE(frame, nullptr);
+        frame->SelectAll1Click();
+        frame->ParametersGetButtonClick();
+        ASSERT_TRUE(Idle());
+        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(PlantInTheParameterList(Window));
+    }
+    // Each planted text stands as the status of a row of the parameter list of its own, as a status set without
+    // a translation would.
+    void PlantInTheParameterList(THARTGenericPrgWForm* Window)
+    {
+        if (Planted.isEmpty())
+            return;
+        auto* maker = dynamic_cast<THARTQelGenericPrgWForm*>(Window);
+        ASSERT_NE(maker, nullptr);
+        TParameters_Frame* frame = maker->Parameters_Frm();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_GE(frame->RowCount(), Planted.size());
+        for (qsizetype i = 0; i < Planted.size(); ++i) {
+            const int number = frame->Row(int(i))->data(0, TParameters_Frame::rrParamNum).toString().toInt();
+            frame->UpdateParameterItemATError(Byte(number), Planted[i]);
+            ASSERT_EQ(frame->Row(int(i))->text(3), Planted[i]);
+        }
     }
 
     // The window of the device detected on the main window's network.
@@ -1326,6 +1440,33 @@ protected:
 
 TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
 {
+    ProgrammingWindow();
+}
+
+// The same with the device's values outside their limits: every row of the parameter list that says so is read in
+// every language. Off until the drop-down lists that show a device's choice outside its limits (the LN330's
+// measurement mode, its calculation system) give their items in the language chosen after a switch.
+TEST_P(LanguageSweepFamilyE2ETest, DISABLED_ProgrammingWindowWithValuesOutsideTheirLimits)
+{
+    if (!dynamic_cast<TSimQelDevice*>(Sim.get()))
+        GTEST_SKIP() << GetParam().Name << " keeps no limits of its parameters";
+    OutsideLimits = true;
+    ProgrammingWindow();
+}
+
+// A status set without a translation, in a row of the parameter list: the English text of a status put together
+// by hand, and a text no translation knows. The sweep finds both, in the rows of values outside their limits.
+class LanguageSweepPlantedE2ETest : public LanguageSweepOfAFamily
+{
+protected:
+    LanguageSweepPlantedE2ETest() { UseFamily({"ln330", 0x0331}); }
+};
+
+TEST_F(LanguageSweepPlantedE2ETest, AStatusLeftUntranslatedInTheParameterListIsFound)
+{
+    OutsideLimits = true;
+    Planted = {QStringLiteral("The device holds 97.500, outside the parameter's limits!"),
+               QStringLiteral("Value held beyond its limits")};
     ProgrammingWindow();
 }
 

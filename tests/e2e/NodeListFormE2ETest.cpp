@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -1037,6 +1038,20 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done! (Saved num: "))
         << Dialogs.MessageTexts()[0].toStdString();
 
+    // A file of a device that ran its simulation of a fixed value: the download never starts one.
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QString content = QString::fromUtf8(text.readAll());
+        text.close();
+        const QRegularExpression mode(QStringLiteral(R"re((<Item\s[^>]*\bID="84"[^>]*\sValue=")[^"]*("))re"));
+        const QRegularExpressionMatch found = mode.match(content);
+        ASSERT_TRUE(found.hasMatch());
+        content.replace(found.capturedEnd(1), found.capturedStart(2) - found.capturedEnd(1), QStringLiteral("2"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(content.toUtf8());
+    }
+
     // Changed in the field.
     Host.WithModelLocked([&] {
         sim->SetParameterValue(4, 3);
@@ -1054,12 +1069,17 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     ASSERT_TRUE(idle());
     EXPECT_EQ(Dialogs.MessageTexts(),
               (QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
-                           "(parameters) into the device?\r\nOverwrite the old settings!",
+                           "(parameters) into the device?\r\nOverwrite the old settings!\r\nTo be written: P00, P01, "
+                           "P02, P03, P04, P05, P06, P10, P11, P12, P13, P14, P15, P16, P20, P22, P23, P24, P25, P26, "
+                           "P27, P28, P29, P30, P31, P32, P33, P34, P35, P36, P37, P38, P39, P40, P41, P42, P43, P44, "
+                           "P45, P46, P47, P75.\r\nLeft out: P84, P85, P86, P87 (the simulation is started and ended "
+                           "only with its own buttons on the Special page).",
                            "The settings from the file were downloaded into the device.\r\n" + file}));
     Host.WithModelLocked([&] {
         EXPECT_EQ(sim->ParameterValue(4), 12.5);
         EXPECT_EQ(sim->ParameterValue(13), 2);
         EXPECT_EQ(sim->ParameterValue(31), 350);
+        EXPECT_EQ(sim->ParameterValue(84), 0) << "no simulation started";
         EXPECT_EQ(sim->RemoteMode(), 0);
     });
     // The node window has its handlers back: a further read of the status runs under its batch window.

@@ -1010,6 +1010,41 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
     for (const char* name : {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb"})
         for (QPushButton* button : page->findChildren<QPushButton*>(QString::fromLatin1(name)))
             EXPECT_FALSE(button->isEnabled()) << name;
+
+    // A viewer of a file changes nothing of it: no field of any page takes an edit. The length unit list took a
+    // choice, and m -> cm relabelled the recorded numbers (6.000 cm for the 6 m recorded) while the oscilloscope
+    // drew them in m.
+    int fields = 0;
+    for (QWidget* field : page->findChildren<QWidget*>()) {
+        const QString name = field->objectName();
+        bool takesEdits = false;
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            takesEdits = !edit->isReadOnly() && edit->isEnabled();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+            takesEdits = !spin->isReadOnly() && spin->isEnabled();
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+            takesEdits = combo->isEnabled();
+        else if (auto* box = qobject_cast<QCheckBox*>(field))
+            takesEdits = box->isEnabled();
+        else
+            continue;
+        ++fields;
+        EXPECT_FALSE(takesEdits) << name.toStdString();
+    }
+    EXPECT_GT(fields, 50);
+    auto* lengthUnit = page->findChild<QComboBox*>(QStringLiteral("EngineeringUnits_ComboBox"));
+    ASSERT_NE(lengthUnit, nullptr);
+    const QString unitBefore = lengthUnit->currentText();
+    std::map<const QLineEdit*, QString> before;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        before[edit] = edit->text();
+    lengthUnit->setFocus();
+    QTest::keyClick(lengthUnit, Qt::Key_Down);
+    QTest::keyClick(lengthUnit, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(lengthUnit->currentText(), unitBefore);
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        EXPECT_EQ(edit->text(), before[edit]) << edit->objectName().toStdString();
 }
 
 namespace {

@@ -62,7 +62,7 @@ TEST_F(TNetworkE2ETest, AParameterFileIsDownloadedToAPasswordProtectedDeviceThro
     }
     EXPECT_EQ(dialogs.MessageTexts(),
               QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
-                          "(parameters) into the device?\r\nOverwrite the old settings!"});
+                          "(parameters) into the device?\r\nOverwrite the old settings!\r\nTo be written: P04, P13, P31."});
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 
     const std::vector<Word> commands = CommandsOf(sim);

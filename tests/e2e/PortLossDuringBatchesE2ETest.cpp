@@ -668,7 +668,8 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
     ASSERT_EQ(texts.size(), 3) << texts.join("\n").toStdString();
     EXPECT_TRUE(texts[0].startsWith("Error checking of the parameters!")) << texts[0].toStdString();
     EXPECT_EQ(texts[1],
-              "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!");
+              "Are you sure download new settings (parameters) into the device?\r\nOverwrite the old settings!\r\n"
+              "To be written: P04, P13, P31.");
     EXPECT_EQ(texts[2], PortGone());
     Host.WithModelLocked([&] {
         EXPECT_NE(Qel()->RemoteMode(), 0);

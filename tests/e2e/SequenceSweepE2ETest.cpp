@@ -885,6 +885,25 @@ protected:
             case 2:
                 Step.Kind = akRefresh;
                 Step.Yes = Random.Chance(50);
+                // Now and then a number is typed and not entered before the click (answered No, so that what the
+                // window took of it stays to be followed).
+                if (!Step.Yes && TypedRandom.Chance(60)) {
+                    std::vector<TField> numbers;
+                    for (const TField& field : Editable())
+                        if (field.Kind == fkNumber)
+                            numbers.push_back(field);
+                    TEdit edit;
+                    QString why;
+                    if (!numbers.empty()) {
+                        const TField& field = numbers[TypedRandom.Below(int(numbers.size()))];
+                        if (NewValue(field, TypedRandom.Below(4), TypedRandom.Chance(40), edit, why)
+                            && !BeyondItsLimits(field, edit.Number)) {
+                            Step.Key = field.Key;
+                            Step.Field = fkNumber;
+                            Step.Edit = edit;
+                        }
+                    }
+                }
                 return;
             case 3:
                 Step.Kind = akSave;
@@ -1074,7 +1093,9 @@ protected:
         return marks.join(QLatin1Char(' '));
     }
 
-    void DoEdit(const TStep& Step)
+    // Typed: the keys of a number typed into the field without Enter, the focus left in it, and Typed (the action
+    // that must take them, as Enter does) done in place of Enter; the edit is then followed as one entered.
+    void DoEdit(const TStep& Step, const std::function<void(const TField& Field)>& Typed = {})
     {
         TField field;
         for (const TField& candidate : FieldsIn(Window))
@@ -1095,7 +1116,12 @@ protected:
         edit.NotValid = BeyondItsLimits(field, Step.Edit.Number);
         const QString marksBefore = Marks();
         const std::map<int, double> before = ProgramValues();
-        Enter(field, Step.Edit);
+        if (Typed) {
+            Enter(field, Step.Edit, false);
+            Typed(field);
+        } else {
+            Enter(field, Step.Edit);
+        }
         Took(UnitChoice(field) ? QStringLiteral("unit") : QStringLiteral("edit"));
         EditedFields.insert(field.Key);
         Idle(QStringLiteral("the edit of \"%1\"").arg(field.Caption));
@@ -2070,7 +2096,25 @@ protected:
                 continue;
             ++RowsRead;
             TSimStateValue expected = held->second;
-            const Byte named = UnitNamedBy(row->text(2));
+            // A value the device holds in a unit is shown with one: a row that names none tells a bare number.
+            if (expected.Unit != 0 && row->text(2).trimmed().isEmpty()) {
+                Fail(QStringLiteral("views"), QStringLiteral("the parameter list's row \"%1\" shows %2 with no unit, the "
+                                                             "device holds %3 = %4")
+                                                  .arg(row->text(0), row->text(1), name,
+                                                       FieldSweep::Describe(held->second)));
+                continue;
+            }
+            // A damping the device keeps as a step of its list is shown as the seconds the step stands for.
+            bool seconds = false;
+            WithSims([&] {
+                const std::map<QString, int> shared = qel ? qel->SharedParameters() : std::map<QString, int>{};
+                const auto damping = shared.find(QStringLiteral("Damping"));
+                seconds = damping != shared.end() && damping->second == number && expected.Unit == 0
+                          && row->text(2).trimmed() == QLatin1String("sec");
+                if (seconds)
+                    expected = TSimStateValue{QString::number(double(qel->Output().Damping)), 51};
+            });
+            const Byte named = seconds ? Byte(51) : UnitNamedBy(row->text(2));
             if (QuantityOf(expected.Unit) != 0 && QuantityOf(named) == QuantityOf(expected.Unit)) {
                 if (const std::optional<TSimStateValue> in = InUnit(expected, named))
                     expected = *in;
@@ -2120,6 +2164,8 @@ protected:
     // "Refresh" reads the device's parameters over the window's: it asks first where an unsent edit of them
     // would go (Yes drops them, No keeps them). An edit of a field it does not read (an identity field of a
     // window whose "Refresh" reads parameters only) stays as typed, asked about or not.
+    // A number typed without Enter just before is taken by "Refresh" as Enter takes it: it is asked about where the
+    // same number entered is, and, with No or no question, the field still shows it.
     void DoRefresh(const TStep& Step)
     {
         QAbstractButton* refresh = RefreshButton();
@@ -2127,20 +2173,49 @@ protected:
             return;
         // The parameters with unsent edits the read goes over.
         std::set<int> readOver;
-        for (const auto& [number, value] : Model.Parameters())
-            if (RefreshReads(number))
-                readOver.insert(number);
-        // A number kept as not valid is an unsent edit of its parameter too, which the read would drop.
-        const bool notValidReadOver =
-            std::any_of(Model.Fields().begin(), Model.Fields().end(), [this](const auto& Edit) {
+        bool notValidReadOver = false;
+        const auto readOverNow = [&] {
+            readOver.clear();
+            for (const auto& [number, value] : Model.Parameters())
+                if (RefreshReads(number))
+                    readOver.insert(number);
+            // A number kept as not valid is an unsent edit of its parameter too, which the read would drop.
+            notValidReadOver = std::any_of(Model.Fields().begin(), Model.Fields().end(), [this](const auto& Edit) {
                 return Edit.second.NotValid && !Edit.second.Parameters.empty()
                        && std::all_of(Edit.second.Parameters.begin(), Edit.second.Parameters.end(),
                                       [this](int Number) { return RefreshReads(Number); });
             });
+        };
         Dialogs.RefreshAsked = false;
         Dialogs.RefreshAnswer = Step.Yes ? mrYes : mrNo;
         Took(QStringLiteral("refresh"));
-        ASSERT_NO_FATAL_FAILURE(Click(refresh));
+        if (Step.Key.isEmpty()) {
+            readOverNow();
+            ASSERT_NO_FATAL_FAILURE(Click(refresh));
+        } else {
+            // Answered No (as drawn): whatever "Refresh" did with the number, the edit is then followed as one
+            // entered before the click, which a read declined leaves as it was.
+            if (Step.Yes) {
+                Fail(QStringLiteral("field"), QStringLiteral("a number typed before \"Refresh\" is swept with No only"));
+                return;
+            }
+            TStep edit = Step;
+            edit.Kind = akEdit;
+            DoEdit(edit, [&](const TField& Field) {
+                Took(QStringLiteral("refresh typed"));
+                Click(refresh);
+                QString shown;
+                if (Field.Widget && !Shows(Field, Step.Edit, shown))
+                    Fail(QStringLiteral("refresh question"),
+                         QStringLiteral("\"%1\" typed into \"%2\" without Enter was read over by \"Refresh\"%3; the "
+                                        "field shows %4")
+                             .arg(Step.Edit.Keys, Field.Caption,
+                                  Dialogs.RefreshAsked ? QString() : QStringLiteral(" without a question"), shown));
+            });
+            if (Failure || !Open())
+                return;
+            readOverNow();
+        }
         if ((!readOver.empty() || notValidReadOver) && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
                  QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
@@ -3133,6 +3208,9 @@ protected:
                 names[number] = universal;
         Model.SetParameterNames(names);
         TRandom random(Seed);
+        // The number typed before a "Refresh" is drawn from a source of its own, so that the rest of a seed's
+        // sequence is drawn as it was without it.
+        TypedRandom = TRandom(Seed ^ 0x9E3779B97F4A7C15ULL);
         int total = Given ? int(Given->size()) : Count;
         CoverDone = false;
         StepIndex = -1;
@@ -3215,6 +3293,8 @@ protected:
     TModel Model;
     std::map<int, std::map<int, double>> Saved;
     QString WriteNext;
+    // The source of the numbers typed before a "Refresh" (seeded with the sequence).
+    TRandom TypedRandom{0};
     std::optional<TFailure> Failure;
     QStringList Notes;
     int StepIndex = -1;
@@ -3479,6 +3559,12 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/DeviceFinalAssemblyNumberSPE\" number \"3\" 3 0\n"
      "refresh yes\n"},
+    // A number typed without Enter, then "Refresh": it is asked about (No keeps it), where the read went over it
+    // without a question.
+    {"ln330_a_number_typed_without_enter_is_asked_about_at_refresh", "ln330",
+     "page 3\n"
+     "refresh no typed \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasuringDistancesGroupBox/MaximalisMeresiTavolsagSpinEdit\" \"14.500\" 14.5 3\n"},
     // The long tag's "Write" writes the long tag: the tag typed before it stays to be sent.
     {"hart7_the_long_tags_write_keeps_an_unsent_tag", "hart7",
      "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/TagEdit\" text \"2AJ9RM\"\n"

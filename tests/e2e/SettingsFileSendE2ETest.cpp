@@ -357,9 +357,9 @@ TEST_P(SettingsFileSendE2ETest, ALoadedFileLeavesToSendOnlyWhatDiffers)
     });
 }
 
-// An edit not yet sent, then a file whose value of that parameter is the device's: the file takes the edit back.
-// The field shows the device's value again, nothing is left to send, "Send" is disabled and closing the window
-// asks nothing.
+// An edit not yet sent, then a file whose value of that parameter is the device's: the file takes the edit back,
+// and the outcome line names the edit it replaced. The field shows the device's value again, nothing is left to
+// send, "Send" is disabled and closing the window asks nothing.
 TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend)
 {
     const double original = SimValue();
@@ -370,6 +370,11 @@ TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend
         ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
         ASSERT_NE(WindowValue(), held);
         ASSERT_NO_FATAL_FAILURE(LoadFrom(File("device.par")));
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The settings of the file \"%1\" were loaded into the window, not yet into the device. "
+                                 "The file's values took the place of changes not sent: P%2.")
+                      .arg(File("device.par"))
+                      .arg(GetParam().Param, 2, 10, QLatin1Char('0')));
         EXPECT_FLOAT_EQ(WindowValue(), held);
         if (auto* qel = dynamic_cast<THARTQelGenericPrgWForm*>(Window)) {
             EXPECT_TRUE(qel->UnsentParameterEdits().empty());

@@ -170,6 +170,8 @@ TEST_F(TM450E2ETest, ParameterWriteReachesTheDeviceAndReadsBack)
 // batch, after checking that the settings fit together; settings that do not are not sent.
 TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
 {
+    // The error current is 22 mA: the error delay is a setting of the device's, which a file may write.
+    WithSims([&] { First->SetSetting(12, 1); });
     Driver(0)->PrepareStartInfoBatch();
     ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings));
     QTemporaryDir dir;
@@ -214,6 +216,8 @@ TEST_F(TM450E2ETest, TheParameterEditorDownloadsAFileToATM450)
 // the device's table alone.
 TEST_F(TM450E2ETest, TheTM450EditorDownloadsTheFilesTable)
 {
+    // The error current is 22 mA: the error delay is a setting of the device's, which a file may write.
+    WithSims([&] { First->SetSetting(12, 1); });
     Driver(0)->PrepareStartInfoBatch();
     ASSERT_NO_FATAL_FAILURE(Run(0, sys_stat_ReadSettings));
     WithSims([&] { First->Points() = {{100, 1}, {200, 2}, {300, 3}}; });

@@ -444,7 +444,9 @@ TEST_F(TM450PrgWindowE2ETest, SetWriteProtectSendsTheCustomerPassword)
 
 TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
 {
+    // The error current is 22 mA: the error delay is a setting the user makes.
     WithSims([&] {
+        Sim->SetSetting(12, 1);
         Sim->SetSetting(13, 2);
         Sim->Points() = {{100, 1}, {200, 2}};
     });
@@ -459,6 +461,7 @@ TEST_F(TM450PrgWindowE2ETest, SettingsFilesGoThroughTheTM450Editor)
 
     // The file's values come back into the pages as changes to send, where they differ from what the window
     // takes as the device's (here the choice, as though it had been sent).
+    ASSERT_TRUE(window->OutputsFrame()->ErrorDelay_ComboBox()->isEnabled());
     ASSERT_NO_FATAL_FAILURE(Choose(window->OutputsFrame()->ErrorDelay_ComboBox(), 6));
     window->ClearSettingsChanged();
     Param(13)->ValueChangeOKAndClearCheckedState();
@@ -509,7 +512,9 @@ TEST_F(TM450PrgWindowE2ETest, AFilesThresholdDistanceIsLeftOutAndTheDevicesOwnGo
     window->LoadSettingsFromFile();
     EXPECT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
     EXPECT_EQ(window->OutcomeLine()->text(),
-              QStringLiteral("The settings were taken from the file, apart from P10: the device measures it itself."));
+              QStringLiteral("The settings of the file \"%1\" were loaded into the window, not yet into the device. "
+                             "Left out: P10 (the device measures it itself).")
+                  .arg(file));
     EXPECT_EQ(Single(distance->Value()), listed) << "the device's distance";
     EXPECT_DOUBLE_EQ(window->MeasureOptimalizeFrame()->ThresholdAmpl(), 950.0);
 
@@ -932,7 +937,11 @@ TEST_F(TM450PrgWindowE2ETest, ASavedFileCarriesTheDevicesPollingAddress)
 // loads the other settings and leaves the device where it is.
 TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesThatNamesIt)
 {
-    WithSims([&] { Sim->SetSetting(13, 2); });
+    // The error current is 22 mA: the error delay is a setting of the device's.
+    WithSims([&] {
+        Sim->SetSetting(12, 1);
+        Sim->SetSetting(13, 2);
+    });
     THARTQelTM450PrgWForm* window = Open();
     ASSERT_NE(window, nullptr);
     QTemporaryDir dir;
@@ -955,7 +964,13 @@ TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesTh
                                         "settings are loaded.)");
     const QString download = QStringLiteral("The checking parameters are completed succesfully!\r\nAre you sure "
                                             "download new settings (parameters) into the device?\r\nOverwrite the "
-                                            "old settings!");
+                                            "old settings!\r\nTo be written: ");
+    // The download's question names what it writes, the error delay among them, and what it leaves out.
+    const auto downloadAsked = [&download](const QString& Text) {
+        return Text.startsWith(download) && Text.contains(QStringLiteral(" P13,"))
+               && !Text.mid(download.size()).contains(QStringLiteral("P10,"))
+               && Text.endsWith(QStringLiteral(".\r\nLeft out: P10 (the device measures it itself)."));
+    };
     struct Case
     {
         const char* Name;
@@ -973,7 +988,9 @@ TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesTh
         editor->LoadFromFile(true, file);
         EXPECT_TRUE(WaitIdle());
         editor.reset();
-        EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{move, download}));
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 2);
+        EXPECT_EQ(Dialogs.MessageTexts().front(), move);
+        EXPECT_TRUE(downloadAsked(Dialogs.MessageTexts().back())) << Dialogs.MessageTexts().back().toStdString();
         WithSims([&] {
             EXPECT_EQ(Sim->PollingAddress(), c.Address);
             EXPECT_EQ(Sim->Setting(13), 2.0f) << "the other settings are loaded";
@@ -994,7 +1011,8 @@ TEST_F(TM450PrgWindowE2ETest, ASettingsFileMovesThePollingAddressOnlyAfterAYesTh
     editor->LoadFromFile(true, file);
     EXPECT_TRUE(WaitIdle());
     editor.reset();
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{download});
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(downloadAsked(Dialogs.MessageTexts().front())) << Dialogs.MessageTexts().front().toStdString();
     const std::vector<Word> sent = CommandsOf(Sim);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(6)), 0);
     WithSims([&] { EXPECT_EQ(Sim->PollingAddress(), 1); });

@@ -124,6 +124,45 @@ TEST_F(LN330TypedAtCloseE2ETest, ATextTheFieldRefusesKeepsTheWindowOpenInTheFiel
     EXPECT_DOUBLE_EQ(SimValue(5), 0.25);
 }
 
+// "Refresh" takes a number still being typed as the close does, and its question names it beside the other edit
+// not sent (the maximum, entered). No reads nothing and keeps both; Yes reads the device's values over both. (The
+// typed number was read over without a question, one that named only the other edit.)
+TEST_F(LN330TypedAtCloseE2ETest, RefreshAsksAboutANumberTypedWithoutEnterBesideAnotherEdit)
+{
+    const QString question = QStringLiteral("These parameters have changes that were not sent to the device: P04, "
+                                            "P05\r\nRead the device's values and drop the changes?");
+    InWindowClosedWith(mrNo, [&] {
+        auto* maximum = Child<TMySpinEdit>("MaximalisMeresiTavolsagSpinEdit");
+        ASSERT_TRUE(maximum && Minimum());
+        ShowPageOf(Minimum());
+        const double deviceMaximum = maximum->Value();
+        TypeWithoutEnter(maximum, QString::number(deviceMaximum + 1));
+        QTest::keyClick(maximum, Qt::Key_Return);
+        TypeWithoutEnter(Minimum(), QStringLiteral("0.375"));
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
+        EXPECT_DOUBLE_EQ(Minimum()->Value(), 0.375);
+        EXPECT_TRUE(Window->UnsentParameterEdits().count(5)) << "the number typed is an edit to send";
+        EXPECT_TRUE(Window->OutcomeLine()->text().startsWith(QLatin1String("The settings were not read")))
+            << Window->OutcomeLine()->text().toStdString();
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_DOUBLE_EQ(Minimum()->Value(), 0.25);
+        EXPECT_DOUBLE_EQ(maximum->Value(), deviceMaximum);
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        EXPECT_EQ(Window->OutcomeLine()->text(), QStringLiteral("The settings were read from the device."));
+        Dialogs.Clear();
+    });
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "closing asks nothing";
+    EXPECT_DOUBLE_EQ(SimValue(5), 0.25);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Every number field of every family's window.
 
@@ -214,8 +253,31 @@ protected:
         return keys;
     }
 
+    // The field of the open window typed over with a new number, taken with Enter or not: false when it cannot be
+    // typed into now.
+    bool TypeANewNumber(const QString& Key, bool WithEnter, FieldSweep::TField& Found, FieldSweep::TEdit& Edit)
+    {
+        for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(Window))
+            if (field.Key == Key)
+                Found = field;
+        if (!Found.Widget)
+            return false;
+        ShowPageOf(Found.Widget);
+        QApplication::processEvents();
+        QString why;
+        if (!Found.Widget->isVisible() || !FieldSweep::EditableNow(Found.Widget)
+            || !FieldSweep::NewValue(Found, 0, false, Edit, why))
+            return false;
+        TypeWithoutEnter(Found.Widget, Edit.Keys);
+        if (WithEnter) {
+            QTest::keyClick(Found.Widget, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        return true;
+    }
+
     // The field typed over with a new number (taken with Enter or not), then Esc pressed in it: whether the close
-    // asked. Shown and Enabled tell whether the field could be typed into at all.
+    // asked. Typed tells whether the field could be typed into at all.
     bool AskedAtEsc(int View, const QString& Key, bool WithEnter, bool& Typed, QString& Caption,
                     QString* Question = nullptr)
     {
@@ -223,25 +285,11 @@ protected:
         Typed = false;
         InWindow(View, [&] {
             FieldSweep::TField found;
-            for (const FieldSweep::TField& field : FieldSweep::AllFieldsIn(Window))
-                if (field.Key == Key)
-                    found = field;
-            if (!found.Widget)
-                return;
-            Caption = found.Caption;
-            ShowPageOf(found.Widget);
-            QApplication::processEvents();
             FieldSweep::TEdit edit;
-            QString why;
-            if (!found.Widget->isVisible() || !FieldSweep::EditableNow(found.Widget)
-                || !FieldSweep::NewValue(found, 0, false, edit, why))
+            Typed = TypeANewNumber(Key, WithEnter, found, edit);
+            Caption = found.Caption;
+            if (!Typed)
                 return;
-            Typed = true;
-            TypeWithoutEnter(found.Widget, edit.Keys);
-            if (WithEnter) {
-                QTest::keyClick(found.Widget, Qt::Key_Return);
-                QApplication::processEvents();
-            }
             Dialogs.Clear();
             // Asked or not, the window goes without writing.
             Dialogs.AnswerMessage(mrNo);
@@ -256,6 +304,42 @@ protected:
             }
         // A question unanswered is a fault of the sweep's own; the answer a close without one left is dropped.
         Unexpected << Dialogs.Unexpected();
+        Dialogs.Clear();
+        return asked;
+    }
+
+    // The field typed over with a new number (taken with Enter or not), then "Refresh" clicked and its question
+    // answered No: whether it asked, and whether the field then shows the number typed. Asked or not, the window
+    // closes without writing.
+    bool AskedAtRefresh(int View, const QString& Key, bool WithEnter, bool& Typed, bool& Kept)
+    {
+        Typed = false;
+        Kept = false;
+        bool asked = false;
+        InWindow(View, [&] {
+            QAbstractButton* refresh = Window->DownloadDeviceSettingsFromDeviceGomb();
+            if (!refresh || !refresh->isVisible() || !refresh->isEnabled())
+                return;
+            FieldSweep::TField found;
+            FieldSweep::TEdit edit;
+            Typed = TypeANewNumber(Key, WithEnter, found, edit);
+            if (!Typed)
+                return;
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(mrNo);
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            for (const QString& text : Dialogs.MessageTexts())
+                asked = asked || text.contains(QLatin1String("changes that were not sent to the device"));
+            QString shown;
+            Kept = found.Widget && FieldSweep::Shows(found, edit, shown);
+            Unexpected << Dialogs.Unexpected();
+            Dialogs.Clear();
+            // The close's question, asked or not: the window goes without writing.
+            Dialogs.AnswerMessage(mrNo);
+            QTest::keyClick(Window, Qt::Key_Escape);
+        });
         Dialogs.Clear();
         return asked;
     }
@@ -308,6 +392,45 @@ TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtTheCloseA
     std::cout << GetParam().Name << ": " << asked << " number fields asked about at the close; written by their own "
               << "buttons only: " << ownWrite.join(QStringLiteral(", ")).toStdString() << std::endl;
     EXPECT_GT(asked, 0);
+    EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// "Refresh" reads over the window's values: a number typed without Enter is asked about exactly where the same
+// number taken with Enter is, and No keeps it in its field as typed.
+TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtRefreshAsOneTakenWithEnter)
+{
+    QStringList faults;
+    int asked = 0;
+    std::set<QString> swept;
+    for (int view = 0; view < 2; ++view) {
+        for (const QString& key : NumberFields(view)) {
+            if (!swept.insert(key).second)
+                continue;
+            SCOPED_TRACE(key.toStdString());
+            bool typed = false;
+            bool kept = false;
+            if (AskedAtRefresh(view, key, false, typed, kept)) {
+                ++asked;
+                if (!kept)
+                    faults << QStringLiteral("view %1: \"%2\": the number typed is gone after No").arg(view).arg(key);
+                continue;
+            }
+            if (!typed)
+                continue;
+            bool typedAgain = false;
+            bool keptAgain = false;
+            if (AskedAtRefresh(view, key, true, typedAgain, keptAgain))
+                faults << QStringLiteral("view %1: \"%2\": a number typed without Enter is read over at \"Refresh\" "
+                                         "without a question")
+                              .arg(view)
+                              .arg(key);
+        }
+    }
+    std::cout << GetParam().Name << ": " << asked << " number fields asked about at \"Refresh\"" << std::endl;
+    // The generic window of the maker's device has no "Refresh".
+    if (QLatin1String(GetParam().Name) != QLatin1String("generic"))
+        EXPECT_GT(asked, 0);
     EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join('\n').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

@@ -134,6 +134,7 @@ TEST(DialogsTest, FileDialogsTakeTheScriptedNameWithTheDefaultExtension)
     EXPECT_EQ(save->FileName(), QStringLiteral("/tmp/table.csv")) << "a cancelled dialog changes nothing";
 
     TOpenDialog* open = Create<TOpenDialog>(owner.get());
+    open->SetTitle(QStringLiteral("Load parameters from file..."));
     EXPECT_FALSE(open->Execute()) << "unanswered: cancelled";
 
     ASSERT_EQ(dialogs.Shown().size(), 4u);
@@ -145,6 +146,48 @@ TEST(DialogsTest, FileDialogsTakeTheScriptedNameWithTheDefaultExtension)
     EXPECT_EQ(first.AnswerFileName, QStringLiteral("/tmp/settings")) << "as typed";
     EXPECT_EQ(dialogs.Shown()[3].Kind, sdkOpenFile);
     EXPECT_EQ(dialogs.Unexpected().size(), 1);
+}
+
+// A file dialog says in its title what it opens or saves: one without is a fault the scripted dialogs report,
+// whichever way it is raised, and it is answered all the same.
+TEST(DialogsTest, AFileDialogWithoutATitleIsUnexpected)
+{
+    struct TCase
+    {
+        const char* Title;
+        bool Save;
+        bool Component; // through a dialog component, or a request of its own
+        bool Fault;
+    };
+    const TCase cases[] = {
+        {"Save markers to file...", true, true, false}, {"", true, true, true},
+        {"Open record file...", false, true, false},    {"  ", false, true, true},
+        {"Save the log to file...", true, false, false}, {"", false, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Save ? "save " : "open ") + (c.Component ? "component " : "request ") + '"'
+                     + c.Title + '"');
+        TScriptedDialogs dialogs;
+        dialogs.AnswerFile(QStringLiteral("/tmp/chosen.dat"));
+        bool chosen = false;
+        if (c.Component) {
+            TOwnedPtr<TOpenDialog> dialog = c.Save ? TOwnedPtr<TOpenDialog>(CreateOwned<TSaveDialog>(nullptr))
+                                                   : CreateOwned<TOpenDialog>(nullptr);
+            dialog->SetTitle(QString::fromLatin1(c.Title));
+            dialog->SetFilter(QStringLiteral("Data file|*.dat"));
+            chosen = dialog->Execute();
+        } else {
+            TFileDialogRequest request;
+            request.Kind = c.Save ? fdkSave : fdkOpen;
+            request.Title = QString::fromLatin1(c.Title);
+            request.Filter = QStringLiteral("Data file|*.dat");
+            chosen = DialogService().FileDialog(request);
+        }
+        EXPECT_TRUE(chosen);
+        const QStringList untitled = dialogs.Unexpected().filter(QStringLiteral("without a title"));
+        EXPECT_EQ(!untitled.isEmpty(), c.Fault) << dialogs.Unexpected().join('\n').toStdString();
+        EXPECT_EQ(dialogs.Unexpected().size(), untitled.size());
+    }
 }
 
 TEST(DialogsTest, FilterTextsBecomeQtNameFilters)

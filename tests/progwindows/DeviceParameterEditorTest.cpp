@@ -437,7 +437,7 @@ TEST_F(DeviceParameterEditorTest, ADownloadToALockedDeviceAsksThePasswordFirst)
     EXPECT_EQ(editor->LoadFromFile(true, file), 1);
     EXPECT_EQ(Dialogs.MessageTexts(),
               QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
-                          "(parameters) into the device?\r\nOverwrite the old settings!"});
+                          "(parameters) into the device?\r\nOverwrite the old settings!\r\nTo be written: P03, P13."});
     ASSERT_EQ(Dialogs.Shown().size(), 2u);
     EXPECT_EQ(Dialogs.Shown()[1].FormClassName, "TOpenDevicePasswordForm");
     // Cancelled: nothing marked for the device, nothing started, the network still the editor's.

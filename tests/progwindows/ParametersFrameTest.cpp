@@ -455,10 +455,11 @@ TEST_F(ParametersFrameTest, TheDevicesAnswersAreWrittenIntoTheRows)
     EXPECT_EQ(RowOf(3)->text(1), "CD34");
     EXPECT_EQ(RowOf(4)->text(1), "TANK 2");
 
-    // A refresh rewrites values and units, clears statuses and ticks the pending edits.
+    // A refresh rewrites values and units and ticks the pending edits; the status stays the last transfer's, the
+    // device's refusal among them.
     Param(2)->SetChecked(true);
     Frame->RefreshAllParameterItemFromParametersHolder();
-    EXPECT_EQ(RowOf(2)->text(3), "");
+    EXPECT_EQ(RowOf(2)->text(3), "INVALID SELECTION!");
     EXPECT_TRUE(Ticked(2));
 }
 

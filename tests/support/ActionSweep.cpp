@@ -393,6 +393,8 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
         Settle(window);
     for (std::size_t i = dialogs; i < FDialogs.Shown().size(); ++i) {
         const TShownDialog& shown = FDialogs.Shown()[i];
+        if ((shown.Kind == sdkOpenFile || shown.Kind == sdkSaveFile) && shown.Caption.trimmed().isEmpty())
+            FUntitled << FLabel + QStringLiteral(": ") + Name + QStringLiteral(" raises a file dialog without a title");
         swept.Effects << (shown.Kind == sdkMessage ? QStringLiteral("message \"%1\"").arg(shown.Msg)
                           : shown.Kind == sdkModalForm ? QStringLiteral("dialog %1").arg(shown.FormClassName)
                                                        : QStringLiteral("file dialog \"%1\"").arg(shown.Caption));
@@ -488,6 +490,7 @@ QStringList TActionSweep::Faults(const std::map<QString, QString>& WithoutEffect
     QStringList faults;
     for (const QString& label : FChangingByItself)
         faults << label + QStringLiteral(" changes by itself: no change it shows can be told an action's");
+    faults << FUntitled;
     for (const TSweptAction& swept : FSwept) {
         const bool listed = WithoutEffect.count(swept.Name) > 0;
         if (swept.Effects.isEmpty() && !listed)

@@ -4,7 +4,8 @@
 // entries of its menu bar, and the entries (also in sub-menus) of the pop-up menu of every control that opens one
 // on a right click. Each is triggered as the user triggers it, and what it did is recorded: a dialog or message
 // box (answered by the scripted dialogs: a question with its cancel button, a save dialog with a new file of the
-// sweep's folder, an open dialog with the newest fitting file there, a form closed as by the user), a file
+// sweep's folder, an open dialog with the newest fitting file there, a form closed as by the user; a file dialog
+// must say in its title what it opens or saves), a file
 // written, a window opened or closed, a change of the window (what shows and is enabled, every text and value,
 // the lists, the charts' ranges and series) or of what the caller adds to that (the device, the network). A tick
 // (a check box, a checkable action) is no effect of its own: what it changes elsewhere is, and it is ticked back
@@ -90,7 +91,8 @@ public:
 
     const std::vector<TSweptAction>& Swept() const { return FSwept; }
     // The actions that showed no effect and are not in WithoutEffect (name: the reason the window shows none),
-    // and the listed ones that showed one; empty when the sweep holds.
+    // the listed ones that showed one, and those that raised a file dialog without a title; empty when the
+    // sweep holds.
     QStringList Faults(const std::map<QString, QString>& WithoutEffect) const;
     // The windows and actions reached, one line each, with their effects.
     QString Report() const;
@@ -115,4 +117,6 @@ private:
     std::set<QString> FDone;
     std::vector<TSweptAction> FSwept;
     QStringList FChangingByItself;
+    // The actions whose file dialog had no title.
+    QStringList FUntitled;
 };

@@ -609,7 +609,7 @@ bool NewValue(const TField& Field, int Round, bool Down, TEdit& Edit, QString& W
     return false;
 }
 
-void Enter(const TField& Field, const TEdit& Edit)
+void Enter(const TField& Field, const TEdit& Edit, bool Take)
 {
     QWidget* w = Field.Widget;
     if (!w)
@@ -635,6 +635,10 @@ void Enter(const TField& Field, const TEdit& Edit)
                     QTest::keyClick(w, c.toLatin1());
                 else
                     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        if (!Take) {
+            QApplication::processEvents();
+            return;
         }
         QTest::keyClick(w, Qt::Key_Return);
         break;

@@ -75,8 +75,9 @@ QString NumberKeys(double Value, int Decimals, bool Hex = false);
 // says), or a fraction in a field of whole numbers. Why tells the kind of the refusal for the report; false for a field that is no number field.
 bool RefusedNumber(const TField& Field, int Round, bool Down, TEdit& Edit, QString& Why);
 // Enters the value as the user does: the field's text selected and typed over and Enter pressed, the item
-// chosen with the arrow keys, or the box ticked with the space bar; then the focus leaves the field.
-void Enter(const TField& Field, const TEdit& Edit);
+// chosen with the arrow keys, or the box ticked with the space bar; then the focus leaves the field. With Take
+// false a typed field gets its keys only: no Enter, and the focus stays in it (the window has not taken them yet).
+void Enter(const TField& Field, const TEdit& Edit, bool Take = true);
 // The number a number field shows.
 double NumberShown(const TField& Field);
 // Whether the field shows the value; what it shows instead in What.

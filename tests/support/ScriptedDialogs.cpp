@@ -188,6 +188,10 @@ bool TScriptedDialogs::ExecuteFileDialog(TFileDialogRequest& Request)
 
     const QString what = (Request.Kind == fdkSave ? QStringLiteral("save dialog ") : QStringLiteral("open dialog "))
                          + Quoted(Request.Title);
+    // A file dialog tells in its title what it opens or saves: without one the user meets a bare file chooser.
+    if (Request.Title.trimmed().isEmpty())
+        FUnexpected << QStringLiteral("%1without a title (filter \"%2\")")
+                           .arg(what.left(what.indexOf(u'"')), Request.Filter);
     if (FAnswers.empty() && FOthers.File) {
         const QString name = FOthers.File(Request);
         if (name.isEmpty())

@@ -2,6 +2,8 @@
 // dialog takes the next answer in the order they were given and is recorded with its texts exactly as the
 // code gave them.
 //
+// A file dialog without a title is recorded in Unexpected() (it is answered all the same).
+//
 // A dialog without an answer, or whose next answer is of another kind, is recorded in Unexpected() and
 // answered as if cancelled (a message box with its cancel button's result, a file dialog cancelled, a
 // modal form mrCancel without being shown). An answer that names a button the box does not have is used

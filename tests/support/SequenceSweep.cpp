@@ -111,7 +111,14 @@ QString Text(const TStep& Step)
         break;
     case akWrite: return QStringLiteral("write %1").arg(Quoted(Step.Key));
     case akSend: return QStringLiteral("send");
-    case akRefresh: return Step.Yes ? QStringLiteral("refresh yes") : QStringLiteral("refresh no");
+    case akRefresh:
+        // A number typed without Enter just before the click.
+        if (!Step.Key.isEmpty())
+            return QStringLiteral("refresh %1 typed %2 %3 %4 %5")
+                .arg(Step.Yes ? QStringLiteral("yes") : QStringLiteral("no"), Quoted(Step.Key), Quoted(Step.Edit.Keys),
+                     QString::number(Step.Edit.Number, 'g', 15))
+                .arg(Step.Edit.Decimals);
+        return Step.Yes ? QStringLiteral("refresh yes") : QStringLiteral("refresh no");
     case akSave:
         return QStringLiteral("save %1 %2").arg(Step.Index).arg(Step.Yes ? QStringLiteral("all") : QStringLiteral("ticked"));
     case akLoad: return QStringLiteral("load %1").arg(Step.Index);
@@ -167,6 +174,18 @@ bool Parse(const QString& Line, TStep& Step, QString& Why)
         Why = QStringLiteral("\"%1\" is neither %2 nor %3").arg(Text, QLatin1String(Yes), QLatin1String(No));
         return false;
     };
+    // A number's keys, value and decimals from the word At on.
+    const auto numberEdit = [&](int At) {
+        Step.Field = fkNumber;
+        Step.Edit.Keys = w[At];
+        bool ok = false;
+        Step.Edit.Number = w[At + 1].toDouble(&ok);
+        if (!ok) {
+            Why = QStringLiteral("\"%1\" is no number").arg(w[At + 1]);
+            return false;
+        }
+        return number(w[At + 2], Step.Edit.Decimals);
+    };
     const QString verb = w.value(0);
     if (verb == QLatin1String("edit")) {
         if (w.size() < 4) {
@@ -177,17 +196,7 @@ bool Parse(const QString& Line, TStep& Step, QString& Why)
         Step.Key = w[1];
         const QString kind = w[2];
         if (kind == QLatin1String("number")) {
-            if (!need(6))
-                return false;
-            Step.Field = fkNumber;
-            Step.Edit.Keys = w[3];
-            bool ok = false;
-            Step.Edit.Number = w[4].toDouble(&ok);
-            if (!ok) {
-                Why = QStringLiteral("\"%1\" is no number").arg(w[4]);
-                return false;
-            }
-            return number(w[5], Step.Edit.Decimals);
+            return need(6) && numberEdit(3);
         }
         if (kind == QLatin1String("text")) {
             if (!need(4))
@@ -248,7 +257,16 @@ bool Parse(const QString& Line, TStep& Step, QString& Why)
     }
     if (verb == QLatin1String("refresh")) {
         Step.Kind = akRefresh;
-        return need(2) && yesNo(w[1], "yes", "no");
+        if (w.size() == 2)
+            return yesNo(w[1], "yes", "no");
+        if (!need(7) || !yesNo(w[1], "yes", "no"))
+            return false;
+        if (w[2] != QLatin1String("typed")) {
+            Why = QStringLiteral("\"%1\" is not \"typed\"").arg(w[2]);
+            return false;
+        }
+        Step.Key = w[3];
+        return numberEdit(4);
     }
     if (verb == QLatin1String("save")) {
         Step.Kind = akSave;

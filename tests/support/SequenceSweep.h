@@ -24,7 +24,8 @@ enum TActionKind {
     akEdit,          // a field edited: typed, chosen or ticked
     akWrite,         // the write button beside a field
     akSend,          // the window's "Send"
-    akRefresh,       // the window's "Refresh"; Yes answers its question
+    akRefresh,       // the window's "Refresh"; Yes answers its question. With Key: a number (Edit) typed into
+                     // that field just before, without Enter, the focus still in it
     akSave,          // "Save to file..." into file Index; Yes: "Save all parameters" ticked
     akLoad,          // "Load from file..." of the file saved as Index
     akView,          // the Basic/Advanced switch

@@ -129,6 +129,7 @@ TLogFormDialogs TLogFormDialogs::Platform()
         // Through the program's dialog service: it starts in the folder last used for log files.
         TFileDialogRequest request;
         request.Kind = fdkSave;
+        request.Title = TLogForm::tr("Save the log to file...");
         request.Filter = TLogForm::tr("Text file|*.txt");
         request.DefaultExt = QStringLiteral("txt");
         request.FileName = Preset;

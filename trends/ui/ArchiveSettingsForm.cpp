@@ -154,6 +154,7 @@ void TArchiveSettingsForm::BrowseExecute()
 {
     TFileDialogRequest request;
     request.Kind = fdkSave;
+    request.Title = tr("Choose the archive file...");
     request.Filter = QString::fromLatin1(CsvFilter);
     request.DefaultExt = QStringLiteral("csv");
     request.FileName = FSettings->CSV_FileSettings()->FilePath();

@@ -13,6 +13,8 @@ TGenDeviceStatusANDErrorForm::TGenDeviceStatusANDErrorForm(TComponent* AOwner, I
 {
     SetPosition(poOwnerFormCenter);
     SetOwnedByMainForm(true);
+    // Its title names the node and the device; cut, it names neither.
+    SetOpensWideForTitle(true);
 }
 
 TGenDeviceStatusANDErrorForm::~TGenDeviceStatusANDErrorForm() = default;

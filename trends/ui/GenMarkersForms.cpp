@@ -400,6 +400,7 @@ void TGenMarkersForm::SaveToFileExecute()
     if (FRecords.Count() == 0)
         return;
     auto dialog = CreateOwned<TSaveDialog>(nullptr);
+    dialog->SetTitle(tr("Save markers to file..."));
     dialog->SetFilter(tr("Markers data files|*.dat|All files|*.*"));
     dialog->SetDefaultExt(QStringLiteral("dat"));
     for (;;) {

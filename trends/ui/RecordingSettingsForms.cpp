@@ -278,6 +278,7 @@ void TRecordingSettingsForm::BrowseClick()
     if (FRecordingProgress)
         return;
     auto dialog = CreateOwned<TSaveDialog>(nullptr);
+    dialog->SetTitle(tr("Choose the file to record into..."));
     dialog->SetFilter(tr("Record data file|*.dat|All files|*.*"));
     dialog->SetDefaultExt(QStringLiteral("dat"));
     dialog->SetFileName(FFilePath);

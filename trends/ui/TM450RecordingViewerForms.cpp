@@ -572,6 +572,7 @@ void TTM450RecordingViewerForm::ClearAndInitAll()
 void TTM450RecordingViewerForm::OpenAndLoadFileExecute()
 {
     auto dialog = CreateOwned<TOpenDialog>(nullptr);
+    dialog->SetTitle(tr("Open record file..."));
     // The viewer opens recording and markers files, both ".dat"; a linearisation or parameter file it would
     // only call unknown, so it does not offer them.
     dialog->SetFilter(tr("Record data files|*.dat|Any file|*.*"));
