@@ -935,7 +935,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
     if (driver && driver->CmdReceived() == 132 && driver->LastRefusalRecorded()) {
         const QString named = tr("The device refused the write of %1: %2")
                                   .arg(Format(QStringLiteral("P%0.2d"), {Integer(driver->LastRDWRIndex())}),
-                                       driver->HARTErrorStr());
+                                       THART_Generic::ErrorMessageShown(driver->HARTErrorStr()));
         THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(named, ErrorDevIndex, RetryReSendMode);
         return;
     }
