@@ -4667,6 +4667,19 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
      "send\n"},
+    // A volume unit chosen, then the TOT unit, another digit of the same parameter: the tank volume stays in the
+    // volume unit chosen, 320 beside "hL" for the device's 32 m3, until both go, and the device converts it as it
+    // takes them.
+    {"y320_a_tot_unit_chosen_after_a_volume_unit_leaves_the_tank_volume_in_hl", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 1 \"hL=1\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MyPHComboBoxForDTM1/QComboBox\" choice 0 \"litre=0\"\n"
+     "view\n"
+     "send\n"},
     // The PV source set to flow, then the imperial system sent: the device holds its range (P10, P11) in the unit
     // of what the PV measures, a flow, which the calculation system does not convert as it converts lengths; the
     // window and the device keep the same number.
