@@ -1255,6 +1255,9 @@ protected:
         // A field whose edit moved one parameter, no unit choice, shows that parameter.
         if (changed.size() == 1 && !UnitChoice(field) && field.Parameter < 0)
             Learned[field.Key] = changed.begin()->first;
+        for (const auto& [number, value] : changed)
+            edit.Places[number] =
+                PlacesChanged(before.count(number) ? std::optional<double>(before.at(number)) : std::nullopt, value);
         Model.SetUnits(ProgramUnits());
         Model.Edited(field.Key, edit, changed);
         SupersedeUnitChoices(field, changed);
