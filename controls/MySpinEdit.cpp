@@ -1593,7 +1593,10 @@ TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
     // The value follows the text when it is taken, not key by key.
     this->setKeyboardTracking(false);
     // A value the user typed (or Qt's own setters gave) ends a held one: the range goes back to the limits.
+    // A number the user types is a value, also the one the field held under its "-".
+    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] { FNoValue = false; });
     QObject::connect(this, &QtSpinBox::valueChanged, this, [this] {
+        FNoValue = false;
         if (FSettingHeld)
             return;
         FHeld = false;
@@ -1609,6 +1612,12 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValue(TValue Value)
 {
     const TValue low = FieldMinimum();
     const TValue high = FieldMaximum();
+    if (FNoValue) {
+        // The value's text comes back, also for the number the field held already.
+        FNoValue = false;
+        const QSignalBlocker quiet(this);
+        this->lineEdit()->setText(this->textFromValue(this->value()));
+    }
     FSettingHeld = true;
     {
         // The range moves quietly: only the value shown is news.
@@ -1629,6 +1638,20 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValue(TValue Value)
     FSettingHeld = false;
     FHeld = true;
     UpdateHeldMark();
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::ShowNoValue()
+{
+    FNoValue = true;
+    const QSignalBlocker quiet(this);
+    this->lineEdit()->setText(QStringLiteral("-"));
+}
+
+template <class QtSpinBox>
+QString TTypedNumberSpinBox<QtSpinBox>::textFromValue(TValue Value) const
+{
+    return FNoValue ? QStringLiteral("-") : QtSpinBox::textFromValue(Value);
 }
 
 template <class QtSpinBox>

@@ -951,11 +951,18 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     TFillGuard guard(this);
     const THART_RdPVOutputInfo& info = driver->OutputInfo();
     if (!driver->OutputInfoRead()) {
-        // Not read yet: the codes and the unit are no number, the range and damping fields keep what they show.
+        // Not read yet: the codes and the unit are no number, and neither are the range and damping, but for a
+        // value the user typed and has not written.
         for (QLabel* text : {ui->AlarmSelectCodeText, ui->TransferFunctionCodeText, ui->PVRangeUnitText,
                              ui->WriteProtectCodeText, ui->PrivateLabelCodeText, ui->UpperRangeUnitLabel,
                              ui->LowerRangeUnitLabel})
             text->setText(QStringLiteral("-"));
+        if (!FUpperRangeEditUnsent)
+            ui->UpperRangeValueSPE->ShowNoValue();
+        if (!FLowerRangeEditUnsent)
+            ui->LowerRangeValueSPE->ShowNoValue();
+        if (!FDampingEditUnsent)
+            ui->DampingSPE->ShowNoValue();
         return;
     }
     ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));

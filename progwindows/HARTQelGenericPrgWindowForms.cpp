@@ -1,11 +1,13 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
+#include "progwindows/ConfigFrameBases.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceInfoBoxU.h"
@@ -617,6 +619,11 @@ void THARTQelGenericPrgWForm::CopyMarkedParametersToDriver()
         TParameterItem* item = items->GetItem(i);
         if (!item->Used() || !item->CheckedForDownloadUpload())
             continue;
+        // A value never read (nor given by the user or a file) is no value to write: the device keeps its own.
+        if (item->ValueNotRead()) {
+            item->SetCheckedForDownloadUpload(false);
+            continue;
+        }
         driver->SetParam(item->ParameterNumberID(), double(item->Value()));
         driver->SetParamChecked(item->ParameterNumberID(), true);
     }
@@ -743,6 +750,29 @@ void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
     EntryAsTheListHoldsIt(index, listed);
     FParameters_Frm->UpdateParameterItem(index, listed);
     ParameterItemUpdated(index, entry);
+}
+
+bool THARTQelGenericPrgWForm::ParameterValueKnown(Integer aParam) const
+{
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
+    return item && !item->ValueNotRead();
+}
+
+void THARTQelGenericPrgWForm::ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const
+{
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
+    if (aEdit && item && item->ValueNotRead())
+        aEdit->ShowNoValue();
+}
+
+void THARTQelGenericPrgWForm::ShowConfigFieldsNotRead() const
+{
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (const auto* frame = dynamic_cast<const TConfigFrame*>(Components(i)))
+            for (const auto& [edit, param] : frame->ParameterFields())
+                ShowNoValueWhereNotRead(edit, param);
 }
 
 void THARTQelGenericPrgWForm::UpdateParameterItemsATError(Byte index, const QString& error)
@@ -993,6 +1023,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             RefreshParameterItemChanged();
         }
         if (atShow) {
+            // What the read brought before it broke off shows; what it did not shows as not read.
+            UpdateBasicModeFields();
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {
                 ClearSettingsChanged();

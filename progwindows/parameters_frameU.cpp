@@ -327,9 +327,23 @@ bool TParameters_Frame::RowTicked(const QTreeWidgetItem* Row)
 
 QString TParameters_Frame::ValueText(const TParameterItem* Item)
 {
+    // A value never read has no number to show: the 0 the list holds for it is none the device gave.
+    if (Item->ValueNotRead())
+        return QString();
     if (Item->ValueType() == t_pvalue_integer)
         return Format(QStringLiteral("%0.4d"), {static_cast<int>(std::trunc(Item->Value()))});
     return Item->ValueInStr();
+}
+
+QString TParameters_Frame::UnitText(const TParameterItem* Item)
+{
+    // The unit a value never read is in is not known either: the device names it with the value.
+    return Item->ValueNotRead() ? QString() : Item->ValueUnitDim();
+}
+
+QString TParameters_Frame::StatusText(const TParameterItem* Item, const QString& Status)
+{
+    return Status.isEmpty() && Item->ValueNotRead() ? tr("Not read from the device") : Status;
 }
 
 TParameterItem* TParameters_Frame::ParameterOfRow(const QTreeWidgetItem* Row) const
@@ -441,8 +455,8 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
     ++FFilling;
     row->setText(0, RowCaption(Item));
     row->setText(1, ValueText(Item));
-    row->setText(2, Item->ValueUnitDim());
-    row->setText(3, KeepState ? Item->Status() : QString());
+    row->setText(2, UnitText(Item));
+    row->setText(3, StatusText(Item, KeepState ? Item->Status() : QString()));
     QString access;
     if (Item->SecurityLevel() != 0)
         access = Item->ReadOnlyParameter() || !Item->IsEditableMe(FUserSecurityLevel) ? ReadOnlyMark : QString();
@@ -568,8 +582,8 @@ void TParameters_Frame::ListItemChanged(TParameterItem* Item)
     // The name too: a language switch gives the parameters their names in the new language.
     SetCell(row, 0, RowCaption(Item));
     SetCell(row, 1, ValueText(Item));
-    SetCell(row, 2, Item->ValueUnitDim());
-    SetCell(row, 3, Item->Status());
+    SetCell(row, 2, UnitText(Item));
+    SetCell(row, 3, StatusText(Item, Item->Status()));
     if (Item->Status() == OkAnswer)
         SetChangeMark(row, false);
     PaintRow(row);
@@ -600,7 +614,7 @@ void TParameters_Frame::UpdateParameterItem(Byte index, const THART_QelGenericPa
     if (!row)
         return;
     SetCell(row, 1, ValueText(item));
-    SetCell(row, 2, item->ValueUnitDim());
+    SetCell(row, 2, UnitText(item));
     SetCell(row, 3, status);
     if (status == OkAnswer)
         SetChangeMark(row, false);
@@ -639,8 +653,8 @@ void TParameters_Frame::RefreshAllParameterItemFromParametersHolder()
             if (item->ValueChanged())
                 SetChangeMark(row, true);
         }
-        SetCell(row, 3, QString());
-        SetCell(row, 2, item->ValueUnitDim());
+        SetCell(row, 3, StatusText(item, QString()));
+        SetCell(row, 2, UnitText(item));
         SetRowTicked(row, item->Checked());
         PaintRow(row);
     }
@@ -659,7 +673,8 @@ TParameterItems* TParameters_Frame::StartTransferMarks()
     // A new transfer starts from clean rows and marks: the ticked rows' last results go.
     for (QTreeWidgetItem* row : FRows)
         if (RowTicked(row)) {
-            SetCell(row, 3, QString());
+            const TParameterItem* item = ItemOf(row);
+            SetCell(row, 3, item ? StatusText(item, QString()) : QString());
             PaintRow(row);
         }
     if (!FParameterHolder)

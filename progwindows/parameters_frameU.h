@@ -197,6 +197,9 @@ private:
     TParameterItem* ParameterOfRow(const QTreeWidgetItem* Row) const;
     static TParameterItem* ItemOf(const QTreeWidgetItem* Row);
     static QString ValueText(const TParameterItem* Item);
+    static QString UnitText(const TParameterItem* Item);
+    // The row's status: the parameter's own, or, where it has none, that its value was never read.
+    static QString StatusText(const TParameterItem* Item, const QString& Status);
     void LoadedDeviceInfoMismatch(bool& LoadingContinue);
 
     std::unique_ptr<Ui::TParameters_Frame> ui;

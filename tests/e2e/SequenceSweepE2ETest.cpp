@@ -4778,19 +4778,9 @@ TEST_P(NotReadSweepE2ETest, AValueWhoseCommandWasNotAnsweredShowsNoNumber)
         WithSims([&] { Sim->OnCommand = nullptr; });
         Dialogs.Clear();
         QStringList wrong;
-        // Left out, and said: a programming window of the maker's families whose read at show did not end
-        // shows the values of its parameter list, which keeps no mark of a value never read, as they stood (a
-        // device object that read nothing yet holds 0 for them), under its word that they were not read.
-        const bool saidNotRead = shown.Panel.startsWith(QLatin1String("Not read from the device"))
-                                 || shown.Panel.startsWith(QLatin1String("Partly read from the device"));
-        int leftOut = 0;
         for (const auto& [key, texts] : shown.Texts) {
             if (TellsTheOutcome(key))
                 continue;
-            if (saidNotRead && key.startsWith(QLatin1String("programming window/"))) {
-                ++leftOut;
-                continue;
-            }
             const auto read = full.Texts.find(key);
             for (const QString& text : texts)
                 if (!NumbersNotRead(text, read == full.Texts.end() ? std::set<QString>() : read->second).isEmpty())
@@ -4801,13 +4791,8 @@ TEST_P(NotReadSweepE2ETest, AValueWhoseCommandWasNotAnsweredShowsNoNumber)
                                           : QStringList(read->second.begin(), read->second.end())
                                                 .join(QStringLiteral("\", \"")));
         }
-        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed() << " ms";
-        if (saidNotRead)
-            std::cout << "; " << leftOut << " views of the programming window left out: it says \""
-                      << shown.Panel.toStdString()
-                      << "\" and shows its parameter list's values as they stood, 0 for those never read (the list "
-                         "keeps no mark of a value never read)";
-        std::cout << std::endl;
+        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed() << " ms"
+                  << std::endl;
         EXPECT_TRUE(wrong.isEmpty()) << GetParam().Name << ", command " << command
                                      << (silent ? " not answered" : " refused") << ":\n  "
                                      << wrong.join(QStringLiteral("\n  ")).toStdString();
