@@ -849,9 +849,13 @@ void THARTGenericPrgWForm::UpdateAddressingFields()
     if (!FChangedDevSettingsArray[pwf_PollingAddress])
         ui->PollingAddress->ShowHeldValue(ident->ShortAddress());
     ui->DeviceID->setValue(int(ident->DevID()));
-    if (!FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
+    if (!FChangedDevSettingsArray[pwf_FinalAssemblyNumber]) {
         ui->DeviceFinalAssemblyNumberSPE->setValue(
             int(std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)));
+        // No number the device did not give.
+        if (!driver->FinalAssemblyNumberRead() && !OffLineModeAktiv())
+            ui->DeviceFinalAssemblyNumberSPE->ShowNoValue();
+    }
 }
 
 void THARTGenericPrgWForm::UpdateTagAndDateFields()

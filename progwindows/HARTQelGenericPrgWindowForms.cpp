@@ -1,13 +1,11 @@
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 
-#include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
-#include "progwindows/ConfigFrameBases.h"
 #include "progwindows/DevIDInfo_frameU.h"
 #include "progwindows/DeviceParameterEditorForms.h"
 #include "progwindows/DeviceInfoBoxU.h"
@@ -750,29 +748,6 @@ void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
     EntryAsTheListHoldsIt(index, listed);
     FParameters_Frm->UpdateParameterItem(index, listed);
     ParameterItemUpdated(index, entry);
-}
-
-bool THARTQelGenericPrgWForm::ParameterValueKnown(Integer aParam) const
-{
-    TParameterHolder* list = ParameterHolder();
-    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
-    return item && !item->ValueNotRead();
-}
-
-void THARTQelGenericPrgWForm::ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const
-{
-    TParameterHolder* list = ParameterHolder();
-    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
-    if (aEdit && item && item->ValueNotRead())
-        aEdit->ShowNoValue();
-}
-
-void THARTQelGenericPrgWForm::ShowConfigFieldsNotRead() const
-{
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (const auto* frame = dynamic_cast<const TConfigFrame*>(Components(i)))
-            for (const auto& [edit, param] : frame->ParameterFields())
-                ShowNoValueWhereNotRead(edit, param);
 }
 
 void THARTQelGenericPrgWForm::UpdateParameterItemsATError(Byte index, const QString& error)

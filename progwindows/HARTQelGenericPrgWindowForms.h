@@ -18,7 +18,6 @@ class QGroupBox;
 class TDevIDAndInfo_Frame;
 class TDeviceInfoBox;
 class THART_QelGeneric;
-class TMyBaseSpinEdit;
 class TParamEventsLink;
 class TParameterItem;
 class TParameters_Frame;
@@ -63,14 +62,6 @@ public:
     virtual void HwCodeParameterChanged(TParameterItem* item) {}
     virtual void UpdateParameterItem(Byte index);
     virtual void UpdateParameterItemsATError(Byte index, const QString& error);
-
-    // Whether the list holds a value of the parameter that someone gave (the device, a file, the user): false for
-    // one never read, and for a parameter the list does not have.
-    bool ParameterValueKnown(Integer aParam) const;
-    // The field shows no value where the parameter's value was never read: the 0 the list holds is none.
-    void ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const;
-    // The same for every number field of the window's configuration frames, once they are filled.
-    void ShowConfigFieldsNotRead() const;
 
     // ---- overrides of the lower layers
     void ReadDeviceSettingsAtShow() override;
