@@ -1594,9 +1594,13 @@ TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
     this->setKeyboardTracking(false);
     // A value the user typed (or Qt's own setters gave) ends a held one: the range goes back to the limits.
     // A number the user types is a value, also the one the field held under its "-".
-    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] { FNoValue = false; });
+    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        FTypedOverNoValue = FTypedOverNoValue || FNoValue;
+        FNoValue = false;
+    });
     QObject::connect(this, &QtSpinBox::valueChanged, this, [this] {
         FNoValue = false;
+        FTypedOverNoValue = false;
         if (FSettingHeld)
             return;
         FHeld = false;
@@ -1612,6 +1616,7 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValue(TValue Value)
 {
     const TValue low = FieldMinimum();
     const TValue high = FieldMaximum();
+    FTypedOverNoValue = false;
     if (FNoValue) {
         // The value's text comes back, also for the number the field held already.
         FNoValue = false;
@@ -1766,6 +1771,13 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValueAgain()
     // Qt's value never took the typed text (it follows the text only when it is taken): setting it again writes
     // the field's text anew from it, unmodified, and changes nothing, so nothing is reported and a held value
     // stays held (and marked, beyond the limits).
+    // A field that showed no value shows none again: the number under its "-" is no value either.
+    if (FTypedOverNoValue) {
+        FTypedOverNoValue = false;
+        ShowNoValue();
+        this->lineEdit()->setModified(false);
+        return;
+    }
     this->setValue(this->value());
     this->lineEdit()->setModified(false);
 }

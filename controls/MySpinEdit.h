@@ -586,6 +586,8 @@ private:
     QColor FColorBeforeMark;
     bool FKeptInSingle = false;
     bool FNoValue = false;
+    // The user typed over a field that showed no value: a refusal of the text brings the "-" back.
+    bool FTypedOverNoValue = false;
 };
 
 extern template class TTypedNumberSpinBox<QSpinBox>;
