@@ -240,13 +240,15 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
     const QString& rep = FValueVisibility->NotValidValueReplacmentText();
     const bool mask = item->ThGroupID() == 2;
     auto value = [&](const QString& Text) { return showValues ? Text : rep; };
+    // A unit belongs to values read in it: a point never read names none.
+    auto unit = [&](const QString& Text) { return read ? Text : QString(); };
     for (int i = 1; i < ColumnCount(); ++i) {
         QString text;
         switch (Columns()[i].Tag) {
         case colEnabled: text = !read ? rep : item->Enabled() ? EnabledValueStr() : DisabledValueStr(); break;
         case colADCValue: text = value(QString::number(item->ADCValue())); break;
         case colAmplitude: text = value(FormatNumber(item->AmplValue())); break;
-        case colAmplitudeUnit: text = item->AmplValueUnitStr(); break;
+        case colAmplitudeUnit: text = unit(item->AmplValueUnitStr()); break;
         case colDistCoarse: text = value(QString::number(item->DistCoarse())); break;
         case colWidthCoarse:
             text = FShowColumns.Contains(SColSet_WidthCoarseIfTypeIsMaskThItem) && !mask
@@ -254,7 +256,7 @@ void TCustomBaseThresholdSettingsListView::OwnerDataFetch(int Row, TListRow& Out
                        : value(QString::number(item->WidthCoarse()));
             break;
         case colDistance: text = value(FormatNumber(item->DistValue())); break;
-        case colDistanceUnit: text = item->DistValueUnitStr(); break;
+        case colDistanceUnit: text = unit(item->DistValueUnitStr()); break;
         case colDistanceWidth:
             text = FShowColumns.Contains(SColSet_DistanceWidthIfTypeIsMaskThItem) && !mask
                        ? QStringLiteral("-")

@@ -302,7 +302,10 @@ bool THART_QelGeneric::WrParam(int item)
     Put8bit(Byte(item));
     // Always a single, also for an entry whose attribute says integer.
     PutFloat(ToWireSingle(FParamTable[size_t(item)].Value));
-    return EndLongSlaveFrame();
+    if (!EndLongSlaveFrame())
+        return false;
+    FParameterWrite.Sent(item);
+    return true;
 }
 
 bool THART_QelGeneric::LdDefault(Byte mode)

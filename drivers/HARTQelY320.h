@@ -188,6 +188,9 @@ public:
     // The user set holds what the device does not: a write would change the device (edited or loaded from a
     // file and not sent, or not read from the device at all).
     bool ThresholdSettingsUnsent() const override;
+    // The user set holds a whole page the user has seen: read from the device or loaded from a file. Until then
+    // its points are only the program's blanks, and a write would put them over the device's threshold curve.
+    bool ThresholdSettingsHeld() const;
     // The user set goes back to what the device holds, as its last read or write left it: the user chose not to
     // send what was edited or loaded. Names and locks, which are the program's own, stay. False when there is
     // nothing to drop or the device's settings are not known (never read).
@@ -239,6 +242,8 @@ protected:
     virtual void DoFactoryIDTablesWritten();
 
 public:
+    // The Y320 and the YK320 are told apart by the basic factory table the identification batch reads.
+    bool VariantKnown() const override { return FBasicTableRead; }
     // The echo information rows under the family's names in the language shown now: the names are given when
     // the rows are made and again at every change of the language, as the store keeps the text it was given.
     void NameEchoInfoParams();

@@ -405,6 +405,9 @@ void THART_QelY320::AddBatchTo_ReadTresholdCurveDescriptorInfo()
 
 void THART_QelY320::AddBatchTo_WriteTresholdCurveDescriptorInfo()
 {
+    // Points never read are blanks, never the device's: nothing of them goes out.
+    if (!ThresholdSettingsHeld())
+        return;
     THART_QelGenWithRWTableCmds::AddBatchTo_WriteTresholdCurveDescriptorInfo();
     FAllReadableWriteablePageCount = 1;
     AddBatchListItem([this] { return EnterRemote(); });
@@ -734,6 +737,11 @@ QByteArray THART_QelY320::ThresholdDescriptorPageBytes(Byte aPage) const
         leSingle(item ? ClampPageDistance(item->DistWidthValue()) : 0.0);
     }
     return out;
+}
+
+bool THART_QelY320::ThresholdSettingsHeld() const
+{
+    return FThresholdCurveDescriptorSettings && FThresholdCurveDescriptorSettings->Valid();
 }
 
 bool THART_QelY320::ThresholdSettingsUnsent() const

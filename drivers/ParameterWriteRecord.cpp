@@ -12,6 +12,8 @@ void TParameterWriteRecord::Start()
     FPlanned.clear();
     FConfirmed.clear();
     FRefused.clear();
+    FSent.clear();
+    FWritten.clear();
     FInSession = false;
     FInSessionConfirmed.clear();
     FSending.clear();
@@ -24,10 +26,17 @@ void TParameterWriteRecord::Plan(int Number)
         FPlanned.push_back(Number);
 }
 
+void TParameterWriteRecord::Sent(int Number)
+{
+    if (FRunning)
+        FSent.insert(Number);
+}
+
 void TParameterWriteRecord::Confirm(int Number)
 {
     if (!FRunning)
         return;
+    FSent.insert(Number);
     FRefused.erase(Number);
     if (FInSession)
         FInSessionConfirmed.insert(Number);
@@ -61,6 +70,8 @@ void TParameterWriteRecord::CloseSession(bool Kept)
 
 void TParameterWriteRecord::Sending(std::vector<int> Numbers, const Byte* Request, int Length)
 {
+    for (int number : Numbers)
+        Sent(number);
     FSending = std::move(Numbers);
     FSendingRequest.assign(Request, Request + std::max(Length, 0));
 }
@@ -79,10 +90,10 @@ void TParameterWriteRecord::Accepted(const Byte* Request, int Length)
 std::vector<int> TParameterWriteRecord::Finish()
 {
     std::vector<int> missing;
+    FWritten.clear();
     if (FRunning)
         for (int number : FPlanned)
-            if (FConfirmed.count(number) == 0)
-                missing.push_back(number);
+            (FConfirmed.count(number) == 0 ? missing : FWritten).push_back(number);
     FRunning = false;
     FPlanned.clear();
     FConfirmed.clear();
@@ -106,5 +117,23 @@ std::map<int, QString> ParametersRefused(THART_Generic* Driver)
 {
     if (auto* maker = dynamic_cast<THART_QelGeneric*>(Driver))
         return maker->WriteRefusals();
+    return {};
+}
+
+std::set<int> ParametersSent(THART_Generic* Driver)
+{
+    if (auto* maker = dynamic_cast<THART_QelGeneric*>(Driver))
+        return maker->ParametersSentInWrite();
+    if (auto* tm450 = dynamic_cast<THART_QelTM450*>(Driver))
+        return tm450->ParametersSentInWrite();
+    return {};
+}
+
+std::vector<int> ParametersWritten(THART_Generic* Driver)
+{
+    if (auto* maker = dynamic_cast<THART_QelGeneric*>(Driver))
+        return maker->ParametersWrittenInWrite();
+    if (auto* tm450 = dynamic_cast<THART_QelTM450*>(Driver))
+        return tm450->ParametersWrittenInWrite();
     return {};
 }

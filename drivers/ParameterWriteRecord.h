@@ -30,6 +30,12 @@ public:
     // The parameters the device refused and not taken since, with the device's reason; after Finish those of the
     // write that ended, until the next Start.
     const std::map<int, QString>& Refused() const { return FRefused; }
+    // A request that carries this parameter went out (whatever became of it). Like Refused, the parameters sent
+    // stay known after Finish until the next Start, so that a write that stopped tells those it never sent.
+    void Sent(int Number);
+    const std::set<int>& SentSoFar() const { return FSent; }
+    // After Finish: the parameters of the write that ended which the device confirmed, in their planned order.
+    const std::vector<int>& WrittenAtFinish() const { return FWritten; }
     // The device opened a session (a remote mode) whose writes it keeps only when the session is closed with its
     // consent: a parameter confirmed inside it is written once the device has answered Close(true); a session
     // left with Close(false), or never closed, keeps none of it.
@@ -52,6 +58,8 @@ private:
     std::vector<int> FPlanned;
     std::set<int> FConfirmed;
     std::map<int, QString> FRefused;
+    std::set<int> FSent;
+    std::vector<int> FWritten;
     bool FInSession = false;
     std::set<int> FInSessionConfirmed;
     std::vector<int> FSending;
@@ -63,3 +71,7 @@ private:
 std::vector<int> TakeParametersNotWritten(THART_Generic* Driver);
 // The parameters of that write the device refused, with its reasons (asked before TakeParametersNotWritten).
 std::map<int, QString> ParametersRefused(THART_Generic* Driver);
+// The parameters of that write whose request went out, answered or not.
+std::set<int> ParametersSent(THART_Generic* Driver);
+// The parameters of the write that ended (asked after TakeParametersNotWritten) which the device confirmed.
+std::vector<int> ParametersWritten(THART_Generic* Driver);

@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "trends/ui/RecordingFileReader.h"
+#include "platform/DateUtils.h"
 #include "trends/ui/RecordingHolders.h"
 
 #include <pugixml.hpp>
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         blocks += n.type() == pugi::node_element;
     fuzz::Check(reader->RecordingItemsHolder()->GetCount() == blocks, "one record per data block");
     const TRecordingMissingSamples missing =
-        FindRecordingMissingSamples(*reader->RecordingItemsHolder(), *reader->RecordingFileAdatok());
+        FindRecordingMissingSamples(*reader->RecordingItemsHolder(), *reader->RecordingFileAdatok(), Now());
     fuzz::Check(Integer(missing.Before.size()) == blocks, "a count of missing samples per record");
     bool negative = missing.AfterLast < 0;
     for (Integer n : missing.Before)

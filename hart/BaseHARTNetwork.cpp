@@ -9,6 +9,8 @@
 #include "platform/Timers.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -88,10 +90,26 @@ bool IsReadingSystemStatus(TSystemStatus Status)
 
 QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg)
 {
+    const QString text = DeviceRefusalText(ErrorMsg);
     const QString word = Prefix.trimmed();
-    if (ErrorMsg.startsWith(QLatin1String("Error:")) || (!word.isEmpty() && ErrorMsg.startsWith(word)))
+    if (text.startsWith(QLatin1String("Error:")) || (!word.isEmpty() && text.startsWith(word)))
+        return text;
+    return Prefix + text;
+}
+
+QString DeviceRefusalText(const QString& ErrorMsg)
+{
+    // The communication's "OK" above the device's reason reads as a success heading a failure.
+    static const QString head = QStringLiteral("HART: OK\r\nDevice : ");
+    if (!ErrorMsg.startsWith(head))
         return ErrorMsg;
-    return Prefix + ErrorMsg;
+    const QString rest = ErrorMsg.mid(head.size());
+    const qsizetype end = rest.indexOf(QLatin1Char('\r'));
+    const QString reason = end < 0 ? rest : rest.left(end);
+    if (reason == QLatin1String("OK!"))
+        return ErrorMsg;
+    return QCoreApplication::translate("TBaseHARTNetwork", "The device refused the request: %1").arg(reason)
+           + (end < 0 ? QString() : rest.mid(end));
 }
 
 // ---------------------------------------------------------------------------------------------------------

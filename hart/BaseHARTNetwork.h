@@ -72,6 +72,11 @@ bool IsReadingSystemStatus(TSystemStatus Status);
 // ("Error: 0 byte send (@send)!").
 QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg);
 
+// The engine's text of an answer the device gave whole with a refusal ("HART: OK\r\nDevice : PARAMETER TOO
+// LARGE!") told as what it is, the device's refusal with its reason; any other text as it is. BatchErrorBoxText
+// tells it so.
+QString DeviceRefusalText(const QString& ErrorMsg);
+
 // How an operation goes on after an answer or an error, as a window answers the engine.
 enum TRetryErrorMode {
     rt_errMode_OK,                       // on with the next step

@@ -179,6 +179,9 @@ public:
     Byte CommandSeparatorForBatch();
 
     virtual void PrepareIdentBatch();
+    // False while the identification batch has not read what tells which of the family's windows fits the
+    // device (a family whose variants share one device type).
+    virtual bool VariantKnown() const { return true; }
     virtual void PrepareMeasBatch();
     virtual void AddBatchTo_GetDeviceStatusBatch();
     virtual void PrepareGetDeviceStatusBatch();

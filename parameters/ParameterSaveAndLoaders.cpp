@@ -1027,6 +1027,7 @@ bool TParameterSaveAndLoader::CheckParametersMatching()
         return ok;
     }
     bool verdict = true;
+    FSkippedReadOnly.clear();
     const Integer count = loaded->Count();
     if (OnStartCheckParametersMatching)
         OnStartCheckParametersMatching(this, count);
@@ -1038,6 +1039,13 @@ bool TParameterSaveAndLoader::CheckParametersMatching()
             CopyParamDefinition(p, d);
         TParamStatusIndexek status = pstOk;
         const TFirstVerdict first = FirstChecks(p, d, status);
+        if (FSkipReadOnlyParameters && first == fvFailed && status == pstReadOnly) {
+            p->SetStatusIndex(status);
+            FSkippedReadOnly.push_back(p->ParameterNumberID());
+            if (OnProgressParametersMatching)
+                OnProgressParametersMatching(this, count, i);
+            continue;
+        }
         // Unreadable values and texts for numbers are final: no answer of the owner may send them.
         const bool askOwner = d && (first == fvGoOn || first == fvFailed);
         const TParamValueType pType = p->ValueType();

@@ -191,6 +191,13 @@ public:
     // Whether a failed matching asks the owner (OnParameterMatchingError) what to do.
     bool ReportOnParameterMatching() const { return FReportOnParameterMatching; }
     void SetReportOnParameterMatching(bool Value) { FReportOnParameterMatching = Value; }
+    // A parameter the device holds read-only, in a file the program wrote of all its parameters, is no fault of the
+    // file: with this on, the matching leaves it out (status pstReadOnly, not checked, the verdict untouched) and
+    // names it in SkippedReadOnly, where it failed the whole file before.
+    bool SkipReadOnlyParameters() const { return FSkipReadOnlyParameters; }
+    void SetSkipReadOnlyParameters(bool Value) { FSkipReadOnlyParameters = Value; }
+    // The numbers the last matching left out as read-only, in the file's order.
+    const std::vector<Integer>& SkippedReadOnly() const { return FSkippedReadOnly; }
 
     // The number of parameters written, 0 on failure (the last save error code tells why). A name without
     // extension gets the extension of the kind written (DefaultFileExt for the program's own kind).
@@ -280,4 +287,6 @@ private:
     TParameterHolder* FTemporaryParameterHolder = nullptr;
     TParamSaveLoadSettingsClass* FSaveAndLoadSettings = nullptr;
     bool FReportOnParameterMatching = true;
+    bool FSkipReadOnlyParameters = false;
+    std::vector<Integer> FSkippedReadOnly;
 };

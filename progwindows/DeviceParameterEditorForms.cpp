@@ -1103,9 +1103,13 @@ Integer TDeviceParameterEditorForm::LoadFromFile(bool aDownloadModeOn, const QSt
     SetDownloadModeEnabled(aDownloadModeOn);
     FLoadFilename = aFileName;
     const QPointer<TDeviceParameterEditorForm> alive(this);
+    // A window loads its settings file: what the device holds read-only (its information, which "Save all
+    // parameters" writes into the file) is left out of it, not a fault of the file.
+    FParameterSaveAndLoader->SetSkipReadOnlyParameters(true);
     const bool loaded = LoadParametersFromFile();
     if (!alive)
         return 0;
+    FParameterSaveAndLoader->SetSkipReadOnlyParameters(false);
     Integer result = 0;
     if (FAnyError) {
         if (FShowFormATFoundError)

@@ -1171,9 +1171,7 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
         TCustomForm::SetModalResult(close == mrOk ? mrNo : mrNone);
         return;
     }
-    const TModalResult answer =
-        MessageDlg(tr("The settings changed!\r\nDownload the new settings (parameters) into the device?"),
-                   mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    const TModalResult answer = MessageDlg(CloseQuestion(), mtConfirmation, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes) {
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
@@ -1190,6 +1188,11 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
     } else {
         TCustomForm::SetModalResult(mrNone);
     }
+}
+
+QString THARTGenericPrgWForm::CloseQuestion()
+{
+    return tr("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 }
 
 bool THARTGenericPrgWForm::PortLostForTheWrite()
@@ -1295,6 +1298,15 @@ void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
         FPendingOutcome.Refusal = Reason;
 }
 
+void THARTGenericPrgWForm::OutcomeWritten(const QStringList& Names)
+{
+    if (!FPendingOutcome.Waiting)
+        return;
+    for (const QString& name : Names)
+        if (!FPendingOutcome.Written.contains(name))
+            FPendingOutcome.Written << name;
+}
+
 void THARTGenericPrgWForm::OutcomeNotWritten(const QStringList& Names)
 {
     if (!FPendingOutcome.Waiting)
@@ -1352,14 +1364,19 @@ void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
     ShowOutcomeText();
 }
 
-void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded)
+void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loaded, const QStringList& LeftOut)
 {
     if (FileName.isEmpty())
         return;
     if (Loaded)
-        ShowOutcomeNow([FileName] {
-            return tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
-                .arg(FileName);
+        ShowOutcomeNow([FileName, LeftOut] {
+            const QString loaded =
+                tr("The settings of the file \"%1\" were loaded into the window, not yet into the device.")
+                    .arg(FileName);
+            if (LeftOut.isEmpty())
+                return loaded;
+            return loaded + QLatin1Char(' ')
+                   + tr("Left out, as the device holds them read-only: %1.").arg(LeftOut.join(QStringLiteral(", ")));
         });
     else
         ShowOutcomeNow([FileName] { return tr("Nothing was loaded from the file \"%1\".").arg(FileName); }, true);
@@ -1446,7 +1463,7 @@ void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
         return;
     // The engine's message spreads over lines; the line takes them side by side.
     QStringList parts;
-    for (const QString& line : ErrorMsg.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+    for (const QString& line : DeviceRefusalText(ErrorMsg).split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
         if (const QString part = line.trimmed(); !part.isEmpty())
             parts << part;
     FPendingOutcome.Reason = parts.join(QStringLiteral(" "));
@@ -1468,7 +1485,10 @@ void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
                                                                  : outcome.Failed;
     FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
     if (Failed && !outcome.NotWritten.isEmpty()) {
-        const QString named = ParametersNotWrittenText(outcome.NotWritten);
+        // Which parameters the device took, which it refused (with its reason) and which were never sent.
+        QString named = ParametersNotWrittenText(outcome.NotWritten);
+        if (const QString written = ParametersWrittenText(outcome.Written); !written.isEmpty())
+            named = written + QLatin1Char(' ') + named;
         FShownOutcomeReason = FShownOutcomeReason.isEmpty() ? named : FShownOutcomeReason + QLatin1Char(' ') + named;
     }
     FShownOutcomeFailed = Failed;

@@ -264,6 +264,9 @@ protected:
     // What closing asks about: the edits "Send" writes, and in a family window what goes with the window besides
     // (a window of its own that closes with it). The close's Yes writes all of it (WritingAtClose).
     virtual bool UnsentAtClose() { return IsSettingsChanged(); }
+    // The question closing asks about them: a layer whose edits hold more than the settings (a table) names it
+    // and says what "No" does with it.
+    virtual QString CloseQuestion();
     // The write asked for at closing has ended well: a layer that still has to read what the write changed in
     // the device starts that read here and says so; the window closes once it has ended.
     virtual bool StartReadAfterWrite() { return false; }
@@ -341,10 +344,13 @@ protected:
     void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);
     // "Load from file..." has ended: the line names the file and whether its settings were taken into the window
     // (not yet into the device). Nothing when no file was chosen.
-    void ShowFileLoadOutcome(const QString& FileName, bool Loaded);
+    // LeftOut: the parameters of the file the device holds read-only, which the load left out ("P90").
+    void ShowFileLoadOutcome(const QString& FileName, bool Loaded, const QStringList& LeftOut = {});
     // A write that ended early left out the parameters Names ("P05"): the outcome line names them after the
     // reason it failed, each once. Nothing happens when no outcome is awaited.
     void OutcomeNotWritten(const QStringList& Names);
+    // The parameters ("P04") the write got into the device: a failed outcome names them before those it did not.
+    void OutcomeWritten(const QStringList& Names);
     // The identity parts ("message") the write that has just ended did not get into the device, named by the
     // outcome line; a layer's own message of what was not written names them too.
     const QStringList& IdentityPartsNotWritten() const { return FIdentityPartsNotWritten; }
@@ -509,8 +515,9 @@ private:
         TOutcomeText FailedPartly;
         TOutcomeText RefusedPartly;
         bool Partly = false;
-        // What the device does not keep of the write, named after the reason.
+        // What the device does not keep of the write, named after the reason; and what it took.
         QStringList NotWritten;
+        QStringList Written;
         QString Reason;
         // Why the action was refused before it sent anything.
         QString Refusal;

@@ -3,6 +3,7 @@
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
+#include "parameters/ParameterSaveAndLoaders.h"
 #include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -309,6 +310,15 @@ void THARTQelGenericPrgWForm::AcceptValuesButUnsentEdits()
     for (int i = 0; i < items->Count(); ++i)
         if (!HasUnsentEdit(items->GetItem(i)))
             items->GetItem(i)->ValueChangeOKAndClearCheckedState();
+}
+
+QString THARTQelGenericPrgWForm::CloseQuestion()
+{
+    if (!FVMT_ItemSettingsChanged)
+        return THARTGenericProfilePrgWForm::CloseQuestion();
+    return tr("The settings changed, the linearisation table (VMT) among them!\r\nDownload the new settings "
+              "(parameters) and the table into the device?\r\nNo: the changes are dropped, the table's too; the "
+              "device keeps its own table.");
 }
 
 void THARTQelGenericPrgWForm::DropUnsentEdits()
@@ -868,10 +878,10 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
     }
     // A refused parameter: the message names it with the device's reason, as the outcome line does.
     if (driver && driver->CmdReceived() == 132 && driver->LastRefusalRecorded()) {
-        const QString named =
-            ParametersNotWrittenText({RefusedParameterName(driver->LastRDWRIndex(), driver->HARTErrorStr())});
-        THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg + QStringLiteral("\r\n") + named,
-                                                              ErrorDevIndex, RetryReSendMode);
+        const QString named = tr("The device refused the write of %1: %2")
+                                  .arg(Format(QStringLiteral("P%0.2d"), {Integer(driver->LastRDWRIndex())}),
+                                       driver->HARTErrorStr());
+        THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(named, ErrorDevIndex, RetryReSendMode);
         return;
     }
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(ErrorMsg, ErrorDevIndex, RetryReSendMode);
@@ -880,10 +890,12 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
 QStringList THARTQelGenericPrgWForm::EndParameterWrite(TSystemStatus Status, bool EndedEarly, bool TableNotWritten,
                                                        const QStringList& IdentityParts)
 {
+    QStringList written;
     const QStringList names = EndOfParameterWrite(
         QelDriver(), Status, EndedEarly, PortLostUnder(Network()),
         [this](int Number, const QString& Text) { UpdateParameterItemsATError(Byte(Number), Text); },
-        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{}, IdentityParts);
+        TableNotWritten ? QStringList{tr("linearisation table")} : QStringList{}, IdentityParts, &written);
+    OutcomeWritten(written);
     OutcomeNotWritten(names);
     return names;
 }
@@ -1623,11 +1635,14 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
     BeginLoadFileUpdate();
     Integer result = 0;
     QString fileName;
+    QStringList leftOut;
     {
         TOwnedPtr<TDeviceParameterEditorForm> editor = CreateOwned<TDeviceParameterEditorForm>(nullptr, device);
         editor->SetExitOnApply(true);
         result = editor->LoadFromFile(false, QString());
         fileName = editor->LastLoadedFileName();
+        for (Integer number : editor->ParameterSaveAndLoader()->SkippedReadOnly())
+            leftOut << Format(QStringLiteral("P%0.2d"), {number});
     }
     if (!alive)
         return;
@@ -1641,7 +1656,7 @@ void THARTQelGenericPrgWForm::LoadSettingsFromFile()
         edits.RestoreTransferMarks();
     }
     EndLoadFileUpdate();
-    ShowFileLoadOutcome(fileName, result == 1);
+    ShowFileLoadOutcome(fileName, result == 1, leftOut);
 }
 
 void THARTQelGenericPrgWForm::PollingAddressTyped(int aAddress)

@@ -67,6 +67,8 @@ public:
     void ReadDeviceSettingsAtShow() override;
     void UserSecurityLevelChanged(Byte aNewLevel) override;
     bool IsSettingsChanged() override;
+    // An edited linearisation table not sent is named, and so is what "No" does with it.
+    QString CloseQuestion() override;
     void MarkSettingsChanged() override;
     bool PrepareWrite() override;
     // The parameters marked for the write and the linearisation table when it goes with it.

@@ -858,6 +858,10 @@ void THARTQelTM450PrgWForm::UpdateAddressingFields()
         const TDeviceIdentData* ident = driver->DeviceIdentData();
         FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
         FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
+        // The device names no software version among its parameters: the revision its identity answers is it. A
+        // recording does not hold it.
+        FDeviceInfoBox->SetDeviceSW_Version(OffLineModeAktiv() ? QStringLiteral("-")
+                                                               : QString::number(driver->DevSWRevisionLevel()));
     }
     // The parameter list (its files, the service settings) holds the address the device is at.
     if (THART_QelTM450* driver = TM450Driver())
@@ -1906,10 +1910,23 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
     }
     if (State != th_b_status_save)
         return;
+    const int value = FOscilloscopeDiagram->ThresholdSpinValue();
     if (TParameterItems* items = Items())
-        items->SetPValue(9, Single(FOscilloscopeDiagram->ThresholdSpinValue()));
+        items->SetPValue(9, Single(value));
     FOsciloFormThresholModifyVolt = true;
-    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+    // The oscilloscope is where the user pressed "Save": its line tells what was written and where, or why not.
+    const QPointer<TOscilloscopeForm> diagram = FOscilloscopeDiagram;
+    RunWithOutcome(
+        [value] { return tr("The threshold value %1 mV was written into the device (P09).").arg(value); },
+        [value] { return tr("The threshold value %1 mV was not written into the device.").arg(value); },
+        [this, driver] {
+            RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+            return true;
+        },
+        [diagram](const QString& Text, bool Failed) {
+            if (diagram)
+                diagram->ShowOutcome(Text, Failed);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1919,13 +1936,16 @@ namespace {
 
 // At every end of a batch: a write that ended before its last parameter marks those the device did not
 // confirm "Not written!" and returns their names.
-QStringList EndWrite(THART_QelTM450* Driver, TBaseHARTNetwork* Network, TParameterItems* Items, bool EndedEarly)
+QStringList EndWrite(THART_QelTM450* Driver, TBaseHARTNetwork* Network, TParameterItems* Items, bool EndedEarly,
+                     QStringList* Written = nullptr)
 {
-    return EndOfParameterWrite(Driver, Network ? Network->GetSystemStatus() : sys_stat_IDLE, EndedEarly,
-                               PortLostUnder(Network), [Items](int Number, const QString& Text) {
-                                   if (TParameterItem* item = Items ? Items->GetItemByPID(Number) : nullptr)
-                                       item->SetStatus(Text);
-                               });
+    return EndOfParameterWrite(
+        Driver, Network ? Network->GetSystemStatus() : sys_stat_IDLE, EndedEarly, PortLostUnder(Network),
+        [Items](int Number, const QString& Text) {
+            if (TParameterItem* item = Items ? Items->GetItemByPID(Number) : nullptr)
+                item->SetStatus(Text);
+        },
+        {}, {}, Written);
 }
 
 } // namespace
@@ -2150,7 +2170,10 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
     }
-    OutcomeNotWritten(EndWrite(TM450Driver(), network, items, ProgressEnd_EndError));
+    QStringList writtenNames;
+    const QStringList notWritten = EndWrite(TM450Driver(), network, items, ProgressEnd_EndError, &writtenNames);
+    OutcomeWritten(writtenNames);
+    OutcomeNotWritten(notWritten);
     // A write cut short whose first requests the device took is not told as one that wrote nothing.
     if (ProgressEnd_EndError && parameterWrite && !written.empty())
         OutcomePartlyWritten();

@@ -706,8 +706,15 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
         QPointer<TY320EchoListMapWForm> diagram =
             dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
-        RunWithOutcome([] { return tr("The distances and the threshold offsets were sent to the device, the threshold "
-                                      "settings with them."); },
+        // Threshold settings never read are not written along (the driver leaves them out); the outcome says so.
+        const THART_QelY320* held = Y320Driver();
+        const bool withThreshold = held && held->ThresholdSettingsHeld();
+        RunWithOutcome([withThreshold] {
+                           return withThreshold ? tr("The distances and the threshold offsets were sent to the "
+                                                     "device, the threshold settings with them.")
+                                                : tr("The distances and the threshold offsets were sent to the "
+                                                     "device; the threshold settings, never read, were not.");
+                       },
                        [] { return tr("The distances and the threshold offsets were not sent."); },
                        [this] {
                            // The parameters are the device's once their remote session is closed; the threshold
@@ -1847,6 +1854,12 @@ void TQelY320FamilyPrgWForm::SendThresholdSettings(TOutcomeTell aTell)
     RunWithOutcome([] { return tr("The threshold settings were sent to the device."); },
                    [] { return tr("The threshold settings were not sent."); },
                    [this, driver] {
+                       // Rows never read are blanks: sent, they would put a curve of zeros over the device's.
+                       if (!driver->ThresholdSettingsHeld()) {
+                           RefuseOutcome(tr("They have not been read from the device yet; \"Refresh Threshold "
+                                            "settings\" reads them."));
+                           return false;
+                       }
                        driver->PrepareWriteTresholdCurveDescriptorInfo();
                        StartBatch(sys_stat_SendSettings);
                        return true;

@@ -17,11 +17,15 @@ bool PortLostUnder(const TBaseHARTNetwork* Network)
 
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
-                                const QStringList& OtherParts, const QStringList& LeadingParts)
+                                const QStringList& OtherParts, const QStringList& LeadingParts, QStringList* Written)
 {
     const std::map<int, QString> refused = ParametersRefused(Driver);
+    const std::set<int> sent = ParametersSent(Driver);
     const std::vector<int> missing = TakeParametersNotWritten(Driver);
     const bool write = Status == sys_stat_SendParams || Status == sys_stat_SendSettings;
+    if (Written && write)
+        for (int number : ParametersWritten(Driver))
+            *Written << Format(QStringLiteral("P%0.2d"), {number});
     // A write that went to its end leaves out only what the device refused (it goes on past a parameter the
     // device does not have).
     std::vector<int> named;
@@ -40,8 +44,10 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
             MarkNotWritten(number, reason != refused.end()
                                        ? reason->second
                                        : QCoreApplication::translate("ParametersNotWritten", "Not written!"));
+        // One the write stopped before is told as never sent, not as if the device had refused or lost it.
         names << (reason != refused.end() ? RefusedParameterName(number, reason->second)
-                                          : Format(QStringLiteral("P%0.2d"), {number}));
+                  : sent.count(number)    ? Format(QStringLiteral("P%0.2d"), {number})
+                                          : NotSentParameterName(number));
     }
     if (EndedEarly)
         names << OtherParts;
@@ -73,4 +79,17 @@ QString ParametersNotWrittenText(const QStringList& Names)
 QString RefusedParameterName(int Number, const QString& Reason)
 {
     return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}), Reason);
+}
+
+QString NotSentParameterName(int Number)
+{
+    return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}),
+                                          QCoreApplication::translate("ParametersNotWritten", "not sent"));
+}
+
+QString ParametersWrittenText(const QStringList& Names)
+{
+    if (Names.isEmpty())
+        return {};
+    return QCoreApplication::translate("ParametersNotWritten", "Written: %1.").arg(Names.join(QStringLiteral(", ")));
 }

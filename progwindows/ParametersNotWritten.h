@@ -25,10 +25,12 @@ bool PortLostUnder(const TBaseHARTNetwork* Network);
 // any case. Returns the names ("P05") of the parameters marked.
 // OtherParts: what else of the write the device does not keep (the linearisation table), named after the
 // parameters; LeadingParts (the identity parts the window names first) before them. Neither brings a message of
-// its own where no parameter and no other part is named.
+// its own where no parameter and no other part is named. A parameter the write stopped before is named as not
+// sent ("P07 (not sent)"). Written, where given, gets the names of the parameters of a write the device took.
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
-                                const QStringList& OtherParts = {}, const QStringList& LeadingParts = {});
+                                const QStringList& OtherParts = {}, const QStringList& LeadingParts = {},
+                                QStringList* Written = nullptr);
 
 // Whether the device refused parameters of the last write on Driver (the write running, or the one that ended).
 bool DeviceRefusedParameters(THART_Generic* Driver);
@@ -38,3 +40,7 @@ QString ParametersNotWrittenText(const QStringList& Names);
 
 // A parameter the device refused, as every message names it: "P06 (INVALID SELECTION!)".
 QString RefusedParameterName(int Number, const QString& Reason);
+// A parameter a write stopped before sending: "P07 (not sent)".
+QString NotSentParameterName(int Number);
+// The parameters a write that did not go whole got into the device, for the outcome line ("" when none).
+QString ParametersWrittenText(const QStringList& Names);

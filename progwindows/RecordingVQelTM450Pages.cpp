@@ -8,7 +8,9 @@
 #include "progwindows/DevIDInfo_frameU.h"
 #include "trends/ui/RecordingHolders.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------------------------
 // Measured values
@@ -157,11 +160,23 @@ void TRecordingVQelTM450PrgWForm::DisableDeviceActions()
     for (QPushButton* button : findChildren<QPushButton*>())
         if (deviceActions.contains(button->objectName()))
             button->setEnabled(false);
-    if (TDevIDAndInfo_Frame* identity = DevIDAndInfo_Frm()) {
-        for (QLineEdit* edit : identity->findChildren<QLineEdit*>())
+    // A viewer of a file changes nothing of it: every field of the pages shows what was recorded and takes no
+    // edit (a unit chosen would only relabel the recorded numbers, which the other views draw in their unit).
+    std::vector<QWidget*> pages;
+    for (QWidget* holder : {static_cast<QWidget*>(PageControl()), static_cast<QWidget*>(LinkedPageControl()),
+                            static_cast<QWidget*>(DevIDAndInfo_Frm())})
+        if (holder)
+            pages.push_back(holder);
+    for (QWidget* holder : pages) {
+        for (QLineEdit* edit : holder->findChildren<QLineEdit*>())
             edit->setReadOnly(true);
-        for (QAbstractSpinBox* edit : identity->findChildren<QAbstractSpinBox*>())
+        for (QAbstractSpinBox* edit : holder->findChildren<QAbstractSpinBox*>())
             edit->setReadOnly(true);
+        for (QComboBox* list : holder->findChildren<QComboBox*>())
+            list->setEnabled(false);
+        for (QAbstractButton* box : holder->findChildren<QAbstractButton*>())
+            if (box->isCheckable())
+                box->setEnabled(false);
     }
 }
 

@@ -2216,10 +2216,33 @@ bool TNodeListForm::RefusedAtModemError()
     if (!alive)
         return true;
     const QString port = FHartNetwork && FHartNetwork->ComEngine() ? FHartNetwork->ComEngine()->Port() : QString();
+    if (FOtherDevicesOnPort) {
+        // The port is there; another modem or loop answers under its name.
+        MessageDlg(tr("The device cannot be reached: the devices found before do not answer on the communication "
+                      "port %1.\r\nOnce they are back, \"Connect\" in the device list's menu goes on with them; "
+                      "\"Detect\" finds the devices that are on the port now.")
+                       .arg(port),
+                   mtWarning, {mbOK});
+        return true;
+    }
     MessageDlg(tr("The device cannot be reached: the communication port %1 is lost!\r\nOnce the modem is back under "
                   "this port name, try again: the port opens again by itself. If it comes back under another port "
                   "name, choose that port in \"Node Settings\".")
                    .arg(port),
+               mtWarning, {mbOK});
+    return true;
+}
+
+bool TNodeListForm::RefusedForUnknownVariant(Byte Index)
+{
+    // A family whose variants share one device type has a window for each; until the identification has read
+    // which variant the device is, no window is opened, so that none shows or writes another variant's settings.
+    THART_Generic* driver = FHartNetwork ? FHartNetwork->GetDevice(Index) : nullptr;
+    if (!driver || driver->VariantKnown())
+        return false;
+    MessageDlg(tr("The device's window was not opened: the device's identification was not read whole (the reading "
+                  "was cut short), so it is not known which window of its family fits it.\r\n\"Detect\" reads the "
+                  "identification again."),
                mtWarning, {mbOK});
     return true;
 }
@@ -2230,7 +2253,8 @@ void TNodeListForm::DeviceSettingsExecute()
     if (RefusedAtModemError())
         return;
     const Integer selected = SelectedIndex();
-    if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak)
+    if (selected >= 0 && !PollingRuns() && RowUsable(selected) && EngineOps.ShowDeviceProgAblak
+        && !RefusedForUnknownVariant(Byte(selected)))
         EngineOps.ShowDeviceProgAblak(Byte(selected));
 }
 
@@ -2241,7 +2265,8 @@ void TNodeListForm::ProgWindowOnOFF(Integer dev_ID, bool on_off)
     EndSubItemEdit();
     if (RefusedAtModemError())
         return;
-    if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak)
+    if (dev_ID >= 0 && !PollingRuns() && RowUsable(dev_ID) && EngineOps.ShowDeviceProgAblak
+        && !RefusedForUnknownVariant(Byte(dev_ID)))
         EngineOps.ShowDeviceProgAblak(Byte(dev_ID));
 }
 

@@ -396,6 +396,8 @@ private:
     // Asks the devices found before for their identity once the port is open again after a loss; false (told,
     // the port let go) when one of them does not answer as itself.
     bool ConfirmDevicesAfterLoss();
+    // True (and told) when the device's window cannot be chosen yet: its variant was never read.
+    bool RefusedForUnknownVariant(Byte Index);
     // The check when it is due and the port is open; true when the work may go on.
     bool ConfirmDevicesIfDue();
 

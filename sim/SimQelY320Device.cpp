@@ -17,6 +17,7 @@ constexpr Byte LevelCode = 0;
 constexpr Byte DistanceCode = 1;
 constexpr Byte TemperatureCode = 3;
 constexpr Byte LitreUnit = 41;
+constexpr Byte MetreUnit = 45;
 constexpr int DescriptorBytes = 95;
 
 Byte At(const QByteArray& Bytes, int Index)
@@ -166,7 +167,9 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     // A false echo near the top (under the threshold mask), the level echo (selected) where the level
     // variables say, the tank bottom at the zero level.
     const TSimHartVariable* distance = Variable(DistanceCode);
-    EchoList() = {{0.8F, 20.0F}, {distance ? distance->Value : 3.655F, 26.0F}, {Single(ParameterValue(4)), 15.0F}};
+    EchoList() = {{0.8F, 20.0F},
+                  {distance ? Single(InUnit(distance->Value, distance->Unit, MetreUnit)) : 3.655F, 26.0F},
+                  {Single(ParameterValue(4)), 15.0F}};
     SetSelectedPeak(1);
     DrawEchoMap();
     FRangeQuantity = RangeQuantity();
@@ -251,7 +254,8 @@ void TSimQelY320Device::ProcessMoved()
     const size_t selected = SelectedPeak();
     if (!distance || selected >= EchoList().size())
         return;
-    EchoList()[selected].Distance = distance->Value;
+    // The echoes lie in metres, whatever unit the device measures in.
+    EchoList()[selected].Distance = Single(InUnit(distance->Value, distance->Unit, MetreUnit));
     DrawEchoMap();
 }
 

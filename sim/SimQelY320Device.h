@@ -119,6 +119,9 @@ protected:
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
     Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
     Byte VolumeUnit() const override;
+    // The measured values are held in the units P0 and P2 choose, as the parameters and the range are: command
+    // 141's level and distance in the length unit of P04.
+    bool MeasuresInItsUnits() const override { return true; }
     // The totalisers' unit, P2's fourth digit in the volume units' list of the calculation system: the unit of
     // command 141's totalisers and of P77 and P78.
     Byte TotaliserUnit() const;

@@ -1,8 +1,10 @@
 #include "echo/ui/BaseListMapWForms.h"
 
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoMapItems.h"
 #include "echo/EchomapInfoParams.h"
 #include "foundation/SettingsIniFile.h"
+#include "hart/ValueConvert.h"
 #include "platform/ui/FlowLayout.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
@@ -442,6 +444,7 @@ void TBaseListMapWForm::AfterConstruction()
     FDiagramSettingsForm->SetChart(FChart);
     FEDiagramChangedStates = 0;
 
+    MarkerAxesFollowTheirMarkers();
     for (int p = 0; p < 5; ++p)
         FPossibleUse[p] = p == 3;
     for (QWidget* panel : {FLeftPanel, FRightPanel, FBottomPanel, FButtonPanel, FTopPanel})
@@ -528,7 +531,29 @@ void TBaseListMapWForm::AddInfoParamMarker(int aPosition, const QString& aFormat
         FEchoInfoStorageHolder ? FEchoInfoStorageHolder->EchoMapParamInfos()->GetByIndex(aPosition) : nullptr;
     if (!FBottom2Axes || !item || !item->UsedOn() || !item->ValueValid())
         return;
-    FBottom2Axes->AddCustomLabel(item->Value(), Format(aFormat, {item->ItemNumberID(), item->Value(), item->ValueUnit()}));
+    // The marker stands where the distance lies on the diagram and names the diagram's unit: a parameter the
+    // device holds in another length unit (cm beside echoes in m) is converted; one that cannot be is not drawn
+    // at a place it does not mean.
+    double value = item->Value();
+    QString unit = item->ValueUnit();
+    const TEchoMapItems* map = FEchoInfoStorageHolder->EchoMap();
+    const Byte diagramUnit = map ? map->DistUnitCode() : Byte(0);
+    if (diagramUnit != 0 && item->ValueUnitCode() != 0 && item->ValueUnitCode() != diagramUnit) {
+        if (!ScaledToUnit(item->Value(), item->ValueUnitCode(), diagramUnit, value))
+            return;
+        unit = map->DistUnitStr();
+    }
+    FBottom2Axes->AddCustomLabel(value, Format(aFormat, {item->ItemNumberID(), value, unit}));
+}
+
+void TBaseListMapWForm::MarkerAxesFollowTheirMarkers()
+{
+    for (TChartAxis* axis : {FBottom2Axes, FBottom3Axes})
+        if (axis) {
+            const bool any = axis->CustomLabelCount() > 0;
+            axis->SetVisible(any);
+            axis->SetGridVisible(any);
+        }
 }
 
 void TBaseListMapWForm::SetUserSecurityLevel(Byte Value)

@@ -247,6 +247,9 @@ protected:
     // text aFormat (the number, the value and the unit, "P%0.2d=%0.3f%s") in the user's number format. An
     // unused parameter, or one whose value is not known, has none: the info parameter list shows it as unknown.
     void AddInfoParamMarker(int aPosition, const QString& aFormat);
+    // A marker axis shows, with its lines, only while it carries markers: without any it would draw its own
+    // ticks as marker lines that stand for nothing read.
+    void MarkerAxesFollowTheirMarkers();
     // The panel that the derived windows fill.
     QWidget* FLeftPanel = nullptr;
     QWidget* FRightPanel = nullptr;

@@ -720,17 +720,21 @@ void TListMapViewerForm::RefreshADInc()
 void TListMapViewerForm::RefreshInfoParamMarkers()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
-    if (!FConstructed || !store || !Bottom2Axes() || !Bottom3Axes() || VariantOf(FLoadedDevDevTypeID) == vNone
-        || FDrawingDeferred > 0)
+    if (!FConstructed || !Bottom2Axes() || !Bottom3Axes() || FDrawingDeferred > 0)
         return;
     Bottom2Axes()->ClearCustomLabels();
     Bottom3Axes()->ClearCustomLabels();
+    // Without a file's device there is nothing to mark.
+    if (!store || VariantOf(FLoadedDevDevTypeID) == vNone) {
+        MarkerAxesFollowTheirMarkers();
+        return;
+    }
     const bool microVolt = VariantOf(FLoadedDevDevTypeID) == vMicroVolt;
     AddInfoParamMarker(0, microVolt ? tr("Max. Distance (P%0.2d=%0.3f%s)") : tr("Zero-level Distance (P%0.2d=%0.3f%s)"));
     AddInfoParamMarker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
-    Bottom3Axes()->SetVisible(false);
+    MarkerAxesFollowTheirMarkers();
     if (microVolt)
         DrawEmulatedThreshold();
 }

@@ -195,6 +195,16 @@ TThresholdSettingsItemEditFrame::TThresholdSettingsItemEditFrame(TComponent* AOw
     l->setToolTip(tr("Max. measuring distance (P04)"));
     AddLabelled(offsetRow, tr("Min. Dist. (P05):"), FP05Spin, &l);
     l->setToolTip(tr("Min. measuring distance, Close-end blocking (P05)"));
+    // Each distance names the unit the device holds it in, which need not be the diagram's.
+    for (auto [spin, unit, name] : {std::tuple{FP04Spin, &FP04Unit, "DevP04ParamUnitLabel"},
+                                    std::tuple{FP05Spin, &FP05Unit, "DevP05ParamUnitLabel"}}) {
+        *unit = new QLabel(spin->parentWidget());
+        (*unit)->setObjectName(QLatin1String(name));
+        if (auto* pair = qobject_cast<QBoxLayout*>(spin->parentWidget()->layout()))
+            pair->insertWidget(pair->indexOf(spin) + 1, *unit);
+        else
+            spin->parentWidget()->layout()->addWidget(*unit);
+    }
     FOffsetApply = FButtons[3] = new QPushButton(offsetRow);
     FOffsetApply->setObjectName(QLatin1String(names[3]));
     offsetRow->layout()->addWidget(FOffsetApply);
@@ -419,6 +429,8 @@ void TThresholdSettingsItemEditFrame::RefreshInfoParamFields()
                 spin->SetValue(FInfo[binding]->Value());
                 FShownInfoValue[binding] = double(spin->Value());
             }
+        FP04Unit->setText(FInfo[ibP04] ? FInfo[ibP04]->ValueUnit() : QString());
+        FP05Unit->setText(FInfo[ibP05] ? FInfo[ibP05]->ValueUnit() : QString());
         if (FInfo[ibP35] && FInfo[ibP35Aux1]) {
             FIntfSpin->SetValue(FInfo[ibP35Aux1]->Value());
             FShownInfoValue[ibP35] = double(FIntfSpin->Value());

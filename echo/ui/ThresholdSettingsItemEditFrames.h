@@ -111,6 +111,8 @@ private:
     TMySpinEdit* FOffsetSpin = nullptr;
     TMySpinEdit* FP04Spin = nullptr;
     TMySpinEdit* FP05Spin = nullptr;
+    QLabel* FP04Unit = nullptr;
+    QLabel* FP05Unit = nullptr;
     TMySpinEdit* FIntfSpin = nullptr;
     QLabel* FIntfLabel = nullptr;
     QPushButton* FOffsetApply = nullptr;

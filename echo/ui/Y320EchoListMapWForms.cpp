@@ -693,7 +693,7 @@ void TY320EchoListMapWForm::RefreshInfoParamMarkers()
     AddInfoParamMarker(1, tr("Dead zone\r(Min. Distance, P%0.2d=%0.3f%s)"));
     Bottom2Axes()->SetLabelsColor(Bottom2Axes()->GridColor());
     Bottom2Axes()->SetLabelsBold(true);
-    Bottom3Axes()->SetVisible(false);
+    MarkerAxesFollowTheirMarkers();
 }
 
 bool TY320EchoListMapWForm::MaskAllowed() const

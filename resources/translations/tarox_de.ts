@@ -3515,6 +3515,14 @@ The following were not written: %1</source>
         <translation>Das Schreiben wurde nicht abgeschlossen!<byte value="xd"/>
 Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Geschrieben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -4665,6 +4673,10 @@ Das angegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und vers
 If you just want to hide the window, select &quot;No&quot;!</source>
         <translation>Möchten Sie das Fenster (%1) wirklich schließen? Nicht gespeicherte Daten gehen verloren!<byte value="xd"/>
 Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</translation>
+    </message>
+    <message>
+        <source>The device refused the request: %1</source>
+        <translation>Das Gerät hat die Anfrage abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -7598,6 +7610,10 @@ Settings will be overwritten!</source>
         <translation>Möchten Sie die neuen Einstellungen (Parameter) wirklich in das Gerät schreiben?<byte value="xd"/>
 Die Einstellungen werden überschrieben!</translation>
     </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Ausgelassen, da das Gerät sie schreibgeschützt hält: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7895,6 +7911,18 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The device password was not cleared.</source>
         <translation>Das Gerätepasswort wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The device refused the write of %1: %2</source>
+        <translation>Das Gerät hat das Schreiben von %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
+Download the new settings (parameters) and the table into the device?<byte value="xd"/>
+No: the changes are dropped, the table&apos;s too; the device keeps its own table.</source>
+        <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
+Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
+Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +8514,14 @@ Neue Werte in das Gerät schreiben?</translation>
     <message>
         <source>The settings were not read from the device.</source>
         <translation>Die Einstellungen wurden nicht aus dem Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was written into the device (P09).</source>
+        <translation>Der Schwellwert %1 mV wurde in das Gerät geschrieben (P09).</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was not written into the device.</source>
+        <translation>Der Schwellwert %1 mV wurde nicht in das Gerät geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -12176,6 +12212,18 @@ Unter diesem Portnamen kann jetzt ein anderes Modem oder eine andere Schleife se
         <source>Not reachable: the devices found before do not answer on the port!</source>
         <translation>Nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Port!</translation>
     </message>
+    <message>
+        <source>The device cannot be reached: the devices found before do not answer on the communication port %1.<byte value="xd"/>
+Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them; &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>Das Gerät ist nicht erreichbar: die zuvor gefundenen Geräte antworten nicht am Kommunikationsport %1.<byte value="xd"/>
+Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen weiter; &quot;Suchen&quot; findet die Geräte, die jetzt am Port sind.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s window was not opened: the device&apos;s identification was not read whole (the reading was cut short), so it is not known which window of its family fits it.<byte value="xd"/>
+&quot;Detect&quot; reads the identification again.</source>
+        <translation>Das Fenster des Geräts wurde nicht geöffnet: die Identifikation des Geräts wurde nicht vollständig gelesen (das Lesen brach ab), daher ist nicht bekannt, welches Fenster seiner Familie zu ihm passt.<byte value="xd"/>
+&quot;Suchen&quot; liest die Identifikation erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14248,6 +14296,14 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>parameters %1 not written: their values are not valid</source>
         <translation>Parameter %1 nicht geschrieben: ihre Werte sind nicht gültig</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>Die Distanzen und die Schwellenoffsets wurden in das Gerät geschrieben; die nie gelesenen Schwelleneinstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
+        <translation>Sie wurden noch nicht aus dem Gerät gelesen; &quot;Schwelleneinstellungen aktualisieren&quot; liest sie.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -15201,6 +15257,10 @@ Das Laden ist fehlgeschlagen!</translation>
     <message>
         <source>false</source>
         <translation>falsch</translation>
+    </message>
+    <message>
+        <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
+        <translation>Die Prüfsumme dieser Aufzeichnung ist noch nicht geschrieben (die Aufzeichnung läuft vielleicht noch: die Prüfsumme wird an ihrem Ende geschrieben), daher konnten ihre Daten nicht geprüft werden!</translation>
     </message>
 </context>
 <context>

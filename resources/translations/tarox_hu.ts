@@ -3515,6 +3515,14 @@ The following were not written: %1</source>
         <translation>A beírás nem fejeződött be!<byte value="xd"/>
 A következők nem íródtak be a készülékbe: %1</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>nincs elküldve</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Beírva: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -4665,6 +4673,10 @@ A megadott jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tr
 If you just want to hide the window, select &quot;No&quot;!</source>
         <translation>Biztosan bezárja az ablakot (%1)? Minden nem mentett adat elvész!<byte value="xd"/>
 Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</translation>
+    </message>
+    <message>
+        <source>The device refused the request: %1</source>
+        <translation>A készülék elutasította a kérést: %1</translation>
     </message>
 </context>
 <context>
@@ -7598,6 +7610,10 @@ Settings will be overwritten!</source>
         <translation>Biztosan beírja az új beállításokat (paramétereket) a készülékbe?<byte value="xd"/>
 A beállítások felülíródnak!</translation>
     </message>
+    <message>
+        <source>Left out, as the device holds them read-only: %1.</source>
+        <translation>Kihagyva, mert a készülékben csak olvashatók: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -7895,6 +7911,18 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The device password was not cleared.</source>
         <translation>A készülék jelszava nem törlődött.</translation>
+    </message>
+    <message>
+        <source>The device refused the write of %1: %2</source>
+        <translation>A készülék elutasította a(z) %1 írását: %2</translation>
+    </message>
+    <message>
+        <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
+Download the new settings (parameters) and the table into the device?<byte value="xd"/>
+No: the changes are dropped, the table&apos;s too; the device keeps its own table.</source>
+        <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
+Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
+Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
     </message>
 </context>
 <context>
@@ -8486,6 +8514,14 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>The settings were not read from the device.</source>
         <translation>A beállítások nem lettek kiolvasva a készülékből.</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was written into the device (P09).</source>
+        <translation>A(z) %1 mV küszöbérték beíródott a készülékbe (P09).</translation>
+    </message>
+    <message>
+        <source>The threshold value %1 mV was not written into the device.</source>
+        <translation>A(z) %1 mV küszöbérték nem íródott be a készülékbe.</translation>
     </message>
 </context>
 <context>
@@ -12176,6 +12212,18 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
         <source>Polling goes on once the devices found before answer: &quot;Connect&quot; asks them again.</source>
         <translation>A lekérdezés folytatódik, amint a korábban talált készülékek válaszolnak: a &quot;Csatlakozás&quot; újra megkérdezi őket.</translation>
     </message>
+    <message>
+        <source>The device cannot be reached: the devices found before do not answer on the communication port %1.<byte value="xd"/>
+Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them; &quot;Detect&quot; finds the devices that are on the port now.</source>
+        <translation>A készülék nem érhető el: a korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.<byte value="xd"/>
+Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük; a &quot;Keresés&quot; megkeresi a porton most lévő készülékeket.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s window was not opened: the device&apos;s identification was not read whole (the reading was cut short), so it is not known which window of its family fits it.<byte value="xd"/>
+&quot;Detect&quot; reads the identification again.</source>
+        <translation>A készülék ablaka nem nyílt meg: a készülék azonosítója nem olvasódott be teljesen (az olvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
+A &quot;Keresés&quot; újra beolvassa az azonosítót.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14248,6 +14296,14 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>parameters %1 not written: their values are not valid</source>
         <translation>%1 paraméterek nincsenek beírva: az értékeik nem érvényesek</translation>
     </message>
+    <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a soha ki nem olvasott küszöbbeállítások nem.</translation>
+    </message>
+    <message>
+        <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
+        <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -15200,6 +15256,10 @@ A betöltés sikertelen!</translation>
     <message>
         <source>false</source>
         <translation>hamis</translation>
+    </message>
+    <message>
+        <source>The checksum of this recording is not written yet (the recording may still be running: the checksum is written when it ends), so its data could not be verified!</source>
+        <translation>Ennek a felvételnek az ellenőrzőösszege még nincs kiírva (a felvétel talán még fut: az ellenőrzőösszeg a végén íródik ki), ezért az adatai nem ellenőrizhetők!</translation>
     </message>
 </context>
 <context>

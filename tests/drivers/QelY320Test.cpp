@@ -5,6 +5,7 @@
 #include "QelY320TestSupport.h"
 
 #include "drivers/PollingParameterHolder.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
 #include "drivers/QelMakerCodes.h"
 #include "service/VMTContainer.h"
 
@@ -126,6 +127,8 @@ TEST_F(QelY320Test, OwnCommandsDecodeOnlyWhatTheLayersBelowDoNotKnow)
     TakeFrame(Dev.get());
     EXPECT_EQ(Dev->GetCommandNameStr(144), "Read threshold curve destriptor page (00)");
     Dev->ClearBatchList();
+    // A write is planned only of settings the driver holds (read or loaded).
+    Dev->ThresholdCurveDescriptorSettings()->SetValid(true);
     Dev->AddBatchTo_WriteTresholdCurveDescriptorInfo();
     EXPECT_EQ(Dev->GetCommandNameStr(145), "Write threshold curve destriptor pages (01/00)");
 }

@@ -444,6 +444,16 @@ QString PairsText(const TPairs& Pairs)
 class TTableFixture : public TClosedWithNoFixture
 {
 protected:
+    // The close question of a window whose edited linearisation table is not sent: the maker's windows name the
+    // table and say what "No" does with it; the TM450's asks as for any setting.
+    QString TableCloseQuestion() const
+    {
+        if (QLatin1String(Family_.Name) == QLatin1String("tm450"))
+            return CloseQuestion;
+        return QStringLiteral("The settings changed, the linearisation table (VMT) among them!\r\nDownload the new "
+                              "settings (parameters) and the table into the device?\r\nNo: the changes are dropped, "
+                              "the table's too; the device keeps its own table.");
+    }
     void SetDeviceTable(const TPairs& Pairs)
     {
         WithSims([&] {
@@ -684,7 +694,7 @@ TEST_P(ClosedWithNoTableE2ETest, NoDropsTheTableEditsWhereverTheTableShows)
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
     EXPECT_TRUE(Dialogs.Asked.isEmpty()) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     EXPECT_EQ(SimState(), device);
@@ -747,7 +757,7 @@ TEST_P(ClosedWithNoSentTableE2ETest, RowsEditedAfterASendAndDroppedLeaveTheTable
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     EXPECT_EQ(PairsText(DriverTable()), PairsText(sent)) << "the device's table";
     InWindow([&] {
@@ -905,7 +915,7 @@ TEST_P(DeclinedTableE2ETest, RowsTheWriteWasToldNotToSendStayUnsentOrAreDroppedA
         Dialogs.Clear();
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), keptUnsent ? QStringList{CloseQuestion} : QStringList{})
+    EXPECT_EQ(Dialogs.MessageTexts(), keptUnsent ? QStringList{TableCloseQuestion()} : QStringList{})
         << Dialogs.MessageTexts().join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     InWindow([&] {
@@ -1013,7 +1023,7 @@ TEST_P(ClosedWithNoSentTableE2ETest, CancelKeepsTheEditedRowsAndYesSendsThem)
         Dialogs.AnswerMessage(mrCancel);
         EXPECT_FALSE(Form_->CloseQuery());
         EXPECT_TRUE(WaitIdle());
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
         EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device at Cancel";
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(DeviceTable));
         EXPECT_TRUE(Window->isVisible());
@@ -1026,7 +1036,7 @@ TEST_P(ClosedWithNoSentTableE2ETest, CancelKeepsTheEditedRowsAndYesSendsThem)
         Form_->CloseQuery();
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts().value(0), CloseQuestion);
+        EXPECT_EQ(Dialogs.MessageTexts().value(0), TableCloseQuestion());
         EXPECT_EQ(PairsText(DevicePairs()), PairsText(sent)) << Dialogs.Asked.join(QStringLiteral("; ")).toStdString();
         EXPECT_NE(Form_->ModalResult(), mrNone) << "the window closes once the rows are written";
         Closed = true;
@@ -1068,7 +1078,7 @@ TEST_F(ClosedWithNoTM450TableE2ETest, ATableEditDroppedAfterANewLengthUnitWasSen
         Dialogs.AnswerMessage(mrNo);
         CloseWithEsc();
     });
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{TableCloseQuestion()});
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing goes to the device after the question";
     const TPairs device = DevicePairs();
     ASSERT_EQ(PairsText(device), QStringLiteral("100/10 200/20 300/30"));

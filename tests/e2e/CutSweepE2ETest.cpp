@@ -336,6 +336,8 @@ public:
     // The LN330's "Send" of the family's first parameter fields (P04, P05, P06), the device answering every write of
     // P06 with the response code Code.
     TRun SendWithP06Refused(Byte Code);
+    // The family's "Send" whose write of parameter Number the device refuses with Code.
+    TRun SendWithRefused(Byte Number, Byte Code);
 
     // The batch run once, cut after Cut requests (-1: the line whole, the record taken); what the user is left with.
     // Script, when given, is set on the device before the batch starts (a fault of its answers).
@@ -1335,13 +1337,15 @@ TBatch ServiceWrite(const QString& Name, const QStringList& Pages, int PerPage, 
     // The window tells a write cut short in a box of its own, after the loss's where the port went.
     batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
         static const QRegularExpression list(QStringLiteral("The following parameters were not written: (.*)$"));
+        // A name may carry why after it: "P10 (not sent)".
+        static const QRegularExpression why(QStringLiteral("\\s*\\([^)]*\\)$"));
         // The boxes in order: a refusal's reason is in the one that tells the error.
         Run.Outcome = Sweep.Dialogs->Shown.join(QLatin1Char(' '));
         for (const QString& shown : Sweep.Dialogs->Shown) {
             const QRegularExpressionMatch match = list.match(shown);
             if (match.hasMatch())
-                for (const QString& name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
-                    Run.Named.insert(name.trimmed());
+                for (QString name : match.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+                    Run.Named.insert(name.remove(why).trimmed());
         }
         Run.Unsent = Sweep.MarkedParameters();
         if (Sweep.Service)
@@ -1502,9 +1506,14 @@ std::vector<TBatch> CutSweepE2ETest::ChosenBatches(const char* Variable)
 
 TRun CutSweepE2ETest::SendWithP06Refused(Byte Code)
 {
-    return RunOnce(FamilySend(), -1, ckWhole, [Code](TSimHartDevice& Device) {
-        Device.OnCommand = [Code](Word Command, const QByteArray& Data, TSimHartResult& Result) {
-            if (Command != 132 || !Data.startsWith('\x06'))
+    return SendWithRefused(6, Code);
+}
+
+TRun CutSweepE2ETest::SendWithRefused(Byte Number, Byte Code)
+{
+    return RunOnce(FamilySend(), -1, ckWhole, [Number, Code](TSimHartDevice& Device) {
+        Device.OnCommand = [Number, Code](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 132 || !Data.startsWith(char(Number)))
                 return false;
             Result.ResponseCode = Code;
             return true;
@@ -1865,8 +1874,8 @@ TEST_F(CutSweepE2ETest, AParameterTheDeviceRefusedIsNamedWithItsReasonAndTheOthe
 {
     const TRun run = SendWithP06Refused(TSimHartDevice::rcInvalidSelection);
     ASSERT_TRUE(run.Ended);
-    EXPECT_EQ(run.Outcome, QStringLiteral("Not all the settings were written into the device. Not written: P06 "
-                                          "(INVALID SELECTION!)."));
+    EXPECT_EQ(run.Outcome, QStringLiteral("Not all the settings were written into the device. Written: P04, P05. Not "
+                                          "written: P06 (INVALID SELECTION!)."));
     EXPECT_EQ(run.Named, std::set<QString>{"P06"});
     EXPECT_EQ(run.Unsent, std::set<QString>{"P06"});
     std::set<QString> changed;
@@ -1874,6 +1883,30 @@ TEST_F(CutSweepE2ETest, AParameterTheDeviceRefusedIsNamedWithItsReasonAndTheOthe
         if (!run.Before.count(name) || !(run.Before.at(name) == value))
             changed.insert(name);
     EXPECT_EQ(changed, (std::set<QString>{"P004", "P005"}));
+}
+
+// The LN330's P04, P05 and P06 sent, and P05's write refused as too large: the write stops there, and the cancel of
+// the device's remote mode drops P04, which the device had answered. The box of the refusal says what the device
+// refused and why, where it was headed "HART: OK" (the communication's state) above "Device : PARAMETER TOO LARGE!";
+// the outcome names P05 with the device's reason and P06, which never went out, as not sent, where it named P06
+// bare, as if the device had refused or lost it.
+TEST_F(CutSweepE2ETest, ARefusalThatStopsTheWriteTellsWhatWasRefusedWhyAndWhatWasNeverSent)
+{
+    const TRun run = SendWithRefused(5, TSimHartDevice::rcTooLarge);
+    ASSERT_TRUE(run.Ended);
+    EXPECT_EQ(run.Outcome, QStringLiteral("The settings were not written into the device. The device refused the "
+                                          "request: PARAMETER TOO LARGE! Not written: P04, P05 (PARAMETER TOO LARGE!), "
+                                          "P06 (not sent)."));
+    EXPECT_EQ(run.Named, (std::set<QString>{"P04", "P05", "P06"}));
+    EXPECT_EQ(run.Unsent, (std::set<QString>{"P04", "P05", "P06"}));
+    // The write's question, the refusal, and what the write did not get into the device.
+    EXPECT_EQ(run.Messages.mid(1),
+              (QStringList{QStringLiteral("Error: The device refused the write of P05: PARAMETER TOO LARGE!"),
+                           QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
+                                          "P04, P05 (PARAMETER TOO LARGE!), P06 (not sent)")}));
+    for (const QString& message : run.Messages)
+        EXPECT_FALSE(message.contains(QLatin1String("HART: OK"))) << message.toStdString();
+    EXPECT_EQ(Differences(run.Before, run.Device), QStringList{});
 }
 
 // A TM450 recorded in the background and polled, its port pulled out: the network's status bar says that the

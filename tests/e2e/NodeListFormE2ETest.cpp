@@ -15,6 +15,7 @@
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 #include "progwindows/DeviceWaitingAltForms.h"
+#include "progwindows/QelY320DeviceWindows.h"
 #include "shell/HARTNetwork.h"
 #include "sim/SimQelDevice.h"
 #include "shell/NodeDevcieListForms.h"
@@ -1375,6 +1376,65 @@ TEST_F(NodeListFormE2ETest, ColumnCaptionsShowWhole)
     Form->showMaximized();
     QCoreApplication::processEvents();
     check("maximised");
+}
+
+// The Y320 and the YK320 share one device type; the identification read after the detection tells them apart.
+// Refused there, the variant stays unknown: the device's window is not opened (neither variant's window may show
+// or write the other's settings) and the user is told; a detection that reads it opens the Y320's own window.
+TEST_F(NodeListFormE2ETest, ADeviceWhoseVariantWasNotReadGetsNoWindowOfAnotherVariant)
+{
+    TSimHartDevice* sim = AddDevice(QStringLiteral("y320"), 1, 0x000320);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    RegisterQelY320DeviceWindows();
+    BindNodeEngineOperations(Form.get(), Net);
+    BindFakePolling();
+    const auto tagsRead = [this] {
+        return WaitFor([this] { return !Form->BatchForm()->isVisible() && Form->isEnabled() && Net->GetSystemStatus() == sys_stat_IDLE; });
+    };
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(tagsRead());
+    // Where the identification reads the table that names the variant.
+    std::vector<Word> log;
+    Host.WithModelLocked([&] { log = sim->CommandLog(); });
+    const auto table = std::find(log.begin(), log.end(), Word(170));
+    ASSERT_NE(table, log.end());
+    const int request = int(table - log.begin()) + 1;
+
+    // The same detection again, the table's read refused.
+    Host.WithModelLocked([&] { sim->RefuseRequest(request, TSimHartDevice::rcInvalidSelection); });
+    Dialogs.AnswerOthersWith({[](const TMessageDlgRequest&) { return mrOk; }, {}, {}});
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(tagsRead());
+    Host.WithModelLocked([&] { ASSERT_EQ(sim->RefusedCommand(), 170); });
+    ASSERT_EQ(Form->RowCount(), 1);
+    ASSERT_TRUE(Form->RowUsable(0));
+    QStringList windows;
+    const auto record = [&windows](TCustomForm* Shown) {
+        windows << QString::fromLatin1(Shown->metaObject()->className());
+        return mrCancel;
+    };
+    const int told = int(Dialogs.MessageTexts().size());
+    Dialogs.AnswerOthersWith({{}, {}, record});
+    Dialogs.AnswerMessage(mrOk);
+    emit Form->DeviceListView()->itemDoubleClicked(Form->DeviceListView()->topLevelItem(0), nlc_DeviceID);
+    EXPECT_TRUE(windows.isEmpty()) << windows.join(", ").toStdString();
+    ASSERT_EQ(int(Dialogs.MessageTexts().size()), told + 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith("The device's window was not opened: the device's "
+                                                         "identification was not read whole"))
+        << Dialogs.MessageTexts().last().toStdString();
+
+    // "Detect" reads it: the window of the Y320 opens.
+    Host.WithModelLocked([&] { sim->RefuseRequest(0, 0); });
+    Dialogs.AnswerOthersWith({});
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    ASSERT_TRUE(tagsRead());
+    Dialogs.AnswerModal(record);
+    emit Form->DeviceListView()->itemDoubleClicked(Form->DeviceListView()->topLevelItem(0), nlc_DeviceID);
+    ASSERT_TRUE(WaitFor([&] { return !windows.isEmpty(); }));
+    EXPECT_EQ(windows, QStringList{"THARTQelY320QJPrgWForm"});
 }
 
 } // namespace NodeListFormE2ETestFile

@@ -482,10 +482,12 @@ protected:
             ++n;
         return n;
     }
-    // The file in the record file viewer.
-    TOwnedPtr<TTM450RecordingViewerForm> OpenInTheViewer()
+    // The file in the record file viewer; one still recorded has no checksum yet, which the viewer tells.
+    TOwnedPtr<TTM450RecordingViewerForm> OpenInTheViewer(bool StillRecorded = false)
     {
         AnswerStartLoading(Dialogs);
+        if (StillRecorded)
+            Dialogs.AnswerMessage(mrOk);
         auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, ViewerDir.filePath(QStringLiteral("viewer.ini")));
         viewer->SetMoreInfoShowAuto(false);
         EXPECT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
@@ -546,6 +548,32 @@ TEST_P(NodeRecordingLinkLossE2ETest, ARecordingWhoseLinkIsLostWritesNoStaleSampl
     EXPECT_FALSE(viewer->MissingSamplesLabel()->isHidden());
     EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("2 sample(s) of this recording are missing"))
         << viewer->MissingSamplesLabel()->text().toStdString();
+}
+
+// The viewer opened on a recording still running (its file holds the end planned): only the slots passed without
+// a sample are missing, not those still ahead.
+TEST_P(NodeRecordingLinkLossE2ETest, TheViewerOfARunningRecordingCountsOnlyTheSlotsPassed)
+{
+    ASSERT_TRUE(StartSilentRecording());
+    {
+        TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer(true);
+        ASSERT_EQ(viewer->RowCount(), 1);
+        EXPECT_EQ(viewer->RowText(0, 3), "");
+        EXPECT_TRUE(viewer->MissingSamplesLabel()->isHidden()) << viewer->MissingSamplesLabel()->text().toStdString();
+    }
+    ASSERT_TRUE(KillTheLine());
+    // Two slots pass without a sample; the viewer waits a little for a sample that may be on its way.
+    Seconds(140);
+    EXPECT_TRUE(Window->RecordingProgress());
+    TOwnedPtr<TTM450RecordingViewerForm> viewer = OpenInTheViewer(true);
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith(
+        "The checksum of this recording is not written yet (the recording may still be running"))
+        << Dialogs.MessageTexts().last().toStdString();
+    ASSERT_EQ(viewer->RowCount(), 1);
+    EXPECT_EQ(viewer->RowText(0, 3), "2 until " + DateTimeToStr(Clock));
+    EXPECT_TRUE(viewer->MissingSamplesLabel()->text().startsWith("2 sample(s) of this recording are missing"))
+        << viewer->MissingSamplesLabel()->text().toStdString();
+    StopFromTheWindow();
 }
 
 // The line comes back and the user connects again: the recording reads anew and takes the sample it owes,
@@ -713,6 +741,18 @@ TEST_P(NodeRecordingLinkLossE2ETest, AfterAnotherDeviceAnswersTheStatusLineSaysW
     EXPECT_EQ(Form->StatusPanel(2)->text(),
               "Polling goes on once the devices found before answer: \"Connect\" asks them again.");
     EXPECT_EQ(Form->CellText(0, nlc_Status), "Not reachable: the devices found before do not answer on the port!");
+    // The device's window is refused with what stands: the port is there, the devices found before do not answer
+    // on it (not "the port is lost").
+    Dialogs.AnswerMessage(mrOk);
+    const int shown = int(Dialogs.MessageTexts().size());
+    // A double click on the row opens the device's window; the greyed list takes it.
+    emit Form->DeviceListView()->itemDoubleClicked(Form->DeviceListView()->topLevelItem(0), nlc_Tag);
+    EXPECT_TRUE(Dialogs.MessageTexts().last().startsWith(
+        QStringLiteral("The device cannot be reached: the devices found before do not answer on the communication port %1")
+            .arg(Port)))
+        << Dialogs.MessageTexts().last().toStdString();
+    EXPECT_EQ(int(Dialogs.MessageTexts().size()), shown + 1);
+    Host.WithModelLocked([&] { EXPECT_TRUE(other->CommandLog().empty()); });
     // The port seen again changes nothing; "Connect" with the device back polls it.
     Form->SetEnableDisableFormAtModemError(true);
     EXPECT_FALSE(Net->GetPollingStateIsProgress());
@@ -938,11 +978,11 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
         return true;
     };
     // What a recording does not hold: the device's answers to the universal commands other than its range and
-    // damping (codes, the sensor's serial number and limits, the final assembly number).
+    // damping (codes, the sensor's serial number and limits, the final assembly number, the software revision).
     const QStringList notRecorded = {"AlarmSelectCodeText",    "TransferFunctionCodeText", "WriteProtectCodeText",
                                      "PrivateLabelCodeText",   "SensorSerialNumberText",   "SensorLimitsUnitText",
                                      "UpperSensorLimitText",   "LowerSensorLimitText",     "MinimumSpanText",
-                                     "DeviceFinalAssemblyNumberSPE"};
+                                     "DeviceFinalAssemblyNumberSPE", "DeviceSWFWVer_StaticText"};
     // Not values of the device: the page on top, the port's state, and the maker the customer's window names.
     const QStringList notValues = {"PageTitlePanel", "DeviceStatusBarPanel0", "DeviceStatusBarPanel1",
                                    "DeviceName_StaticText", "Devicemanufacturer_StaticText"};
@@ -970,6 +1010,41 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
     for (const char* name : {"ReadTagAndDescriptorGomb", "ReadMessageGomb", "ReadDevLongTagGomb"})
         for (QPushButton* button : page->findChildren<QPushButton*>(QString::fromLatin1(name)))
             EXPECT_FALSE(button->isEnabled()) << name;
+
+    // A viewer of a file changes nothing of it: no field of any page takes an edit. The length unit list took a
+    // choice, and m -> cm relabelled the recorded numbers (6.000 cm for the 6 m recorded) while the oscilloscope
+    // drew them in m.
+    int fields = 0;
+    for (QWidget* field : page->findChildren<QWidget*>()) {
+        const QString name = field->objectName();
+        bool takesEdits = false;
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            takesEdits = !edit->isReadOnly() && edit->isEnabled();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+            takesEdits = !spin->isReadOnly() && spin->isEnabled();
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+            takesEdits = combo->isEnabled();
+        else if (auto* box = qobject_cast<QCheckBox*>(field))
+            takesEdits = box->isEnabled();
+        else
+            continue;
+        ++fields;
+        EXPECT_FALSE(takesEdits) << name.toStdString();
+    }
+    EXPECT_GT(fields, 50);
+    auto* lengthUnit = page->findChild<QComboBox*>(QStringLiteral("EngineeringUnits_ComboBox"));
+    ASSERT_NE(lengthUnit, nullptr);
+    const QString unitBefore = lengthUnit->currentText();
+    std::map<const QLineEdit*, QString> before;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        before[edit] = edit->text();
+    lengthUnit->setFocus();
+    QTest::keyClick(lengthUnit, Qt::Key_Down);
+    QTest::keyClick(lengthUnit, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(lengthUnit->currentText(), unitBefore);
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        EXPECT_EQ(edit->text(), before[edit]) << edit->objectName().toStdString();
 }
 
 namespace {

@@ -343,13 +343,15 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
         outcome = window->OutcomeLine()->text();
     });
     const QStringList texts = Dialogs.MessageTexts();
+    // P26 went out unanswered; those after it were never sent.
     const QString incomplete = QStringLiteral("The write was not completed!\r\nThe following parameters were not "
-                                              "written: P14, P15, P26, P27, P29, P31");
+                                              "written: P14, P15, P26, P27 (not sent), P29 (not sent), P31 (not sent)");
     EXPECT_EQ(texts, (PortGoes() ? QStringList{Confirm, PortGone()}
                                  : QStringList{Confirm, QStringLiteral("Error: No answer!"), incomplete}))
         << texts.join("\n").toStdString();
     EXPECT_TRUE(outcome.startsWith("The settings were not written into the device.")) << outcome.toStdString();
-    EXPECT_TRUE(outcome.endsWith("Not written: P14, P15, P26, P27, P29, P31.")) << outcome.toStdString();
+    EXPECT_TRUE(outcome.endsWith("Not written: P14, P15, P26, P27 (not sent), P29 (not sent), P31 (not sent)."))
+        << outcome.toStdString();
     // The device holds the first two only in the remote mode the cut left open.
     Host.WithModelLocked([&] {
         EXPECT_NE(Qel()->RemoteMode(), 0);
@@ -391,9 +393,9 @@ TEST_F(PortLossDuringBatchesE2ETest, ASendAfterTheLossWasToldShowsOneMessage)
     EXPECT_EQ(texts[1], Confirm);
     EXPECT_EQ(texts[2], "Error: " + PortLostSendError(Port));
     EXPECT_EQ(statuses, (QStringList{"Not written!", "Not written!"}));
-    // The outcome line holds the same words on one line.
+    // The outcome line holds the same words on one line; nothing of the write went out.
     EXPECT_EQ(outcome, "The settings were not written into the device. " + texts[2].mid(7).replace("\r\n", " ")
-                           + " Not written: P14, P15.");
+                           + " Not written: P14 (not sent), P15 (not sent).");
 }
 
 class CutOffEchoReadE2ETest : public CutOffE2ETest
@@ -521,7 +523,7 @@ TEST_F(CutOffTM450WriteE2ETest, NamesTheSettingsNotWritten)
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     const QStringList texts = Dialogs.MessageTexts();
     EXPECT_EQ(texts, (QStringList{Confirm, PortGone()})) << texts.join("\n").toStdString();
-    EXPECT_TRUE(outcome.endsWith("Not written: P13, P18.")) << outcome.toStdString();
+    EXPECT_TRUE(outcome.endsWith("Not written: P13, P18 (not sent).")) << outcome.toStdString();
     auto* tm450 = static_cast<TSimTM450Device*>(Sim.get());
     Host.WithModelLocked([&] {
         EXPECT_FLOAT_EQ(tm450->Setting(5), tankHeight * 1000); // kept in millimetres

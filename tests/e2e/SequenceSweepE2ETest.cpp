@@ -230,7 +230,8 @@ public:
             AnswerMessage(ModalResultOf(CancelMsgDlgButton(Request.Buttons)));
             return TSweepDialogs::MessageDlg(Request);
         }
-        if (Request.Msg == CloseQuestion) {
+        if (Request.Msg == CloseQuestion
+            || Request.Msg.startsWith(QLatin1String("The settings changed, the linearisation table (VMT) among them!"))) {
             CloseAsked = true;
             return CloseAnswer;
         }

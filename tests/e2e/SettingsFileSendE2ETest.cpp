@@ -290,6 +290,21 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
                 listed.push_back(qel->Parameters_Frm()->Row(i)->data(0, TParameters_Frame::rrParamNum).toInt());
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(Numbers(FileParameters(File("all.par"))), listed);
+        // The file the window wrote loads back without a fault: the parameters the device holds read-only (its
+        // information) are left out and named, where the load failed on them and showed them red.
+        QStringList readOnly;
+        for (int number : Numbers(FileParameters(File("all.par"))))
+            if (const TParameterItem* item = Window->ParameterHolder()->Parameters()->GetItemByPID(number);
+                item && item->ReadOnlyParameter())
+                readOnly << QStringLiteral("P%1").arg(number, 2, 10, QLatin1Char('0'));
+        EXPECT_FALSE(readOnly.isEmpty()) << "the family's list holds no read-only parameter to leave out";
+        Dialogs.Clear();
+        ASSERT_NO_FATAL_FAILURE(LoadFrom(File("all.par")));
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        EXPECT_TRUE(Window->OutcomeLine()->text().endsWith(
+            QStringLiteral("Left out, as the device holds them read-only: %1.").arg(readOnly.join(QStringLiteral(", ")))))
+            << Window->OutcomeLine()->text().toStdString();
+        EXPECT_FALSE(Window->IsSettingsChanged());
         ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
         ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
     });

@@ -28,6 +28,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/XSession.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -467,10 +468,15 @@ void SlowSendE2ETest::CancelAtEachStep(const std::vector<Byte>& Candidates, size
             EXPECT_EQ(Dialogs.MessageTexts().filter(AbortQuestion).size(), asked + 1);
             EXPECT_EQ(CutSweep::Differences(before, SimState()), QStringList())
                 << "the device kept a value of the cancelled Send";
+            // The parameters whose write request had not gone out when the Send stopped are named as not sent.
+            const auto written = std::count(sent.begin(), sent.end(), Word(132));
+            QStringList named;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                named << (i < written ? names[i] : names[i] + QStringLiteral(" (not sent)"));
             EXPECT_EQ(Dialogs.MessageTexts().last(),
-                      "The write was not completed!\r\nThe following parameters were not written: " + names.join(", "));
+                      "The write was not completed!\r\nThe following parameters were not written: " + named.join(", "));
             EXPECT_EQ(window->OutcomeLine()->text(),
-                      "The settings were not written into the device. Cancelled. Not written: " + names.join(", ") + ".");
+                      "The settings were not written into the device. Cancelled. Not written: " + named.join(", ") + ".");
             EXPECT_EQ(window->UnsentParameterEdits().size(), parameters.size());
         };
         for (int step = 1; step <= requests && !::testing::Test::HasFatalFailure(); ++step) {

@@ -29,6 +29,7 @@
 #include "platform/ui/UITimers.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/DevIDInfo_frameU.h"
+#include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <iostream>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -189,6 +191,17 @@ TEST_F(TM450PrgWindowE2ETest, ASettingIsReadSentAndReadBack)
     EXPECT_FALSE(window->IsSettingsChanged());
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+}
+
+// The device info box shows the software revision the device answers in its identity (the simulated TM450's 14),
+// beside the version number it reads as a parameter; before, "SW Ver:" stayed blank.
+TEST_F(TM450PrgWindowE2ETest, TheInfoBoxShowsTheSoftwareRevisionTheDeviceAnswers)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->DeviceInfoBox()->DeviceSW_Version(), QStringLiteral("14"));
+    EXPECT_EQ(window->DeviceInfoBox()->findChild<QLabel*>(QStringLiteral("DeviceSWFWVer_StaticText"))->text(),
+              QStringLiteral("14"));
 }
 
 TEST_F(TM450PrgWindowE2ETest, TheMeasuringDistancesShowInTheLengthUnitTheirLabelsName)
@@ -627,6 +640,78 @@ TEST_F(TM450PrgWindowE2ETest, AThresholdTypedInTheOscilloscopeIsAskedAboutAtTheC
         EXPECT_EQ(form->ThresholdEditing(), !c.Closed) << c.Answer;
         WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Device) << c.Answer; });
     }
+}
+
+// A threshold typed in the oscilloscope after "Modify", without Enter, is not dropped without a word: "Refresh" and
+// Escape in the field ask about it as the close does. "Yes" writes it, and the window's line says what was written
+// and where; "No" gives it up (a Refresh then reads the picture); "Cancel" keeps it being edited. Before, Refresh
+// and Escape dropped the typed number silently, and "Save" said nothing.
+TEST_F(TM450PrgWindowE2ETest, AThresholdTypedInTheOscilloscopeIsAskedAboutAtRefreshAndEscapeAndItsSaveIsTold)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ShowOscilloscopeWindowGomb()->click();
+    TOscilloscopeForm* form = window->OscilloscopeDiagram();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(WaitIdle());
+    auto* field = form->findChild<QWidget*>(QStringLiteral("ThresholdValueEdit"));
+    ASSERT_NE(field, nullptr);
+    // The picture the window reads of itself once it is shown is in.
+    ASSERT_TRUE(WaitFor([&] { return form->Chart()->Series(0)->Count() > 0 && !form->RefreshGombDisabled(); }));
+    const QString question = QStringLiteral("The threshold value typed (%1 mV) was not saved.\r\nSave it into the device?");
+    enum TWay { Refresh, Escape };
+    const struct
+    {
+        TWay Way;
+        TModalResult Answer;
+        const char* Typed;
+        bool Editing; // still being edited after the answer
+        bool Written;
+    } cases[] = {{Refresh, mrCancel, "1200", true, false}, {Refresh, mrNo, "1300", false, false},
+                 {Refresh, mrYes, "1400", false, true},   {Escape, mrCancel, "1500", true, false},
+                 {Escape, mrNo, "1600", false, false},    {Escape, mrYes, "1700", false, true}};
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.Way == Refresh ? "Refresh " : "Escape ") + c.Typed;
+        // The picture the window reads of itself (at its show, after a write) is in.
+        ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); })) << name;
+        ASSERT_TRUE(WaitIdle()) << name;
+        Single before = 0;
+        WithSims([&] { before = Sim->Setting(9); });
+        if (!form->ThresholdEditing())
+            form->ModifyClick();
+        ASSERT_TRUE(form->ThresholdEditing()) << name;
+        form->activateWindow();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromLatin1(c.Typed));
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(c.Answer);
+        if (c.Way == Refresh)
+            form->Action(QStringLiteral("Action_Refresh"))->trigger();
+        else
+            QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question.arg(QString::fromLatin1(c.Typed))}) << name;
+        EXPECT_EQ(form->ThresholdEditing(), c.Editing) << name;
+        if (c.Editing)
+            EXPECT_EQ(form->ThresholdSpinValue(), QString::fromLatin1(c.Typed).toInt()) << name;
+        WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Written ? QString::fromLatin1(c.Typed).toFloat() : before) << name; });
+        if (c.Written)
+            EXPECT_EQ(form->OutcomeLine()->text(),
+                      QStringLiteral("The threshold value %1 mV was written into the device (P09).").arg(c.Typed))
+                << name;
+        // "No" at Refresh gives the number up and reads the picture.
+        const std::vector<Word> sent = CommandsOf(Sim);
+        if (c.Way == Refresh && c.Answer == mrNo)
+            EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end()) << name;
+        if (c.Answer == mrCancel)
+            EXPECT_TRUE(sent.empty()) << name;
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 TEST_F(TM450PrgWindowE2ETest, AWriteProtectedDeviceGetsNoOscilloscopeRead)

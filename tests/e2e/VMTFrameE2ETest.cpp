@@ -341,7 +341,7 @@ TEST_F(VMTFrameE2ETest, ARefusedPointIsNamedWithTheDevicesReason)
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(SimPairs(), before);
     EXPECT_EQ(Dialogs.MessageTexts(),
-              QStringList{"Error: HART: OK\r\nDevice : INVALID SELECTION!\r\nPoint 4 of the linearisation table "
+              QStringList{"Error: The device refused the request: INVALID SELECTION!\r\nPoint 4 of the linearisation table "
                           "(VMT) was not taken; the device keeps the table it had."});
     EXPECT_EQ(list->item(2, TVMTList_Frame::colStatus)->text(), "Not written!");
     EXPECT_EQ(list->item(3, TVMTList_Frame::colStatus)->text(), "INVALID SELECTION!");

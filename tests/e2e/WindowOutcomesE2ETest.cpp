@@ -591,6 +591,8 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
         window->ProfileModeSwitchButton()->click();
         QLabel* outcome = window->OutcomeLine();
 
+        // Settings never read are not sent: they are read first.
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "RefreshThresholdSettingsGomb")));
         ClearSimCommands(0);
         EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SendThresholdSettingsGomb")));
         EXPECT_FALSE(SimCommands(0).empty());

@@ -43,8 +43,6 @@ namespace {
 
 const QString SendQuestion = QStringLiteral(
     "Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
-const QString CloseQuestion =
-    QStringLiteral("The settings changed!\r\nDownload the new settings (parameters) into the device?");
 
 // The pattern of a parameter file's item Number, its value captured.
 QRegularExpression FileItem(int Number)
@@ -261,7 +259,10 @@ TEST_F(WriteWordsAgreeE2ETest, TheMessageOfWhatALockedLP330DidNotTakeNamesWhatTh
         QApplication::processEvents();
         const QStringList told = Dialogs.MessageTexts();
         ASSERT_EQ(told.size(), 5) << told.join('\n').toStdString();
-        EXPECT_EQ(told[0], CloseQuestion);
+        // The close question names the edited table.
+        EXPECT_EQ(told[0], QStringLiteral("The settings changed, the linearisation table (VMT) among them!\r\nDownload "
+                                          "the new settings (parameters) and the table into the device?\r\nNo: the "
+                                          "changes are dropped, the table's too; the device keeps its own table."));
         EXPECT_EQ(told[4], QStringLiteral("The write was not completed!\r\nThe following were not written: message, "
                                           "linearisation table"));
         EXPECT_TRUE(Outcome().endsWith(QStringLiteral("Not written: message, linearisation table.")))
@@ -291,12 +292,11 @@ TEST_F(WriteWordsAgreeE2ETest, TheErrorMessageOfARefusedY310ParameterNamesItWith
         ASSERT_NO_FATAL_FAILURE(Click(Button("MentesGomb")));
         EXPECT_EQ(Dialogs.MessageTexts(),
                   (QStringList{SendQuestion,
-                               QStringLiteral("Error: HART: OK\r\nDevice : PARAMETER TOO LARGE!\r\nNot written: P05 "
-                                              "(PARAMETER TOO LARGE!)."),
+                               QStringLiteral("Error: The device refused the write of P05: PARAMETER TOO LARGE!"),
                                QStringLiteral("The write was not completed!\r\nThe following parameters were not "
                                               "written: P05 (PARAMETER TOO LARGE!)")}));
-        EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. HART: OK Device : "
-                                            "PARAMETER TOO LARGE! Not written: P05 (PARAMETER TOO LARGE!)."));
+        EXPECT_EQ(Outcome(), QStringLiteral("The settings were not written into the device. The device refused the "
+                                            "request: PARAMETER TOO LARGE! Not written: P05 (PARAMETER TOO LARGE!)."));
         EXPECT_TRUE(Param(5)->Checked()) << "the refused dead zone stays to be sent";
         Dialogs.AnswerMessage(mrNo);
     });

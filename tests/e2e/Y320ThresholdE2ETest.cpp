@@ -11,6 +11,8 @@
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
 #include "drivers/HARTQelY320.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/EchoMapItems.h"
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
@@ -40,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -295,6 +298,50 @@ protected:
         return screen;
     }
 
+    // The window opened, the threshold page shown and never read: its rows and a send; then read, and sent.
+    void NeverReadThenRead()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ShowPageOf(Main());
+        const TState device = DeviceFields();
+        const auto rows = [&](bool aRead) {
+            for (TThresholdSettingsListView* list : {Main(), Masks()})
+                for (int r = 0; r < list->ItemsCount(); ++r) {
+                    const QStringList texts = RowTexts(list, r);
+                    ASSERT_EQ(texts.size(), list->ColumnCount()) << r;
+                    for (int c = 1; c < texts.size(); ++c) {
+                        const bool unit = list->Columns().at(c).Caption == QLatin1String("Unit");
+                        if (!aRead)
+                            EXPECT_EQ(texts[c], unit ? QString() : QStringLiteral("-")) << r << "/" << c;
+                        else if (unit)
+                            EXPECT_EQ(texts[c], QStringLiteral("m")) << r << "/" << c << ": the page's unit";
+                    }
+                }
+        };
+        rows(false);
+
+        auto* outcome = Window->findChild<QLabel*>(QStringLiteral("ActionOutcomeLine"));
+        ASSERT_NE(outcome, nullptr);
+        ClearCommandLogs();
+        ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+        EXPECT_EQ(outcome->text(), QStringLiteral("The threshold settings were not sent. They have not been read from "
+                                                  "the device yet; \"Refresh Threshold settings\" reads them."));
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+        Device()->ApplyThresholdSettingsRequest();
+        ASSERT_TRUE(WaitIdle());
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(145)), 0) << "no threshold page written";
+        EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+        EXPECT_FALSE(Window->IsSettingsChanged()) << "nothing to ask about at closing";
+        rows(false);
+
+        ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+        rows(true);
+        ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+        EXPECT_EQ(outcome->text(), QStringLiteral("The threshold settings were sent to the device."));
+        EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+    }
+
     TSimQelY320Device* Sim = nullptr;
     TQelY320FamilyPrgWForm* Window = nullptr;
     TScriptedDialogs Dialogs;
@@ -337,6 +384,65 @@ TEST_F(Y320ThresholdE2ETest, ThePointsShowTheDevicesOffsetWhicheverReadBroughtTh
     EXPECT_EQ(DeviceFields(), device);
     const TState after = Screen();
     EXPECT_EQ(after, shown) << Describe(ChangedKeys(shown, after), shown, after);
+}
+
+// Threshold settings never read are the program's blanks, nobody's points: every row shows "-" and names no unit,
+// and "Send Threshold settings" (or the device object's apply) sends nothing and says why, so that the device's
+// threshold curve stays as it was. Read, the rows show the device's points with their unit and a send writes them
+// back as they were. Before, the rows named "m" and the send wrote a curve of zeros over the device's, saying it
+// was sent. The YK320 in centimetres as well: its points come in the page's own unit (metres).
+TEST_F(Y320ThresholdE2ETest, ThresholdSettingsNeverReadAreNeverSent)
+{
+    ASSERT_NO_FATAL_FAILURE(NeverReadThenRead());
+}
+
+class YK320ThresholdE2ETest : public Y320ThresholdE2ETest
+{
+protected:
+    const char* Family() const override { return "yk320"; }
+};
+
+TEST_F(YK320ThresholdE2ETest, ThresholdSettingsNeverReadAreNeverSentWithTheLengthUnitInCentimetres)
+{
+    WithSims([&] { Sim->SetParameterValue(0, 10); });
+    ASSERT_NO_FATAL_FAILURE(NeverReadThenRead());
+}
+
+// The YK320 holding its lengths in centimetres beside echoes in metres: the echo diagram draws its P04 and P05
+// marker lines where those distances lie on its metre axis and names them in metres, and the offset row's fields
+// show the device's numbers with the unit they are in. Before, the lines stood at 600 and 30 on the metre axis,
+// out of sight, and the fields showed 600.000 and 30.000 with no unit.
+TEST_F(YK320ThresholdE2ETest, TheEchoDiagramsMarkersAndDistancesCarryTheirUnit)
+{
+    WithSims([&] { Sim->SetParameterValue(0, 10); });
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    ASSERT_EQ(diagram->EchoInfoStorageHolder()->EchoMap()->DistUnitStr(), QStringLiteral("m"));
+    const double p04 = SimValue(4), p05 = SimValue(5);
+    ASSERT_GT(p04, 100) << "the device's P04 in cm";
+    TChartAxis* markers = diagram->Bottom2Axes();
+    ASSERT_NE(markers, nullptr);
+    EXPECT_TRUE(markers->Visible());
+    QStringList labels;
+    for (int i = 0; i < markers->CustomLabelCount(); ++i)
+        labels << QStringLiteral("%1 %2").arg(markers->CustomLabelValue(i)).arg(markers->CustomLabelText(i));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("%1 Zero-level Distance (P04=%2m)")
+                                       .arg(p04 / 100)
+                                       .arg(QString::asprintf("%.3f", p04 / 100)),
+                                   QStringLiteral("%1 Dead zone\r(Min. Distance, P05=%2m)")
+                                       .arg(p05 / 100)
+                                       .arg(QString::asprintf("%.3f", p05 / 100))}));
+    TThresholdSettingsItemEditFrame* row = diagram->ThresholdSettingsItemEditFrm();
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->DevP04ParamValueSPE()->Value(), p04);
+    EXPECT_DOUBLE_EQ(row->DevP05ParamValueSPE()->Value(), p05);
+    for (const char* name : {"DevP04ParamUnitLabel", "DevP05ParamUnitLabel"}) {
+        auto* unit = row->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(unit, nullptr) << name;
+        EXPECT_EQ(unit->text(), QStringLiteral("cm")) << name;
+        EXPECT_TRUE(unit->isVisibleTo(row)) << name;
+    }
 }
 
 // A mask keeps its slot: renamed, it stays where it was; the name and a lock given to a mask stay with it

@@ -4,6 +4,7 @@
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchomapInfoParams.h"
 #include "echo/ui/ListMapViewerForms.h"
+#include "platform/SysUtils.h"
 #include "platform/XmlDoc.h"
 #include "platform/ui/Charts.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -277,6 +278,66 @@ TEST_F(ViewerTest, TheEmptyViewerNamesItsRowsAsAY320FileDoes)
         EXPECT_EQ(caption, loaded.at(number)) << number;
     }
     EXPECT_EQ(empty.at(4), "P04 - Zero-level distance");
+}
+
+// The marker lines stand for the file's distances: the empty viewer, which read nothing, draws none (its marker
+// axis drew its own ticks, six dashed lines at 0 to 5 m with their numbers); a file whose P04 and P05 are held in
+// centimetres beside echoes in metres has them drawn where they lie and named in metres (they stood at 90 and 5
+// on the metre axis, out of sight); a file in metres as it was.
+TEST_F(ViewerTest, TheMarkersStandForTheFilesDistancesInTheDiagramsUnit)
+{
+    viewer->show();
+    TChartAxis* markers = viewer->Bottom2Axes();
+    ASSERT_NE(markers, nullptr);
+    const auto drawn = [&] {
+        QStringList labels;
+        if (markers->Visible() && markers->GridVisible())
+            for (int i = 0; i < markers->CustomLabelCount(); ++i)
+                labels << QStringLiteral("%1 %2").arg(markers->CustomLabelValue(i)).arg(markers->CustomLabelText(i));
+        if (markers->Visible() && markers->CustomLabelCount() == 0)
+            labels << QStringLiteral("ticks of its own");
+        return labels;
+    };
+    for (TChartAxis* axis : {viewer->Bottom2Axes(), viewer->Bottom3Axes()}) {
+        EXPECT_FALSE(axis->Visible());
+        EXPECT_FALSE(axis->GridVisible());
+    }
+    EXPECT_TRUE(drawn().isEmpty()) << drawn().join(QStringLiteral(" | ")).toStdString();
+
+    struct TCase
+    {
+        const char* Name;
+        Byte Unit;
+        const char* UnitText;
+        double Factor;
+    } const cases[] = {{"metres.dat", 45, "m", 1}, {"centimetres.dat", 48, "cm", 100}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = WriteEchoFile(Path(QString::fromLatin1(c.Name)), QStringLiteral("38716"));
+        {
+            // The distances in the file in the unit the device held them in.
+            auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+            ASSERT_GT(store->LoadFromFile(path, false), 0);
+            TEchoMapInfoParameters* infos = store->EchoMapParamInfos();
+            for (const auto& [index, metres] : {std::pair{0, 0.9}, std::pair{1, 0.05}}) {
+                TEchoMapInfoParamItem* item = infos->GetByIndex(index);
+                item->SetValue(metres * c.Factor);
+                item->SetValueUnitCode(c.Unit);
+                item->SetValueUnit(QString::fromLatin1(c.UnitText));
+                item->SetUsedOn(true);
+                item->SetValueValid(true);
+            }
+            ASSERT_GT(store->SaveToFile(path, true, false), 0);
+        }
+        ASSERT_EQ(viewer->LoadDataFromFile(path, false), 1);
+        const QStringList labels = drawn();
+        ASSERT_EQ(labels.size(), 2) << labels.join(QStringLiteral(" | ")).toStdString();
+        // The numbers in the user's format, as the labels write them.
+        EXPECT_TRUE(labels[0].startsWith(QStringLiteral("0.9 "))
+                    && labels[0].endsWith(Format(QStringLiteral("(P04=%0.3fm)"), {0.9})))
+            << labels[0].toStdString();
+        EXPECT_EQ(labels[1], Format(QStringLiteral("0.05 Dead zone\r(Min. Distance, P05=%0.3fm)"), {0.05}));
+    }
 }
 
 TEST_F(ViewerTest, MicrovoltAmplitudesFollowTheGainAndThePeakSearch)

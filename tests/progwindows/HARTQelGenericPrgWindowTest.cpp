@@ -802,9 +802,9 @@ TEST_F(HARTQelGenericPrgWindowTest, AWriteEndedEarlyNamesTheParametersNotWritten
         else
             Net->OnOneDeviceCMDEnd(Net.get(), true);
         Window->Swallow = true;
-        // The refused one with the device's reason, in the message and in its row.
+        // The refused one with the device's reason, in the message and in its row; the one never sent as such.
         EXPECT_EQ(dialogs.MessageTexts(), QStringList{"The write was not completed!\r\nThe following parameters were "
-                                                      "not written: P06 (PARAMETER TOO LARGE!), P08"});
+                                                      "not written: P06 (PARAMETER TOO LARGE!), P08 (not sent)"});
         EXPECT_EQ(dialogs.Shown().back().DlgType, mtError);
         EXPECT_EQ(Param(5)->Status(), "OK!");
         EXPECT_EQ(Param(6)->Status(), "PARAMETER TOO LARGE!");

@@ -625,6 +625,35 @@ TEST(TSimQelDevice, ANewLengthUnitHandsTheMeasuredValuesOverInIt)
     }
 }
 
+// The Y320 and the YK320 measure in the length unit P0 chooses, as their parameters and their range are held:
+// centimetres chosen, command 141 hands the level and the distance over in centimetres and names them so, as
+// command 15 names its range and the parameter P04 its distance (it answered the level in metres, code 45, beside
+// a range in centimetres).
+TEST(TSimQelDevice, TheY320sMeasuredValuesFollowItsLengthUnit)
+{
+    TSimManualClock clock;
+    for (const char* family : {"y320", "yk320"}) {
+        SCOPED_TRACE(family);
+        auto device = CreateSimHartDevice(QString::fromLatin1(family), 0, 0x000320);
+        ASSERT_NE(device, nullptr);
+        SetSimMovingLevel(*device, &clock);
+        clock.Set(50'000);
+        Remote(*device, 1);
+        ASSERT_EQ(WriteParam(*device, 0, 10).ResponseCode, 0);
+        EXPECT_EQ(U8(Ask(*device, 131, QByteArray(1, char(4))).Data, 6), 48) << "P04 in cm";
+        EXPECT_EQ(U8(Ask(*device, 15).Data, 2), 48) << "the range in cm";
+        for (qint64 ms : {50'000, 60'000}) {
+            clock.Set(ms);
+            const TSimTankState tank = SimTankAt(ms, device->Identity().DeviceId);
+            const QByteArray v = Ask(*device, 141).Data;
+            ASSERT_GE(v.size(), 25) << ms;
+            EXPECT_EQ(U8(v, 16), 48) << ms;
+            EXPECT_NEAR(SingleAt(v, 17), tank.Level * 100, 1e-2) << ms;
+            EXPECT_NEAR(SingleAt(v, 21), tank.Distance * 100, 1e-2) << ms;
+        }
+    }
+}
+
 TEST(TSimQelDevice, LoadDefaultRestoresTheParameters)
 {
     TSimLN330Device ln330;

@@ -599,7 +599,8 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
     p9->SetValue(1200);
     EXPECT_DOUBLE_EQ(Field(form.get(), "ThresholdValueEdit")->value(), 1200);
 
-    // Editing the threshold edits parameter 9; Escape in the field puts the value back, Enter saves.
+    // Editing the threshold edits parameter 9; Escape in the field asks about the number typed and, with "No",
+    // puts the value back; Enter saves.
     TScriptedDialogs dialogs;
     std::vector<int> raised;
     form->OnThresholdModifyAmplitudeGomb = [&](TObject*, Byte& state) { raised.push_back(state); };
@@ -608,9 +609,14 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
     form->SetThresholdSpinValue(1500);
     EXPECT_FLOAT_EQ(p9->Value(), 1500);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    dialogs.AnswerMessage(mrNo);
     QCoreApplication::sendEvent(Field(form.get(), "ThresholdValueEdit"), &escape);
     EXPECT_FALSE(form->ThresholdEditing());
     EXPECT_FLOAT_EQ(p9->Value(), 1200);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().Msg,
+              "The threshold value typed (1500 mV) was not saved.\r\nSave it into the device?");
+    dialogs.Clear();
     form->ModifyClick();
     form->SetThresholdSpinValue(2000);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -73,6 +73,7 @@ TEST(RecordingHolders, MissingSamplesFromTheTimeStamps)
         Integer AfterLast;
         int Slice = 1;
         int Start = 0;
+        int Now = 100000; // long after the end, unless the recording still runs
     } cases[] = {
         {"every slice, timers a little late", {2, 63, 124, 185}, 186, {0, 0, 0, 0}, 0},
         {"two slices left out between two records", {2, 182}, 200, {0, 2}, 0},
@@ -92,6 +93,11 @@ TEST(RecordingHolders, MissingSamplesFromTheTimeStamps)
         {"an earlier recording in the same file is not compared", {-900, -840, 4, 64}, 70, {0, 0, 0, 0}, 0},
         {"no records", {}, 600, {}, 0},
         {"a slice of 0 finds nothing", {1, 600}, 900, {0, 0}, 0, 0},
+        // Still running (the file's end is the one planned): a slot ahead, or whose sample may be on its way, is
+        // not missing.
+        {"running, the next slot not yet due", {3, 63}, 3600, {0, 0}, 0, 1, 0, 100},
+        {"running, the next sample on its way", {3, 63}, 3600, {0, 0}, 0, 1, 0, 130},
+        {"running, two slots passed without a sample", {3, 63}, 3600, {0, 0}, 2, 1, 0, 200},
     };
     const TDateTime base = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
     const auto at = [base](int Seconds) { return base + Seconds / 86400.0; };
@@ -104,7 +110,7 @@ TEST(RecordingHolders, MissingSamplesFromTheTimeStamps)
         auto records = CreateOwned<TRecordingRecordItems>(nullptr);
         for (int seconds : c.Records)
             records->AddNewItem(records->GetCount(), at(seconds), false);
-        const TRecordingMissingSamples missing = FindRecordingMissingSamples(*records, *info);
+        const TRecordingMissingSamples missing = FindRecordingMissingSamples(*records, *info, at(c.Now));
         EXPECT_EQ(missing.Before, c.Before);
         EXPECT_EQ(missing.AfterLast, c.AfterLast);
     }

@@ -12,6 +12,8 @@
 #include "trends/ui/GenDiagramSettings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
 #include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
@@ -309,6 +311,11 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FScrollBar->setObjectName(QStringLiteral("DiagramScrollBar"));
     right->addWidget(FScrollBar);
     FScrollLink = new TChartScrollBarLink(FChart, FScrollBar, FChart->BottomAxis(), 0, false);
+    FOutcomeLine = new QLabel(this);
+    FOutcomeLine->setObjectName(QStringLiteral("OutcomeLine"));
+    FOutcomeLine->setWordWrap(true);
+    FOutcomeLine->setVisible(false);
+    right->addWidget(FOutcomeLine);
     FCursorLabel = new QLabel(FChart);
     FCursorLabel->setObjectName(QStringLiteral("CursorReadOut"));
     FCursorLabel->setStyleSheet(QStringLiteral("background: white; color: black; border: 1px solid black;"));
@@ -462,9 +469,11 @@ bool TOscilloscopeForm::AutoRefreshPending() const
 
 bool TOscilloscopeForm::AutoRefreshWanted() const
 {
-    // A window whose box is hidden (the record viewer's) has nothing to read from.
+    // A window whose box is hidden (the record viewer's) has nothing to read from. While the user edits the
+    // threshold the window reads nothing of itself: the picture read would show the device's threshold over the
+    // number being typed.
     return FAutoRefreshCheckBox->isChecked() && !FAutoRefreshCheckBox->isHidden() && isVisible()
-           && FRefreshAction->isEnabled();
+           && FRefreshAction->isEnabled() && !ThresholdEditing();
 }
 
 void TOscilloscopeForm::ArmAutoRefresh()
@@ -581,7 +590,9 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {
-                CancelEditing();
+                // A number typed over the one shown is not given up without a word.
+                if (AskAboutTypedThreshold() == mrNone)
+                    CancelEditing();
                 return true;
             }
         }
@@ -920,6 +931,13 @@ void TOscilloscopeForm::RefreshExecute()
 {
     if (FRefreshDisabled || !FRefreshAction->isEnabled())
         return;
+    // The user's Refresh does not pass over a threshold typed and not saved: Yes saves it (its write brings the
+    // new picture when auto refresh is ticked), No gives it up and the picture is read, Cancel keeps it.
+    if (!FAutomaticRefresh) {
+        const TModalResult answer = AskAboutTypedThreshold();
+        if (answer == mrYes || answer == mrCancel)
+            return;
+    }
     // The user's Refresh starts afresh; the window's own keeps the picture and its zoom until the new one is in,
     // and the new one comes into that zoom.
     FKeepZoomAtRedraw = FAutomaticRefresh;
@@ -976,6 +994,8 @@ void TOscilloscopeForm::ModifyClick()
     }
     FThresholdEdit->setEnabled(false);
     FModifyGomb->setText(tr("Modify"));
+    // The outcome of an earlier save is not this one's.
+    ShowOutcome(QString(), false);
     Byte state = 2;
     if (OnThresholdModifyAmplitudeGomb)
         OnThresholdModifyAmplitudeGomb(this, state);
@@ -1005,6 +1025,27 @@ bool TOscilloscopeForm::CloseQuery()
     return false;
 }
 
+TModalResult TOscilloscopeForm::AskAboutTypedThreshold()
+{
+    if (!ThresholdEditing())
+        return mrNone;
+    // The number still being typed is the one asked about, as Enter would take it.
+    FThresholdEdit->interpretText();
+    if (ThresholdSpinValue() == FThresholdBeforeModify)
+        return mrNone;
+    const TModalResult answer =
+        MessageDlg(tr("The threshold value typed (%1 mV) was not saved.\r\nSave it into the device?")
+                       .arg(ThresholdSpinValue()),
+                   mtConfirmation, mbYesNoCancel, 0, mbCancel);
+    if (answer == mrYes)
+        ModifyClick();
+    else if (answer == mrNo)
+        CancelEditing();
+    else
+        FThresholdEdit->setFocus();
+    return answer == mrYes || answer == mrNo ? answer : mrCancel;
+}
+
 void TOscilloscopeForm::CancelEditing()
 {
     if (!ThresholdEditing())
@@ -1012,4 +1053,16 @@ void TOscilloscopeForm::CancelEditing()
     FThresholdEdit->setValue(FThresholdBeforeModify);
     FThresholdEdit->setEnabled(false);
     FModifyGomb->setText(tr("Modify"));
+    ArmAutoRefresh();
+}
+
+void TOscilloscopeForm::ShowOutcome(const QString& Text, bool Failed)
+{
+    FOutcomeLine->setText(Text);
+    FOutcomeLine->setToolTip(Text);
+    FOutcomeLine->setVisible(!Text.isEmpty());
+    QPalette palette = FOutcomeLine->palette();
+    palette.setColor(QPalette::WindowText,
+                     Failed ? QColor(Qt::darkRed) : QApplication::palette().color(QPalette::WindowText));
+    FOutcomeLine->setPalette(palette);
 }

@@ -111,11 +111,16 @@ public:
     void RefreshExecute();
     // "Modify" / "Save".
     void ModifyClick();
-    // Escape while editing.
+    // Gives up the threshold being edited: the value shown before "Modify" comes back. Escape in the field first
+    // asks about a number typed over that one, as the close does ("Cancel" keeps it being edited).
     void CancelEditing();
     // A threshold typed and not saved is asked about: saved (the window stays while it is out of range), given
     // up, or kept with the window open.
     bool CloseQuery() override;
+    // The line under the picture that tells how the last "Save" of the threshold ended (what was written and
+    // where, or why not); hidden while empty. The owner that writes the threshold fills it.
+    void ShowOutcome(const QString& Text, bool Failed);
+    QLabel* OutcomeLine() const { return FOutcomeLine; }
     bool ThresholdEditing() const;
     int ThresholdSpinValue() const;
     void SetThresholdSpinValue(int Value);
@@ -171,8 +176,12 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // Run once the window is shown: OnAfterWinShowEvent, then a refresh when AutoRefreshWhenShowEnabled.
     virtual void AfterWinShow();
+    // A threshold being edited whose typed number differs from the one shown before "Modify" is asked about:
+    // Yes saves it, No gives it up; the answer is returned (mrNone when nothing was typed over).
+    TModalResult AskAboutTypedThreshold();
 
     QPushButton* FModifyGomb = nullptr;
+    QLabel* FOutcomeLine = nullptr;
     QAction* FRefreshAction = nullptr;
     QCheckBox* FAutoRefreshCheckBox = nullptr;
 

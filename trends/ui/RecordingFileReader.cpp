@@ -471,7 +471,12 @@ bool TRecordingFileReader::LoadRecordFile()
         if (FLoadedDataCRCChecksumPresent)
             RunWithTurns([&] { sumOk = RecordChecksumOk(); },
                          OnProcessMessages ? std::function<void()>([this] { Turn(); }) : std::function<void()>());
-        if (!FLoadedDataCRCChecksumPresent)
+        if (!FLoadedDataCRCChecksumPresent && FRecordingFileAdatok->EndDateTime() > Now())
+            // The end planned still ahead: the recording may be running, and its checksum comes at its end.
+            FWarning = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "The checksum of this recording is not written "
+                          "yet (the recording may still be running: the checksum is written when it ends), so its "
+                          "data could not be verified!"));
+        else if (!FLoadedDataCRCChecksumPresent)
             FWarning = Tr(QT_TRANSLATE_NOOP("TTM450RecordingViewerForm", "The checksum of this recording is not available (the recording was not closed "
                           "normally), so its data could not be verified!"));
         else if (!sumOk)

@@ -159,7 +159,7 @@ Integer TRecordingMissingSamples::Total() const
 }
 
 TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems& aRecords,
-                                                     const TRecordingFileInfo& aInfo)
+                                                     const TRecordingFileInfo& aInfo, TDateTime aNow)
 {
     TRecordingMissingSamples missing;
     missing.Before.assign(size_t(aRecords.GetCount()), 0);
@@ -205,8 +205,11 @@ TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems
         previous = at;
         previousOnSlot = onSlot;
     }
-    // The slots due up to the end that passed without a sample.
-    const Int64 end = RecordingSecondOf(aInfo.EndDateTime());
+    // The slots due up to the end that passed without a sample. A recording still running (its end ahead) counts
+    // up to now, and a slot whose sample may still be on its way is not missing yet.
+    const Int64 planned = RecordingSecondOf(aInfo.EndDateTime());
+    const Int64 now = RecordingSecondOf(aNow);
+    const Int64 end = planned <= now ? planned : now - allowance - 1;
     if (inRecording && next <= end)
         missing.AfterLast = count((end - next) / slice + 1);
     return missing;

@@ -155,5 +155,7 @@ struct TRecordingMissingSamples
     Integer AfterLast = 0;
     Integer Total() const;
 };
+// aNow: slots not yet due at that time (a recording still running, its file's end the one planned) are not
+// missing.
 TRecordingMissingSamples FindRecordingMissingSamples(const TRecordingRecordItems& aRecords,
-                                                     const TRecordingFileInfo& aInfo);
+                                                     const TRecordingFileInfo& aInfo, TDateTime aNow);

@@ -5,6 +5,7 @@
 #include "foundation/FileProblems.h"
 #include "foundation/SaveAndLoaders.h"
 #include "foundation/SettingsIniFile.h"
+#include "platform/DateUtils.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/Timers.h"
@@ -696,7 +697,9 @@ void TTM450RecordingViewerForm::FillRecordList()
     // Where samples are missing (the device could not be read then): the record after the gap says how many
     // and since when, the last one how many up to the end.
     const TRecordingFileInfo* info = FReader->RecordingFileAdatok();
-    const TRecordingMissingSamples missing = FindRecordingMissingSamples(*items, *info);
+    // A recording still running holds the end it was planned for: its slots count up to now.
+    const TDateTime now = Now();
+    const TRecordingMissingSamples missing = FindRecordingMissingSamples(*items, *info, now);
     const QBrush gapColour(QColor(255, 220, 220));
     const auto mark = [&gapColour](QTreeWidgetItem* Row, const QString& Text) {
         Row->setText(3, Text);
@@ -719,7 +722,7 @@ void TTM450RecordingViewerForm::FillRecordList()
         }
         if (i == items->GetCount() - 1 && missing.AfterLast > 0)
             mark(row, (row->text(3).isEmpty() ? QString() : row->text(3) + QStringLiteral("; "))
-                          + tr("%1 until %2").arg(missing.AfterLast).arg(RecordingTimeText(info->EndDateTime())));
+                          + tr("%1 until %2").arg(missing.AfterLast).arg(RecordingTimeText(std::min(info->EndDateTime(), now))));
     }
     const Integer total = missing.Total();
     FMissingSamplesLabel->setText(
