@@ -1654,6 +1654,15 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowNoValue()
 }
 
 template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::setValue(TValue Value)
+{
+    FNoValue = false;
+    FTypedOverNoValue = false;
+    // Qt writes the text anew from the value whenever it differs from the "-".
+    QtSpinBox::setValue(Value);
+}
+
+template <class QtSpinBox>
 QString TTypedNumberSpinBox<QtSpinBox>::textFromValue(TValue Value) const
 {
     return FNoValue ? QStringLiteral("-") : QtSpinBox::textFromValue(Value);

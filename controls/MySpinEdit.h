@@ -524,6 +524,9 @@ public:
     // Shows "-", no number, for a value that is not known (never read); a value set or typed ends it.
     void ShowNoValue();
     bool ShowsNoValue() const { return FNoValue; }
+    // Qt's setValue, which also ends a "-": the value set shows even when it is the number the field held under
+    // the "-" or the field's signals are blocked (Qt reports neither). Call it on this type, not on Qt's.
+    void setValue(TValue Value);
     // The limits the user's numbers are tested against: Qt's range, apart from a held value beyond it.
     TValue FieldMinimum() const { return Widened() ? FFieldMin : this->minimum(); }
     TValue FieldMaximum() const { return Widened() ? FFieldMax : this->maximum(); }
