@@ -547,6 +547,7 @@ void THARTQelTM450PrgWForm::ShowLengthsInUnitChosen(double MillimetresBefore)
         FOutputsFrm->SetOutputValueFor20mA(P(17));
         FOutputsFrm->SetOutputValueFor4mA(P(16));
     }
+    ShowFieldsNotRead();
 }
 
 void THARTQelTM450PrgWForm::ApplyApplicationFrameChange(Byte Number, Word Digit, Single Value)
@@ -779,6 +780,11 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     ShowDeviceLinearisation();
     // The unit text of the present unit settings on every label.
     EngineeringUnitChanged(FApplicationFrm->Mertekegyseg());
+    ShowFieldsNotRead();
+}
+
+void THARTQelTM450PrgWForm::ShowFieldsNotRead()
+{
     // A field whose parameter was never read shows no number.
     static const std::pair<const char*, Integer> shown[] = {
         {"OptionalUnitFact_SpinEdit", 4},    {"TankHeight_SpinEdit", 5},         {"MinimalisMeresiTavolsagSpinEdit", 6},
