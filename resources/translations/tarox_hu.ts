@@ -12221,8 +12221,8 @@ Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja
     <message>
         <source>The device&apos;s window was not opened: the device&apos;s identification was not read whole (the reading was cut short), so it is not known which window of its family fits it.<byte value="xd"/>
 &quot;Detect&quot; reads the identification again.</source>
-        <translation>A készülék ablaka nem nyílt meg: a készülék azonosítója nem olvasódott be teljesen (az olvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
-A &quot;Keresés&quot; újra beolvassa az azonosítót.</translation>
+        <translation>A készülék ablaka nem nyílt meg: a készülék azonosítóját nem sikerült teljesen kiolvasni (a kiolvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
+A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
     </message>
 </context>
 <context>
