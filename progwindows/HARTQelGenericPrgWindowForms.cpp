@@ -666,6 +666,11 @@ void THARTQelGenericPrgWForm::CopyMarkedParametersToDriver()
         TParameterItem* item = items->GetItem(i);
         if (!item->Used() || !item->CheckedForDownloadUpload())
             continue;
+        // A value never read (nor given by the user or a file) is no value to write: the device keeps its own.
+        if (item->ValueNotRead()) {
+            item->SetCheckedForDownloadUpload(false);
+            continue;
+        }
         driver->SetParam(item->ParameterNumberID(), double(item->Value()));
         driver->SetParamChecked(item->ParameterNumberID(), true);
     }
@@ -1065,6 +1070,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             RefreshParameterItemChanged();
         }
         if (atShow) {
+            // What the read brought before it broke off shows; what it did not shows as not read.
+            UpdateBasicModeFields();
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {
                 ClearSettingsChanged();
