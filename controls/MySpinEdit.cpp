@@ -1593,7 +1593,14 @@ TTypedNumberSpinBox<QtSpinBox>::TTypedNumberSpinBox(QWidget* Parent)
     // The value follows the text when it is taken, not key by key.
     this->setKeyboardTracking(false);
     // A value the user typed (or Qt's own setters gave) ends a held one: the range goes back to the limits.
+    // A number the user types is a value, also the one the field held under its "-".
+    QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        FTypedOverNoValue = FTypedOverNoValue || FNoValue;
+        FNoValue = false;
+    });
     QObject::connect(this, &QtSpinBox::valueChanged, this, [this] {
+        FNoValue = false;
+        FTypedOverNoValue = false;
         if (FSettingHeld)
             return;
         FHeld = false;
@@ -1609,6 +1616,13 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValue(TValue Value)
 {
     const TValue low = FieldMinimum();
     const TValue high = FieldMaximum();
+    FTypedOverNoValue = false;
+    if (FNoValue) {
+        // The value's text comes back, also for the number the field held already.
+        FNoValue = false;
+        const QSignalBlocker quiet(this);
+        this->lineEdit()->setText(this->textFromValue(this->value()));
+    }
     FSettingHeld = true;
     {
         // The range moves quietly: only the value shown is news.
@@ -1629,6 +1643,29 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValue(TValue Value)
     FSettingHeld = false;
     FHeld = true;
     UpdateHeldMark();
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::ShowNoValue()
+{
+    FNoValue = true;
+    const QSignalBlocker quiet(this);
+    this->lineEdit()->setText(QStringLiteral("-"));
+}
+
+template <class QtSpinBox>
+void TTypedNumberSpinBox<QtSpinBox>::setValue(TValue Value)
+{
+    FNoValue = false;
+    FTypedOverNoValue = false;
+    // Qt writes the text anew from the value whenever it differs from the "-".
+    QtSpinBox::setValue(Value);
+}
+
+template <class QtSpinBox>
+QString TTypedNumberSpinBox<QtSpinBox>::textFromValue(TValue Value) const
+{
+    return FNoValue ? QStringLiteral("-") : QtSpinBox::textFromValue(Value);
 }
 
 template <class QtSpinBox>
@@ -1743,6 +1780,13 @@ void TTypedNumberSpinBox<QtSpinBox>::ShowHeldValueAgain()
     // Qt's value never took the typed text (it follows the text only when it is taken): setting it again writes
     // the field's text anew from it, unmodified, and changes nothing, so nothing is reported and a held value
     // stays held (and marked, beyond the limits).
+    // A field that showed no value shows none again: the number under its "-" is no value either.
+    if (FTypedOverNoValue) {
+        FTypedOverNoValue = false;
+        ShowNoValue();
+        this->lineEdit()->setModified(false);
+        return;
+    }
     this->setValue(this->value());
     this->lineEdit()->setModified(false);
 }

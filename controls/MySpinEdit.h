@@ -521,6 +521,12 @@ public:
     // marks it (the text in red, a hint naming the field's range) for as long as it shows it beyond them. Leaving
     // the field untouched neither refuses nor cuts it; a value the user types or steps replaces it.
     void ShowHeldValue(TValue Value);
+    // Shows "-", no number, for a value that is not known (never read); a value set or typed ends it.
+    void ShowNoValue();
+    bool ShowsNoValue() const { return FNoValue; }
+    // Qt's setValue, which also ends a "-": the value set shows even when it is the number the field held under
+    // the "-" or the field's signals are blocked (Qt reports neither). Call it on this type, not on Qt's.
+    void setValue(TValue Value);
     // The limits the user's numbers are tested against: Qt's range, apart from a held value beyond it.
     TValue FieldMinimum() const { return Widened() ? FFieldMin : this->minimum(); }
     TValue FieldMaximum() const { return Widened() ? FFieldMax : this->maximum(); }
@@ -551,6 +557,8 @@ protected:
     void focusOutEvent(QFocusEvent* Event) override;
     void stepBy(int Steps) override;
     bool event(QEvent* Event) override;
+    // "-" while the field shows no value: Qt writes the text anew from the value (when the field shows, for one).
+    QString textFromValue(TValue Value) const override;
     // The number of a text of the field (prefix and suffix taken off).
     TTypedNumberError NumberOf(const QString& Text, Extended& Number) const;
     // The rules the field's texts are read with.
@@ -580,6 +588,9 @@ private:
     bool FHeldBeyondLimits = false;
     QColor FColorBeforeMark;
     bool FKeptInSingle = false;
+    bool FNoValue = false;
+    // The user typed over a field that showed no value: a refusal of the text brings the "-" back.
+    bool FTypedOverNoValue = false;
 };
 
 extern template class TTypedNumberSpinBox<QSpinBox>;

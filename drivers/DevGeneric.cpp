@@ -696,12 +696,14 @@ void TDev_HartGeneric::LoadParameterList()
         return;
     if (LoadBuiltInParameterList(FDeviceParametersData, name) == 0)
         throw Exception(QStringLiteral("Parameters data Resource not found!"));
-    // The list's own texts, for a switch back to its own language.
+    // The list's own texts, for a switch back to its own language. Its values are the definitions' until the
+    // device is read: none of them is one the device gave.
     FNativeParameterTexts.clear();
     TParameterItems* items = FDeviceParametersData->Parameters();
     for (int i = 0; i < items->Count(); ++i) {
-        const TParameterItem* item = items->GetItem(i);
+        TParameterItem* item = items->GetItem(i);
         FNativeParameterTexts.push_back({item->Name(), item->Description()});
+        item->MarkValueNotRead();
     }
     if (IDevLocalizer* localizer = DevLocalizer())
         if (localizer->NativeLocale() == localizer->CurrentLocale())

@@ -492,6 +492,9 @@ void THART_QelTM450::ScaleListLengths(double aFactor, bool aBack)
     params->BeginUpdate();
     for (Integer number : ListLengthParameters())
         if (TParameterItem* item = params->GetItemByPID(Word(number))) {
+            // A length never read has no number to convert: it stays not read.
+            if (item->ValueNotRead())
+                continue;
             SetP(number, Scaled(P(number), aFactor, aBack));
             item->SetLastOkValue(Scaled(item->LastOkValue(), aFactor, aBack));
         }

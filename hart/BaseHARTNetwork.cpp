@@ -108,7 +108,8 @@ QString DeviceRefusalText(const QString& ErrorMsg)
     const QString reason = end < 0 ? rest : rest.left(end);
     if (reason == QLatin1String("OK!"))
         return ErrorMsg;
-    return QCoreApplication::translate("TBaseHARTNetwork", "The device refused the request: %1").arg(reason)
+    return QCoreApplication::translate("TBaseHARTNetwork", "The device refused the request: %1")
+               .arg(THART_Generic::ErrorMessageShown(reason))
            + (end < 0 ? QString() : rest.mid(end));
 }
 

@@ -338,6 +338,8 @@ public:
     // numbers above are no value of the device's.
     bool SensorInfoRead() const { return FSensorInfoRead; }
     bool OutputInfoRead() const { return FOutputInfoRead; }
+    // The device answered its final assembly number (command 16, or 19's confirmation).
+    bool FinalAssemblyNumberRead() const { return FFinalAssemblyNumberRead; }
     const THART_RdWrPVRangeValue& PVRangeValue() const { return FPVRangeValue; }
     void SetPVRangeValue(const THART_RdWrPVRangeValue& Value) { FPVRangeValue = Value; }
     Single Damping() const { return FDamping; }
@@ -509,6 +511,7 @@ protected:
     THART_RdPVOutputInfo FOutputInfo;
     bool FSensorInfoRead = false;
     bool FOutputInfoRead = false;
+    bool FFinalAssemblyNumberRead = false;
     THART_RdWrPVRangeValue FPVRangeValue;
     THART_RdDynamicVariableClassifications FDynamicVariablesClassification;
     THART_RdDynamicVariableAssigments FDynamicVariableAssigments;

@@ -773,6 +773,7 @@ bool THART_Generic::DecodeFinalAssemblyNumber()
     if (FInboundDataLength < 3)
         return false;
     FDeviceIdentificationData->SetFinalAssemblyNumber(GetU24(InboundData()));
+    FFinalAssemblyNumberRead = true;
     DoChange();
     return true;
 }

@@ -290,8 +290,10 @@ bool TParameterItem::StoreValue(Single x, bool CheckLimits)
     const bool tooBig = CheckLimits && FMaxValueCheck && x > FMaxValue;
     const bool tooSmall = CheckLimits && FMinValueCheck && x < FMinValue;
     const bool taken = !tooBig && !tooSmall;
+    const bool wasNotRead = FValueNotRead;
     if (taken) {
         FValueBits = SingleToBits(x);
+        FValueNotRead = false;
         if (FValueType == t_pvalue_string4)
             FValueType = t_pvalue_single;
     } else {
@@ -315,7 +317,7 @@ bool TParameterItem::StoreValue(Single x, bool CheckLimits)
         if (!SameNumber(FValueBits, FOldValueBits)) {
             DoChanged(pChangedValue);
             FValueChangedAtLastAssign = true;
-        } else if (!FValueChanged) {
+        } else if (!FValueChanged || wasNotRead) {
             DoChanged(pChangedValue);
         }
     }
@@ -339,9 +341,17 @@ void TParameterItem::SetValueInStr(const QString& Value)
         return;
     const QString text =
         (FValueInStrMaxLength != 0 && Value.size() > FValueInStrMaxLength) ? Value.left(FValueInStrMaxLength) : Value;
-    if (text == FValueInStr)
+    if (text == FValueInStr && !FValueNotRead)
         return;
     FValueInStr = text;
+    FValueNotRead = false;
+    DoChanged(pChangedValue);
+}
+
+void TParameterItem::MarkValueNotRead()
+{
+    FValueNotRead = true;
+    FLastOkValueNotRead = true;
     DoChanged(pChangedValue);
 }
 
@@ -409,6 +419,7 @@ void TParameterItem::SetDigitSegmentedType(TParamDigitSegmentedType Value)
 
 void TParameterItem::SetString4Text(const QString& Text)
 {
+    FValueNotRead = false;
     FOldValueBits = FValueBits;
     FValueBits = String4ToBits(Text);
     FValueInStr = BitsToString4(FValueBits);
@@ -424,11 +435,13 @@ bool TParameterItem::SetString4Value(Single x)
 
 bool TParameterItem::SetString4ValueBits(Cardinal Bits)
 {
+    const bool wasNotRead = FValueNotRead;
+    FValueNotRead = false;
     FOldValueBits = FValueBits;
     FValueBits = Bits;
     FValueInStr = BitsToString4(Bits);
     if (FValueType == t_pvalue_string4) {
-        if (Bits != FOldValueBits)
+        if (Bits != FOldValueBits || wasNotRead)
             DoChanged(pChangedValue);
     } else {
         FValueType = t_pvalue_string4;
@@ -568,6 +581,10 @@ void TParameterItem::ResetValueToLastOkValue()
     else
         SetValueChecked(LastOkValue());
     FValueChanged = false;
+    if (FLastOkValueNotRead && !FValueNotRead) {
+        FValueNotRead = true;
+        DoChanged(pChangedValue);
+    }
 }
 
 void TParameterItem::ValueChangeOK()
@@ -576,11 +593,14 @@ void TParameterItem::ValueChangeOK()
     FBeforeLastOkValueBits = FLastOkValueBits;
     FLastOkValueBits = FValueBits;
     FLastOkValueInStr = FValueInStr;
+    FLastOkValueNotRead = FValueNotRead;
     DoChanged(pChangeAny);
 }
 
 bool TParameterItem::HoldsLastOkValue() const
 {
+    if (FValueNotRead != FLastOkValueNotRead)
+        return false;
     if (FValueType == t_pvalue_string)
         return FValueInStr == FLastOkValueInStr;
     return SameNumber(FValueBits, FLastOkValueBits);
@@ -600,6 +620,7 @@ bool TParameterItem::BackToLastOkValue()
         else
             StoreValue(LastOkValue(), false);
     }
+    FValueNotRead = FLastOkValueNotRead;
     FValueChanged = false;
     EndUpdate();
     return back;
@@ -823,6 +844,8 @@ void TParameterItem::AssignTo(TPersistent* Dest)
     dest->FValueDecimalNum = FValueDecimalNum;
     dest->FValueChanged = FValueChanged;
     dest->FValueChangedAtLastAssign = FValueChangedAtLastAssign;
+    dest->FValueNotRead = FValueNotRead;
+    dest->FLastOkValueNotRead = FLastOkValueNotRead;
     dest->FAttrib = FAttrib;
     dest->FSecurityLevel = FSecurityLevel;
     dest->FSecurityLevelAttribute = FSecurityLevelAttribute;

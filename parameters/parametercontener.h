@@ -301,6 +301,12 @@ public:
 
     bool ValueChanged() const { return FValueChanged; }
     void SetValueChanged(bool Value) { FValueChanged = Value; }
+    // The value is one no one gave: the device was never read for it, no file brought it and the user typed none
+    // (a device's list holds the 0 of its definition until then). Any value stored ends it; the value accepted
+    // last keeps the state it had, so that going back to it goes back to "not read" too.
+    bool ValueNotRead() const { return FValueNotRead; }
+    // The value and the value accepted last become "not read"; reports pChangedValue.
+    void MarkValueNotRead();
     bool ValueChangedAtLastAssign() const { return FValueChangedAtLastAssign; }
 
     // --- unit and display
@@ -411,6 +417,8 @@ private:
     Byte FValueDecimalNum = 3;
     bool FValueChanged = false;
     bool FValueChangedAtLastAssign = false;
+    bool FValueNotRead = false;
+    bool FLastOkValueNotRead = false;
     Byte FAttrib = 0;
     Word FSecurityLevel = 0;
     TParamAttributeType FSecurityLevelAttribute = 0;

@@ -49,6 +49,13 @@ public:
     const std::vector<std::pair<TMySpinEdit*, Byte>>& ParameterFields() const { return FParameterFields; }
     // The fields that report Param show Value, put in by the window: nothing is reported back.
     void ShowParameterValue(Byte Param, Single Value);
+    // Runs Work with the frame's events held: what the window changes in the frame's fields (their limits, which
+    // may bring a field's number inside them) is no edit of the user's.
+    void WithEventsHeld(const std::function<void()>& Work)
+    {
+        THold hold(this);
+        Work();
+    }
 
 protected:
     // Reports an edit unless the events are held.

@@ -961,9 +961,13 @@ void THARTGenericPrgWForm::UpdateAddressingFields()
     if (!FChangedDevSettingsArray[pwf_PollingAddress])
         ui->PollingAddress->ShowHeldValue(ident->ShortAddress());
     ui->DeviceID->setValue(int(ident->DevID()));
-    if (!FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
+    if (!FChangedDevSettingsArray[pwf_FinalAssemblyNumber]) {
         ui->DeviceFinalAssemblyNumberSPE->setValue(
             int(std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)));
+        // No number the device did not give.
+        if (!driver->FinalAssemblyNumberRead() && !OffLineModeAktiv())
+            ui->DeviceFinalAssemblyNumberSPE->ShowNoValue();
+    }
 }
 
 void THARTGenericPrgWForm::UpdateTagAndDateFields()
@@ -1063,11 +1067,18 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     TFillGuard guard(this);
     const THART_RdPVOutputInfo& info = driver->OutputInfo();
     if (!driver->OutputInfoRead()) {
-        // Not read yet: the codes and the unit are no number, the range and damping fields keep what they show.
+        // Not read yet: the codes and the unit are no number, and neither are the range and damping, but for a
+        // value the user typed and has not written.
         for (QLabel* text : {ui->AlarmSelectCodeText, ui->TransferFunctionCodeText, ui->PVRangeUnitText,
                              ui->WriteProtectCodeText, ui->PrivateLabelCodeText, ui->UpperRangeUnitLabel,
                              ui->LowerRangeUnitLabel})
             text->setText(QStringLiteral("-"));
+        if (!FUpperRangeEditUnsent)
+            ui->UpperRangeValueSPE->ShowNoValue();
+        if (!FLowerRangeEditUnsent)
+            ui->LowerRangeValueSPE->ShowNoValue();
+        if (!FDampingEditUnsent)
+            ui->DampingSPE->ShowNoValue();
         return;
     }
     ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));

@@ -2,8 +2,10 @@
 
 #include "platform/ui/Controls.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/DevGeneric.h"
 #include "parameters/parametercontener.h"
+#include "progwindows/ConfigFrameBases.h"
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
@@ -595,4 +597,20 @@ void THARTGenericProfilePrgWForm::ShowUserSecurityLevelUnlock()
     if (dialog->ShowModal() == mrOk)
         SetUserSecurityLevel(dialog->UserSecurityLevel());
     Free(dialog);
+}
+
+void THARTGenericProfilePrgWForm::ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const
+{
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
+    if (aEdit && item && item->ValueNotRead())
+        aEdit->ShowNoValue();
+}
+
+void THARTGenericProfilePrgWForm::ShowConfigFieldsNotRead() const
+{
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (const auto* frame = dynamic_cast<const TConfigFrame*>(Components(i)))
+            for (const auto& [edit, param] : frame->ParameterFields())
+                ShowNoValueWhereNotRead(edit, param);
 }

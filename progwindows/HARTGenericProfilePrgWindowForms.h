@@ -15,6 +15,7 @@ class QAction;
 class QCheckBox;
 class QToolButton;
 class THART_Generic;
+class TMyBaseSpinEdit;
 class TParameterHolder;
 
 // What a settings file leaves to be sent once it is loaded into the device's parameter list. Made before the
@@ -72,6 +73,11 @@ public:
     ~THARTGenericProfilePrgWForm() override;
 
     void AfterConstruction() override;
+
+    // The field shows no value where the parameter's value was never read: the 0 the list holds is none.
+    void ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const;
+    // The same for every number field of the window's configuration frames, once they are filled.
+    void ShowConfigFieldsNotRead() const;
 
     // ---- virtual operations of this layer, in their order
     // Refresh the Basic pages from the device's parameter list.

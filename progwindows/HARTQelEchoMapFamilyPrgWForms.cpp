@@ -105,22 +105,24 @@ void TQelEchoMapFamilyPrgWForm::LimitFieldsToTheirParameters()
         auto* frame = dynamic_cast<TConfigFrame*>(Components(i));
         if (!frame)
             continue;
-        for (const auto& [edit, param] : frame->ParameterFields()) {
-            const TParameterItem* item = list->Parameters()->GetItemByPID(param);
-            if (!item || item->ValueType() == t_pvalue_string)
-                continue;
-            // Only the narrower limit: a field's own stays where the parameter keeps none or a wider one.
-            const bool checkMax = edit->CheckMaxValue();
-            if (item->MinValueCheck() && (!edit->CheckMinValue() || edit->MinValue() < item->MinValue())) {
-                edit->SetMinValue(item->MinValue());
-                edit->SetCheckMinValue(true);
-                edit->SetCheckMaxValue(checkMax);
+        frame->WithEventsHeld([&, frame = frame] {
+            for (const auto& [edit, param] : frame->ParameterFields()) {
+                const TParameterItem* item = list->Parameters()->GetItemByPID(param);
+                if (!item || item->ValueType() == t_pvalue_string)
+                    continue;
+                // Only the narrower limit: a field's own stays where the parameter keeps none or a wider one.
+                const bool checkMax = edit->CheckMaxValue();
+                if (item->MinValueCheck() && (!edit->CheckMinValue() || edit->MinValue() < item->MinValue())) {
+                    edit->SetMinValue(item->MinValue());
+                    edit->SetCheckMinValue(true);
+                    edit->SetCheckMaxValue(checkMax);
+                }
+                if (item->MaxValueCheck() && (!edit->CheckMaxValue() || edit->MaxValue() > item->MaxValue())) {
+                    edit->SetMaxValue(item->MaxValue());
+                    edit->SetCheckMaxValue(true);
+                }
             }
-            if (item->MaxValueCheck() && (!edit->CheckMaxValue() || edit->MaxValue() > item->MaxValue())) {
-                edit->SetMaxValue(item->MaxValue());
-                edit->SetCheckMaxValue(true);
-            }
-        }
+        });
     }
 }
 

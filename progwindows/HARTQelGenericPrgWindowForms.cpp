@@ -700,6 +700,11 @@ void THARTQelGenericPrgWForm::CopyMarkedParametersToDriver()
         TParameterItem* item = items->GetItem(i);
         if (!item->Used() || !item->CheckedForDownloadUpload())
             continue;
+        // A value never read (nor given by the user or a file) is no value to write: the device keeps its own.
+        if (item->ValueNotRead()) {
+            item->SetCheckedForDownloadUpload(false);
+            continue;
+        }
         driver->SetParam(item->ParameterNumberID(), double(item->Value()));
         driver->SetParamChecked(item->ParameterNumberID(), true);
     }
@@ -969,7 +974,7 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, 
     if (driver && driver->CmdReceived() == 132 && driver->LastRefusalRecorded()) {
         const QString named = tr("The device refused the write of %1: %2")
                                   .arg(Format(QStringLiteral("P%0.2d"), {Integer(driver->LastRDWRIndex())}),
-                                       driver->HARTErrorStr());
+                                       THART_Generic::ErrorMessageShown(driver->HARTErrorStr()));
         THARTGenericProfilePrgWForm::NetworkOneDeviceCMDError(named, ErrorDevIndex, RetryReSendMode);
         return;
     }
@@ -1099,6 +1104,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             RefreshParameterItemChanged();
         }
         if (atShow) {
+            // What the read brought before it broke off shows; what it did not shows as not read.
+            UpdateBasicModeFields();
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {
                 ClearSettingsChanged();

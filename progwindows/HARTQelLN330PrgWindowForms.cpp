@@ -1,6 +1,7 @@
 #include "progwindows/HARTQelLN330PrgWindowForms.h"
 
 #include "controls/MyBaseComboBox.h"
+#include "controls/MySpinEdit.h"
 #include "drivers/HARTQelLN330.h"
 #include "drivers/HARTQelLx330.h"
 #include "echo/ui/EchoMapFrameU.h"
@@ -180,6 +181,7 @@ void THARTQelLx330PrgWForm::UpdateBasicModeFields()
     FillVMTSwitch();
     // 9.
     UpdateOutputUnits();
+    ShowConfigFieldsNotRead();
 }
 
 void THARTQelLx330PrgWForm::EnablePagesForMode(Integer Mode)
@@ -391,6 +393,9 @@ void THARTQelLN330PrgWForm::UpdateAdvancedModeFields()
     FSimFrm->SetSimCycleTime(Integer(std::trunc(ParamValue(85))));
     FSimFrm->SetSimLowerValue(ParamValue(86));
     FSimFrm->SetSimUpperValue(ParamValue(87));
+    ShowNoValueWhereNotRead(FSimFrm->SimCycleTimeValueSPE(), 85);
+    ShowNoValueWhereNotRead(FSimFrm->SimLowerValueSPE(), 86);
+    ShowNoValueWhereNotRead(FSimFrm->SimUpperValueSPE(), 87);
     THART_QelGeneric* driver = QelDriver();
     UpdateSimulationPanelVisible(UserSecurityLevel() > OrdinaryUserLevel || (driver && driver->SimulationIsActive()));
 }

@@ -560,6 +560,7 @@ void THARTQelTM450PrgWForm::ShowLengthsInUnitChosen(double MillimetresBefore)
         FOutputsFrm->SetOutputValueFor20mA(P(17));
         FOutputsFrm->SetOutputValueFor4mA(P(16));
     }
+    ShowFieldsNotRead();
 }
 
 void THARTQelTM450PrgWForm::ApplyApplicationFrameChange(Byte Number, Word Digit, Single Value)
@@ -792,6 +793,20 @@ void THARTQelTM450PrgWForm::UpdateBasicModeFields()
     ShowDeviceLinearisation();
     // The unit text of the present unit settings on every label.
     EngineeringUnitChanged(FApplicationFrm->Mertekegyseg());
+    ShowFieldsNotRead();
+}
+
+void THARTQelTM450PrgWForm::ShowFieldsNotRead()
+{
+    // A field whose parameter was never read shows no number.
+    static const std::pair<const char*, Integer> shown[] = {
+        {"OptionalUnitFact_SpinEdit", 4},    {"TankHeight_SpinEdit", 5},         {"MinimalisMeresiTavolsagSpinEdit", 6},
+        {"ProbeLength_SpinEdit", 7},         {"KozeliBlokkolasSpinEdit", 8},     {"ThresholdAmplitude_SpinEdit", 9},
+        {"ThresholdDistance_SpinEdit", 10},  {"OutputValueFor4mA_SpinEdit", 16}, {"OutputValueFor20mA_SpinEdit", 17},
+        {"Damping_SpinEdit", 18},            {"InputDistance_SpinEdit", 24},
+    };
+    for (const auto& [name, param] : shown)
+        ShowNoValueWhereNotRead(findChild<TMyBaseSpinEdit*>(QLatin1String(name)), param);
 }
 
 void THARTQelTM450PrgWForm::UpdateAdvancedModeFields()

@@ -244,6 +244,8 @@ private:
     bool AnswerIsClean() const;
     // The final assembly number's read (command 16) appended to the batch being built.
     void AddFinalAssemblyNumberRead();
+    // The fields of parameters never read show "-".
+    void ShowFieldsNotRead();
     Integer GeneratorMode() const;
     // Frame edits and the coupling of units and modes between the frames.
     void ApplicationFrameChange(Byte Number, Word Digit, Single Value);

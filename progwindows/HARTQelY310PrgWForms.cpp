@@ -103,6 +103,7 @@ void THARTQelY310PrgWForm::UpdateBasicModeFields()
     FillTankFrame();
     FillVMTSwitch();
     UpdateOutputUnits();
+    ShowConfigFieldsNotRead();
 }
 
 void THARTQelY310PrgWForm::UpdateOutputUnits()

@@ -7,6 +7,7 @@
 #include "controls/MyBoundLabel.h"
 #include "controls/MyErrorMasksCheckBox.h"
 #include "controls/MyPHCheckBox.h"
+#include "controls/MySpinEdit.h"
 #include "controls/MyStateImage.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "drivers/EchoStoreTransferSink.h"
@@ -1678,6 +1679,10 @@ void TQelY320FamilyPrgWForm::UpdateAdvancedModeFields()
         FSimulationFrm->SetSimLowerValue(items->GetPValueATDigitSingle(86));
         FSimulationFrm->SetSimUpperValue(items->GetPValueATDigitSingle(87));
         FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(items->GetPValueATDigitSingle(88))));
+        ShowNoValueWhereNotRead(FSimulationFrm->SimCycleTimeValueSPE(), 85);
+        ShowNoValueWhereNotRead(FSimulationFrm->SimLowerValueSPE(), 86);
+        ShowNoValueWhereNotRead(FSimulationFrm->SimUpperValueSPE(), 87);
+        ShowNoValueWhereNotRead(FSimulationFrm->SimOverAllTimeValueSPE(), 88);
     }
     ErrorMaskValueSPE_ValueObjChange();
     ErrorMaskP38ValueSPEValueObjChange();

@@ -1,5 +1,6 @@
 #include "progwindows/RecordingVQelTM450Pages.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/HARTQelTM450.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
@@ -188,7 +189,7 @@ void TRecordingVQelTM450PrgWForm::ShowRecordedOutputAndSensorFields()
     // limits a recording does not hold read "-".
     TParameterItems* items = ParameterHolder() ? ParameterHolder()->Parameters() : nullptr;
     const auto show = [this, items](const char* aName, Integer aNumber) {
-        auto* edit = findChild<QDoubleSpinBox*>(QString::fromLatin1(aName));
+        auto* edit = findChild<TMyDoubleSpinBox*>(QString::fromLatin1(aName));
         TParameterItem* item = items ? items->GetItemByPID(aNumber) : nullptr;
         if (!edit || !item)
             return;

@@ -90,7 +90,7 @@ QString TParameters_Frame::StatusOf(const TParameterItem* Item) const
 {
     const auto beyond = FBeyondLimits.find(Item->ParameterNumberID());
     return beyond != FBeyondLimits.end() && !Item->Status().isEmpty() ? BeyondLimitsStatus(beyond->second)
-                                                                      : StatusText(Item->Status());
+                                                                      : RowStatus(Item, Item->Status());
 }
 
 TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
@@ -361,6 +361,9 @@ bool TParameters_Frame::ShownOtherwise(const TParameterItem* Item, QString& Valu
 
 QString TParameters_Frame::ValueText(const TParameterItem* Item) const
 {
+    // A value never read has no number to show: the 0 the list holds for it is none the device gave.
+    if (Item->ValueNotRead())
+        return QString();
     QString value, unit;
     if (ShownOtherwise(Item, value, unit))
         return value;
@@ -371,6 +374,9 @@ QString TParameters_Frame::ValueText(const TParameterItem* Item) const
 
 QString TParameters_Frame::UnitText(const TParameterItem* Item) const
 {
+    // The unit a value never read is in is not known either: the device names it with the value.
+    if (Item->ValueNotRead())
+        return QString();
     QString value, unit;
     if (ShownOtherwise(Item, value, unit))
         return HARTUnitShown(unit);
@@ -380,6 +386,11 @@ QString TParameters_Frame::UnitText(const TParameterItem* Item) const
 QString TParameters_Frame::StatusText(const QString& Status)
 {
     return THART_Generic::ErrorMessageShown(Status);
+}
+
+QString TParameters_Frame::RowStatus(const TParameterItem* Item, const QString& Status)
+{
+    return Status.isEmpty() && Item->ValueNotRead() ? tr("Not read from the device") : StatusText(Status);
 }
 
 TParameterItem* TParameters_Frame::ParameterOfRow(const QTreeWidgetItem* Row) const
@@ -492,7 +503,7 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
     row->setText(0, RowCaption(Item));
     row->setText(1, ValueText(Item));
     row->setText(2, UnitText(Item));
-    row->setText(3, KeepState ? StatusText(Item->Status()) : QString());
+    row->setText(3, KeepState ? StatusOf(Item) : RowStatus(Item, QString()));
     QString access;
     if (Item->SecurityLevel() != 0)
         access = Item->ReadOnlyParameter() || !Item->IsEditableMe(FUserSecurityLevel) ? ReadOnlyMark : QString();
@@ -715,9 +726,10 @@ TParameterItems* TParameters_Frame::StartTransferMarks()
     // A new transfer starts from clean rows and marks: the ticked rows' last results go.
     for (QTreeWidgetItem* row : FRows)
         if (RowTicked(row)) {
-            if (TParameterItem* item = ParameterOfRow(row))
+            TParameterItem* item = ParameterOfRow(row);
+            if (item)
                 item->SetStatus(QString());
-            SetCell(row, 3, QString());
+            SetCell(row, 3, item ? RowStatus(item, QString()) : QString());
             PaintRow(row);
         }
     if (!FParameterHolder)

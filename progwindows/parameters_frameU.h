@@ -210,6 +210,8 @@ private:
     // The status a row shows for its parameter: one of a value outside the limits, or the device's response, in
     // the language chosen now.
     QString StatusOf(const TParameterItem* Item) const;
+    // The row's status: the parameter's own, or, where it has none, that its value was never read.
+    static QString RowStatus(const TParameterItem* Item, const QString& Status);
     void LoadedDeviceInfoMismatch(bool& LoadingContinue);
 
     std::unique_ptr<Ui::TParameters_Frame> ui;

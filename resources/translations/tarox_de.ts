@@ -13571,6 +13571,10 @@ Are you sure you want to continue loading the data from the file?</source>
         <translation>Der Gerätetyp stimmt nicht mit dem aktuellen überein!<byte value="xd"/>
 Möchten Sie das Laden der Daten aus der Datei wirklich fortsetzen?</translation>
     </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Nicht aus dem Gerät gelesen</translation>
+    </message>
 </context>
 <context>
     <name>TProgramSettingsForm</name>

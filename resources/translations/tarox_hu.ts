@@ -13575,6 +13575,10 @@ Are you sure you want to continue loading the data from the file?</source>
         <translation>A készüléktípus nem egyezik a jelenlegivel!<byte value="xd"/>
 Biztosan folytatja az adatok betöltését a fájlból?</translation>
     </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Nincs kiolvasva a készülékből</translation>
+    </message>
 </context>
 <context>
     <name>TProgramSettingsForm</name>

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
@@ -774,4 +775,23 @@ TEST_F(MyRangeSpinBoxTest, AHeldValueBeyondTheLimitsIsShownMarkedAndTheUsersValu
     EXPECT_EQ(spin->value(), 12);
     EXPECT_EQ(spin->maximum(), 15);
     EXPECT_EQ(spin->palette().color(QPalette::Text), normal);
+}
+
+TEST_F(MyRangeSpinBoxTest, AValueSetOverNoValueShowsAlsoTheNumberUnderTheDashAndWithSignalsBlocked)
+{
+    spin->setRange(0, 63);
+    // A value read after the field said "-": the same number it held under the dash, a new one with its signals
+    // blocked (a page filling its fields quietly), and a new one as usual.
+    for (const bool quiet : {false, true})
+        for (const int read : {7, 9}) {
+            spin->setValue(7);
+            spin->ShowNoValue();
+            ASSERT_EQ(spin->text(), QStringLiteral("-"));
+            {
+                const QSignalBlocker blocker(quiet ? spin : nullptr);
+                spin->setValue(read);
+            }
+            EXPECT_FALSE(spin->ShowsNoValue()) << read << quiet;
+            EXPECT_EQ(spin->text(), QString::number(read)) << read << quiet;
+        }
 }

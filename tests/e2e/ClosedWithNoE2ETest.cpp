@@ -78,6 +78,8 @@ const std::set<QString> WindowSettings{
     QStringLiteral("AutoRefreshCheckBox"),           QStringLiteral("AutoRefreshTimeValueSPE"),
     QStringLiteral("AutoRefreshTimeValue_SpinEdit"), QStringLiteral("SaveAllParametersCheckBox"),
     QStringLiteral("OnlyEchoListCheckBox"),          QStringLiteral("SaveFullDiagnosticCheckBox"),
+    // The TM450's distance "Search" looks at: the user's number, kept for the search, no setting "Send" writes.
+    QStringLiteral("InputDistance_SpinEdit"),
 };
 
 // The close question, naming what its "Yes" writes; the names are asserted elsewhere.

@@ -296,8 +296,7 @@ TEST_F(DeviceViewsAgreeE2ETest, TheDevicesUnitsAndReasonsStandInTheLanguageChose
         ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
         const QStringList told = Dialogs.MessageTexts();
         ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
-        EXPECT_TRUE(told[1].contains(QStringLiteral("Gerät : PARAMETER ZU GROSS!"))) << told[1].toStdString();
-        EXPECT_TRUE(told[1].contains(QStringLiteral("P05 (PARAMETER ZU GROSS!)"))) << told[1].toStdString();
+        EXPECT_TRUE(told[1].contains(QStringLiteral("P05 abgelehnt: PARAMETER ZU GROSS!"))) << told[1].toStdString();
         EXPECT_TRUE(told[2].contains(QStringLiteral("P05 (PARAMETER ZU GROSS!)"))) << told[2].toStdString();
         EXPECT_EQ(list->RowOf(items->GetItemByPID(5))->text(3), QStringLiteral("PARAMETER ZU GROSS!"));
         Dialogs.AnswerMessage(mrNo);

@@ -665,8 +665,8 @@ TEST_P(FamilyPrgWindowE2ETest, ARefusalIsMarkedInTheListsRowAndTheListsSendTells
         ASSERT_NO_FATAL_FAILURE(Click(Window->Parameters_Frm()->ParameterekKuldesGomb()));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_EQ(Window->OutcomeLine()->text(),
-                  QStringLiteral("The settings were not written into the device. HART: OK Device : %2 Not written: %1 "
-                                 "(%2).")
+                  QStringLiteral("The settings were not written into the device. The device refused the request: %2 "
+                                 "Not written: %1 (%2).")
                       .arg(name, refused));
         marked("after the list's own Send");
 

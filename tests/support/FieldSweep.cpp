@@ -293,6 +293,11 @@ QString UnitText(Byte Code)
     case 41: return QStringLiteral("l");
     case 43: return QStringLiteral("m3");
     case 44: return QStringLiteral("ft");
+    case 46: return QStringLiteral("bbl");
+    case 112: return QStringLiteral("ft3");
+    case 236: return QStringLiteral("hL");
+    case 245: return QStringLiteral("million litres");
+    case 246: return QStringLiteral("million gallons");
     case 45: return QStringLiteral("m");
     case 47: return QStringLiteral("in");
     case 48: return QStringLiteral("cm");
@@ -1034,7 +1039,8 @@ const std::map<Byte, QStringList>& UnitNames()
         {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
         {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
         {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
-        {245, {"MLiters", "million liters"}}, {246, {"MGallons", "million gallons"}}, {21, {"m/s"}}, {20, {"ft/s"}},
+        {236, {"hL", "hectolitre"}}, {245, {"MLiters", "million liters", "million litre"}},
+        {246, {"MGallons", "million gallons", "million gallon"}}, {21, {"m/s"}}, {20, {"ft/s"}},
         {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}},
     };
     return names;

@@ -517,6 +517,32 @@ TSimState::const_iterator TModel::HeldOf(const TSimState& Device, int Number) co
     return name != FParameterNames.end() ? Device.find(name->second) : Device.end();
 }
 
+std::set<int> PlacesChanged(std::optional<double> Before, double After)
+{
+    const auto whole = [](double Value) { return Value >= 0 && Value < 1e9 && std::trunc(Value) == Value; };
+    if (!Before || !whole(*Before) || !whole(After))
+        return {-1};
+    std::set<int> places;
+    auto before = static_cast<std::int64_t>(*Before), after = static_cast<std::int64_t>(After);
+    for (int place = 0; before != 0 || after != 0; ++place, before /= 10, after /= 10)
+        if (before % 10 != after % 10)
+            places.insert(place);
+    return places;
+}
+
+namespace {
+
+// Whether two edits changed a place of the parameter in common (either changed the whole value).
+bool SamePlaces(const TFieldEdit& A, const TFieldEdit& B, int Number)
+{
+    const auto a = A.Places.find(Number), b = B.Places.find(Number);
+    if (a == A.Places.end() || b == B.Places.end() || a->second.count(-1) || b->second.count(-1))
+        return true;
+    return std::any_of(a->second.begin(), a->second.end(), [&](int Place) { return b->second.count(Place) > 0; });
+}
+
+} // namespace
+
 void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<int, double>& Parameters)
 {
     TFieldEdit edit = Edit;
@@ -529,11 +555,13 @@ void TModel::Edited(const QString& Key, const TFieldEdit& Edit, const std::map<i
     if (edit.NotValid && edit.Field.Parameter >= 0)
         edit.Parameters.insert(edit.Field.Parameter);
     // Another field's edit of the same parameter is replaced by this one, and so is the edit of the same field in
-    // the other view (the Basic identity page's tag and the Advanced one's show the same value).
+    // the other view (the Basic identity page's tag and the Advanced one's show the same value). A choice of
+    // another digit of a value that packs several settings (the TOT unit beside the volume unit) leaves the
+    // other's edit, and what it converted along, standing.
     for (auto other = FFields.begin(); other != FFields.end();) {
         bool shared = SameField(other->first, Key);
         for (int number : other->second.Parameters)
-            shared = shared || edit.Parameters.count(number);
+            shared = shared || (edit.Parameters.count(number) && SamePlaces(edit, other->second, number));
         if (other->first != Key && shared)
             other = FFields.erase(other);
         else

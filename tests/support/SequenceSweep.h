@@ -164,6 +164,10 @@ QString AsPacked(const QString& Text);
 
 // ---- the model
 
+// The decimal places (0: the ones) in which After differs from Before, where both are whole numbers from 0 up;
+// {-1} (the whole value) otherwise.
+std::set<int> PlacesChanged(std::optional<double> Before, double After);
+
 // An edit of a field the device has not taken yet.
 struct TFieldEdit
 {
@@ -173,6 +177,9 @@ struct TFieldEdit
     FieldSweep::TEdit Original; // what the field showed before its first edit
     bool BySend = true;       // "Send" carries it (else the field's own write button)
     std::set<int> Parameters; // the window's parameters the edit changed
+    // The decimal places of each parameter's value the edit changed (a choice of one digit of a value that packs
+    // several settings); a parameter not named here, or holding -1, changed as a whole.
+    std::map<int, std::set<int>> Places;
     // Brought by a file into a field of no known parameter: the device may hold that value already, so it need
     // not change, but a change to it is no fault.
     bool FromFile = false;
