@@ -107,8 +107,8 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     view->header()->setSectionsClickable(false);
     // A value read later shows whole, also with the locale's digit grouping ("2.000,000"), and so does a name
     // after a switch of the language (German and Hungarian names are often longer); a status that names the
-    // device's number outside the limits shows whole too.
-    KeepColumnsWidenedToContents(view, {0, 1, 3});
+    // device's number outside the limits shows whole too, and a unit the device names with a value it answers.
+    KeepColumnsWidenedToContents(view, {0, 1, 2, 3});
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {
