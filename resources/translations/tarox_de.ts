@@ -7773,10 +7773,6 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Die lange Messstellenbezeichnung wurde nicht aus dem Gerät gelesen.</translation>
     </message>
     <message>
-        <source>The tag, descriptor and date were read from the device.</source>
-        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
         <source>The sensor info was read from the device.</source>
         <translation>Die Sensorinformation wurde aus dem Gerät gelesen.</translation>
     </message>
@@ -7787,26 +7783,6 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The output info was read from the device.</source>
         <translation>Die Ausgangsinformation wurde aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The final assembly number was read from the device.</source>
-        <translation>Die Endmontagenummer wurde aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The long tag was read from the device.</source>
-        <translation>Der lange Tag wurde aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The message was not read from the device.</source>
-        <translation>Die Nachricht wurde nicht aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The tag, descriptor and date were not read from the device.</source>
-        <translation>Messstellenbezeichnung, Beschreibung und Datum wurden nicht aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The sensor info was not read from the device.</source>
-        <translation>Die Sensorinformation wurde nicht aus dem Gerät gelesen.</translation>
     </message>
     <message>
         <source>The output info was not read from the device.</source>
@@ -7851,14 +7827,6 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The polling address was not written.</source>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
-    </message>
-    <message>
-        <source>The final assembly number was not read from the device.</source>
-        <translation>Die Endmontagenummer wurde nicht aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The long tag was not read from the device.</source>
-        <translation>Der lange Tag wurde nicht aus dem Gerät gelesen.</translation>
     </message>
 </context>
 <context>
@@ -8197,22 +8165,6 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The linearisation table was not read from the device.</source>
         <translation>Die Linearisierungstabelle wurde nicht aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were read from the device.</source>
-        <translation>Die angekreuzten Parameter wurden aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were not read from the device.</source>
-        <translation>Die angekreuzten Parameter wurden nicht aus dem Gerät gelesen.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were written into the device.</source>
-        <translation>Die angekreuzten Parameter wurden in das Gerät geschrieben.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were not written into the device.</source>
-        <translation>Die angekreuzten Parameter wurden nicht in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>The file&apos;s values are in the list, not yet in the device. %1</source>

@@ -7773,10 +7773,6 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <translation>A hosszú címkét nem sikerült kiolvasni a készülékből.</translation>
     </message>
     <message>
-        <source>The tag, descriptor and date were read from the device.</source>
-        <translation>A címke, a leírás és a dátum kiolvasása a készülékből megtörtént.</translation>
-    </message>
-    <message>
         <source>The sensor info was read from the device.</source>
         <translation>Az érzékelő-információ kiolvasása a készülékből megtörtént.</translation>
     </message>
@@ -7831,38 +7827,6 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
     <message>
         <source>The polling address was not written.</source>
         <translation>A lekérdezési cím nem íródott be.</translation>
-    </message>
-    <message>
-        <source>The final assembly number was read from the device.</source>
-        <translation>A végszerelési szám kiolvasása a készülékből megtörtént.</translation>
-    </message>
-    <message>
-        <source>The long tag was read from the device.</source>
-        <translation>A hosszú címke kiolvasása a készülékből megtörtént.</translation>
-    </message>
-    <message>
-        <source>The message was not read from the device.</source>
-        <translation>Az üzenet nem lett kiolvasva a készülékből.</translation>
-    </message>
-    <message>
-        <source>The tag, descriptor and date were not read from the device.</source>
-        <translation>A címke, a leírás és a dátum nem lett kiolvasva a készülékből.</translation>
-    </message>
-    <message>
-        <source>The sensor info was not read from the device.</source>
-        <translation>Az érzékelő-információ nem lett kiolvasva a készülékből.</translation>
-    </message>
-    <message>
-        <source>The output info was not read from the device.</source>
-        <translation>A kimeneti információ nem lett kiolvasva a készülékből.</translation>
-    </message>
-    <message>
-        <source>The final assembly number was not read from the device.</source>
-        <translation>A végszerelési szám nem lett kiolvasva a készülékből.</translation>
-    </message>
-    <message>
-        <source>The long tag was not read from the device.</source>
-        <translation>A hosszú címke nem lett kiolvasva a készülékből.</translation>
     </message>
 </context>
 <context>
@@ -8201,22 +8165,6 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The linearisation table was not read from the device.</source>
         <translation>A linearizálási táblázatot nem sikerült kiolvasni a készülékből.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were read from the device.</source>
-        <translation>A kijelölt paraméterek kiolvasása a készülékből megtörtént.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were not read from the device.</source>
-        <translation>A kijelölt paramétereket nem sikerült kiolvasni a készülékből.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were written into the device.</source>
-        <translation>A kijelölt paraméterek beíródtak a készülékbe.</translation>
-    </message>
-    <message>
-        <source>The ticked parameters were not written into the device.</source>
-        <translation>A kijelölt paraméterek nem íródtak be a készülékbe.</translation>
     </message>
     <message>
         <source>The file&apos;s values are in the list, not yet in the device. %1</source>

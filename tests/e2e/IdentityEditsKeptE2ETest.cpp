@@ -422,11 +422,15 @@ void WritesTheDeviceRefuses(IdentityEditsKeptE2ETest& T)
     EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList(4, Protected));
     T.WithSims([&] { T.Sim->SetWriteProtected(false); });
 }
-// "Refresh" of the maker's window reads its parameters: no question about identity edits it does not read.
+// "Refresh" of the maker's window reads the identity too: it asks first about the identity edits not sent, and No
+// keeps them and reads nothing.
 void ParametersRefresh(IdentityEditsKeptE2ETest& T)
 {
+    T.Dialogs.AnswerMessage(mrNo);
     ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
-    EXPECT_TRUE(T.Dialogs.MessageTexts().isEmpty());
+    ASSERT_EQ(T.Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(T.Dialogs.MessageTexts()[0].startsWith("These fields have changes that were not sent to the device:"))
+        << T.Dialogs.MessageTexts()[0].toStdString();
 }
 void PasswordSetAndCleared(IdentityEditsKeptE2ETest& T)
 {
