@@ -124,11 +124,7 @@ protected:
     {
         TFamilyNetworkE2ETest::SetUp();
         ASSERT_TRUE(Dir.isValid());
-        Sim = AddDevice(QString::fromLatin1(GetParam().Family), 1, GetParam().DeviceId);
-        ASSERT_NE(Sim, nullptr);
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = CreateMakerFamilyDevice;
-        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+        ASSERT_NO_FATAL_FAILURE(StartOnTheFamilyDevice(GetParam().Family, GetParam().DeviceId, Sim));
     }
     void TearDown() override
     {

@@ -61,6 +61,16 @@ protected:
         }
     }
 
+    // The network on one device of the family at address 1, with the maker's device objects, the device detected.
+    void StartOnTheFamilyDevice(const char* Family, Cardinal DeviceId, TSimHartDevice*& Sim)
+    {
+        Sim = AddDevice(QString::fromLatin1(Family), 1, DeviceId);
+        ASSERT_NE(Sim, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Net->Factory = CreateMakerFamilyDevice;
+        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
+    }
+
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
 
     // The device object shows its programming window modally, as the program does; Steps run in it, with Window
