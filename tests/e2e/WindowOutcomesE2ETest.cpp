@@ -216,6 +216,19 @@ protected:
         EXPECT_TRUE(WaitIdle());
     }
 
+    // The Y320's programming window of the row, in its Advanced view; Script works it (the window cast to its class).
+    void WithY320AdvancedView(int Row, const std::function<TModalResult(TCustomForm*, TQelY320FamilyPrgWForm*)>& Script)
+    {
+        WithProgrammingWindow(Row, [&](TCustomForm* form) {
+            auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
+            EXPECT_NE(window, nullptr);
+            if (!window)
+                return mrCancel;
+            window->ProfileModeSwitchButton()->click();
+            return Script(form, window);
+        });
+    }
+
     // Clicks a button of the programming window as the user does and waits until its command has ended.
     void ClickAndWait(QAbstractButton* Button)
     {
@@ -583,12 +596,7 @@ TEST_F(WindowOutcomesE2ETest, AFixedCurrentBeyondTheLoopsRangeIsRefused)
 TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
-    WithProgrammingWindow(0, [&](TCustomForm* form) {
-        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        window->ProfileModeSwitchButton()->click();
+    WithY320AdvancedView(0, [&](TCustomForm* form, TQelY320FamilyPrgWForm* window) {
         QLabel* outcome = window->OutcomeLine();
 
         // Settings never read are not sent: they are read first.
@@ -613,12 +621,7 @@ TEST_F(WindowOutcomesE2ETest, TheY320sThresholdSendAndRestartTellTheirOutcome)
 TEST_F(WindowOutcomesE2ETest, TheY320sReadsTellTheirOutcome)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
-    WithProgrammingWindow(0, [&](TCustomForm* form) {
-        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        window->ProfileModeSwitchButton()->click();
+    WithY320AdvancedView(0, [&](TCustomForm* form, TQelY320FamilyPrgWForm* window) {
         QLabel* outcome = window->OutcomeLine();
         auto* table = form->findChild<QWidget*>(QStringLiteral("VMTOnOffFrm"));
         auto* echo = form->findChild<QWidget*>(QStringLiteral("EchoListMapFrm"));
@@ -663,12 +666,7 @@ TEST_F(WindowOutcomesE2ETest, RefreshAsksAboutATypedTagByNameAndYesShowsTheDevic
 {
     ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
     const QString deviceTag = Device(0)->DeviceHARTEngine()->Tag();
-    WithProgrammingWindow(0, [&](TCustomForm* form) {
-        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(form);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        window->ProfileModeSwitchButton()->click();
+    WithY320AdvancedView(0, [&](TCustomForm* form, TQelY320FamilyPrgWForm* window) {
         EXPECT_TRUE(WaitIdle());
         auto* tag = form->findChild<QLineEdit*>(QStringLiteral("TagEdit"));
         EXPECT_NE(tag, nullptr);
