@@ -8,6 +8,8 @@
 #include "platform/SysUtils.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Byte HighestShortAddress = 63;
@@ -232,12 +234,14 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
             switch (AddDetectedDevice(scan)) {
             case 0:
                 DetectProgress(detectindex, f_found, QString());
-                AddLog(QStringLiteral("SYS"), QStringLiteral("Found device (%1)...").arg(DeviceIdText(identity)));
+                AddLog(QStringLiteral("SYS"), QCoreApplication::translate("TBaseHARTNetwork", "Found device (%1)...")
+                                                  .arg(DeviceIdText(identity)));
                 break;
             case 2:
                 DetectProgress(detectindex, f_found_but_not_supported, QString());
                 AddLog(QStringLiteral("SYS"),
-                       QStringLiteral("Found device (%1)..., but this is already in the list!")
+                       QCoreApplication::translate("TBaseHARTNetwork",
+                                                   "Found device (%1)..., but this is already in the list!")
                            .arg(DeviceIdText(identity)),
                        LogClass_Warning);
                 break;
@@ -246,7 +250,8 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
                 // Its texts are not read: nothing would keep them.
                 scan->ClearReadCmd000SuccessfullOkState();
                 AddLog(QStringLiteral("SYS"),
-                       QStringLiteral("Found device (%1)..., but not supported!").arg(DeviceIdText(identity)));
+                       QCoreApplication::translate("TBaseHARTNetwork", "Found device (%1)..., but not supported!")
+                           .arg(DeviceIdText(identity)));
                 break;
             }
         } else {

@@ -4709,6 +4709,66 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
         <source>Device : </source>
         <translation>Gerät : </translation>
     </message>
+    <message>
+        <source>Start polling...</source>
+        <translation>Polling wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Start polling... (User Max timer is active! Remaining time: %1)</source>
+        <translation>Polling wird gestartet... (maximale Polling-Dauer des Benutzers aktiv! Restzeit: %1)</translation>
+    </message>
+    <message>
+        <source>Start polling... (Max timer is active! Remaining time: %1)</source>
+        <translation>Polling wird gestartet... (maximale Polling-Dauer aktiv! Restzeit: %1)</translation>
+    </message>
+    <message>
+        <source>End polling: the communication port was lost.</source>
+        <translation>Polling beendet: Der Kommunikationsport ging verloren.</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by User max. timer)</source>
+        <translation>Polling durch die maximale Dauer beendet. (maximale Dauer des Benutzers)</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by System max. timer)</source>
+        <translation>Polling durch die maximale Dauer beendet. (maximale Dauer des Systems)</translation>
+    </message>
+    <message>
+        <source>End polling by One Cycle mode.</source>
+        <translation>Polling nach einem Durchlauf beendet.</translation>
+    </message>
+    <message>
+        <source>End polling by User.</source>
+        <translation>Polling vom Benutzer beendet.</translation>
+    </message>
+    <message>
+        <source>Found device (%1)...</source>
+        <translation>Gerät gefunden (%1)...</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but this is already in the list!</source>
+        <translation>Gerät gefunden (%1)..., es steht aber bereits in der Liste!</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but not supported!</source>
+        <translation>Gerät gefunden (%1)..., wird aber nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Open device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Programmierfenster des Geräts wird geöffnet... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Programmierfenster des Geräts wird geschlossen... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Open device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Kalibrierfenster des Geräts wird geöffnet... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Kalibrierfenster des Geräts wird geschlossen... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -4970,6 +5030,14 @@ Die Echodaten wurden nicht vollständig gelesen. Bitte aktualisieren!</translati
 Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>Senden ist nicht möglich: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport! Ist das Modem unter diesem Portnamen wieder da, öffnet ihn das nächste Lesen oder Senden von selbst wieder; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 Opened successfuly.</source>
+        <translation>%1 erfolgreich geöffnet.</translation>
+    </message>
+    <message>
+        <source>Port Closed.</source>
+        <translation>Port geschlossen.</translation>
     </message>
 </context>
 <context>

@@ -4709,6 +4709,66 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
         <source>Device : </source>
         <translation>Eszköz : </translation>
     </message>
+    <message>
+        <source>Start polling...</source>
+        <translation>Lekérdezés indítása...</translation>
+    </message>
+    <message>
+        <source>Start polling... (User Max timer is active! Remaining time: %1)</source>
+        <translation>Lekérdezés indítása... (a felhasználói maximális időzítő aktív! Hátralévő idő: %1)</translation>
+    </message>
+    <message>
+        <source>Start polling... (Max timer is active! Remaining time: %1)</source>
+        <translation>Lekérdezés indítása... (a maximális időzítő aktív! Hátralévő idő: %1)</translation>
+    </message>
+    <message>
+        <source>End polling: the communication port was lost.</source>
+        <translation>A lekérdezés véget ért: a kommunikációs port elveszett.</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by User max. timer)</source>
+        <translation>A lekérdezést a maximális időzítő fejezte be. (felhasználói maximális időzítő)</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by System max. timer)</source>
+        <translation>A lekérdezést a maximális időzítő fejezte be. (rendszer maximális időzítője)</translation>
+    </message>
+    <message>
+        <source>End polling by One Cycle mode.</source>
+        <translation>A lekérdezés egy ciklus után véget ért.</translation>
+    </message>
+    <message>
+        <source>End polling by User.</source>
+        <translation>A lekérdezést a felhasználó fejezte be.</translation>
+    </message>
+    <message>
+        <source>Found device (%1)...</source>
+        <translation>Készülék megtalálva (%1)...</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but this is already in the list!</source>
+        <translation>Készülék megtalálva (%1)..., de már szerepel a listában!</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but not supported!</source>
+        <translation>Készülék megtalálva (%1)..., de nem támogatott!</translation>
+    </message>
+    <message>
+        <source>Open device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék programozóablakának megnyitása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék programozóablakának bezárása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Open device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék kalibrálóablakának megnyitása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék kalibrálóablakának bezárása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -4970,6 +5030,14 @@ A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</transla
 Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>A küldés nem lehetséges: a kommunikációs port (%1) elveszett!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a modem ezen a portnéven tér vissza, a következő olvasás vagy küldés magától újra megnyitja; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
+        <source>%1 Opened successfuly.</source>
+        <translation>%1 sikeresen megnyitva.</translation>
+    </message>
+    <message>
+        <source>Port Closed.</source>
+        <translation>Port lezárva.</translation>
     </message>
 </context>
 <context>

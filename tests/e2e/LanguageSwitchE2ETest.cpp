@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <map>
@@ -671,3 +672,28 @@ INSTANTIATE_TEST_SUITE_P(Families, LanguageSwitchRefreshE2ETest,
                                            TFamilyOnTheLine{"y310", 0x0310}, TFamilyOnTheLine{"tm450", 0x0451},
                                            TFamilyOnTheLine{"y320", 0x0320}),
                          [](const auto& Info) { return std::string(Info.param.Kind); });
+
+// The rows the program writes into a network's log about what it does (the port opened, a device found, its
+// window opened and closed) stand in the language chosen; the trace of the frames keeps the protocol's words.
+TEST_F(LanguageSwitchE2ETest, TheNetworksLogWritesItsOwnRowsInTheLanguageChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    Window->show();
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Magyar")));
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [](TCustomForm*) {});
+    TLogForm* log = node->LogForm();
+    ASSERT_NE(log, nullptr);
+    QStringList rows;
+    QAbstractItemModel* model = log->ListViewComLog()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 1).data().toString() + QStringLiteral(" | ") + model->index(row, 2).data().toString();
+    const QString all = rows.join(QLatin1Char('\n'));
+    for (const QString& expected : {QStringLiteral("SYS | Port megnyitásának indítása: ") + Port,
+                                    QStringLiteral("SYS | ") + Port + QStringLiteral(" sikeresen megnyitva."),
+                                    QStringLiteral("SYS | Készülék megtalálva (97.03.000331)..."),
+                                    QStringLiteral("SYS | A készülék programozóablakának megnyitása... (97.03.000331)"),
+                                    QStringLiteral("SYS | A készülék programozóablakának bezárása... (97.03.000331)")})
+        EXPECT_TRUE(rows.contains(expected)) << expected.toStdString() << " not among:\n" << all.toStdString();
+}
