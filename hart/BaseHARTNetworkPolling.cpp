@@ -206,7 +206,8 @@ bool TBaseHARTNetwork::PollingSystemLimitAllowsStart()
     if (FPollingGlobalMaxTimerModeEnabled && !FPollingGlobalMaxTimerMarLejartEgyszer)
         return true;
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("The Polling Max Timer has expired! Query the device can not be started again..."));
+           QCoreApplication::translate(
+               "TBaseHARTNetwork", "The Polling Max Timer has expired! Query the device can not be started again..."));
     return false;
 }
 
@@ -964,7 +965,9 @@ void TBaseHARTNetwork::PollingMaxTimerTick()
         return;
     }
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress..."));
+           QCoreApplication::translate(
+               "TBaseHARTNetwork",
+               "Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress..."));
     FPollingMaxTimeTimer->Stop();
     DevicesPollingStop();
 }
@@ -973,8 +976,11 @@ void TBaseHARTNetwork::PollingMaxTimerElapsed(bool UserLimit)
 {
     StopPollingMaxTimer();
     AddLog(QStringLiteral("SYS"),
-           UserLimit ? QStringLiteral("Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")
-                     : QStringLiteral("Polling Max Timer is elapsed (System max. timer). Polling stop in progress..."));
+           UserLimit ? QCoreApplication::translate(
+               "TBaseHARTNetwork", "Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")
+                     : QCoreApplication::translate(
+                         "TBaseHARTNetwork",
+                         "Polling Max Timer is elapsed (System max. timer). Polling stop in progress..."));
     if (FPollingInProgress)
         FPollingEndedByLimit = UserLimit ? 1 : 2;
     DevicesPollingStop();

@@ -145,7 +145,7 @@ void TBaseHARTNetwork::DetectWalk(TBatchWalker::TStepResult Step, Byte From)
     switch (WalkToRequest(Step, scan, true)) {
     case wr_Request: break;
     case wr_QueryFailed:
-        AddLog(QStringLiteral("ERR"), QStringLiteral("Error by device detect..."));
+        AddLog(QStringLiteral("ERR"), QCoreApplication::translate("TBaseHARTNetwork", "Error by device detect..."));
         DetectNextAddress();
         return;
     default: DetectNextAddress(); return;
@@ -282,7 +282,7 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
         DetectNextAddress();
         return;
     }
-    AddLog(QStringLiteral("ERR"), QStringLiteral("Error by device detect..."));
+    AddLog(QStringLiteral("ERR"), QCoreApplication::translate("TBaseHARTNetwork", "Error by device detect..."));
     DetectError(QStringLiteral("Unknow error"), false);
     DetectNextAddress();
 }

@@ -4769,6 +4769,78 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
         <source>Close device cal. window... (%0.2x.%0.2x.%0.6x)</source>
         <translation>Kalibrierfenster des Geräts wird geschlossen... (%0.2x.%0.2x.%0.6x)</translation>
     </message>
+    <message>
+        <source>ERROR: HALT PROGRESS @ TIME OUT!</source>
+        <translation>FEHLER: Vorgang wegen Zeitüberschreitung abgebrochen!</translation>
+    </message>
+    <message>
+        <source>The port is back: the devices found before are asked for their identity...</source>
+        <translation>Der Port ist wieder da: Die zuvor gefundenen Geräte werden nach ihrer Identität gefragt...</translation>
+    </message>
+    <message>
+        <source>Every device found before answered as itself.</source>
+        <translation>Jedes zuvor gefundene Gerät hat als es selbst geantwortet.</translation>
+    </message>
+    <message>
+        <source>%d of the devices found before did not answer as themselves.</source>
+        <translation>%d der zuvor gefundenen Geräte haben nicht als sie selbst geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Polling Max Timer has expired! Query the device can not be started again...</source>
+        <translation>Die maximale Polling-Dauer ist abgelaufen! Die Abfrage der Geräte kann nicht erneut gestartet werden...</translation>
+    </message>
+    <message>
+        <source>Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress...</source>
+        <translation>Polling durch den Timer abgebrochen (Fehler: unerwartete Ausnahme). Polling wird beendet...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (User max. timer). Polling stop in progress...</source>
+        <translation>Die maximale Polling-Dauer ist abgelaufen (maximale Dauer des Benutzers). Polling wird beendet...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (System max. timer). Polling stop in progress...</source>
+        <translation>Die maximale Polling-Dauer ist abgelaufen (maximale Dauer des Systems). Polling wird beendet...</translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode)... </source>
+        <translation>Aufzeichnung wird gestartet (stiller Hintergrundmodus)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode)... </source>
+        <translation>Aufzeichnung wird gestartet (Normalmodus)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Wait start date! </source>
+        <translation>Aufzeichnung wird gestartet (stiller Hintergrundmodus) – Warten auf den Startzeitpunkt! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Wait start date! </source>
+        <translation>Aufzeichnung wird gestartet (Normalmodus) – Warten auf den Startzeitpunkt! </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Timer triggered! </source>
+        <translation>Aufzeichnung wird gestartet (stiller Hintergrundmodus) – vom Timer ausgelöst! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Timer triggered! </source>
+        <translation>Aufzeichnung wird gestartet (Normalmodus) – vom Timer ausgelöst! </translation>
+    </message>
+    <message>
+        <source>The recording batch has nothing to send. </source>
+        <translation>Die Aufzeichnung hat nichts zu senden. </translation>
+    </message>
+    <message>
+        <source>Recording held: the communication port was lost. </source>
+        <translation>Aufzeichnung angehalten: Der Kommunikationsport ging verloren. </translation>
+    </message>
+    <message>
+        <source>Recording goes on: the communication port is back. </source>
+        <translation>Aufzeichnung läuft weiter: Der Kommunikationsport ist wieder da. </translation>
+    </message>
+    <message>
+        <source>Error by device detect...</source>
+        <translation>Fehler bei der Geräteerkennung...</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>

@@ -4769,6 +4769,78 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
         <source>Close device cal. window... (%0.2x.%0.2x.%0.6x)</source>
         <translation>A készülék kalibrálóablakának bezárása... (%0.2x.%0.2x.%0.6x)</translation>
     </message>
+    <message>
+        <source>ERROR: HALT PROGRESS @ TIME OUT!</source>
+        <translation>HIBA: a folyamat időtúllépés miatt leállt!</translation>
+    </message>
+    <message>
+        <source>The port is back: the devices found before are asked for their identity...</source>
+        <translation>A port újra elérhető: a korábban megtalált készülékek azonosítójának lekérdezése...</translation>
+    </message>
+    <message>
+        <source>Every device found before answered as itself.</source>
+        <translation>Minden korábban megtalált készülék önmagaként válaszolt.</translation>
+    </message>
+    <message>
+        <source>%d of the devices found before did not answer as themselves.</source>
+        <translation>A korábban megtalált készülékek közül %d nem önmagaként válaszolt.</translation>
+    </message>
+    <message>
+        <source>The Polling Max Timer has expired! Query the device can not be started again...</source>
+        <translation>A lekérdezés maximális időzítője lejárt! A készülékek lekérdezése nem indítható újra...</translation>
+    </message>
+    <message>
+        <source>Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress...</source>
+        <translation>Az időzítő megszakította a lekérdezést (hiba: váratlan kivétel). A lekérdezés leállítása folyamatban...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (User max. timer). Polling stop in progress...</source>
+        <translation>A lekérdezés maximális időzítője lejárt (felhasználói maximális időzítő). A lekérdezés leállítása folyamatban...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (System max. timer). Polling stop in progress...</source>
+        <translation>A lekérdezés maximális időzítője lejárt (rendszer maximális időzítője). A lekérdezés leállítása folyamatban...</translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode)... </source>
+        <translation>Felvétel indítása (csendes háttérmód)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode)... </source>
+        <translation>Felvétel indítása (normál mód)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Wait start date! </source>
+        <translation>Felvétel indítása (csendes háttérmód) – várakozás a kezdési időpontra! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Wait start date! </source>
+        <translation>Felvétel indítása (normál mód) – várakozás a kezdési időpontra! </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Timer triggered! </source>
+        <translation>Felvétel indítása (csendes háttérmód) – az időzítő elindította! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Timer triggered! </source>
+        <translation>Felvétel indítása (normál mód) – az időzítő elindította! </translation>
+    </message>
+    <message>
+        <source>The recording batch has nothing to send. </source>
+        <translation>A felvételnek nincs mit küldenie. </translation>
+    </message>
+    <message>
+        <source>Recording held: the communication port was lost. </source>
+        <translation>A felvétel szünetel: a kommunikációs port elveszett. </translation>
+    </message>
+    <message>
+        <source>Recording goes on: the communication port is back. </source>
+        <translation>A felvétel folytatódik: a kommunikációs port újra elérhető. </translation>
+    </message>
+    <message>
+        <source>Error by device detect...</source>
+        <translation>Hiba a készülékkeresés közben...</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
