@@ -59,6 +59,17 @@ void TQelEchoMapFamilyPrgWForm::RetranslateTexts()
 {
     THARTQelGenericPrgWForm::RetranslateTexts();
     FFamilyTexts.Retranslate();
+    TakeTables();
+}
+
+void TQelEchoMapFamilyPrgWForm::TakeTables()
+{
+    if (!FMakeTables)
+        return;
+    TQelEchoMapFamilyTables tables = FMakeTables();
+    *FMERAndME = std::move(tables.CalcSystems);
+    *FMeasureModAndME = std::move(tables.MeasureModes);
+    FOperatingMode->SetStrings(tables.OperatingModes);
 }
 
 THART_QelGenWithEchoMap* TQelEchoMapFamilyPrgWForm::EchoMapDriver() const
@@ -126,12 +137,10 @@ void TQelEchoMapFamilyPrgWForm::LimitFieldsToTheirParameters()
     }
 }
 
-void TQelEchoMapFamilyPrgWForm::SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
-                                          const QStringList& OperatingModes, int MeresModNum)
+void TQelEchoMapFamilyPrgWForm::SetTables(std::function<TQelEchoMapFamilyTables()> Make, int MeresModNum)
 {
-    *FMERAndME = CalcSystems;
-    *FMeasureModAndME = MeasureModes;
-    FOperatingMode->SetStrings(OperatingModes);
+    FMakeTables = std::move(Make);
+    TakeTables();
     if (FMeasureConfigFrm) {
         FMeasureConfigFrm->SetMeresModNum(MeresModNum);
         FMeasureConfigFrm->SetMeresiModAndMeasureUnitItemsTable(FMeasureModAndME.get());

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/QelEchoMapFamilyTables.h"
+
+#include <functional>
 
 class TApplication_Frame;
 class TEchoMapFrame;
@@ -78,12 +81,14 @@ protected:
     // are weighed and kept in those units.
     void FileValuesTaken(TSettingsFileLoadEdits& Edits) override;
     void FileUnitsSettled() override;
-    // The echo map page's title in the language now chosen.
+    // The echo map page's title and the value tables in the language now chosen.
     void RetranslateTexts() override;
 
-    // What a family window makes in its constructor, in this order.
-    void SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
-                   const QStringList& OperatingModes, int MeresModNum);
+    // What a family window makes in its constructor, in this order. The tables the frames fill their lists from
+    // are made by Make, in the language chosen, and made again at every switch of the language: a list filled
+    // anew after it (a value read, another system chosen) offers its items in that language. What the lists show
+    // at the switch takes the new language by itself, with the choice kept.
+    void SetTables(std::function<TQelEchoMapFamilyTables()> Make, int MeresModNum);
     // A Basic page around Frame; its title and hint are English sources (QT_TR_NOOP) kept in the calling
     // layer's Texts, so that they follow a switch of the language.
     QWidget* AddBasicPage(TTranslatedTexts& Texts, QWidget* Frame, const QString& PageName, const char* Caption,
@@ -117,6 +122,8 @@ protected:
     bool PasswordIfLocked();
 
 private:
+    // The tables made anew in the language chosen, in place of those the frames hold; nothing before SetTables.
+    void TakeTables();
     // The application frame's edit; a new length unit or calculation system (parameter 0) takes the list's values
     // with it.
     void ApplicationFrameChange(Byte Param, Word Digit, Single Value);
@@ -153,5 +160,6 @@ private:
     std::unique_ptr<TMultiStringHolder> FMERAndME;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     TStringHolder* FOperatingMode = nullptr;
+    std::function<TQelEchoMapFamilyTables()> FMakeTables;
     TTranslatedTexts FFamilyTexts{"TQelEchoMapFamilyPrgWForm"};
 };

@@ -57,7 +57,7 @@ THARTQelLx330PrgWForm::THARTQelLx330PrgWForm(TComponent* AOwner, TParameterHolde
     BindParamEdits(FAramlasMeresFrm);
     BindParamEdits(FLoggerFrm);
     FMeasureOptimalizeFrm->OnChangeSpecificGravity = [this](TObject*, Single Value) { SpecificGravityChanged(Value); };
-    SetTables(Lx330CalcSystemTable(), Lx330MeasureModeTable(aMetricLitreText), Lx330OperatingModes(), Lx330MeresModNum);
+    SetTables([aMetricLitreText] { return Lx330Tables(aMetricLitreText); }, Lx330MeresModNum);
 
     AddBasicPage(FLx330Texts, application, QStringLiteral("ApplicationTabSheet"), QT_TR_NOOP("Application"));
     AddBasicPage(FLx330Texts, FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"),

@@ -116,6 +116,12 @@ TMultiStringHolder CalcSystemTable()
     return table;
 }
 
+QStringList OperatingModes()
+{
+    return {QCoreApplication::translate("THARTQelTM450PrgWForm", "1 liquid, 1 level"),
+            QCoreApplication::translate("THARTQelTM450PrgWForm", "2 liquid, 1 level")};
+}
+
 } // namespace
 
 THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
@@ -142,7 +148,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     }
 
     FOperatingMode = Create<TStringHolder>(this);
-    FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});
+    FOperatingMode->SetStrings(OperatingModes());
     FDevIDAndInfo_Frm = Create<TDevIDAndInfo_Frame>(this);
     FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
     // A Basic page around Frame, its title kept in the language chosen.
@@ -359,6 +365,9 @@ void THARTQelTM450PrgWForm::RetranslateTexts()
 {
     THARTGenericProfilePrgWForm::RetranslateTexts();
     FTM450Texts.Retranslate();
+    *FMeasureModAndME = MeasureModeTable(!FCustomerMeasureModes);
+    *FMERAndME = CalcSystemTable();
+    FOperatingMode->SetStrings(OperatingModes());
 }
 
 void THARTQelTM450PrgWForm::AfterConstruction()
@@ -407,6 +416,7 @@ void THARTQelTM450PrgWForm::BeforeDestruction()
 
 void THARTQelTM450PrgWForm::UseCustomerMeasureModeTable()
 {
+    FCustomerMeasureModes = true;
     *FMeasureModAndME = MeasureModeTable(false);
 }
 

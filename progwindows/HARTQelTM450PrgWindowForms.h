@@ -198,7 +198,9 @@ protected:
     // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
     // AfterConstruction hands the table to the frames.
     void UseCustomerMeasureModeTable();
-    // The page titles, the Special page and the write protection state shown, in the language now chosen.
+    // The page titles, the Special page, the write protection state shown and the tables the frames fill their
+    // lists from (a list filled anew after the switch offers its items in the new language), in the language now
+    // chosen.
     void RetranslateTexts() override;
 
 private:
@@ -291,6 +293,8 @@ private:
     TOscilloscopeForm* FOscilloscopeDiagram = nullptr;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     std::unique_ptr<TMultiStringHolder> FMERAndME;
+    // The measuring-mode table is the customer's edition's.
+    bool FCustomerMeasureModes = false;
     TStringHolder* FOperatingMode = nullptr;
     QLabel* FWriteProtectStatus = nullptr;
     QPushButton* FClearPasswordGomb = nullptr;
