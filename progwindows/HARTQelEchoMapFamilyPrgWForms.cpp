@@ -16,6 +16,7 @@
 #include "progwindows/tanksiloframeU.h"
 #include "service/VMTContainer.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -581,6 +582,26 @@ void TQelEchoMapFamilyPrgWForm::FillTankFrame()
 void TQelEchoMapFamilyPrgWForm::FillVMTSwitch()
 {
     FVMTOnOffFrm->SetLinearizalas_ItemIndex(ParamDigit(47, 1));
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowChoicesNotRead() const
+{
+    static const std::pair<const char*, Integer> chosen[] = {
+        {"OperatingMode_ComboBox", 0},        {"MeasurementMode_ComboBox", 1},
+        {"BargraphMode_Combobox", 1},
+        {"TemperatureMod_Combobox", 2},       {"TimeMode_Combobox", 2},
+        {"Rounding_Combobox", 3},             {"ErrorIndication_Combobox", 12},
+        {"RelayFunction_Combobox", 13},       {"ReleImpulzusArany_Combobox", 16},
+        {"Damping_Combobox", 20},             {"DomeTopTankCompensation_Combobox", 22},
+        {"TargetTrackingSpeed_Combobox", 24}, {"EchoException_Combobox", 25},
+        {"EchoLossHandling_Combobox", 28},    {"NaplozasMod_ComboBox", 34},
+        {"HibakNaplozasa_ComboBox", 34},      {"StatuszNaplozasa_ComboBox", 34},
+        {"TartalyAlak_Combobox", 40},         {"TartalyAlak_b_Combobox", 40},
+        {"AramlasMeresModszerei_Combobox", 40}, {"LinearizalasEnabled_Combobox", 47},
+    };
+    for (const auto& [name, param] : chosen)
+        for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name)))
+            ShowNoChoiceWhereNotRead(list, param);
 }
 
 void TQelEchoMapFamilyPrgWForm::SetDeviceBox(const QString& DeviceName, const QString& Maker,

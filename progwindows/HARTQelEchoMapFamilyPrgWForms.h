@@ -109,6 +109,9 @@ protected:
     void FillApplicationFrame(Word OperatingModeDigit);
     void FillTankFrame();
     void FillVMTSwitch();
+    // The lists of the Basic pages whose parameter was never read choose no line (the calculation system and the
+    // units stay chosen: the frames take the other lists' lines and unit texts from them).
+    void ShowChoicesNotRead() const;
 
     // The frames' events.
     virtual void MeasureModeChanged(Integer Mode);

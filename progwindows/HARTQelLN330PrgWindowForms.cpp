@@ -182,6 +182,7 @@ void THARTQelLx330PrgWForm::UpdateBasicModeFields()
     // 9.
     UpdateOutputUnits();
     ShowConfigFieldsNotRead();
+    ShowChoicesNotRead();
 }
 
 void THARTQelLx330PrgWForm::EnablePagesForMode(Integer Mode)

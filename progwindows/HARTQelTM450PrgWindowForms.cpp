@@ -817,6 +817,18 @@ void THARTQelTM450PrgWForm::ShowFieldsNotRead()
     };
     for (const auto& [name, param] : shown)
         ShowNoValueWhereNotRead(findChild<TMyBaseSpinEdit*>(QLatin1String(name)), param);
+    // Nor does a list whose parameter was never read choose a line. The calculation system and the units stay
+    // chosen: the frames take the other lists' lines and the unit texts from them.
+    static const std::pair<const char*, Integer> chosen[] = {
+        {"OperatingMode_ComboBox", 43},
+        {"CurrenGeneratorMode_ComboBox", 11},
+        {"ErrorIndication_Combobox", 12},
+        {"ErrorDelay_ComboBox", 13},
+    };
+    for (const auto& [name, param] : chosen)
+        for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name)))
+            ShowNoChoiceWhereNotRead(list, param);
+    ShowDeviceLinearisation();
 }
 
 void THARTQelTM450PrgWForm::UpdateAdvancedModeFields()
@@ -944,6 +956,9 @@ void THARTQelTM450PrgWForm::ShowDeviceLinearisation()
     // The switch shows parameter 20 as the device reports it (on while it holds a table), the value the
     // parameter list, the saved files and the recordings name: never a copy derived from the output's mode.
     FVMTFrm->SetLinearizalas_ItemIndex(P(20) > 0 ? 1 : 0);
+    // Never read, the device's table is not known to be on or off.
+    for (QComboBox* list : FVMTFrm->findChildren<QComboBox*>(QStringLiteral("LinearizalasEnabled_Combobox")))
+        ShowNoChoiceWhereNotRead(list, 20);
 }
 
 void THARTQelTM450PrgWForm::UpdateVMTItemNumberFields()

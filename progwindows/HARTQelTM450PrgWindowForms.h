@@ -195,6 +195,8 @@ public:
     bool ResetParametersRunning() const { return FResetParameters; }
 
 protected:
+    // The fields of parameters never read show "-", their lists no line.
+    void ShowFieldsNotRead();
     // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
     // AfterConstruction hands the table to the frames.
     void UseCustomerMeasureModeTable();
@@ -246,8 +248,6 @@ private:
     bool AnswerIsClean() const;
     // The final assembly number's read (command 16) appended to the batch being built.
     void AddFinalAssemblyNumberRead();
-    // The fields of parameters never read show "-".
-    void ShowFieldsNotRead();
     Integer GeneratorMode() const;
     // Frame edits and the coupling of units and modes between the frames.
     void ApplicationFrameChange(Byte Number, Word Digit, Single Value);

@@ -104,6 +104,7 @@ void THARTQelY310PrgWForm::UpdateBasicModeFields()
     FillVMTSwitch();
     UpdateOutputUnits();
     ShowConfigFieldsNotRead();
+    ShowChoicesNotRead();
 }
 
 void THARTQelY310PrgWForm::UpdateOutputUnits()

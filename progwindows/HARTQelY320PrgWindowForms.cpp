@@ -1066,6 +1066,8 @@ void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, std:
         device->SetValueInStr(aItem->ValueInStr());
     else
         device->SetValue(aValue.value_or(aItem->Value()));
+    // The list's mark of a value never read: its pages show no value for it either.
+    device->SetValueNotRead(aItem->ValueNotRead());
     device->SetAttribute(aItem->Attrib());
     device->SetStatusStr(aItem->Status());
     device->EndUpdate();

@@ -4980,6 +4980,8 @@ protected:
     struct TShown
     {
         std::map<QString, std::set<QString>> Texts;
+        // The keys of the choices among them (combo boxes): a choice shown is one the full read showed, or none.
+        std::set<QString> Choices;
         std::vector<Word> Commands;
         // The programming window's word on its values once its read at show is over.
         QString Panel;
@@ -4988,6 +4990,9 @@ protected:
     {
         for (const auto& [key, text] : TextsIn(Root))
             Shown.Texts[Prefix + key].insert(text);
+        for (const QComboBox* combo : Root->findChildren<QComboBox*>())
+            if (combo->window() == Root->window())
+                Shown.Choices.insert(Prefix + KeyOf(combo));
     }
     // The window opened, Each run on every page of both views in turn, and the window closed.
     void OnEveryPage(const std::function<void()>& Each)
@@ -5094,34 +5099,24 @@ TEST_P(NotReadSweepE2ETest, AValueWhoseCommandWasNotAnsweredShowsNoNumber)
         WithSims([&] { Sim->OnCommand = nullptr; });
         Dialogs.Clear();
         QStringList wrong;
-        // Left out, and said: the Y320 family's Basic pages show its second parameter model through bound
-        // controls, which keep no mark of a value never read yet; its parameter list's rows and its other pages
-        // are read.
-        const bool secondModel = QString::fromLatin1(GetParam().Name).endsWith(QLatin1String("320"));
-        int leftOut = 0;
+        int choices = 0;
         for (const auto& [key, texts] : shown.Texts) {
             if (TellsTheOutcome(key))
                 continue;
-            if (secondModel && key.contains(QLatin1String("/ProfileMode_BasicModePageControl/"))) {
-                ++leftOut;
-                continue;
-            }
             const auto read = full.Texts.find(key);
+            const std::set<QString> readTexts = read == full.Texts.end() ? std::set<QString>() : read->second;
+            // A choice of a value never read is none: a line the full read did not show stands for no answer.
+            const bool choice = shown.Choices.count(key) > 0;
+            choices += choice;
             for (const QString& text : texts)
-                if (!NumbersNotRead(text, read == full.Texts.end() ? std::set<QString>() : read->second).isEmpty())
+                if (!NumbersNotRead(text, readTexts).isEmpty()
+                    || (choice && !text.isEmpty() && text != QLatin1String("-") && !readTexts.count(text)))
                     wrong << QStringLiteral("%1 shows \"%2\" (read: \"%3\")")
                                  .arg(key, text,
-                                      read == full.Texts.end()
-                                          ? QString()
-                                          : QStringList(read->second.begin(), read->second.end())
-                                                .join(QStringLiteral("\", \"")));
+                                      QStringList(readTexts.begin(), readTexts.end()).join(QStringLiteral("\", \"")));
         }
-        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed() << " ms";
-        if (leftOut > 0)
-            std::cout << "; left out: " << leftOut
-                      << " views of the Basic pages, whose bound controls show the second parameter model, which "
-                         "keeps no mark of a value never read (a known fault, not mended here)";
-        std::cout << std::endl;
+        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed()
+                  << " ms, " << shown.Texts.size() << " views read, " << choices << " of them choices" << std::endl;
         EXPECT_TRUE(wrong.isEmpty()) << GetParam().Name << ", command " << command
                                      << (silent ? " not answered" : " refused") << ":\n  "
                                      << wrong.join(QStringLiteral("\n  ")).toStdString();
