@@ -3749,6 +3749,30 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/TankSiloAlakFrm/"
      "DimensionsGroupBox/TartalyAlak_P41_SpinEdit\" number \"0.375\" 0.375 3\n"
      "send\n"},
+    // One parameter, two pages, by its digits: the flow method chosen and sent is held in the digits that tell the
+    // tank shape too, which the tank page (greyed in the flow mode) shows as the device holds it, where it kept the
+    // shape it showed before (a method of two digits, "Bottom-step weir", is the spherical tank's digit; "Parshall
+    // flume - P8" a shape of none).
+    {"ln330_a_flow_method_sent_shows_as_the_tank_shape_the_device_holds", "ln330",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasurementModeGroupBox/MeasurementMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/TankSiloAlakFrm/"
+     "TartalyAlakGroupBox/TartalyAlak_Combobox\" choice 3 \"Lying cylindrical tank /silo shape\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasurementModeGroupBox/MeasurementMode_ComboBox\" choice 5 \"Flow\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/AramlasMeresTabSheet/"
+     "AramlasMeresFrm/AramlasMeresModszereiGroupBox/AramlasMeresModszerei_Combobox\" choice 14 \"Bottom-step weir\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/AramlasMeresTabSheet/"
+     "AramlasMeresFrm/AramlasMeresModszereiGroupBox/AramlasMeresModszerei_Combobox\" choice 7 \"Parshall flume - P8\"\n"
+     "send\n"},
     // A save leaves nothing marked: the next "Send" writes the one edit.
     {"ln330_a_save_of_the_ticked_parameters_marks_nothing_for_the_next_send", "ln330",
      "save 0 ticked\n"
