@@ -179,7 +179,17 @@ void TQelEchoMapFamilyPrgWForm::BindParamEdits(TConfigFrame* Frame)
         ChangeParameterValueATDigit(P, D, V);
         if (D == 0)
             ShowInTheOtherFrames(Frame, P);
+        else
+            ShowDigitsInTheOtherFrames(Frame, P);
     };
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
+{
+    if (Param != 40 || Edited == FTankSiloAlakFrm)
+        return;
+    FTankSiloAlakFrm->SetTartalyAlak_ItemIndex(ParamDigit(40, 1));
+    FTankSiloAlakFrm->SetTartalyAlak_b_ItemIndex(ParamDigit(40, 2));
 }
 
 void TQelEchoMapFamilyPrgWForm::ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param)

@@ -100,6 +100,9 @@ protected:
     void BindParamEdits(TConfigFrame* Frame);
     // The fields of the frames but Edited that report Param show its value in the list.
     void ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param);
+    // The same for a digit of a parameter edited on one page and shown on another: the tank shape is held in
+    // the digits of the parameter whose two low digits are the flow method.
+    virtual void ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param);
     // Every frame's number field takes the limits its parameter keeps where they are narrower than its own: a
     // number the list would not take is refused as it is typed, naming the field, not shown and dropped.
     void LimitFieldsToTheirParameters();

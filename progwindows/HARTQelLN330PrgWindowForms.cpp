@@ -185,6 +185,13 @@ void THARTQelLx330PrgWForm::UpdateBasicModeFields()
     ShowChoicesNotRead();
 }
 
+void THARTQelLx330PrgWForm::ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
+{
+    TQelEchoMapFamilyPrgWForm::ShowDigitsInTheOtherFrames(Edited, Param);
+    if (Param == 40 && Edited != FAramlasMeresFrm)
+        FAramlasMeresFrm->SetAramlasMeresModszerei_ItemIndex(ParamDigit(40, 11));
+}
+
 void THARTQelLx330PrgWForm::EnablePagesForMode(Integer Mode)
 {
     QWidget* tank = BasicPageOf(TankSiloAlakFrm());

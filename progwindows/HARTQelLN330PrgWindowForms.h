@@ -53,6 +53,7 @@ public:
 
 protected:
     void MeasureModeChanged(Integer Mode) override;
+    void ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param) override;
     // The Basic pages' titles and the totaliser box in the language now chosen.
     void RetranslateTexts() override;
 
