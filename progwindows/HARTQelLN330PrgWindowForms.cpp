@@ -6,6 +6,7 @@
 #include "drivers/HARTQelLx330.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "foundation/DeviceIdentData.h"
+#include "hart/ValueConvert.h"
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
 #include "progwindows/ConfigFrameBases.h"
@@ -391,11 +392,8 @@ void THARTQelLN330PrgWForm::UpdateAdvancedModeFields()
     THARTQelLx330PrgWForm::UpdateAdvancedModeFields();
     FSimFrm->SetSimMode(Integer(std::trunc(ParamValue(84))));
     FSimFrm->SetSimCycleTime(Integer(std::trunc(ParamValue(85))));
-    FSimFrm->SetSimLowerValue(ParamValue(86));
-    FSimFrm->SetSimUpperValue(ParamValue(87));
     ShowNoValueWhereNotRead(FSimFrm->SimCycleTimeValueSPE(), 85);
-    ShowNoValueWhereNotRead(FSimFrm->SimLowerValueSPE(), 86);
-    ShowNoValueWhereNotRead(FSimFrm->SimUpperValueSPE(), 87);
+    ShowSimulationLimitsFromList();
     THART_QelGeneric* driver = QelDriver();
     UpdateSimulationPanelVisible(UserSecurityLevel() > OrdinaryUserLevel || (driver && driver->SimulationIsActive()));
 }
@@ -407,8 +405,52 @@ void THARTQelLN330PrgWForm::ShowSimulationValuesFromDriver()
         return;
     FSimFrm->SetSimMode(Integer(std::trunc(driver->GetParam(84).Value)));
     FSimFrm->SetSimCycleTime(Integer(std::trunc(driver->GetParam(85).Value)));
-    FSimFrm->SetSimLowerValue(driver->GetParam(86).Value);
-    FSimFrm->SetSimUpperValue(driver->GetParam(87).Value);
+    FSimFrm->SetSimLowerValue(SimulationShown(driver->GetParam(86)));
+    FSimFrm->SetSimUpperValue(SimulationShown(driver->GetParam(87)));
+}
+
+double THARTQelLN330PrgWForm::SimulationShown(const THART_QelGenericParamItem& Item) const
+{
+    double shown = Item.Value;
+    if (const Byte unit = ListLengthUnitCode(); unit != 0 && Item.DimCode != 0 && Item.DimCode != unit
+        && !ScaledToUnit(Item.Value, Item.DimCode, unit, shown))
+        shown = Item.Value;
+    return shown;
+}
+
+Single THARTQelLN330PrgWForm::SimulationToDevice(Byte Number, double Shown) const
+{
+    const THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return Single(Shown);
+    const THART_QelGenericParamItem entry = driver->GetParam(Number);
+    // The device's own value where the field still shows it, to its last digit; a typed one converted back.
+    if (std::abs(std::round(SimulationShown(entry) * 1000.0) / 1000.0 - Shown) < 1e-9)
+        return Single(entry.Value);
+    double device = Shown;
+    if (const Byte unit = ListLengthUnitCode();
+        unit != 0 && entry.DimCode != 0 && unit != entry.DimCode && !ScaledToUnit(Shown, unit, entry.DimCode, device))
+        device = Shown;
+    return Single(device);
+}
+
+void THARTQelLN330PrgWForm::ShowSimulationLimitsFromList()
+{
+    // The list holds them in the unit the pages show (converted with the other lengths): the unit is named beside
+    // them.
+    FSimFrm->SetSimLowerValue(ParamValue(86));
+    FSimFrm->SetSimUpperValue(ParamValue(87));
+    ShowNoValueWhereNotRead(FSimFrm->SimLowerValueSPE(), 86);
+    ShowNoValueWhereNotRead(FSimFrm->SimUpperValueSPE(), 87);
+    const Byte unit = ListLengthUnitCode();
+    FSimFrm->SetSimParamsUnitsStr(unit != 0 ? UnitNameOf(unit) : QString());
+}
+
+void THARTQelLN330PrgWForm::ListUnitsShown()
+{
+    THARTQelLx330PrgWForm::ListUnitsShown();
+    if (FSimFrm)
+        ShowSimulationLimitsFromList();
 }
 
 void THARTQelLN330PrgWForm::ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item)
@@ -419,8 +461,8 @@ void THARTQelLN330PrgWForm::ParameterItemUpdated(Byte index, const THART_QelGene
     case 98: DeviceInfoBox()->SetDeviceHW_Version(HardwareVersionText(item.Value)); break;
     case 84: FSimFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
     case 85: FSimFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
-    case 86: FSimFrm->SetSimLowerValue(item.Value); break;
-    case 87: FSimFrm->SetSimUpperValue(item.Value); break;
+    case 86: FSimFrm->SetSimLowerValue(SimulationShown(item)); break;
+    case 87: FSimFrm->SetSimUpperValue(SimulationShown(item)); break;
     default: break;
     }
 }
@@ -473,7 +515,8 @@ void THARTQelLN330PrgWForm::SimulationModeOnGombClick()
         return;
     if (driver
         && driver->PrepareEnterExitSimulationMode(Word(FSimFrm->SimMode()), Word(FSimFrm->SimCycleTime()),
-                                                  Single(FSimFrm->SimLowerValue()), Single(FSimFrm->SimUpperValue())))
+                                                  SimulationToDevice(86, FSimFrm->SimLowerValue()),
+                                                  SimulationToDevice(87, FSimFrm->SimUpperValue())))
         RunDriverBatch(sys_stat_SendSettings);
 }
 

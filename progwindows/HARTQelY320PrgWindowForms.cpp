@@ -1483,11 +1483,63 @@ void TQelY320FamilyPrgWForm::UpdateUnits()
         SetVMTInputUnit(unit, zero->ValueUnitCode());
         FSimulationFrm->SetSimParamsUnitsStr(unit);
         SetUnitLabelsText(unit);
+        ShowSimulationLimitsFromList();
     }
     if (TBaseParamItem* output = items->GetItemByParamNumberIDAndParamDigitSType(10, pdst_NotSegmented)) {
         const QString unit = output->GetValueUnitForced();
         SetVMTOutputUnit(unit, output->ValueUnitCode());
     }
+}
+
+Byte TQelY320FamilyPrgWForm::SimulationShownUnit() const
+{
+    const TBaseParamItem* zero =
+        FParameterHolderV3 ? FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(4, pdst_NotSegmented)
+                           : nullptr;
+    return zero ? Byte(zero->ValueUnitCode()) : 0;
+}
+
+double TQelY320FamilyPrgWForm::SimulationShown(double Value, Byte Unit) const
+{
+    double shown = Value;
+    if (const Byte to = SimulationShownUnit(); to != 0 && Unit != 0 && Unit != to && !ScaledToUnit(Value, Unit, to, shown))
+        shown = Value;
+    return shown;
+}
+
+Single TQelY320FamilyPrgWForm::SimulationToDevice(Byte Number, double Shown) const
+{
+    const THART_QelY320* driver = Y320Driver();
+    if (!driver)
+        return Single(Shown);
+    const THART_QelGenericParamItem entry = driver->GetParam(Number);
+    // The device's own value where the field still shows it, to its last digit; a typed one converted back.
+    if (std::abs(std::round(SimulationShown(entry.Value, entry.DimCode) * 1000.0) / 1000.0 - Shown) < 1e-9)
+        return Single(entry.Value);
+    double device = Shown;
+    if (const Byte from = SimulationShownUnit(); from != 0 && entry.DimCode != 0 && from != entry.DimCode
+        && !ScaledToUnit(Shown, from, entry.DimCode, device))
+        device = Shown;
+    return Single(device);
+}
+
+void TQelY320FamilyPrgWForm::ShowSimulationLimitsFromList()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list || !FSimulationFrm)
+        return;
+    for (const Integer number : {86, 87}) {
+        const TParameterItem* item = list->Parameters()->GetItemByPID(number);
+        if (!item)
+            continue;
+        const double shown = SimulationShown(item->Value(), item->ValueUnitDimCode());
+        if (number == 86)
+            FSimulationFrm->SetSimLowerValue(shown);
+        else
+            FSimulationFrm->SetSimUpperValue(shown);
+    }
+    ShowNoValueWhereNotRead(FSimulationFrm->SimLowerValueSPE(), 86);
+    ShowNoValueWhereNotRead(FSimulationFrm->SimUpperValueSPE(), 87);
 }
 
 void TQelY320FamilyPrgWForm::UpdateBasicModeFields()
@@ -1624,8 +1676,8 @@ void TQelY320FamilyPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGen
     switch (index) {
     case 84: FSimulationFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
     case 85: FSimulationFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
-    case 86: FSimulationFrm->SetSimLowerValue(item.Value); break;
-    case 87: FSimulationFrm->SetSimUpperValue(item.Value); break;
+    case 86: FSimulationFrm->SetSimLowerValue(SimulationShown(item.Value, item.DimCode)); break;
+    case 87: FSimulationFrm->SetSimUpperValue(SimulationShown(item.Value, item.DimCode)); break;
     case 88: FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(item.Value))); break;
     default: break;
     }
@@ -1676,12 +1728,9 @@ void TQelY320FamilyPrgWForm::UpdateAdvancedModeFields()
         TParameterItems* items = list->Parameters();
         FSimulationFrm->SetSimMode(Integer(std::trunc(items->GetPValueATDigitSingle(84))));
         FSimulationFrm->SetSimCycleTime(Integer(std::trunc(items->GetPValueATDigitSingle(85))));
-        FSimulationFrm->SetSimLowerValue(items->GetPValueATDigitSingle(86));
-        FSimulationFrm->SetSimUpperValue(items->GetPValueATDigitSingle(87));
         FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(items->GetPValueATDigitSingle(88))));
         ShowNoValueWhereNotRead(FSimulationFrm->SimCycleTimeValueSPE(), 85);
-        ShowNoValueWhereNotRead(FSimulationFrm->SimLowerValueSPE(), 86);
-        ShowNoValueWhereNotRead(FSimulationFrm->SimUpperValueSPE(), 87);
+        ShowSimulationLimitsFromList();
         ShowNoValueWhereNotRead(FSimulationFrm->SimOverAllTimeValueSPE(), 88);
     }
     ErrorMaskValueSPE_ValueObjChange();
@@ -1852,7 +1901,8 @@ void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
                        if (!driver
                            || !driver->PrepareEnterExitSimulationMode(
                                Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),
-                               Single(FSimulationFrm->SimLowerValue()), Single(FSimulationFrm->SimUpperValue()),
+                               SimulationToDevice(86, FSimulationFrm->SimLowerValue()),
+                               SimulationToDevice(87, FSimulationFrm->SimUpperValue()),
                                Word(FSimulationFrm->SimOverAllTime())))
                            return false;
                        StartBatch(sys_stat_SendSettings);

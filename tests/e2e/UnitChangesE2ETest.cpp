@@ -148,3 +148,89 @@ INSTANTIATE_TEST_SUITE_P(Modes, TM450RangeUnitE2ETest, testing::ValuesIn(Generat
 
 } // namespace UnitChangesE2ETestFile
 
+
+#include "FamilyWindowE2ETest.h"
+#include "progwindows/SzimulaciosSettingsFrames.h"
+
+namespace UnitChangesE2ETestFile {
+
+namespace {
+
+using namespace FamilyWindowE2E;
+
+// A family with a simulation panel and the list its calculation system is chosen in.
+struct TSimulationFamily
+{
+    const char* Name;
+    Cardinal DeviceId;
+    const char* SystemList;
+};
+
+void PrintTo(const TSimulationFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Name;
+}
+
+std::string SimulationFamilyName(const testing::TestParamInfo<TSimulationFamily>& Info)
+{
+    return Info.param.Name;
+}
+
+const TSimulationFamily SimulationFamilies[] = {{"ln330", 0x000331, "CalculationSystem_ComboBox"},
+                                                {"y320", 0x000320, "CalcSystemPHComboBox"},
+                                                {"yk320", 0x000321, "CalcSystemPHComboBox"}};
+
+class SimulationLimitsUnitE2ETest : public TFamilyWindowE2ETest, public testing::WithParamInterface<TSimulationFamily>
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Name, GetParam().DeviceId)); }
+};
+
+} // namespace
+
+// The simulation's limits are greyed until a simulation mode is chosen: chosen imperial and not sent, they stand in
+// feet as every other length does, the label beside them naming it, and a simulation started then gets the device's
+// limits in the unit the device still holds them in.
+TEST_P(SimulationLimitsUnitE2ETest, GreyedLimitsFollowAUnitChosenAndGoOutInTheDevicesUnit)
+{
+    constexpr Byte Metre = 45, Foot = 44;
+    double lower = 0, upper = 0;
+    WithSims([&] {
+        Sim->SetParameterValue(84, 0);
+        lower = Sim->ParameterValue(86);
+        upper = Sim->ParameterValue(87);
+    });
+    InWindowClosedWith(mrNo, [&] {
+        auto* frame = Window->findChild<TSzimulaciosSettingsFrame*>();
+        ASSERT_NE(frame, nullptr);
+        // The simulation panel is the super user's.
+        Window->SetUserSecurityLevel(51);
+        const struct
+        {
+            TMySpinEdit* Field;
+            double Held;
+        } limits[] = {{frame->SimLowerValueSPE(), lower}, {frame->SimUpperValueSPE(), upper}};
+        ASSERT_NO_FATAL_FAILURE(ChooseByKeys(GetParam().SystemList, 1));
+        for (const auto& [field, held] : limits) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            ShowPageOf(field);
+            ASSERT_TRUE(field->isVisible());
+            EXPECT_FALSE(field->isEnabled()) << "greyed while no simulation mode is chosen";
+            EXPECT_NEAR(double(field->Value()), TSimQelDevice::InUnit(held, Metre, Foot), 0.0005);
+            EXPECT_EQ(FieldSweep::UnitNamedBy(FieldSweep::UnitShownBy(field)), Foot)
+                << FieldSweep::UnitShownBy(field).toStdString();
+        }
+        // A simulation started now: the device holds its lengths in metres until the system is sent.
+        frame->SetSimMode(1);
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QPushButton>("SimulationModeOnGomb")));
+        EXPECT_DOUBLE_EQ(SimValue(84), 1);
+        EXPECT_NEAR(SimValue(86), lower, 1e-5);
+        EXPECT_NEAR(SimValue(87), upper, 1e-5);
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, 0) << "the system is not sent";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulationLimitsUnitE2ETest, testing::ValuesIn(SimulationFamilies),
+                         SimulationFamilyName);
+
+} // namespace UnitChangesE2ETestFile
