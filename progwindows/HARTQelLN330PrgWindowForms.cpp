@@ -6,7 +6,6 @@
 #include "drivers/HARTQelLx330.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "foundation/DeviceIdentData.h"
-#include "hart/ValueConvert.h"
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
 #include "progwindows/ConfigFrameBases.h"
@@ -405,33 +404,8 @@ void THARTQelLN330PrgWForm::ShowSimulationValuesFromDriver()
         return;
     FSimFrm->SetSimMode(Integer(std::trunc(driver->GetParam(84).Value)));
     FSimFrm->SetSimCycleTime(Integer(std::trunc(driver->GetParam(85).Value)));
-    FSimFrm->SetSimLowerValue(SimulationShown(driver->GetParam(86)));
-    FSimFrm->SetSimUpperValue(SimulationShown(driver->GetParam(87)));
-}
-
-double THARTQelLN330PrgWForm::SimulationShown(const THART_QelGenericParamItem& Item) const
-{
-    double shown = Item.Value;
-    if (const Byte unit = ListLengthUnitCode(); unit != 0 && Item.DimCode != 0 && Item.DimCode != unit
-        && !ScaledToUnit(Item.Value, Item.DimCode, unit, shown))
-        shown = Item.Value;
-    return shown;
-}
-
-Single THARTQelLN330PrgWForm::SimulationToDevice(Byte Number, double Shown) const
-{
-    const THART_QelGeneric* driver = QelDriver();
-    if (!driver)
-        return Single(Shown);
-    const THART_QelGenericParamItem entry = driver->GetParam(Number);
-    // The device's own value where the field still shows it, to its last digit; a typed one converted back.
-    if (std::abs(std::round(SimulationShown(entry) * 1000.0) / 1000.0 - Shown) < 1e-9)
-        return Single(entry.Value);
-    double device = Shown;
-    if (const Byte unit = ListLengthUnitCode();
-        unit != 0 && entry.DimCode != 0 && unit != entry.DimCode && !ScaledToUnit(Shown, unit, entry.DimCode, device))
-        device = Shown;
-    return Single(device);
+    FSimFrm->SetSimLowerValue(InShownUnit(driver->GetParam(86).Value, driver->GetParam(86).DimCode, ListLengthUnitCode()));
+    FSimFrm->SetSimUpperValue(InShownUnit(driver->GetParam(87).Value, driver->GetParam(87).DimCode, ListLengthUnitCode()));
 }
 
 void THARTQelLN330PrgWForm::ShowSimulationLimitsFromList()
@@ -461,8 +435,8 @@ void THARTQelLN330PrgWForm::ParameterItemUpdated(Byte index, const THART_QelGene
     case 98: DeviceInfoBox()->SetDeviceHW_Version(HardwareVersionText(item.Value)); break;
     case 84: FSimFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
     case 85: FSimFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
-    case 86: FSimFrm->SetSimLowerValue(SimulationShown(item)); break;
-    case 87: FSimFrm->SetSimUpperValue(SimulationShown(item)); break;
+    case 86: FSimFrm->SetSimLowerValue(InShownUnit(item.Value, item.DimCode, ListLengthUnitCode())); break;
+    case 87: FSimFrm->SetSimUpperValue(InShownUnit(item.Value, item.DimCode, ListLengthUnitCode())); break;
     default: break;
     }
 }
@@ -515,8 +489,8 @@ void THARTQelLN330PrgWForm::SimulationModeOnGombClick()
         return;
     if (driver
         && driver->PrepareEnterExitSimulationMode(Word(FSimFrm->SimMode()), Word(FSimFrm->SimCycleTime()),
-                                                  SimulationToDevice(86, FSimFrm->SimLowerValue()),
-                                                  SimulationToDevice(87, FSimFrm->SimUpperValue())))
+                                                  DeviceValueOfShown(86, FSimFrm->SimLowerValue(), ListLengthUnitCode()),
+                                                  DeviceValueOfShown(87, FSimFrm->SimUpperValue(), ListLengthUnitCode())))
         RunDriverBatch(sys_stat_SendSettings);
 }
 

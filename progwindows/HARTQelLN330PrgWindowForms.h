@@ -107,10 +107,7 @@ protected:
 private:
     void UpdateSimulationPanelVisible(bool Shown);
     // The simulation's limits (P86, P87) stand in the length unit the pages show, which a unit chosen and not sent
-    // yet makes another than the device's: the device's value of one converted into it, and a typed one back into
-    // the device's unit for the simulation request.
-    double SimulationShown(const THART_QelGenericParamItem& Item) const;
-    Single SimulationToDevice(Byte Number, double Shown) const;
+    // yet makes another than the device's.
     void ShowSimulationLimitsFromList();
     // Marks the simulation parameters for a read while the simulation panel is shown.
     void CheckOnShownSimulationParameters();

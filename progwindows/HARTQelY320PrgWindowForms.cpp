@@ -1499,30 +1499,6 @@ Byte TQelY320FamilyPrgWForm::SimulationShownUnit() const
     return zero ? Byte(zero->ValueUnitCode()) : 0;
 }
 
-double TQelY320FamilyPrgWForm::SimulationShown(double Value, Byte Unit) const
-{
-    double shown = Value;
-    if (const Byte to = SimulationShownUnit(); to != 0 && Unit != 0 && Unit != to && !ScaledToUnit(Value, Unit, to, shown))
-        shown = Value;
-    return shown;
-}
-
-Single TQelY320FamilyPrgWForm::SimulationToDevice(Byte Number, double Shown) const
-{
-    const THART_QelY320* driver = Y320Driver();
-    if (!driver)
-        return Single(Shown);
-    const THART_QelGenericParamItem entry = driver->GetParam(Number);
-    // The device's own value where the field still shows it, to its last digit; a typed one converted back.
-    if (std::abs(std::round(SimulationShown(entry.Value, entry.DimCode) * 1000.0) / 1000.0 - Shown) < 1e-9)
-        return Single(entry.Value);
-    double device = Shown;
-    if (const Byte from = SimulationShownUnit(); from != 0 && entry.DimCode != 0 && from != entry.DimCode
-        && !ScaledToUnit(Shown, from, entry.DimCode, device))
-        device = Shown;
-    return Single(device);
-}
-
 void TQelY320FamilyPrgWForm::ShowSimulationLimitsFromList()
 {
     TParameterHolder* list = ParameterHolder();
@@ -1532,7 +1508,7 @@ void TQelY320FamilyPrgWForm::ShowSimulationLimitsFromList()
         const TParameterItem* item = list->Parameters()->GetItemByPID(number);
         if (!item)
             continue;
-        const double shown = SimulationShown(item->Value(), item->ValueUnitDimCode());
+        const double shown = InShownUnit(item->Value(), item->ValueUnitDimCode(), SimulationShownUnit());
         if (number == 86)
             FSimulationFrm->SetSimLowerValue(shown);
         else
@@ -1676,8 +1652,8 @@ void TQelY320FamilyPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGen
     switch (index) {
     case 84: FSimulationFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
     case 85: FSimulationFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
-    case 86: FSimulationFrm->SetSimLowerValue(SimulationShown(item.Value, item.DimCode)); break;
-    case 87: FSimulationFrm->SetSimUpperValue(SimulationShown(item.Value, item.DimCode)); break;
+    case 86: FSimulationFrm->SetSimLowerValue(InShownUnit(item.Value, item.DimCode, SimulationShownUnit())); break;
+    case 87: FSimulationFrm->SetSimUpperValue(InShownUnit(item.Value, item.DimCode, SimulationShownUnit())); break;
     case 88: FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(item.Value))); break;
     default: break;
     }
@@ -1901,8 +1877,8 @@ void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
                        if (!driver
                            || !driver->PrepareEnterExitSimulationMode(
                                Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),
-                               SimulationToDevice(86, FSimulationFrm->SimLowerValue()),
-                               SimulationToDevice(87, FSimulationFrm->SimUpperValue()),
+                               DeviceValueOfShown(86, FSimulationFrm->SimLowerValue(), SimulationShownUnit()),
+                               DeviceValueOfShown(87, FSimulationFrm->SimUpperValue(), SimulationShownUnit()),
                                Word(FSimulationFrm->SimOverAllTime())))
                            return false;
                        StartBatch(sys_stat_SendSettings);

@@ -253,11 +253,8 @@ private:
     // The units of P4 and P10 into the linearisation table, the simulation frame and the unit labels.
     void UpdateUnits();
     // The simulation's limits (P86, P87) stand in the unit of the zero-level distance the pages show, which a unit
-    // chosen and not sent yet makes another than the device's: a value of the device converted into it, and a
-    // typed one back into the device's unit for the simulation request.
+    // chosen and not sent yet makes another than the device's.
     Byte SimulationShownUnit() const;
-    double SimulationShown(double Value, Byte Unit) const;
-    Single SimulationToDevice(Byte Number, double Shown) const;
     void ShowSimulationLimitsFromList();
     void ConvertVMTColumn(bool aInput, Byte aNewCode);
     void StartBatch(TSystemStatus aStatus);

@@ -190,7 +190,8 @@ protected:
 
 // The simulation's limits are greyed until a simulation mode is chosen: chosen imperial and not sent, they stand in
 // feet as every other length does, the label beside them naming it, and a simulation started then gets the device's
-// limits in the unit the device still holds them in.
+// limits in the unit the device still holds them in, the device's own to the last digit, a limit typed in feet as
+// the same length in metres.
 TEST_P(SimulationLimitsUnitE2ETest, GreyedLimitsFollowAUnitChosenAndGoOutInTheDevicesUnit)
 {
     constexpr Byte Metre = 45, Foot = 44;
@@ -227,6 +228,12 @@ TEST_P(SimulationLimitsUnitE2ETest, GreyedLimitsFollowAUnitChosenAndGoOutInTheDe
         EXPECT_NEAR(SimValue(86), lower, 1e-5);
         EXPECT_NEAR(SimValue(87), upper, 1e-5);
         EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, 0) << "the system is not sent";
+        // A limit typed in feet goes out as the same length in metres.
+        ASSERT_TRUE(frame->SimLowerValueSPE()->isEnabled());
+        TypeInto(frame->SimLowerValueSPE(), QStringLiteral("2"));
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QPushButton>("SimulationModeOnGomb")));
+        EXPECT_NEAR(SimValue(86), TSimQelDevice::InUnit(2, Foot, Metre), 1e-5);
+        EXPECT_NEAR(SimValue(87), upper, 1e-5);
     });
 }
 
