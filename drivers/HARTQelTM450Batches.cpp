@@ -436,6 +436,10 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
         add({49, 50}, [this] { return WrFactoryParamPairs(4); });
     if (AnyMarked({40, 42, 43}))
         add({40, 42, 43}, [this] { return WrNonFloatServiceItems(); });
+    // The generator mode and the units decide the PV, and with it the unit the device holds its range in: the range
+    // is read back, so that it stands in the unit the device gives it now.
+    if (AnyMarked({0, 1, 2, 11}))
+        AddBatchListItem([this] { return RdPVOutputInfo(); });
 }
 
 void THART_QelTM450::PrepareParamWriteBatch()

@@ -444,6 +444,7 @@ void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()
         if (auto* frame = dynamic_cast<TConfigFrame*>(Components(i)))
             for (const auto& [number, value] : shown)
                 frame->ShowParameterValue(number, value);
+    ListUnitsShown();
 }
 
 void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()

@@ -126,6 +126,11 @@ protected:
 
     // Asks the device password when the driver says the device is locked; false when the user cancels.
     bool PasswordIfLocked();
+    // The list's values stand in the units parameter 0 names now (chosen, read or given up): the views of them the
+    // frames do not hold follow.
+    virtual void ListUnitsShown() {}
+    // The density's units by the names the pages give them.
+    QString UnitNameOf(Byte Code) const override;
 
 private:
     // The tables made anew in the language chosen, in place of those the frames hold; nothing before SetTables.
@@ -148,8 +153,6 @@ private:
     // unsent edit converted, any other the device's), the value the device confirmed, its unit; and the frames'
     // fields that show them.
     void ShowValuesInListUnits();
-    // The density's units by the names the pages give them.
-    QString UnitNameOf(Byte Code) const override;
     // The list's values are in the units parameter 0 names (a load settled them): the units they name.
     void NameUnitsAsTheList();
 

@@ -3,6 +3,7 @@
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
+#include "hart/ValueConvert.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
@@ -827,6 +828,25 @@ void THARTQelGenericPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGe
         fDeviceInfoBox->SetDeviceSW_Version(text);
     else if (index == 98)
         fDeviceInfoBox->SetDeviceHW_Version(text);
+}
+
+double THARTQelGenericPrgWForm::InShownUnit(double Value, Byte Unit, Byte Shown)
+{
+    double shown = Value;
+    if (Unit == 0 || Shown == 0 || Unit == Shown || !ScaledToUnit(Value, Unit, Shown, shown))
+        return Value;
+    return shown;
+}
+
+Single THARTQelGenericPrgWForm::DeviceValueOfShown(Byte Number, double Value, Byte Shown) const
+{
+    const THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return Single(Value);
+    const THART_QelGenericParamItem entry = driver->GetParam(Number);
+    if (std::abs(std::round(InShownUnit(entry.Value, entry.DimCode, Shown) * 1000.0) / 1000.0 - Value) < 1e-9)
+        return Single(entry.Value);
+    return Single(InShownUnit(Value, Shown, entry.DimCode));
 }
 
 QString THARTQelGenericPrgWForm::UnitNameOf(Byte Code) const

@@ -206,6 +206,13 @@ bool WalkLeftAlone(const char* Family, const QString& Key)
     return false;
 }
 
+// The fields left alone that show a value of the device all the same: their views are read.
+bool ReadThoughLeftAlone(const TField& Field)
+{
+    static const QStringList names{QStringLiteral("SimLowerValueSPE"), QStringLiteral("SimUpperValueSPE")};
+    return names.contains(Field.Key.section(QLatin1Char('/'), -1));
+}
+
 bool LeftAloneIn(const char* Family, const TField& Field)
 {
     const QString family = QString::fromLatin1(Family) + QLatin1Char(':');
@@ -2149,26 +2156,17 @@ protected:
             return;
         const TDeviceViews device = DeviceViews();
         const std::set<QString> pending = PendingNames(device);
-        // Left out while a unit setting waits unsent (and counted, said at the run's end): the greyed fields do not
-        // follow a unit chosen and not sent yet (a greyed relay value "4,000" beside "ft" for the 4 m the device
-        // holds under an imperial system chosen).
-        const std::map<int, TUnitSetting> settings = UnitSettings();
-        const bool unitWaits = std::any_of(settings.begin(), settings.end(), [&](const auto& Setting) {
-            return Model.Parameters().count(Setting.first) > 0;
-        });
-        if (unitWaits)
-            ++LeftOutUnderUnitEdit;
         CheckParameterRows(device, pending);
         CheckInfoBox(device, pending);
         // Greyed fields show a value of the device as much as those the user edits; a field its page hides (of
         // another family or mode) shows nothing.
         for (const TField& field : AllFieldsIn(Window, true)) {
-            if (LeftAloneIn(Family_.Name, field) || HiddenOnItsPage(field.Widget))
+            if ((LeftAloneIn(Family_.Name, field) && !ReadThoughLeftAlone(field)) || HiddenOnItsPage(field.Widget))
                 continue;
             const bool editable = EditableNow(field.Widget);
-            if (editable)
+            if (editable && !LeftAloneIn(Family_.Name, field))
                 FieldsSeen[field.Key] = field.Caption;
-            if (Model.Fields().count(field.Key) || (!editable && unitWaits))
+            if (Model.Fields().count(field.Key))
                 continue;
             bool edited = false;
             for (const auto& [key, edit] : Model.Fields())
@@ -3583,9 +3581,6 @@ protected:
     int InfoBoxRead = 0;
     // The rows of a value outside the device's limits whose status says nothing of it.
     std::set<QString> RowsOutsideUnsaid;
-    // The checks of the window that left the parameter list's rows and the greyed fields out, a unit setting
-    // waiting unsent.
-    int LeftOutUnderUnitEdit = 0;
     // The fields edited over the family's run, those a user could edit seen in its windows (with their captions),
     // and the fields read against the device, editable and greyed.
     std::set<QString> EditedFields;
@@ -3749,11 +3744,6 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
               << QStringList(ListColumnsRead.begin(), ListColumnsRead.end()).join(QStringLiteral(", ")).toStdString()
               << "); fields edited: "
               << FieldsSeen.size() - std::size_t(notEdited.size()) << " of " << FieldsSeen.size() << std::endl;
-    if (LeftOutUnderUnitEdit > 0)
-        std::cout << "[sequence] " << GetParam().Name << " left out: the greyed fields in " << LeftOutUnderUnitEdit
-                  << " checks made while a unit setting waited unsent (they do not follow a unit chosen and not sent: "
-                     "a known fault, not mended here)"
-                  << std::endl;
     for (const auto& [entry, reason] : WalksLeftAlone())
         if (entry.startsWith(QString::fromLatin1(GetParam().Name) + QLatin1Char(':')))
             std::cout << "[sequence] " << GetParam().Name << " walks not every item of "
