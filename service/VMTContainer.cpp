@@ -843,6 +843,10 @@ void TVMTHolder::Assign(TPersistent* Source)
     FChangedTimeStamp = source->FChangedTimeStamp;
     FValuesChangedTimeStamp = source->FValuesChangedTimeStamp;
     FValid = source->FValid;
+    if (FPairsReadInPart != source->FPairsReadInPart) {
+        FPairsReadInPart = source->FPairsReadInPart;
+        FChanged = true;
+    }
     FAutoUnitByUnitCodeOn = source->FAutoUnitByUnitCodeOn;
     EndUpdate();
 }
@@ -877,7 +881,37 @@ void TVMTHolder::TakePairsOf(const TVMTHolder& Source)
         FOutputDimCode = Source.OutputDimCode();
     }
     FValid = Source.FValid;
+    if (FPairsReadInPart != Source.FPairsReadInPart) {
+        FPairsReadInPart = Source.FPairsReadInPart;
+        FChanged = true;
+    }
     EndUpdate();
+}
+
+void TVMTHolder::SetPairsReadInPart(int Value)
+{
+    Value = std::max(Value, -1);
+    if (Value == FPairsReadInPart)
+        return;
+    const bool began = ReadInPart() != (Value >= 0);
+    FPairsReadInPart = Value;
+    if (!began)
+        return;
+    BeginUpdate();
+    FChanged = true;
+    EndUpdate();
+}
+
+void TVMTHolder::PairsReadUpTo(int Count)
+{
+    if (ReadInPart() && Count > FPairsReadInPart)
+        SetPairsReadInPart(std::min(Count, GetTableSize()));
+}
+
+void TVMTHolder::EndPartRead()
+{
+    if (ReadInPart() && FPairsReadInPart >= GetTableSize())
+        SetPairsReadInPart(-1);
 }
 
 bool TVMTHolder::HoldsPairsOf(const TVMTHolder& Source) const
