@@ -890,7 +890,8 @@ void TVMTHolder::TakePairsOf(const TVMTHolder& Source)
 
 void TVMTHolder::SetPairsReadInPart(int Value)
 {
-    Value = std::max(Value, -1);
+    // Every pair of the table read: it is whole.
+    Value = Value >= GetTableSize() ? -1 : std::max(Value, -1);
     if (Value == FPairsReadInPart)
         return;
     const bool began = ReadInPart() != (Value >= 0);
@@ -905,7 +906,7 @@ void TVMTHolder::SetPairsReadInPart(int Value)
 void TVMTHolder::PairsReadUpTo(int Count)
 {
     if (ReadInPart() && Count > FPairsReadInPart)
-        SetPairsReadInPart(std::min(Count, GetTableSize()));
+        SetPairsReadInPart(Count);
 }
 
 void TVMTHolder::EndPartRead()
