@@ -100,8 +100,9 @@ void THART_QelTM450::PrepareRecordingCMDBatch(int aRecordingMode, int aRecording
             FParamTable->Parameters()->SetValidState(false);
         return SeparatorResult;
     });
-    // 2. The volume table.
-    AddBatchListItem([this] { return RdWholeTablePointNumber(); });
+    // 2. The volume table. A recording's read keeps the pairs the table holds until its points come: it does not make
+    // the table one read in part.
+    AddBatchListItem([this] { return RdVTPointNumber(); });
     AddBatchListItem({}, {}, [this]() -> Byte {
         FBatchIndex = 0;
         return FVMTTable->GetTableSize() == 0 ? bcc_NextGroup : bcc_PassThis;

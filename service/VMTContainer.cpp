@@ -890,8 +890,12 @@ void TVMTHolder::TakePairsOf(const TVMTHolder& Source)
 
 void TVMTHolder::SetPairsReadInPart(int Value)
 {
-    // Every pair of the table read: it is whole.
-    Value = Value >= GetTableSize() ? -1 : std::max(Value, -1);
+    // The pairs behind those read all holding a value (every pair read, or a read over the same table that has not
+    // emptied it): nothing of the table is missing, and a Send cuts nothing.
+    bool missing = false;
+    for (int i = std::max(Value, 0); Value >= 0 && i < GetTableSize() && !missing; ++i)
+        missing = !GetItem(i)->ValueOkValid();
+    Value = missing ? Value : -1;
     if (Value == FPairsReadInPart)
         return;
     const bool began = ReadInPart() != (Value >= 0);
