@@ -1418,6 +1418,12 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     // The identity's writes a locked device takes only in its remote mode, as it takes the parameters.
     if (driver->DeviceIsLocked())
         driver->PutBatchIntoRemoteMode();
+    // A table read in part is not written, nor anything with it: the write is refused, and says why.
+    if (const TVMTHolder* table = driver->VMT_Table(); FVMT_ItemSettingsChanged && table && table->ReadInPart()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        DropAbandonedWrite(markedBefore);
+        return false;
+    }
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
@@ -1630,6 +1636,10 @@ void THARTQelGenericPrgWForm::VMTFrameSend()
                        TBaseHARTNetwork* network = Network();
                        if (!driver || !network)
                            return false;
+                       if (const TVMTHolder* table = driver->VMT_Table(); table && table->ReadInPart()) {
+                           RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+                           return false;
+                       }
                        if (!CheckVMTTableAndReport()) {
                            RefuseOutcome(tr("The linearisation table is not filled correctly."));
                            return false;

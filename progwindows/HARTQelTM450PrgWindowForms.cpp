@@ -316,10 +316,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FVMTFrm->OnVMTSendButton = [this](TObject*) {
         RunWithOutcome([] { return tr("The linearisation table was written into the device."); },
                        [] { return tr("The linearisation table was not written into the device."); },
-                       [this] {
-                           VMTSendButtonClick();
-                           return true;
-                       });
+                       [this] { return VMTSendButtonClick(); });
     };
     FVMTFrm->OnGetOnlyChecked = [this](TObject*) { VMTGetButtonClick(true); };
     FVMTFrm->OnSendOnlyChecked = [this](TObject*) { VMTSendButtonClick(true); };
@@ -1148,6 +1145,13 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         RefuseOutcome(tr("The device is write protected."));
         return false;
     }
+    const TParameterItem* tableEdited = items->GetItemByPID(TableChangedParameter);
+    // A table read in part is not written, nor anything with it: the write is refused, and says why.
+    if (const TVMTHolder* table = driver->VMT_Table();
+        table && table->ReadInPart() && tableEdited && tableEdited->ValueChanged()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        return false;
+    }
     // A question about the table answered Cancel stops the write; the answers that stop it otherwise say why.
     RefuseOutcome(tr("The write was cancelled."));
     bool tableWrite = false;
@@ -1629,15 +1633,22 @@ void THARTQelTM450PrgWForm::AddVMTWriteSteps(bool OnlySelected)
         driver->AddBatchTo_VMTWriteBatch();
 }
 
-void THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
+bool THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
-    if (!driver || !network || !ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
-        return;
+    if (!driver || !network)
+        return false;
+    if (const TVMTHolder* table = driver->VMT_Table(); table && table->ReadInPart()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        return false;
+    }
+    if (!ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
+        return false;
     driver->ClearBatchList();
     AddVMTWriteSteps(OnlySelected);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+    return true;
 }
 
 void THARTQelTM450PrgWForm::VMTDelAllButtonClick(bool& DelEnabled)

@@ -151,7 +151,8 @@ public:
     void VMTTableEdited();
     bool CheckVMTTableBeforeSend();
     void VMTGetButtonClick(bool OnlySelected = false);
-    void VMTSendButtonClick(bool OnlySelected = false);
+    // Whether the table's write started.
+    bool VMTSendButtonClick(bool OnlySelected = false);
     void VMTDelAllButtonClick(bool& DelEnabled);
     void SetUserPasswordGombClick();
     void ClearUserPasswordGombClick();

@@ -7968,6 +7968,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>The polling address was not written.</source>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare): geschrieben, würde sie die Tabelle des Geräts kürzen. Lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -17628,6 +17632,10 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
     <message>
         <source>a linearisation table file</source>
         <translation>Linearisierungstabellendatei</translation>
+    </message>
+    <message>
+        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare. „Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
     </message>
 </context>
 <context>

@@ -7968,6 +7968,10 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <source>The polling address was not written.</source>
         <translation>A lekérdezési cím nem íródott be.</translation>
     </message>
+    <message>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et): beírva megcsonkítaná a készülék táblázatát. Olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -17627,6 +17631,10 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
     <message>
         <source>a linearisation table file</source>
         <translation>linearizálásitáblázat-fájl</translation>
+    </message>
+    <message>
+        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et. A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
     </message>
 </context>
 <context>

@@ -5053,8 +5053,10 @@ QStringList NumbersNotRead(const QString& Text, const std::set<QString>& Read)
 // names the command and the device's answer.
 bool TellsTheOutcome(const QString& Key)
 {
+    // The linearisation table's note of a read cut short counts the pairs the read brought: it tells the read's
+    // outcome, not a value.
     static const QStringList outcome{QStringLiteral("OutcomeLine"), QStringLiteral("StatusBar"),
-                                     QStringLiteral("LastUpdateStaticText")};
+                                     QStringLiteral("LastUpdateStaticText"), QStringLiteral("VMTReadInPartLabel")};
     const QString name = Key.section(QLatin1Char('/'), -1);
     return std::any_of(outcome.begin(), outcome.end(), [&](const QString& Each) { return name.contains(Each); });
 }
