@@ -397,6 +397,13 @@ void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
             FList->setItem(Row, column, cell);
         }
         cell->setText(texts[column]);
+        // A value longer than the column was laid out for (inches in four digits, the locale's decimal comma)
+        // widens its column, which never narrows again.
+        if (column != colStatus && !texts[column].isEmpty()) {
+            const int need = FList->sizeHintForIndex(FList->model()->index(Row, column)).width();
+            if (need > FList->columnWidth(column))
+                FList->setColumnWidth(column, need);
+        }
     }
 }
 
