@@ -7118,6 +7118,10 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
         <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
     </message>
+    <message>
+        <source>The recording is not started: no file was chosen for it.</source>
+        <translation>A felvétel nem indult el: nem lett fájl választva hozzá.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -14877,6 +14881,16 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     <message>
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
+    </message>
+    <message>
+        <source>The threshold settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s threshold settings and drop the changes?</source>
+        <translation>A küszöbbeállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The file was saved from another device (device id %1).</source>
+        <translation>A fájlt egy másik készülékről mentették (készülékazonosító: %1).</translation>
     </message>
 </context>
 <context>
