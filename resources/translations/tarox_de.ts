@@ -7973,8 +7973,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
     </message>
     <message>
-        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
-        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare): geschrieben, würde sie die Tabelle des Geräts kürzen. Lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
+Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare).
+Geschrieben, würde sie die Tabelle des Geräts kürzen: lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
     </message>
 </context>
 <context>
@@ -17648,8 +17650,10 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
         <translation>Linearisierungstabellendatei</translation>
     </message>
     <message>
-        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
-        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare. „Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
+        <source>The table was read from the device only in part: %1 of its %2 pairs.
+&quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare.
+„Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
     </message>
 </context>
 <context>

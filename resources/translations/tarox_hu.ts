@@ -7973,8 +7973,10 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <translation>A lekérdezési cím nem íródott be.</translation>
     </message>
     <message>
-        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
-        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et): beírva megcsonkítaná a készülék táblázatát. Olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
+Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et).
+Beírva megcsonkítaná a készülék táblázatát: olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
     </message>
 </context>
 <context>
@@ -17647,8 +17649,10 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
         <translation>linearizálásitáblázat-fájl</translation>
     </message>
     <message>
-        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
-        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et. A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
+        <source>The table was read from the device only in part: %1 of its %2 pairs.
+&quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et.
+A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
     </message>
 </context>
 <context>

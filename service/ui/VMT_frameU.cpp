@@ -229,8 +229,9 @@ void TVMTList_Frame::RefreshReadInPartNote()
 {
     const bool inPart = FVMTHolder && FVMTHolder->ReadInPart();
     if (inPart)
-        FReadInPartNote->setText(tr("The table was read from the device only in part: %1 of its %2 pairs. \"Send\" "
-                                    "does not write it, as it would cut the device's table; \"Get\" reads it whole.")
+        FReadInPartNote->setText(tr("The table was read from the device only in part: %1 of its %2 pairs.\n"
+                                    "\"Send\" does not write it, as it would cut the device's table; \"Get\" reads "
+                                    "it whole.")
                                      .arg(FVMTHolder->PairsReadInPart())
                                      .arg(FVMTHolder->GetTableSize()));
     FReadInPartNote->setVisible(inPart);
