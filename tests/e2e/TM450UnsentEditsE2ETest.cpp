@@ -185,6 +185,27 @@ protected:
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
     }
+    // The user opens the pair dialog of the Row-th point of the linearisation list (a click on it, Return) and
+    // types Keys as its output.
+    void TypeTableOutput(QTableWidget* List, int Row, const QString& Keys)
+    {
+        Dialogs.AnswerModal([Keys](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            TypeOver(dialog->OutputValueSpinEdit(), Keys);
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+        QApplication::setActiveWindow(List->window());
+        List->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
+                          List->visualRect(List->model()->index(Row, TVMTList_Frame::colInput)).center());
+        QTest::keyClick(List, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+    }
     Single DeviceDamping()
     {
         Single damping = 0;
@@ -652,22 +673,7 @@ TEST_F(TM450UnsentEditsE2ETest, RefreshAndCloseNameTheParametersAndTheTableTheyW
             ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Linearization curve")));
             QTableWidget* list = W->VMTFrame()->VMT_TableListView();
             ASSERT_EQ(list->rowCount(), 3);
-            Dialogs.AnswerModal([](TCustomForm* Form) {
-                auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
-                EXPECT_NE(dialog, nullptr);
-                if (!dialog)
-                    return mrCancel;
-                TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("35"));
-                QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
-                return mrNone;
-            });
-            QApplication::setActiveWindow(list->window());
-            list->setFocus(Qt::MouseFocusReason);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(list->model()->index(2, TVMTList_Frame::colInput)).center());
-            QTest::keyClick(list, Qt::Key_Return);
-            QApplication::processEvents();
-            ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+            ASSERT_NO_FATAL_FAILURE(TypeTableOutput(list, 2, QStringLiteral("35")));
             ASSERT_EQ(list->item(2, TVMTList_Frame::colOutput)->text().toDouble(), 35.0);
 
             Dialogs.Clear();
@@ -1030,22 +1036,7 @@ TEST_F(TM450UnsentEditsE2ETest, TheTableNamesItsUnitsAsTheApplicationPageDoes)
             ASSERT_NO_FATAL_FAILURE(click("VMT_LekerGomb"));
             expectUnits("Get");
             // The last point given another volume with the pair dialog, and the table sent.
-            Dialogs.AnswerModal([](TCustomForm* Form) {
-                auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
-                EXPECT_NE(dialog, nullptr);
-                if (!dialog)
-                    return mrCancel;
-                TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("35"));
-                QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
-                return mrNone;
-            });
-            QApplication::setActiveWindow(list->window());
-            list->setFocus(Qt::MouseFocusReason);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(list->model()->index(2, TVMTList_Frame::colInput)).center());
-            QTest::keyClick(list, Qt::Key_Return);
-            QApplication::processEvents();
-            ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+            ASSERT_NO_FATAL_FAILURE(TypeTableOutput(list, 2, QStringLiteral("35")));
             ASSERT_NO_FATAL_FAILURE(click("VMT_ElkuldGomb"));
             WithSims([&] { EXPECT_EQ(Sim->Points().back().second, 35.0F); });
             expectUnits("the table's Send");
