@@ -1365,7 +1365,8 @@ protected:
     // The parameters of the device that choose units, with the quantities whose unit each chooses and the
     // parameters that stand for units it chooses along (a calculation system's length and volume units), as the
     // device model keeps them: the Lx330s' and the Y310's engineering system (P00) chooses the length unit, the
-    // speeds' and velocities' units and the density's; the Y320s' chooses the volume unit among its own too, whose digit P02 holds; the TM450's
+    // speeds' and velocities' units and the density's; the Y320s' chooses the volume and mass units among its own too,
+    // whose digits P02 holds (a range of a mass PV is held in the mass unit); the TM450's
     // calculation system (P00) its length (P01) and volume unit (P02), each of which the device holds as its own
     // code.
     struct TUnitSetting
@@ -1400,7 +1401,7 @@ protected:
         if (TM450())
             return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
         if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
-            return {{0, {{1, 2, 3, 4}, {2}}}, {2, {{4}, {}}}};
+            return {{0, {{1, 2, 3, 4, 7}, {2}}}, {2, {{4, 7}, {}}}};
         if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
             return {{0, {{1, 2, 3, 6}, {}}}};
         return {};
@@ -4848,6 +4849,17 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
      "send\n"},
+    // The same with a mass: the PV source set to a mass, then another mass unit chosen and sent; the window converts
+    // the 4 and 20 mA assignments along with the unit (they are held in the PV's unit), and so does the device.
+    {"y320_a_mass_unit_sent_in_a_mass_mode_converts_the_range_as_the_device_does", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"
+     "send\n"
+     "view\n"},
     // A volume unit chosen, then the TOT unit, another digit of the same parameter: the tank volume stays in the
     // volume unit chosen, 320 beside "hL" for the device's 32 m3, until both go, and the device converts it as it
     // takes them.
