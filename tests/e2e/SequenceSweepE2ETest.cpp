@@ -1846,14 +1846,22 @@ protected:
                 along << name;
         return along;
     }
-    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change.
+    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change, or a unit the
+    // write sent along converted them (the same measure in the new unit).
     void CheckPVUnitAlong(const QStringList& Along, const TSimState& Before, const std::set<int>& Parameters)
     {
         const TSimState after = SimState();
+        const auto converted = [](const TSimStateValue& Was, const TSimStateValue& Now) {
+            const std::optional<TSimStateValue> inNew = FieldSweep::InUnit(Was, Now.Unit);
+            const std::optional<double> expected = inNew ? NumberIn(*inNew) : std::nullopt;
+            const std::optional<double> number = NumberIn(Now);
+            return Was.Unit != Now.Unit && expected && number
+                   && std::abs(*expected - *number) <= 1e-5 * std::max(1.0, std::abs(*expected));
+        };
         for (const QString& name : Along) {
             const auto was = Before.find(name), now = after.find(name);
             if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
-                || was->second.Text == now->second.Text
+                || was->second.Text == now->second.Text || converted(was->second, now->second)
                 || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
                 continue;
             Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
@@ -4859,6 +4867,19 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"
      "send\n"
+     "view\n"},
+    // The PV source set to a volume and sent, then the range typed and written on the Advanced "Output and PV" page:
+    // the device took the range in metres, the unit the page had read before the PV source was sent, where it
+    // holds its range in the PV's volume unit now. A write of the PV source reads the range back.
+    {"y320_a_range_written_after_the_pv_source_was_sent_goes_in_the_pv_unit", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\" number \"4.500\" 4.5 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\"\n"
      "view\n"},
     // A volume unit chosen, then the TOT unit, another digit of the same parameter: the tank volume stays in the
     // volume unit chosen, 320 beside "hL" for the device's 32 m3, until both go, and the device converts it as it
