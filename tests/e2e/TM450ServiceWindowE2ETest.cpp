@@ -9,6 +9,7 @@
 // a silent device are written for a look.
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
+#include "support/TM450Network.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelTM450.h"
@@ -60,43 +61,23 @@ const QString ApplyConfirm = QStringLiteral(
     "Are you sure you want to download the new service settings (service parameters) into the device?\r\nAll settings will be "
     "overwritten!");
 
-class TM450ServiceWindowE2ETest : public TNetworkE2ETest
+class TM450ServiceWindowE2ETest : public TTM450NetworkE2ETest
 {
 protected:
-    void SetUp() override
+    void BeforeTheStart() override
     {
-        TNetworkE2ETest::SetUp();
-        RegisterQelGenericDeviceWindows();
-        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
-        ASSERT_NE(Sim, nullptr);
         WithSims([&] {
             Sim->SetSetting(5, 4000);
             Sim->SetSetting(49, 1.5f);
             Sim->SetSetting(48, 1.25f);
         });
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
-                          Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevTypeID == 236)
-                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
-            return nullptr;
-        };
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
     }
     void TearDown() override
     {
         Window.reset();
-        TNetworkE2ETest::TearDown();
-        for (const char* name :
-             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        TTM450NetworkE2ETest::TearDown();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
-    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
 
     // Shown without a modal loop; the first read runs once it is on screen.
     void Open()
@@ -158,7 +139,6 @@ protected:
         ASSERT_TRUE(WaitIdle());
     }
 
-    TSimTM450Device* Sim = nullptr;
     TOwnedPtr<TTM450ServiceSettingsModifyForm> Window;
     TScriptedDialogs Dialogs;
 };
