@@ -752,6 +752,95 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheS
     WithSims([&] { EXPECT_EQ(Sim->Points(), device); });
 }
 
+// The programming window and the service window over it show the one volume table: a pair inserted at the second
+// row in the service window, the fourth row deleted, Send and Get leave both lists numbered 01 to N in order, and
+// the programming window's list after the service window went too. Before, the list that was not used read
+// "01 04 02 03", and after the Get both read the numbers the pairs had been given, out of order.
+TEST_F(TM450ServiceWindowE2ETest, BothWindowsNumberTheTablesRowsInOrder)
+{
+    using TPairs = std::vector<std::pair<Single, Single>>;
+    WithSims([&] { Sim->Points() = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}, {4.0F, 40.0F}}; });
+    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+    ASSERT_TRUE(factory && factory->CreateProgWindow);
+    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    ASSERT_NE(program, nullptr);
+    program->UpdateDeviceAllFields();
+    program->ClearSettingsChanged();
+    program->Show();
+    ASSERT_TRUE(WaitIdle());
+    program->SetUserSecurityLevel(127);
+    TVMT_Frame* frame = program->VMTFrame();
+    ShowPageOf(frame);
+    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    const auto numbers = [](TVMTList_Frame* View) {
+        QStringList texts;
+        for (int row = 0; row < View->VMT_TableListView()->rowCount(); ++row)
+            texts << View->VMT_TableListView()->item(row, TVMTList_Frame::colNo)->text();
+        return texts.join(' ');
+    };
+    const auto clickRow = [](TVMTList_Frame* View, int Row) {
+        QTableWidget* rows = View->VMT_TableListView();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualRect(rows->model()->index(Row, TVMTList_Frame::colInput)).center());
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(numbers(frame), "01 02 03 04");
+
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+        EXPECT_NE(service, nullptr);
+        if (!service)
+            return mrCancel;
+        shown = true;
+        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
+        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        TVMTList_Frame* list = service->VMTListFrame();
+        for (int i = 0; i < service->PageControl()->count(); ++i)
+            if (service->PageControl()->widget(i)->isAncestorOf(list))
+                service->PageControl()->setCurrentIndex(i);
+        QApplication::processEvents();
+        const auto bothRead = [&](const char* Numbers, const char* When) {
+            EXPECT_EQ(numbers(list), Numbers) << When << ", the service window";
+            EXPECT_EQ(numbers(frame), Numbers) << When << ", the programming window";
+        };
+        bothRead("01 02 03 04", "as read");
+
+        clickRow(list, 1);
+        Dialogs.AnswerModal([](TCustomForm* Pair) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Pair);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSourceValue(1.5F);
+            dialog->SetOutputValue(15.0F);
+            return mrOk;
+        });
+        list->MenuAction(QStringLiteral("InsertNewVMTItem1"))->trigger();
+        bothRead("01 02 03 04 05", "after the insert");
+        clickRow(list, 3);
+        list->MenuAction(QStringLiteral("DeleteItem1"))->trigger();
+        bothRead("01 02 03 04", "after the delete");
+
+        list->MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->trigger();
+        EXPECT_TRUE(WaitIdle());
+        WithSims([&] {
+            EXPECT_EQ(Sim->Points(), (TPairs{{1.0F, 10.0F}, {1.5F, 15.0F}, {2.0F, 20.0F}, {4.0F, 40.0F}}));
+        });
+        bothRead("01 02 03 04", "after Send");
+        list->MenuAction(QStringLiteral("GetVMTitemsfromthedevice1"))->trigger();
+        EXPECT_TRUE(WaitIdle());
+        bothRead("01 02 03 04", "after Get");
+        return mrCancel;
+    });
+    auto* modify = program->ServiceSettingsGroupBox()->findChild<QPushButton*>();
+    ASSERT_NE(modify, nullptr);
+    QTest::mouseClick(modify, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(numbers(frame), "01 02 03 04") << "the programming window, the service window gone";
+}
+
 // Epsilon r (0.8 to 99): the user types 25 over the old value. Nothing reaches the setting while the digits are
 // typed (2 is an epsilon r of its own); Enter takes 25. Then 120 stays as typed (not cut to 12) and is refused
 // with the field's limits on Enter, on leaving the field and on "Apply"; each time the field shows 25 again,
