@@ -71,18 +71,7 @@ protected:
     // The window its device object's factory makes, shown without a modal loop; the read at show runs.
     THARTQelTM450PrgWForm* Open()
     {
-        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-        EXPECT_TRUE(factory && factory->CreateProgWindow);
-        if (!factory || !factory->CreateProgWindow)
-            return nullptr;
-        Window = dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device()));
-        EXPECT_NE(Window, nullptr);
-        if (!Window)
-            return nullptr;
-        Window->UpdateDeviceAllFields();
-        Window->ClearSettingsChanged();
-        Window->Show();
-        EXPECT_TRUE(WaitIdle());
+        Window = ShowTheProgrammingWindow();
         return Window;
     }
     void Send()

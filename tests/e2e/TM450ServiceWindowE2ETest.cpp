@@ -84,9 +84,28 @@ protected:
     {
         Window = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, Device());
         Window->Show();
-        EXPECT_TRUE(WaitFor([&] { return Window->FirstReadRunning() || Window->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !Window->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(Window.get());
         EXPECT_TRUE(WaitIdle());
+    }
+    // The service window's first read begins once it is on screen and ends with the network idle.
+    void AwaitTheFirstRead(TTM450ServiceSettingsModifyForm* Service)
+    {
+        EXPECT_TRUE(WaitFor([&] { return Service->FirstReadRunning() || Service->FirstReadFailedClose(); }));
+        EXPECT_TRUE(WaitFor([&] { return !Service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+    }
+    // The programming window at the service level, its volume table's page up and the device's table read into its
+    // list by its "Get"; the list's frame in Frame. Null when no window came.
+    TOwnedPtr<THARTQelTM450PrgWForm> ShowTheProgrammingWindowsTable(TVMT_Frame*& Frame)
+    {
+        TOwnedPtr<THARTQelTM450PrgWForm> program(ShowTheProgrammingWindow());
+        if (!program)
+            return nullptr;
+        program->SetUserSecurityLevel(127);
+        Frame = program->VMTFrame();
+        ShowPageOf(Frame);
+        QTest::mouseClick(Frame->VMT_LekerGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        return program;
     }
 
     void ShowPage(const QString& Name)
@@ -206,14 +225,8 @@ TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
 
 TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowOpensItAtTheServiceLevel)
 {
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-    ASSERT_TRUE(factory && factory->CreateProgWindow);
-    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    TOwnedPtr<THARTQelTM450PrgWForm> program(ShowTheProgrammingWindow());
     ASSERT_NE(program, nullptr);
-    program->UpdateDeviceAllFields();
-    program->ClearSettingsChanged();
-    program->Show();
-    ASSERT_TRUE(WaitIdle());
     QGroupBox* group = program->ServiceSettingsGroupBox();
     auto* modify = group->findChild<QPushButton*>();
     ASSERT_NE(modify, nullptr);
@@ -231,8 +244,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowOpensItAtTheServiceLevel)
         EXPECT_NE(service, nullptr);
         if (!service)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(service);
         read = !service->FirstReadFailedClose() && service->ConnectedHARTNetwork();
         return mrCancel;
     });
@@ -692,19 +704,9 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheS
     TPairs device;
     WithSims([&] { device = Sim->Points(); });
     ASSERT_GE(device.size(), 2U);
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-    ASSERT_TRUE(factory && factory->CreateProgWindow);
-    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    TVMT_Frame* frame = nullptr;
+    TOwnedPtr<THARTQelTM450PrgWForm> program = ShowTheProgrammingWindowsTable(frame);
     ASSERT_NE(program, nullptr);
-    program->UpdateDeviceAllFields();
-    program->ClearSettingsChanged();
-    program->Show();
-    ASSERT_TRUE(WaitIdle());
-    program->SetUserSecurityLevel(127);
-    TVMT_Frame* frame = program->VMTFrame();
-    ShowPageOf(frame);
-    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
-    ASSERT_TRUE(WaitIdle());
     ASSERT_EQ(pairsOf(frame->VMT_Holders()), device);
 
     // The second pair edited as the user edits it: a click on its row, Enter, the output typed, Ok.
@@ -735,8 +737,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheS
         EXPECT_NE(service, nullptr);
         if (!service)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(service);
         inService = pairsOf(service->VMTListFrame()->VMT_Holders());
         return mrCancel;
     });
@@ -760,19 +761,9 @@ TEST_F(TM450ServiceWindowE2ETest, BothWindowsNumberTheTablesRowsInOrder)
 {
     using TPairs = std::vector<std::pair<Single, Single>>;
     WithSims([&] { Sim->Points() = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}, {4.0F, 40.0F}}; });
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-    ASSERT_TRUE(factory && factory->CreateProgWindow);
-    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    TVMT_Frame* frame = nullptr;
+    TOwnedPtr<THARTQelTM450PrgWForm> program = ShowTheProgrammingWindowsTable(frame);
     ASSERT_NE(program, nullptr);
-    program->UpdateDeviceAllFields();
-    program->ClearSettingsChanged();
-    program->Show();
-    ASSERT_TRUE(WaitIdle());
-    program->SetUserSecurityLevel(127);
-    TVMT_Frame* frame = program->VMTFrame();
-    ShowPageOf(frame);
-    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
-    ASSERT_TRUE(WaitIdle());
     const auto numbers = [](TVMTList_Frame* View) {
         QStringList texts;
         for (int row = 0; row < View->VMT_TableListView()->rowCount(); ++row)
@@ -794,8 +785,7 @@ TEST_F(TM450ServiceWindowE2ETest, BothWindowsNumberTheTablesRowsInOrder)
         if (!service)
             return mrCancel;
         shown = true;
-        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(service);
         TVMTList_Frame* list = service->VMTListFrame();
         for (int i = 0; i < service->PageControl()->count(); ++i)
             if (service->PageControl()->widget(i)->isAncestorOf(list))

@@ -54,6 +54,25 @@ protected:
     TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
     TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
 
+    // The programming window its device object's factory makes, shown without a modal loop; the read at show runs.
+    // The caller frees it; null when none came.
+    THARTQelTM450PrgWForm* ShowTheProgrammingWindow()
+    {
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+        EXPECT_TRUE(factory && factory->CreateProgWindow);
+        if (!factory || !factory->CreateProgWindow)
+            return nullptr;
+        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device()));
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        window->UpdateDeviceAllFields();
+        window->ClearSettingsChanged();
+        window->Show();
+        EXPECT_TRUE(WaitIdle());
+        return window;
+    }
+
     // The device list's "Device settings": the programming window comes up modally and reads the device; Work runs
     // in it once the read is over and gives the result the window closes with. False when no such window came up.
     bool InTheProgrammingWindow(TScriptedDialogs& Dialogs,
