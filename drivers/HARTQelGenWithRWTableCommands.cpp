@@ -365,6 +365,8 @@ bool THART_QelGenWithRWTableCmds::DecodeVMTTablePage()
                 break;
             const Byte* values = d + 3 + k * 8;
             pair->BeginUpdate();
+            // The device's pair of that place: its number is the place.
+            pair->SetNoIndex(page * PairsPerPage + k + 1);
             pair->SetStatus(FHARTErrorStr);
             pair->SetInputValue(SwapFloat(values));
             pair->SetOutputValue(SwapFloat(values + 4));

@@ -1188,6 +1188,8 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
         const auto take = [&](TVMTHolder* aTable, TVMTItem* aPoint) {
             aTable->SetValidState(true);
             aPoint->BeginUpdate();
+            // The point answered for is the device's point of that place: its number is the place.
+            aPoint->SetNoIndex(d[0] + 1);
             aPoint->SetStatus(FHARTErrorStr);
             aPoint->SetInputDimUnit(lengthName, ffUnitsCode_Hossz);
             aPoint->SetOutputDimUnit(volumeName, ffUnitsCode_Terfogat);

@@ -19,7 +19,8 @@ namespace {
 class TVerticalCaption : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    // It draws its text itself, across its whole height: the room the labels keep above their line would only shift it.
+    explicit TVerticalCaption(QWidget* Parent) : QLabel(Parent) { setProperty("drawsItsText", true); }
     QSize sizeHint() const override { return QLabel::sizeHint().transposed(); }
     QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().transposed(); }
 

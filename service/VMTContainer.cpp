@@ -391,6 +391,7 @@ void TVMTHolder::DoChanged()
     FChanged = true;
     if (FUpdateCount > 0)
         return;
+    FRowsNumbered = false;
     FEventLinks.Notify(&TBaseEventLink::OnChanged, this);
     if (OnChanged)
         OnChanged(this);
@@ -606,6 +607,12 @@ void TVMTHolder::ReNumbering()
     for (int i = 0; i < GetTableSize(); ++i)
         FItems[static_cast<size_t>(i)]->SetNoIndex(i + 1);
     EndUpdate();
+}
+
+void TVMTHolder::NumberRows()
+{
+    FRowsNumbered = true;
+    FEventLinks.Notify(&TVMTHolderEventsLink::OnRowsNumbered, this);
 }
 
 void TVMTHolder::MoveBy(TVMTItem* aItem, int aStep)

@@ -72,6 +72,8 @@ public:
     TVMTItemDelEvent OnItemDel;
     TVMTItemSelectedEvent OnItemSelected;
     TNotifyEvent& OnEnabledStateChanged = OnEnabledChanged;
+    // The views number their rows by place (NumberRows).
+    TNotifyEvent OnRowsNumbered;
 };
 
 // One input/output pair. Make it with Create<TVMTItem>(table) (the table's Add does so): it joins the table
@@ -223,6 +225,11 @@ public:
     void ClearAllSelectedItemsValue();
     // NoIndex 1, 2, ... in list order, inside one update.
     void ReNumbering();
+    // Every view of the table shows its rows numbered 1, 2, ... by place while the pairs keep their own numbers,
+    // until the next change of the whole table shows those again: the views agree on what a row is called, the
+    // view opened after the numbering too.
+    void NumberRows();
+    bool RowsNumbered() const { return FRowsNumbered; }
     // Nothing for no pair or a step of 0; the new position is clamped to the table, and a move is reported
     // as one change.
     void MoveItemUp(TVMTItem* WhichItem, Word StepUp);
@@ -371,6 +378,7 @@ private:
     TDateTime FValuesChangedTimeStamp = 0;
     bool FValid = false;
     int FPairsReadInPart = -1;
+    bool FRowsNumbered = false;
     bool FEnabled = true;
     bool FAutoUnitByUnitCodeOn = false;
     bool FAutoRemoveEmptyItemsBeforeCheck = true;

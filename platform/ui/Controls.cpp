@@ -3,6 +3,7 @@
 #include "platform/ui/HintWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,6 +49,44 @@ public:
     }
 };
 
+// The marks over a capital ("Á", "Ő", "Ü") reach above the font's ascent, which is all a label leaves above its
+// line: one as high as its line, or whose line stands at its top, would lose them ("Üzenet:" read as "Uzenet:").
+// Every text label keeps room above its line for the tallest of them, in the font it has; the room follows the
+// label's font. A label that draws its text itself (turned on its side) says so and keeps its own room.
+int RoomForMarksAbove(const QFontMetrics& Metrics)
+{
+    static const QString marked = QStringLiteral("ÁÉÍÓÖŐÚÜŰÄ");
+    return std::max(0, -Metrics.boundingRect(marked).top() - Metrics.ascent());
+}
+
+void KeepRoomForMarks(QLabel* Label)
+{
+    static const char* const given = "roomForMarksAbove";
+    const int room = RoomForMarksAbove(Label->fontMetrics());
+    const int before = Label->property(given).toInt();
+    if (room == before)
+        return;
+    QMargins margins = Label->contentsMargins();
+    margins.setTop(std::max(0, margins.top() - before + room));
+    Label->setContentsMargins(margins);
+    Label->setProperty(given, room);
+}
+
+class TLabelMarksWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Polish || Event->type() == QEvent::FontChange)
+            if (auto* label = qobject_cast<QLabel*>(Watched);
+                label && label->pixmap().isNull() && !label->property("drawsItsText").toBool())
+                KeepRoomForMarks(label);
+        return false;
+    }
+};
+
 void WatchApplication()
 {
     static bool watching = false;
@@ -59,6 +98,7 @@ void WatchApplication()
         LastFocus() = Now;
     });
     qApp->installEventFilter(new TSysColorWatcher(qApp));
+    qApp->installEventFilter(new TLabelMarksWatcher(qApp));
 }
 
 } // namespace

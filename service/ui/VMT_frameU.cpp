@@ -265,9 +265,10 @@ void TVMTList_Frame::AfterConstruction()
     FLinkVMTHolder->OnItemDel = [this](TObject*, int Index) {
         if (Index >= 0 && Index < FList->rowCount())
             FList->removeRow(Index);
-        if (FRowsRenumbered)
-            ReNumbering();
+        NumberOwnRows();
     };
+    // Numbered in another view of the table, the rows are numbered here too.
+    FLinkVMTHolder->OnRowsNumbered = [this](TObject*) { NumberOwnRows(); };
     FVMTSaveLoaders = Create<TVMTSaveAndLoader>(this);
     FVMTSaveLoaders->SaveAndLoadSettings()->SetTitle(QStringLiteral("VMT (Linarisation table)"));
     FVMTSaveLoaders->SaveAndLoadSettings()->SetDefaultFileExt(QStringLiteral(".lin"));
@@ -381,9 +382,9 @@ void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
     // Once the rows are numbered, a row keeps the number of its place until the next refill, so that no two
     // rows read the same.
     const QString texts[colCount] = {
-        !Item             ? QString()
-        : FRowsRenumbered ? PairCaption(Row + 1)
-                          : PairCaption(Item->NoIndex()),
+        !Item            ? QString()
+        : RowsNumbered() ? PairCaption(Row + 1)
+                         : PairCaption(Item->NoIndex()),
         valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->InputValue())}) : QString(),
         valid ? Item->InputDimStr() : QString(),
         valid ? Format(QStringLiteral("%0.3f"), {Extended(Item->OutputValue())}) : QString(),
@@ -412,14 +413,13 @@ void TVMTList_Frame::InsertRow(int Row, const TVMTItem* Item)
 {
     FList->insertRow(Row);
     WriteRow(Row, Item);
-    if (FRowsRenumbered)
-        ReNumbering();
+    NumberOwnRows();
 }
 
 void TVMTList_Frame::FillList()
 {
-    // A refill shows the pairs' own numbers again.
-    FRowsRenumbered = false;
+    // A change of the whole table shows the pairs' own numbers again (the table forgets its numbering); a view
+    // bound after a numbering shows it.
     const int count = FVMTHolder ? FVMTHolder->GetTableSize() : 0;
     FList->setRowCount(count);
     for (int row = 0; row < count; ++row)
@@ -669,7 +669,20 @@ void TVMTList_Frame::SelectInvert()
 
 void TVMTList_Frame::ReNumbering()
 {
-    FRowsRenumbered = true;
+    // Through the table, which numbers the rows of every view of it, this one's among them.
+    if (FVMTHolder)
+        FVMTHolder->NumberRows();
+}
+
+bool TVMTList_Frame::RowsNumbered() const
+{
+    return FVMTHolder && FVMTHolder->RowsNumbered();
+}
+
+void TVMTList_Frame::NumberOwnRows()
+{
+    if (!RowsNumbered())
+        return;
     for (int row = 0; row < FList->rowCount(); ++row)
         if (QTableWidgetItem* cell = FList->item(row, colNo))
             cell->setText(PairCaption(row + 1));
@@ -721,9 +734,10 @@ void TVMTList_Frame::VMT_ElkuldGombClick()
         return;
     }
     FVMTHolder->DelEmptyItems();
+    // The statuses go first: clearing them changes the table, which would show the pairs' own numbers again.
+    ClearAllItemsStatus();
     // The rows are numbered; the pairs keep their numbers (the device takes them by their place).
     ReNumbering();
-    ClearAllItemsStatus();
     if (FVMTHolder->GetTableSize() > 0 && OnVMTSendButton)
         OnVMTSendButton(this);
 }

@@ -91,8 +91,8 @@ public:
     void SelectAll();
     void DeSelectAll();
     void SelectInvert();
-    // The row captions become 01, 02, ... in list order, and stay so for the rows inserted, deleted or rewritten
-    // until the list is filled again; the pairs keep their numbers.
+    // The row captions become 01, 02, ... in list order, in every view of the table, and stay so for the rows
+    // inserted, deleted or rewritten until the whole table changes; the pairs keep their numbers.
     void ReNumbering();
     void VMT_LekerGombClick();
     void VMT_ElkuldGombClick();
@@ -145,6 +145,9 @@ private:
     void RefreshReadInPartNote();
     void WriteRow(int Row, const TVMTItem* Item);
     void InsertRow(int Row, const TVMTItem* Item);
+    // The captions by place, where the table's rows are numbered.
+    void NumberOwnRows();
+    bool RowsNumbered() const;
     void Changed();
     bool EditPair(const QString& Name, Single& Source, Single& Output);
     void ShowFullWarning();
@@ -165,8 +168,6 @@ private:
     bool FDeleteGombEnabled = false;
     bool FVMTEnabled = true;
     bool FLehetNullaKetOutElem = false;
-    // The row captions are the rows' places (after "Renumbering", an insert or a send), not the pairs' numbers.
-    bool FRowsRenumbered = false;
     QColor FDisabledColor;
     QColor FEnabledColor;
     TTranslatedTexts FTexts{"TVMTList_Frame"};

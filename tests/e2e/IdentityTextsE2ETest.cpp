@@ -10,6 +10,7 @@
 // none of them.
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
+#include "support/TM450Network.h"
 
 #include "drivers/DevGeneric.h"
 #include "drivers/DevQelTM450.h"
@@ -707,37 +708,19 @@ TEST_F(IdentityTextsE2ETest, AMeasuringWindowClosedByTheUserUnticksItsDeviceAndE
 // ---------------------------------------------------------------------------------------------------------
 // The TM450 service window
 
-class ServiceWindowTextsE2ETest : public TNetworkE2ETest
+class ServiceWindowTextsE2ETest : public TTM450NetworkE2ETest
 {
 protected:
-    void SetUp() override
+    void BeforeTheStart() override
     {
-        TNetworkE2ETest::SetUp();
-        RegisterQelGenericDeviceWindows();
-        Sim = AddDevice(QStringLiteral("tm450"), 1, 0x000451);
-        ASSERT_NE(Sim, nullptr);
         Sim->Identity().Tag = FirstTag;
         Sim->Identity().Descriptor = FirstDescriptor;
         Sim->Identity().Message = FirstMessage;
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
-                          Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevTypeID == 236)
-                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
-            return nullptr;
-        };
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
     }
     void TearDown() override
     {
         Window.reset();
-        TNetworkE2ETest::TearDown();
-        for (const char* name :
-             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        TTM450NetworkE2ETest::TearDown();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
     THART_Generic* Driver() { return Net->GetDevice(0); }
@@ -748,7 +731,6 @@ protected:
         return tag.trimmed();
     }
 
-    TSimHartDevice* Sim = nullptr;
     TOwnedPtr<TTM450ServiceSettingsModifyForm> Window;
     TScriptedDialogs Dialogs;
 };

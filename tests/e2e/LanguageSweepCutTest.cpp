@@ -1,7 +1,7 @@
 // The language sweep's cut check on what a user reads after an action: a wrapped line is cut only where its
 // height does not hold its lines, a list cell narrower than its text is cut (it shows elided), and a status
 // bar's message is cut where the bar is narrower than it, and so is the choice a drop-down list shows where its
-// box is narrower than it. Each case is a small window of its own, measured as
+// box is narrower than it, and a one-line caption whose marks over a capital ("Ü") reach above the label. Each case is a small window of its own, measured as
 // the sweep measures every window.
 #include "support/LanguageSweep.h"
 
@@ -61,6 +61,17 @@ void Choice(QWidget* Window, int Width)
     box->setGeometry(0, 0, Width, 28);
 }
 
+// A one-line caption of a field, as high as Lines of its font's lines, drawn as Alignment puts it.
+void Caption(QWidget* Window, const QString& Text, double Lines, Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(Text, Window);
+    label->setAlignment(Alignment);
+    // Without the room the program's labels keep above their line: the line at the label's top.
+    label->ensurePolished();
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setGeometry(0, 0, 300, int(label->fontMetrics().height() * Lines));
+}
+
 void StatusMessage(QWidget* Window, int Width)
 {
     auto* bar = new QStatusBar(Window);
@@ -82,6 +93,15 @@ TEST(LanguageSweepCutTest, WhatAUserReadsAfterAnActionIsCutOnlyWhereItDoesNotSho
         {"a status message in a narrow bar", [](QWidget* w) { StatusMessage(w, 150); }, true},
         {"a drop-down list's choice in a box as wide as it", [](QWidget* w) { Choice(w, 560); }, false},
         {"a drop-down list's choice in a narrower box", [](QWidget* w) { Choice(w, 260); }, true},
+        // The marks over a capital reach above the font's ascent: a label one line high loses them.
+        {"a capital with marks in a label of one line", [](QWidget* w) { Caption(w, QStringLiteral("Üzenet:"), 1); }, true},
+        {"a capital with marks in a label with room above the line",
+         [](QWidget* w) { Caption(w, QStringLiteral("Code der Übertragungsfunktion:"), 1.6); }, false},
+        {"a capital with marks at the top of a label of one line",
+         [](QWidget* w) { Caption(w, QStringLiteral("Üzenet:"), 1, Qt::AlignLeft | Qt::AlignTop); }, true},
+        {"a text without marks in a label of one line", [](QWidget* w) { Caption(w, QStringLiteral("Message:"), 1); }, false},
+        {"a descender at the foot of a label of one line, drawn at its bottom",
+         [](QWidget* w) { Caption(w, QStringLiteral("Typ:"), 1, Qt::AlignLeft | Qt::AlignBottom); }, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

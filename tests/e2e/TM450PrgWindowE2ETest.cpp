@@ -6,6 +6,7 @@
 // distance goes with "Search" only, and its settings files carry the device's polling address, which a load moves
 // only when the user says so.
 #include "NetworkE2ESupport.h"
+#include "support/TM450Network.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelTM450.h"
@@ -57,54 +58,20 @@ namespace {
 const QString Confirm =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
 
-class TM450PrgWindowE2ETest : public TNetworkE2ETest
+class TM450PrgWindowE2ETest : public TTM450NetworkE2ETest
 {
 protected:
-    void SetUp() override
-    {
-        TNetworkE2ETest::SetUp();
-        RegisterQelGenericDeviceWindows();
-        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
-        ASSERT_NE(Sim, nullptr);
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
-                          Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevTypeID == 236)
-                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
-            return nullptr;
-        };
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
-    }
     void TearDown() override
     {
         if (Window)
             Free(Window);
-        TNetworkE2ETest::TearDown();
-        for (const char* name :
-             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        TTM450NetworkE2ETest::TearDown();
     }
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
-    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
 
     // The window its device object's factory makes, shown without a modal loop; the read at show runs.
     THARTQelTM450PrgWForm* Open()
     {
-        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-        EXPECT_TRUE(factory && factory->CreateProgWindow);
-        if (!factory || !factory->CreateProgWindow)
-            return nullptr;
-        Window = dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device()));
-        EXPECT_NE(Window, nullptr);
-        if (!Window)
-            return nullptr;
-        Window->UpdateDeviceAllFields();
-        Window->ClearSettingsChanged();
-        Window->Show();
-        EXPECT_TRUE(WaitIdle());
+        Window = ShowTheProgrammingWindow();
         return Window;
     }
     void Send()
@@ -154,7 +121,6 @@ protected:
         return match.hasMatch() ? match.captured(1) : QStringLiteral("not saved");
     }
 
-    TSimTM450Device* Sim = nullptr;
     THARTQelTM450PrgWForm* Window = nullptr;
     TScriptedDialogs Dialogs;
 };
@@ -1147,15 +1113,7 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
         SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
         WithSims([&] { Sim->SetSetting(6, device); });
         Dialogs.Clear();
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Shown) {
-            shown = true;
-            auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
-            EXPECT_NE(window, nullptr);
-            if (!window)
-                return mrCancel;
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
+        const bool shown = InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
             TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
             const QString before = deadZone->Text();
             TypeOver(deadZone, QStringLiteral("0.15"));
@@ -1186,7 +1144,6 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
             window->close();
             return mrNone;
         });
-        Device()->ShowDevProgWin();
         EXPECT_TRUE(shown);
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();

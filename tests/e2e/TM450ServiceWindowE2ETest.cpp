@@ -9,6 +9,7 @@
 // a silent device are written for a look.
 #include "MainWindowE2ESupport.h"
 #include "NetworkE2ESupport.h"
+#include "support/TM450Network.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelTM450.h"
@@ -60,52 +61,51 @@ const QString ApplyConfirm = QStringLiteral(
     "Are you sure you want to download the new service settings (service parameters) into the device?\r\nAll settings will be "
     "overwritten!");
 
-class TM450ServiceWindowE2ETest : public TNetworkE2ETest
+class TM450ServiceWindowE2ETest : public TTM450NetworkE2ETest
 {
 protected:
-    void SetUp() override
+    void BeforeTheStart() override
     {
-        TNetworkE2ETest::SetUp();
-        RegisterQelGenericDeviceWindows();
-        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
-        ASSERT_NE(Sim, nullptr);
         WithSims([&] {
             Sim->SetSetting(5, 4000);
             Sim->SetSetting(49, 1.5f);
             Sim->SetSetting(48, 1.25f);
         });
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
-                          Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevTypeID == 236)
-                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
-            return nullptr;
-        };
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
     }
     void TearDown() override
     {
         Window.reset();
-        TNetworkE2ETest::TearDown();
-        for (const char* name :
-             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
+        TTM450NetworkE2ETest::TearDown();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
-    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
 
     // Shown without a modal loop; the first read runs once it is on screen.
     void Open()
     {
         Window = CreateOwned<TTM450ServiceSettingsModifyForm>(nullptr, Device());
         Window->Show();
-        EXPECT_TRUE(WaitFor([&] { return Window->FirstReadRunning() || Window->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !Window->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(Window.get());
         EXPECT_TRUE(WaitIdle());
+    }
+    // The service window's first read begins once it is on screen and ends with the network idle.
+    void AwaitTheFirstRead(TTM450ServiceSettingsModifyForm* Service)
+    {
+        EXPECT_TRUE(WaitFor([&] { return Service->FirstReadRunning() || Service->FirstReadFailedClose(); }));
+        EXPECT_TRUE(WaitFor([&] { return !Service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+    }
+    // The programming window at the service level, its volume table's page up and the device's table read into its
+    // list by its "Get"; the list's frame in Frame. Null when no window came.
+    TOwnedPtr<THARTQelTM450PrgWForm> ShowTheProgrammingWindowsTable(TVMT_Frame*& Frame)
+    {
+        TOwnedPtr<THARTQelTM450PrgWForm> program(ShowTheProgrammingWindow());
+        if (!program)
+            return nullptr;
+        program->SetUserSecurityLevel(127);
+        Frame = program->VMTFrame();
+        ShowPageOf(Frame);
+        QTest::mouseClick(Frame->VMT_LekerGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        return program;
     }
 
     void ShowPage(const QString& Name)
@@ -158,7 +158,6 @@ protected:
         ASSERT_TRUE(WaitIdle());
     }
 
-    TSimTM450Device* Sim = nullptr;
     TOwnedPtr<TTM450ServiceSettingsModifyForm> Window;
     TScriptedDialogs Dialogs;
 };
@@ -226,14 +225,8 @@ TEST_F(TM450ServiceWindowE2ETest, ReadEverythingChangeApplyAndReadBack)
 
 TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowOpensItAtTheServiceLevel)
 {
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-    ASSERT_TRUE(factory && factory->CreateProgWindow);
-    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    TOwnedPtr<THARTQelTM450PrgWForm> program(ShowTheProgrammingWindow());
     ASSERT_NE(program, nullptr);
-    program->UpdateDeviceAllFields();
-    program->ClearSettingsChanged();
-    program->Show();
-    ASSERT_TRUE(WaitIdle());
     QGroupBox* group = program->ServiceSettingsGroupBox();
     auto* modify = group->findChild<QPushButton*>();
     ASSERT_NE(modify, nullptr);
@@ -251,8 +244,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowOpensItAtTheServiceLevel)
         EXPECT_NE(service, nullptr);
         if (!service)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(service);
         read = !service->FirstReadFailedClose() && service->ConnectedHARTNetwork();
         return mrCancel;
     });
@@ -712,19 +704,9 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheS
     TPairs device;
     WithSims([&] { device = Sim->Points(); });
     ASSERT_GE(device.size(), 2U);
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-    ASSERT_TRUE(factory && factory->CreateProgWindow);
-    TOwnedPtr<THARTQelTM450PrgWForm> program(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(Device())));
+    TVMT_Frame* frame = nullptr;
+    TOwnedPtr<THARTQelTM450PrgWForm> program = ShowTheProgrammingWindowsTable(frame);
     ASSERT_NE(program, nullptr);
-    program->UpdateDeviceAllFields();
-    program->ClearSettingsChanged();
-    program->Show();
-    ASSERT_TRUE(WaitIdle());
-    program->SetUserSecurityLevel(127);
-    TVMT_Frame* frame = program->VMTFrame();
-    ShowPageOf(frame);
-    QTest::mouseClick(frame->VMT_LekerGomb(), Qt::LeftButton);
-    ASSERT_TRUE(WaitIdle());
     ASSERT_EQ(pairsOf(frame->VMT_Holders()), device);
 
     // The second pair edited as the user edits it: a click on its row, Enter, the output typed, Ok.
@@ -755,8 +737,7 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheS
         EXPECT_NE(service, nullptr);
         if (!service)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return service->FirstReadRunning() || service->FirstReadFailedClose(); }));
-        EXPECT_TRUE(WaitFor([&] { return !service->FirstReadRunning() && Net->GetSystemStatus() == sys_stat_IDLE; }));
+        AwaitTheFirstRead(service);
         inService = pairsOf(service->VMTListFrame()->VMT_Holders());
         return mrCancel;
     });
@@ -770,6 +751,84 @@ TEST_F(TM450ServiceWindowE2ETest, TheProgrammingWindowsUnsentTableStaysOutOfTheS
     EXPECT_EQ(pairsOf(frame->VMT_Holders()), edited) << "the programming window's edit is back";
     EXPECT_TRUE(program->IsSettingsChanged());
     WithSims([&] { EXPECT_EQ(Sim->Points(), device); });
+}
+
+// The programming window and the service window over it show the one volume table: a pair inserted at the second
+// row in the service window, the fourth row deleted, Send and Get leave both lists numbered 01 to N in order, and
+// the programming window's list after the service window went too. Before, the list that was not used read
+// "01 04 02 03", and after the Get both read the numbers the pairs had been given, out of order.
+TEST_F(TM450ServiceWindowE2ETest, BothWindowsNumberTheTablesRowsInOrder)
+{
+    using TPairs = std::vector<std::pair<Single, Single>>;
+    WithSims([&] { Sim->Points() = {{1.0F, 10.0F}, {2.0F, 20.0F}, {3.0F, 30.0F}, {4.0F, 40.0F}}; });
+    TVMT_Frame* frame = nullptr;
+    TOwnedPtr<THARTQelTM450PrgWForm> program = ShowTheProgrammingWindowsTable(frame);
+    ASSERT_NE(program, nullptr);
+    const auto numbers = [](TVMTList_Frame* View) {
+        QStringList texts;
+        for (int row = 0; row < View->VMT_TableListView()->rowCount(); ++row)
+            texts << View->VMT_TableListView()->item(row, TVMTList_Frame::colNo)->text();
+        return texts.join(' ');
+    };
+    const auto clickRow = [](TVMTList_Frame* View, int Row) {
+        QTableWidget* rows = View->VMT_TableListView();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualRect(rows->model()->index(Row, TVMTList_Frame::colInput)).center());
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(numbers(frame), "01 02 03 04");
+
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        auto* service = dynamic_cast<TTM450ServiceSettingsModifyForm*>(Form);
+        EXPECT_NE(service, nullptr);
+        if (!service)
+            return mrCancel;
+        shown = true;
+        AwaitTheFirstRead(service);
+        TVMTList_Frame* list = service->VMTListFrame();
+        for (int i = 0; i < service->PageControl()->count(); ++i)
+            if (service->PageControl()->widget(i)->isAncestorOf(list))
+                service->PageControl()->setCurrentIndex(i);
+        QApplication::processEvents();
+        const auto bothRead = [&](const char* Numbers, const char* When) {
+            EXPECT_EQ(numbers(list), Numbers) << When << ", the service window";
+            EXPECT_EQ(numbers(frame), Numbers) << When << ", the programming window";
+        };
+        bothRead("01 02 03 04", "as read");
+
+        clickRow(list, 1);
+        Dialogs.AnswerModal([](TCustomForm* Pair) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Pair);
+            if (!dialog)
+                return mrCancel;
+            dialog->SetSourceValue(1.5F);
+            dialog->SetOutputValue(15.0F);
+            return mrOk;
+        });
+        list->MenuAction(QStringLiteral("InsertNewVMTItem1"))->trigger();
+        bothRead("01 02 03 04 05", "after the insert");
+        clickRow(list, 3);
+        list->MenuAction(QStringLiteral("DeleteItem1"))->trigger();
+        bothRead("01 02 03 04", "after the delete");
+
+        list->MenuAction(QStringLiteral("SendVMTitemstothedevice1"))->trigger();
+        EXPECT_TRUE(WaitIdle());
+        WithSims([&] {
+            EXPECT_EQ(Sim->Points(), (TPairs{{1.0F, 10.0F}, {1.5F, 15.0F}, {2.0F, 20.0F}, {4.0F, 40.0F}}));
+        });
+        bothRead("01 02 03 04", "after Send");
+        list->MenuAction(QStringLiteral("GetVMTitemsfromthedevice1"))->trigger();
+        EXPECT_TRUE(WaitIdle());
+        bothRead("01 02 03 04", "after Get");
+        return mrCancel;
+    });
+    auto* modify = program->ServiceSettingsGroupBox()->findChild<QPushButton*>();
+    ASSERT_NE(modify, nullptr);
+    QTest::mouseClick(modify, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(numbers(frame), "01 02 03 04") << "the programming window, the service window gone";
 }
 
 // Epsilon r (0.8 to 99): the user types 25 over the old value. Nothing reaches the setting while the digits are

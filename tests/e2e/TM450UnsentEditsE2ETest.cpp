@@ -5,6 +5,7 @@
 // refuses in part leaves the rest marked to be sent; setting and clearing the write protection tell what the
 // device then reports, and a protected device gets no write.
 #include "NetworkE2ESupport.h"
+#include "support/TM450Network.h"
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevQelTM450.h"
@@ -56,61 +57,28 @@ const QString Unlock =
 const QString Password = QStringLiteral("ERUUREERU");
 const QString DampingWritten = QStringLiteral("The settings were written into the device: parameter P18.");
 
-class TM450UnsentEditsE2ETest : public TNetworkE2ETest
+class TM450UnsentEditsE2ETest : public TTM450NetworkE2ETest
 {
 protected:
-    void SetUp() override
+    // The damping the device holds (command 15 reads it) and its tank height.
+    void BeforeTheStart() override
     {
-        TNetworkE2ETest::SetUp();
-        RegisterQelGenericDeviceWindows();
-        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000451));
-        ASSERT_NE(Sim, nullptr);
-        // The damping the device holds (command 15 reads it) and its tank height.
         WithSims([&] {
             Sim->Output().Damping = 3;
             Sim->SetSetting(5, 6000);
         });
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = [](TTestHARTNetwork* network, const TDevice& device,
-                          Integer devID) -> THARTNetworkDeviceObject* {
-            if (device.DevTypeID == 236)
-                return Create<TDev_HartQelTM450>(network, network->MyID(), devID);
-            return nullptr;
-        };
-        Com->SetWaitTimeout(400);
-        Net->Detect(1);
-        ASSERT_TRUE(WaitIdle());
-        ASSERT_EQ(Net->GetDeviceCount(), 1);
     }
-    void TearDown() override
-    {
-        TNetworkE2ETest::TearDown();
-        for (const char* name :
-             {"QelGeneric_Device", "QelY310_Device", "QelLN330_Device", "QelLP330_Device", "QelTM450_Device"})
-            UnRegisterDevWindowFactory(QString::fromLatin1(name));
-    }
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
-    TParameterItem* Param(int Number) { return Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(Number); }
 
     // The device list's "Device settings": the window comes up modally, reads the device, and Work runs in it;
     // the window is then closed without a question.
     void InTheWindow(const std::function<void(THARTQelTM450PrgWForm*)>& Work)
     {
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Shown) {
-            shown = true;
-            Window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
-            EXPECT_NE(Window, nullptr);
-            if (!Window)
-                return mrCancel;
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Shown) {
+            Window = Shown;
             Work(Window);
             return mrOk;
-        });
-        Device()->ShowDevProgWin();
+        }));
         Window = nullptr;
-        EXPECT_TRUE(shown);
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
     // A click on the node of the navigation tree that carries Caption, in the Basic view (the settings' pages) or
@@ -213,7 +181,6 @@ protected:
         return damping;
     }
 
-    TSimTM450Device* Sim = nullptr;
     THARTQelTM450PrgWForm* Window = nullptr;
     TScriptedDialogs Dialogs;
 };

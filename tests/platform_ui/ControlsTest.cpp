@@ -462,3 +462,46 @@ TEST(FieldCaptionTest, NamesTheFieldByTheLabelTheUserSeesBesideIt)
     for (const auto& c : cases)
         EXPECT_EQ(FieldCaption(c.Field), QString::fromUtf8(c.Caption)) << c.Caption;
 }
+
+// A label of one line, as high as the layout lets it be, with its line at its top, in the middle or at its foot:
+// the marks over its capitals ("Ü", "Ő") stand inside it, in its font and in a larger one set afterwards. Before,
+// the label left only the font's ascent above its line, and the top rows of the marks were cut.
+TEST_F(ControlsTest, ALabelKeepsTheMarksOverItsCapitals)
+{
+    QWidget window;
+    auto* rows = new QVBoxLayout(&window);
+    rows->setSpacing(0);
+    rows->setContentsMargins(0, 0, 0, 0);
+    std::vector<QLabel*> labels;
+    for (Qt::Alignment vertical : {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom}) {
+        auto* label = new QLabel(QStringLiteral("Üzenet: Őrzés"), &window);
+        label->setAlignment(Qt::AlignLeft | vertical);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        rows->addWidget(label);
+        labels.push_back(label);
+    }
+    rows->addStretch();
+    const auto expectWhole = [&](const char* When) {
+        window.show();
+        QApplication::processEvents();
+        for (QLabel* label : labels) {
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect room = label->contentsRect();
+            const int line = metrics.height();
+            const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+            const int top = vertical & Qt::AlignTop      ? room.top()
+                            : vertical & Qt::AlignBottom ? room.bottom() + 1 - line
+                                                         : room.top() + (room.height() - line) / 2;
+            const QRect ink = metrics.boundingRect(label->text()).translated(0, top + metrics.ascent());
+            EXPECT_GE(ink.top(), 0) << When << ", aligned " << int(vertical);
+            EXPECT_LE(ink.bottom(), label->height() - 1) << When << ", aligned " << int(vertical);
+        }
+    };
+    expectWhole("in the window's font");
+    for (QLabel* label : labels) {
+        QFont larger = label->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        label->setFont(larger);
+    }
+    expectWhole("in a font twice as large");
+}

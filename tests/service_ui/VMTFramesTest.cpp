@@ -12,6 +12,7 @@
 #include "controls/MyBaseComboBox.h"
 #include "controls/MyPHCheckBox.h"
 #include "parameters/ParameterHolderV3.h"
+#include "support/QStringPrinter.h"
 #include "support/RefusedSave.h"
 #include "support/ScriptedDialogs.h"
 
@@ -260,6 +261,53 @@ TEST_F(VMTFramesTest, NoTwoRowsReadTheSameAndSendLeavesThePairsTheirNumbers)
     EXPECT_EQ(numbers(), (std::vector<int>{4, 2, 3}));
     Table->SetInputDimStr(QStringLiteral("cm"));
     EXPECT_EQ(Captions(), "04 02 03");
+}
+
+// Two windows show one table (the programming window and the service window over it): a numbering in one, by
+// "Renumbering", an insert or a Send, numbers the rows of both, and of a view bound afterwards; a deletion keeps
+// both numbered; the next change of the whole table shows the pairs' numbers in both. Send clears the statuses
+// before it numbers, so a status left from a read does not undo the numbering.
+TEST_F(VMTFramesTest, EveryViewOfTheTableNumbersItsRowsAlike)
+{
+    TOwnedPtr<TVMT_Frame> other = CreateOwned<TVMT_Frame>(nullptr);
+    other->SetVMT_Holders(Table.get());
+    const auto captionsOf = [](TVMTList_Frame* View) {
+        QStringList texts;
+        for (int row = 0; row < View->VMT_TableListView()->rowCount(); ++row)
+            texts << View->VMT_TableListView()->item(row, TVMTList_Frame::colNo)->text();
+        return texts.join(' ');
+    };
+    Fill({{1, 10}, {3, 30}, {4, 40}});
+    List()->selectRow(1);
+    Dialogs.AnswerModal(PairAnswer(2, 20));
+    Frame->InsertNewItem();
+    EXPECT_EQ(Captions(), "01 02 03 04");
+    EXPECT_EQ(captionsOf(other.get()), "01 02 03 04");
+    TOwnedPtr<TVMT_Frame> late = CreateOwned<TVMT_Frame>(nullptr);
+    late->SetVMT_Holders(Table.get());
+    EXPECT_EQ(captionsOf(late.get()), "01 02 03 04");
+
+    other->VMT_TableListView()->selectRow(2);
+    other->DeleteSelectedItems();
+    for (TVMTList_Frame* view : {static_cast<TVMTList_Frame*>(Frame.get()), static_cast<TVMTList_Frame*>(other.get()),
+                                 static_cast<TVMTList_Frame*>(late.get())})
+        EXPECT_EQ(captionsOf(view), "01 02 03");
+
+    Table->SetInputDimStr(QStringLiteral("cm"));
+    EXPECT_EQ(Captions(), "01 04 03");
+    EXPECT_EQ(captionsOf(other.get()), "01 04 03");
+
+    // Send with the statuses of the last read still on the pairs.
+    for (int i = 0; i < Table->GetTableSize(); ++i)
+        Table->GetItem(i)->SetStatus(QStringLiteral("OK"));
+    Frame->OnVMTSendButton = [](TObject*) {};
+    other->VMT_ElkuldGombClick();
+    EXPECT_EQ(Captions(), "01 02 03");
+    EXPECT_EQ(captionsOf(other.get()), "01 02 03");
+    EXPECT_EQ(Table->GetItem(0)->Status(), QString());
+
+    other->SetVMT_Holders(nullptr);
+    late->SetVMT_Holders(nullptr);
 }
 
 TEST_F(VMTFramesTest, SendWithOnlyEmptyPairsDeletesThemAndSendsNothing)

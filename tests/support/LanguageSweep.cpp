@@ -663,9 +663,33 @@ struct TLanguageSweep::TCollector
         if (Label->wordWrap() || plain.contains(QLatin1Char('\n')))
             Sweep.Cut(plain, where + QStringLiteral(" (height)"), need.height(),
                       room.height() + Label->fontMetrics().height() / 2);
+        else if (!rich)
+            Ink(Label, plain, room, where);
         Hidden(Label, plain,
                QStyle::alignedRect(Label->layoutDirection(), Label->alignment(), need.boundedTo(room.size()), room),
                where);
+    }
+
+    // A label of one line whose text's ink (the marks over a capital, "Ü" read as "U", and the descenders) reaches
+    // past its top or bottom where the line stands in it; the line stands as the label draws it, by its vertical
+    // alignment.
+    void Ink(QLabel* Label, const QString& Text, const QRect& Room, const QString& Where)
+    {
+        const QFontMetrics metrics = Label->fontMetrics();
+        const Qt::Alignment vertical = Label->alignment() & Qt::AlignVertical_Mask;
+        const int line = metrics.height();
+        const int top = vertical & Qt::AlignTop      ? Room.top()
+                        : vertical & Qt::AlignBottom ? Room.bottom() + 1 - line
+                                                     : Room.top() + (Room.height() - line) / 2;
+        const QRect ink = metrics.boundingRect(Text).translated(0, top + metrics.ascent());
+        if (ink.top() >= 0 && ink.bottom() <= Label->height() - 1)
+            return;
+        Sweep.Fault(QStringLiteral("cut: the ink of \"%1\" stands from %2 to %3 px, the label from 0 to %4 in %5 (height)")
+                        .arg(Text)
+                        .arg(ink.top())
+                        .arg(ink.bottom())
+                        .arg(Label->height() - 1)
+                        .arg(Where));
     }
 
     void Button(QAbstractButton* Button)
