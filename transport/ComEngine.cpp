@@ -1381,8 +1381,26 @@ void TComEngine::Open(bool aWaitEndConncetionProcess)
 
 void TComEngine::Close()
 {
+    // An exchange still out when the port closes gets no answer and no timer any more: it ends here with an
+    // error, or whoever waits for it (a window's read, polling) would wait for ever.
+    const bool exchangeOut = FInTransaction;
+    FInTransaction = false;
     SetComState(cst_IDLE);
     StopTimer();
+    CloseLink();
+    if (!exchangeOut)
+        return;
+    if (FLostUntilOpened || FTerminatedErrorOn) {
+        Log(ClassERR, TextPortLostLog);
+        EndExchangeWithError(PortLostText(), TComErrorKind::PortLost);
+    } else {
+        Log(ClassERR, TextNoPortForSend());
+        EndExchangeWithError(TextNoPortForSend(), TComErrorKind::NoTransport);
+    }
+}
+
+void TComEngine::CloseLink()
+{
     switch (FComMod) {
     case tComM_SerialPort:
         if (FComPort && FComPort->Connected()) {

@@ -156,7 +156,8 @@ public:
     void Init();
     // Opens the transport of the current mode.
     void Open(bool aWaitEndConncetionProcess = false);
-    // Closes the transport of the current mode.
+    // Closes the transport of the current mode. An exchange still out ends with OnError: the lost port's text
+    // and kind when the port was lost, else "No Port for send!" (NoTransport).
     void Close();
     // Starts one exchange with a new frame of 1 to ComEngineBufferSize bytes. A refusal or a failure that is
     // known at once comes through the events during the call, with the result false.
@@ -311,6 +312,8 @@ private:
     void RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind);
     // A send to a closed serial port: refused as to a lost port while it has not opened since its loss.
     void RefuseClosedPort();
+    // Closes the port or link of the mode, nothing more.
+    void CloseLink();
     QString PortLostText() const;
     // Ends a failed exchange after an answer or its absence: cst_IDLE and OnError.
     void EndExchangeWithError(const QString& EventText, TComErrorKind Kind);

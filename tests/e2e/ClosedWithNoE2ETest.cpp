@@ -16,7 +16,6 @@
 #include "drivers/HARTQelTM450.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceParameterEditorForms.h"
-#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
@@ -1101,8 +1100,6 @@ struct TCutReadCase
     Word Command;
     int Answers;
     int PairsRead;
-    // The window tries again and again until the user cancels the read.
-    bool UserCancels;
 };
 
 void PrintTo(const TCutReadCase& Case, std::ostream* Out)
@@ -1118,9 +1115,9 @@ std::string CutReadCaseName(const ::testing::TestParamInfo<TCutReadCase>& Info)
 // The three ways a table is read: pair by pair (the size first, then a pair a request), by pages of ten pairs, and
 // the TM450's points after their count.
 const TCutReadCase CutReadCases[] = {
-    {{"ln330", 0x000331}, 133, 4, 3, false},
-    {{"y320", 0x000320}, 144, 1, 10, false},
-    {{"tm450", 0x000451}, 140, 3, 3, true},
+    {{"ln330", 0x000331}, 133, 4, 3},
+    {{"y320", 0x000320}, 144, 1, 10},
+    {{"tm450", 0x000451}, 140, 3, 3},
 };
 
 class TableReadInPartE2ETest : public TTableFixture, public ::testing::WithParamInterface<TCutReadCase>
@@ -1147,9 +1144,11 @@ protected:
 
 } // namespace
 
-// The table read with "Get" and cut in the middle: the window says that only part of it was read and how many pairs,
-// and "Send" then writes nothing into the device, whose table stays whole, and says why; before, the Send wrote the
-// pairs read and cut the device's table to them. A "Get" that reads it whole ends that, and "Send" writes again.
+// The table read with "Get" and cut in the middle by the device falling silent: the read ends after the repeats its
+// error mode allows and the one box that tells of the silent device, answered as the user answers it; the window
+// says that the device did not answer, that only part of the table was read and how many pairs, and "Send" then
+// writes nothing into the device, whose table stays whole, and says why; before, the Send wrote the pairs read and
+// cut the device's table to them. A "Get" that reads it whole ends that, and "Send" writes again.
 TEST_P(TableReadInPartE2ETest, ASendOfATableReadInPartLeavesTheDevicesTableWhole)
 {
     const TCutReadCase& cut = GetParam();
@@ -1170,24 +1169,24 @@ TEST_P(TableReadInPartE2ETest, ASendOfATableReadInPartLeavesTheDevicesTableWhole
         ASSERT_LT(requests, int(whole.size())) << "the read ends before the cut";
 
         WithSims([&] { Sim->CutAfter(requests); });
-        // The silent device is given up on soon; where the window keeps trying, the user cancels the read with the
-        // progress window's "Cancel" once the device has fallen silent.
-        Com->SetWaitTimeout(50);
+        Dialogs.Clear();
         QTest::mouseClick(Button(frame, "VMT_LekerGomb"), Qt::LeftButton);
-        ASSERT_TRUE(WaitFor([&] {
-            int lost = 0;
-            WithSims([&] { lost = Sim->RequestsLost(); });
-            return lost > 0;
-        }));
-        if (cut.UserCancels)
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* progress = dynamic_cast<TDeviceHozzaferesForm*>(top); progress && progress->isVisible())
-                    QTest::mouseClick(progress->CancelGomb(), Qt::LeftButton);
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
-        WithSims([&] { Sim->CutAfter(-1); });
-        Com->SetWaitTimeout(400);
+        int lost = 0;
+        WithSims([&] {
+            lost = Sim->RequestsLost();
+            Sim->CutAfter(-1);
+        });
         ASSERT_FALSE(Net->OneDeviceCmdInProgress());
+        // The request the device left unanswered went out as often as the error mode allows, six times with the
+        // transport's three repeats each; then the window asked once, and its Cancel ended the read (the TM450's box
+        // offers Retry, which the user did not take).
+        EXPECT_EQ(lost, 6 * 4);
+        ASSERT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
+        EXPECT_EQ(Dialogs.Shown().front().Answer, Dialogs.Shown().front().Buttons.Contains(mbCancel) ? mrCancel : mrOk);
+        EXPECT_EQ(Window->OutcomeLine()->text(),
+                  QStringLiteral("The linearisation table was not read from the device. No answer!"));
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(note->text().contains(QStringLiteral("only in part: %1 of its 12 pairs").arg(cut.PairsRead)))
             << note->text().toStdString();

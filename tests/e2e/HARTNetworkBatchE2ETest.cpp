@@ -504,6 +504,34 @@ TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
     EXPECT_TRUE(Errors.empty());
 }
 
+// The node window lets the port go (it took in the port's loss) while a batch waits for its device's answer: the batch
+// ends with an error that names the lost port, once, instead of waiting for an answer that cannot come.
+TEST_F(BatchE2ETest, ABatchWaitingWhenThePortClosesEndsWithAnError)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithDevices());
+    // The request is still waited for when the port closes, however slow the machine.
+    const TScopedFullLineWaits fullWaits;
+    Com->SetWaitTimeout(HungLimitMs);
+    TSimHartFaults faults;
+    faults.Silent = true;
+    SetFaults(Hart7, faults);
+    Prepare(0, {12, 13});
+    Net->StartSingleBatchCommandList(0, sys_stat_ReadSettings);
+    ASSERT_TRUE(WaitFor([this] { return !CommandsOf(Hart7).empty(); }));
+    ASSERT_EQ(Com->ComState(), cst_WAIT);
+
+    Com->MarkPortLost();
+    Com->Close();
+    EXPECT_EQ(Ends, std::vector<bool>{true});
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Errors[0].Text.contains(QStringLiteral("is lost!"))) << Errors[0].Text.toStdString();
+    EXPECT_FALSE(Net->OneDeviceCmdInProgress());
+    EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CommandsOf(Hart7), std::vector<Word>{12});
+    EXPECT_EQ(Ends.size(), 1u);
+}
+
 TEST_F(BatchE2ETest, AutoRepeatCountsDownTenSecondsBetweenRuns)
 {
     ASSERT_NO_FATAL_FAILURE(StartWithDevices());

@@ -525,6 +525,111 @@ TEST_F(TM450PrgWindowE2ETest, TheLinearisationPageGetsAndSendsTheTable)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// Each read and write of the window meets a device that has fallen silent: its request goes out as often as the error
+// mode allows (six times, each with the transport's three repeats), then one box tells of it; Retry gives one more
+// round (five sends) and asks again, Cancel ends the action, which the window's line then names as not done for want of an answer.
+// Nothing waits on, and once the device answers again the same action goes through.
+TEST_F(TM450PrgWindowE2ETest, EachReadAndWriteOfASilentDeviceEndsAfterItsRepeatsAndTheBox)
+{
+    WithSims([&] { Sim->Points() = {{100, 1}, {200, 2}}; });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* get = window->findChild<QPushButton*>(QStringLiteral("VMT_LekerGomb"));
+    auto* sendTable = window->findChild<QPushButton*>(QStringLiteral("VMT_ElkuldGomb"));
+    ASSERT_TRUE(get && sendTable);
+    get->click();
+    ASSERT_TRUE(WaitIdle());
+    TVMTHolder* table = dynamic_cast<THART_QelTM450*>(Device()->DeviceHARTEngine())->VMT_Table();
+    ASSERT_NE(table, nullptr);
+    TMySpinEdit* deadZone = window->MeasureConfigFrame()->MinimalisMeresiTavolsagSpinEdit();
+    const QString noAnswer = QStringLiteral("Error: No answer!");
+
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> Act;
+        QStringList Asked; // before the box of the silent device
+        QString Outcome;
+        QStringList After = {}; // after it, answered OK
+    };
+    const Case cases[] = {
+        {"Refresh", [&] { window->DownloadDeviceSettingsFromDeviceGomb()->click(); }, {}, {}},
+        {"Send",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement configuration")));
+             ASSERT_NO_FATAL_FAILURE(TypeInto(deadZone, QStringLiteral("0.15")));
+             Leave(deadZone);
+             Dialogs.AnswerMessage(mrYes);
+             window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->click();
+         },
+         {Confirm},
+         {},
+         {QStringLiteral("The write was not completed!\r\nThe following parameters were not written: P06")}},
+        {"table Get", [&] { get->click(); }, {}, QStringLiteral("The linearisation table was not read from the device. No answer!")},
+        {"table Send",
+         [&] {
+             // The pair added stays unsent after a write that did not go through.
+             if (table->GetTableSize() == 2) {
+                 table->AddNewItem(300, 3, QString());
+                 window->VMTTableEdited();
+             }
+             EXPECT_TRUE(Param(99)->Checked());
+             sendTable->click();
+         },
+         {},
+         QStringLiteral("The linearisation table was not written into the device. No answer!")},
+    };
+    for (const Case& c : cases)
+        for (const int retries : {0, 1}) {
+            SCOPED_TRACE(std::string(c.Name) + (retries ? ", Retry once" : ""));
+            int requests = 0;
+            WithSims([&] {
+                Sim->OnCommand = [&requests](Word, const QByteArray&, TSimHartResult& Result) {
+                    ++requests;
+                    Result.NoAnswer = true;
+                    return true;
+                };
+            });
+            Dialogs.Clear();
+            c.Act();
+            for (int i = 0; i < retries; ++i)
+                Dialogs.AnswerMessage(mrRetry);
+            Dialogs.AnswerMessage(mrCancel);
+            for (int i = 0; i < c.After.size(); ++i)
+                Dialogs.AnswerMessage(mrOk);
+            ASSERT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            WithSims([&] { Sim->OnCommand = nullptr; });
+            EXPECT_FALSE(Net->OneDeviceCmdInProgress());
+            // A Retry clears the count of repeats and sends again: five sends more.
+            EXPECT_EQ(requests, (6 + 5 * retries) * 4);
+            QStringList asked = c.Asked;
+            for (int i = 0; i <= retries; ++i)
+                asked << noAnswer;
+            asked << c.After;
+            EXPECT_EQ(Dialogs.MessageTexts(), asked);
+            for (const TShownDialog& box : Dialogs.Shown())
+                if (box.Msg == noAnswer)
+                    EXPECT_TRUE(box.Buttons.Contains(mbCancel) && box.Buttons.Contains(mbRetry));
+            EXPECT_TRUE(window->OutcomeLine()->text().contains(QStringLiteral("No answer!")))
+                << window->OutcomeLine()->text().toStdString();
+            if (!c.Outcome.isEmpty())
+                EXPECT_EQ(window->OutcomeLine()->text(), c.Outcome);
+            EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        }
+
+    // The device answers again: the window reads and writes as before, the dead zone typed among what it writes.
+    Dialogs.Clear();
+    get->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(window->OutcomeLine()->text(), QStringLiteral("The linearisation table was read from the device."));
+    Dialogs.AnswerMessage(mrYes);
+    Send();
+    WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f); });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(TM450PrgWindowE2ETest, TheOscilloscopeOpensFromTheWindowReadsThePictureAndWritesTheThreshold)
 {
     THARTQelTM450PrgWForm* window = Open();

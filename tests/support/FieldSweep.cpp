@@ -1266,7 +1266,9 @@ bool ShowsHeld(const TField& Field, const TSimStateValue& Value, QString& What)
 
 TModalResult TSweepDialogs::MessageDlg(const TMessageDlgRequest& Request)
 {
-    if (PendingAnswers() > 0)
+    // The answers the test gave come first, those it gave for any box too: a box the sweep's own rule would
+    // answer Retry (an error box with Cancel and Retry) asks again and again.
+    if (PendingAnswers() > 0 || AnswersOtherMessages())
         return TScriptedDialogs::MessageDlg(Request);
     Asked << Request.Msg;
     if (Request.Buttons.Contains(mbYes))

@@ -188,8 +188,9 @@ bool ShowsInUnit(const TField& Field, const TEdit& Edit, const QString& EditUnit
 // ticks say nothing here. What it shows in What.
 bool ShowsHeld(const TField& Field, const TSimStateValue& Value, QString& What);
 
-// The dialogs of a sweep: every message box without a scripted answer is answered Yes (OK where it has no Yes)
-// and kept in Asked, so that the sweep can tell which field asked what.
+// The dialogs of a sweep: every message box without a scripted answer (neither its own nor one given with
+// AnswerOthersWith) is answered Yes (OK where it has no Yes) and kept in Asked, so that the sweep can tell which
+// field asked what.
 class TSweepDialogs : public TScriptedDialogs
 {
 public:

@@ -88,6 +88,8 @@ public:
         TFormScript Modal;
     };
     void AnswerOthersWith(TAnswersOfOthers Answers);
+    // Whether the test gave an answer for the message boxes that come while no answer is waiting.
+    bool AnswersOtherMessages() const { return bool(FOthers.Message); }
 
     const std::vector<TShownDialog>& Shown() const { return FShown; }
     // The message texts shown, in order.

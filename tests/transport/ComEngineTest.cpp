@@ -749,6 +749,46 @@ TEST_F(ComEngineTest, AnExchangeCutByTheLossOfItsPortEndsWithTheLossWhereNobodyT
     }
 }
 
+// The port closed while an exchange waits for its answer (the node window lets the port go while a window's read is
+// out): the exchange ends with an error, so that the read waiting for it ends too, instead of waiting for an answer
+// that cannot come with no timer running. A close with nothing out tells nothing.
+TEST_F(ComEngineTest, AnExchangeOutWhenThePortClosesEndsWithAnError)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Lost;
+        QString Event;
+        TComErrorKind Kind;
+    } cases[] = {
+        {"closed", false, QStringLiteral("error: No Port for send!"), TComErrorKind::NoTransport},
+        {"found lost, then closed", true, LostPortSendError.mid(int(qstrlen("send "))), TComErrorKind::PortLost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        OpenPort();
+        ASSERT_TRUE(Send(HartRequest));
+        ASSERT_TRUE(AnswerTimer().Running());
+        if (c.Lost)
+            Engine->MarkPortLost();
+        Kinds.clear();
+        Events.clear();
+        Engine->Close();
+        EXPECT_EQ(Kinds, std::vector<TComErrorKind>{c.Kind});
+        EXPECT_EQ(Events.filter(QStringLiteral("error: ")), QStringList{c.Event});
+        EXPECT_FALSE(Engine->InTransaction());
+        EXPECT_FALSE(AnswerTimer().Running());
+        EXPECT_EQ(Engine->ComState(), cst_IDLE);
+        EXPECT_FALSE(Engine->Connected());
+
+        Engine->Open();
+        Kinds.clear();
+        Engine->Close();
+        EXPECT_TRUE(Kinds.empty()) << "a close with nothing out";
+    }
+}
+
 // Opening the port forgets the frame of the last exchange: a resend then has nothing to send, and says so
 // instead of handing the port an empty write.
 TEST_F(ComEngineTest, AResendWithNoFrameStoredSendsNothing)
