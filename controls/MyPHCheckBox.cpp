@@ -28,6 +28,7 @@ TMyPHCheckBoxCustom::TMyPHCheckBoxCustom(TComponent* AOwner, QWidget* Parent) : 
     FBinding = Create<TCheckBoxBinding>(this);
     FBinding->OnSetFont = [this](const TFont& Font) { ApplyBindingFont(this, Font); };
     FBinding->OnShowValue = [this](TBaseParamItem* Item) { ShowValue(Item); };
+    FBinding->OnShowNotRead = [this] { ShowNotRead(); };
     FCheckedValueSettings = Create<TCheckOnOffMaxMinEqSettingsItem>(nullptr);
     FUnCheckedValueSettings = Create<TCheckOnOffMaxMinEqSettingsItem>(nullptr);
     FGrayedValueSettings = Create<TCheckOnOffMaxMinEqSettingsItem>(nullptr);
@@ -118,6 +119,13 @@ void TMyPHCheckBoxCustom::ShowValue(TBaseParamItem* aItem)
     FLastBeforeState = State();
 }
 
+void TMyPHCheckBoxCustom::ShowNotRead()
+{
+    // A value never read is neither on nor off: the box shows its third state, which a click turns on.
+    SetState(cbGrayed);
+    FLastBeforeState = State();
+}
+
 void TMyPHCheckBoxCustom::WriteToParamItem()
 {
     TParameterHolderV3* holder = FBinding->ParameterHolder();
@@ -170,13 +178,16 @@ void TMyPHCheckBoxCustom::WriteToParamItem()
         }
         FBinding->HideValueNotAssignedHint();
     }
-    // Whole kinds take the value truncated toward zero; a float keeps its fraction.
-    switch (item->ParameterType()) {
-    case pvt_Float: static_cast<TFloatParamItem*>(item)->SetValue(candidate); break;
-    case pvt_Integer:
-    case pvt_Byte: item->WriteValueAsDouble(std::trunc(candidate)); break;
-    case pvt_String: static_cast<TStringParamItem*>(item)->SetValue(candidateText); break;
-    }
+    // Whole kinds take the value truncated toward zero; a float keeps its fraction. The user's: known from now on,
+    // also a value never read.
+    item->TakeValueAsGiven([&] {
+        switch (item->ParameterType()) {
+        case pvt_Float: static_cast<TFloatParamItem*>(item)->SetValue(candidate); break;
+        case pvt_Integer:
+        case pvt_Byte: item->WriteValueAsDouble(std::trunc(candidate)); break;
+        case pvt_String: static_cast<TStringParamItem*>(item)->SetValue(candidateText); break;
+        }
+    });
     if (grayedToUnchecked)
         SetState(cbUnchecked);
     FLastBeforeState = State();

@@ -50,6 +50,7 @@ public:
 
 protected:
     void ShowValue(TBaseParamItem* aItem);
+    void ShowNotRead();
     bool Passes(const TCheckOnOffMaxMinEqSettingsItem* aTest, TBaseParamItem* aItem) const;
     void Toggle() override;
     void Click() override;

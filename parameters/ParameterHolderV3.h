@@ -1116,6 +1116,9 @@ public:
     Integer StatusIndex() const { return FStatusIndex; }
     void SetStatusIndex(Integer Value);
     bool ValueChangeingProgress() const { return FValueChangeingProgress; }
+    // A whole value being given to the parts one by one: until the last has taken its part, the whole the parts
+    // make is none the parameter was given.
+    bool SpreadingOverSegments() const { return FSpreading; }
     TRealParamUploadDownloadState UploadDownloadState() const { return FUploadDownloadState; }
     void SetUploadDownloadState(TRealParamUploadDownloadState aValue);
 
@@ -1249,6 +1252,7 @@ private:
     QString FStatusStr;
     Integer FStatusIndex = 0;
     bool FValueChangeingProgress = false;
+    bool FSpreading = false;
     bool FValueNotRead = false;
     // A write made inside a bracket of the caller's: its notices go out when that bracket closes.
     bool FWrittenInOpenBracket = false;

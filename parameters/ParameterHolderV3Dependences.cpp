@@ -566,13 +566,18 @@ void TParamItemValueNameListTablesDependenceSettings::SourceValueChanged(TObject
     // unit is the volume unit per the time unit chosen), where the list's first value would name another.
     TBaseParamItemDependenceSettings* settings = FOwnerParamItem->DependenceSettings();
     TParamItemValueGetDependenceSettings* get = settings ? settings->ValueGetDependenceSettings() : nullptr;
+    // A part of the device value being written whole takes its own part of it, not the value a list chosen anew
+    // would give it (the flume 10 written over 9 is the shape 0 and the bottom 1, not the bottom saved).
+    const TRealParamItem* device = FOwnerParamItem->MyRealParamItem();
+    const bool partOfAWrite =
+        device && device == FDependenceParamItem->MyRealParamItem() && device->ValueChangeingProgress();
     if (get && get->IsActive() && get->DependenceMode() == dpVMode_OnAlways)
         get->SetOwnerValueFromDependence();
-    else if (chosenBack)
+    else if (chosenBack && !partOfAWrite)
         // The list chosen is the one the owner's saved value was saved under, and the owner takes that value again
         // (a calculation system chosen and chosen back gives back the device's volume unit, not the system's first).
         FOwnerParamItem->SetValueToSavedWithUnit();
-    else
+    else if (!partOfAWrite)
         FOwnerParamItem->SetValueToFirstLimitOkValueWithUnit();
     FOwnerParamItem->NotifyLinksValueChanged();
 }
@@ -699,6 +704,14 @@ void TParamItemValueGetDependenceSettings::SetOwnerValueFromDependence()
     TBaseParamItem* owner = FOwnerParamItem;
     TBaseParamItem* source = FDependenceParamItem;
     if (!owner || !source)
+        return;
+    // The source's whole device value, while it is being given to its parts, is a mix of the new parts and the
+    // old (the flume 104's units digit taken, its hundreds not yet, is the flume 4): the notices of the write's end
+    // bring the whole.
+    if (const TRealParamItem* device = source->MyRealParamItem();
+        device && device->SpreadingOverSegments()
+        && (FWhichValueUseSettings == dpVWhichValueSet_RealToReal
+            || FWhichValueUseSettings == dpVWhichValueSet_RealParamValue))
         return;
     switch (FDependenceMode) {
     case dpVMode_OnAlways: break;

@@ -383,9 +383,17 @@ bool TRealParamItem::SpreadOverSegments(long long v)
     for (int digit = pDigT_SegmentA; digit <= pDigT_SegmentD; ++digit)
         if (FParamSegments[digit] && parts[digit] != -1 && (parts[digit] < 0 || parts[digit] > 255))
             return false;
-    for (int digit = pDigT_SegmentA; digit <= pDigT_SegmentD; ++digit)
-        if (parts[digit] != -1)
-            AssignToSubItem(FParamSegments[digit], static_cast<double>(parts[digit]));
+    const bool was = FSpreading;
+    FSpreading = true;
+    try {
+        for (int digit = pDigT_SegmentA; digit <= pDigT_SegmentD; ++digit)
+            if (parts[digit] != -1)
+                AssignToSubItem(FParamSegments[digit], static_cast<double>(parts[digit]));
+    } catch (...) {
+        FSpreading = was;
+        throw;
+    }
+    FSpreading = was;
     return true;
 }
 

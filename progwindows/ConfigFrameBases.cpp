@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -134,6 +135,7 @@ void TApplication_Frame::SetCalcSystemAndEngUnitsTable(const TMultiStringHolder*
 void TApplication_Frame::RefreshCalcSystemAndEngUnitsItems()
 {
     THold hold(this);
+    FSystemNotShown = FUnitNotShown = -1;
     if (FMERAndME) {
         FillCascadedComboBoxes(0, FMERAndME, FCalculationSystem, FEngineeringUnits);
         return;
@@ -176,24 +178,40 @@ void TApplication_Frame::SetOperatingMode_ItemIndex(int Value)
 
 int TApplication_Frame::CalculationSystem_ItemIndex() const
 {
-    return FCalculationSystem->currentIndex();
+    const int shown = FCalculationSystem->currentIndex();
+    return shown >= 0 ? shown : FSystemNotShown;
 }
 
 void TApplication_Frame::SetCalculationSystem_ItemIndex(int Value)
 {
     THold hold(this);
+    FSystemNotShown = FUnitNotShown = -1;
     if (FMERAndME)
         FillCascadedComboBoxes(Value, FMERAndME, FCalculationSystem, FEngineeringUnits);
 }
 
 int TApplication_Frame::EngineeringUnits_ItemIndex() const
 {
-    return FEngineeringUnits->currentIndex();
+    const int shown = FEngineeringUnits->currentIndex();
+    // A system chosen since refilled the unit list: the unit kept is none of it.
+    return shown >= 0 || FCalculationSystem->currentIndex() >= 0 ? shown : FUnitNotShown;
+}
+
+void TApplication_Frame::ShowUnitsNotRead()
+{
+    if (FCalculationSystem->currentIndex() >= 0 || FEngineeringUnits->currentIndex() >= 0) {
+        FSystemNotShown = FCalculationSystem->currentIndex();
+        FUnitNotShown = FEngineeringUnits->currentIndex();
+    }
+    const QSignalBlocker quietSystem(FCalculationSystem), quietUnit(FEngineeringUnits);
+    FCalculationSystem->setCurrentIndex(-1);
+    FEngineeringUnits->setCurrentIndex(-1);
 }
 
 void TApplication_Frame::SetEngineeringUnits_ItemIndex(int Value)
 {
     THold hold(this);
+    FUnitNotShown = -1;
     FEngineeringUnits->setCurrentIndex(Value < FEngineeringUnits->count() ? Value : -1);
     FMertekEgyseg = FEngineeringUnits->currentText();
     DoChangeEngineeringUnit(-1);

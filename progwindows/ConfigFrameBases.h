@@ -124,10 +124,16 @@ public:
 
     int OperatingMode_ItemIndex() const;
     void SetOperatingMode_ItemIndex(int Value);
+    // The calculation system chosen; while the list shows none for a system never read, the one the frame derived
+    // the unit list and the unit text from.
     int CalculationSystem_ItemIndex() const;
     // Both lists refilled for that calculation system, its first unit selected; the unit text stays.
     virtual void SetCalculationSystem_ItemIndex(int Value);
+    // The unit chosen; while neither list shows a line, the one the unit text stands for.
     int EngineeringUnits_ItemIndex() const;
+    // The device's calculation system and unit were never read: both lists show no line, the frame keeping the
+    // ones the other lists and the unit texts were derived from until the user chooses or a value is shown.
+    void ShowUnitsNotRead();
     // Selects the unit, takes its text and reports it through OnChangeEngineeringUnit only.
     void SetEngineeringUnits_ItemIndex(int Value);
     const QString& Mertekegyseg() const { return FMertekEgyseg; }
@@ -168,6 +174,9 @@ private:
     QString FMertekEgyseg;
     const TMultiStringHolder* FMERAndME = nullptr;
     const TStringHolder* FOperatingModeTable = nullptr;
+    // The lines the two lists held when they were made to show none (-1: they show what they hold).
+    int FSystemNotShown = -1;
+    int FUnitNotShown = -1;
 };
 
 // ---------------------------------------------------------------------------------------------------------

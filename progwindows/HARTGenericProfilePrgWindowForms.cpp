@@ -600,19 +600,22 @@ void THARTGenericProfilePrgWForm::ShowUserSecurityLevelUnlock()
     Free(dialog);
 }
 
-void THARTGenericProfilePrgWForm::ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const
+bool THARTGenericProfilePrgWForm::ValueNotReadOf(Integer aParam) const
 {
     TParameterHolder* list = ParameterHolder();
     const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
-    if (aEdit && item && item->ValueNotRead())
+    return item && item->ValueNotRead();
+}
+
+void THARTGenericProfilePrgWForm::ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const
+{
+    if (aEdit && ValueNotReadOf(aParam))
         aEdit->ShowNoValue();
 }
 
 void THARTGenericProfilePrgWForm::ShowNoChoiceWhereNotRead(QComboBox* aList, Integer aParam) const
 {
-    TParameterHolder* list = ParameterHolder();
-    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
-    if (!aList || !item || !item->ValueNotRead())
+    if (!aList || !ValueNotReadOf(aParam))
         return;
     const QSignalBlocker quiet(aList);
     aList->setCurrentIndex(-1);

@@ -81,6 +81,8 @@ public:
     void ShowNoChoiceWhereNotRead(QComboBox* aList, Integer aParam) const;
     // The same for every number field of the window's configuration frames, once they are filled.
     void ShowConfigFieldsNotRead() const;
+    // Whether the parameter's value was never read (false for a parameter the list does not hold).
+    bool ValueNotReadOf(Integer aParam) const;
 
     // ---- virtual operations of this layer, in their order
     // Refresh the Basic pages from the device's parameter list.

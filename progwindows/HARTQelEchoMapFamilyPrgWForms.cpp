@@ -601,6 +601,7 @@ void TQelEchoMapFamilyPrgWForm::ShowChoicesNotRead() const
         {"OperatingMode_ComboBox", 0},        {"MeasurementMode_ComboBox", 1},
         {"BargraphMode_Combobox", 1},
         {"TemperatureMod_Combobox", 2},       {"TimeMode_Combobox", 2},
+        {"MeasurementUnit_Combobox", 2},
         {"Rounding_Combobox", 3},             {"ErrorIndication_Combobox", 12},
         {"RelayFunction_Combobox", 13},       {"ReleImpulzusArany_Combobox", 16},
         {"Damping_Combobox", 20},             {"DomeTopTankCompensation_Combobox", 22},
@@ -613,6 +614,10 @@ void TQelEchoMapFamilyPrgWForm::ShowChoicesNotRead() const
     for (const auto& [name, param] : chosen)
         for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name)))
             ShowNoChoiceWhereNotRead(list, param);
+    // The calculation system and the length unit show none either; the frame keeps them for the lists and the
+    // unit texts it derived from them.
+    if (ValueNotReadOf(0))
+        FApplicationFrm->ShowUnitsNotRead();
 }
 
 void TQelEchoMapFamilyPrgWForm::SetDeviceBox(const QString& DeviceName, const QString& Maker,

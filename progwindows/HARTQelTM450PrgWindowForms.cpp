@@ -814,17 +814,29 @@ void THARTQelTM450PrgWForm::ShowFieldsNotRead()
     };
     for (const auto& [name, param] : shown)
         ShowNoValueWhereNotRead(findChild<TMyBaseSpinEdit*>(QLatin1String(name)), param);
-    // Nor does a list whose parameter was never read choose a line. The calculation system and the units stay
-    // chosen: the frames take the other lists' lines and the unit texts from them.
+    // Nor does a list whose parameter was never read choose a line. The frames keep the calculation system and
+    // the units they derived the other lists' lines and the unit texts from.
     static const std::pair<const char*, Integer> chosen[] = {
         {"OperatingMode_ComboBox", 43},
         {"CurrenGeneratorMode_ComboBox", 11},
         {"ErrorIndication_Combobox", 12},
         {"ErrorDelay_ComboBox", 13},
+        {"VolumeUnit_Combobox", 2},
+        {"MeasurementUnit_Combobox", 2},
     };
     for (const auto& [name, param] : chosen)
         for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name)))
             ShowNoChoiceWhereNotRead(list, param);
+    // The volume unit's list is filled from the calculation system, and the frame reports the unit it chose from
+    // it: never read, the system leaves the volume unit unread too.
+    if (ValueNotReadOf(0) || ValueNotReadOf(1)) {
+        FApplicationFrm->ShowUnitsNotRead();
+        for (const char* name : {"VolumeUnit_Combobox", "MeasurementUnit_Combobox"})
+            for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name))) {
+                const QSignalBlocker quiet(list);
+                list->setCurrentIndex(-1);
+            }
+    }
     ShowDeviceLinearisation();
 }
 

@@ -139,8 +139,8 @@ void TVMTOnOff_Frame_V2::RefreshFromParameter()
     if (FItem && FItem->ReadValueAsDouble(value)) {
         FRefreshing = true;
         FMode->SetCaptionValueInFloat(value);
-        // A code no item stands for shows no item, not the one shown before.
-        if (FMode->CaptionValueInFloat() != value)
+        // A code no item stands for shows no item, not the one shown before; nor does a value never read.
+        if (FMode->CaptionValueInFloat() != value || FItem->ValueNotRead())
             FMode->SetItemIndex(-1);
         FRefreshing = false;
     }
@@ -158,7 +158,9 @@ void TVMTOnOff_Frame_V2::ModeChosen()
 {
     if (FRefreshing || !FItem || FMode->ItemIndex() < 0)
         return;
-    FItem->WriteValueAsDouble(FMode->CaptionValueInFloat());
+    // The user's: known from now on, also a mode never read.
+    const double value = FMode->CaptionValueInFloat();
+    FItem->TakeValueAsGiven([&] { FItem->WriteValueAsDouble(value); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

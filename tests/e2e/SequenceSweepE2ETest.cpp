@@ -138,9 +138,6 @@ const std::map<QString, QString>& LeftAlone()
     static const QString own = QStringLiteral("written by an action of its own, which a sequence does not take");
     static const std::map<QString, QString> list{
         {QStringLiteral("DeviceID"), QStringLiteral("the device id is written at the service level only")},
-        {QStringLiteral("yk320:ParshallCsatorna/QComboBox"),
-         QStringLiteral("a flume numbered above the digits the bottom shape holds (12\" Palmer-Bowlus (D/2), 104) "
-                        "shows another flume once taken: a fault the covering sequence met, not mended yet")},
         {QStringLiteral("SaveAllParametersCheckBox"), QStringLiteral("the save step ticks it as drawn")},
         {QStringLiteral("AutoRefreshCheckBox"), notOfTheDevice},
         {QStringLiteral("AutoRefreshTimeValueSPE"), notOfTheDevice},
@@ -359,9 +356,14 @@ protected:
         RegisterGenericDevicePrgWindow();
         Sim = AddDevice(QString::fromLatin1(Family.SimFamily), 1, Family.DeviceId);
         ASSERT_NE(Sim, nullptr);
+        if (PrepareDevice)
+            PrepareDevice(*Sim);
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_NO_FATAL_FAILURE(Connect());
     }
+    // Settings given to every simulated device before the program first speaks to it (the first answer of a
+    // maker's device converts what it holds into the units they choose).
+    std::function<void(TSimHartDevice&)> PrepareDevice;
     void TearDown() override
     {
         CloseTheDevicesWindows();
@@ -443,6 +445,8 @@ protected:
             Sims.clear();
             Sims.push_back(CreateSimHartDevice(QString::fromLatin1(Family_.SimFamily), 1, Family_.DeviceId));
             Sim = Sims.back().get();
+            if (PrepareDevice)
+                PrepareDevice(*Sim);
             Line.Attach(Sim);
         });
         Net.reset(Create<TTestHARTNetwork>(nullptr, 1));
@@ -5098,10 +5102,28 @@ bool TellsTheOutcome(const QString& Key)
     return std::any_of(outcome.begin(), outcome.end(), [&](const QString& Each) { return name.contains(Each); });
 }
 
+// The device's units chosen otherwise than the first line of each list (imperial, the second length unit, the
+// second volume unit): a list that shows its first line for a value never read shows one the full read did not.
+void UnitsNotTheFirst(TSimHartDevice& Device)
+{
+    if (auto* tm450 = dynamic_cast<TSimTM450Device*>(&Device)) {
+        tm450->SetLengthUnit(44);   // ft
+        tm450->SetVolumeUnit(40);   // US gallon
+    } else if (auto* qel = dynamic_cast<TSimQelDevice*>(&Device)) {
+        // Calculation system (digit 3) imperial, length unit (digit 2) the second.
+        const Integer p0 = Integer(qel->ParameterValue(0));
+        qel->SetParameterValue(0, p0 - (p0 / 10 % 100) * 10 + 110);
+    }
+}
+
 class NotReadSweepE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
 {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam())); }
+    void SetUp() override
+    {
+        PrepareDevice = UnitsNotTheFirst;
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam()));
+    }
 
     // What the device's windows show: the programming window on every page of both views, each page's own read
     // taken, and the measuring and status windows once a polling turn is over; the commands the device was sent.

@@ -241,3 +241,97 @@ INSTANTIATE_TEST_SUITE_P(Families, SimulationLimitsUnitE2ETest, testing::ValuesI
                          SimulationFamilyName);
 
 } // namespace UnitChangesE2ETestFile
+
+
+#include "controls/MyBaseControlForDTM.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/parameters_frameU.h"
+
+#include <QTreeWidgetItem>
+
+namespace UnitChangesE2ETestFile {
+
+namespace {
+
+using namespace FamilyWindowE2E;
+
+class RelayLevelsUnitE2ETest : public TFamilyWindowE2ETest, public testing::WithParamInterface<TSimulationFamily>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Name, GetParam().DeviceId));
+        // A device with a relay, switching on the PV.
+        WithSims([&] {
+            Sim->SetParameterValue(98, 9310);
+            Sim->SetParameterValue(13, 0);
+            Sim->SetParameterValue(14, 4.25);
+            Sim->SetParameterValue(15, 3.5);
+        });
+    }
+
+    // The relay's two levels, on the outputs page beside their unit label and in the parameter list's rows, stand as
+    // Numbers in the unit of code Unit; the device's list holds the same.
+    void ExpectLevels(const double (&Numbers)[2], Byte Unit, const char* When)
+    {
+        SCOPED_TRACE(When);
+        const struct
+        {
+            const char* Name;
+            Byte Parameter;
+            double Held;
+        } levels[] = {{"RelayParamValueEn", 14, Numbers[0]}, {"RelayParamValueDen", 15, Numbers[1]}};
+        for (const auto& [name, parameter, held] : levels) {
+            SCOPED_TRACE(name);
+            auto* row = Child<TMyPHSpinEditForDTM>(name);
+            ASSERT_NE(row, nullptr);
+            EXPECT_NEAR(row->ValueSpinEdit()->Value(), held, 0.0005 + 1e-6 * held);
+            EXPECT_EQ(FieldSweep::UnitNamedBy(FieldSweep::UnitShownBy(row->ValueSpinEdit())), Unit)
+                << "the label says \"" << FieldSweep::UnitShownBy(row->ValueSpinEdit()).toStdString() << "\"";
+            const TParameterItem* item = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(parameter);
+            ASSERT_NE(item, nullptr);
+            EXPECT_NEAR(item->Value(), held, 0.0005 + 1e-6 * held) << "the list's number";
+            EXPECT_EQ(item->ValueUnitDimCode(), Unit) << "the list's unit";
+            const QTreeWidgetItem* listed = Window->Parameters_Frm()->RowOf(item);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_EQ(FieldSweep::UnitNamedBy(listed->text(2)), Unit) << "the row says \"" << listed->text(2).toStdString() << "\"";
+        }
+    }
+};
+
+} // namespace
+
+// The relay's energise and de-energise levels are lengths the device holds in its length unit: the outputs page names
+// that unit beside them, and a calculation system chosen shows them, on the page and in the parameter list, in the
+// length unit it gives, as every other length; sent, the device converts them and the window shows what it holds.
+TEST_P(RelayLevelsUnitE2ETest, TheRelaysLevelsStandInTheDevicesLengthUnit)
+{
+    constexpr Byte Metre = 45, Foot = 44;
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(ExpectLevels({4.25, 3.5}, Metre, "as read"));
+        ASSERT_NO_FATAL_FAILURE(ChooseByKeys(GetParam().SystemList, 1));
+        const double feet[2] = {TSimQelDevice::InUnit(4.25, Metre, Foot), TSimQelDevice::InUnit(3.5, Metre, Foot)};
+        ASSERT_NO_FATAL_FAILURE(ExpectLevels(feet, Foot, "imperial chosen, not sent"));
+        EXPECT_DOUBLE_EQ(SimValue(14), 4.25) << "nothing sent yet";
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, 1) << "imperial sent";
+        Byte unit = 0;
+        WithSims([&] { unit = Sim->Parameter(14)->Unit; });
+        EXPECT_EQ(unit, Foot) << "the device converts its relay levels";
+        const double held[2] = {SimValue(14), SimValue(15)};
+        EXPECT_NEAR(held[0], feet[0], 1e-4);
+        ASSERT_NO_FATAL_FAILURE(ExpectLevels(held, unit, "sent"));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    const double held[2] = {SimValue(14), SimValue(15)};
+    InWindow([&] { ASSERT_NO_FATAL_FAILURE(ExpectLevels(held, Foot, "opened again")); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RelayLevelsUnitE2ETest,
+                         testing::Values(TSimulationFamily{"y320", 0x000322, "CalcSystemPHComboBox"},
+                                         TSimulationFamily{"yk320", 0x000323, "CalcSystemPHComboBox"}),
+                         SimulationFamilyName);
+
+} // namespace UnitChangesE2ETestFile

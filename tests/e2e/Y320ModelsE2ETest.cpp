@@ -175,6 +175,48 @@ TEST_P(Y320ModelsE2ETest, EachValueSourceChosenIsSent)
     }
 }
 
+// On a device that measures flow, every flume of the list is shown as chosen once taken, and sent the device holds
+// it: the Palmer-Bowlus sizes numbered 100 to 108, beyond the bottom shape's digit the flume number travels through,
+// among them. Opened again, the window shows the flume the device holds.
+TEST_P(Y320ModelsE2ETest, EveryFlumeChosenIsShownAndSentAsChosen)
+{
+    SetSim(1, 1014); // PV flow, SV distance
+    for (const int flume : {104, 9, 121, 108}) {
+        SCOPED_TRACE(flume);
+        InWindow([&] {
+            auto* row = Child<TMyPHComboBoxForDTM>("ParshallCsatorna");
+            ASSERT_NE(row, nullptr);
+            ShowPageOf(row);
+            TValueComboBox* combo = row->ValueComboBox();
+            ASSERT_TRUE(combo->isEnabled());
+            int index = -1;
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->ItemValue(i) == QString::number(flume))
+                    index = i;
+            ASSERT_GE(index, 0);
+            const QString name = combo->ItemDisplayText(index);
+            combo->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            for (int keys = 0; keys < combo->count() && combo->currentIndex() != index; ++keys)
+                QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(combo->currentIndex(), index) << "reached with the keys";
+            QTest::keyClick(combo, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(combo->currentIndex() < 0 ? QString() : combo->ItemDisplayText(combo->currentIndex()), name)
+                << "taken";
+            EXPECT_EQ(ItemValue(340, pdst_NotSegmented), flume);
+            ASSERT_NO_FATAL_FAILURE(Send());
+            EXPECT_EQ(combo->currentIndex() < 0 ? QString() : combo->ItemDisplayText(combo->currentIndex()), name)
+                << "sent";
+        });
+        EXPECT_EQ(int(SimValue(40)) % 1000, flume) << "the device holds the flume";
+        InWindow([&] {
+            TValueComboBox* combo = Child<TMyPHComboBoxForDTM>("ParshallCsatorna")->ValueComboBox();
+            EXPECT_EQ(combo->GetCaptionValueInInteger(), flume) << "opened again";
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, Y320ModelsE2ETest,
                          ::testing::Values(TModel{"y320", 0x000320}, TModel{"yk320", 0x000321}),
                          [](const ::testing::TestParamInfo<TModel>& Info) { return std::string(Info.param.Family); });

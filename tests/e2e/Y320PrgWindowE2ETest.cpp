@@ -10,6 +10,7 @@
 #include "controls/BaseTableListView.h"
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyBoundLabel.h"
+#include "controls/MyPHCheckBox.h"
 #include "controls/MyPHComboBox.h"
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
@@ -931,6 +932,62 @@ TEST_F(Y320PrgWindowByHandE2ETest, ABasicValueNeverReadShowsNoneUntilTypedAndThe
     ASSERT_NO_FATAL_FAILURE(Click("MentesGomb"));
     EXPECT_DOUBLE_EQ(SimValue(20), 0) << "the 0 typed was written";
     EXPECT_DOUBLE_EQ(SimValue(28), 3) << "nothing was written for a value never read";
+}
+
+// The OC-Table's calculation mode (P40 digit D) of a device whose P40 was never read shows no mode, on the OC-Table
+// page and on the tank page alike, and the table-mode switch behind them neither on nor off, where the OC-Table page
+// showed "Formula (P40-46)" and the switch off as if read; a mode chosen turns the switch with it, and a read shows
+// what the device holds.
+TEST_F(Y320PrgWindowByHandE2ETest, TheOCTableModeNeverReadShowsNeitherMode)
+{
+    WithSims([&] {
+        Sim->SetParameterValue(40, 0);
+        Sim->OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            const bool read = Command == 131 && Data.startsWith(char(40));
+            const bool page = Command == 144 && Data.size() >= 2 && Data.at(0) == 0 && Data.at(1) == 4;
+            if (!read && !page)
+                return false;
+            Result = {};
+            Result.ResponseCode = TSimHartDevice::rcNotImplemented;
+            return true;
+        };
+    });
+    ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
+    WithSims([&] { Sim->OnCommand = nullptr; });
+    Dialogs.Clear();
+    ASSERT_TRUE(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(40)->ValueNotRead());
+    const QList<TMyPHCheckBox*> switches = Window->findChildren<TMyPHCheckBox*>(QStringLiteral("VMTOnStateCheckBox"));
+    ASSERT_EQ(switches.size(), 2) << "the OC-Table page's and the tank page's";
+    const QList<TMyBaseCustomComboBox*> modes =
+        Window->findChildren<TMyBaseCustomComboBox*>(QStringLiteral("CalculationModeVMTOnOff"));
+    ASSERT_EQ(modes.size(), 2) << "the OC-Table page's and the tank page's";
+    const auto expectShown = [&](Qt::CheckState Switch, const QString& Mode, const char* When) {
+        SCOPED_TRACE(When);
+        for (TMyPHCheckBox* box : switches)
+            EXPECT_EQ(box->checkState(), Switch) << box->parentWidget()->objectName().toStdString();
+        for (TMyBaseCustomComboBox* mode : modes)
+            EXPECT_EQ(mode->currentIndex() < 0 ? QString() : mode->ItemDisplayText(mode->currentIndex()), Mode)
+                << mode->parentWidget()->objectName().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(expectShown(Qt::PartiallyChecked, QString(), "not read"));
+
+    auto* oct = Window->findChild<TVMTOnOff_Frame_V2*>(QStringLiteral("VMTOnOffFrm"))->CalculationModeVMTOnOff();
+    ShowPageOf(oct);
+    QApplication::processEvents();
+    ASSERT_TRUE(oct->isVisible() && oct->isEnabled());
+    oct->setFocus();
+    QTest::keyClick(oct, Qt::Key_Down);
+    QTest::keyClick(oct, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(expectShown(Qt::Checked, QStringLiteral("OCT"), "OCT chosen"));
+    EXPECT_EQ(static_cast<TByteParamItem*>(Item3(40, pdst_DigitD))->Value(), 1);
+    EXPECT_TRUE(Window->IsSettingsChanged());
+
+    // "Refresh", the choice dropped: the device's own mode.
+    Dialogs.AnswerMessage(mrYes);
+    ASSERT_NO_FATAL_FAILURE(Click("DownloadDeviceSettingsFromDeviceGomb"));
+    ASSERT_NO_FATAL_FAILURE(expectShown(Qt::Unchecked, QStringLiteral("Formula (P40-46)"), "read"));
+    EXPECT_FALSE(Window->IsSettingsChanged());
 }
 
 // The parameter list's value dialog of a parameter never read shows "-", where it showed the 0 the list held: "Ok"

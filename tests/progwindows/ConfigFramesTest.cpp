@@ -221,6 +221,43 @@ TEST_F(ApplicationFrameTest, ValuesPutInAreNotReportedAsEdits)
     EXPECT_FALSE(frame->OperatingMode_ComboBox()->isEnabled());
 }
 
+// A calculation system never read: both lists show no line and report nothing, while the frame keeps the system
+// and unit it filled the unit list and the unit text from, for the window that derives more from them; a unit chosen
+// keeps the system, a system chosen or shown again ends it.
+TEST_F(ApplicationFrameTest, UnitsNotReadShowNoLineAndKeepWhatTheListsWereFilledFrom)
+{
+    frame->SetCalculationSystem_ItemIndex(1);
+    frame->SetEngineeringUnits_ItemIndex(1);
+    reports.Lines.clear();
+    frame->ShowUnitsNotRead();
+    EXPECT_EQ(frame->CalculationSystem_ComboBox()->currentIndex(), -1);
+    EXPECT_EQ(frame->EngineeringUnits_ComboBox()->currentIndex(), -1);
+    EXPECT_EQ(frame->CalculationSystem_ComboBox()->currentText(), "");
+    EXPECT_TRUE(reports.Lines.isEmpty());
+    EXPECT_EQ(frame->CalculationSystem_ItemIndex(), 1);
+    EXPECT_EQ(frame->EngineeringUnits_ItemIndex(), 1);
+    EXPECT_EQ(frame->Mertekegyseg(), "inch");
+    EXPECT_EQ(Items(frame->EngineeringUnits_ComboBox()), (QStringList{"ft", "inch"})) << "the imperial units stay";
+    frame->ShowUnitsNotRead();
+    EXPECT_EQ(frame->CalculationSystem_ItemIndex(), 1) << "shown none twice";
+
+    Choose(frame->EngineeringUnits_ComboBox(), 0);
+    EXPECT_EQ(reports.Lines, (QStringList{"unit 0 ft", "P0 d2 = 0"}));
+    EXPECT_EQ(frame->CalculationSystem_ItemIndex(), 1) << "a unit chosen keeps the system";
+    EXPECT_EQ(frame->CalculationSystem_ComboBox()->currentIndex(), -1);
+
+    frame->ShowUnitsNotRead();
+    Choose(frame->CalculationSystem_ComboBox(), 0);
+    EXPECT_EQ(frame->CalculationSystem_ItemIndex(), 0);
+    EXPECT_EQ(frame->EngineeringUnits_ItemIndex(), 0);
+    EXPECT_EQ(frame->EngineeringUnits_ComboBox()->currentText(), "m");
+
+    frame->ShowUnitsNotRead();
+    frame->SetCalculationSystem_ItemIndex(1);
+    EXPECT_EQ(frame->CalculationSystem_ComboBox()->currentText(), "Imperial (US)") << "a system read shows again";
+    EXPECT_EQ(frame->EngineeringUnits_ComboBox()->currentIndex(), 0);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The Lx330 frames
 

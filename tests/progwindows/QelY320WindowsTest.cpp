@@ -470,6 +470,9 @@ TEST(Y320PrgWindowTest, OnlyTheValue1IsTheTableModeAndNoOtherValueIsOverwritten)
     TLx550ProDevTankSiloFrame* tank = w.Window->TankSiloFrm();
     auto* mode = static_cast<TByteParamItem*>(w.Item3(40, pdst_DigitD));
     ASSERT_NE(mode, nullptr);
+    // The values below are the device's, as a read brings them (never read, the switches show neither state).
+    ASSERT_NE(mode->MyRealParamItem(), nullptr);
+    mode->MyRealParamItem()->SetValueNotRead(false);
     // P40 D may hold 0 to 2; the device's 2 is not the table.
     const std::pair<Byte, bool> cases[] = {{1, true}, {2, false}, {0, false}, {1, true}, {0, false}};
     for (auto [value, table] : cases) {
