@@ -220,6 +220,11 @@ void TSimQelY320Device::RangeInPVUnit()
         return;
     Output().RangeUnit = unit;
     Linearisation().OutputUnit = unit;
+    // The range's parameters take the unit at once, their numbers kept, so that following the unit settings
+    // afterwards does not convert them out of the unit of the quantity the PV measured before.
+    for (int number : {OutputLink().Lower, OutputLink().Upper})
+        if (TSimQelParameter* parameter = number >= 0 ? Parameter(Byte(number)) : nullptr)
+            parameter->Unit = unit;
 }
 
 int TSimQelY320Device::SampleAt(double Distance) const
