@@ -919,6 +919,11 @@ void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
     THART_QelY320* driver = Y320Driver();
     if (!list || !driver)
         return;
+    // With no calculation system or volume unit chosen and not sent, the list's units are the device's: those it
+    // answered, or those a Send gave it, which it converted its values into without a read of them since (the
+    // driver's record still names the unit it answered before).
+    if (!HasUnsentEdit(list->Parameters()->GetItemByPID(0)) && !HasUnsentEdit(list->Parameters()->GetItemByPID(2)))
+        return;
     // Nothing of it is the second model's: its pages keep the units chosen.
     const bool was = FMirroring;
     FMirroring = true;

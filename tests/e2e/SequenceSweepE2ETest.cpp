@@ -4937,10 +4937,44 @@ const TKeptSequence KeptSequences[] = {
      "page 3\n"
      "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"0.875\" 0.875 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
+    // A file loaded after the volume unit it holds was sent: the tank's total volume, which the device holds in that
+    // unit, is no edit and shows as the device holds it.
+    {"yk320_a_file_loaded_after_its_volume_unit_was_sent_leaves_the_tank_volume_alone", "yk320",
+     "reopen no\n"
+     "save 0 ticked\n"
+     "load 0\n"
+     "load 0\n"
+     "send\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 2 \"US tons=2\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 4\n"
+     "refresh yes\n"
+     "load 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/"
+     "CurrentOutputGroupBox/CurrentGeneratorMode/QComboBox\" choice 1 \"Manual=1\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/"
+     "CurrentOutputGroupBox/Assignment20mAValue/QLineEdit\" number \"5.250\" 5.25 3\n"
+     "send\n"
+     "load 0\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {};
+const std::vector<TKeptSequence> OpenSequences = {
+    // A mass unit chosen while the PV is a mass: the window converts the 20 mA assignment into the new unit (5 kg to
+    // 0.005 tons), where the simulated device keeps it as it was (it follows no mass unit). Which of the two is right
+    // is not settled yet.
+    {"y320_a_mass_unit_chosen_leaves_the_20_ma_assignment_alone", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"},
+};
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {
