@@ -919,11 +919,6 @@ void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
     THART_QelY320* driver = Y320Driver();
     if (!list || !driver)
         return;
-    // With no calculation system or volume unit chosen and not sent, the list's units are the device's: those it
-    // answered, or those a Send gave it, which it converted its values into without a read of them since (the
-    // driver's record still names the unit it answered before).
-    if (!HasUnsentEdit(list->Parameters()->GetItemByPID(0)) && !HasUnsentEdit(list->Parameters()->GetItemByPID(2)))
-        return;
     // Nothing of it is the second model's: its pages keep the units chosen.
     const bool was = FMirroring;
     FMirroring = true;
@@ -1286,8 +1281,12 @@ void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
     const QPointer<TQelY320FamilyPrgWForm> alive(this);
     // A file's numbers are weighed against the device's own in the units the device answered them in, not in units
-    // chosen and not sent; the list follows the pages' units again after.
-    ListInTheDevicesUnits();
+    // chosen and not sent; the list follows the pages' units again after. With none chosen and not sent, the list's
+    // units are the device's: those it answered, or those a Send gave it, which it converted its values into without
+    // a read of them since (the driver's record still names the unit it answered before).
+    if (TParameterHolder* list = ParameterHolder();
+        list && (HasUnsentEdit(list->Parameters()->GetItemByPID(0)) || HasUnsentEdit(list->Parameters()->GetItemByPID(2))))
+        ListInTheDevicesUnits();
     THARTQelGenericPrgWForm::LoadSettingsFromFile();
     if (!alive)
         return;
