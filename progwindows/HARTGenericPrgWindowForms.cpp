@@ -300,7 +300,7 @@ void THARTGenericPrgWForm::ConnectControls()
             [this, taken] {
                 // Told by the answer's response code (set to the nearest possible value), with the value it carries.
                 if (!taken->has_value())
-                    if (THART_Generic* driver = Driver(); driver && driver->DampingSetToNearest())
+                    if (THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().ResponsesCMD == 8)
                         *taken = driver->Damping();
                 return taken->has_value()
                            ? tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
