@@ -1325,6 +1325,22 @@ QString THARTGenericPrgWForm::CloseQuestionNaming(const QStringList& Names)
         .arg(Names.join(QStringLiteral(", ")));
 }
 
+bool THARTGenericPrgWForm::ConfirmDropUnsentEdits(const QStringList& Parameters, const QStringList& Fields)
+{
+    const QString question =
+        Parameters.isEmpty() && Fields.isEmpty()
+            ? tr("The settings have changes that were not sent to the device!\r\nRead the device's settings and drop "
+                 "the changes?")
+        : Fields.isEmpty()     ? tr("These parameters have changes that were not sent to the device: %1\r\nRead the "
+                                    "device's values and drop the changes?")
+        : Parameters.isEmpty() ? tr("These fields have changes that were not sent to the device: %1\r\nRead the "
+                                    "device's values and drop the changes?")
+                               : tr("These fields and parameters have changes that were not sent to the device: "
+                                    "%1\r\nRead the device's values and drop the changes?");
+    const QString names = (Fields + Parameters).join(QStringLiteral(", "));
+    return MessageDlg(names.isEmpty() ? question : question.arg(names), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+}
+
 bool THARTGenericPrgWForm::PortLostForTheWrite()
 {
     TBaseHARTNetwork* network = Network();
@@ -1419,7 +1435,28 @@ void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed
         OutcomeEnded(true, FPendingOutcome.Refusal.isEmpty() ? tr("The request could not be built.")
                                                              : FPendingOutcome.Refusal);
     else if (!network || !network->OneDeviceCmdInProgress())
-        OutcomeEnded(true, tr("Nothing was sent to the device."));
+        OutcomeEnded(true, NothingSentReason());
+}
+
+QString THARTGenericPrgWForm::OutcomeReason(const QString& ErrorMsg)
+{
+    // The engine's message spreads over lines; the line takes them side by side.
+    QStringList parts;
+    for (const QString& line :
+         DeviceRefusalText(ErrorMsg).split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+        if (const QString part = line.trimmed(); !part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(" "));
+}
+
+QString THARTGenericPrgWForm::CancelledReason()
+{
+    return tr("Cancelled.");
+}
+
+QString THARTGenericPrgWForm::NothingSentReason()
+{
+    return tr("Nothing was sent to the device.");
 }
 
 void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
@@ -1495,6 +1532,15 @@ QString THARTGenericPrgWForm::TableKeptUnsentReason()
 QString THARTGenericPrgWForm::TableKeptUnsentPart()
 {
     return tr("not the linearisation table, whose edits stay, to be sent later");
+}
+
+QString THARTGenericPrgWForm::TableReadInPartReason(int Read, int Size)
+{
+    // Two lines: what the read brought, then why the table stays unsent and what to do.
+    return tr("The linearisation table was read from the device only in part (%1 of its %2 pairs).\n"
+              "Sent, it would cut the device's table: read it whole with \"Get\", or load it from a file.")
+        .arg(Read)
+        .arg(Size);
 }
 
 void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
@@ -1611,14 +1657,8 @@ void THARTGenericPrgWForm::RunWriteWithOutcome(const std::function<bool(std::vec
 
 void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
 {
-    if (!FPendingOutcome.Waiting)
-        return;
-    // The engine's message spreads over lines; the line takes them side by side.
-    QStringList parts;
-    for (const QString& line : DeviceRefusalText(ErrorMsg).split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
-        if (const QString part = line.trimmed(); !part.isEmpty())
-            parts << part;
-    FPendingOutcome.Reason = parts.join(QStringLiteral(" "));
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.Reason = OutcomeReason(ErrorMsg);
 }
 
 void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
@@ -2040,7 +2080,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
             return;
         FIdentityReadAsked = 0;
         FOutputWriteAsked = 0;
-        OutcomeEnded(true, tr("Cancelled."));
+        OutcomeEnded(true, CancelledReason());
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
         OutcomeErrorMessage(Msg);

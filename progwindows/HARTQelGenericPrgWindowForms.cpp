@@ -557,21 +557,6 @@ std::vector<Integer> THARTQelGenericPrgWForm::DriverCheckedParameters() const
     return checked;
 }
 
-bool THARTQelGenericPrgWForm::ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited, const QStringList& aIdentity)
-{
-    const QStringList names = aIdentity + ParameterNames(aEdited);
-    const QString question =
-        aIdentity.isEmpty() ? tr("These parameters have changes that were not sent to the device: %1\r\nRead the "
-                                 "device's values and drop the changes?")
-        : aEdited.empty()   ? tr("These fields have changes that were not sent to the device: %1\r\nRead the "
-                                 "device's values and drop the changes?")
-                            : tr("These fields and parameters have changes that were not sent to the device: "
-                                 "%1\r\nRead the device's values and drop the changes?");
-    return MessageDlg(question.arg(names.join(QStringLiteral(", "))),
-                      mtConfirmation, mbYesNo, 0, mbNo)
-           == mrYes;
-}
-
 bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std::vector<Integer>& aAsked)
 {
     THART_QelGeneric* driver = QelDriver();
@@ -585,7 +570,7 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
         if (unsent.count(number))
             dropped.push_back(number);
     const QStringList identity = FRefreshing ? UnsentIdentityTextNames() : QStringList();
-    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(dropped, identity)) {
+    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -1397,6 +1382,7 @@ void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMa
 bool THARTQelGenericPrgWForm::PrepareWrite()
 {
     FVMTDeclined = false;
+    FVMTWriteQueued = false;
     const std::vector<Integer> markedBefore = ParametersMarkedForTransfer();
     if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
         DropAbandonedWrite(markedBefore);
@@ -1418,6 +1404,12 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     // The identity's writes a locked device takes only in its remote mode, as it takes the parameters.
     if (driver->DeviceIsLocked())
         driver->PutBatchIntoRemoteMode();
+    // A table read in part is not written, nor anything with it: the write is refused, and says why.
+    if (const TVMTHolder* table = driver->VMT_Table(); FVMT_ItemSettingsChanged && table && table->ReadInPart()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        DropAbandonedWrite(markedBefore);
+        return false;
+    }
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
@@ -1445,6 +1437,10 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
             driver->AddBatchTo_ParamsWRBatch();
         }
     }
+    // The table goes after the parameters: a unit written converts the table the device holds, so a table
+    // written before it, in the unit the window shows, would be converted once more by the device.
+    if (FVMTWriteQueued)
+        driver->AddBatchTo_VMTWRBatch();
     if (!result) {
         RefuseOutcome(tr("The linearisation table is not filled correctly."));
         DropAbandonedWrite(markedBefore);
@@ -1551,10 +1547,8 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         switch (
             MessageDlg(tr("The VMT table has been modified, downloads the new values?"), mtWarning, mbYesNoCancel)) {
         case mrYes:
-            if (driver) {
-                driver->AddBatchTo_VMTWRBatch();
-                FVMTWriteQueued = true;
-            }
+            // Queued behind the parameters (see PrepareWrite).
+            FVMTWriteQueued = driver != nullptr;
             return true;
         case mrNo:
             // Not written now, and not lost: the edited table stays shown as an edit not sent, which the next
@@ -1630,6 +1624,10 @@ void THARTQelGenericPrgWForm::VMTFrameSend()
                        TBaseHARTNetwork* network = Network();
                        if (!driver || !network)
                            return false;
+                       if (const TVMTHolder* table = driver->VMT_Table(); table && table->ReadInPart()) {
+                           RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+                           return false;
+                       }
                        if (!CheckVMTTableAndReport()) {
                            RefuseOutcome(tr("The linearisation table is not filled correctly."));
                            return false;

@@ -316,10 +316,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FVMTFrm->OnVMTSendButton = [this](TObject*) {
         RunWithOutcome([] { return tr("The linearisation table was written into the device."); },
                        [] { return tr("The linearisation table was not written into the device."); },
-                       [this] {
-                           VMTSendButtonClick();
-                           return true;
-                       });
+                       [this] { return VMTSendButtonClick(); });
     };
     FVMTFrm->OnGetOnlyChecked = [this](TObject*) { VMTGetButtonClick(true); };
     FVMTFrm->OnSendOnlyChecked = [this](TObject*) { VMTSendButtonClick(true); };
@@ -1148,6 +1145,13 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         RefuseOutcome(tr("The device is write protected."));
         return false;
     }
+    const TParameterItem* tableEdited = items->GetItemByPID(TableChangedParameter);
+    // A table read in part is not written, nor anything with it: the write is refused, and says why.
+    if (const TVMTHolder* table = driver->VMT_Table();
+        table && table->ReadInPart() && tableEdited && tableEdited->ValueChanged()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        return false;
+    }
     // A question about the table answered Cancel stops the write; the answers that stop it otherwise say why.
     RefuseOutcome(tr("The write was cancelled."));
     bool tableWrite = false;
@@ -1326,11 +1330,9 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
     // A number typed and not entered yet is an edit like any other: the question below is asked about it.
     if (!TakeTypedNumbersFor([] { return tr("The settings were not read from the device."); }))
         return;
+    // The question names what the read replaces, as the other families' does.
     if (IsSettingsChanged()
-        && MessageDlg(tr("The settings have changes that were not sent to the device!\r\nRead the device's settings "
-                         "and drop the changes?"),
-                      mtConfirmation, mbYesNo, 0, mbNo)
-               != mrYes)
+        && !ConfirmDropUnsentEdits(UnsentParameterNames(), THARTGenericProfilePrgWForm::UnsentEditNames()))
         return;
     // The user gave the edits up for the device's values: the read replaces each of them (marked as read) and
     // ends them. Should it not start, they stay as they are.
@@ -1356,11 +1358,23 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
 
 QStringList THARTQelTM450PrgWForm::UnsentEditNames()
 {
-    QStringList names = THARTGenericProfilePrgWForm::UnsentEditNames();
+    return THARTGenericProfilePrgWForm::UnsentEditNames() + UnsentParameterNames();
+}
+
+QStringList THARTQelTM450PrgWForm::UnsentParameterNames() const
+{
+    QStringList names;
+    bool table = false;
     const TParameterItems* items = Items();
-    for (const TUnsentEdit& edit : TakeUnsentEdits())
-        if (const TParameterItem* item = items ? items->GetItemByPID(edit.Number) : nullptr)
+    for (const TUnsentEdit& edit : TakeUnsentEdits()) {
+        // The table's change mark, its size and its switch are the table's edit, which the user made as one.
+        if (GoesWithTheTable(edit.Number))
+            table = true;
+        else if (const TParameterItem* item = items ? items->GetItemByPID(edit.Number) : nullptr)
             names << item->GetDisplayName();
+    }
+    if (table)
+        names << tr("linearisation table");
     return names;
 }
 
@@ -1629,15 +1643,22 @@ void THARTQelTM450PrgWForm::AddVMTWriteSteps(bool OnlySelected)
         driver->AddBatchTo_VMTWriteBatch();
 }
 
-void THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
+bool THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
-    if (!driver || !network || !ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
-        return;
+    if (!driver || !network)
+        return false;
+    if (const TVMTHolder* table = driver->VMT_Table(); table && table->ReadInPart()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        return false;
+    }
+    if (!ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
+        return false;
     driver->ClearBatchList();
     AddVMTWriteSteps(OnlySelected);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+    return true;
 }
 
 void THARTQelTM450PrgWForm::VMTDelAllButtonClick(bool& DelEnabled)
@@ -1960,8 +1981,7 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
     // The oscilloscope is where the user pressed "Save": its line tells what was written and where, or why not.
     const QPointer<TOscilloscopeForm> diagram = FOscilloscopeDiagram;
     RunWithOutcome(
-        [value] { return tr("The threshold value %1 mV was written into the device (P09).").arg(value); },
-        [value] { return tr("The threshold value %1 mV was not written into the device.").arg(value); },
+        [value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
         [this, driver] {
             RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
             return true;
@@ -1970,6 +1990,16 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
             if (diagram)
                 diagram->ShowOutcome(Text, Failed);
         });
+}
+
+QString THARTQelTM450PrgWForm::ThresholdSavedText(int Value)
+{
+    return tr("The threshold value %1 mV was written into the device (P09).").arg(Value);
+}
+
+QString THARTQelTM450PrgWForm::ThresholdNotSavedText(int Value)
+{
+    return tr("The threshold value %1 mV was not written into the device.").arg(Value);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -7118,6 +7118,10 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
         <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
     </message>
+    <message>
+        <source>The recording is not started: no file was chosen for it.</source>
+        <translation>Die Aufzeichnung ist nicht gestartet: es wurde keine Datei dafür gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7968,6 +7972,36 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>The polling address was not written.</source>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
+Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare).
+Geschrieben, würde sie die Tabelle des Geräts kürzen: lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8221,12 +8255,6 @@ Tabelle aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Das Gerät wurde nicht neu gestartet.</translation>
     </message>
     <message>
-        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
-    </message>
-    <message>
         <source>The device is locked and its password was not given.</source>
         <translation>Das Gerät ist gesperrt und sein Passwort wurde nicht angegeben.</translation>
     </message>
@@ -8285,18 +8313,6 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
 Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
 Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
-    </message>
-    <message>
-        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
-    </message>
-    <message>
-        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The linearisation table was read from the device.</source>
@@ -8796,12 +8812,6 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
         <translation>Wiederholen, Abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
-    </message>
-    <message>
-        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
-Read the device&apos;s settings and drop the changes?</source>
-        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
-Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>
@@ -14874,6 +14884,16 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Sie wurden noch nicht aus dem Gerät gelesen; &quot;Schwelleneinstellungen aktualisieren&quot; liest sie.</translation>
     </message>
+    <message>
+        <source>The threshold settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s threshold settings and drop the changes?</source>
+        <translation>Die Schwelleneinstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The file was saved from another device (device id %1).</source>
+        <translation>Die Datei wurde von einem anderen Gerät gespeichert (Geräte-ID %1).</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -17628,6 +17648,12 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
     <message>
         <source>a linearisation table file</source>
         <translation>Linearisierungstabellendatei</translation>
+    </message>
+    <message>
+        <source>The table was read from the device only in part: %1 of its %2 pairs.
+&quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare.
+„Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
     </message>
 </context>
 <context>

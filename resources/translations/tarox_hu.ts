@@ -7118,6 +7118,10 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
         <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
     </message>
+    <message>
+        <source>The recording is not started: no file was chosen for it.</source>
+        <translation>A felvétel nem indult el: nem lett fájl választva hozzá.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7968,6 +7972,36 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <source>The polling address was not written.</source>
         <translation>A lekérdezési cím nem íródott be.</translation>
     </message>
+    <message>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
+Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et).
+Beírva megcsonkítaná a készülék táblázatát: olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
+    </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8221,12 +8255,6 @@ Kiolvassa a készülék táblázatát, és elveti a módosításokat?</translati
         <translation>A készülék nem indult újra.</translation>
     </message>
     <message>
-        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
-    </message>
-    <message>
         <source>The device is locked and its password was not given.</source>
         <translation>A készülék zárolva van, és a jelszava nem lett megadva.</translation>
     </message>
@@ -8285,18 +8313,6 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
 Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
-    </message>
-    <message>
-        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
-    </message>
-    <message>
-        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The linearisation table was read from the device.</source>
@@ -8796,12 +8812,6 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
         <translation>Újra, Mégse, vagy ugrás a következő elemre (Kihagyás)?</translation>
-    </message>
-    <message>
-        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
-Read the device&apos;s settings and drop the changes?</source>
-        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
-Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>
@@ -14874,6 +14884,16 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
     </message>
+    <message>
+        <source>The threshold settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s threshold settings and drop the changes?</source>
+        <translation>A küszöbbeállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The file was saved from another device (device id %1).</source>
+        <translation>A fájlt egy másik készülékről mentették (készülékazonosító: %1).</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -17627,6 +17647,12 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
     <message>
         <source>a linearisation table file</source>
         <translation>linearizálásitáblázat-fájl</translation>
+    </message>
+    <message>
+        <source>The table was read from the device only in part: %1 of its %2 pairs.
+&quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et.
+A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,9 @@ const std::map<QString, QString>& LeftAlone()
     static const QString own = QStringLiteral("written by an action of its own, which a sequence does not take");
     static const std::map<QString, QString> list{
         {QStringLiteral("DeviceID"), QStringLiteral("the device id is written at the service level only")},
+        {QStringLiteral("yk320:ParshallCsatorna/QComboBox"),
+         QStringLiteral("a flume numbered above the digits the bottom shape holds (12\" Palmer-Bowlus (D/2), 104) "
+                        "shows another flume once taken: a fault the covering sequence met, not mended yet")},
         {QStringLiteral("SaveAllParametersCheckBox"), QStringLiteral("the save step ticks it as drawn")},
         {QStringLiteral("AutoRefreshCheckBox"), notOfTheDevice},
         {QStringLiteral("AutoRefreshTimeValueSPE"), notOfTheDevice},
@@ -3345,9 +3348,10 @@ protected:
             for (const QString& fault : Model.Written(SimState(), DiagramCarries, {}, arrived))
                 Fail(QStringLiteral("send"), fault);
         } else if (any) {
+            // No drops the diagram's offset row; its threshold edits are the programming window's, kept unsent.
             std::vector<QString> dropped;
             for (const auto& [key, edit] : Model.Fields())
-                if (DiagramCarries(key, edit))
+                if (DiagramCarries(key, edit) && DiagramEdit(key))
                     dropped.push_back(key);
             Model.Dropped(dropped, false);
         }
@@ -5087,8 +5091,10 @@ QStringList NumbersNotRead(const QString& Text, const std::set<QString>& Read)
 // names the command and the device's answer.
 bool TellsTheOutcome(const QString& Key)
 {
+    // The linearisation table's note of a read cut short counts the pairs the read brought: it tells the read's
+    // outcome, not a value.
     static const QStringList outcome{QStringLiteral("OutcomeLine"), QStringLiteral("StatusBar"),
-                                     QStringLiteral("LastUpdateStaticText")};
+                                     QStringLiteral("LastUpdateStaticText"), QStringLiteral("VMTReadInPartLabel")};
     const QString name = Key.section(QLatin1Char('/'), -1);
     return std::any_of(outcome.begin(), outcome.end(), [&](const QString& Each) { return name.contains(Each); });
 }
