@@ -193,9 +193,6 @@ const std::map<QString, QString>& WalksLeftAlone()
         {QStringLiteral("tm450:VolumeUnit_Combobox"),
          QStringLiteral("a volume unit chosen back to the device's on the outputs page after another on the "
                         "application page is still written, and named in the outcome line")},
-        {QStringLiteral("tm450:MeasurementUnit_Combobox"),
-         QStringLiteral("a volume unit chosen after another, each sent, writes the lower range value unconverted (1.64 "
-                        "gallon as 1.64 bbl) though it was not edited")},
     };
     return list;
 }
@@ -1884,6 +1881,32 @@ protected:
         }
     }
 
+    // The TM450 keeps its volume table's outputs as the numbers they are whatever the volume unit, and its range
+    // beside them (the 20 mA point is at most the table's last output): in a volume mode, a new volume unit takes
+    // the range into it with its numbers, as it takes the table.
+    static bool RangeInVolume(const TSimState& Device)
+    {
+        const auto mode = Device.find(ParameterKey(11));
+        const std::optional<double> number = mode != Device.end() ? NumberIn(mode->second) : std::nullopt;
+        return number && (*number == 3 || *number == 4);
+    }
+    void CheckRangeNumbersKept(const TSimState& Before)
+    {
+        const TSimState after = SimState();
+        const auto unit = after.find(QStringLiteral("Volume unit"));
+        for (const QString& name : RangeNames()) {
+            const auto was = Before.find(name), now = after.find(name);
+            if (was == Before.end() || now == after.end() || unit == after.end())
+                continue;
+            if (now->second.Text != was->second.Text || now->second.Unit != unit->second.Unit)
+                Fail(QStringLiteral("send"), QStringLiteral("the volume unit sent took %1 from %2 to %3; the device "
+                                                            "keeps its numbers in the new unit %4")
+                                                 .arg(name, FieldSweep::Describe(was->second),
+                                                      FieldSweep::Describe(now->second),
+                                                      FieldSweep::Describe(unit->second)));
+        }
+    }
+
     // A TM450 keeps no calculation system of its own, only the codes of its length and volume units: a new
     // system (P00) goes to it as the length and volume units the window shows (P01, P02) along. After a write of
     // any of them, the device holds the units the Application page shows.
@@ -1946,6 +1969,11 @@ protected:
         if (rangeAlong)
             CheckRangeAlong(before);
         QStringList along = rangeAlong ? RangeNames() : QStringList();
+        // A volume unit sent alone in a volume mode: the range goes into the new unit with its numbers.
+        if (!rangeAlong && TM450() && parameters.count(2) && RangeInVolume(before)) {
+            CheckRangeNumbersKept(before);
+            along << RangeNames();
+        }
         // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
         if (TM450() && (parameters.count(2) || systemSent))
             along << QStringLiteral("Volume unit");
@@ -2081,6 +2109,12 @@ protected:
             name = ParameterKey(learned->second);
         if (const int shown = FrameParameterOf(Field); name.isEmpty() && shown >= 0)
             name = ParameterKey(shown);
+        // The TM450's outputs page shows the range the device holds as its 4 and 20 mA assignments.
+        static const std::map<QString, int> tm450Range{{QStringLiteral("OutputValueFor4mA_SpinEdit"), 16},
+                                                       {QStringLiteral("OutputValueFor20mA_SpinEdit"), 17}};
+        if (const auto range = tm450Range.find(Field.Key.section(QLatin1Char('/'), -1));
+            name.isEmpty() && TM450() && range != tm450Range.end())
+            name = ParameterKey(range->second);
         if (name.isEmpty())
             return false;
         Names = NamesOf(name, Device);
@@ -4948,6 +4982,25 @@ const TKeptSequence KeptSequences[] = {
      "CurrentOutputGroupBox/Assignment20mAValue/QLineEdit\" number \"5.250\" 5.25 3\n"
      "send\n"
      "load 0\n"},
+    // A volume mode sent with one volume unit, then another volume unit chosen and sent alone: the device keeps
+    // its range's numbers in the new unit, as it keeps its volume table's outputs (the 20 mA point is at most the
+    // table's last output), and the 4 and 20 mA assignments show them so.
+    {"tm450_a_volume_unit_sent_after_another_keeps_the_range_the_device_held", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"ft\"\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"US gallon\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 2 \"bbl\"\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
