@@ -186,10 +186,6 @@ const std::map<QString, QString>& WalksLeftAlone()
          QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
                         "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
         {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
-        {QStringLiteral("y320:EngineeringUnitsCB"),
-         QStringLiteral("a volume unit chosen, not sent, shows the 20 mA assignment under the new unit's label with the "
-                        "number unconverted (4.875 \"l\" for 4.875 million litres)")},
-        {QStringLiteral("yk320:EngineeringUnitsCB"), QStringLiteral("as the Y320's")},
     };
     return list;
 }
@@ -5074,6 +5070,17 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"US gallon\"\n"
      "send\n"},
+    // A volume unit chosen and not sent under a PV that is a volume: the 20 mA assignment shows the range the device
+    // holds in the unit its label names.
+    {"y320_a_volume_unit_chosen_shows_the_20_ma_assignment_in_it", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
