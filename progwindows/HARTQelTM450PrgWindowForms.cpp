@@ -536,10 +536,20 @@ void THARTQelTM450PrgWForm::DropUnitsBackAtTheDevices()
     // The codes of the units the device holds, as the last read brought them.
     const Byte deviceLength = Byte(P(80));
     const Byte deviceVolume = Byte(P(81));
-    if (THART_QelTM450::LengthUnitCodeOf(system, Integer(P(1))) != deviceLength
-        || THART_QelTM450::VolumeUnitCodeOf(system, Integer(P(2)), deviceVolume) != deviceVolume)
+    // Each unit by itself: a volume unit back at the device's beside a length unit still to send is no edit; the
+    // system is the device's once both are.
+    const bool lengthBack = THART_QelTM450::LengthUnitCodeOf(system, Integer(P(1))) == deviceLength;
+    const bool volumeBack = THART_QelTM450::VolumeUnitCodeOf(system, Integer(P(2)), deviceVolume) == deviceVolume;
+    std::vector<int> back;
+    if (lengthBack && volumeBack)
+        back.push_back(0);
+    if (lengthBack)
+        back.push_back(1);
+    if (volumeBack)
+        back.push_back(2);
+    if (back.empty())
         return;
-    for (int number : {0, 1, 2})
+    for (int number : back)
         if (TParameterItem* item = items->GetItemByPID(number))
             item->ValueChangeOKAndClearCheckedState();
     RefreshSettingsChangedState();
@@ -615,6 +625,10 @@ void THARTQelTM450PrgWForm::OutputsFrameChange(Byte Number, Word Digit, Single V
     // took the points back, and be written by the range's Write.
     default: break;
     }
+    // A volume unit chosen here (or with the generator mode) back to the device's leaves nothing of the units to
+    // send, as one chosen back on the application page does.
+    if (Number == 2 || Number == 11)
+        DropUnitsBackAtTheDevices();
 }
 
 void THARTQelTM450PrgWForm::CalculationSystemChanged(bool Metric)

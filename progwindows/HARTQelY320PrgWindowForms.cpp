@@ -1298,8 +1298,12 @@ void TQelY320FamilyPrgWForm::LoadSettingsFromFile()
 {
     const QPointer<TQelY320FamilyPrgWForm> alive(this);
     // A file's numbers are weighed against the device's own in the units the device answered them in, not in units
-    // chosen and not sent; the list follows the pages' units again after.
-    ListInTheDevicesUnits();
+    // chosen and not sent; the list follows the pages' units again after. With none chosen and not sent, the list's
+    // units are the device's: those it answered, or those a Send gave it, which it converted its values into without
+    // a read of them since (the driver's record still names the unit it answered before).
+    if (TParameterHolder* list = ParameterHolder();
+        list && (HasUnsentEdit(list->Parameters()->GetItemByPID(0)) || HasUnsentEdit(list->Parameters()->GetItemByPID(2))))
+        ListInTheDevicesUnits();
     THARTQelGenericPrgWForm::LoadSettingsFromFile();
     if (!alive)
         return;

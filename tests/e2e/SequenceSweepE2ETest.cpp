@@ -183,16 +183,6 @@ const std::map<QString, QString>& WalksLeftAlone()
          QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
                         "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
         {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
-        {QStringLiteral("y320:EngineeringUnitsCB"),
-         QStringLiteral("a volume unit chosen, not sent, shows the 20 mA assignment under the new unit's label with the "
-                        "number unconverted (4.875 \"l\" for 4.875 million litres)")},
-        {QStringLiteral("yk320:EngineeringUnitsCB"), QStringLiteral("as the Y320's")},
-        {QStringLiteral("tm450:VolumeUnit_Combobox"),
-         QStringLiteral("a volume unit chosen back to the device's on the outputs page after another on the "
-                        "application page is still written, and named in the outcome line")},
-        {QStringLiteral("tm450:MeasurementUnit_Combobox"),
-         QStringLiteral("a volume unit chosen after another, each sent, writes the lower range value unconverted (1.64 "
-                        "gallon as 1.64 bbl) though it was not edited")},
     };
     return list;
 }
@@ -1897,6 +1887,32 @@ protected:
         }
     }
 
+    // The TM450 keeps its volume table's outputs as the numbers they are whatever the volume unit, and its range
+    // beside them (the 20 mA point is at most the table's last output): in a volume mode, a new volume unit takes
+    // the range into it with its numbers, as it takes the table.
+    static bool RangeInVolume(const TSimState& Device)
+    {
+        const auto mode = Device.find(ParameterKey(11));
+        const std::optional<double> number = mode != Device.end() ? NumberIn(mode->second) : std::nullopt;
+        return number && (*number == 3 || *number == 4);
+    }
+    void CheckRangeNumbersKept(const TSimState& Before)
+    {
+        const TSimState after = SimState();
+        const auto unit = after.find(QStringLiteral("Volume unit"));
+        for (const QString& name : RangeNames()) {
+            const auto was = Before.find(name), now = after.find(name);
+            if (was == Before.end() || now == after.end() || unit == after.end())
+                continue;
+            if (now->second.Text != was->second.Text || now->second.Unit != unit->second.Unit)
+                Fail(QStringLiteral("send"), QStringLiteral("the volume unit sent took %1 from %2 to %3; the device "
+                                                            "keeps its numbers in the new unit %4")
+                                                 .arg(name, FieldSweep::Describe(was->second),
+                                                      FieldSweep::Describe(now->second),
+                                                      FieldSweep::Describe(unit->second)));
+        }
+    }
+
     // A TM450 keeps no calculation system of its own, only the codes of its length and volume units: a new
     // system (P00) goes to it as the length and volume units the window shows (P01, P02) along. After a write of
     // any of them, the device holds the units the Application page shows.
@@ -1959,6 +1975,11 @@ protected:
         if (rangeAlong)
             CheckRangeAlong(before);
         QStringList along = rangeAlong ? RangeNames() : QStringList();
+        // A volume unit sent alone in a volume mode: the range goes into the new unit with its numbers.
+        if (!rangeAlong && TM450() && parameters.count(2) && RangeInVolume(before)) {
+            CheckRangeNumbersKept(before);
+            along << RangeNames();
+        }
         // The TM450 keeps its volume variable in the displayed volume unit: a new P02 sent sets that unit along.
         if (TM450() && (parameters.count(2) || systemSent))
             along << QStringLiteral("Volume unit");
@@ -2094,6 +2115,12 @@ protected:
             name = ParameterKey(learned->second);
         if (const int shown = FrameParameterOf(Field); name.isEmpty() && shown >= 0)
             name = ParameterKey(shown);
+        // The TM450's outputs page shows the range the device holds as its 4 and 20 mA assignments.
+        static const std::map<QString, int> tm450Range{{QStringLiteral("OutputValueFor4mA_SpinEdit"), 16},
+                                                       {QStringLiteral("OutputValueFor20mA_SpinEdit"), 17}};
+        if (const auto range = tm450Range.find(Field.Key.section(QLatin1Char('/'), -1));
+            name.isEmpty() && TM450() && range != tm450Range.end())
+            name = ParameterKey(range->second);
         if (name.isEmpty())
             return false;
         Names = NamesOf(name, Device);
@@ -4962,10 +4989,117 @@ const TKeptSequence KeptSequences[] = {
      "password set \"UERREURUU\"\n"
      "send\n"
      "load 0\n"},
+    // A file loaded after the volume unit it holds was sent: the tank's total volume, which the device holds in that
+    // unit, is no edit and shows as the device holds it.
+    {"yk320_a_file_loaded_after_its_volume_unit_was_sent_leaves_the_tank_volume_alone", "yk320",
+     "reopen no\n"
+     "save 0 ticked\n"
+     "load 0\n"
+     "load 0\n"
+     "send\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 2 \"US tons=2\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 4\n"
+     "refresh yes\n"
+     "load 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/"
+     "CurrentOutputGroupBox/CurrentGeneratorMode/QComboBox\" choice 1 \"Manual=1\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrameY320/"
+     "CurrentOutputGroupBox/Assignment20mAValue/QLineEdit\" number \"5.250\" 5.25 3\n"
+     "send\n"
+     "load 0\n"},
+    // A volume mode sent with one volume unit, then another volume unit chosen and sent alone: the device keeps
+    // its range's numbers in the new unit, as it keeps its volume table's outputs (the 20 mA point is at most the
+    // table's last output), and the 4 and 20 mA assignments show them so.
+    {"tm450_a_volume_unit_sent_after_another_keeps_the_range_the_device_held", "tm450",
+     "page 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"ft\"\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"US gallon\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/"
+     "OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 2 \"bbl\"\n"
+     "send\n"},
+    // A volume unit chosen on the application page, then the generator mode chosen on the outputs page and with it
+    // the device's own volume unit back: the unit is the device's again, nothing of it to write or to name.
+    {"tm450_a_volume_unit_chosen_back_on_the_outputs_page_is_no_edit", "tm450",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/TankHeight_SpinEdit\" number \"5.500\" 5.5 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/ProbeLength_SpinEdit\" number \"5.375\" 5.375 3\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/KozeliBlokkolasSpinEdit\" number \"0.350\" 0.35 3\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrame_TM450/MeasuringDistancesGroupBox/MinimalisMeresiTavolsagSpinEdit\" number \"0.575\" 0.575 3\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 4\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureOptimalizeTabSheet/MeasureOptimalizeFrame_TM450/DampingGroupBox/Damping_SpinEdit\" number \"2\" 2 0\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 2 \"Distance\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor20mA_SpinEdit\" number \"4.500\" 4.5 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/ErrorIndication_Combobox\" choice 1 \"22mA\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/ErrorDelay_ComboBox\" choice 6 \"5 minute\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/OutputValueFor4mA_SpinEdit\" number \"0.250\" 0.25 3\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/CalculationSystemGroupBox/CalculationSystem_ComboBox\" choice 1 \"Imperial (US)\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 2 \"bbl\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/EngineeringUnits_ComboBox\" choice 1 \"ft\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/TagEdit\" text \"44J6279\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DateTimePicker\" date 2024-03-17 \"17 Mar 2024\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/PollingAddressGroupBox/PollingAddress\" number \"5\" 5 0\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/TagDateAndDescGroupBox/DesctriptorEdit\" text \"THVWD3S\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/DeviceIdentificationTabSheet/DevIDAndInfo_Frm/MessageGroupBox/MessageEdit\" text \"MCSTF39\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 1 \"US gallon\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 3 \"ft3/h\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_TM450/QWidget/EngineeringUnitsGroupBox/VolumeUnit_Combobox\" choice 4 \"US tons\"\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 0 \"Off\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/CurrenGeneratorMode_ComboBox\" choice 3 \"Volume\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/OutputsTabSheet/OutputsFrame_TM450/CurrentOutputGroupBox/MeasurementUnit_Combobox\" choice 1 \"US gallon\"\n"
+     "send\n"},
+    // A volume unit chosen and not sent under a PV that is a volume: the 20 mA assignment shows the range the device
+    // holds in the unit its label names.
+    {"y320_a_volume_unit_chosen_shows_the_20_ma_assignment_in_it", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {};
+const std::vector<TKeptSequence> OpenSequences = {
+    // A mass unit chosen while the PV is a mass: the window converts the 20 mA assignment into the new unit (5 kg to
+    // 0.005 tons), where the simulated device keeps it as it was (it follows no mass unit). Which of the two is right
+    // is not settled yet.
+    {"y320_a_mass_unit_chosen_leaves_the_20_ma_assignment_alone", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"},
+};
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {
