@@ -30,7 +30,11 @@ void TCustomBaseEchoInfoParamListView::AfterConstruction()
         FitColumnsToRows();
     };
     FLink->OnItemChanged = [this](TObject*, TEchoMapInfoParamItem*) {
-        Invalidate();
+        // An item switched on or off adds or takes away its row.
+        if (ModelCount() != ItemsCount())
+            ModelChangedRows(true);
+        else
+            Invalidate();
         FitColumnsToRows();
     };
     FLink->OnUserSecurityLevelChanged = [this](TObject*) {
@@ -39,7 +43,8 @@ void TCustomBaseEchoInfoParamListView::AfterConstruction()
     };
     FLink->OnItemSelected = [this](TObject*, TEchoMapInfoParamItem* Item) {
         if (Item && FItems && !FCopyingSelection)
-            ModelItemSelected(Item->Index(), Item->Selected());
+            if (const int row = RowOfItem(Item); row >= 0)
+                ModelItemSelected(row, Item->Selected());
     };
     CreateDefaultColumns();
 }
@@ -110,7 +115,32 @@ bool TCustomBaseEchoInfoParamListView::UserSecurityCheckApplies() const
 
 int TCustomBaseEchoInfoParamListView::ModelCount() const
 {
-    return FItems ? FItems->Count() : 0;
+    int rows = 0;
+    for (int i = 0; FItems && i < FItems->Count(); ++i)
+        rows += FItems->GetItem(i)->UsedOn() ? 1 : 0;
+    return rows;
+}
+
+TEchoMapInfoParamItem* TCustomBaseEchoInfoParamListView::ItemOfRow(int Row) const
+{
+    for (int i = 0; FItems && Row >= 0 && i < FItems->Count(); ++i) {
+        TEchoMapInfoParamItem* item = FItems->GetItem(i);
+        if (item->UsedOn() && Row-- == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+int TCustomBaseEchoInfoParamListView::RowOfItem(const TEchoMapInfoParamItem* Item) const
+{
+    int row = 0;
+    for (int i = 0; FItems && Item && i < FItems->Count(); ++i) {
+        const TEchoMapInfoParamItem* item = FItems->GetItem(i);
+        if (item == Item)
+            return item->UsedOn() ? row : -1;
+        row += item->UsedOn() ? 1 : 0;
+    }
+    return -1;
 }
 
 bool TCustomBaseEchoInfoParamListView::ModelEnabled() const
@@ -120,13 +150,13 @@ bool TCustomBaseEchoInfoParamListView::ModelEnabled() const
 
 QString TCustomBaseEchoInfoParamListView::RowKey(int Row) const
 {
-    const TEchoMapInfoParamItem* item = FItems ? FItems->GetItem(Row) : nullptr;
+    const TEchoMapInfoParamItem* item = ItemOfRow(Row);
     return item ? QString::number(item->ItemNumberID()) : QString();
 }
 
 void TCustomBaseEchoInfoParamListView::OwnerDataFetch(int Row, TListRow& Out) const
 {
-    TEchoMapInfoParamItem* item = FItems ? FItems->GetItem(Row) : nullptr;
+    TEchoMapInfoParamItem* item = ItemOfRow(Row);
     if (!item)
         return;
     if (UserSecurityCheckApplies() && !item->IsReadableMe(FHolder->ActualUserSecurityLevel()))
@@ -167,7 +197,7 @@ void TCustomBaseEchoInfoParamListView::EditItem()
 {
     if (!EditModeOn() || !FItems)
         return;
-    TEchoMapInfoParamItem* live = FItems->GetItem(SelectedRow());
+    TEchoMapInfoParamItem* live = ItemOfRow(SelectedRow());
     if (!live)
         return;
     // Editing is refused exactly when the user level is in force and does not let this user write the item.
@@ -198,7 +228,8 @@ void TCustomBaseEchoInfoParamListView::InsertNewItem()
 {
     if (!EditModeOn() || !FItems)
         return;
-    const int at = SelectedRow();
+    const TEchoMapInfoParamItem* before = ItemOfRow(SelectedRow());
+    const int at = before ? before->Index() : -1;
     if (at < 0) {
         AddNewItem();
         return;
@@ -221,8 +252,10 @@ void TCustomBaseEchoInfoParamListView::DelItems()
     FItems->BeginUpdate();
     for (int i = 0; i < FItems->Count(); ++i) {
         TEchoMapInfoParamItem* item = FItems->GetItem(i);
-        if (!check || item->IsWriteableMe(FHolder->ActualUserSecurityLevel()))
-            item->SetSelected(RowSelected(i));
+        if (!check || item->IsWriteableMe(FHolder->ActualUserSecurityLevel())) {
+            const int row = RowOfItem(item);
+            item->SetSelected(row >= 0 && RowSelected(row));
+        }
     }
     FItems->EndUpdate();
     FItems->DelAllSelectedItems();

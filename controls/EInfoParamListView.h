@@ -1,5 +1,5 @@
 // The list of the device parameters shown beside an echo diagram: "P" with the parameter number and name,
-// the value and its unit. Rows the user may not read stay empty, and only parameters the user may write are
+// the value and its unit, one row for each parameter that takes part. Rows the user may not read stay empty, and only parameters the user may write are
 // offered for editing.
 #pragma once
 
@@ -68,6 +68,10 @@ protected:
 
 private:
     void UnBindItems();
+    // The rows are the items that take part (UsedOn), in the list's order: an item switched off for the device
+    // shown has no row.
+    TEchoMapInfoParamItem* ItemOfRow(int Row) const;
+    int RowOfItem(const TEchoMapInfoParamItem* Item) const;
 
     TEchoMapInfoParameters* FHolder = nullptr;
     TEchoMapInfoParamItems* FItems = nullptr;

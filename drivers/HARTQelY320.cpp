@@ -133,9 +133,9 @@ void THART_QelY320::SetUpEchoInfoParams()
     TEchoTransferSink* store = FEchoInfoStorageHolder.get();
     store->BeginEchoInfoParamsUpdate();
     // The threshold of the store's default list is parameter 34 on this family.
-    store->SetEchoInfoParamNumber(5, 34);
+    store->SetEchoInfoParamNumber(5, Y320ThresholdInfoNumber);
     store->SetAllEchoInfoParamsUsedOn(false);
-    for (Integer number : {4, 5, 10, 11, 34, 70, 71, 72, 73, 74, 75})
+    for (Integer number : {4, 5, 10, 11, Y320ThresholdInfoNumber, 70, 71, 72, 73, 74, 75})
         store->SetEchoInfoParamUsedOn(number, true);
     constexpr Word access = 0xC0FF;
     // Beside the store's own rows: the device's parameters read with the echoes, the hardware code, the

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+// The family's threshold row, at the place of the echo store's default threshold (P29).
+constexpr Integer Y320ThresholdInfoNumber = 34;
+
 // The name of the row of parameter aNumber; empty for a number the family does not show.
 QString Y320EchoInfoName(Integer aNumber);
 // The unit of a row whose value the device sends without a unit code (A/D values, sample positions); empty

@@ -530,6 +530,14 @@ bool TBaseHARTNetwork::SendRaw(const Byte* Buffer, int Count)
     return FComEngine->Send(Buffer, Word(Count));
 }
 
+bool TBaseHARTNetwork::SendToDevice(THART_Generic* Driver, const Byte* Buffer, int Count)
+{
+    // The device's counters count every frame it is sent: a programming window's reads and writes and a
+    // recording as much as polling.
+    Driver->IncTxCount();
+    return SendRaw(Buffer, Count);
+}
+
 bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
 {
     THART_Generic* driver = GetDevice(index);
@@ -541,8 +549,6 @@ bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
     // Only a request built for this step goes out; the previous one is never sent again by mistake.
     if (!driver->GetOutgoingFrame(frame, count))
         return false;
-    if (FSystemStatus == sys_stat_NetworkPolling)
-        driver->IncTxCount();
     FLastCmdDeviceIndex = index;
     // A frame sent while nothing runs opens a one-command operation.
     if (FSystemStatus == sys_stat_IDLE && !FOneDeviceCmdInProgress && !FBatchInProgress && !FDetectInProgress)
@@ -551,7 +557,7 @@ bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
     AddLog(QStringLiteral("STX"),
            Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
                   {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), int(driver->CmdTransmitted())}));
-    return SendRaw(frame.data(), count);
+    return SendToDevice(driver, frame.data(), count);
 }
 
 // ---------------------------------------------------------------------------------------------------------

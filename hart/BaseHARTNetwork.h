@@ -615,6 +615,8 @@ protected:
     void TransportSendError(const QString& ErrorStr, TComErrorKind Kind);
     // Hands a frame to the transport; false when it did not go (the error path has then run).
     bool SendRaw(const Byte* Buffer, int Count);
+    // A frame to a listed device, counted in its counters whichever road sends it.
+    bool SendToDevice(THART_Generic* Driver, const Byte* Buffer, int Count);
     // Sends the request the device's driver has just built; false when none was built or it did not go.
     bool SendDeviceFrame(Byte index);
     void LogProcessResult(TComError Result, THART_Generic* Driver);

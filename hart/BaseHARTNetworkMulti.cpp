@@ -133,7 +133,7 @@ void TBaseHARTNetwork::TagsWalk(TBatchWalker::TStepResult Step)
     Byte count = 0;
     driver->GetOutgoingFrame(frame, count);
     const std::uint64_t serial = FOperationSerial;
-    if (!SendRaw(frame.data(), count) || !SameOperation(serial) || !FBatchInProgress)
+    if (!SendToDevice(driver, frame.data(), count) || !SameOperation(serial) || !FBatchInProgress)
         return;
     if (OnDevicesBatchCMDProgress)
         OnDevicesBatchCMDProgress(this, true, detectindex, 2 * GetDeviceCount(), batchcmdindex, FAktCmdBatchIndexNum,
@@ -164,6 +164,7 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
     if (result == cerr_OK) {
+        driver->IncRxCount();
         RaiseDeviceChanged(driver);
     } else {
         RaiseDeviceFrameError(driver);
@@ -406,10 +407,12 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
-    if (result == cerr_OK)
+    if (result == cerr_OK) {
+        driver->IncRxCount();
         RaiseDeviceChanged(driver);
-    else
+    } else {
         RaiseDeviceFrameError(driver);
+    }
     const bool belowLimit = FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum;
     const THART_FRAMERROR frameError = driver->GetLastFrameError();
     if (result == cerr_FRAMEERROR && (frameError == hferr_CRC || frameError == hferr_LEN)) {

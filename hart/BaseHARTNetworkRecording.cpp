@@ -482,6 +482,7 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
         return;
     }
     if (result == cerr_OK) {
+        driver->IncRxCount();
         RecordingProgress(rec_stat_CmdAnswer, Integer(driver->CmdReceived()));
         RaiseDeviceChanged(driver);
         if (!FRecordingProgress)
@@ -784,7 +785,7 @@ void TBaseHARTNetwork::EndRecording(bool aError)
             TBufferType frame{};
             Byte count = 0;
             if (device->PrepareCancelRemoteRequest() && driver->GetOutgoingFrame(frame, count))
-                SendRaw(frame.data(), count);
+                SendToDevice(driver, frame.data(), count);
         }
     }
     FRecordingStatus = rstatus_IDLE;

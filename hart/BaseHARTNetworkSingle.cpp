@@ -198,9 +198,12 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     if (FCancelRemotePending) {
         // The answer to the cancel-remote request of an ending batch: taken here, then the end completes.
         if (driver) {
-            LogProcessResult(driver->Process(Buffer, Count), driver);
+            const TComError result = driver->Process(Buffer, Count);
+            LogProcessResult(result, driver);
             if (PassedOverAnswerNotForRequest(driver, false))
                 return;
+            if (result == cerr_OK)
+                driver->IncRxCount();
         }
         FCancelRemotePending = false;
         FinishSingleBatchEnd();
@@ -209,8 +212,11 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     if (!driver)
         return;
     if (!FOneDeviceCmdInProgress || FSingleBatchEnding) {
-        // An answer nobody waits for is decoded and logged, nothing more.
-        LogProcessResult(driver->Process(Buffer, Count), driver);
+        // An answer nobody waits for is decoded, logged and counted, nothing more.
+        const TComError result = driver->Process(Buffer, Count);
+        LogProcessResult(result, driver);
+        if (result == cerr_OK && !driver->AnswerNotForRequest())
+            driver->IncRxCount();
         return;
     }
     detectindex = index;
@@ -232,6 +238,7 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     }
 
     if (result == cerr_OK) {
+        driver->IncRxCount();
         TRetryErrorMode mode = rt_errMode_OK;
         if (OnDeviceChangedPrgCalWF)
             OnDeviceChangedPrgCalWF(this, index, status, mode);
@@ -430,7 +437,7 @@ bool TBaseHARTNetwork::SendCancelRemote()
     FCancelRemotePending = true;
     // Its answer, its silence or a failure to send it finishes the end through the idle handlers.
     BindIdleHandlers();
-    if (!SendRaw(frame.data(), count) && FCancelRemotePending) {
+    if (!SendToDevice(driver, frame.data(), count) && FCancelRemotePending) {
         FCancelRemotePending = false;
         return false;
     }
@@ -534,7 +541,7 @@ void TBaseHARTNetwork::SendOneCmdAtBackground(Byte aIndex)
     AddLog(QStringLiteral("STX"),
            Format(QStringLiteral("Sending... Device: %0.2x.%0.2x.%0.6x - Cmd: %d "),
                   {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), int(driver->CmdTransmitted())}));
-    SendRaw(frame.data(), count);
+    SendToDevice(driver, frame.data(), count);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -792,6 +792,12 @@ void TNodeListForm::AddFoundDevices(Integer Count)
                         },
                         Qt::QueuedConnection);
             };
+        // The counters follow every frame of the device, also those of the roads whose answers reach a device
+        // window and not this list (a programming window's reads and writes, a recording's end).
+        driver->OnStatisticCounterChanged = [this](TObject* Sender) {
+            auto* counted = dynamic_cast<THART_Generic*>(Sender);
+            RefreshCounterCells(IndexOfDriver(counted), counted);
+        };
         if (OnAddDeviceToNode)
             OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
     }
@@ -850,14 +856,24 @@ void TNodeListForm::SetDeviceIDCell(Integer DevIndex, Cardinal DevID)
     SetRowState(DevIndex, state);
 }
 
+void TNodeListForm::RefreshCounterCells(Integer DevIndex, const THART_Generic* Device)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    if (!item || !Device)
+        return;
+    FSettingRows = true;
+    item->setText(nlc_TxCount, QString::number(Device->TxCount()));
+    item->setText(nlc_RxCount, QString::number(Device->RxCount()));
+    FSettingRows = false;
+}
+
 void TNodeListForm::RefreshCountersAndStatus(Integer DevIndex, THART_Generic* Device)
 {
     QTreeWidgetItem* item = Row(DevIndex);
     if (!item)
         return;
+    RefreshCounterCells(DevIndex, Device);
     FSettingRows = true;
-    item->setText(nlc_TxCount, QString::number(Device->TxCount()));
-    item->setText(nlc_RxCount, QString::number(Device->RxCount()));
     item->setText(nlc_TimeStamp, DateTimeToStr(Now()));
     FSettingRows = false;
     SetStatusText(DevIndex, Device->HARTErrorStr());
@@ -2001,14 +2017,7 @@ void TNodeListForm::PollingError(const QString& ErrorMsg, Integer DevIndex, TCom
         if (IDevMeasWindow* meas = device->DeviceMeasWin())
             meas->SetDeviceErrorModeOn(true);
     }
-    if (THART_Generic* driver = Driver(DevIndex)) {
-        if (QTreeWidgetItem* item = Row(DevIndex)) {
-            FSettingRows = true;
-            item->setText(nlc_TxCount, QString::number(driver->TxCount()));
-            item->setText(nlc_RxCount, QString::number(driver->RxCount()));
-            FSettingRows = false;
-        }
-    }
+    RefreshCounterCells(DevIndex, Driver(DevIndex));
 }
 
 void TNodeListForm::PollingNoMoreError(Integer DevIndex)

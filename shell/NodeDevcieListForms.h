@@ -417,6 +417,7 @@ private:
     // The device object's copy of the maker parameter the last 131/132 answer was about.
     void RefreshMakerParameterItem(Integer DevIndex, THART_Generic* Device, bool FrameError);
     void RefreshCountersAndStatus(Integer DevIndex, THART_Generic* Device);
+    void RefreshCounterCells(Integer DevIndex, const THART_Generic* Device);
     Integer IndexOfDriver(THART_Generic* Device) const;
 
     // ---- ticking and polling

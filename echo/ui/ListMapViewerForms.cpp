@@ -327,6 +327,15 @@ void TListMapViewerForm::NameRowsOfTheFamily()
     if (store && (VariantOf(FLoadedDevDevTypeID) == vADInc || !FFileRead)) {
         TEchoMapInfoParamItems* items = store->EchoInfoParameters();
         TUpdateScope<TEchoMapInfoParamItems> scope(items);
+        // Nor does the empty viewer list a row that family's files never bring: its threshold is P34, and the
+        // far block, the sound velocity and P29 (the family's tank full limit) are none of its echo rows.
+        if (!FFileRead) {
+            if (TEchoMapInfoParamItem* threshold = store->EchoMapParamInfos()->TresholdValue())
+                threshold->SetItemNumberID(Y320ThresholdInfoNumber);
+            for (int i = 0; i < items->Count(); ++i)
+                if (Y320EchoInfoName(items->GetItem(i)->ItemNumberID()).isEmpty())
+                    items->GetItem(i)->SetUsedOn(false);
+        }
         for (int i = 0; i < items->Count(); ++i) {
             TEchoMapInfoParamItem* item = items->GetItem(i);
             if (const QString name = Y320EchoInfoName(item->ItemNumberID()); !name.isEmpty() && name != item->Caption())

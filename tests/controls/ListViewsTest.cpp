@@ -646,9 +646,11 @@ TEST_F(InfoParamViewTest, DeleteSkipsRowsTheUserMayNotWrite)
     const int before = params->Count();
     view->SelectAll();
     view->ClickEditMenuItem(V2::tagDelItems);
-    ASSERT_EQ(params->Count(), 1);
+    // The guarded row stays, and so does the switched-off sound velocity, which has no row to select.
+    ASSERT_EQ(params->Count(), 2);
     EXPECT_EQ(params->GetItem(0), guarded);
-    EXPECT_GT(before, 1);
+    EXPECT_FALSE(params->GetItem(1)->UsedOn());
+    EXPECT_GT(before, 2);
 }
 
 TEST_F(InfoParamViewTest, ValueTextsAndPictures)

@@ -58,6 +58,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace EchoPicturesE2ETestFile {
 
@@ -467,6 +468,67 @@ TEST_F(EchoPicturesE2ETest, TheY320EchoDiagramsSideTableShowsTheValuesAsTheFileV
         live.at(whole).toLongLong(&isNumber);
         EXPECT_TRUE(isNumber) << whole << " " << live.at(whole).toStdString();
     }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    diagram->Close();
+}
+
+// The echo data file viewer lists the rows that take part: empty, the rows a Y320's file brings, under that
+// family's names (it listed "P29 - Treshold", the family's tank full limit, the far block and the sound velocity
+// beside them); with a Y320's file, the rows of that device (its threshold P34, no P29, no far block P06 the
+// family does not read with its echoes), each with the value the file holds.
+TEST_F(EchoPicturesE2ETest, TheEchoFileViewerListsOnlyTheRowsThatTakePart)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("y320")));
+    const auto rowsOf = [](const TEchoInfoParamListView* aList) {
+        std::map<Integer, QString> rows;
+        for (int r = 0; aList && r < aList->ItemsCount(); ++r) {
+            const TListRow row = aList->FetchRow(r);
+            EXPECT_TRUE(row.Filled && row.Data) << r;
+            if (row.Filled && row.Data)
+                rows[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] = row.Text(1);
+        }
+        return rows;
+    };
+    TOwnedPtr<TListMapViewerForm> viewer = CreateOwned<TListMapViewerForm>(nullptr);
+    std::set<Integer> emptyRows;
+    for (const auto& [number, value] : rowsOf(viewer->EchoInfoParamLV()))
+        emptyRows.insert(number);
+    EXPECT_EQ(emptyRows, (std::set<Integer>{4, 5, 10, 11, 34, 70, 71, 72, 73, 74, 75}));
+
+    TY320EchoListMapFrame* frame = nullptr;
+    TY320EchoListMapWForm* diagram = OpenY320Diagram(frame);
+    ASSERT_NE(diagram, nullptr);
+    auto* liveList = diagram->findChild<TEchoInfoParamListView*>(QStringLiteral("EchoInfoParamLV"));
+    ASSERT_NE(liveList, nullptr);
+    const std::map<Integer, QString> live = rowsOf(liveList);
+    std::set<Integer> used;
+    TEchoMapInfoParamItems* items = liveList->EchoInfoParamHolder()->EchoMapInfoParameters();
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->GetItem(i)->UsedOn())
+            used.insert(items->GetItem(i)->ItemNumberID());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("y320.dat"));
+    Dialogs.AnswerFile(path);
+    Dialogs.AnswerMessage(mrOk);
+    frame->findChild<QPushButton*>(QStringLiteral("SaveToFileGomb"))->click();
+    ASSERT_TRUE(QFile::exists(path));
+    Dialogs.AnswerFile(path);
+    Dialogs.AnswerMessage(mrOk);
+    viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"))->click();
+    const std::map<Integer, QString> file = rowsOf(viewer->EchoInfoParamLV());
+    std::set<Integer> fileRows;
+    for (const auto& [number, value] : file)
+        fileRows.insert(number);
+    EXPECT_EQ(fileRows, used);
+    EXPECT_EQ(fileRows.count(6), 0u);
+    EXPECT_EQ(fileRows.count(29), 0u);
+    EXPECT_EQ(fileRows.count(34), 1u);
+    for (Integer number : emptyRows)
+        EXPECT_EQ(fileRows.count(number), 1u) << number << " listed empty, not in the file";
+    EXPECT_EQ(file, live);
+    // The device's parameters read with the echoes show their values.
+    for (Integer number : {4, 5, 10, 11, 34, 70})
+        EXPECT_NE(file.count(number) ? file.at(number) : QStringLiteral("-"), QStringLiteral("-")) << number;
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     diagram->Close();
 }

@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +175,90 @@ TEST_F(MainWindowModemE2ETest, FurtherModemSettingsOpenTheWindowOnThePort)
     EXPECT_TRUE(buttonShown);
     EXPECT_EQ(LPRSBits(), 1);
     EXPECT_EQ(Window->ModemSettingsForm()->ComPortMUT847(), nullptr) << "let go when the dialog closed";
+}
+
+// A Bluetooth name typed and not set with "Set Name" is not lost at "Ok": the modem takes it, or the user is
+// asked; the settings window opened again from the same add-network dialog shows the name the modem holds, not
+// the typed one as if it were the modem's.
+TEST_F(MainWindowModemE2ETest, ANameTypedAndNotSetIsNotLostAtOk)
+{
+    Window->show();
+    ASSERT_NO_FATAL_FAILURE(MarkThePortAsModem());
+    Window->CommunicationPortsList()->ComportListItems()->FoundItemByComportNev(Port)->SetSubTypeID(4);
+    const auto modemName = [&] {
+        QString name;
+        Host.WithModelLocked([&] { name = Modem.ModuleName(); });
+        return name;
+    };
+    // Opened, once the modem's version (another one at each opening) shows that the opening read is done.
+    const auto openedModem = [&](TCustomForm* form, int Version) -> TMUT847AdditionalModemSettingsForm* {
+        auto* modem = dynamic_cast<TMUT847AdditionalModemSettingsForm*>(form);
+        const QString shown = QStringLiteral("%1.%2").arg(Version / 10).arg(Version % 10);
+        if (modem)
+            EXPECT_TRUE(WaitFor([&] {
+                return modem->FWVersionValueLabel()->text() == shown && !modem->RefreshingProgress()
+                       && modem->ComPortMUT847() && !modem->ComPortMUT847()->IsDeviceBusy() && modem->OkGomb()->isEnabled();
+            }));
+        return modem;
+    };
+    // A classic module (6.2, 6.1) and a Bluetooth LE module that do not tell their name (7.1, 7.0), and one that
+    // does (7.3, 7.4).
+    for (const auto& [first, second] : {std::pair{62, 61}, std::pair{71, 70}, std::pair{73, 74}}) {
+        SCOPED_TRACE(first);
+        Host.WithModelLocked([&, first = first] {
+            Modem.SetFirmwareVersion(first);
+            Modem.SetModuleName(QStringLiteral("Tank-3"));
+        });
+        const qsizetype asked = Dialogs.MessageTexts().size();
+        QStringList shownNames;
+        int opened = 0;
+        Dialogs.AnswerModal([&](TCustomForm* form) {
+            auto* dialog = dynamic_cast<TAddNetworkForm*>(form);
+            if (!dialog)
+                return mrCancel;
+            EXPECT_TRUE(WaitFor([&] {
+                return dialog->RefreshModeState() == tSRefM_Idle
+                       && !Window->CommunicationPortsList()->IsRefreshUpdateProgress();
+            }));
+            dialog->SetSelectedComPort(Port);
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->MoreModemSettingsGomb()->click();
+            dialog->CancelGomb()->click();
+            return mrNone;
+        });
+        Dialogs.AnswerModal([&, first = first, second = second](TCustomForm* form) {
+            TMUT847AdditionalModemSettingsForm* modem = openedModem(form, first);
+            if (!modem)
+                return mrCancel;
+            ++opened;
+            QLineEdit* name = modem->BluetoothModulANameValueEdit();
+            modem->ModemSettingsPageControll()->setCurrentWidget(modem->BluetoothTab());
+            EXPECT_TRUE(name->isEnabled());
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("ABC"));
+            modem->OkGomb()->click();
+            EXPECT_TRUE(WaitFor([&] { return modem->ModalResult() != mrNone || Dialogs.MessageTexts().size() > asked; }));
+            Host.WithModelLocked([&] { Modem.SetFirmwareVersion(second); });
+            return mrNone;
+        });
+        Dialogs.AnswerModal([&, second = second](TCustomForm* form) {
+            TMUT847AdditionalModemSettingsForm* modem = openedModem(form, second);
+            if (!modem)
+                return mrCancel;
+            ++opened;
+            shownNames << modem->BluetoothModulANameValueEdit()->text();
+            modem->CancelGomb()->click();
+            return mrNone;
+        });
+        EXPECT_FALSE(Window->AddNetwork());
+        EXPECT_EQ(opened, 2);
+        // The typed name reached the modem, or "Ok" asked about it.
+        EXPECT_TRUE(modemName() == QStringLiteral("ABC") || Dialogs.MessageTexts().size() > asked)
+            << "the modem holds \"" << modemName().toStdString() << "\" and nothing was asked";
+        // Opened again, the field shows only what the modem holds.
+        EXPECT_EQ(shownNames, QStringList{modemName()});
+    }
 }
 
 // Editing a network, the switches work on that network's own modem port; when the network goes, the settings

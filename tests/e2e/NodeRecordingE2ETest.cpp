@@ -884,6 +884,47 @@ TEST_F(NodeRecordingE2ETest, SettingsFilesOfATM450ReadItsSettingsFirstAndCheckTh
     EXPECT_EQ(calls.Loads, 1);
 }
 
+// The row's "TX count" and "RX count" count the frames sent to the device and taken from it on every road, not
+// only while polling: the settings read of "Save Settings to file..." and a recording each raise both, and the
+// row shows the counts as they stand when the road ends.
+TEST_F(NodeRecordingE2ETest, TheRowsCountersCountTheFramesOfEveryRoad)
+{
+    THART_Generic* driver = Net->GetDevice(0);
+    const auto sent = [&] { return Sim->CommandLog().size(); };
+    const auto expectRowShowsTheCounts = [&](const char* Road) {
+        EXPECT_EQ(Form->CellText(0, nlc_TxCount), QString::number(driver->TxCount())) << Road;
+        EXPECT_EQ(Form->CellText(0, nlc_RxCount), QString::number(driver->RxCount())) << Road;
+    };
+    TEditorCalls calls;
+    Form->SettingsFileEditorFactory = [&calls](TComponent*, TDev_HartGeneric* Device) {
+        return std::unique_ptr<INodeSettingsFileEditor>(std::make_unique<TFakeSettingsEditor>(&calls, Device));
+    };
+    Form->PopupMenuOpening();
+    ASSERT_TRUE(A("Action_SaveDeviceSettingsToFile")->isEnabled());
+    Host.WithModelLocked([this] { Sim->ClearCommandLog(); });
+    Int64 tx = driver->TxCount();
+    Int64 rx = driver->RxCount();
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !calls.Saves.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([this] { return Idle() && Form->isEnabled(); }));
+    std::size_t asked = 0;
+    Host.WithModelLocked([&] { asked = sent(); });
+    ASSERT_GT(asked, 3u);
+    EXPECT_EQ(driver->TxCount() - tx, Int64(asked)) << "every request of the settings read";
+    EXPECT_EQ(driver->RxCount() - rx, Int64(asked)) << "every answer of the settings read";
+    expectRowShowsTheCounts("settings read");
+
+    Host.WithModelLocked([this] { Sim->ClearCommandLog(); });
+    tx = driver->TxCount();
+    rx = driver->RxCount();
+    RecordOneSample();
+    Host.WithModelLocked([&] { asked = sent(); });
+    ASSERT_GT(asked, 0u);
+    EXPECT_EQ(driver->TxCount() - tx, Int64(asked)) << "every request of the recording";
+    EXPECT_EQ(driver->RxCount() - rx, Int64(asked)) << "every answer of the recording";
+    expectRowShowsTheCounts("recording");
+}
+
 TEST_F(NodeRecordingE2ETest, ARecordingEndedByTheDeviceSetsTheWindowBackAndSaysWhy)
 {
     Dialogs.AnswerModal([this](TCustomForm* Shown) {

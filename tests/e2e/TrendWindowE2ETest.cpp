@@ -204,6 +204,35 @@ TEST_F(TrendWindowE2ETest, NoPointSetWhileTheDeviceIsNotPolled)
     EXPECT_EQ(trend->Chart()->Series(0)->Count(), 1);
 }
 
+// The time axis of a trend that holds no point says no time: its labels stay blank (they read "0:00:00" six
+// times over) until the first point set, whose time the axis then shows.
+TEST_F(TrendWindowE2ETest, TheTimeAxisShowsNoTimeBeforeTheFirstPointSet)
+{
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    TChart* chart = trend->Chart();
+    const auto shownLabels = [&] {
+        chart->Replot();
+        chart->Replot();
+        QStringList shown;
+        for (const QString& label : chart->BottomAxis()->TickLabels())
+            if (!label.trimmed().isEmpty())
+                shown << label;
+        return shown;
+    };
+    ASSERT_FALSE(chart->BottomAxis()->TickValues().empty());
+    EXPECT_EQ(shownLabels(), QStringList()) << "no time shown before any point";
+
+    ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
+    ASSERT_TRUE(WaitPolling(false));
+    ASSERT_EQ(chart->Series(0)->Count(), 1);
+    const QString taken = FormatDateTime(QStringLiteral("h:mm:ss"), chart->Series(0)->XValue(0));
+    const QStringList after = shownLabels();
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_FALSE(after.contains(QStringLiteral("0:00:00")) && taken != QStringLiteral("0:00:00"))
+        << after.join(' ').toStdString();
+}
+
 // Polling stops and starts again, and the device stays silent for a while within a run: at each place the
 // trend's line breaks (a null point set, a NaN in the graph's data) instead of running straight across the
 // time no sample was taken; between sets of the device's consecutive turns it does not. "Save Trend" writes the

@@ -265,6 +265,8 @@ TEST_F(ViewerTest, TheEmptyViewerNamesItsRowsAsAY320FileDoes)
     {
         auto store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
         store->EchoMap()->AddNewItem(0.01, QStringLiteral("m"), 45, -40.0, QStringLiteral("dB"), 244, 700);
+        // The family's threshold row, as its driver numbers it.
+        store->EchoMapParamInfos()->TresholdValue()->SetItemNumberID(34);
         store->OnAddExtendedDataToXMLHeader = [](TObject*, pugi::xml_node aNode) {
             SetNodeText(aNode.append_child("DeviceIdentifyInfo").append_child("DevTypeID"), QStringLiteral("38716"));
             return true;

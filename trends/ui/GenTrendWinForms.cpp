@@ -379,6 +379,12 @@ void TGenTrendWindow::BuildWindow()
     bottomAxis->SetTitle(tr("Elapsed Time"));
     bottomAxis->SetDateTimeFormat(QStringLiteral("h:mm:ss"));
     bottomAxis->SetIncrement(OneSecond);
+    // Before the first point set the axis has no time to tell: its labels stay blank, where each would read
+    // "0:00:00".
+    bottomAxis->OnGetLabel = [this](TChartAxis*, double, QString& Text) {
+        if (IsTrendEmpty())
+            Text.clear();
+    };
     TChartAxis* leftAxis = FChart->LeftAxis();
     leftAxis->SetTitle(QStringLiteral("PV"));
     leftAxis->SetTitleColor(clRed);
