@@ -1318,7 +1318,7 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDError(TObject*, const QString&
                                                        TRetryErrorMode& RetryReSendMode)
 {
     if (RetryReSendMode == rt_errMode_immediately_end_process) {
-        if (ErrorMsg.contains(QStringLiteral("INWRITE PROTECT!")))
+        if (const THART_QelTM450* driver = TM450Driver(); driver && driver->LastResponseCodes().WriteProtected())
             MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

@@ -399,13 +399,15 @@ void TBaseCalWin::OneDeviceCMDEndCancel(TObject*, Byte, Byte, Byte)
     FDeviceHozzaferesForm->OnAbortDevice = nullptr;
 }
 
-void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
+void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode& RetryReSendMode)
 {
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
     case rt_errMode_EndError:
-        if (ErrorMsg.contains(QStringLiteral("INWRITE PROTECT!")))
+        // Told by the device's response code, whatever language its text is shown in.
+        if (const THART_Generic* driver = HARTNetwork() ? HARTNetwork()->GetDevice(DevIndex) : nullptr;
+            driver && driver->LastResponseCodes().WriteProtected())
             MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

@@ -11,6 +11,7 @@
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
 #include "platform/UserLocale.h"
+#include "platform/ui/Localizer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
@@ -704,6 +705,38 @@ TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
     EXPECT_EQ(Dialogs.MessageTexts().first(),
               "The device is password protected!\r\nThe given password is wrong, enter the correct password and "
               "try again!");
+}
+
+// Under German the device list's "Status" cell tells the device's refusal in German, as every other text the
+// window shows (it showed "INWRITE PROTECT!"), and the refusal brings the password message, told by the answer's
+// response code.
+TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceIsToldInTheLanguageChosen)
+{
+    TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    ASSERT_TRUE(WaitUntilSettled([this] {
+        return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE;
+    }));
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
+    Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
+    THART_Generic* driver = Net->GetDevice(0);
+    Net->OnDeviceErrorPrgCalWF = [](TObject*, Byte, TSystemStatus, TRetryErrorMode& mode) {
+        mode = rt_errModeEndErrorAndShowErr;
+    };
+    ASSERT_TRUE(driver->WrTagDescDate());
+    Dialogs.AnswerMessage(mrOk);
+    Net->SendOneCmd(0);
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith(QString::fromUtf8("Das Gerät ist passwortgeschützt!")))
+        << Dialogs.MessageTexts().first().toStdString();
+    ASSERT_TRUE(WaitUntilSettled([this] { return Net->GetSystemStatus() == sys_stat_IDLE; }));
+    Form->SetItemState(0, nrs_Identified);
+    EXPECT_EQ(Form->CellText(0, nlc_Status), QString::fromUtf8("SCHREIBGESCHÜTZT!"));
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
 }
 
 namespace {
