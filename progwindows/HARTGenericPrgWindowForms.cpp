@@ -13,6 +13,7 @@
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -193,6 +194,11 @@ void THARTGenericPrgWForm::ConnectControls()
                 return;
             const THART_Generic* driver = Driver();
             Unsent = !driver || Single(Value) != Held(driver->OutputInfo());
+            // An edit of the device's setting, as an identity text is: "Send", the close and "Refresh" know of it.
+            if (Unsent)
+                MarkSettingsChanged();
+            else
+                RefreshSettingsChangedState();
         };
     };
     connect(ui->UpperRangeValueSPE, &QDoubleSpinBox::valueChanged, this,
@@ -703,8 +709,37 @@ void THARTGenericPrgWForm::ShowPageTitle(QWidget* Page)
 
 bool THARTGenericPrgWForm::IsSettingsChanged()
 {
-    return std::any_of(std::begin(FChangedDevSettingsArray), std::end(FChangedDevSettingsArray),
-                       [](bool b) { return b; });
+    return IdentityEditsUnsent() || OutputEditsUnsent();
+}
+
+bool THARTGenericPrgWForm::OutputEditsUnsent() const
+{
+    return FUpperRangeEditUnsent || FLowerRangeEditUnsent || FDampingEditUnsent;
+}
+
+QStringList THARTGenericPrgWForm::UnsentOutputEditNames() const
+{
+    const auto caption = [](const QLabel* Label) {
+        QString text = Label->text().trimmed();
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text;
+    };
+    QStringList names;
+    if (FUpperRangeEditUnsent)
+        names << caption(ui->UpperRangeValueLabel);
+    if (FLowerRangeEditUnsent)
+        names << caption(ui->LowerRangeValueLabel);
+    if (FDampingEditUnsent)
+        names << caption(ui->DampingTimeLabel);
+    return names;
+}
+
+void THARTGenericPrgWForm::DropUnsentOutputEdits()
+{
+    FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
+    UpdateOutputAndPVFields();
+    RefreshSettingsChangedState();
 }
 
 void THARTGenericPrgWForm::FollowAddressParameter(Integer Address, bool Unsent)
@@ -754,7 +789,7 @@ void THARTGenericPrgWForm::ShowSettingsChangedState(bool Changed)
 
 void THARTGenericPrgWForm::ClearSettingsChanged()
 {
-    FIsChangeWhicheverDevSettings = IdentityEditsUnsent();
+    FIsChangeWhicheverDevSettings = IdentityEditsUnsent() || OutputEditsUnsent();
     ShowSettingsChangedState(FIsChangeWhicheverDevSettings);
 }
 
@@ -777,7 +812,7 @@ void THARTGenericPrgWForm::GiveUpIdentityEdits()
     UpdateAddressingFields();
     UpdateTagAndDateFields();
     UpdateMessageFields();
-    RefreshSettingsChangedState();
+    DropUnsentOutputEdits();
 }
 
 std::optional<QVariant> THARTGenericPrgWForm::UnsentIdentityEdit(TDevIDFrameField Field) const
@@ -863,19 +898,7 @@ bool THARTGenericPrgWForm::OutputEditsMayBeReadOver()
         RefuseOutcome(tr("A typed value was refused."));
         return false;
     }
-    const auto caption = [](const QLabel* Label) {
-        QString text = Label->text().trimmed();
-        while (text.endsWith(QLatin1Char(':')))
-            text.chop(1);
-        return text;
-    };
-    QStringList edited;
-    if (FUpperRangeEditUnsent)
-        edited << caption(ui->UpperRangeValueLabel);
-    if (FLowerRangeEditUnsent)
-        edited << caption(ui->LowerRangeValueLabel);
-    if (FDampingEditUnsent)
-        edited << caption(ui->DampingTimeLabel);
+    const QStringList edited = UnsentOutputEditNames();
     if (edited.isEmpty())
         return true;
     if (MessageDlg(tr("These values have changes that were not written to the device: %1\r\nRead the device's "
@@ -1055,7 +1078,8 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     const Word command = driver->CmdReceived();
     if (AskedIdentityReadAnswered(15))
         FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
-    if (FOutputWriteAsked != 0 && command == FOutputWriteAsked) {
+    if ((FOutputWriteAsked != 0 && command == FOutputWriteAsked)
+        || (FOutputEditsInWrite && (command == 34 || command == 35))) {
         if (LastAnswerWrittenOk() || driver->LastResponseCodes().ResponsesCMD == 8) {
             if (command == 35)
                 FUpperRangeEditUnsent = FLowerRangeEditUnsent = false;
@@ -1063,6 +1087,7 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
                 FDampingEditUnsent = false;
         }
         FOutputWriteAsked = 0;
+        RefreshSettingsChangedState();
     }
     TFillGuard guard(this);
     const THART_RdPVOutputInfo& info = driver->OutputInfo();
@@ -1314,7 +1339,7 @@ QStringList THARTGenericPrgWForm::UnsentEditNames()
         names << tr("Polling Address");
     if (FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
         names << tr("Final assembly number");
-    return names + UnsentIdentityTextNames();
+    return names + UnsentIdentityTextNames() + UnsentOutputEditNames();
 }
 
 QString THARTGenericPrgWForm::CloseQuestionNaming(const QStringList& Names)
@@ -1356,6 +1381,28 @@ void THARTGenericPrgWForm::KeyDown(int& Key, TShiftState Shift)
         return;
     }
     TForm::KeyDown(Key, Shift);
+    // A number being typed is an edit "Send" takes as the close takes it: "Send" is there for it at once, not only
+    // after Enter. The key is in the field once this returns.
+    if (Key != 0)
+        QTimer::singleShot(0, this, [this] { OfferSendForTypedNumber(); });
+}
+
+void THARTGenericPrgWForm::OfferSendForTypedNumber()
+{
+    QWidget* focus = QApplication::focusWidget();
+    // The currents of the "Calibration" page are no settings: their own buttons use them.
+    if (!focus || !isAncestorOf(focus) || ui->CalibrationTabSheet->isAncestorOf(focus) || FAblakTiltva
+        || OffLineModeAktiv())
+        return;
+    bool typed = false;
+    if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(focus))
+        typed = edit->TypedValuePending();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        typed = box->findChild<QLineEdit*>() == focus && static_cast<QLineEdit*>(focus)->isModified();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(focus); box && box->findChild<QLineEdit*>())
+        typed = box->findChild<QLineEdit*>()->isModified();
+    if (typed && !ui->MentesGomb->isEnabled())
+        ui->MentesGomb->setEnabled(true);
 }
 
 void THARTGenericPrgWForm::DoProgWindowShow()
@@ -1530,16 +1577,25 @@ void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loa
 std::vector<THARTGenericPrgWForm::TIdentityPart> THARTGenericPrgWForm::IdentityPartsChanged() const
 {
     // The identity writes PrepareWrite queues, by the fields the user changed.
+    const auto field = [this](std::initializer_list<TPrgWinIdentityField> Fields) {
+        const std::vector<TPrgWinIdentityField> fields(Fields);
+        return [this, fields] {
+            return std::any_of(fields.begin(), fields.end(),
+                               [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; });
+        };
+    };
+    // The range and damping typed on the "Output and PV" page go with them.
     const std::vector<TIdentityPart> all{
-        {{pwf_PollingAddress}, [] { return tr("polling address"); }},
-        {{pwf_FinalAssemblyNumber}, [] { return tr("final assembly number"); }},
-        {{pwf_Tag, pwf_Descriptor, pwf_Date}, [] { return tr("tag, descriptor and date"); }},
-        {{pwf_Message}, [] { return tr("message"); }},
+        {field({pwf_PollingAddress}), [] { return tr("polling address"); }},
+        {field({pwf_FinalAssemblyNumber}), [] { return tr("final assembly number"); }},
+        {field({pwf_Tag, pwf_Descriptor, pwf_Date}), [] { return tr("tag, descriptor and date"); }},
+        {field({pwf_Message}), [] { return tr("message"); }},
+        {[this] { return FUpperRangeEditUnsent || FLowerRangeEditUnsent; }, [] { return tr("range"); }},
+        {[this] { return FDampingEditUnsent; }, [] { return tr("damping"); }},
     };
     std::vector<TIdentityPart> changed;
     for (const TIdentityPart& part : all)
-        if (std::any_of(part.Fields.begin(), part.Fields.end(),
-                        [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; }))
+        if (part.Unsent())
             changed.push_back(part);
     return changed;
 }
@@ -1947,7 +2003,36 @@ bool THARTGenericPrgWForm::PrepareWrite()
         SetMessageForWrite(ui->MessageEdit->text());
         driver->AddBatchTo_WrMessageBatch();
     }
+    AddOutputEditsToWrite(*driver);
     return true;
+}
+
+void THARTGenericPrgWForm::AddOutputEditsToWrite(THART_Generic& Driver)
+{
+    FOutputEditsInWrite = false;
+    if (FUpperRangeEditUnsent || FLowerRangeEditUnsent) {
+        // A value not typed goes as the device holds it; the range goes with the unit the device answered.
+        const THART_RdPVOutputInfo& held = Driver.OutputInfo();
+        THART_RdWrPVRangeValue range;
+        range.RangeUnitCode = held.PVrangeUnitCode;
+        range.Upper = FUpperRangeEditUnsent ? Single(ui->UpperRangeValueSPE->value()) : held.UpperRangeValue;
+        range.Lower = FLowerRangeEditUnsent ? Single(ui->LowerRangeValueSPE->value()) : held.LowerRangeValue;
+        THART_Generic* driver = &Driver;
+        Driver.AddBatchListItem([driver, range] {
+            driver->SetPVRangeValue(range);
+            return driver->WrPVRangeValue();
+        });
+        FOutputEditsInWrite = true;
+    }
+    if (FDampingEditUnsent) {
+        const Single damping = Single(ui->DampingSPE->value());
+        THART_Generic* driver = &Driver;
+        Driver.AddBatchListItem([driver, damping] {
+            driver->SetDamping(damping);
+            return driver->WrDampingvalue();
+        });
+        FOutputEditsInWrite = true;
+    }
 }
 
 void THARTGenericPrgWForm::StartWrite()
@@ -2031,6 +2116,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
             return;
         FIdentityReadAsked = 0;
         FOutputWriteAsked = 0;
+        FOutputEditsInWrite = false;
         OutcomeEnded(EndError, QString());
     };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
@@ -2040,6 +2126,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
             return;
         FIdentityReadAsked = 0;
         FOutputWriteAsked = 0;
+        FOutputEditsInWrite = false;
         OutcomeEnded(true, tr("Cancelled."));
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
@@ -2200,8 +2287,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FIdentityPartsNotWritten.clear();
     if (ProgressEnd_EndError)
         for (const TIdentityPart& part : carried) {
-            if (std::any_of(part.Fields.begin(), part.Fields.end(),
-                            [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; })) {
+            if (part.Unsent()) {
                 FIdentityPartsNotWritten << part.Name();
                 OutcomeNotWritten({FIdentityPartsNotWritten.back()});
             } else {
@@ -2238,7 +2324,8 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd,
 void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
                                                     TRetryErrorMode& RetryReSendMode)
 {
-    if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+    // Told by the device's response code, whatever language its text is shown in.
+    if (const THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().WriteProtected())
         MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                       "password and try again!"),
                    mtError, TMsgDlgButtons{mbOK});

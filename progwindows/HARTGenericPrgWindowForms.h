@@ -167,6 +167,10 @@ public:
     QStringList UnsentIdentityTextNames() const;
     // Those edits dropped: each field shows again what the device answered last.
     void DropUnsentIdentityTexts();
+    // The range and damping typed and not written, by their captions ("Damping time").
+    QStringList UnsentOutputEditNames() const;
+    // Those edits dropped: each field shows again what the device answered last.
+    void DropUnsentOutputEdits();
     // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one. The tag
     // and the long tag share a field group, but each has an edit of its own.
     std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
@@ -450,6 +454,8 @@ private:
     // the write started.
     bool WriteWithOutcome();
     void UpdateFixCurrentState();
+    // A number typed and not taken in the focused field enables "Send", which takes it.
+    void OfferSendForTypedNumber();
     // A field's own "Read" sends its command as one the user asked for: its answer replaces an edit of the field
     // not sent yet, which every other answer leaves as typed. Build builds the request in the driver (false: none).
     // The outcome line says what was read. The output info's "Read" (command 15) is no own read of the range and
@@ -463,6 +469,11 @@ private:
     // The answer now taken is that of the read the user asked for with the command.
     bool AskedIdentityReadAnswered(Word Command) const;
     bool IdentityEditsUnsent() const;
+    // The range and damping typed on the "Output and PV" page and not written: edits of the device's settings as
+    // the identity texts are, which "Send" and the close's Yes write, and "Refresh" asks about.
+    bool OutputEditsUnsent() const;
+    // Their writes added to the batch PrepareWrite puts together.
+    void AddOutputEditsToWrite(THART_Generic& Driver);
     // Every identity edit is forgotten (the fields are not touched).
     void ForgetIdentityEdits();
 
@@ -496,6 +507,8 @@ private:
     bool FLowerRangeEditUnsent = false;
     bool FDampingEditUnsent = false;
     Word FOutputWriteAsked = 0;
+    // "Send" (or the close's Yes) carries them: the device's confirmation of each ends its edit.
+    bool FOutputEditsInWrite = false;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;
@@ -552,7 +565,8 @@ private:
     // The identity parts the write awaiting its outcome carries: their fields, and their names for the outcome.
     struct TIdentityPart
     {
-        std::vector<TPrgWinIdentityField> Fields;
+        // Whether the part is still an edit not written.
+        std::function<bool()> Unsent;
         TOutcomeText Name;
     };
     std::vector<TIdentityPart> IdentityPartsChanged() const;

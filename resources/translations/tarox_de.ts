@@ -3542,6 +3542,14 @@ Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
         <source>Written: %1.</source>
         <translation>Geschrieben: %1.</translation>
     </message>
+    <message>
+        <source>taken back: the write did not end</source>
+        <translation>zurückgenommen: das Schreiben wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>taken back: the device refused %1</source>
+        <translation>zurückgenommen: das Gerät hat %1 abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -7828,6 +7836,14 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>The polling address was not written.</source>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
     </message>
+    <message>
+        <source>range</source>
+        <translation>Messbereich</translation>
+    </message>
+    <message>
+        <source>damping</source>
+        <translation>Dämpfung</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8169,6 +8185,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>The file&apos;s values are in the list, not yet in the device. %1</source>
         <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. %1</translation>
+    </message>
+    <message>
+        <source>Not done: the device is locked and its password was not given.</source>
+        <translation>Nicht ausgeführt: Das Gerät ist gesperrt und sein Passwort wurde nicht angegeben.</translation>
     </message>
 </context>
 <context>
@@ -8788,6 +8808,18 @@ Neue Werte in das Gerät schreiben?</translation>
     <message>
         <source>The input distance search was not started.</source>
         <translation>Die Eingangsdistanzsuche wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Not done: the device is write protected and its password was not given.</source>
+        <translation>Nicht ausgeführt: Das Gerät ist schreibgeschützt und sein Passwort wurde nicht angegeben.</translation>
+    </message>
+    <message>
+        <source>Not done: no service code was given.</source>
+        <translation>Nicht ausgeführt: Es wurde kein Servicecode angegeben.</translation>
+    </message>
+    <message>
+        <source>No distance was entered: type the distance to search near first.</source>
+        <translation>Es wurde keine Distanz eingegeben: Geben Sie zuerst die Distanz ein, in deren Nähe gesucht werden soll.</translation>
     </message>
 </context>
 <context>

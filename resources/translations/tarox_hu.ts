@@ -3542,6 +3542,14 @@ A következők nem íródtak be a készülékbe: %1</translation>
         <source>Written: %1.</source>
         <translation>Beírva: %1.</translation>
     </message>
+    <message>
+        <source>taken back: the write did not end</source>
+        <translation>visszavonva: az írás nem ért véget</translation>
+    </message>
+    <message>
+        <source>taken back: the device refused %1</source>
+        <translation>visszavonva: a készülék elutasította: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -7828,6 +7836,14 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <source>The polling address was not written.</source>
         <translation>A lekérdezési cím nem íródott be.</translation>
     </message>
+    <message>
+        <source>range</source>
+        <translation>méréstartomány</translation>
+    </message>
+    <message>
+        <source>damping</source>
+        <translation>csillapítás</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8169,6 +8185,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>The file&apos;s values are in the list, not yet in the device. %1</source>
         <translation>A fájl értékei a listában vannak, a készülékben még nem. %1</translation>
+    </message>
+    <message>
+        <source>Not done: the device is locked and its password was not given.</source>
+        <translation>Nem történt meg: a készülék zárolva van, és a jelszava nem lett megadva.</translation>
     </message>
 </context>
 <context>
@@ -8788,6 +8808,18 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>The input distance search was not started.</source>
         <translation>A bemeneti távolság keresése nem indult el.</translation>
+    </message>
+    <message>
+        <source>Not done: the device is write protected and its password was not given.</source>
+        <translation>Nem történt meg: a készülék írásvédett, és a jelszava nem lett megadva.</translation>
+    </message>
+    <message>
+        <source>Not done: no service code was given.</source>
+        <translation>Nem történt meg: nem lett megadva szervizkód.</translation>
+    </message>
+    <message>
+        <source>No distance was entered: type the distance to search near first.</source>
+        <translation>Nem lett megadva távolság: előbb írja be a távolságot, amelynek közelében keresni kell.</translation>
     </message>
 </context>
 <context>
