@@ -26,14 +26,6 @@ QString ErrorText(THART_Generic* Driver)
            + THART_Generic::ErrorMessageShown(Driver->HARTErrorStr());
 }
 
-// The device answered whole and refused the request with a response code (busy aside, which passes).
-bool AnswerRefused(const THART_Generic* Driver)
-{
-    const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
-    return Driver->GetLastFrameError() == hferr_NONE && codes.Com_Error == 0 && codes.ResponsesCMD != 0
-           && codes.ResponsesCMD != ResponseBusy;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -303,9 +295,7 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
         EndSingleBatch(true);
         break;
     case rt_errMode_RetryIfNotUptoLimitQwery:
-        // A whole answer that refuses the request is the device's word, not a lost frame: sent again, it is
-        // refused again. It is told at once.
-        if (!AnswerRefused(driver) && FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum) {
+        if (FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum) {
             SingleBatchResend();
             break;
         }

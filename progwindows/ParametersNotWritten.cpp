@@ -48,7 +48,7 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
                                        : QCoreApplication::translate("ParametersNotWritten", "Not written!"));
         // One the write stopped before is told as never sent, not as if the device had refused or lost it.
         names << (reason != refused.end() ? RefusedParameterName(number, reason->second)
-                  : takenBack.count(number) ? TakenBackParameterName(number, refused)
+                  : takenBack.count(number) && !refused.empty() ? TakenBackParameterName(number, refused)
                   : sent.count(number)      ? Format(QStringLiteral("P%0.2d"), {number})
                                             : NotSentParameterName(number));
     }
@@ -96,12 +96,9 @@ QString TakenBackParameterName(int Number, const std::map<int, QString>& Refused
     QStringList refused;
     for (const auto& [number, reason] : Refused)
         refused << Format(QStringLiteral("P%0.2d"), {number});
-    const QString why =
-        refused.isEmpty()
-            ? QCoreApplication::translate("ParametersNotWritten", "taken back: the write did not end")
-            : QCoreApplication::translate("ParametersNotWritten", "taken back: the device refused %1")
-                  .arg(refused.join(QStringLiteral(", ")));
-    return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}), why);
+    return QStringLiteral("%1 (%2)").arg(
+        Format(QStringLiteral("P%0.2d"), {Number}),
+        QCoreApplication::translate("ParametersNotWritten", "taken back: the device refused %1").arg(refused.join(QStringLiteral(", "))));
 }
 
 QString ParametersWrittenText(const QStringList& Names)

@@ -3543,10 +3543,6 @@ Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
         <translation>Geschrieben: %1.</translation>
     </message>
     <message>
-        <source>taken back: the write did not end</source>
-        <translation>zurückgenommen: das Schreiben wurde nicht beendet</translation>
-    </message>
-    <message>
         <source>taken back: the device refused %1</source>
         <translation>zurückgenommen: das Gerät hat %1 abgelehnt</translation>
     </message>

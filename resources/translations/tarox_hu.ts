@@ -3543,10 +3543,6 @@ A következők nem íródtak be a készülékbe: %1</translation>
         <translation>Beírva: %1.</translation>
     </message>
     <message>
-        <source>taken back: the write did not end</source>
-        <translation>visszavonva: az írás nem ért véget</translation>
-    </message>
-    <message>
         <source>taken back: the device refused %1</source>
         <translation>visszavonva: a készülék elutasította: %1</translation>
     </message>
