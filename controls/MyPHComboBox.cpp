@@ -18,6 +18,7 @@ TPHCustomComboBox::TPHCustomComboBox(TComponent* AOwner, QWidget* Parent) : TMyB
         SetFontColor(Font.Color());
     };
     FBinding->OnShowValue = [this](TBaseParamItem* Item) { ShowValue(Item); };
+    FBinding->OnShowNotRead = [this] { SetItemIndex(-1); };
 }
 
 TPHCustomComboBox::~TPHCustomComboBox() = default;

@@ -23,6 +23,10 @@ TMyPHSpinEditCustom::TMyPHSpinEditCustom(TComponent* AOwner, QWidget* Parent) : 
     FBinding->OnSetFont = [this](const TFont& Font) { ApplyBindingFont(this, Font); };
     FBinding->OnShowValue = [this](TBaseParamItem* Item) { ShowValue(Item); };
     FBinding->OnShowNoItem = [this] { SetText(QStringLiteral("-")); };
+    FBinding->OnShowNotRead = [this] {
+        if (!FWritingTypedText)
+            ShowNoValue();
+    };
     // One text, one reading: the item gets the number the field reads from the same text.
     FBinding->OnReadNumber = [this](const QString& Text, Extended& Value) { return ReadNumberText(Text, Value); };
 }

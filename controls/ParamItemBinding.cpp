@@ -59,6 +59,7 @@ void TParamItemBinding::BeforeDestruction()
     OnSetFont = nullptr;
     OnShowValue = nullptr;
     OnShowNoItem = nullptr;
+    OnShowNotRead = nullptr;
     HasFocus = nullptr;
     OnRefreshed = nullptr;
     ReportsValidity = false;
@@ -266,6 +267,9 @@ void TParamItemBinding::RefreshFromParamItem()
         ApplyVisibility(item);
         if (OnShowValue)
             OnShowValue(item);
+        // A value never read has no number or choice to show: the one the item holds is none the device gave.
+        if (item->ValueNotRead() && OnShowNotRead)
+            OnShowNotRead();
     } catch (...) {
         finish();
         throw;
@@ -314,18 +318,16 @@ void TParamItemBinding::WriteToParamItem(const QString& aValueText)
         }
         HideValueNotAssignedHint();
     }
-    switch (item->ParameterType()) {
-    case pvt_Float:
-        if (read)
-            static_cast<TFloatParamItem*>(item)->SetValue(double(number));
-        break;
-    case pvt_Integer:
-    case pvt_Byte:
-        if (read)
-            item->WriteValueAsDouble(double(number));
-        break;
-    case pvt_String: static_cast<TStringParamItem*>(item)->SetValue(aValueText); break;
-    }
+    if (numeric && !read)
+        return;
+    item->TakeValueAsGiven([&] {
+        switch (item->ParameterType()) {
+        case pvt_Float: static_cast<TFloatParamItem*>(item)->SetValue(double(number)); break;
+        case pvt_Integer:
+        case pvt_Byte: item->WriteValueAsDouble(double(number)); break;
+        case pvt_String: static_cast<TStringParamItem*>(item)->SetValue(aValueText); break;
+        }
+    });
 }
 
 TTypedNumberRules TypedNumberRulesOf(const TBaseParamItem* aItem)

@@ -86,6 +86,8 @@ public:
     std::function<void(TBaseParamItem* Item)> OnShowValue;
     // A control with a holder but no item shows this (the spin edit's "-").
     std::function<void()> OnShowNoItem;
+    // A control whose item's value was never read shows this after the value ("-", no line chosen).
+    std::function<void()> OnShowNotRead;
     // How the control reads a number from its text; by default the shared reader of typed numbers with the
     // rules of the item's kind (TypedNumberRulesOf).
     std::function<TTypedNumberError(const QString& Text, Extended& Value)> OnReadNumber;

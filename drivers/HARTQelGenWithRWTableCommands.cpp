@@ -355,6 +355,10 @@ bool THART_QelGenWithRWTableCmds::DecodeVMTTablePage()
         table->SetTableSize(d[0]);
         table->SetValidState(true);
         table->SetInputAndOutputDimUnit(GetDim(d[1]), d[1], GetDim(d[2]), d[2]);
+        // The first page begins the read; until its last page the table is the device's only in part.
+        if (page == 0)
+            table->StartPartRead();
+        table->PairsReadUpTo((page + 1) * PairsPerPage);
         for (int k = 0; k < PairsPerPage; ++k) {
             TVMTItem* pair = table->GetItem(page * PairsPerPage + k);
             if (!pair)
@@ -561,6 +565,7 @@ void THART_QelGenWithRWTableCmds::AddBatchTo_VMTReadBatchWFTPg()
                              return ++FLastRDWRIndex;
                          return BatchIndexFinished;
                      });
+    AddBatchTo_VMTReadEnd();
 }
 
 void THART_QelGenWithRWTableCmds::AddBatchTo_VMTRDBatch()
@@ -611,6 +616,7 @@ void THART_QelGenWithRWTableCmds::AddBatchTo_VMTRDBatch()
         return bcc_PassThis;
     });
     AddBatchListItem([this] { return RdVMTForBatch(); }, [this] { return NextVMTIndexForReadBatch(); });
+    AddBatchTo_VMTReadEnd();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -339,6 +339,9 @@ bool THART_QelGeneric::WrVMTPair(Byte item)
 
 bool THART_QelGeneric::WrVMTZeroItem()
 {
+    // A table read in part is not written (the batch's first step passed its pairs).
+    if (FVMTTable->ReadInPart())
+        return true;
     const int closing = FVMTTable->GetTableSize() + 1;
     // The pair number travels in one byte.
     if (FVMTTable->TableIsFull() || closing > 255 || !BeginMakerCommand(134))
@@ -725,6 +728,17 @@ bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)
     if (!aWrite)
         FVMTTable->SetTableSize(d[4]);
     FVMTTable->SetValidState(true);
+    // A read begins with the size (pair 0) and brings the pairs in order: until its last pair the table is the
+    // device's only in part.
+    const auto countRead = [&](TVMTHolder* aTable) {
+        if (aWrite)
+            return;
+        if (FLastRDWRIndex == 0)
+            aTable->StartPartRead();
+        else
+            aTable->PairsReadUpTo(FLastRDWRIndex);
+    };
+    countRead(FVMTTable);
     // A pair is named in the units as the table names them (the window's "m3" where the unit table says "cum"), so
     // that a pair read or written reads as the others and as the pages.
     const QString inputName = FVMTTable->InputDimNameOf(d[6], GetDim(d[6]));
@@ -749,6 +763,7 @@ bool THART_QelGeneric::DecodeVMTAnswer(bool aWrite)
     FVMTAtDevice->BeginUpdate();
     FVMTAtDevice->SetTableSize(d[4]);
     FVMTAtDevice->SetValidState(true);
+    countRead(FVMTAtDevice);
     if (TVMTItem* held = FLastRDWRIndex == 0 ? nullptr : FVMTAtDevice->GetItem(FLastRDWRIndex - 1))
         take(held);
     FVMTAtDevice->EndUpdate();
@@ -773,8 +788,12 @@ bool THART_QelGeneric::Process_WRVMTPAIR()
     // The table is written with its last pair: the closing one, or the last of a full table.
     const int size = FVMTTable->GetTableSize();
     if (FFerror == hferr_NONE
-        && (FLastRDWRIndex == size + 1 || (FLastRDWRIndex == size && FVMTTable->TableIsFull())))
+        && (FLastRDWRIndex == size + 1 || (FLastRDWRIndex == size && FVMTTable->TableIsFull()))) {
         FTableWrite.Confirm(0);
+        // The device holds the table written, whole.
+        FVMTTable->SetPairsReadInPart(-1);
+        FVMTAtDevice->SetPairsReadInPart(-1);
+    }
     return true;
 }
 

@@ -295,6 +295,9 @@ public:
     std::set<int> ParametersWrittenSoFar() const;
     void PrepareVMTReadBatch();
     virtual void AddBatchTo_VMTRDBatch();
+    // The step that ends a read of the table: the table, and the device's, are whole when the read brought every
+    // pair; a read cut before leaves them read in part.
+    void AddBatchTo_VMTReadEnd();
     void PrepareVMTWriteBatch();
     // Also starts the record of the table's write: the table is written once the device has taken its last pair
     // (the closing pair of a table that is not full) and kept it.

@@ -241,6 +241,16 @@ void THART_QelGeneric::AddBatchTo_VMTRDBatch()
         return bcc_PassThis;
     });
     AddBatchListItem([this] { return RdVMTForBatch(); }, [this] { return NextVMTIndexForReadBatch(); });
+    AddBatchTo_VMTReadEnd();
+}
+
+void THART_QelGeneric::AddBatchTo_VMTReadEnd()
+{
+    AddBatchListItem({}, {}, [this]() -> Byte {
+        FVMTTable->EndPartRead();
+        FVMTAtDevice->EndPartRead();
+        return bcc_PassThis;
+    });
 }
 
 void THART_QelGeneric::PrepareVMTWriteBatch()
@@ -255,6 +265,11 @@ void THART_QelGeneric::AddBatchTo_VMTWRBatch()
     FTableWrite.Plan(0);
     const bool fullAtBuild = FVMTTable->TableIsFull();
     AddBatchListItem({}, {}, [this]() -> Byte {
+        // A table read in part is not written: it would cut the device's table to the pairs read.
+        if (FVMTTable->ReadInPart()) {
+            FLastRDWRIndex = 255;
+            return bcc_PassThis;
+        }
         FLastRDWRIndex = 1;
         FVMTTable->DelEmptyItems();
         return FVMTTable->GetTableSize() > 0 ? bcc_PassThis : bcc_EndBatch;

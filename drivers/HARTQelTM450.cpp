@@ -1198,6 +1198,10 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
         };
         // A point read while the user's table waits to be sent leaves the table; the table's write (141) is
         // the table.
+        if (aCmd == 140) {
+            FVMTTable->PairsReadUpTo(d[0] + 1);
+            FVMTAtDevice->PairsReadUpTo(d[0] + 1);
+        }
         if (TVMTItem* point = aCmd == 140 && KeepsUnsentTable() ? nullptr : FVMTTable->GetItem(d[0]))
             take(FVMTTable, point);
         // The device's table takes every answer; a point written behind it makes it that long.
@@ -1211,11 +1215,23 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
     case 143:
         if (!need(1))
             return false;
-        if (aCmd == 143 || !KeepsUnsentTable())
+        if (aCmd == 143 || !KeepsUnsentTable()) {
             DecodeVolumeTableSize(d[0]);
+            // The count begins a read of the whole table, which the table is only in part until its last point.
+            if (aCmd == 142 && FWholeTableReadStarts)
+                FVMTTable->StartPartRead();
+        }
         // The device's table, as many points as the table takes.
         FVMTAtDevice->SetTableSize(std::min(Integer(d[0]), Integer(VMTMaxPoints)));
         FVMTAtDevice->SetValidState(true);
+        if (aCmd == 142 && FWholeTableReadStarts)
+            FVMTAtDevice->StartPartRead();
+        // The count written closes a table the device holds whole now.
+        if (aCmd == 143) {
+            FVMTTable->SetPairsReadInPart(-1);
+            FVMTAtDevice->SetPairsReadInPart(-1);
+        }
+        FWholeTableReadStarts = false;
         break;
     case 148:
         if (!need(5))

@@ -426,6 +426,14 @@ private:
     // table write does not shrink the device's table to a size the device never confirmed.
     Integer FVMTReportedPoints = -1;
     Integer FVMTSizeAtReport = -1;
+    // A read of the whole table is on its way: its point count begins it, and until its last point the table is
+    // the device's only in part.
+    bool FWholeTableReadStarts = false;
+    // The point count that begins a read of the whole table; the next point of that read, ending it after the
+    // last; its end: the table is whole when every point came.
+    bool RdWholeTablePointNumber();
+    Byte NextPointOfWholeTableRead();
+    void EndWholeTableRead();
     TOsc1WindowItems FOsc1WindowData;
     Byte FLastDigWindowIndex = 0;
     Byte FOscRequestWindow = 0;

@@ -100,23 +100,22 @@ void THART_QelTM450::PrepareRecordingCMDBatch(int aRecordingMode, int aRecording
             FParamTable->Parameters()->SetValidState(false);
         return SeparatorResult;
     });
-    // 2. The volume table.
+    // 2. The volume table. A recording's read keeps the pairs the table holds until its points come: it does not make
+    // the table one read in part.
     AddBatchListItem([this] { return RdVTPointNumber(); });
     AddBatchListItem({}, {}, [this]() -> Byte {
         FBatchIndex = 0;
         return FVMTTable->GetTableSize() == 0 ? bcc_NextGroup : bcc_PassThis;
     });
-    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); },
-                     [this]() -> Byte {
-                         ++FBatchIndex;
-                         return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
-                     });
+    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); }, [this] { return NextPointOfWholeTableRead(); });
     AddBatchListItem({}, {}, [this]() -> Byte {
         FVMTTable->SetValidState(true);
         return bcc_PassThis;
     });
     AddBatchListItem({}, {}, {}, [this]() -> Byte {
         FVMTTable->SetValidState(false);
+        // An empty table was read whole; one whose points did not all come stays read in part.
+        EndWholeTableRead();
         return SeparatorResult;
     });
     // 3. The measured values.
@@ -182,16 +181,37 @@ void THART_QelTM450::PrepareGetPasswordBatch()
 
 void THART_QelTM450::AddBatchTo_VMTReadBatch()
 {
-    AddBatchListItem([this] { return RdVTPointNumber(); });
+    AddBatchListItem([this] { return RdWholeTablePointNumber(); });
     AddBatchListItem({}, {}, [this]() -> Byte {
         FBatchIndex = 0;
-        return FVMTTable->GetTableSize() == 0 ? bcc_PassThisAndNext : bcc_PassThis;
+        if (FVMTTable->GetTableSize() > 0)
+            return bcc_PassThis;
+        EndWholeTableRead();
+        return bcc_PassThisAndNext;
     });
-    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); },
-                     [this]() -> Byte {
-                         ++FBatchIndex;
-                         return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
-                     });
+    AddBatchListItem([this] { return RdVTPoint(FBatchIndex); }, [this] { return NextPointOfWholeTableRead(); });
+}
+
+bool THART_QelTM450::RdWholeTablePointNumber()
+{
+    FWholeTableReadStarts = true;
+    return RdVTPointNumber();
+}
+
+Byte THART_QelTM450::NextPointOfWholeTableRead()
+{
+    ++FBatchIndex;
+    if (FBatchIndex < FVMTTable->GetTableSize())
+        return FBatchIndex;
+    EndWholeTableRead();
+    return BatchIndexFinished;
+}
+
+void THART_QelTM450::EndWholeTableRead()
+{
+    FWholeTableReadStarts = false;
+    FVMTTable->EndPartRead();
+    FVMTAtDevice->EndPartRead();
 }
 
 void THART_QelTM450::PrepareVMTReadBatch()
@@ -229,15 +249,16 @@ void THART_QelTM450::AddBatchTo_VMTWriteBatch()
 {
     AddBatchListItem({}, {}, [this]() -> Byte {
         FBatchIndex = 0;
-        return FVMTTable->GetTableSize() == 0 ? bcc_PassThisAndNext : bcc_PassThis;
+        return FVMTTable->GetTableSize() == 0 || FVMTTable->ReadInPart() ? bcc_PassThisAndNext : bcc_PassThis;
     });
     AddBatchListItem([this] { return WrVTPoint(FBatchIndex); },
                      [this]() -> Byte {
                          ++FBatchIndex;
                          return FBatchIndex < FVMTTable->GetTableSize() ? FBatchIndex : BatchIndexFinished;
                      });
-    // A size the device never confirmed is not written: the step has nothing to send.
-    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || WrVTPointNumber(); });
+    // A size the device never confirmed, or that of a table read in part, is not written: the step has nothing to
+    // send.
+    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || FVMTTable->ReadInPart() || WrVTPointNumber(); });
 }
 
 void THART_QelTM450::PrepareVMTWriteBatch()
@@ -250,12 +271,13 @@ void THART_QelTM450::AddBatchTo_VMTWriteOnlySelectedBatch()
 {
     AddBatchListItem({}, {}, [this]() -> Byte {
         FBatchIndex = NextSelectedVMTPoint(0);
-        return FBatchIndex == BatchIndexFinished ? bcc_PassThisAndNext : bcc_PassThis;
+        return FBatchIndex == BatchIndexFinished || FVMTTable->ReadInPart() ? bcc_PassThisAndNext : bcc_PassThis;
     });
     AddBatchListItem([this] { return WrVTPoint(FBatchIndex); },
                      [this]() -> Byte { return FBatchIndex = NextSelectedVMTPoint(FBatchIndex + 1); });
-    // A size the device never confirmed is not written: the step has nothing to send.
-    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || WrVTPointNumber(); });
+    // A size the device never confirmed, or that of a table read in part, is not written: the step has nothing to
+    // send.
+    AddBatchListItem([this] { return VMTPointNumberWriteIsStale() || FVMTTable->ReadInPart() || WrVTPointNumber(); });
 }
 
 void THART_QelTM450::PrepareVMTWriteOnlySelectedBatch()
@@ -436,6 +458,10 @@ void THART_QelTM450::AddBatchTo_ParamWriteBatch(bool VMT_IsKell)
         add({49, 50}, [this] { return WrFactoryParamPairs(4); });
     if (AnyMarked({40, 42, 43}))
         add({40, 42, 43}, [this] { return WrNonFloatServiceItems(); });
+    // The generator mode and the units decide the PV, and with it the unit the device holds its range in: the range
+    // is read back, so that it stands in the unit the device gives it now.
+    if (AnyMarked({0, 1, 2, 11}))
+        AddBatchListItem([this] { return RdPVOutputInfo(); });
 }
 
 void THART_QelTM450::PrepareParamWriteBatch()

@@ -752,7 +752,7 @@ void TBaseHARTNetwork::CancelTimeOutExpired()
         return;
     }
     StopCancelTimeOut();
-    AddLog(QStringLiteral("SYS"), QStringLiteral("ERROR: HALT PROGRESS @ TIME OUT!"));
+    AddLog(QStringLiteral("SYS"), QCoreApplication::translate("TBaseHARTNetwork", "ERROR: HALT PROGRESS @ TIME OUT!"));
     if (FSystemStatus == sys_stat_IDLE_BUT_AutoRepeatTimerActive) {
         EndAutoRepeatMode();
         return;

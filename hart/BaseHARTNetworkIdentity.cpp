@@ -32,8 +32,9 @@ void TBaseHARTNetwork::CheckDevicesIdentity(TIdentityCheckEnd Done)
     BeginOperation();
     FIdentitySerial = FOperationSerial;
     SetSystemStatus(sys_stat_GETDevINFO);
-    AddLog(QStringLiteral("SYS"), QStringLiteral("The port is back: the devices found before are asked for their "
-                                                 "identity..."));
+    AddLog(QStringLiteral("SYS"),
+           QCoreApplication::translate("TBaseHARTNetwork",
+                                       "The port is back: the devices found before are asked for their identity..."));
     IdentityNext();
 }
 
@@ -134,9 +135,11 @@ void TBaseHARTNetwork::EndIdentityCheck(bool PortLost)
     BindIdleHandlers();
     SetIdleUnlessRestarted(FIdentitySerial);
     AddLog(QStringLiteral("SYS"),
-           unconfirmed.empty() ? QStringLiteral("Every device found before answered as itself.")
-                               : Format(QStringLiteral("%d of the devices found before did not answer as themselves."),
-                                        {int(unconfirmed.size())}));
+           unconfirmed.empty()
+               ? QCoreApplication::translate("TBaseHARTNetwork", "Every device found before answered as itself.")
+               : Format(QCoreApplication::translate("TBaseHARTNetwork",
+                                                    "%d of the devices found before did not answer as themselves."),
+                        {int(unconfirmed.size())}));
     if (done)
         done(unconfirmed, PortLost);
 }

@@ -8,6 +8,8 @@
 #include "platform/SysUtils.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -204,7 +206,8 @@ bool TBaseHARTNetwork::PollingSystemLimitAllowsStart()
     if (FPollingGlobalMaxTimerModeEnabled && !FPollingGlobalMaxTimerMarLejartEgyszer)
         return true;
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("The Polling Max Timer has expired! Query the device can not be started again..."));
+           QCoreApplication::translate(
+               "TBaseHARTNetwork", "The Polling Max Timer has expired! Query the device can not be started again..."));
     return false;
 }
 
@@ -317,13 +320,16 @@ bool TBaseHARTNetwork::StartPolling()
     }
 
     if (!FPollingUserMaxTimerModeEnabled && !FPollingGlobalMaxTimerModeEnabled)
-        AddLog(QStringLiteral("SYS"), QStringLiteral("Start polling..."));
+        AddLog(QStringLiteral("SYS"), QCoreApplication::translate("TBaseHARTNetwork", "Start polling..."));
     else if (FPollingUserMaxTimerModeEnabled)
-        AddLog(QStringLiteral("SYS"), QStringLiteral("Start polling... (User Max timer is active! Remaining time: %1)")
-                                          .arg(SecToHMSStr(FPollingUserMaxTimerValue)));
+        AddLog(QStringLiteral("SYS"),
+               QCoreApplication::translate("TBaseHARTNetwork",
+                                           "Start polling... (User Max timer is active! Remaining time: %1)")
+                   .arg(SecToHMSStr(FPollingUserMaxTimerValue)));
     else
         AddLog(QStringLiteral("SYS"),
-               QStringLiteral("Start polling... (Max timer is active! Remaining time: %1)")
+               QCoreApplication::translate("TBaseHARTNetwork",
+                                           "Start polling... (Max timer is active! Remaining time: %1)")
                    .arg(SecToHMSStr(FPollingGlobalMaxTimerValue == 0 ? PollingSystemLimitSec
                                                                      : FPollingGlobalMaxTimerValue)));
 
@@ -849,15 +855,19 @@ void TBaseHARTNetwork::EndPolling()
 
     // A port that closed under a running poll was lost: nobody closes it while polling runs.
     if (FComEngine && !FComEngine->Connected())
-        AddLog(QStringLiteral("SYS"), QStringLiteral("End polling: the communication port was lost."));
+        AddLog(QStringLiteral("SYS"),
+               QCoreApplication::translate("TBaseHARTNetwork", "End polling: the communication port was lost."));
     else if (FPollingUserMaxTimerModeEnabled && FAktPollingUserMaxTimerValue == 0 && FPollingEndedByLimit == 1)
-        AddLog(QStringLiteral("SYS"), QStringLiteral("End polling by MaxTime timer. (by User max. timer)"));
+        AddLog(QStringLiteral("SYS"),
+               QCoreApplication::translate("TBaseHARTNetwork", "End polling by MaxTime timer. (by User max. timer)"));
     else if (FPollingGlobalMaxTimerModeEnabled && FAktPollingGlobalMaxTimerValue == 0 && FPollingEndedByLimit == 2)
-        AddLog(QStringLiteral("SYS"), QStringLiteral("End polling by MaxTime timer. (by System max. timer)"));
+        AddLog(QStringLiteral("SYS"),
+               QCoreApplication::translate("TBaseHARTNetwork", "End polling by MaxTime timer. (by System max. timer)"));
     else if (FPollingStartOneCycleMode)
-        AddLog(QStringLiteral("SYS"), QStringLiteral("End polling by One Cycle mode."));
+        AddLog(QStringLiteral("SYS"),
+               QCoreApplication::translate("TBaseHARTNetwork", "End polling by One Cycle mode."));
     else
-        AddLog(QStringLiteral("SYS"), QStringLiteral("End polling by User."));
+        AddLog(QStringLiteral("SYS"), QCoreApplication::translate("TBaseHARTNetwork", "End polling by User."));
     FPollingStartOneCycleMode = false;
     FPollingEndedByLimit = 0;
     FPollingEnding = false;
@@ -955,7 +965,9 @@ void TBaseHARTNetwork::PollingMaxTimerTick()
         return;
     }
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress..."));
+           QCoreApplication::translate(
+               "TBaseHARTNetwork",
+               "Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress..."));
     FPollingMaxTimeTimer->Stop();
     DevicesPollingStop();
 }
@@ -964,8 +976,11 @@ void TBaseHARTNetwork::PollingMaxTimerElapsed(bool UserLimit)
 {
     StopPollingMaxTimer();
     AddLog(QStringLiteral("SYS"),
-           UserLimit ? QStringLiteral("Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")
-                     : QStringLiteral("Polling Max Timer is elapsed (System max. timer). Polling stop in progress..."));
+           UserLimit ? QCoreApplication::translate(
+               "TBaseHARTNetwork", "Polling Max Timer is elapsed (User max. timer). Polling stop in progress...")
+                     : QCoreApplication::translate(
+                         "TBaseHARTNetwork",
+                         "Polling Max Timer is elapsed (System max. timer). Polling stop in progress..."));
     if (FPollingInProgress)
         FPollingEndedByLimit = UserLimit ? 1 : 2;
     DevicesPollingStop();

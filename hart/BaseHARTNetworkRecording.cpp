@@ -10,6 +10,8 @@
 #include "platform/SysUtils.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Word TM450DeviceType = 236;
@@ -139,14 +141,16 @@ bool TBaseHARTNetwork::StartRecordingNow(Integer aRecordingMode, Integer aRecord
         FRecordingStatus = rstatus_SilentNow;
         RecordingProgress(rec_stat_StartSilentBackgroundMode, 0);
         AddLog(QStringLiteral("SYS"),
-               QStringLiteral("Start recording (Silent Backgroung Mode)... ") + RecordingDeviceText());
+               QCoreApplication::translate("TBaseHARTNetwork", "Start recording (Silent Backgroung Mode)... ")
+                   + RecordingDeviceText());
         Raise(OnRecordingStart, this, 1);
         return RunOrSuspendSilentRecording();
     }
     FRecordingStatus = rstatus_NormalNow;
     RecordingProgress(rec_stat_StartNormalMode, 0);
     SetSystemStatus(sys_stat_RecordingNormalMode);
-    AddLog(QStringLiteral("SYS"), QStringLiteral("Start recording (Normal Mode)... ") + RecordingDeviceText());
+    AddLog(QStringLiteral("SYS"), QCoreApplication::translate("TBaseHARTNetwork", "Start recording (Normal Mode)... ")
+                                      + RecordingDeviceText());
     Raise(OnRecordingStart, this, 0);
     SendRecordingRequestAtCursor();
     return true;
@@ -162,7 +166,9 @@ bool TBaseHARTNetwork::StartRecordingAndWaitStartTrigger(Integer aRecordingMode,
     if (aRecordingMode == 1) {
         FRecordingStatus = rstatus_SilentWaitStartTime;
         AddLog(QStringLiteral("SYS"),
-               QStringLiteral("Start recording (Silent Backgroung Mode) - Wait start date! ") + RecordingDeviceText());
+               QCoreApplication::translate("TBaseHARTNetwork",
+                                           "Start recording (Silent Backgroung Mode) - Wait start date! ")
+                   + RecordingDeviceText());
         Raise(OnRecordingStartButWaitStartTriggerSignal, this, 1);
         RecordingProgress(rec_stat_SilentModeWaitStartTrigger, 0);
         return true;
@@ -171,7 +177,8 @@ bool TBaseHARTNetwork::StartRecordingAndWaitStartTrigger(Integer aRecordingMode,
     // The network is held while the recording waits.
     SetSystemStatus(sys_stat_RecordingNormalMode);
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("Start recording (Normal Mode) - Wait start date! ") + RecordingDeviceText());
+           QCoreApplication::translate("TBaseHARTNetwork", "Start recording (Normal Mode) - Wait start date! ")
+               + RecordingDeviceText());
     Raise(OnRecordingStartButWaitStartTriggerSignal, this, 0);
     RecordingProgress(rec_stat_NormalModeWaitStartTrigger, 0);
     return true;
@@ -192,7 +199,9 @@ bool TBaseHARTNetwork::StartRecordingStartTrigger(Integer aDevIndexID)
         FRecordingStatus = rstatus_SilentStartAtTime;
         RecordingProgress(rec_stat_StartSilentBackgroundMode, 0);
         AddLog(QStringLiteral("SYS"),
-               QStringLiteral("Start recording (Silent Backgroung Mode) - Timer triggered! ") + RecordingDeviceText());
+               QCoreApplication::translate("TBaseHARTNetwork",
+                                           "Start recording (Silent Backgroung Mode) - Timer triggered! ")
+                   + RecordingDeviceText());
         Raise(OnRecordingStart, this, 1);
         return RunOrSuspendSilentRecording();
     }
@@ -200,7 +209,8 @@ bool TBaseHARTNetwork::StartRecordingStartTrigger(Integer aDevIndexID)
     RecordingProgress(rec_stat_StartNormalMode, 0);
     SetSystemStatus(sys_stat_RecordingNormalMode);
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("Start recording (Normal Mode) - Timer triggered! ") + RecordingDeviceText());
+           QCoreApplication::translate("TBaseHARTNetwork", "Start recording (Normal Mode) - Timer triggered! ")
+               + RecordingDeviceText());
     Raise(OnRecordingStart, this, 0);
     SendRecordingRequestAtCursor();
     return true;
@@ -319,7 +329,8 @@ void TBaseHARTNetwork::RecordingExamine()
     for (int guard = 0; FRecordingProgress; ++guard) {
         if (guard > limit) {
             AddLog(QStringLiteral("ERR"),
-                   QStringLiteral("The recording batch has nothing to send. ") + RecordingDeviceText());
+                   QCoreApplication::translate("TBaseHARTNetwork", "The recording batch has nothing to send. ")
+                       + RecordingDeviceText());
             EndRecording(true);
             return;
         }
@@ -567,7 +578,8 @@ void TBaseHARTNetwork::HoldRecordingForLostLink()
     if (FSystemStatus == sys_stat_RecordingSilentMode)
         SetSystemStatus(sys_stat_IDLE);
     AddLog(QStringLiteral("SYS"),
-           QStringLiteral("Recording held: the communication port was lost. ") + RecordingDeviceText());
+           QCoreApplication::translate("TBaseHARTNetwork", "Recording held: the communication port was lost. ")
+               + RecordingDeviceText());
     RecordingProgress(rec_stat_LinkLost, 0);
     Raise(OnRecordingLinkLost, this, true);
 }
@@ -577,8 +589,9 @@ void TBaseHARTNetwork::ResumeRecordingAfterLinkLoss()
     if (!FRecordingProgress || !FRecordingLinkLost)
         return;
     FRecordingLinkLost = false;
-    AddLog(QStringLiteral("SYS"), QStringLiteral("Recording goes on: the communication port is back. ")
-                                      + RecordingDeviceText());
+    AddLog(QStringLiteral("SYS"),
+           QCoreApplication::translate("TBaseHARTNetwork", "Recording goes on: the communication port is back. ")
+               + RecordingDeviceText());
     Raise(OnRecordingLinkLost, this, false);
     if (!FRecordingProgress)
         return;

@@ -8,6 +8,8 @@
 #include "platform/SysUtils.h"
 #include "transport/ComEngine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Byte HighestShortAddress = 63;
@@ -143,7 +145,7 @@ void TBaseHARTNetwork::DetectWalk(TBatchWalker::TStepResult Step, Byte From)
     switch (WalkToRequest(Step, scan, true)) {
     case wr_Request: break;
     case wr_QueryFailed:
-        AddLog(QStringLiteral("ERR"), QStringLiteral("Error by device detect..."));
+        AddLog(QStringLiteral("ERR"), QCoreApplication::translate("TBaseHARTNetwork", "Error by device detect..."));
         DetectNextAddress();
         return;
     default: DetectNextAddress(); return;
@@ -232,12 +234,14 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
             switch (AddDetectedDevice(scan)) {
             case 0:
                 DetectProgress(detectindex, f_found, QString());
-                AddLog(QStringLiteral("SYS"), QStringLiteral("Found device (%1)...").arg(DeviceIdText(identity)));
+                AddLog(QStringLiteral("SYS"), QCoreApplication::translate("TBaseHARTNetwork", "Found device (%1)...")
+                                                  .arg(DeviceIdText(identity)));
                 break;
             case 2:
                 DetectProgress(detectindex, f_found_but_not_supported, QString());
                 AddLog(QStringLiteral("SYS"),
-                       QStringLiteral("Found device (%1)..., but this is already in the list!")
+                       QCoreApplication::translate("TBaseHARTNetwork",
+                                                   "Found device (%1)..., but this is already in the list!")
                            .arg(DeviceIdText(identity)),
                        LogClass_Warning);
                 break;
@@ -246,7 +250,8 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
                 // Its texts are not read: nothing would keep them.
                 scan->ClearReadCmd000SuccessfullOkState();
                 AddLog(QStringLiteral("SYS"),
-                       QStringLiteral("Found device (%1)..., but not supported!").arg(DeviceIdText(identity)));
+                       QCoreApplication::translate("TBaseHARTNetwork", "Found device (%1)..., but not supported!")
+                           .arg(DeviceIdText(identity)));
                 break;
             }
         } else {
@@ -277,7 +282,7 @@ void TBaseHARTNetwork::DetectReceived(const Byte* Buffer, int Count)
         DetectNextAddress();
         return;
     }
-    AddLog(QStringLiteral("ERR"), QStringLiteral("Error by device detect..."));
+    AddLog(QStringLiteral("ERR"), QCoreApplication::translate("TBaseHARTNetwork", "Error by device detect..."));
     DetectError(QStringLiteral("Unknow error"), false);
     DetectNextAddress();
 }

@@ -85,13 +85,15 @@ void TBaseHARTNetwork::ShowDeviceProgAblak(Byte dev_index)
     // A silent recording stays away from the network until the window shows.
     SuspendRecording(false);
     FLasDevProgWinIndex = dev_index;
-    LogDeviceWindow(QStringLiteral("Open device prog. window... (%0.2x.%0.2x.%0.6x)"), dev_index);
+    LogDeviceWindow(QCoreApplication::translate("TBaseHARTNetwork", "Open device prog. window... (%0.2x.%0.2x.%0.6x)"),
+                    dev_index);
     device->OnPrgWinShow = [this](TObject*, Integer NodeID, Integer DevID) {
         if (OnDeviceProgWinShow)
             OnDeviceProgWinShow(this, NodeID, DevID);
     };
     device->OnPrgWinClosed = [this](TObject*, Integer NodeID, Integer DevID) {
-        LogDeviceWindow(QStringLiteral("Close device prog. window... (%0.2x.%0.2x.%0.6x)"), DevID);
+        LogDeviceWindow(
+            QCoreApplication::translate("TBaseHARTNetwork", "Close device prog. window... (%0.2x.%0.2x.%0.6x)"), DevID);
         if (OnDeviceProgWinClose)
             OnDeviceProgWinClose(this, NodeID, DevID);
     };
@@ -106,13 +108,15 @@ void TBaseHARTNetwork::ShowDeviceCalAblak(Byte dev_index)
         return;
     SuspendRecording(false);
     FLasDevProgWinIndex = dev_index;
-    LogDeviceWindow(QStringLiteral("Open device cal. window... (%0.2x.%0.2x.%0.6x)"), dev_index);
+    LogDeviceWindow(QCoreApplication::translate("TBaseHARTNetwork", "Open device cal. window... (%0.2x.%0.2x.%0.6x)"),
+                    dev_index);
     device->OnCalWinShow = [this](TObject*, Integer NodeID, Integer DevID) {
         if (OnDeviceCalWinShow)
             OnDeviceCalWinShow(this, NodeID, DevID);
     };
     device->OnCalWinClosed = [this](TObject*, Integer NodeID, Integer DevID) {
-        LogDeviceWindow(QStringLiteral("Close device cal. window... (%0.2x.%0.2x.%0.6x)"), DevID);
+        LogDeviceWindow(
+            QCoreApplication::translate("TBaseHARTNetwork", "Close device cal. window... (%0.2x.%0.2x.%0.6x)"), DevID);
         if (OnDeviceCalWinClose)
             OnDeviceCalWinClose(this, NodeID, DevID);
     };

@@ -519,6 +519,10 @@ bool TParameterHolder::GetParameterValuesInXmlNode(pugi::xml_node aXmlRootItem, 
         const TParameterItem* item = FParameters->GetItem(i);
         if (!item->Used() || !item->IsVisibleMe(aSecurityLevel) || item->ParamGroup() == pt_Hidden)
             continue;
+        // A value never read is none to keep: left out, it is not read where the values are read back either,
+        // where a 0 written for it would stand for a value the device gave.
+        if (item->ValueNotRead())
+            continue;
         if (!AddParameterValueXMLItem(item, aXmlRootItem, FS))
             return false;
         ++written;

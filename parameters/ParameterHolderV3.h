@@ -766,6 +766,12 @@ public:
 
     // The device parameter that holds the item, null when none.
     TRealParamItem* MyRealParamItem() const { return FRealParamItem; }
+    // The value of the item's device parameter was never read (TRealParamItem::ValueNotRead), or, for a value
+    // taken from another item, that item's.
+    bool ValueNotRead() const;
+    // Assign gives the item a value of the user's: known from now on, also when it is the number the item held
+    // while it was never read, which is then told to the observers as a change.
+    void TakeValueAsGiven(const std::function<void()>& Assign);
     void SetMyRealParamItem(TRealParamItem* Value) { FRealParamItem = Value; }
 
     // Guarded assignments and restore points.
@@ -1143,11 +1149,17 @@ public:
     // The same, and the item is destroyed (which takes it out of its collection).
     bool DelSubitemFromSegment(TParamDigitType Which);
 
-    // The whole value, composed from or spread over the sub-items.
+    // The whole value, composed from or spread over the sub-items. Setting it, also to the value held, makes it
+    // a value known (see ValueNotRead).
     double Value() const;
     void SetValue(double Value);
     QString ValueInStr() const;
     void SetValueInStr(const QString& Value);
+    // The value was never read from the device (nor typed or loaded): the number the sub-items hold is none the
+    // device gave, and the views show no value for it. Whoever fills the model from the device's list gives it the
+    // list's own mark; a value set or typed ends it.
+    bool ValueNotRead() const { return FValueNotRead; }
+    void SetValueNotRead(bool Value);
     // Writes the value (or text) with every sub-item's limit guard switched off for the moment.
     void SetForcedValue(double aValue);
     void SetForcedValue(const QString& aValue);
@@ -1237,6 +1249,7 @@ private:
     QString FStatusStr;
     Integer FStatusIndex = 0;
     bool FValueChangeingProgress = false;
+    bool FValueNotRead = false;
     // A write made inside a bracket of the caller's: its notices go out when that bracket closes.
     bool FWrittenInOpenBracket = false;
     TRealParamUploadDownloadState FUploadDownloadState = rpUDS_NotDef;

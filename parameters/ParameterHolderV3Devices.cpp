@@ -389,8 +389,49 @@ bool TRealParamItem::SpreadOverSegments(long long v)
     return true;
 }
 
+void TRealParamItem::SetValueNotRead(bool Value)
+{
+    if (Value == FValueNotRead)
+        return;
+    FValueNotRead = Value;
+    // The views of every sub-item show it.
+    ForEachPresent([](TBaseParamItem* item) { item->Changed(false); });
+}
+
+bool TBaseParamItem::ValueNotRead() const
+{
+    if (FRealParamItem && FRealParamItem->ValueNotRead())
+        return true;
+    // A value taken from another item (a virtual parameter's) is known no better than that one.
+    const TParamItemValueGetDependenceSettings* get =
+        FMyDependenceSettings ? FMyDependenceSettings->ValueGetDependenceSettings() : nullptr;
+    const TBaseParamItem* source = get && get->IsActive() ? get->DependenceParamItem() : nullptr;
+    return source && source != this && source->FRealParamItem != FRealParamItem && source->FRealParamItem
+           && source->FRealParamItem->ValueNotRead();
+}
+
+void TBaseParamItem::TakeValueAsGiven(const std::function<void()>& Assign)
+{
+    const bool notRead = ValueNotRead();
+    // Known before it is assigned: the views that hear of the assignment show it.
+    if (notRead)
+        FRealParamItem->FValueNotRead = false;
+    FValueChangedAtLastAssignment = false;
+    Assign();
+    if (!notRead)
+        return;
+    // The device parameter's other parts are known with it.
+    FRealParamItem->ForEachPresent([this](TBaseParamItem* item) {
+        if (item != this)
+            item->Changed(false);
+    });
+    if (!FValueChangedAtLastAssignment)
+        DoValueChanged();
+}
+
 void TRealParamItem::SetValue(double Value)
 {
+    SetValueNotRead(false);
     if (Value == this->Value())
         return;
     WriteInProgress([&] {
@@ -427,6 +468,7 @@ QString TRealParamItem::ValueInStr() const
 
 void TRealParamItem::SetValueInStr(const QString& Value)
 {
+    SetValueNotRead(false);
     if (Value == ValueInStr())
         return;
     WriteInProgress([&] {

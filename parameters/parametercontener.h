@@ -606,8 +606,8 @@ public:
     int LoadFromStream(QIODevice* aStream, const TFormatSettings& FS);
     int LoadFromFile(const QString& File_Name);
     int LoadFromFile(const QString& File_Name, const TFormatSettings& FS);
-    // Writes the values-only form of the used parameters visible to aSecurityLevel (not hidden) under the
-    // element, with its "Record_Number" attribute. False for a null element.
+    // Writes the values-only form of the used parameters visible to aSecurityLevel (not hidden), leaving out those
+    // never read, under the element, with its "Record_Number" attribute. False for a null element.
     bool GetParameterValuesInXmlNode(pugi::xml_node aXmlRootItem, Word aSecurityLevel) const;
     bool GetParameterValuesInXmlNode(pugi::xml_node aXmlRootItem, Word aSecurityLevel, const TFormatSettings& FS) const;
     // Applies a values-only form, all or nothing: every child must carry a readable number, the counted

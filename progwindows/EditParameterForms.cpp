@@ -111,6 +111,9 @@ void TEditParameterForm::LoadItem()
         edit->SetDecimal(item->ValueDecimalNum());
         ApplyItemLimits(edit, item);
         edit->SetValue(item->Value());
+        // A value never read has no number to show: the 0 the list holds for it is none the device gave.
+        if (item->ValueNotRead())
+            edit->ShowNoValue();
         break;
     }
     case t_pvalue_string4:
@@ -118,7 +121,7 @@ void TEditParameterForm::LoadItem()
         ui->ParameterItemDigitType_PageList->setCurrentWidget(ui->StringValue_SPage);
         ui->StringValue_Edit->setToolTip(item->Name());
         ui->StringValue_Edit->setMaxLength(item->ValueInStrMaxLength());
-        ui->StringValue_Edit->setText(item->ValueInStr());
+        ui->StringValue_Edit->setText(item->ValueNotRead() ? QString() : item->ValueInStr());
         break;
     }
 }
@@ -145,7 +148,10 @@ bool TEditParameterForm::OkGombClick()
                        mtWarning, {mbOK}, 0);
             return false;
         }
-        if (value != FParamItem->Value()) {
+        // A field still showing "-" gives nothing; a number typed over it is given, also the one held under it.
+        if (edit->ShowsNoValue())
+            break;
+        if (value != FParamItem->Value() || FParamItem->ValueNotRead()) {
             FParamItem->SetValue(value);
             changed = true;
         }
@@ -153,7 +159,8 @@ bool TEditParameterForm::OkGombClick()
     }
     case t_pvalue_string4:
     case t_pvalue_string:
-        if (ui->StringValue_Edit->text() != FParamItem->ValueInStr()) {
+        if (ui->StringValue_Edit->text() != FParamItem->ValueInStr()
+            || (FParamItem->ValueNotRead() && !ui->StringValue_Edit->text().isEmpty())) {
             FParamItem->SetValueInStr(ui->StringValue_Edit->text());
             changed = true;
         }
@@ -250,6 +257,7 @@ void TParameterEditForm::SetParameterValue(Single Value)
 {
     FParameterValue = Value;
     FParameterOldValue = Value;
+    FParameterValueNotRead = false;
     ui->ParameterValueSpinEdit->SetValue(Value);
 }
 
@@ -289,8 +297,11 @@ void TParameterEditForm::EditHexadecimalModeCheckBoxClick()
         return;
     // The text is read in the old base and written back in the new one so that the number survives.
     const Extended value = edit->Value();
+    const bool noValue = edit->ShowsNoValue();
     edit->SetValueType(wanted);
-    if (value != 0)
+    if (noValue)
+        edit->ShowNoValue();
+    else if (value != 0)
         edit->SetValue(value);
 }
 
@@ -298,8 +309,20 @@ void TParameterEditForm::ParameterEditBitBtn_OKClick()
 {
     if (!ui->ParameterValueSpinEdit->CheckTypedValue())
         return;
+    // A field still showing "-" gives no value; a number typed over it is one, also the number held under it.
+    if (ui->ParameterValueSpinEdit->ShowsNoValue()) {
+        FParameterValue = FParameterOldValue;
+        SetModalResult(mrYes);
+        return;
+    }
     FParameterValue = static_cast<Single>(ui->ParameterValueSpinEdit->Value());
-    SetModalResult(FParameterValue != FParameterOldValue ? mrOk : mrYes);
+    SetModalResult(FParameterValue != FParameterOldValue || FParameterValueNotRead ? mrOk : mrYes);
+}
+
+void TParameterEditForm::SetParameterValueNotRead()
+{
+    FParameterValueNotRead = true;
+    ui->ParameterValueSpinEdit->ShowNoValue();
 }
 
 void TParameterEditForm::DoShow()

@@ -66,6 +66,9 @@ public:
     void SetParameterName(const QString& Value);
     Single ParameterValue() const { return FParameterValue; }
     void SetParameterValue(Single Value);
+    // The value was never read: the field shows "-" until the user types one, which is then a value given even
+    // when it is the number the parameter held.
+    void SetParameterValueNotRead();
     QString ParameterDim() const { return Fparameter_dim; }
     void SetParameterDim(const QString& Value);
     bool ParameterIsIntNum() const { return FParamIsInt; }
@@ -92,6 +95,7 @@ private:
     Single FParameterValue = 0;
     Single FParameterOldValue = 0;
     bool FParamIsInt = false;
+    bool FParameterValueNotRead = false;
 };
 
 class TUserFigyKritikusParamChangeForm : public TForm

@@ -1544,6 +1544,14 @@ QString THARTGenericPrgWForm::TableKeptUnsentPart()
     return tr("not the linearisation table, whose edits stay, to be sent later");
 }
 
+QString THARTGenericPrgWForm::TableReadInPartReason(int Read, int Size)
+{
+    return tr("The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would "
+              "cut the device's table. Read it whole with \"Get\", or load it from a file.")
+        .arg(Read)
+        .arg(Size);
+}
+
 void THARTGenericPrgWForm::ShowOutcomeNow(TOutcomeText Text, bool Failed)
 {
     if (FPendingOutcome.Waiting)

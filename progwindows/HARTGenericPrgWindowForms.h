@@ -356,6 +356,9 @@ protected:
     // reason a write of nothing else does not start, and the part of a write's outcome.
     static QString TableKeptUnsentReason();
     static QString TableKeptUnsentPart();
+    // The reason a linearisation table read only in part (Read of its Size pairs) is not sent: written back it
+    // would cut the device's table to the pairs read.
+    static QString TableReadInPartReason(int Read, int Size);
     // An action that ended at once, with nothing sent (a file loaded into the window), tells Text as the latest
     // outcome; Failed shows it as a failure. An outcome still awaited keeps the line.
     void ShowOutcomeNow(TOutcomeText Text, bool Failed = false);

@@ -9,6 +9,7 @@
 #include "progwindows/UserSecurityLevelUnlockForms.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
+#include <QComboBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QTabBar>
@@ -605,6 +606,16 @@ void THARTGenericProfilePrgWForm::ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit
     const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
     if (aEdit && item && item->ValueNotRead())
         aEdit->ShowNoValue();
+}
+
+void THARTGenericProfilePrgWForm::ShowNoChoiceWhereNotRead(QComboBox* aList, Integer aParam) const
+{
+    TParameterHolder* list = ParameterHolder();
+    const TParameterItem* item = list && aParam >= 0 ? list->Parameters()->GetItemByPID(aParam) : nullptr;
+    if (!aList || !item || !item->ValueNotRead())
+        return;
+    const QSignalBlocker quiet(aList);
+    aList->setCurrentIndex(-1);
 }
 
 void THARTGenericProfilePrgWForm::ShowConfigFieldsNotRead() const

@@ -15,6 +15,7 @@ class QAction;
 class QCheckBox;
 class QToolButton;
 class THART_Generic;
+class QComboBox;
 class TMyBaseSpinEdit;
 class TParameterHolder;
 
@@ -76,6 +77,8 @@ public:
 
     // The field shows no value where the parameter's value was never read: the 0 the list holds is none.
     void ShowNoValueWhereNotRead(TMyBaseSpinEdit* aEdit, Integer aParam) const;
+    // The list chooses no line where the parameter's value was never read; nothing is reported as an edit.
+    void ShowNoChoiceWhereNotRead(QComboBox* aList, Integer aParam) const;
     // The same for every number field of the window's configuration frames, once they are filled.
     void ShowConfigFieldsNotRead() const;
 

@@ -16,6 +16,7 @@
 #include "progwindows/tanksiloframeU.h"
 #include "service/VMTContainer.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -59,6 +60,17 @@ void TQelEchoMapFamilyPrgWForm::RetranslateTexts()
 {
     THARTQelGenericPrgWForm::RetranslateTexts();
     FFamilyTexts.Retranslate();
+    TakeTables();
+}
+
+void TQelEchoMapFamilyPrgWForm::TakeTables()
+{
+    if (!FMakeTables)
+        return;
+    TQelEchoMapFamilyTables tables = FMakeTables();
+    *FMERAndME = std::move(tables.CalcSystems);
+    *FMeasureModAndME = std::move(tables.MeasureModes);
+    FOperatingMode->SetStrings(tables.OperatingModes);
 }
 
 THART_QelGenWithEchoMap* TQelEchoMapFamilyPrgWForm::EchoMapDriver() const
@@ -126,12 +138,10 @@ void TQelEchoMapFamilyPrgWForm::LimitFieldsToTheirParameters()
     }
 }
 
-void TQelEchoMapFamilyPrgWForm::SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
-                                          const QStringList& OperatingModes, int MeresModNum)
+void TQelEchoMapFamilyPrgWForm::SetTables(std::function<TQelEchoMapFamilyTables()> Make, int MeresModNum)
 {
-    *FMERAndME = CalcSystems;
-    *FMeasureModAndME = MeasureModes;
-    FOperatingMode->SetStrings(OperatingModes);
+    FMakeTables = std::move(Make);
+    TakeTables();
     if (FMeasureConfigFrm) {
         FMeasureConfigFrm->SetMeresModNum(MeresModNum);
         FMeasureConfigFrm->SetMeresiModAndMeasureUnitItemsTable(FMeasureModAndME.get());
@@ -169,7 +179,17 @@ void TQelEchoMapFamilyPrgWForm::BindParamEdits(TConfigFrame* Frame)
         ChangeParameterValueATDigit(P, D, V);
         if (D == 0)
             ShowInTheOtherFrames(Frame, P);
+        else
+            ShowDigitsInTheOtherFrames(Frame, P);
     };
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
+{
+    if (Param != 40 || Edited == FTankSiloAlakFrm)
+        return;
+    FTankSiloAlakFrm->SetTartalyAlak_ItemIndex(ParamDigit(40, 1));
+    FTankSiloAlakFrm->SetTartalyAlak_b_ItemIndex(ParamDigit(40, 2));
 }
 
 void TQelEchoMapFamilyPrgWForm::ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
@@ -424,6 +444,7 @@ void TQelEchoMapFamilyPrgWForm::ShowValuesInListUnits()
         if (auto* frame = dynamic_cast<TConfigFrame*>(Components(i)))
             for (const auto& [number, value] : shown)
                 frame->ShowParameterValue(number, value);
+    ListUnitsShown();
 }
 
 void TQelEchoMapFamilyPrgWForm::NameUnitsAsTheList()
@@ -572,6 +593,26 @@ void TQelEchoMapFamilyPrgWForm::FillTankFrame()
 void TQelEchoMapFamilyPrgWForm::FillVMTSwitch()
 {
     FVMTOnOffFrm->SetLinearizalas_ItemIndex(ParamDigit(47, 1));
+}
+
+void TQelEchoMapFamilyPrgWForm::ShowChoicesNotRead() const
+{
+    static const std::pair<const char*, Integer> chosen[] = {
+        {"OperatingMode_ComboBox", 0},        {"MeasurementMode_ComboBox", 1},
+        {"BargraphMode_Combobox", 1},
+        {"TemperatureMod_Combobox", 2},       {"TimeMode_Combobox", 2},
+        {"Rounding_Combobox", 3},             {"ErrorIndication_Combobox", 12},
+        {"RelayFunction_Combobox", 13},       {"ReleImpulzusArany_Combobox", 16},
+        {"Damping_Combobox", 20},             {"DomeTopTankCompensation_Combobox", 22},
+        {"TargetTrackingSpeed_Combobox", 24}, {"EchoException_Combobox", 25},
+        {"EchoLossHandling_Combobox", 28},    {"NaplozasMod_ComboBox", 34},
+        {"HibakNaplozasa_ComboBox", 34},      {"StatuszNaplozasa_ComboBox", 34},
+        {"TartalyAlak_Combobox", 40},         {"TartalyAlak_b_Combobox", 40},
+        {"AramlasMeresModszerei_Combobox", 40}, {"LinearizalasEnabled_Combobox", 47},
+    };
+    for (const auto& [name, param] : chosen)
+        for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name)))
+            ShowNoChoiceWhereNotRead(list, param);
 }
 
 void TQelEchoMapFamilyPrgWForm::SetDeviceBox(const QString& DeviceName, const QString& Maker,

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
+#include "progwindows/QelEchoMapFamilyTables.h"
+
+#include <functional>
 
 class TApplication_Frame;
 class TEchoMapFrame;
@@ -78,12 +81,14 @@ protected:
     // are weighed and kept in those units.
     void FileValuesTaken(TSettingsFileLoadEdits& Edits) override;
     void FileUnitsSettled() override;
-    // The echo map page's title in the language now chosen.
+    // The echo map page's title and the value tables in the language now chosen.
     void RetranslateTexts() override;
 
-    // What a family window makes in its constructor, in this order.
-    void SetTables(const TMultiStringHolder& CalcSystems, const TMultiStringHolder& MeasureModes,
-                   const QStringList& OperatingModes, int MeresModNum);
+    // What a family window makes in its constructor, in this order. The tables the frames fill their lists from
+    // are made by Make, in the language chosen, and made again at every switch of the language: a list filled
+    // anew after it (a value read, another system chosen) offers its items in that language. What the lists show
+    // at the switch takes the new language by itself, with the choice kept.
+    void SetTables(std::function<TQelEchoMapFamilyTables()> Make, int MeresModNum);
     // A Basic page around Frame; its title and hint are English sources (QT_TR_NOOP) kept in the calling
     // layer's Texts, so that they follow a switch of the language.
     QWidget* AddBasicPage(TTranslatedTexts& Texts, QWidget* Frame, const QString& PageName, const char* Caption,
@@ -95,6 +100,9 @@ protected:
     void BindParamEdits(TConfigFrame* Frame);
     // The fields of the frames but Edited that report Param show its value in the list.
     void ShowInTheOtherFrames(const TConfigFrame* Edited, Byte Param);
+    // The same for a digit of a parameter edited on one page and shown on another: the tank shape is held in
+    // the digits of the parameter whose two low digits are the flow method.
+    virtual void ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param);
     // Every frame's number field takes the limits its parameter keeps where they are narrower than its own: a
     // number the list would not take is refused as it is typed, naming the field, not shown and dropped.
     void LimitFieldsToTheirParameters();
@@ -104,6 +112,9 @@ protected:
     void FillApplicationFrame(Word OperatingModeDigit);
     void FillTankFrame();
     void FillVMTSwitch();
+    // The lists of the Basic pages whose parameter was never read choose no line (the calculation system and the
+    // units stay chosen: the frames take the other lists' lines and unit texts from them).
+    void ShowChoicesNotRead() const;
 
     // The frames' events.
     virtual void MeasureModeChanged(Integer Mode);
@@ -115,8 +126,15 @@ protected:
 
     // Asks the device password when the driver says the device is locked; false when the user cancels.
     bool PasswordIfLocked();
+    // The list's values stand in the units parameter 0 names now (chosen, read or given up): the views of them the
+    // frames do not hold follow.
+    virtual void ListUnitsShown() {}
+    // The density's units by the names the pages give them.
+    QString UnitNameOf(Byte Code) const override;
 
 private:
+    // The tables made anew in the language chosen, in place of those the frames hold; nothing before SetTables.
+    void TakeTables();
     // The application frame's edit; a new length unit or calculation system (parameter 0) takes the list's values
     // with it.
     void ApplicationFrameChange(Byte Param, Word Digit, Single Value);
@@ -135,8 +153,6 @@ private:
     // unsent edit converted, any other the device's), the value the device confirmed, its unit; and the frames'
     // fields that show them.
     void ShowValuesInListUnits();
-    // The density's units by the names the pages give them.
-    QString UnitNameOf(Byte Code) const override;
     // The list's values are in the units parameter 0 names (a load settled them): the units they name.
     void NameUnitsAsTheList();
 
@@ -153,5 +169,6 @@ private:
     std::unique_ptr<TMultiStringHolder> FMERAndME;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     TStringHolder* FOperatingMode = nullptr;
+    std::function<TQelEchoMapFamilyTables()> FMakeTables;
     TTranslatedTexts FFamilyTexts{"TQelEchoMapFamilyPrgWForm"};
 };

@@ -3,6 +3,7 @@
 #include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGeneric.h"
 #include "foundation/DeviceIdentData.h"
+#include "hart/ValueConvert.h"
 #include "parameters/ParameterSaveAndLoaders.h"
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
@@ -839,6 +840,25 @@ void THARTQelGenericPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGe
         fDeviceInfoBox->SetDeviceHW_Version(text);
 }
 
+double THARTQelGenericPrgWForm::InShownUnit(double Value, Byte Unit, Byte Shown)
+{
+    double shown = Value;
+    if (Unit == 0 || Shown == 0 || Unit == Shown || !ScaledToUnit(Value, Unit, Shown, shown))
+        return Value;
+    return shown;
+}
+
+Single THARTQelGenericPrgWForm::DeviceValueOfShown(Byte Number, double Value, Byte Shown) const
+{
+    const THART_QelGeneric* driver = QelDriver();
+    if (!driver)
+        return Single(Value);
+    const THART_QelGenericParamItem entry = driver->GetParam(Number);
+    if (std::abs(std::round(InShownUnit(entry.Value, entry.DimCode, Shown) * 1000.0) / 1000.0 - Value) < 1e-9)
+        return Single(entry.Value);
+    return Single(InShownUnit(Value, Shown, entry.DimCode));
+}
+
 QString THARTQelGenericPrgWForm::UnitNameOf(Byte Code) const
 {
     THART_QelGeneric* driver = QelDriver();
@@ -1408,6 +1428,12 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     // The identity's writes a locked device takes only in its remote mode, as it takes the parameters.
     if (driver->DeviceIsLocked())
         driver->PutBatchIntoRemoteMode();
+    // A table read in part is not written, nor anything with it: the write is refused, and says why.
+    if (const TVMTHolder* table = driver->VMT_Table(); FVMT_ItemSettingsChanged && table && table->ReadInPart()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        DropAbandonedWrite(markedBefore);
+        return false;
+    }
     // The linearisation table: its check and question; Cancel stops the write at once.
     bool result = true;
     if (FVMT_ItemSettingsChanged && !AddVMTToWrite(result)) {
@@ -1620,6 +1646,10 @@ void THARTQelGenericPrgWForm::VMTFrameSend()
                        TBaseHARTNetwork* network = Network();
                        if (!driver || !network)
                            return false;
+                       if (const TVMTHolder* table = driver->VMT_Table(); table && table->ReadInPart()) {
+                           RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+                           return false;
+                       }
                        if (!CheckVMTTableAndReport()) {
                            RefuseOutcome(tr("The linearisation table is not filled correctly."));
                            return false;

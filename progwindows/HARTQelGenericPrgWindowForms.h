@@ -206,6 +206,12 @@ protected:
     // The name of a unit as the family's pages write it: the HART table's, or the family's own name of a code
     // that table does not know.
     virtual QString UnitNameOf(Byte Code) const;
+    // A value in unit Unit as a field shows it in unit Shown (a unit chosen and not sent yet): converted as the
+    // device converts it, unchanged where either unit is not known or they are of different quantities.
+    static double InShownUnit(double Value, Byte Unit, Byte Shown);
+    // A field of three decimals showing parameter Number in unit Shown, as the device takes it: the device's own
+    // value where the field still shows it, to its last digit; a typed one converted back into the device's unit.
+    Single DeviceValueOfShown(Byte Number, double Value, Byte Shown) const;
     // A loaded file's values are in the list and not yet settled against what the window held (Edits): a family
     // whose file may bring another unit converts what the window held into it here, and gives the list's values
     // their units once the load is settled (FileUnitsSettled).

@@ -57,7 +57,7 @@ THARTQelLx330PrgWForm::THARTQelLx330PrgWForm(TComponent* AOwner, TParameterHolde
     BindParamEdits(FAramlasMeresFrm);
     BindParamEdits(FLoggerFrm);
     FMeasureOptimalizeFrm->OnChangeSpecificGravity = [this](TObject*, Single Value) { SpecificGravityChanged(Value); };
-    SetTables(Lx330CalcSystemTable(), Lx330MeasureModeTable(aMetricLitreText), Lx330OperatingModes(), Lx330MeresModNum);
+    SetTables([aMetricLitreText] { return Lx330Tables(aMetricLitreText); }, Lx330MeresModNum);
 
     AddBasicPage(FLx330Texts, application, QStringLiteral("ApplicationTabSheet"), QT_TR_NOOP("Application"));
     AddBasicPage(FLx330Texts, FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"),
@@ -182,6 +182,14 @@ void THARTQelLx330PrgWForm::UpdateBasicModeFields()
     // 9.
     UpdateOutputUnits();
     ShowConfigFieldsNotRead();
+    ShowChoicesNotRead();
+}
+
+void THARTQelLx330PrgWForm::ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param)
+{
+    TQelEchoMapFamilyPrgWForm::ShowDigitsInTheOtherFrames(Edited, Param);
+    if (Param == 40 && Edited != FAramlasMeresFrm)
+        FAramlasMeresFrm->SetAramlasMeresModszerei_ItemIndex(ParamDigit(40, 11));
 }
 
 void THARTQelLx330PrgWForm::EnablePagesForMode(Integer Mode)
@@ -391,11 +399,8 @@ void THARTQelLN330PrgWForm::UpdateAdvancedModeFields()
     THARTQelLx330PrgWForm::UpdateAdvancedModeFields();
     FSimFrm->SetSimMode(Integer(std::trunc(ParamValue(84))));
     FSimFrm->SetSimCycleTime(Integer(std::trunc(ParamValue(85))));
-    FSimFrm->SetSimLowerValue(ParamValue(86));
-    FSimFrm->SetSimUpperValue(ParamValue(87));
     ShowNoValueWhereNotRead(FSimFrm->SimCycleTimeValueSPE(), 85);
-    ShowNoValueWhereNotRead(FSimFrm->SimLowerValueSPE(), 86);
-    ShowNoValueWhereNotRead(FSimFrm->SimUpperValueSPE(), 87);
+    ShowSimulationLimitsFromList();
     THART_QelGeneric* driver = QelDriver();
     UpdateSimulationPanelVisible(UserSecurityLevel() > OrdinaryUserLevel || (driver && driver->SimulationIsActive()));
 }
@@ -407,8 +412,27 @@ void THARTQelLN330PrgWForm::ShowSimulationValuesFromDriver()
         return;
     FSimFrm->SetSimMode(Integer(std::trunc(driver->GetParam(84).Value)));
     FSimFrm->SetSimCycleTime(Integer(std::trunc(driver->GetParam(85).Value)));
-    FSimFrm->SetSimLowerValue(driver->GetParam(86).Value);
-    FSimFrm->SetSimUpperValue(driver->GetParam(87).Value);
+    FSimFrm->SetSimLowerValue(InShownUnit(driver->GetParam(86).Value, driver->GetParam(86).DimCode, ListLengthUnitCode()));
+    FSimFrm->SetSimUpperValue(InShownUnit(driver->GetParam(87).Value, driver->GetParam(87).DimCode, ListLengthUnitCode()));
+}
+
+void THARTQelLN330PrgWForm::ShowSimulationLimitsFromList()
+{
+    // The list holds them in the unit the pages show (converted with the other lengths): the unit is named beside
+    // them.
+    FSimFrm->SetSimLowerValue(ParamValue(86));
+    FSimFrm->SetSimUpperValue(ParamValue(87));
+    ShowNoValueWhereNotRead(FSimFrm->SimLowerValueSPE(), 86);
+    ShowNoValueWhereNotRead(FSimFrm->SimUpperValueSPE(), 87);
+    const Byte unit = ListLengthUnitCode();
+    FSimFrm->SetSimParamsUnitsStr(unit != 0 ? UnitNameOf(unit) : QString());
+}
+
+void THARTQelLN330PrgWForm::ListUnitsShown()
+{
+    THARTQelLx330PrgWForm::ListUnitsShown();
+    if (FSimFrm)
+        ShowSimulationLimitsFromList();
 }
 
 void THARTQelLN330PrgWForm::ParameterItemUpdated(Byte index, const THART_QelGenericParamItem& item)
@@ -419,8 +443,8 @@ void THARTQelLN330PrgWForm::ParameterItemUpdated(Byte index, const THART_QelGene
     case 98: DeviceInfoBox()->SetDeviceHW_Version(HardwareVersionText(item.Value)); break;
     case 84: FSimFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
     case 85: FSimFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
-    case 86: FSimFrm->SetSimLowerValue(item.Value); break;
-    case 87: FSimFrm->SetSimUpperValue(item.Value); break;
+    case 86: FSimFrm->SetSimLowerValue(InShownUnit(item.Value, item.DimCode, ListLengthUnitCode())); break;
+    case 87: FSimFrm->SetSimUpperValue(InShownUnit(item.Value, item.DimCode, ListLengthUnitCode())); break;
     default: break;
     }
 }
@@ -473,7 +497,8 @@ void THARTQelLN330PrgWForm::SimulationModeOnGombClick()
         return;
     if (driver
         && driver->PrepareEnterExitSimulationMode(Word(FSimFrm->SimMode()), Word(FSimFrm->SimCycleTime()),
-                                                  Single(FSimFrm->SimLowerValue()), Single(FSimFrm->SimUpperValue())))
+                                                  DeviceValueOfShown(86, FSimFrm->SimLowerValue(), ListLengthUnitCode()),
+                                                  DeviceValueOfShown(87, FSimFrm->SimUpperValue(), ListLengthUnitCode())))
         RunDriverBatch(sys_stat_SendSettings);
 }
 

@@ -53,6 +53,7 @@ public:
 
 protected:
     void MeasureModeChanged(Integer Mode) override;
+    void ShowDigitsInTheOtherFrames(const TConfigFrame* Edited, Byte Param) override;
     // The Basic pages' titles and the totaliser box in the language now chosen.
     void RetranslateTexts() override;
 
@@ -102,9 +103,13 @@ public:
 protected:
     // The simulation box in the language now chosen.
     void RetranslateTexts() override;
+    void ListUnitsShown() override;
 
 private:
     void UpdateSimulationPanelVisible(bool Shown);
+    // The simulation's limits (P86, P87) stand in the length unit the pages show, which a unit chosen and not sent
+    // yet makes another than the device's.
+    void ShowSimulationLimitsFromList();
     // Marks the simulation parameters for a read while the simulation panel is shown.
     void CheckOnShownSimulationParameters();
     void RunDriverBatch(TSystemStatus Status);

@@ -116,6 +116,12 @@ TMultiStringHolder CalcSystemTable()
     return table;
 }
 
+QStringList OperatingModes()
+{
+    return {QCoreApplication::translate("THARTQelTM450PrgWForm", "1 liquid, 1 level"),
+            QCoreApplication::translate("THARTQelTM450PrgWForm", "2 liquid, 1 level")};
+}
+
 } // namespace
 
 THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolder* aParameterHolder, QWidget* Parent)
@@ -142,7 +148,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     }
 
     FOperatingMode = Create<TStringHolder>(this);
-    FOperatingMode->SetStrings({tr("1 liquid, 1 level"), tr("2 liquid, 1 level")});
+    FOperatingMode->SetStrings(OperatingModes());
     FDevIDAndInfo_Frm = Create<TDevIDAndInfo_Frame>(this);
     FDevIDAndInfo_Frm->setObjectName(QStringLiteral("DevIDAndInfo_Frm"));
     // A Basic page around Frame, its title kept in the language chosen.
@@ -310,10 +316,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FVMTFrm->OnVMTSendButton = [this](TObject*) {
         RunWithOutcome([] { return tr("The linearisation table was written into the device."); },
                        [] { return tr("The linearisation table was not written into the device."); },
-                       [this] {
-                           VMTSendButtonClick();
-                           return true;
-                       });
+                       [this] { return VMTSendButtonClick(); });
     };
     FVMTFrm->OnGetOnlyChecked = [this](TObject*) { VMTGetButtonClick(true); };
     FVMTFrm->OnSendOnlyChecked = [this](TObject*) { VMTSendButtonClick(true); };
@@ -359,6 +362,9 @@ void THARTQelTM450PrgWForm::RetranslateTexts()
 {
     THARTGenericProfilePrgWForm::RetranslateTexts();
     FTM450Texts.Retranslate();
+    *FMeasureModAndME = MeasureModeTable(!FCustomerMeasureModes);
+    *FMERAndME = CalcSystemTable();
+    FOperatingMode->SetStrings(OperatingModes());
 }
 
 void THARTQelTM450PrgWForm::AfterConstruction()
@@ -407,6 +413,7 @@ void THARTQelTM450PrgWForm::BeforeDestruction()
 
 void THARTQelTM450PrgWForm::UseCustomerMeasureModeTable()
 {
+    FCustomerMeasureModes = true;
     *FMeasureModAndME = MeasureModeTable(false);
 }
 
@@ -807,6 +814,18 @@ void THARTQelTM450PrgWForm::ShowFieldsNotRead()
     };
     for (const auto& [name, param] : shown)
         ShowNoValueWhereNotRead(findChild<TMyBaseSpinEdit*>(QLatin1String(name)), param);
+    // Nor does a list whose parameter was never read choose a line. The calculation system and the units stay
+    // chosen: the frames take the other lists' lines and the unit texts from them.
+    static const std::pair<const char*, Integer> chosen[] = {
+        {"OperatingMode_ComboBox", 43},
+        {"CurrenGeneratorMode_ComboBox", 11},
+        {"ErrorIndication_Combobox", 12},
+        {"ErrorDelay_ComboBox", 13},
+    };
+    for (const auto& [name, param] : chosen)
+        for (QComboBox* list : findChildren<QComboBox*>(QLatin1String(name)))
+            ShowNoChoiceWhereNotRead(list, param);
+    ShowDeviceLinearisation();
 }
 
 void THARTQelTM450PrgWForm::UpdateAdvancedModeFields()
@@ -934,6 +953,9 @@ void THARTQelTM450PrgWForm::ShowDeviceLinearisation()
     // The switch shows parameter 20 as the device reports it (on while it holds a table), the value the
     // parameter list, the saved files and the recordings name: never a copy derived from the output's mode.
     FVMTFrm->SetLinearizalas_ItemIndex(P(20) > 0 ? 1 : 0);
+    // Never read, the device's table is not known to be on or off.
+    for (QComboBox* list : FVMTFrm->findChildren<QComboBox*>(QStringLiteral("LinearizalasEnabled_Combobox")))
+        ShowNoChoiceWhereNotRead(list, 20);
 }
 
 void THARTQelTM450PrgWForm::UpdateVMTItemNumberFields()
@@ -1126,6 +1148,13 @@ bool THARTQelTM450PrgWForm::PrepareWrite()
         return false;
     if (!ConfirmWriteAccess()) {
         RefuseOutcome(tr("The device is write protected."));
+        return false;
+    }
+    const TParameterItem* tableEdited = items->GetItemByPID(TableChangedParameter);
+    // A table read in part is not written, nor anything with it: the write is refused, and says why.
+    if (const TVMTHolder* table = driver->VMT_Table();
+        table && table->ReadInPart() && tableEdited && tableEdited->ValueChanged()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
         return false;
     }
     // A question about the table answered Cancel stops the write; the answers that stop it otherwise say why.
@@ -1609,15 +1638,22 @@ void THARTQelTM450PrgWForm::AddVMTWriteSteps(bool OnlySelected)
         driver->AddBatchTo_VMTWriteBatch();
 }
 
-void THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
+bool THARTQelTM450PrgWForm::VMTSendButtonClick(bool OnlySelected)
 {
     THART_QelTM450* driver = TM450Driver();
     TBaseHARTNetwork* network = Network();
-    if (!driver || !network || !ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
-        return;
+    if (!driver || !network)
+        return false;
+    if (const TVMTHolder* table = driver->VMT_Table(); table && table->ReadInPart()) {
+        RefuseOutcome(TableReadInPartReason(table->PairsReadInPart(), table->GetTableSize()));
+        return false;
+    }
+    if (!ConfirmWriteAccess() || !CheckVMTTableBeforeSend())
+        return false;
     driver->ClearBatchList();
     AddVMTWriteSteps(OnlySelected);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
+    return true;
 }
 
 void THARTQelTM450PrgWForm::VMTDelAllButtonClick(bool& DelEnabled)

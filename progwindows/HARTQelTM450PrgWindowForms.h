@@ -151,7 +151,8 @@ public:
     void VMTTableEdited();
     bool CheckVMTTableBeforeSend();
     void VMTGetButtonClick(bool OnlySelected = false);
-    void VMTSendButtonClick(bool OnlySelected = false);
+    // Whether the table's write started.
+    bool VMTSendButtonClick(bool OnlySelected = false);
     void VMTDelAllButtonClick(bool& DelEnabled);
     void SetUserPasswordGombClick();
     void ClearUserPasswordGombClick();
@@ -195,10 +196,14 @@ public:
     bool ResetParametersRunning() const { return FResetParameters; }
 
 protected:
+    // The fields of parameters never read show "-", their lists no line.
+    void ShowFieldsNotRead();
     // The customer's edition's measuring-mode table (no "litre" among the imperial units); before
     // AfterConstruction hands the table to the frames.
     void UseCustomerMeasureModeTable();
-    // The page titles, the Special page and the write protection state shown, in the language now chosen.
+    // The page titles, the Special page, the write protection state shown and the tables the frames fill their
+    // lists from (a list filled anew after the switch offers its items in the new language), in the language now
+    // chosen.
     void RetranslateTexts() override;
 
 private:
@@ -244,8 +249,6 @@ private:
     bool AnswerIsClean() const;
     // The final assembly number's read (command 16) appended to the batch being built.
     void AddFinalAssemblyNumberRead();
-    // The fields of parameters never read show "-".
-    void ShowFieldsNotRead();
     Integer GeneratorMode() const;
     // Frame edits and the coupling of units and modes between the frames.
     void ApplicationFrameChange(Byte Number, Word Digit, Single Value);
@@ -291,6 +294,8 @@ private:
     TOscilloscopeForm* FOscilloscopeDiagram = nullptr;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     std::unique_ptr<TMultiStringHolder> FMERAndME;
+    // The measuring-mode table is the customer's edition's.
+    bool FCustomerMeasureModes = false;
     TStringHolder* FOperatingMode = nullptr;
     QLabel* FWriteProtectStatus = nullptr;
     QPushButton* FClearPasswordGomb = nullptr;

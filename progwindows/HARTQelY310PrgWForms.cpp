@@ -35,7 +35,7 @@ THARTQelY310PrgWForm::THARTQelY310PrgWForm(TComponent* AOwner, TParameterHolder*
     SetFrames(application, FMeasureConfigFrm, FOutputsFrm, FMeasureOptimalizeFrm, tank, vmt);
     FMeasureOptimalizeFrm->OnSaveBackGroundEchoImg = [this](TObject*) { SaveBackgroundImage(); };
     FMeasureOptimalizeFrm->OnClearBackGroundEchoImg = [this](TObject*) { ClearBackgroundImage(); };
-    SetTables(Y310CalcSystemTable(), Y310MeasureModeTable(aMetricLitreText), Y310OperatingModes(), Y310MeresModNum);
+    SetTables([aMetricLitreText] { return Y310Tables(aMetricLitreText); }, Y310MeresModNum);
 
     AddBasicPage(FY310Texts, application, QStringLiteral("ApplicationTabSheet"), QT_TR_NOOP("Application"));
     AddBasicPage(FY310Texts, FMeasureConfigFrm, QStringLiteral("MeasureConfigTabSheet"),
@@ -104,6 +104,7 @@ void THARTQelY310PrgWForm::UpdateBasicModeFields()
     FillVMTSwitch();
     UpdateOutputUnits();
     ShowConfigFieldsNotRead();
+    ShowChoicesNotRead();
 }
 
 void THARTQelY310PrgWForm::UpdateOutputUnits()

@@ -1066,6 +1066,8 @@ void TQelY320FamilyPrgWForm::CopyFirstItemIntoSecond(TParameterItem* aItem, std:
         device->SetValueInStr(aItem->ValueInStr());
     else
         device->SetValue(aValue.value_or(aItem->Value()));
+    // The list's mark of a value never read: its pages show no value for it either.
+    device->SetValueNotRead(aItem->ValueNotRead());
     device->SetAttribute(aItem->Attrib());
     device->SetStatusStr(aItem->Status());
     device->EndUpdate();
@@ -1483,11 +1485,39 @@ void TQelY320FamilyPrgWForm::UpdateUnits()
         SetVMTInputUnit(unit, zero->ValueUnitCode());
         FSimulationFrm->SetSimParamsUnitsStr(unit);
         SetUnitLabelsText(unit);
+        ShowSimulationLimitsFromList();
     }
     if (TBaseParamItem* output = items->GetItemByParamNumberIDAndParamDigitSType(10, pdst_NotSegmented)) {
         const QString unit = output->GetValueUnitForced();
         SetVMTOutputUnit(unit, output->ValueUnitCode());
     }
+}
+
+Byte TQelY320FamilyPrgWForm::SimulationShownUnit() const
+{
+    const TBaseParamItem* zero =
+        FParameterHolderV3 ? FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(4, pdst_NotSegmented)
+                           : nullptr;
+    return zero ? Byte(zero->ValueUnitCode()) : 0;
+}
+
+void TQelY320FamilyPrgWForm::ShowSimulationLimitsFromList()
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list || !FSimulationFrm)
+        return;
+    for (const Integer number : {86, 87}) {
+        const TParameterItem* item = list->Parameters()->GetItemByPID(number);
+        if (!item)
+            continue;
+        const double shown = InShownUnit(item->Value(), item->ValueUnitDimCode(), SimulationShownUnit());
+        if (number == 86)
+            FSimulationFrm->SetSimLowerValue(shown);
+        else
+            FSimulationFrm->SetSimUpperValue(shown);
+    }
+    ShowNoValueWhereNotRead(FSimulationFrm->SimLowerValueSPE(), 86);
+    ShowNoValueWhereNotRead(FSimulationFrm->SimUpperValueSPE(), 87);
 }
 
 void TQelY320FamilyPrgWForm::UpdateBasicModeFields()
@@ -1624,8 +1654,8 @@ void TQelY320FamilyPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGen
     switch (index) {
     case 84: FSimulationFrm->SetSimMode(Integer(std::trunc(item.Value))); break;
     case 85: FSimulationFrm->SetSimCycleTime(Integer(std::trunc(item.Value))); break;
-    case 86: FSimulationFrm->SetSimLowerValue(item.Value); break;
-    case 87: FSimulationFrm->SetSimUpperValue(item.Value); break;
+    case 86: FSimulationFrm->SetSimLowerValue(InShownUnit(item.Value, item.DimCode, SimulationShownUnit())); break;
+    case 87: FSimulationFrm->SetSimUpperValue(InShownUnit(item.Value, item.DimCode, SimulationShownUnit())); break;
     case 88: FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(item.Value))); break;
     default: break;
     }
@@ -1676,12 +1706,9 @@ void TQelY320FamilyPrgWForm::UpdateAdvancedModeFields()
         TParameterItems* items = list->Parameters();
         FSimulationFrm->SetSimMode(Integer(std::trunc(items->GetPValueATDigitSingle(84))));
         FSimulationFrm->SetSimCycleTime(Integer(std::trunc(items->GetPValueATDigitSingle(85))));
-        FSimulationFrm->SetSimLowerValue(items->GetPValueATDigitSingle(86));
-        FSimulationFrm->SetSimUpperValue(items->GetPValueATDigitSingle(87));
         FSimulationFrm->SetSimOverAllTime(Integer(std::trunc(items->GetPValueATDigitSingle(88))));
         ShowNoValueWhereNotRead(FSimulationFrm->SimCycleTimeValueSPE(), 85);
-        ShowNoValueWhereNotRead(FSimulationFrm->SimLowerValueSPE(), 86);
-        ShowNoValueWhereNotRead(FSimulationFrm->SimUpperValueSPE(), 87);
+        ShowSimulationLimitsFromList();
         ShowNoValueWhereNotRead(FSimulationFrm->SimOverAllTimeValueSPE(), 88);
     }
     ErrorMaskValueSPE_ValueObjChange();
@@ -1852,7 +1879,8 @@ void TQelY320FamilyPrgWForm::SimulationModeOnGombClick()
                        if (!driver
                            || !driver->PrepareEnterExitSimulationMode(
                                Word(FSimulationFrm->SimMode()), Word(FSimulationFrm->SimCycleTime()),
-                               Single(FSimulationFrm->SimLowerValue()), Single(FSimulationFrm->SimUpperValue()),
+                               DeviceValueOfShown(86, FSimulationFrm->SimLowerValue(), SimulationShownUnit()),
+                               DeviceValueOfShown(87, FSimulationFrm->SimUpperValue(), SimulationShownUnit()),
                                Word(FSimulationFrm->SimOverAllTime())))
                            return false;
                        StartBatch(sys_stat_SendSettings);

@@ -252,6 +252,10 @@ private:
     void BuildFactoryIDPanel();
     // The units of P4 and P10 into the linearisation table, the simulation frame and the unit labels.
     void UpdateUnits();
+    // The simulation's limits (P86, P87) stand in the unit of the zero-level distance the pages show, which a unit
+    // chosen and not sent yet makes another than the device's.
+    Byte SimulationShownUnit() const;
+    void ShowSimulationLimitsFromList();
     void ConvertVMTColumn(bool aInput, Byte aNewCode);
     void StartBatch(TSystemStatus aStatus);
     // A page of the parameter table answered (or failed): its parameters into the list and the second model.

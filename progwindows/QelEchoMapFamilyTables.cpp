@@ -49,6 +49,11 @@ QStringList Lx330OperatingModes()
     return {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Level measurement"))};
 }
 
+TQelEchoMapFamilyTables Lx330Tables(const QString& MetricLitreText)
+{
+    return {Lx330CalcSystemTable(), Lx330MeasureModeTable(MetricLitreText), Lx330OperatingModes()};
+}
+
 TMultiStringHolder Y310CalcSystemTable()
 {
     return TMultiStringHolder{
@@ -81,6 +86,11 @@ QStringList Y310OperatingModes()
 {
     return {Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Normal Mode")),
             Tr(QT_TRANSLATE_NOOP("QelEchoMapFamilyTables", "Demo Mode"))};
+}
+
+TQelEchoMapFamilyTables Y310Tables(const QString& MetricLitreText)
+{
+    return {Y310CalcSystemTable(), Y310MeasureModeTable(MetricLitreText), Y310OperatingModes()};
 }
 
 Byte QelEchoMapFamilyUnitCode(const QString& aUnit, bool aImperial)

@@ -4,6 +4,7 @@
 #include "drivers/HARTQelTM450.h"
 #include "drivers/TM450_AStatusErrors.h"
 #include "foundation/DeviceIdentData.h"
+#include "parameters/ParameterDefinitionBlock.h"
 #include "parameters/parametercontener.h"
 #include "platform/SysUtils.h"
 #include "progwindows/DevIDInfo_frameU.h"
@@ -195,6 +196,8 @@ void TRecordingVQelTM450PrgWForm::ShowRecordedOutputAndSensorFields()
             return;
         const QSignalBlocker quiet(edit);
         edit->setValue(double(item->Value()));
+        if (item->ValueNotRead())
+            edit->ShowNoValue();
     };
     show("LowerRangeValueSPE", 16);
     show("UpperRangeValueSPE", 17);
@@ -230,13 +233,38 @@ void TRecordingVQelTM450PrgWForm::UpdateDeviceAllFields()
         UpdateFactoryPairs(pair);
     UpdateDynamicMagnitudesGainsFields();
     UpdateTransVarInfoCMD054();
+    ShowFieldsNotRead();
     ShowRecordedOutputAndSensorFields();
     // The refresh above sets the write-protection and probe-length buttons as a device would have them.
     DisableDeviceActions();
 }
 
+void TRecordingVQelTM450PrgWForm::AddParametersNotRecorded(TParameterHolder* aParameterHolder)
+{
+    TParameterItems* recorded = aParameterHolder ? aParameterHolder->Parameters() : nullptr;
+    if (!recorded)
+        return;
+    if (!FDeviceParameters) {
+        FDeviceParameters = Create<TParameterHolder>(this);
+        LoadBuiltInParameterList(FDeviceParameters, QStringLiteral("DevQelTM450_ParameterList"));
+    }
+    // A recording leaves out the values the device never gave: each is one never read, as the device's list held
+    // it, and the pages show it so.
+    const TParameterItems* device = FDeviceParameters->Parameters();
+    for (int i = 0; i < device->Count(); ++i) {
+        TParameterItem* item = device->GetItem(i);
+        if (recorded->GetItemByPID(item->ParameterNumberID()))
+            continue;
+        TParameterItem* added = recorded->AddUsed();
+        item->AssignTo(added);
+        added->MarkValueNotRead();
+        added->ValueChangeOK();
+    }
+}
+
 void TRecordingVQelTM450PrgWForm::ShowRecordParameters(TParameterHolder* aParameterHolder)
 {
+    AddParametersNotRecorded(aParameterHolder);
     SetParameterHolder(aParameterHolder);
     UpdateDeviceAllFields();
 }

@@ -73,6 +73,11 @@ private:
     void DisableDeviceActions();
     // The "Output and PV" and sensor fields from what the recording holds.
     void ShowRecordedOutputAndSensorFields();
+    // The device's parameters the record does not hold, added to its list as never read.
+    void AddParametersNotRecorded(TParameterHolder* aParameterHolder);
+
+    // The device's own list, whose parameters a record may leave out.
+    TParameterHolder* FDeviceParameters = nullptr;
 };
 
 // The viewer makes its measured-values, status and programming pages from these classes.

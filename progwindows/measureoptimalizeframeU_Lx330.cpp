@@ -78,8 +78,13 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
     QGroupBox* level = Group(row3, QStringLiteral("LevelGroupBox"), texts, QT_TR_NOOP("Level"));
     FElevation = Spin(this, level, QStringLiteral("LevelElevationRate_SpinEdit"), 3);
     FDescent = Spin(this, level, QStringLiteral("LevelDescentRate_SpinEdit"), 3);
-    Row(GridOf(level), 0, Label(level, texts, QT_TR_NOOP("Level elevation rate (filling speed):")), FElevation);
-    Row(GridOf(level), 1, Label(level, texts, QT_TR_NOOP("Level descent rate (emptying speed):")), FDescent);
+    // The rates follow the calculation system; a number without its unit would leave m/h and ft/h to guess.
+    FElevationUnit = Label(level, QStringLiteral("m/h"), QStringLiteral("LevelElevationRateUnitLabel"));
+    FDescentUnit = Label(level, QStringLiteral("m/h"), QStringLiteral("LevelDescentRateUnitLabel"));
+    Row(GridOf(level), 0, Label(level, texts, QT_TR_NOOP("Level elevation rate (filling speed):")), FElevation,
+        FElevationUnit);
+    Row(GridOf(level), 1, Label(level, texts, QT_TR_NOOP("Level descent rate (emptying speed):")), FDescent,
+        FDescentUnit);
 
     QHBoxLayout* row4 = panel();
     QGroupBox* blocking =
@@ -208,6 +213,9 @@ void TMeasureOptimalizeFrame_Lx330::SetDistanceObject2Visible(bool Value)
 void TMeasureOptimalizeFrame_Lx330::CalcSystemTypeChanged()
 {
     FSoundVelocityUnit->setText(FCalcSystemTyp == 0 ? QStringLiteral("m") : QStringLiteral("ft"));
+    const QString rate = FCalcSystemTyp == 0 ? QStringLiteral("m/h") : QStringLiteral("ft/h");
+    FElevationUnit->setText(rate);
+    FDescentUnit->setText(rate);
 }
 
 void TMeasureOptimalizeFrame_Lx330::SpecificGravityChanged(Single Value)

@@ -81,6 +81,8 @@ private:
     QLabel* FObject2Unit = nullptr;
     TMySpinEdit* FSoundVelocity = nullptr;
     QLabel* FSoundVelocityUnit = nullptr;
+    QLabel* FElevationUnit = nullptr;
+    QLabel* FDescentUnit = nullptr;
     QPushButton* FSoundVelocityButton = nullptr;
     TMySpinEdit* FManualEcho = nullptr;
     TMySpinEdit* FDensity = nullptr;

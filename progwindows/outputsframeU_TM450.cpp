@@ -218,8 +218,9 @@ void TOutputsFrame_TM450::SetVolumeUnitIndex(Integer Value)
         return;
     FHeldVolumeUnit = Value;
     FVolumeUnit->setCurrentIndex(Value < FVolumeUnit->count() ? Value : -1);
+    // The output's unit is the volume unit only while the output is a volume (a mode never read is none).
     if (FVolumeUnit->currentIndex() >= 0)
-        MertekegysegChanged(FVolumeUnit->currentText());
+        ShowUnitText();
 }
 
 void TOutputsFrame_TM450::SetVolumeUnit_ItemIndex(Integer Value)

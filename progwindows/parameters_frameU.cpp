@@ -909,6 +909,8 @@ void TParameters_Frame::EditParameter()
         shown = item->Value();
     form->SetParameterLimits(item);
     form->SetParameterValue(shown);
+    if (item->ValueNotRead())
+        form->SetParameterValueNotRead();
     form->SetParameterName(row->text(0));
     form->SetParameterDim(otherwise ? HARTUnitShown(item->ValueUnitDim()) : row->text(2));
     // Yes: the value was not changed; Cancel: cancelled.

@@ -843,6 +843,10 @@ void TVMTHolder::Assign(TPersistent* Source)
     FChangedTimeStamp = source->FChangedTimeStamp;
     FValuesChangedTimeStamp = source->FValuesChangedTimeStamp;
     FValid = source->FValid;
+    if (FPairsReadInPart != source->FPairsReadInPart) {
+        FPairsReadInPart = source->FPairsReadInPart;
+        FChanged = true;
+    }
     FAutoUnitByUnitCodeOn = source->FAutoUnitByUnitCodeOn;
     EndUpdate();
 }
@@ -877,7 +881,42 @@ void TVMTHolder::TakePairsOf(const TVMTHolder& Source)
         FOutputDimCode = Source.OutputDimCode();
     }
     FValid = Source.FValid;
+    if (FPairsReadInPart != Source.FPairsReadInPart) {
+        FPairsReadInPart = Source.FPairsReadInPart;
+        FChanged = true;
+    }
     EndUpdate();
+}
+
+void TVMTHolder::SetPairsReadInPart(int Value)
+{
+    // The pairs behind those read all holding a value (every pair read, or a read over the same table that has not
+    // emptied it): nothing of the table is missing, and a Send cuts nothing.
+    bool missing = false;
+    for (int i = std::max(Value, 0); Value >= 0 && i < GetTableSize() && !missing; ++i)
+        missing = !GetItem(i)->ValueOkValid();
+    Value = missing ? Value : -1;
+    if (Value == FPairsReadInPart)
+        return;
+    const bool began = ReadInPart() != (Value >= 0);
+    FPairsReadInPart = Value;
+    if (!began)
+        return;
+    BeginUpdate();
+    FChanged = true;
+    EndUpdate();
+}
+
+void TVMTHolder::PairsReadUpTo(int Count)
+{
+    if (ReadInPart() && Count > FPairsReadInPart)
+        SetPairsReadInPart(Count);
+}
+
+void TVMTHolder::EndPartRead()
+{
+    if (ReadInPart() && FPairsReadInPart >= GetTableSize())
+        SetPairsReadInPart(-1);
 }
 
 bool TVMTHolder::HoldsPairsOf(const TVMTHolder& Source) const

@@ -237,6 +237,19 @@ public:
     // Set by the drivers after the table was read from or written to the device; no notification.
     bool Valid() const { return FValid; }
     void SetValidState(bool aValid) { FValid = aValid; }
+    // A read of the device's table that began to replace the pairs and did not bring them all: how many pairs it
+    // brought (the size is the device's), -1 when the table holds no such read. Written back, such a table would
+    // cut the device's table to the pairs read; the rows a cut read left empty cannot be told from rows the user
+    // emptied. The drivers set it; a complete read, a table loaded from a file or one the user emptied whole
+    // clears it. Starting and ending it is reported as a change of the table, a further pair counted is not.
+    int PairsReadInPart() const { return FPairsReadInPart; }
+    bool ReadInPart() const { return FPairsReadInPart >= 0; }
+    void SetPairsReadInPart(int Value);
+    // The read of the device's table begins (no pair brought yet), a pair of it up to Count arrived, it ended:
+    // the table is whole when it brought every pair, otherwise it stays read in part.
+    void StartPartRead() { SetPairsReadInPart(0); }
+    void PairsReadUpTo(int Count);
+    void EndPartRead();
     bool Enabled() const { return FEnabled; }
     // A change reaches the records' OnEnabledStateChanged.
     void SetEnabled(bool Value);
@@ -278,12 +291,12 @@ public:
     TDateTime LastValuesChanged() const { return FValuesChangedTimeStamp; }
 
     // From another table, inside one update: the limit, the size, every pair by position, the four units,
-    // the time stamps, Valid and the unit-follow flag (the pairs are not switched). Anything else: the
+    // the time stamps, Valid, the pairs read in part and the unit-follow flag (the pairs are not switched). Anything else: the
     // assignment error.
     void Assign(TPersistent* Source) override;
     // The pairs of Source by value, inside one update: the size (within the limit), then each pair's number,
     // units, values, status and validity through the pair's own setters, so that only what differs is reported,
-    // and stamped now; Valid, and the units of a table left empty. The limit, the selection, the unit-follow flag
+    // and stamped now; Valid, the pairs read in part, and the units of a table left empty. The limit, the selection, the unit-follow flag
     // and the time stamps of what did not change stay.
     void TakePairsOf(const TVMTHolder& Source);
     // Whether the table holds Source's pairs: as many, each with the same values and validity.
@@ -357,6 +370,7 @@ private:
     TDateTime FChangedTimeStamp = 0;
     TDateTime FValuesChangedTimeStamp = 0;
     bool FValid = false;
+    int FPairsReadInPart = -1;
     bool FEnabled = true;
     bool FAutoUnitByUnitCodeOn = false;
     bool FAutoRemoveEmptyItemsBeforeCheck = true;

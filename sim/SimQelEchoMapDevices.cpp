@@ -76,8 +76,9 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     // The blocking distance: echoes nearer than it are not searched (the echo map's start distance).
     table[75] = Entry(0, 0, MaxDistance, UnitMetre);
     // What the device measures, mirrored (RefreshParameters).
-    table[70] = ReadOnly(0, UnitMetre);
-    table[71] = ReadOnly(0, UnitMetre);
+    // The echo count and the number of the window the selected echo stands in: counts, no unit.
+    table[70] = ReadOnly(0);
+    table[71] = ReadOnly(0);
     table[72] = ReadOnly(0);
     table[73] = ReadOnly(12);
     table[74] = ReadOnly(0);
@@ -117,16 +118,12 @@ TSimQelEchoMapDevice::TSimQelEchoMapDevice(Word DeviceType, Cardinal DeviceId) :
 
 void TSimQelEchoMapDevice::RefreshParameters()
 {
-    auto value = [this](Byte Code) {
-        const TSimHartVariable* variable = Variable(Code);
-        return variable ? static_cast<double>(variable->Value) : 0.0;
-    };
     const int selected = FEchoMap.SelectedPeak;
     const double amplitude = selected < static_cast<int>(FEchoMap.Peaks.size())
                                  ? FEchoMap.Peaks[static_cast<std::size_t>(selected)].Amplitude
                                  : 0.0;
-    SetParameterValue(70, value(DistanceCode));
-    SetParameterValue(71, value(LevelCode));
+    SetParameterValue(70, static_cast<double>(FEchoMap.Peaks.size()));
+    SetParameterValue(71, selected + 1);
     SetParameterValue(72, amplitude);
     SetParameterValue(74, amplitude - ParameterValue(73)); // signal to noise
     SetParameterValue(77, Totalisers().Total1);

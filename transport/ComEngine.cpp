@@ -1255,10 +1255,11 @@ QString TComEngine::EventPortName() const
 
 void TComEngine::ComPortBeforeOpen()
 {
-    Log(ClassSYS, QStringLiteral("Start opening port: ") + EventPortName());
-    // What the windows show goes in the user's language; the log keeps its own words.
+    // The log's row and what the windows show, in the language chosen.
+    const QString text = QCoreApplication::translate("TComEngine", "Start opening port: %1").arg(EventPortName());
+    Log(ClassSYS, text);
     if (OnMessage)
-        OnMessage(this, QCoreApplication::translate("TComEngine", "Start opening port: %1").arg(EventPortName()));
+        OnMessage(this, text);
 }
 
 void TComEngine::ComPortAfterOpen()
@@ -1271,7 +1272,7 @@ void TComEngine::ComPortAfterOpen()
         if (port)
             port->SetDTR(level);
     const QString port = EventPortName();
-    Log(ClassSYS, port + QStringLiteral(" Opened successfuly."));
+    Log(ClassSYS, QCoreApplication::translate("TComEngine", "%1 Opened successfuly.").arg(port));
     if (OnMessage)
         OnMessage(this, QCoreApplication::translate("TComEngine", "%1 Opened.").arg(port));
 }
@@ -1285,7 +1286,7 @@ void TComEngine::ComPortBeforeClose()
 
 void TComEngine::ComPortAfterClose()
 {
-    Log(ClassSYS, QStringLiteral("Port Closed."));
+    Log(ClassSYS, QCoreApplication::translate("TComEngine", "Port Closed."));
     if (OnMessage)
         OnMessage(this, QCoreApplication::translate("TComEngine", "%1 Port Closed.").arg(EventPortName()));
 }

@@ -4713,6 +4713,138 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
         <source>Device : </source>
         <translation>Gerät : </translation>
     </message>
+    <message>
+        <source>Start polling...</source>
+        <translation>Polling wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Start polling... (User Max timer is active! Remaining time: %1)</source>
+        <translation>Polling wird gestartet... (maximale Polling-Dauer des Benutzers aktiv! Restzeit: %1)</translation>
+    </message>
+    <message>
+        <source>Start polling... (Max timer is active! Remaining time: %1)</source>
+        <translation>Polling wird gestartet... (maximale Polling-Dauer aktiv! Restzeit: %1)</translation>
+    </message>
+    <message>
+        <source>End polling: the communication port was lost.</source>
+        <translation>Polling beendet: Der Kommunikationsport ging verloren.</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by User max. timer)</source>
+        <translation>Polling durch die maximale Dauer beendet. (maximale Dauer des Benutzers)</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by System max. timer)</source>
+        <translation>Polling durch die maximale Dauer beendet. (maximale Dauer des Systems)</translation>
+    </message>
+    <message>
+        <source>End polling by One Cycle mode.</source>
+        <translation>Polling nach einem Durchlauf beendet.</translation>
+    </message>
+    <message>
+        <source>End polling by User.</source>
+        <translation>Polling vom Benutzer beendet.</translation>
+    </message>
+    <message>
+        <source>Found device (%1)...</source>
+        <translation>Gerät gefunden (%1)...</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but this is already in the list!</source>
+        <translation>Gerät gefunden (%1)..., es steht aber bereits in der Liste!</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but not supported!</source>
+        <translation>Gerät gefunden (%1)..., wird aber nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Open device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Programmierfenster des Geräts wird geöffnet... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Programmierfenster des Geräts wird geschlossen... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Open device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Kalibrierfenster des Geräts wird geöffnet... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>Kalibrierfenster des Geräts wird geschlossen... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>ERROR: HALT PROGRESS @ TIME OUT!</source>
+        <translation>FEHLER: Vorgang wegen Zeitüberschreitung abgebrochen!</translation>
+    </message>
+    <message>
+        <source>The port is back: the devices found before are asked for their identity...</source>
+        <translation>Der Port ist wieder da: Die zuvor gefundenen Geräte werden nach ihrer Identität gefragt...</translation>
+    </message>
+    <message>
+        <source>Every device found before answered as itself.</source>
+        <translation>Jedes zuvor gefundene Gerät hat als es selbst geantwortet.</translation>
+    </message>
+    <message>
+        <source>%d of the devices found before did not answer as themselves.</source>
+        <translation>%d der zuvor gefundenen Geräte haben nicht als sie selbst geantwortet.</translation>
+    </message>
+    <message>
+        <source>The Polling Max Timer has expired! Query the device can not be started again...</source>
+        <translation>Die maximale Polling-Dauer ist abgelaufen! Die Abfrage der Geräte kann nicht erneut gestartet werden...</translation>
+    </message>
+    <message>
+        <source>Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress...</source>
+        <translation>Polling durch den Timer abgebrochen (Fehler: unerwartete Ausnahme). Polling wird beendet...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (User max. timer). Polling stop in progress...</source>
+        <translation>Die maximale Polling-Dauer ist abgelaufen (maximale Dauer des Benutzers). Polling wird beendet...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (System max. timer). Polling stop in progress...</source>
+        <translation>Die maximale Polling-Dauer ist abgelaufen (maximale Dauer des Systems). Polling wird beendet...</translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode)... </source>
+        <translation>Aufzeichnung wird gestartet (stiller Hintergrundmodus)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode)... </source>
+        <translation>Aufzeichnung wird gestartet (Normalmodus)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Wait start date! </source>
+        <translation>Aufzeichnung wird gestartet (stiller Hintergrundmodus) – Warten auf den Startzeitpunkt! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Wait start date! </source>
+        <translation>Aufzeichnung wird gestartet (Normalmodus) – Warten auf den Startzeitpunkt! </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Timer triggered! </source>
+        <translation>Aufzeichnung wird gestartet (stiller Hintergrundmodus) – vom Timer ausgelöst! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Timer triggered! </source>
+        <translation>Aufzeichnung wird gestartet (Normalmodus) – vom Timer ausgelöst! </translation>
+    </message>
+    <message>
+        <source>The recording batch has nothing to send. </source>
+        <translation>Die Aufzeichnung hat nichts zu senden. </translation>
+    </message>
+    <message>
+        <source>Recording held: the communication port was lost. </source>
+        <translation>Aufzeichnung angehalten: Der Kommunikationsport ging verloren. </translation>
+    </message>
+    <message>
+        <source>Recording goes on: the communication port is back. </source>
+        <translation>Aufzeichnung läuft weiter: Der Kommunikationsport ist wieder da. </translation>
+    </message>
+    <message>
+        <source>Error by device detect...</source>
+        <translation>Fehler bei der Geräteerkennung...</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -4974,6 +5106,14 @@ Die Echodaten wurden nicht vollständig gelesen. Bitte aktualisieren!</translati
 Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>Senden ist nicht möglich: der Kommunikationsport %1 ist verloren!<byte value="xd"/>
 Prüfen Sie das Modem und/oder den Kommunikationsport! Ist das Modem unter diesem Portnamen wieder da, öffnet ihn das nächste Lesen oder Senden von selbst wieder; kommt es unter einem anderen Portnamen wieder, wählen Sie diesen Port in &quot;Knoteneinstellungen&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 Opened successfuly.</source>
+        <translation>%1 erfolgreich geöffnet.</translation>
+    </message>
+    <message>
+        <source>Port Closed.</source>
+        <translation>Port geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -7839,6 +7979,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>damping</source>
         <translation>Dämpfung</translation>
+    </message>
+    <message>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare): geschrieben, würde sie die Tabelle des Geräts kürzen. Lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
     </message>
 </context>
 <context>
@@ -17516,6 +17660,10 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
     <message>
         <source>a linearisation table file</source>
         <translation>Linearisierungstabellendatei</translation>
+    </message>
+    <message>
+        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare. „Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
     </message>
 </context>
 <context>

@@ -4713,6 +4713,138 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
         <source>Device : </source>
         <translation>Eszköz : </translation>
     </message>
+    <message>
+        <source>Start polling...</source>
+        <translation>Lekérdezés indítása...</translation>
+    </message>
+    <message>
+        <source>Start polling... (User Max timer is active! Remaining time: %1)</source>
+        <translation>Lekérdezés indítása... (a felhasználói maximális időzítő aktív! Hátralévő idő: %1)</translation>
+    </message>
+    <message>
+        <source>Start polling... (Max timer is active! Remaining time: %1)</source>
+        <translation>Lekérdezés indítása... (a maximális időzítő aktív! Hátralévő idő: %1)</translation>
+    </message>
+    <message>
+        <source>End polling: the communication port was lost.</source>
+        <translation>A lekérdezés véget ért: a kommunikációs port elveszett.</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by User max. timer)</source>
+        <translation>A lekérdezést a maximális időzítő fejezte be. (felhasználói maximális időzítő)</translation>
+    </message>
+    <message>
+        <source>End polling by MaxTime timer. (by System max. timer)</source>
+        <translation>A lekérdezést a maximális időzítő fejezte be. (rendszer maximális időzítője)</translation>
+    </message>
+    <message>
+        <source>End polling by One Cycle mode.</source>
+        <translation>A lekérdezés egy ciklus után véget ért.</translation>
+    </message>
+    <message>
+        <source>End polling by User.</source>
+        <translation>A lekérdezést a felhasználó fejezte be.</translation>
+    </message>
+    <message>
+        <source>Found device (%1)...</source>
+        <translation>Készülék megtalálva (%1)...</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but this is already in the list!</source>
+        <translation>Készülék megtalálva (%1)..., de már szerepel a listában!</translation>
+    </message>
+    <message>
+        <source>Found device (%1)..., but not supported!</source>
+        <translation>Készülék megtalálva (%1)..., de nem támogatott!</translation>
+    </message>
+    <message>
+        <source>Open device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék programozóablakának megnyitása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device prog. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék programozóablakának bezárása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Open device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék kalibrálóablakának megnyitása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>Close device cal. window... (%0.2x.%0.2x.%0.6x)</source>
+        <translation>A készülék kalibrálóablakának bezárása... (%0.2x.%0.2x.%0.6x)</translation>
+    </message>
+    <message>
+        <source>ERROR: HALT PROGRESS @ TIME OUT!</source>
+        <translation>HIBA: a folyamat időtúllépés miatt leállt!</translation>
+    </message>
+    <message>
+        <source>The port is back: the devices found before are asked for their identity...</source>
+        <translation>A port újra elérhető: a korábban megtalált készülékek azonosítójának lekérdezése...</translation>
+    </message>
+    <message>
+        <source>Every device found before answered as itself.</source>
+        <translation>Minden korábban megtalált készülék önmagaként válaszolt.</translation>
+    </message>
+    <message>
+        <source>%d of the devices found before did not answer as themselves.</source>
+        <translation>A korábban megtalált készülékek közül %d nem önmagaként válaszolt.</translation>
+    </message>
+    <message>
+        <source>The Polling Max Timer has expired! Query the device can not be started again...</source>
+        <translation>A lekérdezés maximális időzítője lejárt! A készülékek lekérdezése nem indítható újra...</translation>
+    </message>
+    <message>
+        <source>Polling Abort Event by Timer (Error: Unexpected Exception). Polling stop in progress...</source>
+        <translation>Az időzítő megszakította a lekérdezést (hiba: váratlan kivétel). A lekérdezés leállítása folyamatban...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (User max. timer). Polling stop in progress...</source>
+        <translation>A lekérdezés maximális időzítője lejárt (felhasználói maximális időzítő). A lekérdezés leállítása folyamatban...</translation>
+    </message>
+    <message>
+        <source>Polling Max Timer is elapsed (System max. timer). Polling stop in progress...</source>
+        <translation>A lekérdezés maximális időzítője lejárt (rendszer maximális időzítője). A lekérdezés leállítása folyamatban...</translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode)... </source>
+        <translation>Felvétel indítása (csendes háttérmód)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode)... </source>
+        <translation>Felvétel indítása (normál mód)... </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Wait start date! </source>
+        <translation>Felvétel indítása (csendes háttérmód) – várakozás a kezdési időpontra! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Wait start date! </source>
+        <translation>Felvétel indítása (normál mód) – várakozás a kezdési időpontra! </translation>
+    </message>
+    <message>
+        <source>Start recording (Silent Backgroung Mode) - Timer triggered! </source>
+        <translation>Felvétel indítása (csendes háttérmód) – az időzítő elindította! </translation>
+    </message>
+    <message>
+        <source>Start recording (Normal Mode) - Timer triggered! </source>
+        <translation>Felvétel indítása (normál mód) – az időzítő elindította! </translation>
+    </message>
+    <message>
+        <source>The recording batch has nothing to send. </source>
+        <translation>A felvételnek nincs mit küldenie. </translation>
+    </message>
+    <message>
+        <source>Recording held: the communication port was lost. </source>
+        <translation>A felvétel szünetel: a kommunikációs port elveszett. </translation>
+    </message>
+    <message>
+        <source>Recording goes on: the communication port is back. </source>
+        <translation>A felvétel folytatódik: a kommunikációs port újra elérhető. </translation>
+    </message>
+    <message>
+        <source>Error by device detect...</source>
+        <translation>Hiba a készülékkeresés közben...</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -4974,6 +5106,14 @@ A visszhangadatok kiolvasása nem fejeződött be. Kérem, frissítsen!</transla
 Check the Modem and / or the communication port! Once the modem is back under this port name, the next read or send opens it again by itself; if it comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
         <translation>A küldés nem lehetséges: a kommunikációs port (%1) elveszett!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot! Ha a modem ezen a portnéven tér vissza, a következő olvasás vagy küldés magától újra megnyitja; ha más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
+    </message>
+    <message>
+        <source>%1 Opened successfuly.</source>
+        <translation>%1 sikeresen megnyitva.</translation>
+    </message>
+    <message>
+        <source>Port Closed.</source>
+        <translation>Port lezárva.</translation>
     </message>
 </context>
 <context>
@@ -7839,6 +7979,10 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
     <message>
         <source>damping</source>
         <translation>csillapítás</translation>
+    </message>
+    <message>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et): beírva megcsonkítaná a készülék táblázatát. Olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
     </message>
 </context>
 <context>
@@ -17515,6 +17659,10 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
     <message>
         <source>a linearisation table file</source>
         <translation>linearizálásitáblázat-fájl</translation>
+    </message>
+    <message>
+        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et. A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
     </message>
 </context>
 <context>

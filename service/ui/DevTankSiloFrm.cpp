@@ -189,7 +189,7 @@ void TDevTankSiloFrame::WriteParam(int aIndex, double aValue)
     // A choice the parameter cannot hold (the bottom's "none" in a digit) stays in the frame only.
     TBaseParamItem* item = FBound[size_t(aIndex)].Item;
     if (item->NewValueIsPossibleAssignIn(aValue))
-        item->WriteValueAsDouble(aValue);
+        item->TakeValueAsGiven([&] { item->WriteValueAsDouble(aValue); });
 }
 
 namespace {
@@ -220,14 +220,19 @@ void TDevTankSiloFrame::RefreshFromParameters()
     double value = 0;
     const Integer shape = FShape->CaptionValueInInteger();
     const Integer bottom = FBottom->CaptionValueInInteger();
+    // A value never read shows as none: no shape chosen, no dimension.
+    const auto notRead = [this](int aBound) { return FBound[size_t(aBound)].Item->ValueNotRead(); };
     if (FBound[bShape].Item && FBound[bShape].Item->ReadValueAsDouble(value))
-        ShowCode(FShape, value);
+        notRead(bShape) ? FShape->SetItemIndex(-1) : ShowCode(FShape, value);
     if (FBound[bBottom].Item && FBound[bBottom].Item->ReadValueAsDouble(value))
-        ShowCode(FBottom, value);
+        notRead(bBottom) ? FBottom->SetItemIndex(-1) : ShowCode(FBottom, value);
     for (int i = 0; i < 5; ++i)
         if (FBound[size_t(bFirstDimension + i)].Item
-            && FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value))
+            && FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value)) {
             FDimensions[i]->SetValue(value);
+            if (notRead(bFirstDimension + i))
+                FDimensions[i]->ShowNoValue();
+        }
     FRefreshing = false;
     if (shape != FShape->CaptionValueInInteger() || bottom != FBottom->CaptionValueInInteger())
         ShapeChanged();

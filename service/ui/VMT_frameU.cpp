@@ -140,6 +140,11 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     // The unit columns are narrow for "Dim", not for its German and Hungarian words.
     KeepCaptionsWhole(FList->horizontalHeader());
     groupLayout->addWidget(FList);
+    FReadInPartNote = new QLabel(FListGroup);
+    FReadInPartNote->setObjectName(QStringLiteral("VMTReadInPartLabel"));
+    FReadInPartNote->setWordWrap(true);
+    FReadInPartNote->hide();
+    groupLayout->addWidget(FReadInPartNote);
     area->addWidget(FListGroup, 1);
     FLayout->addWidget(FListArea, 1);
     FEnabledColor = FList->palette().color(QPalette::Base);
@@ -217,6 +222,18 @@ void TVMTList_Frame::changeEvent(QEvent* Event)
 void TVMTList_Frame::Retranslate()
 {
     FTexts.Retranslate();
+    RefreshReadInPartNote();
+}
+
+void TVMTList_Frame::RefreshReadInPartNote()
+{
+    const bool inPart = FVMTHolder && FVMTHolder->ReadInPart();
+    if (inPart)
+        FReadInPartNote->setText(tr("The table was read from the device only in part: %1 of its %2 pairs. \"Send\" "
+                                    "does not write it, as it would cut the device's table; \"Get\" reads it whole.")
+                                     .arg(FVMTHolder->PairsReadInPart())
+                                     .arg(FVMTHolder->GetTableSize()));
+    FReadInPartNote->setVisible(inPart);
 }
 
 void TVMTList_Frame::AfterConstruction()
@@ -234,6 +251,7 @@ void TVMTList_Frame::AfterConstruction()
         else
             FillList();
         RefreshSendGombState();
+        RefreshReadInPartNote();
     };
     const auto inserted = [this](TObject*, int Index, TVMTItem* Item) {
         if (Index >= 0 && Index <= FList->rowCount())
@@ -399,6 +417,7 @@ void TVMTList_Frame::FillList()
     for (int row = 0; row < count; ++row)
         WriteRow(row, FVMTHolder->GetItem(row));
     RefreshDelAllGombState();
+    RefreshReadInPartNote();
 }
 
 TVMTItem* TVMTList_Frame::RowItem(int Row) const
@@ -438,6 +457,14 @@ void TVMTList_Frame::RefreshDelAllGombState()
 
 void TVMTList_Frame::Changed()
 {
+    // A table the user emptied whole holds nothing of a read cut short: what is typed into it is the user's.
+    if (FVMTHolder && FVMTHolder->ReadInPart()) {
+        bool holdsValue = false;
+        for (int i = 0; i < FVMTHolder->GetTableSize() && !holdsValue; ++i)
+            holdsValue = FVMTHolder->GetItem(i)->ValueOkValid();
+        if (!holdsValue)
+            FVMTHolder->SetPairsReadInPart(-1);
+    }
     if (OnVMTItemChange)
         OnVMTItemChange(this);
 }
@@ -679,6 +706,12 @@ void TVMTList_Frame::VMT_ElkuldGombClick()
 {
     if (!FVMTHolder)
         return;
+    // A table read in part keeps the rows the read left empty: the window refuses its Send and says why.
+    if (FVMTHolder->ReadInPart()) {
+        if (OnVMTSendButton)
+            OnVMTSendButton(this);
+        return;
+    }
     FVMTHolder->DelEmptyItems();
     // The rows are numbered; the pairs keep their numbers (the device takes them by their place).
     ReNumbering();
@@ -718,6 +751,8 @@ void TVMTList_Frame::LoadFromFileClick()
     const Integer error = FVMTSaveLoaders->LastErrorCodeATLoad();
     FVMTSaveLoaders->SetSavingVMTHolder(nullptr);
     if (loaded > 0) {
+        // The file's table is whole: nothing of a read cut short is left in it.
+        FVMTHolder->SetPairsReadInPart(-1);
         RefreshSendGombState();
         Changed();
         if (error == SLE_NotATable)

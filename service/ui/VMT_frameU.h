@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class QLabel;
 class QTableWidget;
 class QVBoxLayout;
 class TDeviceIdentData;
@@ -140,6 +141,8 @@ protected:
 
 private:
     void FillList();
+    // The note under the list of a table read only in part: how many of its pairs the read brought.
+    void RefreshReadInPartNote();
     void WriteRow(int Row, const TVMTItem* Item);
     void InsertRow(int Row, const TVMTItem* Item);
     void Changed();
@@ -152,6 +155,7 @@ private:
     QWidget* FListArea = nullptr;
     QGroupBox* FListGroup = nullptr;
     QTableWidget* FList = nullptr;
+    QLabel* FReadInPartNote = nullptr;
     QMenu* FMenu = nullptr;
     TVMTHolder* FVMTHolder = nullptr;
     TVMTHolderEventsLink* FLinkVMTHolder = nullptr;

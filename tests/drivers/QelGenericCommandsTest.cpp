@@ -324,6 +324,13 @@ TEST_F(QelGenericTest, LinearisationPairsAreReadIntoTheTableAndTheClosingPairCha
     EXPECT_EQ(pair->OutputDimCode(), 43);
     EXPECT_TRUE(pair->ValueOkValid());
 
+    // Two of its four pairs read: the table is the device's only in part, and its closing pair is not written over
+    // the device's longer table. Taken whole (as from a file), it is.
+    EXPECT_EQ(table->PairsReadInPart(), 2);
+    EXPECT_TRUE(Dev->WrVMTZeroItem());
+    EXPECT_FALSE(Dev->OutgoingFrameReady());
+    table->SetPairsReadInPart(-1);
+
     // Pair 5 of a 4-pair table is not built; the closing pair is pair 5 with two zero values.
     EXPECT_FALSE(Dev->WrVMTPair(5));
     EXPECT_FALSE(Dev->WrVMTPair(0));

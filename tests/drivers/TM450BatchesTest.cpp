@@ -108,14 +108,16 @@ TEST_F(TM450BatchTest, ParameterWriteTakesOneGroupPerMarkedCondition)
         std::vector<TStep> Steps;
     };
     const TCase cases[] = {
-        {1, {{53, 1}, {53, 2}}},
+        // The generator mode and the units decide the PV's unit: the range is read back after them.
+        {1, {{53, 1}, {53, 2}, {15, 0}}},
         {5, {{135, 0}}},
         {3, {{135, 1}}},
         {6, {{135, 2}}},
         {10, {{135, 3}}},
         {12, {{133, 0}}},
+        {11, {{133, 0}, {15, 0}}},
         {16, {{35, 0}}},
-        {2, {{53, 3}, {53, 4}}},
+        {2, {{53, 3}, {53, 4}, {15, 0}}},
         {18, {{34, 0}}},
         {19, {{6, 0}}},
         {75, {{161, 0}}},
@@ -155,13 +157,13 @@ TEST_F(TM450BatchTest, AWriteRecordsWhatTheDeviceDidNotAccept)
         std::set<int> Refused;
         std::vector<int> NotWritten;
     };
-    // The requests: 53 (level), 53 (distance), 135 pair 0, 133, 34.
+    // The requests: 53 (level), 53 (distance), 135 pair 0, 133, 34, and the range read after the units (15).
     const TCase cases[] = {
-        {"all accepted", 5, {}, {}},
+        {"all accepted", 6, {}, {}},
         {"cut at the first request", 0, {}, {1, 5, 13, 18}},
         {"cut inside the unit group", 1, {}, {1, 5, 13, 18}},
         {"cut at the error delay", 3, {}, {13, 18}},
-        {"the pair refused, the rest accepted", 5, {2}, {5}},
+        {"the pair refused, the rest accepted", 6, {2}, {5}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -170,7 +172,7 @@ TEST_F(TM450BatchTest, AWriteRecordsWhatTheDeviceDidNotAccept)
             Mark(p);
         Dev->PrepareParamWriteBatch();
         const std::vector<TQelRequest> sent = RunBatchCutAfter(Dev, Model.Responder(), c.Answered, c.Refused);
-        ASSERT_EQ(Steps(sent).size(), size_t(std::min(c.Answered + 1, 5)));
+        ASSERT_EQ(Steps(sent).size(), size_t(std::min(c.Answered + 1, 6)));
         EXPECT_EQ(Dev->TakeParametersNotWritten(), c.NotWritten);
         EXPECT_TRUE(Dev->TakeParametersNotWritten().empty());
     }
@@ -201,7 +203,7 @@ TEST_F(TM450BatchTest, WritesCarryTheSettingsInTheirWireLayout)
         Mark(p);
     Dev->PrepareParamWriteBatch();
     const std::vector<TQelRequest> sent = Run();
-    ASSERT_EQ(Commands(sent), (TCmds{133, 35}));
+    ASSERT_EQ(Commands(sent), (TCmds{133, 35, 15}));
     EXPECT_EQ(sent[0].Data, (TBytes{3, 1, 5}));
     // A volume output mode ranges in the volume unit: system 0, digit 3 is 61.
     EXPECT_EQ(sent[1].Data, (TBytes{61} + FloatBytes(4000) + FloatBytes(100)));
@@ -224,8 +226,8 @@ TEST_F(TM450BatchTest, UnitCodesMarkedForWriteBecomeSystemAndDigit)
     Mark(80);
     Dev->PrepareParamWriteBatch();
     const std::vector<TQelRequest> sent = Run();
-    EXPECT_EQ(Steps(sent), (std::vector<TStep>{{53, 1}, {53, 2}}));
-    for (const TQelRequest& request : sent)
+    ASSERT_EQ(Steps(sent), (std::vector<TStep>{{53, 1}, {53, 2}, {15, -1}}));
+    for (const TQelRequest& request : {sent[0], sent[1]})
         EXPECT_EQ(request.Data[1], 45);
     EXPECT_EQ(P(0), 0);
     EXPECT_EQ(P(1), 0);

@@ -98,12 +98,9 @@ protected:
 
     std::vector<TRateField> Fields() const
     {
-        const bool labels = !GetParam().SoundVelocity; // the Y310 names the rates' unit beside them
         std::vector<TRateField> fields{
-            {"LevelElevationRate_SpinEdit", 26, 60, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr, 120, 243,
-             FeetPerMetre},
-            {"LevelDescentRate_SpinEdit", 27, 45, labels ? "m/h" : nullptr, labels ? "ft/h" : nullptr, 120, 243,
-             FeetPerMetre},
+            {"LevelElevationRate_SpinEdit", 26, 60, "m/h", "ft/h", 120, 243, FeetPerMetre},
+            {"LevelDescentRate_SpinEdit", 27, 45, "m/h", "ft/h", 120, 243, FeetPerMetre},
             {"SpecificGravity_SpinEdit", 32, 1.2, "kg/dm3", "lb/ft3", 96, 94, PoundsPerCubicFootInKgPerDm3},
         };
         if (GetParam().SoundVelocity)

@@ -6,7 +6,7 @@
 // on every page in both views what it showed at its first opening, with nothing to send, and closes without a
 // question. The generic windows of a HART 5 and a HART 7 device keep their edits in their fields alone: they stand
 // here so that a later change that keeps an edit beyond the window fails too. The linearisation table has cases of
-// its own below.
+// its own below, among them a table whose read was cut part way, which is not sent.
 #include "FamilyWindowE2ETest.h"
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
@@ -16,6 +16,7 @@
 #include "drivers/HARTQelTM450.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DeviceParameterEditorForms.h"
+#include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1087,5 +1089,133 @@ TEST_F(ClosedWithNoTM450TableE2ETest, ATableEditDroppedAfterANewLengthUnitWasSen
     ASSERT_EQ(PairsText(device), QStringLiteral("100/10 200/20 300/30"));
     EXPECT_EQ(PairsText(DriverTable()), PairsText(device)) << "the device's table";
 }
+
+
+namespace {
+
+// A read of the table cut part way by the device falling silent: the family, the command that reads the table's pairs,
+// the answers to it the device gives before the cut, and the pairs they bring.
+struct TCutReadCase
+{
+    TFamily Family;
+    Word Command;
+    int Answers;
+    int PairsRead;
+    // The window tries again and again until the user cancels the read.
+    bool UserCancels;
+};
+
+void PrintTo(const TCutReadCase& Case, std::ostream* Out)
+{
+    *Out << Case.Family.Name;
+}
+
+std::string CutReadCaseName(const ::testing::TestParamInfo<TCutReadCase>& Info)
+{
+    return Info.param.Family.Name;
+}
+
+// The three ways a table is read: pair by pair (the size first, then a pair a request), by pages of ten pairs, and
+// the TM450's points after their count.
+const TCutReadCase CutReadCases[] = {
+    {{"ln330", 0x000331}, 133, 4, 3, false},
+    {{"y320", 0x000320}, 144, 1, 10, false},
+    {{"tm450", 0x000451}, 140, 3, 3, true},
+};
+
+class TableReadInPartE2ETest : public TTableFixture, public ::testing::WithParamInterface<TCutReadCase>
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 1; i <= 12; ++i)
+            Table.emplace_back(Single(i), Single(10 * i));
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, [this] { SetDeviceTable(Table); }));
+        // The boxes a read cut short brings: no retry, no going on.
+        Dialogs.AnswerOthersWith({[](const TMessageDlgRequest& Request) {
+                                      for (const auto& [button, result] :
+                                           {std::pair{mbCancel, mrCancel}, std::pair{mbNo, mrNo}, std::pair{mbOK, mrOk}})
+                                          if (Request.Buttons.Contains(button))
+                                              return result;
+                                      return mrOk;
+                                  },
+                                  {},
+                                  {}});
+    }
+    TPairs Table;
+};
+
+} // namespace
+
+// The table read with "Get" and cut in the middle: the window says that only part of it was read and how many pairs,
+// and "Send" then writes nothing into the device, whose table stays whole, and says why; before, the Send wrote the
+// pairs read and cut the device's table to them. A "Get" that reads it whole ends that, and "Send" writes again.
+TEST_P(TableReadInPartE2ETest, ASendOfATableReadInPartLeavesTheDevicesTableWhole)
+{
+    const TCutReadCase& cut = GetParam();
+    InWindow([&] {
+        TVMTList_Frame* frame = ShowTable();
+        ASSERT_NE(frame, nullptr);
+        auto* note = frame->findChild<QLabel*>(QStringLiteral("VMTReadInPartLabel"));
+        ASSERT_NE(note, nullptr);
+        // A whole read first, which shows where the device's answers bring the table's pairs.
+        ClearCommandLogs();
+        Click(Button(frame, "VMT_LekerGomb"));
+        ASSERT_EQ(frame->VMT_TableListView()->rowCount(), int(Table.size()));
+        EXPECT_FALSE(note->isVisible());
+        const std::vector<Word> whole = CommandsOf(Sim);
+        int requests = 0;
+        for (int answered = 0; requests < int(whole.size()) && answered < cut.Answers; ++requests)
+            answered += whole[size_t(requests)] == cut.Command ? 1 : 0;
+        ASSERT_LT(requests, int(whole.size())) << "the read ends before the cut";
+
+        WithSims([&] { Sim->CutAfter(requests); });
+        // The silent device is given up on soon; where the window keeps trying, the user cancels the read with the
+        // progress window's "Cancel" once the device has fallen silent.
+        Com->SetWaitTimeout(50);
+        QTest::mouseClick(Button(frame, "VMT_LekerGomb"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] {
+            int lost = 0;
+            WithSims([&] { lost = Sim->RequestsLost(); });
+            return lost > 0;
+        }));
+        if (cut.UserCancels)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* progress = dynamic_cast<TDeviceHozzaferesForm*>(top); progress && progress->isVisible())
+                    QTest::mouseClick(progress->CancelGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        WithSims([&] { Sim->CutAfter(-1); });
+        Com->SetWaitTimeout(400);
+        ASSERT_FALSE(Net->OneDeviceCmdInProgress());
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("only in part: %1 of its 12 pairs").arg(cut.PairsRead)))
+            << note->text().toStdString();
+
+        ClearCommandLogs();
+        QPushButton* send = Button(frame, "VMT_ElkuldGomb");
+        ASSERT_TRUE(send->isEnabled());
+        Click(send);
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(Table)) << "the device's table";
+        for (Word command : CommandsOf(Sim))
+            EXPECT_TRUE(command != 134 && command != 141 && command != 143) << "a table write: " << command;
+        EXPECT_TRUE(Window->OutcomeLine()->text().contains(
+            QStringLiteral("only in part (%1 of its 12 pairs)").arg(cut.PairsRead)))
+            << Window->OutcomeLine()->text().toStdString();
+        EXPECT_EQ(frame->VMT_TableListView()->rowCount(), int(Table.size())) << "the rows not read are kept";
+
+        // Read whole again: the table is the device's, and its Send writes it.
+        Click(Button(frame, "VMT_LekerGomb"));
+        EXPECT_FALSE(note->isVisible());
+        ClearCommandLogs();
+        Click(send);
+        EXPECT_FALSE(CommandsOf(Sim).empty());
+        EXPECT_EQ(PairsText(DevicePairs()), PairsText(Table));
+        EXPECT_FALSE(Window->OutcomeLine()->text().contains(QStringLiteral("only in part")));
+        CloseWithEsc();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadPaths, TableReadInPartE2ETest, ::testing::ValuesIn(CutReadCases), CutReadCaseName);
 
 } // namespace ClosedWithNoE2ETestFile

@@ -1444,9 +1444,9 @@ TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindow)
 }
 
 // The same with the device's values outside their limits: every row of the parameter list that says so is read in
-// every language. Off until the drop-down lists that show a device's choice outside its limits (the LN330's
-// measurement mode, its calculation system) give their items in the language chosen after a switch.
-TEST_P(LanguageSweepFamilyE2ETest, DISABLED_ProgrammingWindowWithValuesOutsideTheirLimits)
+// every language, and each read fills the pages' drop-down lists anew (the LN330's measurement mode, its
+// calculation system) in the language chosen.
+TEST_P(LanguageSweepFamilyE2ETest, ProgrammingWindowWithValuesOutsideTheirLimits)
 {
     if (!dynamic_cast<TSimQelDevice*>(Sim.get()))
         GTEST_SKIP() << GetParam().Name << " keeps no limits of its parameters";

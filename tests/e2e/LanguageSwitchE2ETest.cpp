@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/Localizer.h"
 #include "progwindows/GenericDevicePrgWindows.h"
+#include "progwindows/HARTGenericProfilePrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "shell/HARTNetwork.h"
 #include "shell/NodeDevcieListForms.h"
@@ -44,7 +45,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -598,4 +602,98 @@ TEST_F(LanguageSwitchE2ETest, AStoredLanguageHoldsFromTheFirstWindow)
     EXPECT_EQ(Window->Action(QStringLiteral("AddNetwork"))->text(), QStringLiteral("Add Network"));
     EXPECT_EQ(Window->NetworkListForm()->Caption(), QStringLiteral("Network list"));
     EXPECT_EQ(Window->SystemLog()->windowTitle(), QStringLiteral("System Log window"));
+}
+
+// The drop-down lists of a family's programming window after a switch: a "Refresh" that fills them anew from
+// the device's values offers the same items the switch showed, in the new language, in every language and back.
+struct TFamilyOnTheLine
+{
+    const char* Kind;
+    Word DeviceId;
+};
+
+void PrintTo(const TFamilyOnTheLine& Family, std::ostream* Out)
+{
+    *Out << Family.Kind;
+}
+
+class LanguageSwitchRefreshE2ETest : public LanguageSwitchE2ETest, public ::testing::WithParamInterface<TFamilyOnTheLine>
+{
+protected:
+    LanguageSwitchRefreshE2ETest()
+    {
+        DeviceKind = QString::fromLatin1(GetParam().Kind);
+        DeviceId = GetParam().DeviceId;
+    }
+};
+
+TEST_P(LanguageSwitchRefreshE2ETest, ARefreshFillsTheListsInTheLanguageChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    Window->show();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    THARTNetwork* net = node->HartNetwork();
+    WithProgrammingWindow(node, [&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTGenericProfilePrgWForm*>(form);
+        ASSERT_NE(window, nullptr);
+        QToolButton* refresh = window->DownloadDeviceSettingsFromDeviceGomb();
+        ASSERT_TRUE(refresh->isVisible() && refresh->isEnabled());
+        // Every list the user picks from, by its place in the window.
+        const auto lists = [&] {
+            std::map<QString, QStringList> items;
+            for (QComboBox* box : form->findChildren<QComboBox*>()) {
+                if (box->isEditable())
+                    continue;
+                QString place = box->objectName();
+                for (QObject* up = box->parent(); up && up != form; up = up->parent())
+                    place = up->objectName() + QLatin1Char('/') + place;
+                items[place] = ItemTexts(box);
+            }
+            return items;
+        };
+        for (const char* language : {"Deutsch", "Magyar", "English"}) {
+            ASSERT_NO_FATAL_FAILURE(Choose(QString::fromUtf8(language)));
+            const std::map<QString, QStringList> switched = lists();
+            QTest::mouseClick(refresh, Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] {
+                return net->GetSystemStatus() == sys_stat_IDLE && net->ComEngine()->ComState() == cst_IDLE;
+            }));
+            QCoreApplication::processEvents();
+            const std::map<QString, QStringList> read = lists();
+            for (const auto& [place, items] : switched)
+                EXPECT_EQ(read.at(place), items) << language << ": " << place.toStdString();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, LanguageSwitchRefreshE2ETest,
+                         ::testing::Values(TFamilyOnTheLine{"ln330", 0x0331}, TFamilyOnTheLine{"lp330", 0x0332},
+                                           TFamilyOnTheLine{"y310", 0x0310}, TFamilyOnTheLine{"tm450", 0x0451},
+                                           TFamilyOnTheLine{"y320", 0x0320}),
+                         [](const auto& Info) { return std::string(Info.param.Kind); });
+
+// The rows the program writes into a network's log about what it does (the port opened, a device found, its
+// window opened and closed) stand in the language chosen; the trace of the frames keeps the protocol's words.
+TEST_F(LanguageSwitchE2ETest, TheNetworksLogWritesItsOwnRowsInTheLanguageChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    Window->show();
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Magyar")));
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [](TCustomForm*) {});
+    TLogForm* log = node->LogForm();
+    ASSERT_NE(log, nullptr);
+    QStringList rows;
+    QAbstractItemModel* model = log->ListViewComLog()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 1).data().toString() + QStringLiteral(" | ") + model->index(row, 2).data().toString();
+    const QString all = rows.join(QLatin1Char('\n'));
+    for (const QString& expected : {QStringLiteral("SYS | Port megnyitásának indítása: ") + Port,
+                                    QStringLiteral("SYS | ") + Port + QStringLiteral(" sikeresen megnyitva."),
+                                    QStringLiteral("SYS | Készülék megtalálva (97.03.000331)..."),
+                                    QStringLiteral("SYS | A készülék programozóablakának megnyitása... (97.03.000331)"),
+                                    QStringLiteral("SYS | A készülék programozóablakának bezárása... (97.03.000331)")})
+        EXPECT_TRUE(rows.contains(expected)) << expected.toStdString() << " not among:\n" << all.toStdString();
 }

@@ -50,6 +50,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -145,6 +146,17 @@ protected:
         Form->DeviceRecordingExecute();
         ASSERT_TRUE(WaitFor([this] { return Idle(); }));
     }
+    // The record viewer on the recording at RecordPath, shown, its first record selected.
+    void ShowFirstRecord(TOwnedPtr<TTM450RecordingViewerForm>& Viewer)
+    {
+        AnswerStartLoading(Dialogs);
+        Viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, ViewerFolder.filePath(QStringLiteral("viewer.ini")));
+        Viewer->SetMoreInfoShowAuto(false);
+        ASSERT_TRUE(Viewer->OpenFile(RecordPath)) << Viewer->Reader()->ErrorText().toStdString();
+        Viewer->show();
+        ASSERT_GE(Viewer->RowCount(), 1);
+        Viewer->SelectRow(0);
+    }
     // A sweep of every action of a window, waiting for the line to rest after each.
     std::unique_ptr<TActionSweep> NewSweep()
     {
@@ -167,6 +179,7 @@ protected:
     QString RecordPath = RecordDir.filePath(QStringLiteral("record.dat"));
     QPointer<TRecordingSettingsForm> Window;
     QTemporaryDir SweepDir;
+    QTemporaryDir ViewerFolder;
 };
 
 // What the recording windows' actions do not show, by the windows' own design, with the
@@ -923,14 +936,8 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
         live->UpdateIdentificationFields(field);
     live->UpdateNonFloatServiceItemsFields();
 
-    QTemporaryDir viewerDir;
-    AnswerStartLoading(Dialogs);
-    auto viewer = CreateOwned<TTM450RecordingViewerForm>(nullptr, viewerDir.filePath(QStringLiteral("viewer.ini")));
-    viewer->SetMoreInfoShowAuto(false);
-    ASSERT_TRUE(viewer->OpenFile(RecordPath)) << viewer->Reader()->ErrorText().toStdString();
-    viewer->show();
-    ASSERT_GE(viewer->RowCount(), 1);
-    viewer->SelectRow(0);
+    TOwnedPtr<TTM450RecordingViewerForm> viewer;
+    ASSERT_NO_FATAL_FAILURE(ShowFirstRecord(viewer));
 
     // One screen, one format: the user's date and time, with the seconds.
     const TRecordingRecordItem* first = viewer->Reader()->RecordingItemsHolder()->GetItem(0);
@@ -1048,6 +1055,61 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
     EXPECT_EQ(lengthUnit->currentText(), unitBefore);
     for (QLineEdit* edit : page->findChildren<QLineEdit*>())
         EXPECT_EQ(edit->text(), before[edit]) << edit->objectName().toStdString();
+}
+
+// A recording of a device that does not answer the command behind its output settings (command 132: the current
+// generator's mode, P11, the error indication, P12, its delay, P13, and P14 and P15): the recording file holds no
+// value for them, where it held 0 for each, and the record viewer's pages show no choice for them, where they
+// showed the lists' first lines, while the values the device gave stand as recorded.
+TEST_F(NodeRecordingE2ETest, AValueTheDeviceNeverGaveIsRecordedAndShownAsNotRead)
+{
+    RegisterQelGenericDeviceWindows();
+    Host.WithModelLocked([&] {
+        Sim->OnCommand = [](Word Command, const QByteArray&, TSimHartResult& Result) {
+            if (Command != 132)
+                return false;
+            Result = {};
+            Result.ResponseCode = TSimHartDevice::rcNotImplemented;
+            return true;
+        };
+    });
+    ASSERT_NO_FATAL_FAILURE(RecordOneSample());
+    Host.WithModelLocked([&] { Sim->OnCommand = nullptr; });
+    auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+    ASSERT_NE(device, nullptr);
+    TParameterItems* list = device->DeviceParameterHolder()->Parameters();
+    ASSERT_TRUE(list->GetItemByPID(12)->ValueNotRead());
+    ASSERT_FALSE(list->GetItemByPID(18)->ValueNotRead());
+
+    // The file: the parameters the device gave, none of those it did not.
+    pugi::xml_document doc;
+    ASSERT_TRUE(XmlLoadFromFile(doc, RecordPath));
+    const pugi::xml_node parameters =
+        ChildByName(ChildByName(ChildByName(doc.document_element(), "ConfigurationBlocks"), "ConfigBlocksItem"),
+                    "Parameters");
+    ASSERT_TRUE(parameters);
+    std::set<QString> recorded;
+    for (pugi::xml_node item = parameters.first_child(); item; item = item.next_sibling())
+        recorded.insert(QString::fromUtf8(item.attribute("ID").value()));
+    EXPECT_TRUE(recorded.count(QStringLiteral("18")));
+    for (const char* never : {"11", "12", "13", "14", "15"})
+        EXPECT_FALSE(recorded.count(QString::fromLatin1(never))) << "P" << never << " was recorded";
+    EXPECT_EQ(QString::fromUtf8(parameters.attribute("Record_Number").value()), QString::number(recorded.size()));
+
+    // The viewer: no choice for what was not recorded, the recorded damping as it was.
+    TOwnedPtr<TTM450RecordingViewerForm> viewer;
+    ASSERT_NO_FATAL_FAILURE(ShowFirstRecord(viewer));
+    viewer->findChild<QCheckBox*>(QStringLiteral("Action_ShowParametersAndSettingsCheckBox"))->click();
+    auto* page = dynamic_cast<TRecordingVQelTM450PrgWForm*>(viewer->ProgForm());
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"CurrenGeneratorMode_ComboBox", "ErrorIndication_Combobox", "ErrorDelay_ComboBox"}) {
+        auto* choice = page->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(choice, nullptr) << name;
+        EXPECT_EQ(choice->currentIndex(), -1) << name << " shows \"" << choice->currentText().toStdString() << "\"";
+    }
+    auto* damping = page->findChild<QLineEdit*>(QStringLiteral("Damping_SpinEdit"));
+    ASSERT_NE(damping, nullptr);
+    EXPECT_EQ(damping->text().toDouble(), double(list->GetItemByPID(18)->Value())) << damping->text().toStdString();
 }
 
 namespace {

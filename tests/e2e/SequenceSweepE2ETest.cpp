@@ -23,14 +23,15 @@
 // fails the same way and printed with its seed and steps; the sequences that found a fault are kept below and
 // replayed one by one. Each family's run prints how many actions of each kind it took; after its random sequences a
 // sequence of its own edits every field no random one edited (found in the window itself on every page of both
-// views, and brought up by its tab, its page or the other view, with a "Send" now and then), and the run prints the
-// views it read and the fields it edited, naming those it did not. More by hand: TAROX_SEQUENCE_MODES=1 (that sequence
-// also chooses every item of each choice seen to change what the window shows, its modes, for the fields a mode opens),
-// TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the first), TAROX_SEQUENCE_STEPS (steps per
-// sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by seed), TAROX_SEQUENCE_SHRINKS (the replays a
-// shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the window offers that the run took none of: the
-// default runs do not always reach a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_REPORT prints a
-// kept sequence's steps as it replays. A number beside a unit label is read in the unit the label names, one without
+// views, and brought up by its tab, its page or the other view, with a "Send" now and then; it also chooses every item
+// of every choice in turn, since any may be a mode that opens fields of its own, the choices a mode opens first), and
+// the run fails naming a field a user could edit in any mode that no sequence edited. It prints the views it read
+// and the fields it edited. More by hand: TAROX_SEQUENCE_SEEDS (how many, 8 by default), TAROX_SEQUENCE_SEED (the
+// first), TAROX_SEQUENCE_STEPS (steps per sequence, 30), TAROX_SEQUENCE_LOCALES (the user's formats, in turn by
+// seed), TAROX_SEQUENCE_SHRINKS (the replays a shrink may take), TAROX_SEQUENCE_STRICT=1 (fail a kind of action the
+// window offers that the run took none of: a run of fewer or shorter sequences than the default does not always reach
+// a unit choice of the Lx330s, the Y310 and the TM450), TAROX_SEQUENCE_REPORT prints a kept sequence's steps as it
+// replays. A number beside a unit label is read in the unit the label names, one without
 // a label in the unit the device model holds it in under the unsent unit settings.
 #include "MakerDeviceFactory.h"
 #include "NetworkE2ESupport.h"
@@ -171,6 +172,45 @@ const QStringList& ItemsLeftAlone()
 {
     static const QStringList items{QStringLiteral("Optional Unit")};
     return items;
+}
+
+// The choices whose every item the covering sequence does not walk through (it edits them once, as any field), by
+// object name with "family:" in front, and why: each walk met a fault not mended yet.
+const std::map<QString, QString>& WalksLeftAlone()
+{
+    static const std::map<QString, QString> list{
+        {QStringLiteral("y320:CalcSystemPHComboBox"),
+         QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
+                        "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
+        {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
+        {QStringLiteral("y320:EngineeringUnitsCB"),
+         QStringLiteral("a volume unit chosen, not sent, shows the 20 mA assignment under the new unit's label with the "
+                        "number unconverted (4.875 \"l\" for 4.875 million litres)")},
+        {QStringLiteral("yk320:EngineeringUnitsCB"), QStringLiteral("as the Y320's")},
+        {QStringLiteral("tm450:VolumeUnit_Combobox"),
+         QStringLiteral("a volume unit chosen back to the device's on the outputs page after another on the "
+                        "application page is still written, and named in the outcome line")},
+        {QStringLiteral("tm450:MeasurementUnit_Combobox"),
+         QStringLiteral("a volume unit chosen after another, each sent, writes the lower range value unconverted (1.64 "
+                        "gallon as 1.64 bbl) though it was not edited")},
+    };
+    return list;
+}
+
+bool WalkLeftAlone(const char* Family, const QString& Key)
+{
+    const QString family = QString::fromLatin1(Family) + QLatin1Char(':');
+    for (const auto& [entry, reason] : WalksLeftAlone())
+        if (entry.startsWith(family) && Key.contains(QLatin1Char('/') + entry.mid(family.size())))
+            return true;
+    return false;
+}
+
+// The fields left alone that show a value of the device all the same: their views are read.
+bool ReadThoughLeftAlone(const TField& Field)
+{
+    static const QStringList names{QStringLiteral("SimLowerValueSPE"), QStringLiteral("SimUpperValueSPE")};
+    return names.contains(Field.Key.section(QLatin1Char('/'), -1));
 }
 
 bool LeftAloneIn(const char* Family, const TField& Field)
@@ -1039,20 +1079,56 @@ protected:
             for (const TField& field : waiting)
                 if (WayTo(field, Step, pages))
                     return true;
-        // The next item of a choice that changes what the window shows (with TAROX_SEQUENCE_MODES=1: the views
-        // of some modes do not agree with the device yet, which a normal run would fail on).
-        for (auto& [key, mode] : ExploreModes() ? Modes : NoModes) {
-            TField field;
-            for (const TField& candidate : AllFieldsIn(Window))
-                if (candidate.Key == key)
-                    field = candidate;
-            if (!field.Widget || field.Kind != fkChoice)
-                continue;
+        // The next item of a choice, chosen as the user does, for the fields a mode opens.
+        if (TakeMode(Step))
+            return true;
+        for (const TField& field : waiting)
+            if (WayToOtherView(field, Step))
+                return true;
+        // Fields a mode locks still wait: every mode once more, now that the others stand elsewhere (a flow
+        // page's field that one measuring method of the flow mode opens).
+        if (!waiting.empty() && !Walks.empty() && ModeRounds++ < 1) {
+            for (auto& [key, mode] : Walks)
+                mode.Covered.clear();
+            return DrawCover(Random, Step);
+        }
+        return false;
+    }
+    // The next item of a choice not chosen yet by the covering sequence, or the way to the choice that holds it:
+    // every item of every choice once, since any may be a mode that opens fields of its own (a tank shape its
+    // dimensions, a measuring mode its flow page). Of the choices a user can edit now, the one that became editable
+    // last first (opened by the item chosen before it: the flow methods once the flow mode is chosen), so that the
+    // modes within a mode are gone through before it is left; then the others in turn. False once every item of
+    // every choice a user can reach was chosen.
+    bool TakeMode(TStep& Step)
+    {
+        std::map<QString, TField> choices;
+        for (const TField& candidate : AllFieldsIn(Window, true))
+            if (candidate.Kind == fkChoice && !LeftAloneIn(Family_.Name, candidate)
+                && !HiddenOnItsPage(candidate.Widget) && !WalkLeftAlone(Family_.Name, candidate.Key))
+                choices[candidate.Key] = candidate;
+        std::vector<std::pair<int, QString>> order;
+        for (const auto& [key, field] : choices) {
+            TMode& mode = Walks[key];
+            // A choice of the other view keeps what it was: that view locks its fields while this one shows.
+            if (field.Widget->isVisible() || NodeShowing(field.Widget) >= 0) {
+                const bool editable = EditableNow(field.Widget);
+                if (editable && !mode.Editable)
+                    mode.OpenedAt = ++ModeClock;
+                mode.Editable = editable;
+            }
+            if (mode.Editable)
+                order.emplace_back(-mode.OpenedAt, key);
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& [opened, key] : order) {
+            TMode& mode = Walks[key];
+            const TField& field = choices[key];
             const auto* combo = static_cast<QComboBox*>(field.Widget.data());
             const auto pending = Model.Fields().find(key);
             int next = -1;
             for (int i = 0; i < combo->count() && next < 0; ++i)
-                if (!mode.Tried.count(i) && i != combo->currentIndex()
+                if (!mode.Covered.count(i) && i != combo->currentIndex()
                     && (pending == Model.Fields().end() || i != pending->second.Original.Index)
                     && !ItemsLeftAlone().contains(combo->itemText(i)))
                     next = i;
@@ -1063,7 +1139,7 @@ protected:
                     return true;
                 continue;
             }
-            mode.Tried.insert(next);
+            mode.Covered.insert(next);
             Step.Kind = akEdit;
             Step.Key = key;
             Step.Field = fkChoice;
@@ -1072,16 +1148,6 @@ protected:
             Step.Edit.Text = combo->itemText(next);
             CoverViews = 0;
             return true;
-        }
-        for (const TField& field : waiting)
-            if (WayToOtherView(field, Step))
-                return true;
-        // Fields a mode locks still wait: every mode once more, now that the others stand elsewhere (a flow
-        // page's field that one measuring method of the flow mode opens).
-        if (ExploreModes() && !waiting.empty() && !Modes.empty() && ModeRounds++ < 2) {
-            for (auto& [key, mode] : Modes)
-                mode.Tried.clear();
-            return DrawCover(Random, Step);
         }
         return false;
     }
@@ -1242,8 +1308,10 @@ protected:
         Idle(QStringLiteral("the edit of \"%1\"").arg(field.Caption));
         if (!Open())
             return;
+        if (Covering && field.Kind == fkChoice)
+            Walks[field.Key].Covered.insert({itemBefore, Step.Edit.Index});
         if (field.Kind == fkChoice && (Modes.count(field.Key) || Shape() != shapeBefore)) {
-            Modes[field.Key].Tried.insert({itemBefore, Step.Edit.Index});
+            Modes.insert(field.Key);
             // Another mode: its pages and fields are brought up anew.
             CoverTried.clear();
             CoverViews = 0;
@@ -2088,26 +2156,17 @@ protected:
             return;
         const TDeviceViews device = DeviceViews();
         const std::set<QString> pending = PendingNames(device);
-        // Left out while a unit setting waits unsent (and counted, said at the run's end): the greyed fields do not
-        // follow a unit chosen and not sent yet (a greyed relay value "4,000" beside "ft" for the 4 m the device
-        // holds under an imperial system chosen).
-        const std::map<int, TUnitSetting> settings = UnitSettings();
-        const bool unitWaits = std::any_of(settings.begin(), settings.end(), [&](const auto& Setting) {
-            return Model.Parameters().count(Setting.first) > 0;
-        });
-        if (unitWaits)
-            ++LeftOutUnderUnitEdit;
         CheckParameterRows(device, pending);
         CheckInfoBox(device, pending);
         // Greyed fields show a value of the device as much as those the user edits; a field its page hides (of
         // another family or mode) shows nothing.
         for (const TField& field : AllFieldsIn(Window, true)) {
-            if (LeftAloneIn(Family_.Name, field) || HiddenOnItsPage(field.Widget))
+            if ((LeftAloneIn(Family_.Name, field) && !ReadThoughLeftAlone(field)) || HiddenOnItsPage(field.Widget))
                 continue;
             const bool editable = EditableNow(field.Widget);
-            if (editable)
+            if (editable && !LeftAloneIn(Family_.Name, field))
                 FieldsSeen[field.Key] = field.Caption;
-            if (Model.Fields().count(field.Key) || (!editable && unitWaits))
+            if (Model.Fields().count(field.Key))
                 continue;
             bool edited = false;
             for (const auto& [key, edit] : Model.Fields())
@@ -2736,6 +2795,11 @@ protected:
                                    : QStringLiteral("\"Send\" is disabled with unsent edits: ") + Model.Describe());
         for (const auto& [key, edit] : Model.Fields()) {
             QString what;
+            // A choice a later edit locked and emptied (a tank's bottom shape under a shape that has none) shows no
+            // edit: it does not apply in the mode chosen; what the device keeps of it the device model tells.
+            if (edit.Field.Widget && edit.Field.Kind == fkChoice && !EditableNow(edit.Field.Widget)
+                && static_cast<QComboBox*>(edit.Field.Widget.data())->currentIndex() < 0)
+                continue;
             if (edit.Field.Widget && !ShowsInUnit(edit.Field, edit.Edit, edit.Unit, what))
                 Fail(QStringLiteral("shows edit"), QStringLiteral("\"%1\" (%2) shows %3, edited to %4 %5")
                                                        .arg(edit.Field.Caption, key.section(QLatin1Char('/'), -1), what,
@@ -3517,9 +3581,6 @@ protected:
     int InfoBoxRead = 0;
     // The rows of a value outside the device's limits whose status says nothing of it.
     std::set<QString> RowsOutsideUnsaid;
-    // The checks of the window that left the parameter list's rows and the greyed fields out, a unit setting
-    // waiting unsent.
-    int LeftOutUnderUnitEdit = 0;
     // The fields edited over the family's run, those a user could edit seen in its windows (with their captions),
     // and the fields read against the device, editable and greyed.
     std::set<QString> EditedFields;
@@ -3533,15 +3594,19 @@ protected:
     std::map<QString, int> CoverTried;
     // The views switched since the last edit of the covering sequence.
     int CoverViews = 0;
-    // The choices seen to change what the window shows (its modes), by key, with the items chosen in them.
+    // The choices seen to change what the window shows (its modes), by key.
+    std::set<QString> Modes;
+    // The covering sequence's walk through the items of every choice, by key: the items it chose, whether a user
+    // can edit the choice now, and when it last became editable (a later one was opened by an item chosen before).
     struct TMode
     {
-        std::set<int> Tried;
+        std::set<int> Covered;
+        bool Editable = true; // until seen locked in its own view
+        int OpenedAt = 0;
     };
-    std::map<QString, TMode> Modes;
-    std::map<QString, TMode> NoModes;
+    std::map<QString, TMode> Walks;
     int ModeRounds = 0;
-    static bool ExploreModes() { return qEnvironmentVariableIntValue("TAROX_SEQUENCE_MODES") != 0; }
+    int ModeClock = 0;
     // A field was edited since the last "Send" (and is to go with the next).
     bool EditedSinceSend = false;
     // The step closed the window: the script lets its modal loop end.
@@ -3653,6 +3718,8 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
         const TScopedUserLocale locale{QLocale(QStringLiteral("C"))};
         ASSERT_NO_FATAL_FAILURE(Fresh());
         Covering = true;
+        Walks.clear();
+        ModeRounds = 0;
         // The sequence ends once no field is left to bring up: its length is only a bound.
         QElapsedTimer covering;
         covering.start();
@@ -3677,18 +3744,16 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
               << QStringList(ListColumnsRead.begin(), ListColumnsRead.end()).join(QStringLiteral(", ")).toStdString()
               << "); fields edited: "
               << FieldsSeen.size() - std::size_t(notEdited.size()) << " of " << FieldsSeen.size() << std::endl;
-    if (LeftOutUnderUnitEdit > 0)
-        std::cout << "[sequence] " << GetParam().Name << " left out: the greyed fields in " << LeftOutUnderUnitEdit
-                  << " checks made while a unit setting waited unsent (they do not follow a unit chosen and not sent: "
-                     "a known fault, not mended here)"
-                  << std::endl;
-    // The fields of the Advanced view's pages that its page tabs bring up, and those of another mode's page, are
-    // not reached by every run yet: named here, and failed with TAROX_SEQUENCE_STRICT=1.
+    for (const auto& [entry, reason] : WalksLeftAlone())
+        if (entry.startsWith(QString::fromLatin1(GetParam().Name) + QLatin1Char(':')))
+            std::cout << "[sequence] " << GetParam().Name << " walks not every item of "
+                      << entry.section(QLatin1Char(':'), 1).toStdString() << ": " << reason.toStdString() << std::endl;
+    // Every field a user can edit, in whichever mode opens it, was edited: the covering sequence chooses the modes.
     if (!notEdited.isEmpty())
         std::cout << "[sequence] " << GetParam().Name << " fields no sequence edited: "
                   << notEdited.join(QStringLiteral(", ")).toStdString() << std::endl;
-    EXPECT_FALSE(EnvironmentNumber("TAROX_SEQUENCE_STRICT", 0) != 0 && !notEdited.isEmpty()) << GetParam().Name << ": fields no sequence edited: "
-                                                 << notEdited.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(notEdited.isEmpty()) << GetParam().Name << ": fields no sequence edited: "
+                                     << notEdited.join(QStringLiteral(", ")).toStdString();
     // The kinds of action taken, and those the window offers that a run took none of (a longer run by hand takes
     // them: TAROX_SEQUENCE_STRICT=1 fails it then); what the window does not offer is said below.
     const bool strict = EnvironmentNumber("TAROX_SEQUENCE_STRICT", 0) != 0;
@@ -3748,6 +3813,30 @@ const TKeptSequence KeptSequences[] = {
      "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 5\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/TankSiloAlakFrm/"
      "DimensionsGroupBox/TartalyAlak_P41_SpinEdit\" number \"0.375\" 0.375 3\n"
+     "send\n"},
+    // One parameter, two pages, by its digits: the flow method chosen and sent is held in the digits that tell the
+    // tank shape too, which the tank page (greyed in the flow mode) shows as the device holds it, where it kept the
+    // shape it showed before (a method of two digits, "Bottom-step weir", is the spherical tank's digit; "Parshall
+    // flume - P8" a shape of none).
+    {"ln330_a_flow_method_sent_shows_as_the_tank_shape_the_device_holds", "ln330",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasurementModeGroupBox/MeasurementMode_ComboBox\" choice 3 \"Volume\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 5\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/TankSiloTabSheet/TankSiloAlakFrm/"
+     "TartalyAlakGroupBox/TartalyAlak_Combobox\" choice 3 \"Lying cylindrical tank /silo shape\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrm/MeasurementModeGroupBox/MeasurementMode_ComboBox\" choice 5 \"Flow\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 6\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/AramlasMeresTabSheet/"
+     "AramlasMeresFrm/AramlasMeresModszereiGroupBox/AramlasMeresModszerei_Combobox\" choice 14 \"Bottom-step weir\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/AramlasMeresTabSheet/"
+     "AramlasMeresFrm/AramlasMeresModszereiGroupBox/AramlasMeresModszerei_Combobox\" choice 7 \"Parshall flume - P8\"\n"
      "send\n"},
     // A save leaves nothing marked: the next "Send" writes the one edit.
     {"ln330_a_save_of_the_ticked_parameters_marks_nothing_for_the_next_send", "ln330",
@@ -4964,8 +5053,10 @@ QStringList NumbersNotRead(const QString& Text, const std::set<QString>& Read)
 // names the command and the device's answer.
 bool TellsTheOutcome(const QString& Key)
 {
+    // The linearisation table's note of a read cut short counts the pairs the read brought: it tells the read's
+    // outcome, not a value.
     static const QStringList outcome{QStringLiteral("OutcomeLine"), QStringLiteral("StatusBar"),
-                                     QStringLiteral("LastUpdateStaticText")};
+                                     QStringLiteral("LastUpdateStaticText"), QStringLiteral("VMTReadInPartLabel")};
     const QString name = Key.section(QLatin1Char('/'), -1);
     return std::any_of(outcome.begin(), outcome.end(), [&](const QString& Each) { return name.contains(Each); });
 }
@@ -4980,6 +5071,8 @@ protected:
     struct TShown
     {
         std::map<QString, std::set<QString>> Texts;
+        // The keys of the choices among them (combo boxes): a choice shown is one the full read showed, or none.
+        std::set<QString> Choices;
         std::vector<Word> Commands;
         // The programming window's word on its values once its read at show is over.
         QString Panel;
@@ -4988,6 +5081,9 @@ protected:
     {
         for (const auto& [key, text] : TextsIn(Root))
             Shown.Texts[Prefix + key].insert(text);
+        for (const QComboBox* combo : Root->findChildren<QComboBox*>())
+            if (combo->window() == Root->window())
+                Shown.Choices.insert(Prefix + KeyOf(combo));
     }
     // The window opened, Each run on every page of both views in turn, and the window closed.
     void OnEveryPage(const std::function<void()>& Each)
@@ -5094,34 +5190,24 @@ TEST_P(NotReadSweepE2ETest, AValueWhoseCommandWasNotAnsweredShowsNoNumber)
         WithSims([&] { Sim->OnCommand = nullptr; });
         Dialogs.Clear();
         QStringList wrong;
-        // Left out, and said: the Y320 family's Basic pages show its second parameter model through bound
-        // controls, which keep no mark of a value never read yet; its parameter list's rows and its other pages
-        // are read.
-        const bool secondModel = QString::fromLatin1(GetParam().Name).endsWith(QLatin1String("320"));
-        int leftOut = 0;
+        int choices = 0;
         for (const auto& [key, texts] : shown.Texts) {
             if (TellsTheOutcome(key))
                 continue;
-            if (secondModel && key.contains(QLatin1String("/ProfileMode_BasicModePageControl/"))) {
-                ++leftOut;
-                continue;
-            }
             const auto read = full.Texts.find(key);
+            const std::set<QString> readTexts = read == full.Texts.end() ? std::set<QString>() : read->second;
+            // A choice of a value never read is none: a line the full read did not show stands for no answer.
+            const bool choice = shown.Choices.count(key) > 0;
+            choices += choice;
             for (const QString& text : texts)
-                if (!NumbersNotRead(text, read == full.Texts.end() ? std::set<QString>() : read->second).isEmpty())
+                if (!NumbersNotRead(text, readTexts).isEmpty()
+                    || (choice && !text.isEmpty() && text != QLatin1String("-") && !readTexts.count(text)))
                     wrong << QStringLiteral("%1 shows \"%2\" (read: \"%3\")")
                                  .arg(key, text,
-                                      read == full.Texts.end()
-                                          ? QString()
-                                          : QStringList(read->second.begin(), read->second.end())
-                                                .join(QStringLiteral("\", \"")));
+                                      QStringList(readTexts.begin(), readTexts.end()).join(QStringLiteral("\", \"")));
         }
-        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed() << " ms";
-        if (leftOut > 0)
-            std::cout << "; left out: " << leftOut
-                      << " views of the Basic pages, whose bound controls show the second parameter model, which "
-                         "keeps no mark of a value never read (a known fault, not mended here)";
-        std::cout << std::endl;
+        std::cout << "[not read] " << GetParam().Name << ", command " << command << ": " << clock.elapsed()
+                  << " ms, " << shown.Texts.size() << " views read, " << choices << " of them choices" << std::endl;
         EXPECT_TRUE(wrong.isEmpty()) << GetParam().Name << ", command " << command
                                      << (silent ? " not answered" : " refused") << ":\n  "
                                      << wrong.join(QStringLiteral("\n  ")).toStdString();

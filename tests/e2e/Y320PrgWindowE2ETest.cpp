@@ -33,6 +33,7 @@
 #include "progwindows/QelY320DeviceWindows.h"
 #include "progwindows/SzimulaciosSettingsFrames.h"
 #include "progwindows/Y320ConfigFrames.h"
+#include "progwindows/parameters_frameU.h"
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 #include "service/ui/VMT_frameU.h"
 #include "sim/SimQelY320Device.h"
@@ -53,6 +54,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QComboBox>
 #include <QXmlStreamReader>
 
@@ -634,6 +637,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
         ASSERT_EQ(RowText(Window->MaskThresholdSettingsLV(), 0), Mask1Read);
     }
+    // The window opened on a device that refuses the reads of the damping (P20) and of the echo loss handling
+    // (P28), one by one or by their page of the table.
+    void OpenWithP20AndP28NotRead()
+    {
+        WithSims([&] {
+            Sim->OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+                const bool read = Command == 131 && (Data.startsWith(char(20)) || Data.startsWith(char(28)));
+                const bool page = Command == 144 && Data.size() >= 2 && Data.at(0) == 0 && Data.at(1) == 2;
+                if (!read && !page)
+                    return false;
+                Result = {};
+                Result.ResponseCode = TSimHartDevice::rcNotImplemented;
+                return true;
+            };
+        });
+        ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
+        WithSims([&] { Sim->OnCommand = nullptr; });
+    }
     void Click(const char* aButton)
     {
         auto* button = Window->findChild<QAbstractButton*>(QString::fromLatin1(aButton));
@@ -871,6 +892,91 @@ TEST_F(Y320PrgWindowByHandE2ETest, PointsNotReadYetShowNoValues)
     EXPECT_EQ(RowText(Window->MainThresholdSettingsLV(), 0),
               "No.: 01 - Main threshold - Start Point | true | 1234 | 0.300 | m");
     Grab(Window, QStringLiteral("y320_threshold_read.png"));
+}
+
+// The Basic pages show no value for a parameter whose read the device refused (the damping, P20, and the echo loss
+// handling, P28, read one by one or by their page of the table): "-" in the number field, no line in the list, where
+// they showed the 0 the second model held and that list's first line. A number typed there is the user's, also
+// the 0 the model held under the "-": the field shows it, the list holds it as a value given, and "Send" writes it.
+TEST_F(Y320PrgWindowByHandE2ETest, ABasicValueNeverReadShowsNoneUntilTypedAndTheTypedOneIsSent)
+{
+    WithSims([&] { Sim->SetParameterValue(20, 0); });
+    ASSERT_NO_FATAL_FAILURE(OpenWithP20AndP28NotRead());
+    auto* frame = static_cast<TY320BoundFrame*>(Window->MeasureOptimalizeFrm());
+    auto* damping = dynamic_cast<TMyPHSpinEditForDTM*>(frame->ControlOf(20, 0));
+    auto* echoLoss = Window->MeasureOptimalizeFrm()->findChild<TMyPHComboBoxForDTM*>(
+        QStringLiteral("EchoLossHandlingComboBox"));
+    ASSERT_TRUE(damping && echoLoss);
+    ShowPageOf(damping);
+    QApplication::processEvents();
+    TParameterItems* list = Device()->DeviceParameterHolder()->Parameters();
+    ASSERT_TRUE(list->GetItemByPID(20)->ValueNotRead());
+    ASSERT_TRUE(list->GetItemByPID(28)->ValueNotRead());
+    EXPECT_EQ(damping->ValueSpinEdit()->text(), QStringLiteral("-"));
+    EXPECT_EQ(echoLoss->ValueComboBox()->currentIndex(), -1) << echoLoss->ValueComboBox()->currentText().toStdString();
+    EXPECT_EQ(echoLoss->ValueComboBox()->currentText(), QString());
+
+    TypeOver(damping->ValueSpinEdit(), QStringLiteral("0"));
+    EXPECT_EQ(damping->ValueSpinEdit()->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("0"));
+    EXPECT_FALSE(list->GetItemByPID(20)->ValueNotRead()) << "the 0 typed is a value given";
+    EXPECT_TRUE(list->GetItemByPID(28)->ValueNotRead());
+    EXPECT_EQ(echoLoss->ValueComboBox()->currentIndex(), -1) << "a value never read stays so";
+    ASSERT_TRUE(Window->IsSettingsChanged());
+
+    WithSims([&] {
+        Sim->SetParameterValue(20, 5);
+        Sim->SetParameterValue(28, 3);
+    });
+    Dialogs.AnswerMessage(mrYes);
+    ASSERT_NO_FATAL_FAILURE(Click("MentesGomb"));
+    EXPECT_DOUBLE_EQ(SimValue(20), 0) << "the 0 typed was written";
+    EXPECT_DOUBLE_EQ(SimValue(28), 3) << "nothing was written for a value never read";
+}
+
+// The parameter list's value dialog of a parameter never read shows "-", where it showed the 0 the list held: "Ok"
+// on it changes nothing, and a 0 typed over it is a value given, which the row then shows.
+TEST_F(Y320PrgWindowByHandE2ETest, TheValueDialogOfAParameterNeverReadShowsNoValue)
+{
+    WithSims([&] { Sim->SetParameterValue(20, 0); });
+    ASSERT_NO_FATAL_FAILURE(OpenWithP20AndP28NotRead());
+    // The refusals the read at show met are told; they are not what is tested here.
+    Dialogs.Clear();
+    auto* frame = Window->findChild<TParameters_Frame*>();
+    ASSERT_NE(frame, nullptr);
+    QTreeWidget* rows = frame->ParameterListView();
+    QTreeWidgetItem* row = nullptr;
+    for (QTreeWidgetItemIterator it(rows); *it && !row; ++it)
+        if ((*it)->text(0).startsWith(QLatin1String("P20")))
+            row = *it;
+    ASSERT_NE(row, nullptr);
+    TParameterItem* damping = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(20);
+    ASSERT_TRUE(damping->ValueNotRead());
+    const auto edit = [&](const QString& aKeys) {
+        QString shown;
+        Dialogs.AnswerModal([&shown, aKeys](TCustomForm* Shown) {
+            auto* value = Shown->findChild<TMySpinEdit*>(QStringLiteral("ParameterValueSpinEdit"));
+            EXPECT_NE(value, nullptr);
+            if (!value)
+                return mrCancel;
+            shown = value->text();
+            if (!aKeys.isEmpty())
+                TypeOver(value, aKeys);
+            QTest::mouseClick(Shown->findChild<QPushButton*>(QStringLiteral("ParameterEditBitBtn_OK")), Qt::LeftButton);
+            return mrNone;
+        });
+        rows->setCurrentItem(row);
+        rows->setFocus();
+        QTest::keyClick(rows, Qt::Key_Return);
+        QApplication::processEvents();
+        return shown;
+    };
+    EXPECT_EQ(edit(QString()), QStringLiteral("-"));
+    EXPECT_TRUE(damping->ValueNotRead()) << "\"Ok\" on the \"-\" gives nothing";
+    EXPECT_EQ(edit(QStringLiteral("0")), QStringLiteral("-"));
+    EXPECT_FALSE(damping->ValueNotRead()) << "the 0 typed is a value given";
+    EXPECT_EQ(row->text(1).toDouble(), 0.0);
+    EXPECT_FALSE(row->text(1).isEmpty());
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 // A Basic edit that a read from the device then replaced (the user agreed to drop it) leaves nothing to send:

@@ -475,7 +475,11 @@ TEST_F(HARTQelTM450PrgWindowTest, UnitsAndModesTravelBetweenTheFramesAndTheTable
     mode->setCurrentIndex(4);
     emit mode->activated(4);
     EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+    // Level shows the device's linearisation again: off as read, none while never read.
     mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    EXPECT_EQ(Window->VMTFrame()->Linearizalas_ItemIndex(), -1);
+    P(20)->SetValue(0);
     emit mode->activated(1);
     EXPECT_EQ(Window->VMTFrame()->Linearizalas_ItemIndex(), 0);
 }

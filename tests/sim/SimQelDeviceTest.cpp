@@ -265,6 +265,14 @@ TEST(TSimQelDevice, ParameterReadsCarryNumberAttributeUnitAndValue)
     ln330.Totalisers().Total1 = 42;
     EXPECT_FLOAT_EQ(ReadParam(ln330, 72), 55);
     EXPECT_FLOAT_EQ(ReadParam(ln330, 77), 42);
+    // The echo count and the selected echo's window are the echo map's, as counts without a unit (they once
+    // mirrored the distance and level in metres, which the parameter list showed as "0004 m").
+    for (const char* number : {"46", "47"}) // P70, P71
+        EXPECT_EQ(U8(Ask(ln330, 131, Hex(number)).Data, 6), 0) << number << ": a unit";
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 70), float(ln330.EchoMap().Peaks.size()));
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 71), float(ln330.EchoMap().SelectedPeak + 1));
+    ln330.EchoMap().Peaks.pop_back();
+    EXPECT_FLOAT_EQ(ReadParam(ln330, 70), 3);
 
     // The Lx330 have P00 to P99, the Y310 P00 to P101.
     EXPECT_EQ(Ask(ln330, 131, Hex("64")).ResponseCode, 2);

@@ -384,7 +384,17 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
     const QString state = SweptWindowState(Window, ownTick, Restless) + (MoreState ? MoreState() : QString());
     const std::size_t dialogs = FDialogs.Shown().size();
     const QStringList files = Files();
-    const std::set<QWidget*> windows = ShownTopLevelWindows();
+    // The windows shown before, each with its name then: the action may close one and free it, and a window it
+    // opens may then be given the freed one's place in memory. Only a window whose guard still holds is the same.
+    struct TShownBefore
+    {
+        QPointer<QWidget> Window;
+        QString Name;
+        bool Swept;
+    };
+    std::vector<TShownBefore> windows;
+    for (QWidget* w : ShownTopLevelWindows())
+        windows.push_back({w, SweepNameOf(w), w == Window});
     Do();
     QApplication::processEvents();
     if (!WaitQuiet())
@@ -407,12 +417,16 @@ void TActionSweep::Trigger(QWidget* Window, QObject* Control, const QString& Nam
     } else if (SweptWindowState(window, ownTick, Restless) + (MoreState ? MoreState() : QString()) != state) {
         swept.Effects << QStringLiteral("window changed");
     }
-    for (QWidget* w : windows)
-        if (w != Window && !shownNow.count(w))
-            swept.Effects << QStringLiteral("window closed: ") + SweepNameOf(w);
+    std::set<QWidget*> stillShown;
+    for (const TShownBefore& before : windows) {
+        if (before.Window && shownNow.count(before.Window))
+            stillShown.insert(before.Window);
+        else if (!before.Swept)
+            swept.Effects << QStringLiteral("window closed: ") + before.Name;
+    }
     std::vector<QPointer<QWidget>> opened;
     for (QWidget* w : shownNow)
-        if (!windows.count(w)) {
+        if (!stillShown.count(w)) {
             swept.Effects << QStringLiteral("window opened: ") + SweepNameOf(w);
             opened.emplace_back(w);
         }

@@ -33,7 +33,7 @@ bool Recorded(const TParameterItem* aItem)
 }
 
 // The recorded device, the same in both processes: its floating parameters with fractions, its text
-// parameters with texts, and a linearisation table whose pairs all have fractions.
+// parameters with texts, every value read, and a linearisation table whose pairs all have fractions.
 struct TAcrossLocalesDevice : TRecordingDevice
 {
     TAcrossLocalesDevice()
@@ -48,6 +48,9 @@ struct TAcrossLocalesDevice : TRecordingDevice
             const Single range = item->MaxValue() - item->MinValue();
             if (item->ValueType() == t_pvalue_single)
                 item->SetValue(range > 0 ? item->MinValue() + range * 0.3183f : 12.3183f);
+            // The others as the device gave them: a value never read is not recorded.
+            else if (item->ValueType() != t_pvalue_string)
+                item->SetValue(item->Value());
         }
         TVMTHolder* vmt = Driver()->VMT_Table();
         vmt->AddNewItem(1.5f, 0.25f, QString());
