@@ -308,10 +308,8 @@ void THARTGenericPrgWForm::ConnectControls()
                 if (!taken->has_value())
                     if (THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().ResponsesCMD == 8)
                         *taken = driver->Damping();
-                return taken->has_value()
-                           ? tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
-                                 .arg(FormatFloat(QStringLiteral("0.###"), **taken, UserFormatSettings()))
-                           : tr("The damping was written to the device.");
+                return taken->has_value() ? DampingTakenNearestText(**taken)
+                                          : tr("The damping was written to the device.");
             },
             [] { return tr("The damping was not written."); },
             [this, D] {
@@ -1080,12 +1078,16 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
         FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
     if ((FOutputWriteAsked != 0 && command == FOutputWriteAsked)
         || (FOutputEditsInWrite && (command == 34 || command == 35))) {
-        if (LastAnswerWrittenOk() || driver->LastResponseCodes().ResponsesCMD == 8) {
+        const bool nearest = driver->LastResponseCodes().ResponsesCMD == 8;
+        if (LastAnswerWrittenOk() || nearest) {
             if (command == 35)
                 FUpperRangeEditUnsent = FLowerRangeEditUnsent = false;
             else
                 FDampingEditUnsent = false;
         }
+        // "Send" tells a damping the device took as the nearest it can hold as the page's own write does.
+        if (FOutputEditsInWrite && command == 34 && nearest && FDampingTakenInWrite)
+            *FDampingTakenInWrite = driver->Damping();
         FOutputWriteAsked = 0;
         RefreshSettingsChangedState();
     }
@@ -1669,8 +1671,21 @@ void THARTGenericPrgWForm::RunWriteWithOutcome(const std::function<bool(std::vec
         [] { return tr("The settings were not written into the device."); },
         [this, parts, &Start] {
             OutcomeFailedPartly([] { return tr("Not all the settings were written into the device."); });
+            // A damping the write carries that the device could hold only as the nearest value it can is told
+            // whatever became of the rest: the device holds a value the user did not type.
+            auto taken = std::make_shared<std::optional<Single>>();
+            FDampingTakenInWrite = taken;
+            FPendingOutcome.Note = [taken] {
+                return taken->has_value() ? DampingTakenNearestText(**taken) : QString();
+            };
             return Start(*parts);
         });
+}
+
+QString THARTGenericPrgWForm::DampingTakenNearestText(Single Taken)
+{
+    return tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
+        .arg(FormatFloat(QStringLiteral("0.###"), Taken, UserFormatSettings()));
 }
 
 void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
@@ -1699,6 +1714,11 @@ void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
         FShownOutcome = !Failed                                    ? outcome.Done
                         : outcome.Partly && outcome.FailedPartly ? outcome.FailedPartly
                                                                  : outcome.Failed;
+    if (outcome.Note && FShownOutcome)
+        FShownOutcome = [shown = FShownOutcome, note = outcome.Note] {
+            const QString told = note();
+            return told.isEmpty() ? shown() : shown() + QLatin1Char(' ') + told;
+        };
     FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
     if (Failed && !outcome.NotWritten.isEmpty()) {
         // Which parameters the device took, which it refused (with its reason) and which were never sent.

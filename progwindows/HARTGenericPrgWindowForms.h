@@ -468,6 +468,8 @@ private:
     // or when the user says so; false, told in the outcome line, when they are kept (or a typed one was refused).
     bool OutputEditsMayBeReadOver();
     static QString ReadDoneText(Word Command);
+    // What the user is told of a damping the device could not hold as typed and took as the nearest it can.
+    static QString DampingTakenNearestText(Single Taken);
     static QString ReadFailedText(Word Command);
     // The answer now taken is that of the read the user asked for with the command.
     bool AskedIdentityReadAnswered(Word Command) const;
@@ -512,6 +514,8 @@ private:
     Word FOutputWriteAsked = 0;
     // "Send" (or the close's Yes) carries them: the device's confirmation of each ends its edit.
     bool FOutputEditsInWrite = false;
+    // The damping the device took in place of the one the running write carries, once it answers so.
+    std::shared_ptr<std::optional<Single>> FDampingTakenInWrite;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;
@@ -559,6 +563,8 @@ private:
         // What the device does not keep of the write, named after the reason; and what it took.
         QStringList NotWritten;
         QStringList Written;
+        // Told after whichever text the action ends with (empty: nothing to add).
+        TOutcomeText Note;
         QString Reason;
         // Why the action was refused before it sent anything.
         QString Refusal;
