@@ -495,6 +495,8 @@ QByteArray TBaseThresholdCurveDescriptorSettings::SaveToBytes(TSetTypes aSaveGet
     const TFormatSettings fs = TFormatSettings::Invariant();
     SetAttr(creation, "Date", FormatDateTime(QStringLiteral("yyyy.mm.dd"), now, fs));
     SetAttr(creation, "Time", FormatDateTime(QStringLiteral("h:mm:ss"), now, fs));
+    if (FFileDeviceId != 0)
+        SetAttr(header.append_child("Device"), "Id", QString::number(FFileDeviceId));
     pugi::xml_node crc = header.append_child("CRC");
     if (aDataEncode)
         SetAttr(header.append_child("Encoded"), "Encoded", BoolText(true));
@@ -580,6 +582,7 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
 {
     TUpdateScope<TBaseThresholdCurveDescriptorSettings> scope(this);
     FLastLoadedCRCIsError = false;
+    FLastLoadedDeviceId = 0;
     FLastLoadProblem = TFileProblem::None;
     pugi::xml_document doc;
     if (const TXmlLoadResult parsed = XmlLoadFromBytes(doc, aData); !parsed) {
@@ -597,6 +600,8 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
     if (!StrToModuleVersion(NodeText(header.child("VersionInfo")), version))
         version = {};
     FLastLoadedModuleVersion = version;
+    Integer deviceId = 0;
+    const bool namesDevice = AttrInt(header.child("Device"), "Id", deviceId) && deviceId > 0;
     LongWord storedCrc = 0;
     if (pugi::xml_node crc = header.child("CRC")) {
         storedCrc = TCRC32Core::HexToLongword(NodeText(crc));
@@ -643,5 +648,7 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
     // A document without a set took nothing: to the user it is a file that did not load.
     if (FLastLoadedItemCount == 0)
         FLastLoadProblem = TFileProblem::Damaged;
+    else if (namesDevice)
+        FLastLoadedDeviceId = Cardinal(deviceId);
     return FLastLoadedItemCount;
 }

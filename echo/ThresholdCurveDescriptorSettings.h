@@ -201,6 +201,11 @@ public:
     // The system's reason why the last SaveToFile could not write its file; empty when it could, or when it
     // failed before the file was tried.
     const QString& LastSaveSystemReason() const { return FLastSaveSystemReason; }
+    // The device the settings come from: its id is written into the file's header, so that a file loaded
+    // into another device's settings can be told as such. 0 writes none.
+    void SetFileDeviceId(Cardinal Value) { FFileDeviceId = Value; }
+    // The device id the last file loaded names; 0 for a file that names none (one saved before files named it).
+    Cardinal LastLoadedDeviceId() const { return FLastLoadedDeviceId; }
     // Direct mode; 0 for an empty name, a missing or unreadable file, or one larger than a threshold settings
     // file can be; LastLoadProblem tells which.
     Integer LoadFromFile(const QString& aFileNameWithPath, bool aCheckCRCAtLoad);
@@ -242,6 +247,8 @@ private:
     TFileProblem FLastLoadProblem = TFileProblem::None;
     Integer FLastSavedItemCount = 0;
     QString FLastSaveSystemReason;
+    Cardinal FFileDeviceId = 0;
+    Cardinal FLastLoadedDeviceId = 0;
 };
 
 // The descriptor the device driver creates.

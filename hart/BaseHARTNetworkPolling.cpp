@@ -612,12 +612,14 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
         PollingGoOnAfterRemovedEntry();
         return;
     }
-    if (FPollingPauseRequest) {
-        PausePolling();
-        return;
-    }
+    // A stop asked for wins over a pause asked for, as after a silent device: paused, polling would have nothing
+    // outstanding whose end could carry the stop out, and the stop would wait for a resume nobody gives.
     if (FPollingCancelRequest) {
         EndPolling();
+        return;
+    }
+    if (FPollingPauseRequest) {
+        PausePolling();
         return;
     }
     PollingNextCmd();

@@ -1548,8 +1548,9 @@ QString THARTGenericPrgWForm::TableKeptUnsentPart()
 
 QString THARTGenericPrgWForm::TableReadInPartReason(int Read, int Size)
 {
-    return tr("The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would "
-              "cut the device's table. Read it whole with \"Get\", or load it from a file.")
+    // Two lines: what the read brought, then why the table stays unsent and what to do.
+    return tr("The linearisation table was read from the device only in part (%1 of its %2 pairs).\n"
+              "Sent, it would cut the device's table: read it whole with \"Get\", or load it from a file.")
         .arg(Read)
         .arg(Size);
 }

@@ -1407,6 +1407,7 @@ void THARTQelGenericPrgWForm::DropAbandonedWrite(const std::vector<Integer>& aMa
 bool THARTQelGenericPrgWForm::PrepareWrite()
 {
     FVMTDeclined = false;
+    FVMTWriteQueued = false;
     const std::vector<Integer> markedBefore = ParametersMarkedForTransfer();
     if (!THARTGenericProfilePrgWForm::PrepareWrite()) {
         DropAbandonedWrite(markedBefore);
@@ -1461,6 +1462,10 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
             driver->AddBatchTo_ParamsWRBatch();
         }
     }
+    // The table goes after the parameters: a unit written converts the table the device holds, so a table
+    // written before it, in the unit the window shows, would be converted once more by the device.
+    if (FVMTWriteQueued)
+        driver->AddBatchTo_VMTWRBatch();
     if (!result) {
         RefuseOutcome(tr("The linearisation table is not filled correctly."));
         DropAbandonedWrite(markedBefore);
@@ -1567,10 +1572,8 @@ bool THARTQelGenericPrgWForm::AddVMTToWrite(bool& Result)
         switch (
             MessageDlg(tr("The VMT table has been modified, downloads the new values?"), mtWarning, mbYesNoCancel)) {
         case mrYes:
-            if (driver) {
-                driver->AddBatchTo_VMTWRBatch();
-                FVMTWriteQueued = true;
-            }
+            // Queued behind the parameters (see PrepareWrite).
+            FVMTWriteQueued = driver != nullptr;
             return true;
         case mrNo:
             // Not written now, and not lost: the edited table stays shown as an edit not sent, which the next

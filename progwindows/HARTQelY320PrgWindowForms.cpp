@@ -15,6 +15,7 @@
 #include "drivers/HARTQelY320.h"
 #include "drivers/SweepControlDSHolder.h"
 #include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
@@ -696,13 +697,29 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
                 MarkSettingsChanged();
         });
     };
+    // The diagram edits this window's threshold settings: "No" at its close sends nothing now, and its edits stay
+    // here as edits not sent, shown in the lists, sent by "Send" or asked about at this window's close.
     FEchoListMapFrm->OnDropThresholdSettings = [this](TObject*) {
-        if (THART_QelY320* d = Y320Driver())
-            d->DropUnsentThresholdSettings();
+        if (IsSettingsChanged())
+            MarkSettingsChanged();
         RefreshSettingsChangedState();
     };
-    FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this](TObject*) { RefreshThresholdSettingsGombClick(); };
-    FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this](TObject*) { ResetThresholdSettingsGombClick(); };
+    // The diagram's read and reset tell their outcome in the diagram, where the user asked for them; the reset has
+    // been asked about there.
+    const auto tellDiagram = [this]() -> TOutcomeTell {
+        QPointer<TY320EchoListMapWForm> diagram =
+            dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
+        return [diagram](const QString& aText, bool aFailed) {
+            if (diagram)
+                diagram->ShowOutcome(aText, aFailed);
+        };
+    };
+    FEchoListMapFrm->OnReadThreshodSettingsFromDevice = [this, tellDiagram](TObject*) {
+        RefreshThresholdSettings(tellDiagram());
+    };
+    FEchoListMapFrm->OnResetThresholdSettingsFromDevice = [this, tellDiagram](TObject*) {
+        ResetThresholdSettings(false, tellDiagram());
+    };
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
         QPointer<TY320EchoListMapWForm> diagram =
             dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
@@ -1903,16 +1920,39 @@ void TQelY320FamilyPrgWForm::SimulationModeOffGombClick()
 
 void TQelY320FamilyPrgWForm::RefreshThresholdSettingsGombClick()
 {
+    RefreshThresholdSettings({});
+}
+
+void TQelY320FamilyPrgWForm::RefreshThresholdSettings(TOutcomeTell aTell)
+{
     RunWithOutcome([] { return tr("The threshold settings were read from the device."); },
                    [] { return tr("The threshold settings were not read from the device."); },
                    [this] {
                        THART_QelY320* driver = Y320Driver();
                        if (!driver)
                            return false;
+                       if (!ConfirmThresholdRead()) {
+                           RefuseOutcome(THARTGenericPrgWForm::tr("The changes not written were kept."));
+                           return false;
+                       }
                        driver->PrepareReadTresholdCurveDescriptorInfo();
                        StartBatch(sys_stat_ReadSettings);
                        return true;
-                   });
+                   },
+                   std::move(aTell));
+}
+
+bool TQelY320FamilyPrgWForm::ConfirmThresholdRead()
+{
+    // Edits not sent (a point, a mask, a file loaded) are the user's work: a read replaces them only when asked, as
+    // the table's "Get" does.
+    const THART_QelY320* driver = Y320Driver();
+    if (!driver || !driver->ThresholdSettingsUnsent())
+        return true;
+    return MessageDlg(tr("The threshold settings have changes that were not sent to the device!\r\nRead the "
+                         "device's threshold settings and drop the changes?"),
+                      mtConfirmation, mbYesNo, 0, mbNo)
+           == mrYes;
 }
 
 void TQelY320FamilyPrgWForm::SendThresholdSettingsGombClick()
@@ -1955,15 +1995,30 @@ void TQelY320FamilyPrgWForm::DropUnsentEdits()
 
 void TQelY320FamilyPrgWForm::ResetThresholdSettingsGombClick()
 {
+    ResetThresholdSettings(true, {});
+}
+
+void TQelY320FamilyPrgWForm::ResetThresholdSettings(bool aAsk, TOutcomeTell aTell)
+{
     RunWithOutcome([] { return tr("The threshold settings were reset in the device."); },
                    [] { return tr("The threshold settings were not reset."); },
-                   [this] {
+                   [this, aAsk] {
+                       // The reset takes effect in the device at once and cannot be undone: asked first, as the
+                       // echo diagram asks.
+                       if (aAsk
+                           && MessageDlg(TY320EchoListMapWForm::ResetThresholdSettingsQuestion(), mtConfirmation,
+                                         {mbYes, mbCancel})
+                                  != mrYes) {
+                           RefuseOutcome(THARTGenericPrgWForm::tr("The write was not confirmed."));
+                           return false;
+                       }
                        THART_QelY320* driver = Y320Driver();
                        if (!driver || !driver->PrepareFactoryResetWithOverwriteUserThresholdWithCalTh())
                            return false;
                        StartBatch(sys_stat_SendSettings);
                        return true;
-                   });
+                   },
+                   std::move(aTell));
 }
 
 namespace {
@@ -1998,10 +2053,22 @@ void TQelY320FamilyPrgWForm::LoadThresholdSettingsFromFileGombClick()
         return;
     // The file carries a checksum over everything it holds, the encoded data included: a file that does not
     // match it is refused whole.
-    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0)
+    if (store->LoadOnlyThresholdDescriptorSettingsValuesFromFile(name, true) <= 0) {
         MessageDlg(ThresholdFileLoadFailedText(store, name), mtWarning, {mbOK});
-    else if (IsSettingsChanged())
+        ShowFileLoadOutcome(name, false);
+        return;
+    }
+    if (IsSettingsChanged())
         MarkSettingsChanged();
+    // Thresholds fit the tank and the mounting of the device they were made on: a file of another device is
+    // taken, as the user chose it, but said to be another device's.
+    const Cardinal fileDevice =
+        store->ThresholdCurveDescriptorSettings() ? store->ThresholdCurveDescriptorSettings()->LastLoadedDeviceId() : 0;
+    const Cardinal ownDevice = Y320Driver() ? Y320Driver()->DeviceIdentData()->DevID() : 0;
+    TOutcomeText notes;
+    if (fileDevice != 0 && fileDevice != ownDevice)
+        notes = [fileDevice] { return tr("The file was saved from another device (device id %1).").arg(fileDevice); };
+    ShowFileLoadOutcome(name, true, notes);
 }
 
 void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
@@ -2029,6 +2096,8 @@ void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
     Free(dialog);
     if (name.isEmpty() || !store)
         return;
+    if (TBaseThresholdCurveDescriptorSettings* descriptor = store->ThresholdCurveDescriptorSettings())
+        descriptor->SetFileDeviceId(Y320Driver() ? Y320Driver()->DeviceIdentData()->DevID() : 0);
     // The failure names the file and the system's reason; a save that went through says so, as saving the
     // parameters does.
     if (store->SaveToFileOnlyUserThresholdDescriptorSettings(name, overwrite, true) <= 0)

@@ -188,6 +188,10 @@ public:
     void SimModeRefreshParamValuesFromDevGombClick();
     void SendFactoryResetGombClick();
     void RefreshThresholdSettingsGombClick();
+    // The read of the threshold settings with its outcome, told also by aTell (the echo diagram's line).
+    void RefreshThresholdSettings(TOutcomeTell aTell);
+    // Whether a read of the threshold settings may go: yes when nothing of them is unsent, else the user's answer.
+    bool ConfirmThresholdRead();
     void SendThresholdSettingsGombClick();
     // The write of the threshold settings with its outcome, told also by aTell (the echo diagram's line).
     void SendThresholdSettings(TOutcomeTell aTell);
@@ -195,6 +199,8 @@ public:
     // store after the window.
     void DropUnsentEdits() override;
     void ResetThresholdSettingsGombClick();
+    // The reset of the device's threshold settings, asked about first when aAsk; its outcome told also by aTell.
+    void ResetThresholdSettings(bool aAsk, TOutcomeTell aTell);
     void LoadThresholdSettingsFromFileGombClick();
     void SaveThresholdSettingsToFileGombClick();
     void ErrorMaskValueSPE_ValueObjChange();

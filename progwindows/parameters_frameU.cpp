@@ -108,7 +108,10 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     // A value read later shows whole, also with the locale's digit grouping ("2.000,000"), and so does a name
     // after a switch of the language (German and Hungarian names are often longer); a status that names the
     // device's number outside the limits shows whole too, and a unit the device names with a value it answers.
+    // The status column does not stretch to the list's width: a stretched last column keeps the width the list
+    // leaves it, and a status wider than that would be cut ("Not writ..."); the list scrolls sideways instead.
     KeepColumnsWidenedToContents(view, {0, 1, 2, 3});
+    KeepCaptionsWhole(view->header());
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {

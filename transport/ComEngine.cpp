@@ -713,6 +713,9 @@ void TComEngine::RefuseClosedPort()
 
 void TComEngine::RefuseSend(const QString& LogText, const QString& EventText, TComErrorKind Kind)
 {
+    // Whatever exchange the engine still had going ends with the refusal, its answer timer too: left running, it
+    // would run out later under an exchange begun meanwhile, or drop one without a word.
+    StopTimer();
     SetComState(cst_FAILED);
     FInTransaction = false;
     Log(ClassERR, LogText);
@@ -868,9 +871,11 @@ void TComEngine::AfterFrameSent()
     StopTimer();
     SetComState(cst_WAIT);
     if (FTerminatedErrorOn) {
-        FInTransaction = false;
-        SetComState(cst_FAILED);
         Log(ClassERR, TextPortLostLog);
+        // The loss, told while the frame went out, has had its exchange given up, or another begun, by whoever
+        // heard of it: that one is left as it is. Otherwise this one ends with the loss.
+        if (FComState == cst_WAIT)
+            EndExchangeWithError(PortLostText(), TComErrorKind::PortLost);
         return;
     }
     RestartTimer();
@@ -880,9 +885,14 @@ void TComEngine::RetryAfterTimeout()
 {
     if (FComState != cst_TIMEDOUT)
         return;
-    if (FTerminatedErrorOn || NoticeLostPort()) {
-        FInTransaction = false;
-        SetComState(cst_FAILED);
+    if (FTerminatedErrorOn) {
+        Log(ClassERR, TextPortLostLog);
+        EndExchangeWithError(PortLostText(), TComErrorKind::PortLost);
+        return;
+    }
+    // Finding the port gone tells its loss, which ends the exchange; whoever heard of it may have begun another
+    // exchange meanwhile (on the port opened again), which is left as it is.
+    if (NoticeLostPort()) {
         Log(ClassERR, TextPortLostLog);
         return;
     }
@@ -947,11 +957,7 @@ bool TComEngine::ReSendLastFrame()
         return false;
     }
     if (FTerminatedErrorOn || NoticeLostPort()) {
-        FInTransaction = false;
-        SetComState(cst_FAILED);
-        Log(ClassERR, TextPortLostLog);
-        if (OnErrorByDataSend)
-            OnErrorByDataSend(this, PortLostText(), TComErrorKind::PortLost);
+        RefuseSend(TextPortLostLog, PortLostText(), TComErrorKind::PortLost);
         return false;
     }
     if (FTxCount == 0) {
@@ -1233,6 +1239,8 @@ void TComEngine::ComPortException(TComExceptionKind Kind, const QString& Comport
 {
     if (FComMod == tComM_BluetoothBLE || !IsPortLossKind(Kind))
         return;
+    // A frame on its way out is not counted: its write reports its own failure.
+    const bool exchangeOut = FComState == cst_WAIT || FComState == cst_RX || FComState == cst_TIMEDOUT;
     DiscardUndefinedRx();
     StopTimer();
     FInTransaction = false;
@@ -1241,9 +1249,15 @@ void TComEngine::ComPortException(TComExceptionKind Kind, const QString& Comport
                          {ComportMessage, static_cast<long long>(SysError), SysMessage}));
     FLostUntilOpened = true;
     if (OnComEngineTerminatedError && !FTerminatedErrorOn) {
+        // Told once; whoever takes the notice in ends what waits on the port.
         FTerminatedErrorOn = true;
         OnComEngineTerminatedError(this, QStringLiteral("A kommunikációs port megszünt!"), -1);
+        return;
     }
+    // Nobody hears of the loss: the exchange that was out ends with it as with any other error, or the operation
+    // waiting for it would wait with no timer running and no answer to come.
+    if (exchangeOut)
+        EndExchangeWithError(PortLostText(), TComErrorKind::PortLost);
 }
 
 QString TComEngine::EventPortName() const

@@ -1190,14 +1190,17 @@ void TY320EchoListMapWForm::ReadThresholdSettings()
         OnReadThresholdSettingsFromDevice(this);
 }
 
+QString TY320EchoListMapWForm::ResetThresholdSettingsQuestion()
+{
+    return tr("Attention!\r\nYou are about to reset the threshold settings, are you sure you want to perform this "
+              "operation?\r\nThis operation cannot be undone, it will be performed immediately in the device!");
+}
+
 void TY320EchoListMapWForm::ResetThresholdSettings()
 {
     if (!EchoInfoStorageHolder() || !FClickEditOn)
         return;
-    if (MessageDlg(tr("Attention!\r\nYou are about to reset the threshold settings, are you sure you want to perform "
-                      "this operation?\r\nThis operation cannot be undone, it will be performed immediately in the "
-                      "device!"),
-                   mtConfirmation, {mbYes, mbCancel}) != mrYes)
+    if (MessageDlg(ResetThresholdSettingsQuestion(), mtConfirmation, {mbYes, mbCancel}) != mrYes)
         return;
     FReadThSettingsStarted = true;
     if (OnResetThresholdSettingsFromDevice)

@@ -158,6 +158,8 @@ public:
     void ApplyThresholdSettings();
     void ReadThresholdSettings();
     void ResetThresholdSettings();
+    // The question a reset of the device's threshold settings asks first, wherever it is started.
+    static QString ResetThresholdSettingsQuestion();
     void ApplyInfoParams();
     void LoadThresholdSettingsFromFile();
     void SaveThresholdSettingsToFile();

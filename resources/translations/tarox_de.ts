@@ -7122,6 +7122,10 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
         <translation>Der Trend wurde nicht gespeichert: Den Ordner &quot;%1&quot; gibt es nicht, daher ist sein freier Speicherplatz unbekannt.</translation>
     </message>
+    <message>
+        <source>The recording is not started: no file was chosen for it.</source>
+        <translation>Die Aufzeichnung ist nicht gestartet: es wurde keine Datei dafür gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7981,8 +7985,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Dämpfung</translation>
     </message>
     <message>
-        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
-        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare): geschrieben, würde sie die Tabelle des Geräts kürzen. Lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
+Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare).
+Geschrieben, würde sie die Tabelle des Geräts kürzen: lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
     </message>
 </context>
 <context>
@@ -14906,6 +14912,16 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Sie wurden noch nicht aus dem Gerät gelesen; &quot;Schwelleneinstellungen aktualisieren&quot; liest sie.</translation>
     </message>
+    <message>
+        <source>The threshold settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s threshold settings and drop the changes?</source>
+        <translation>Die Schwelleneinstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The file was saved from another device (device id %1).</source>
+        <translation>Die Datei wurde von einem anderen Gerät gespeichert (Geräte-ID %1).</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -17662,8 +17678,10 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
         <translation>Linearisierungstabellendatei</translation>
     </message>
     <message>
-        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
-        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare. „Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
+        <source>The table was read from the device only in part: %1 of its %2 pairs.
+&quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare.
+„Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
     </message>
 </context>
 <context>

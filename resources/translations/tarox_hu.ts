@@ -7122,6 +7122,10 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>The Trend is not saved: the folder &quot;%1&quot; is not there, so its free space is not known.</source>
         <translation>A trend nem lett mentve: a mappa (&quot;%1&quot;) nem létezik, ezért a szabad helye nem ismert.</translation>
     </message>
+    <message>
+        <source>The recording is not started: no file was chosen for it.</source>
+        <translation>A felvétel nem indult el: nem lett fájl választva hozzá.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7981,8 +7985,10 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <translation>csillapítás</translation>
     </message>
     <message>
-        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs): sent, it would cut the device&apos;s table. Read it whole with &quot;Get&quot;, or load it from a file.</source>
-        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et): beírva megcsonkítaná a készülék táblázatát. Olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
+        <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
+Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
+        <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et).
+Beírva megcsonkítaná a készülék táblázatát: olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
     </message>
 </context>
 <context>
@@ -14906,6 +14912,16 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
     </message>
+    <message>
+        <source>The threshold settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s threshold settings and drop the changes?</source>
+        <translation>A küszöbbeállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>The file was saved from another device (device id %1).</source>
+        <translation>A fájlt egy másik készülékről mentették (készülékazonosító: %1).</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>
@@ -17661,8 +17677,10 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
         <translation>linearizálásitáblázat-fájl</translation>
     </message>
     <message>
-        <source>The table was read from the device only in part: %1 of its %2 pairs. &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
-        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et. A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
+        <source>The table was read from the device only in part: %1 of its %2 pairs.
+&quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
+        <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et.
+A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
     </message>
 </context>
 <context>

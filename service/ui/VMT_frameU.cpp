@@ -229,8 +229,9 @@ void TVMTList_Frame::RefreshReadInPartNote()
 {
     const bool inPart = FVMTHolder && FVMTHolder->ReadInPart();
     if (inPart)
-        FReadInPartNote->setText(tr("The table was read from the device only in part: %1 of its %2 pairs. \"Send\" "
-                                    "does not write it, as it would cut the device's table; \"Get\" reads it whole.")
+        FReadInPartNote->setText(tr("The table was read from the device only in part: %1 of its %2 pairs.\n"
+                                    "\"Send\" does not write it, as it would cut the device's table; \"Get\" reads "
+                                    "it whole.")
                                      .arg(FVMTHolder->PairsReadInPart())
                                      .arg(FVMTHolder->GetTableSize()));
     FReadInPartNote->setVisible(inPart);
@@ -397,6 +398,13 @@ void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
             FList->setItem(Row, column, cell);
         }
         cell->setText(texts[column]);
+        // A value longer than the column was laid out for (inches in four digits, the locale's decimal comma)
+        // widens its column, which never narrows again.
+        if (column != colStatus && !texts[column].isEmpty()) {
+            const int need = FList->sizeHintForIndex(FList->model()->index(Row, column)).width();
+            if (need > FList->columnWidth(column))
+                FList->setColumnWidth(column, need);
+        }
     }
 }
 

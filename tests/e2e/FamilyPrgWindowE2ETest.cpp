@@ -10,10 +10,16 @@
 
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyPHComboBox.h"
+#include "controls/ThresholdSettingsListView.h"
 #include "drivers/DevQelEchoMapFamily.h"
 #include "drivers/DevQelY320.h"
 #include "drivers/DevWindowFactory.h"
+#include "drivers/EchoStoreTransferSink.h"
 #include "drivers/HARTQelY320.h"
+#include "echo/EchoInfoStorageHolderComp.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
+#include "echo/ThresholdSettingsItems.h"
+#include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "parameters/ParameterHolderV3.h"
 #include "parameters/parametercontener.h"
 #include "progwindows/DevIDInfo_frameU.h"
@@ -809,7 +815,12 @@ TEST_P(OtherWritesE2ETest, AnUnsentEditOutlivesAWriteOfOtherSettings)
         {"SimulationModeOffGomb", {}, [](TSimQelY320Device* D) { return D->ParameterValue(84) == 0; }},
         // The device's pages are read first, so that they go back as the device holds them.
         {"SendThresholdSettingsGomb", {}, {}, 145},
-        {"ResetThresholdSettingsGomb", {}, {}, 191},
+        {"ResetThresholdSettingsGomb",
+         {QStringLiteral("Attention!\r\nYou are about to reset the threshold settings, are you sure you want to "
+                         "perform this operation?\r\nThis operation cannot be undone, it will be performed "
+                         "immediately in the device!")},
+         {},
+         191},
         {"ClearTOT1Gomb",
          {QStringLiteral("Really delete the value TOT1?")},
          [](TSimQelY320Device* D) { return D->Totaliser1Clears() == 1; }},
@@ -913,6 +924,143 @@ TEST_P(OtherWritesE2ETest, AnUnsentTableOutlivesAWriteOfOtherSettings)
 
 INSTANTIATE_TEST_SUITE_P(Families, OtherWritesE2ETest, ::testing::Values(Y320("y320", 0x000320), Y320("yk320", 0x000321)),
                          FamilyName);
+
+// The threshold page's "Refresh Threshold settings" replaces a mask point edited and not sent only when the user
+// says so, as the table's "Get" asks about its edits; "Reset Threshold settings", which the device carries out at
+// once and for good, asks as the echo diagram's reset does. An answer that declines sends nothing and the outcome
+// line says nothing was read or reset. Before, both went to the device at once: the edit was gone without a word,
+// the device's thresholds reset by a click.
+class ThresholdQuestionsE2ETest : public FamilyPrgWindowE2ETest
+{};
+
+TEST_P(ThresholdQuestionsE2ETest, RefreshAndResetAskBeforeTheyReplaceTheThresholds)
+{
+    const QString readQuestion = QStringLiteral(
+        "The threshold settings have changes that were not sent to the device!\r\nRead the device's threshold "
+        "settings and drop the changes?");
+    const QString resetQuestion = QStringLiteral(
+        "Attention!\r\nYou are about to reset the threshold settings, are you sure you want to perform this "
+        "operation?\r\nThis operation cannot be undone, it will be performed immediately in the device!");
+    InWindow([&] {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Window);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
+        QAbstractButton* refresh = Button("RefreshThresholdSettingsGomb");
+        QAbstractButton* reset = Button("ResetThresholdSettingsGomb");
+        ShowPageOf(refresh);
+        ASSERT_NO_FATAL_FAILURE(Click(refresh));
+        ASSERT_TRUE(Dialogs.MessageTexts().isEmpty()) << "nothing to drop yet";
+
+        // A mask point edited with its editor (Enter on the row), not sent.
+        TThresholdSettingsListView* list = window->MaskThresholdSettingsLV();
+        TThresholdSettingsItems* points = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+        ASSERT_GT(points->Count(), 0);
+        const Word held = points->GetItem(0)->ADCValue();
+        const Word edited = Word(held + 100);
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        Dialogs.AnswerModal([edited](TCustomForm* Shown) {
+            auto* editor = dynamic_cast<TThresholdSettingsItemEditForm*>(Shown);
+            EXPECT_NE(editor, nullptr);
+            if (!editor)
+                return mrCancel;
+            editor->Fields().ADCValue->SetValue(edited);
+            editor->findChild<QPushButton*>(QStringLiteral("ApplyGomb"))->click();
+            return mrNone;
+        });
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_EQ(points->GetItem(0)->ADCValue(), edited);
+
+        const struct
+        {
+            QAbstractButton* Button;
+            QString Question;
+            TModalResult Decline;
+            Word Command;
+            QString NotDone;
+        } acts[] = {
+            {refresh, readQuestion, mrNo, 144,
+             QStringLiteral("The threshold settings were not read from the device. The changes not written were kept.")},
+            {reset, resetQuestion, mrCancel, 191,
+             QStringLiteral("The threshold settings were not reset. The write was not confirmed.")},
+        };
+        for (const auto& act : acts) {
+            SCOPED_TRACE(act.Button->objectName().toStdString());
+            Dialogs.Clear();
+            ClearCommandLogs();
+            Dialogs.AnswerMessage(act.Decline);
+            ASSERT_NO_FATAL_FAILURE(Click(act.Button));
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{act.Question});
+            EXPECT_FALSE(SimWasAsked(act.Command)) << "declined, nothing goes to the device";
+            EXPECT_TRUE(Window->OutcomeLine()->text().contains(act.NotDone)) << Window->OutcomeLine()->text().toStdString();
+            EXPECT_EQ(points->GetItem(0)->ADCValue(), edited) << "the edit stays";
+        }
+        // Yes to the read: the device's point is shown again.
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(refresh));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{readQuestion});
+        EXPECT_TRUE(SimWasAsked(144));
+        EXPECT_EQ(list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(0)->ADCValue(), held);
+        // Yes to the reset: the device resets its thresholds.
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(reset));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{resetQuestion});
+        EXPECT_TRUE(SimWasAsked(191));
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// "Load Th. settings from file" tells its outcome, naming the file, as "Save Th. settings to file" names it; a file
+// saved from another device loads as the user chose, and the outcome names that device's id. Before, the load said
+// nothing at all.
+TEST_P(ThresholdQuestionsE2ETest, AThresholdFileLoadedIsNamedAndSoIsAnotherDevicesFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString own = dir.filePath(QStringLiteral("own.ths"));
+    const QString other = dir.filePath(QStringLiteral("other.ths"));
+    const Cardinal otherId = 0x0A1B2C;
+    InWindow([&] {
+        auto* window = dynamic_cast<TQelY320FamilyPrgWForm*>(Window);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
+        QAbstractButton* refresh = Button("RefreshThresholdSettingsGomb");
+        ShowPageOf(refresh);
+        ASSERT_NO_FATAL_FAILURE(Click(refresh));
+        Dialogs.AnswerFile(own, 1);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(Button("SaveThresholdSettingsToFileGomb")));
+        ASSERT_TRUE(QFile::exists(own));
+        // The same settings as another device's file.
+        auto* driver = dynamic_cast<THART_QelY320*>(Device()->DeviceHARTEngine());
+        ASSERT_NE(driver, nullptr);
+        auto* sink = dynamic_cast<TEchoStoreTransferSink*>(driver->EchoInfoStorageHolder());
+        ASSERT_TRUE(sink && sink->Store());
+        TBaseThresholdCurveDescriptorSettings* descriptor = sink->Store()->ThresholdCurveDescriptorSettings();
+        descriptor->SetFileDeviceId(otherId);
+        ASSERT_GT(descriptor->SaveToFile(other, SetTypeBit(tSType_UserSet), false, true), 0);
+
+        for (const auto& [file, otherDevice] : {std::pair{own, false}, std::pair{other, true}}) {
+            SCOPED_TRACE(file.toStdString());
+            Dialogs.Clear();
+            Dialogs.AnswerFile(file);
+            ASSERT_NO_FATAL_FAILURE(Click(Button("LoadThresholdSettingsFromFileGomb")));
+            const QString outcome = Window->OutcomeLine()->text();
+            EXPECT_TRUE(outcome.contains(QStringLiteral("The settings of the file \"%1\" were loaded").arg(file)))
+                << outcome.toStdString();
+            EXPECT_EQ(outcome.contains(QStringLiteral("another device (device id %1)").arg(otherId)), otherDevice)
+                << outcome.toStdString();
+            EXPECT_TRUE(Dialogs.MessageTexts().isEmpty());
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ThresholdQuestionsE2ETest,
+                         ::testing::Values(Y320("y320", 0x000320), Y320("yk320", 0x000321)), FamilyName);
 
 // A file loaded into a YK320 window comes into its second model with the second model's changes passing back
 // into the window as they do while the user edits: the calculation system of a file saved in imperial units

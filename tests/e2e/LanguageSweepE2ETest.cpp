@@ -1471,6 +1471,57 @@ TEST_F(LanguageSweepPlantedE2ETest, AStatusLeftUntranslatedInTheParameterListIsF
 }
 
 
+// A family's window at the size it opens with and at its least size, its parameter list in the Advanced view read through its "Get",
+// and rows the device refused with its reason ("Not written!", "PARAMETER TOO LARGE!") as a refused Send marks
+// them: every status and every caption of the list reads whole in every language, the list scrolling sideways
+// where its width does not hold them.
+class LanguageSweepDefaultSizeE2ETest : public LanguageSweepOfAFamily, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    LanguageSweepDefaultSizeE2ETest() { UseFamily(GetParam()); }
+};
+
+TEST_P(LanguageSweepDefaultSizeE2ETest, ReadAndRefusedRowsOfTheParameterListReadWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ShowMainWindow();
+    TNodeListForm* node = DetectTheDevice();
+    ASSERT_NE(node, nullptr);
+    WithProgrammingWindow(node, [&](TCustomForm* Form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        ASSERT_NE(window, nullptr);
+        const auto idle = [&] { return Idle(node); };
+        ASSERT_TRUE(idle());
+        auto* profile = dynamic_cast<THARTGenericProfilePrgWForm*>(window);
+        if (profile && profile->BasicAdvancedMode() && profile->ProfileModeOn()) {
+            profile->ProfileModeSwitchButton()->click();
+            ASSERT_TRUE(idle());
+        }
+        TParameters_Frame* frame = window->Parameters_Frm();
+        ASSERT_NE(frame, nullptr);
+        std::cout << "[default size] " << DeviceKind.toStdString() << ": " << window->width() << " x "
+                  << window->height() << std::endl;
+        InEveryLanguage([&] {
+            ASSERT_NO_FATAL_FAILURE(ReadTheParameterList(window, idle));
+            ASSERT_GE(frame->RowCount(), 4);
+            const QString refusals[] = {QCoreApplication::translate("ParametersNotWritten", "Not written!"),
+                                        QCoreApplication::translate("THART_Generic", "PARAMETER TOO LARGE!")};
+            for (int i = 0; i < 2; ++i) {
+                const int number = frame->Row(i)->data(0, TParameters_Frame::rrParamNum).toString().toInt();
+                frame->UpdateParameterItemATError(Byte(number), refusals[i]);
+            }
+            QApplication::processEvents();
+            Sweep.SweepPages(window, [&] { EXPECT_TRUE(idle()); });
+            // And as narrow and low as the window goes in this language.
+            const QSize opened = window->size();
+            window->resize(window->minimumSizeHint());
+            QApplication::processEvents();
+            Sweep.SweepPages(window, [&] { EXPECT_TRUE(idle()); });
+            window->resize(opened);
+        });
+    });
+}
+
 // The generic programming window of a HART 5 and of a HART 7 device of another maker.
 class LanguageSweepGenericE2ETest : public LanguageSweepFamilyE2ETest
 {
@@ -1485,6 +1536,10 @@ const TFamily Families[] = {{"ln330", 0x0331}, {"lp330", 0x0332}, {"y310", 0x031
                             {"y320", 0x0320},  {"yk320", 0x0321}, {"hart5", 0xA001}, {"hart7", 0xA002}};
 
 INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepFamilyE2ETest, ::testing::ValuesIn(Families, Families + 6),
+                         [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
+// The TM450's window keeps its parameters in pages of its own, with no such list.
+INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepDefaultSizeE2ETest,
+                         ::testing::Values(Families[0], Families[1], Families[2], Families[4], Families[5]),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(Families, LanguageSweepGenericE2ETest, ::testing::Values(Families[6], Families[7]),
                          [](const ::testing::TestParamInfo<TFamily>& Info) { return std::string(Info.param.Name); });

@@ -3345,9 +3345,10 @@ protected:
             for (const QString& fault : Model.Written(SimState(), DiagramCarries, {}, arrived))
                 Fail(QStringLiteral("send"), fault);
         } else if (any) {
+            // No drops the diagram's offset row; its threshold edits are the programming window's, kept unsent.
             std::vector<QString> dropped;
             for (const auto& [key, edit] : Model.Fields())
-                if (DiagramCarries(key, edit))
+                if (DiagramCarries(key, edit) && DiagramEdit(key))
                     dropped.push_back(key);
             Model.Dropped(dropped, false);
         }

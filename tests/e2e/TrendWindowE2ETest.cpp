@@ -17,7 +17,9 @@
 #include "trends/ui/ArchiveSettingsForm.h"
 
 #include <QFile>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <qcustomplot.h>
@@ -361,6 +363,61 @@ TEST_F(TrendWindowE2ETest, TheLineBreaksAcrossALostLinkAndTheRecordingWritesTheB
 
 // Every action the trend window offers, swept with a trend of a few point sets and an archive chosen: each
 // shows the user something (a file, a dialog, a change of the chart or the panels, a message).
+// The pop-up's "Recording" entries with the panels hidden, as the window opens: "Start" with no archive chosen asks
+// for one, and the settings' Ok with a file starts the recording there; Cancel says the recording did not start.
+// Start is offered while nothing records, Stop while the recording runs. Before, the Ok started nothing and said
+// nothing, and both entries stayed enabled whatever the state.
+TEST_F(TrendWindowE2ETest, StartWithNoArchiveAsksForOneAndRecordsThere)
+{
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    QAction* start = nullptr;
+    QAction* stop = nullptr;
+    for (QAction* entry : trend->PopupMenu()->actions())
+        if (entry->menu() && entry->text().remove(QLatin1Char('&')) == QLatin1String("Recording"))
+            for (QAction* sub : entry->menu()->actions()) {
+                if (sub->text().remove(QLatin1Char('&')) == QLatin1String("Start"))
+                    start = sub;
+                if (sub->text().remove(QLatin1Char('&')) == QLatin1String("Stop"))
+                    stop = sub;
+            }
+    ASSERT_TRUE(start && stop);
+    const auto expectOffered = [&](bool Recording) {
+        EXPECT_EQ(trend->Archive()->RecordingOn(), Recording);
+        EXPECT_EQ(start->isEnabled(), !Recording);
+        EXPECT_EQ(stop->isEnabled(), Recording);
+    };
+    expectOffered(false);
+
+    // Cancel in the settings: told, nothing records.
+    Dialogs.AnswerModal([](TCustomForm*) { return mrCancel; });
+    Dialogs.AnswerMessage(mrOk);
+    start->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The recording is not started: no file was chosen for it.")});
+    expectOffered(false);
+
+    // A file given and Ok: the recording runs into it (polling is left off).
+    const QString path = Dir.filePath(QStringLiteral("recorded.csv"));
+    Dialogs.Clear();
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        Form->findChild<QLineEdit*>(QStringLiteral("FilePathEdit"))->setText(path);
+        Form->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        return mrNone;
+    });
+    Dialogs.AnswerMessage(mrNo);
+    start->trigger();
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    expectOffered(true);
+    EXPECT_EQ(trend->Archive()->ArchivePath(), path);
+    ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
+    ASSERT_TRUE(WaitPolling(false));
+    EXPECT_FALSE(ArchiveRecords(trend, path).empty()) << "the polled set was recorded";
+
+    stop->trigger();
+    expectOffered(false);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(TrendWindowE2ETest, OutcomeSweepTrendWindow)
 {
     THARTQelGenTrendWindow* trend = OpenTrend();

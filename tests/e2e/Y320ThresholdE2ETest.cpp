@@ -637,6 +637,8 @@ TEST_F(Y320ThresholdE2ETest, EveryEditOfAPointIsAskedAboutAtClosingOrRefusedSayi
                 // The window as it was for the next property: opened again and read.
                 if (Window->isVisible()) {
                     EXPECT_TRUE(asks) << "a window with nothing to ask about stays open";
+                    // The read drops the edit kept: it asks first.
+                    Dialogs.AnswerMessage(mrYes);
                     ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
                 } else {
                     Free(Window);
@@ -726,9 +728,10 @@ TEST_F(Y320ThresholdE2ETest, TheEchoDiagramsApplyTellsItsOutcomeInTheDiagram)
 }
 
 // Threshold settings loaded into the echo diagram from a file and not applied are asked about when the diagram
-// closes, as in the programming window: Cancel keeps the diagram and sends nothing, No gives the device's
-// settings back (in the diagram, on the threshold page and at the next opening), Yes writes them and closes the
-// diagram once they are written. Before, the diagram closed without a word.
+// closes, as in the programming window: Cancel keeps the diagram and sends nothing, No sends nothing and leaves
+// them as the programming window's edits not sent (its threshold page shows them, its close asks about them), Yes
+// writes them and closes the diagram once they are written. Before, the diagram closed without a word; later its
+// No dropped them from the programming window that was still open.
 TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutWhenItCloses)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
@@ -760,6 +763,7 @@ TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutW
     };
 
     ASSERT_NO_FATAL_FAILURE(load());
+    const TState shownLoaded = Screen();
     Dialogs.AnswerMessage(mrCancel);
     diagram->close();
     ASSERT_TRUE(WaitIdle());
@@ -775,8 +779,8 @@ TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutW
     EXPECT_FALSE(diagram->isVisible());
     EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
     EXPECT_EQ(DeviceFields(), moved);
-    EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
-    EXPECT_FALSE(Window->IsSettingsChanged()) << "the programming window has nothing left to ask about";
+    EXPECT_EQ(Screen(), shownLoaded) << Describe(ChangedKeys(shownLoaded, Screen()), shownLoaded, Screen());
+    EXPECT_TRUE(Window->IsSettingsChanged()) << "the loaded points stay as the programming window's unsent edits";
 
     diagram = OpenDiagramForEditing();
     ASSERT_NE(diagram, nullptr);
@@ -787,6 +791,62 @@ TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutW
     EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once written";
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
     EXPECT_EQ(DeviceFields(), saved) << Describe(ChangedKeys(saved, DeviceFields()), saved, DeviceFields());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// The echo diagram's "Read Threshold settings" over settings loaded from a file and not sent asks first, as the
+// programming window's "Refresh Threshold settings" and the table's "Get" do: No reads nothing and keeps the file's
+// points, Yes reads the device's. Each time the diagram's outcome line tells what became of the read. Before, the
+// loaded points were gone without a word and the line spoke of a point not selected.
+TEST_F(Y320ThresholdE2ETest, TheDiagramsReadAsksBeforeItDropsLoadedSettingsAndTellsItsOutcome)
+{
+    const QString question = QStringLiteral(
+        "The threshold settings have changes that were not sent to the device!\r\nRead the device's threshold "
+        "settings and drop the changes?");
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    Dialogs.AnswerFile(file);
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    const TState moved = DeviceFields();
+    const TState shownMoved = Screen();
+
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    Dialogs.Clear();
+    Dialogs.AnswerFile(file);
+    diagram->Action_LoadThFile()->trigger();
+    ASSERT_TRUE(WaitIdle());
+    const TState shownLoaded = Screen();
+    ASSERT_NE(shownLoaded, shownMoved) << "the file's points";
+
+    Dialogs.Clear();
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrNo);
+    diagram->Action_ReadThSettings()->trigger();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+    EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing read";
+    EXPECT_EQ(Screen(), shownLoaded) << Describe(ChangedKeys(shownLoaded, Screen()), shownLoaded, Screen());
+    EXPECT_EQ(diagram->OutcomeLine()->text(),
+              QStringLiteral("The threshold settings were not read from the device. The changes not written were kept."));
+    EXPECT_TRUE(Window->IsSettingsChanged());
+
+    Dialogs.Clear();
+    Dialogs.AnswerMessage(mrYes);
+    diagram->Action_ReadThSettings()->trigger();
+    ASSERT_TRUE(WaitIdle());
+    QApplication::processEvents();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+    EXPECT_EQ(Screen(), shownMoved) << Describe(ChangedKeys(shownMoved, Screen()), shownMoved, Screen());
+    EXPECT_EQ(DeviceFields(), moved);
+    EXPECT_EQ(diagram->OutcomeLine()->text(), QStringLiteral("The threshold settings were read from the device."));
     EXPECT_FALSE(Window->IsSettingsChanged());
 }
 

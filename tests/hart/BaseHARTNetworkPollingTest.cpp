@@ -527,6 +527,48 @@ TEST_F(BaseHARTNetworkPollingTest, PauseTakesEffectAfterTheAnswerAndResumeSendsT
     EXPECT_EQ(Port()->Writes().back().Data, silent);
 }
 
+// A stop and a pause asked for while a request is out, in either order: whatever ends the exchange, polling ends
+// there and then, rather than pausing with the stop left to wait for a resume that never comes.
+TEST_F(BaseHARTNetworkPollingTest, AStopAskedForBesideAPauseEndsPollingWhenTheExchangeEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(ListDevices(1));
+    OpenMeas(0);
+    struct Case
+    {
+        const char* Name;
+        bool PauseFirst;
+        bool Answered;
+    } cases[] = {{"pause, stop, answer", true, true},
+                 {"stop, pause, answer", false, true},
+                 {"pause, stop, silence", true, false},
+                 {"stop, pause, silence", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Ends = 0;
+        ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+        ASSERT_NO_FATAL_FAILURE(Answer());
+        if (c.PauseFirst) {
+            Net->DevicesPollingPause();
+            Net->DevicesPollingStop();
+        } else {
+            Net->DevicesPollingStop();
+            Net->DevicesPollingPause();
+        }
+        EXPECT_TRUE(Net->GetPollingStateIsProgress()) << "the request out is waited for";
+        const int writes = Writes();
+        if (c.Answered)
+            ASSERT_NO_FATAL_FAILURE(Answer());
+        else
+            ASSERT_NO_FATAL_FAILURE(Silence());
+        EXPECT_FALSE(Net->GetPollingStateIsProgress());
+        EXPECT_FALSE(Net->GetPollingStateIsPaused());
+        EXPECT_EQ(Ends, 1);
+        EXPECT_EQ(Net->GetSystemStatus(), sys_stat_IDLE);
+        EXPECT_FALSE(AnswerTimer().Running());
+        EXPECT_EQ(Writes(), writes + (c.Answered ? 0 : 1)) << "only the request's own repeat goes out";
+    }
+}
+
 TEST_F(BaseHARTNetworkPollingTest, TheUserLimitCountsDownAndStopsPolling)
 {
     ASSERT_NO_FATAL_FAILURE(ListDevices(1));

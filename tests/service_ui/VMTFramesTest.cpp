@@ -209,6 +209,23 @@ TEST_F(VMTFramesTest, RenumberingShowsListOrderUntilTheNextRefill)
     EXPECT_EQ(Captions(), "01 03");
 }
 
+// Lengths in inches run to four and five digits before the decimals: each value and unit reads whole in its
+// column, which widens as the values come.
+TEST_F(VMTFramesTest, LongValuesReadWholeInTheirColumns)
+{
+    Table->SetInputDimStr(QStringLiteral("inch"));
+    Table->SetOutputDimStr(QStringLiteral("inch"));
+    Fill({{1181.102F, 1195.276F}, {39370.078F, 99999.999F}});
+    ASSERT_EQ(List()->rowCount(), 2);
+    for (int row = 0; row < List()->rowCount(); ++row)
+        for (int column : {TVMTList_Frame::colNo, TVMTList_Frame::colInput, TVMTList_Frame::colInputDim,
+                           TVMTList_Frame::colOutput, TVMTList_Frame::colOutputDim}) {
+            const QModelIndex cell = List()->model()->index(row, column);
+            SCOPED_TRACE(cell.data().toString().toStdString());
+            EXPECT_GE(List()->columnWidth(column), List()->sizeHintForIndex(cell).width());
+        }
+}
+
 TEST_F(VMTFramesTest, NoTwoRowsReadTheSameAndSendLeavesThePairsTheirNumbers)
 {
     Fill({{1, 10}, {3, 30}, {4, 40}});

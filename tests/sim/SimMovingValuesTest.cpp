@@ -157,10 +157,13 @@ TEST(TSimMovingValues, MakerCommandsCarryTheSameMoment)
         // The selected echo (the third) lies at the distance measured.
         a = Ask(*device, 136, Hex("03"));
         EXPECT_EQ(SingleAt(a.Data, 8), r.Distance);
-        // Parameters 70 and 71 mirror distance and level.
-        for (const auto& [number, value] : {std::pair{70, r.Distance}, {71, r.Level}}) {
+        // Parameters 70 and 71 count the echo map's echoes and name the selected one's window, as the map does.
+        a = Ask(*device, 136, Hex("00"));
+        const int echoes = static_cast<unsigned char>(a.Data.at(4));
+        const int selected = static_cast<unsigned char>(a.Data.at(6));
+        for (const auto& [number, value] : {std::pair{70, echoes}, {71, selected + 1}}) {
             a = Ask(*device, 131, QByteArray(1, static_cast<char>(number)));
-            EXPECT_EQ(SingleAt(a.Data, 7), value) << number;
+            EXPECT_EQ(SingleAt(a.Data, 7), float(value)) << number;
         }
         if (QByteArray(family) != "y310")
             continue;

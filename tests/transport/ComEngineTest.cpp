@@ -636,6 +636,119 @@ TEST_F(ComEngineTest, APortFoundGoneAtAWriteIsToldThereAndTakesNothing)
     }
 }
 
+// A frame refused while an earlier exchange waits for its answer ends that exchange whole: its answer timer
+// does not run on to go off later under whatever comes next.
+TEST_F(ComEngineTest, ARefusalWhileAnExchangeWaitsStopsItsTimer)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TMockSerialBackend*)> Refuse;
+        TComErrorKind Kind;
+    } cases[] = {
+        {"empty frame", [this](TMockSerialBackend*) { EXPECT_FALSE(Send(QByteArray())); }, TComErrorKind::Refused},
+        {"frame too long",
+         [this](TMockSerialBackend*) { EXPECT_FALSE(Send(QByteArray(ComEngineBufferSize + 1, '\x01'))); },
+         TComErrorKind::Refused},
+        // The port list found the port gone and it was closed under the engine, which did not see it go.
+        {"send to a port closed under it, lost",
+         [this](TMockSerialBackend*) {
+             Engine->MarkPortLost();
+             Engine->ComPort()->Close();
+             EXPECT_FALSE(Send(HartRequest));
+         },
+         TComErrorKind::PortLost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        TMockSerialBackend* mock = OpenPort();
+        Engine->OnComEngineTerminatedError = [](TObject*, const QString&, Integer) {};
+        ASSERT_TRUE(Send(HartRequest));
+        ASSERT_TRUE(AnswerTimer().Running());
+        Kinds.clear();
+        c.Refuse(mock);
+        ASSERT_FALSE(Kinds.empty());
+        EXPECT_EQ(Kinds.back(), c.Kind);
+        EXPECT_FALSE(AnswerTimer().Running());
+        EXPECT_EQ(Engine->ComState(), cst_IDLE);
+        EXPECT_FALSE(Engine->InTransaction());
+    }
+}
+
+// The loss of the port, found when an unanswered frame is to go again, is told; whoever hears of it may open the
+// port again (the device is back under its name) and send at once. That new exchange is left as it is: it keeps its
+// answer timer and takes its answer, and is not ended in its turn as the lost one.
+TEST_F(ComEngineTest, AnExchangeBegunOnTheLossNoticeOfATimedOutOneRunsToItsEnd)
+{
+    OpenPort();
+    TMockSerialBackend* lost = Mocks.Last();
+    int notices = 0;
+    Engine->OnComEngineTerminatedError = [&](TObject*, const QString&, Integer) {
+        ++notices;
+        Engine->Open();
+        EXPECT_TRUE(Send(HartRequest));
+    };
+    ASSERT_TRUE(Send(HartRequest));
+    lost->LoseDevice();
+    ASSERT_TRUE(AnswerTimer().Fire());
+    ASSERT_EQ(notices, 1);
+    TMockSerialBackend* back = Mocks.Last();
+    ASSERT_TRUE(back && back->IsOpen());
+    EXPECT_TRUE(back->Written().endsWith(HartRequest));
+    EXPECT_EQ(Engine->ComState(), cst_WAIT);
+    EXPECT_TRUE(Engine->InTransaction());
+    ASSERT_TRUE(AnswerTimer().Running());
+
+    Events.clear();
+    back->Feed(HartAnswer);
+    ASSERT_TRUE(AnswerTimer().Fire());
+    EXPECT_EQ(Received, HartAnswer);
+    EXPECT_EQ(Events.filter("received").size(), 1) << Events.join('\n').toStdString();
+    EXPECT_EQ(Engine->ComState(), cst_IDLE);
+}
+
+// The port lost while an exchange is out, with nobody to take in the loss's notice: the exchange ends with the loss
+// as with any other error, so that the operation waiting for its answer ends too, instead of waiting with no timer
+// running and no answer to come.
+TEST_F(ComEngineTest, AnExchangeCutByTheLossOfItsPortEndsWithTheLossWhereNobodyTakesTheNotice)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TMockSerialBackend*)> Lose;
+    } cases[] = {
+        {"while the answer is awaited",
+         [](TMockSerialBackend* mock) {
+             mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), true});
+         }},
+        {"while the answer comes in",
+         [](TMockSerialBackend* mock) {
+             mock->Feed(HartAnswer.left(3));
+             mock->InjectError({ceReadFailed, 5, QStringLiteral("Input/output error"), true});
+         }},
+        {"found when the unanswered frame is to go again",
+         [this](TMockSerialBackend* mock) {
+             mock->LoseDevice();
+             ASSERT_TRUE(AnswerTimer().Fire());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        TMockSerialBackend* mock = OpenPort();
+        ASSERT_TRUE(Send(HartRequest));
+        Kinds.clear();
+        c.Lose(mock);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Kinds, std::vector<TComErrorKind>{TComErrorKind::PortLost});
+        EXPECT_EQ(Events.filter("error: Sending is impossible").size(), 1) << Events.join('\n').toStdString();
+        EXPECT_FALSE(AnswerTimer().Running());
+        EXPECT_FALSE(Engine->InTransaction());
+        EXPECT_EQ(Engine->ComState(), cst_IDLE);
+    }
+}
+
 // Opening the port forgets the frame of the last exchange: a resend then has nothing to send, and says so
 // instead of handing the port an empty write.
 TEST_F(ComEngineTest, AResendWithNoFrameStoredSendsNothing)

@@ -489,12 +489,16 @@ TEST_F(GenTrendWindowTest, ArchiveControlsFollowTheTrendAndTheRecording)
     Window->SetPanelVisible(2, true);
     // Nothing to save yet.
     EXPECT_FALSE(Window->SaveTrendButton()->isEnabled());
-    // Start without a path opens the settings first and does not start.
+    // Start without a path opens the settings first; cancelled, it does not start and says why.
     Dialogs.AnswerModal(mrCancel);
+    Dialogs.AnswerMessage(mrOk);
     Window->StartButton()->click();
     EXPECT_FALSE(Window->Archive()->RecordingOn());
     EXPECT_FALSE(Window->StartButton()->isChecked());
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{QStringLiteral("The recording is not started: no file was chosen for it.")});
+    Dialogs.Clear();
 
     Window->UpdateMeasValuesWithState(TPollingState(12));
     EXPECT_TRUE(Window->SaveTrendButton()->isEnabled());

@@ -1487,10 +1487,12 @@ void TGenTrendWindow::RefreshControlsEnabled()
     FArchiveSettingsAction->setEnabled(!busy);
     FArchiveSaveListAction->setEnabled(!busy);
     FClearAction->setEnabled(!busy);
-    FStartButton->setEnabled(!saving);
-    FStopButton->setEnabled(!saving);
-    FStartAction->setEnabled(!saving);
-    FStopAction->setEnabled(!saving);
+    // Start while not recording, Stop while recording: the menu's entries show no check mark that would tell
+    // which of the two does something.
+    FStartButton->setEnabled(!busy);
+    FStopButton->setEnabled(recording && !saving);
+    FStartAction->setEnabled(!busy);
+    FStopAction->setEnabled(recording && !saving);
     FStartButton->setChecked(recording);
     FStopButton->setChecked(!recording);
 }
@@ -1545,13 +1547,20 @@ void TGenTrendWindow::ArchiveSaveList()
 
 void TGenTrendWindow::StartRecording()
 {
-    if (FPathEdit->text().isEmpty()) {
-        FStartButton->setChecked(false);
-        ArchiveSettings();
-        RefreshControlsEnabled();
-        return;
-    }
     const QPointer<TGenTrendWindow> self(this);
+    if (FPathEdit->text().isEmpty()) {
+        // The first start asks where to record; the settings' Ok with a file starts the recording there.
+        FStartButton->setChecked(false);
+        const bool chosen = ArchiveSettings();
+        if (!self)
+            return;
+        RefreshControlsEnabled();
+        if (!chosen || FPathEdit->text().isEmpty()) {
+            MessageDlg(tr("The recording is not started: no file was chosen for it."), mtWarning,
+                       TMsgDlgButtons{mbOK});
+            return;
+        }
+    }
     if (!MayWriteIntoArchive() || !self) {
         if (self)
             RefreshControlsEnabled();
