@@ -1352,6 +1352,22 @@ QString THARTGenericPrgWForm::CloseQuestionNaming(const QStringList& Names)
         .arg(Names.join(QStringLiteral(", ")));
 }
 
+bool THARTGenericPrgWForm::ConfirmDropUnsentEdits(const QStringList& Parameters, const QStringList& Fields)
+{
+    const QString question =
+        Parameters.isEmpty() && Fields.isEmpty()
+            ? tr("The settings have changes that were not sent to the device!\r\nRead the device's settings and drop "
+                 "the changes?")
+        : Fields.isEmpty()     ? tr("These parameters have changes that were not sent to the device: %1\r\nRead the "
+                                    "device's values and drop the changes?")
+        : Parameters.isEmpty() ? tr("These fields have changes that were not sent to the device: %1\r\nRead the "
+                                    "device's values and drop the changes?")
+                               : tr("These fields and parameters have changes that were not sent to the device: "
+                                    "%1\r\nRead the device's values and drop the changes?");
+    const QString names = (Fields + Parameters).join(QStringLiteral(", "));
+    return MessageDlg(names.isEmpty() ? question : question.arg(names), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+}
+
 bool THARTGenericPrgWForm::PortLostForTheWrite()
 {
     TBaseHARTNetwork* network = Network();
@@ -1468,7 +1484,28 @@ void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed
         OutcomeEnded(true, FPendingOutcome.Refusal.isEmpty() ? tr("The request could not be built.")
                                                              : FPendingOutcome.Refusal);
     else if (!network || !network->OneDeviceCmdInProgress())
-        OutcomeEnded(true, tr("Nothing was sent to the device."));
+        OutcomeEnded(true, NothingSentReason());
+}
+
+QString THARTGenericPrgWForm::OutcomeReason(const QString& ErrorMsg)
+{
+    // The engine's message spreads over lines; the line takes them side by side.
+    QStringList parts;
+    for (const QString& line :
+         DeviceRefusalText(ErrorMsg).split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
+        if (const QString part = line.trimmed(); !part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(" "));
+}
+
+QString THARTGenericPrgWForm::CancelledReason()
+{
+    return tr("Cancelled.");
+}
+
+QString THARTGenericPrgWForm::NothingSentReason()
+{
+    return tr("Nothing was sent to the device.");
 }
 
 void THARTGenericPrgWForm::RefuseOutcome(const QString& Reason)
@@ -1691,14 +1728,8 @@ QString THARTGenericPrgWForm::DampingTakenNearestText(Single Taken)
 
 void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
 {
-    if (!FPendingOutcome.Waiting)
-        return;
-    // The engine's message spreads over lines; the line takes them side by side.
-    QStringList parts;
-    for (const QString& line : DeviceRefusalText(ErrorMsg).split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts))
-        if (const QString part = line.trimmed(); !part.isEmpty())
-            parts << part;
-    FPendingOutcome.Reason = parts.join(QStringLiteral(" "));
+    if (FPendingOutcome.Waiting)
+        FPendingOutcome.Reason = OutcomeReason(ErrorMsg);
 }
 
 void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
@@ -2156,7 +2187,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
         FIdentityReadAsked = 0;
         FOutputWriteAsked = 0;
         FOutputEditsInWrite = false;
-        OutcomeEnded(true, tr("Cancelled."));
+        OutcomeEnded(true, CancelledReason());
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
         OutcomeErrorMessage(Msg);

@@ -243,6 +243,12 @@ public:
     // tree follows the pages' titles. The fields that show the device's values keep them.
     void Retranslate() override;
 
+    // The reasons an outcome gives, for a window of another kind that tells an action's outcome in the same words:
+    // the engine's error message (a device's refusal told as such) on one line; a cancel; nothing sent.
+    static QString OutcomeReason(const QString& ErrorMsg);
+    static QString CancelledReason();
+    static QString NothingSentReason();
+
 protected:
     // The read the window runs as it shows is under way.
     virtual bool ReadingAtShow() const { return FirstSettingsDownloadATFormShow(); }
@@ -279,6 +285,9 @@ protected:
     virtual QStringList UnsentEditNames();
     // The close question naming Names; the bare question without them.
     static QString CloseQuestionNaming(const QStringList& Names);
+    // Asks before a read replaces edits not sent with the device's values, naming them: Parameters the parameters
+    // (and what goes with them, a table), Fields the identity fields, by their captions. True for "Yes".
+    bool ConfirmDropUnsentEdits(const QStringList& Parameters, const QStringList& Fields = {});
     // The write asked for at closing has ended well: a layer that still has to read what the write changed in
     // the device starts that read here and says so; the window closes once it has ended.
     virtual bool StartReadAfterWrite() { return false; }

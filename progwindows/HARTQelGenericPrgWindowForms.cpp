@@ -561,21 +561,6 @@ std::vector<Integer> THARTQelGenericPrgWForm::DriverCheckedParameters() const
     return checked;
 }
 
-bool THARTQelGenericPrgWForm::ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited, const QStringList& aIdentity)
-{
-    const QStringList names = aIdentity + ParameterNames(aEdited);
-    const QString question =
-        aIdentity.isEmpty() ? tr("These parameters have changes that were not sent to the device: %1\r\nRead the "
-                                 "device's values and drop the changes?")
-        : aEdited.empty()   ? tr("These fields have changes that were not sent to the device: %1\r\nRead the "
-                                 "device's values and drop the changes?")
-                            : tr("These fields and parameters have changes that were not sent to the device: "
-                                 "%1\r\nRead the device's values and drop the changes?");
-    return MessageDlg(question.arg(names.join(QStringLiteral(", "))),
-                      mtConfirmation, mbYesNo, 0, mbNo)
-           == mrYes;
-}
-
 bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std::vector<Integer>& aAsked)
 {
     THART_QelGeneric* driver = QelDriver();
@@ -590,7 +575,7 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
             dropped.push_back(number);
     const QStringList output = FRefreshing ? UnsentOutputEditNames() : QStringList();
     const QStringList identity = FRefreshing ? UnsentIdentityTextNames() + output : QStringList();
-    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(dropped, identity)) {
+    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
         driver->ClearParamTableChecked();

@@ -258,9 +258,6 @@ private:
     // The linearisation table's pairs say that the device does not keep them.
     void MarkTableNotWritten();
     void PostBatchEnded(TPrgWinBatchEndedMeaning Meaning);
-    // Asks whether the unsent edits of these parameters may be dropped for the device's values.
-    // aIdentity: the identity fields whose typed texts the read drops too, by their captions.
-    bool ConfirmDropUnsentEdits(const std::vector<Integer>& aEdited, const QStringList& aIdentity = {});
     // "Refresh" is starting its read: the identity texts typed and not sent are asked about with the parameters,
     // and read anew from the device when the user drops them.
     bool FRefreshing = false;

@@ -1335,11 +1335,9 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
     // A number typed and not entered yet is an edit like any other: the question below is asked about it.
     if (!TakeTypedNumbersFor([] { return tr("The settings were not read from the device."); }))
         return;
+    // The question names what the read replaces, as the other families' does.
     if (IsSettingsChanged()
-        && MessageDlg(tr("The settings have changes that were not sent to the device!\r\nRead the device's settings "
-                         "and drop the changes?"),
-                      mtConfirmation, mbYesNo, 0, mbNo)
-               != mrYes)
+        && !ConfirmDropUnsentEdits(UnsentParameterNames(), THARTGenericProfilePrgWForm::UnsentEditNames()))
         return;
     // The user gave the edits up for the device's values: the read replaces each of them (marked as read) and
     // ends them. Should it not start, they stay as they are.
@@ -1365,11 +1363,23 @@ void THARTQelTM450PrgWForm::RefreshAllSettings()
 
 QStringList THARTQelTM450PrgWForm::UnsentEditNames()
 {
-    QStringList names = THARTGenericProfilePrgWForm::UnsentEditNames();
+    return THARTGenericProfilePrgWForm::UnsentEditNames() + UnsentParameterNames();
+}
+
+QStringList THARTQelTM450PrgWForm::UnsentParameterNames() const
+{
+    QStringList names;
+    bool table = false;
     const TParameterItems* items = Items();
-    for (const TUnsentEdit& edit : TakeUnsentEdits())
-        if (const TParameterItem* item = items ? items->GetItemByPID(edit.Number) : nullptr)
+    for (const TUnsentEdit& edit : TakeUnsentEdits()) {
+        // The table's change mark, its size and its switch are the table's edit, which the user made as one.
+        if (GoesWithTheTable(edit.Number))
+            table = true;
+        else if (const TParameterItem* item = items ? items->GetItemByPID(edit.Number) : nullptr)
             names << item->GetDisplayName();
+    }
+    if (table)
+        names << tr("linearisation table");
     return names;
 }
 
@@ -1988,8 +1998,7 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
     // The oscilloscope is where the user pressed "Save": its line tells what was written and where, or why not.
     const QPointer<TOscilloscopeForm> diagram = FOscilloscopeDiagram;
     RunWithOutcome(
-        [value] { return tr("The threshold value %1 mV was written into the device (P09).").arg(value); },
-        [value] { return tr("The threshold value %1 mV was not written into the device.").arg(value); },
+        [value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
         [this, driver] {
             RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
             return true;
@@ -1998,6 +2007,16 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
             if (diagram)
                 diagram->ShowOutcome(Text, Failed);
         });
+}
+
+QString THARTQelTM450PrgWForm::ThresholdSavedText(int Value)
+{
+    return tr("The threshold value %1 mV was written into the device (P09).").arg(Value);
+}
+
+QString THARTQelTM450PrgWForm::ThresholdNotSavedText(int Value)
+{
+    return tr("The threshold value %1 mV was not written into the device.").arg(Value);
 }
 
 // ---------------------------------------------------------------------------------------------------------

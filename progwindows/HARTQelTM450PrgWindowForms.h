@@ -86,8 +86,11 @@ public:
     // The parameters' unsent edits, and the lengths a unit choice converted along, go back to the device's values,
     // the level/volume table to the device's.
     void DropUnsentEdits() override;
-    // Besides the identity fields: the parameters with an unsent edit, by their names in the list.
+    // Besides the identity fields: the parameters with an unsent edit (UnsentParameterNames).
     QStringList UnsentEditNames() override;
+    // The parameters with an unsent edit, by their names in the list, and the linearisation table, named as such
+    // where it is edited (not by the parameters that mark it).
+    QStringList UnsentParameterNames() const;
     // Parameter files through the TM450 parameter editor.
     void SaveSettingsToFile() override;
     void LoadSettingsFromFile() override;
@@ -167,6 +170,10 @@ public:
     // The oscilloscope window's requests: new data with that gain, and its threshold button.
     void OscilloscopeRefreshRequest(Byte AskedGain);
     void OscilloscopeThresholdRequest(Byte& State);
+    // What the oscilloscope's line tells of its threshold "Save" of Value mV, in this window and in the service
+    // window: written (where to), or not (the reason follows).
+    static QString ThresholdSavedText(int Value);
+    static QString ThresholdNotSavedText(int Value);
 
     // ---- parts, for tests
     TApplication_Frame_TM450* ApplicationFrame() const { return FApplicationFrm; }

@@ -14,6 +14,7 @@
 #include "progwindows/ConfigFrameLayout.h"
 #include "progwindows/ParametersNotWritten.h"
 #include "progwindows/DeviceUserPasswordUnlockForms.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/PackedTextFields.h"
 #include "progwindows/QelTM450ParameterEditorForms.h"
 #include "progwindows/SetSecurityPSWForms.h"
@@ -1317,6 +1318,8 @@ void TTM450ServiceSettingsModifyForm::DeviceErrorPrgCalWF(TObject*, Byte, TSyste
 void TTM450ServiceSettingsModifyForm::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte,
                                                        TRetryErrorMode& RetryReSendMode)
 {
+    if (FThresholdSaveAwaited)
+        FThresholdSaveReason = THARTGenericPrgWForm::OutcomeReason(ErrorMsg);
     if (RetryReSendMode == rt_errMode_immediately_end_process) {
         if (const THART_QelTM450* driver = TM450Driver(); driver && driver->LastResponseCodes().WriteProtected())
             MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
@@ -1376,6 +1379,8 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDEnd(TObject* Sender, bool Prog
         TakeSnapshot();
     }
     FReadFirst = false;
+    // The oscilloscope's line tells how its threshold "Save" ended, before the picture it brings is read.
+    EndThresholdSave(ProgressEnd_EndError);
     TBaseHARTNetwork* network = HARTNetwork();
     if (!ProgressEnd_EndError && network && items) {
         switch (network->GetSystemStatus()) {
@@ -1413,6 +1418,7 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDEndCancel(TObject* Sender, Byt
                                                            Byte dev_batch_count_num, Byte akt_bacth_index)
 {
     TBaseCalWin::OneDeviceCMDEndCancel(Sender, Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    EndThresholdSave(true, THARTGenericPrgWForm::CancelledReason());
     RestoreIdentityUnlessConfirmed();
     EndOfWrite(true);
     FPasswordAim = pa_None;
@@ -1859,15 +1865,52 @@ void TTM450ServiceSettingsModifyForm::ShowOscilloscopeClick()
                 State = 1;
                 return;
             }
-            if (State == 2) {
-                FOsciloFormThresholModifyVolt = true;
-                SendOneCommand([d] { return d->WrParamPairs(3); });
-            }
+            if (State == 2)
+                SaveOscilloscopeThreshold();
         };
     }
     FOscilloForm->showNormal();
     FOscilloForm->Show();
     FOscilloForm->raise();
+}
+
+void TTM450ServiceSettingsModifyForm::SaveOscilloscopeThreshold()
+{
+    THART_QelTM450* driver = TM450Driver();
+    if (!driver || !FOscilloForm)
+        return;
+    const int value = FOscilloForm->ThresholdSpinValue();
+    FOscilloForm->ShowOutcome(QString(), false);
+    FOsciloFormThresholModifyVolt = true;
+    FThresholdSaveAwaited = value;
+    FThresholdSaveReason.clear();
+    const QPointer<TTM450ServiceSettingsModifyForm> alive(this);
+    SendOneCommand([driver] { return driver->WrParamPairs(3); });
+    if (!alive || !FThresholdSaveAwaited)
+        return;
+    // A write that did not start (another batch runs, the window holds no network) says so at once.
+    TBaseHARTNetwork* network = HARTNetwork();
+    if (!network || !network->OneDeviceCmdInProgress() || network->GetSystemStatus() != sys_stat_OneCMD) {
+        FOsciloFormThresholModifyVolt = false;
+        EndThresholdSave(true, THARTGenericPrgWForm::NothingSentReason());
+    }
+}
+
+void TTM450ServiceSettingsModifyForm::EndThresholdSave(bool Failed, const QString& Reason)
+{
+    if (!FThresholdSaveAwaited)
+        return;
+    const int value = *std::exchange(FThresholdSaveAwaited, std::nullopt);
+    const QString reason = Reason.isEmpty() ? std::exchange(FThresholdSaveReason, QString()) : Reason;
+    FThresholdSaveReason.clear();
+    if (!FOscilloForm)
+        return;
+    if (!Failed)
+        FOscilloForm->ShowOutcome(THARTQelTM450PrgWForm::ThresholdSavedText(value), false);
+    else
+        FOscilloForm->ShowOutcome(THARTQelTM450PrgWForm::ThresholdNotSavedText(value)
+                                      + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason),
+                                  true);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -257,6 +257,11 @@ private:
     void EndOfPasswordBatch(bool EndError);
     void RunOneCommand(std::function<bool()> aCommand, TSystemStatus aStatus);
     void SendOneCommand(std::function<bool()> aCommand);
+    // The oscilloscope's threshold "Save": the threshold typed is written (customer pair 3) and the oscilloscope's
+    // line tells the outcome as the programming window's oscilloscope does.
+    void SaveOscilloscopeThreshold();
+    // The awaited threshold "Save" has ended; Failed with Reason (empty: the one the engine gave).
+    void EndThresholdSave(bool Failed, const QString& Reason = {});
     void TakeSnapshot();
     void AcceptMarked();
     void CloseAfterFailedFirstRead();
@@ -319,6 +324,10 @@ private:
     TDistCalSelectedPoint FDistCalSelectedPoint = tdCalPoint_NoneNotDef;
     bool FChangeDevSettingsToCalMeresProgress = false;
     bool FOsciloFormThresholModifyVolt = false;
+    // The oscilloscope's threshold "Save" whose outcome its line awaits: the value it writes, and the reason the
+    // engine gave when the write failed.
+    std::optional<int> FThresholdSaveAwaited;
+    QString FThresholdSaveReason;
     bool FLoopCurrentForcedModeOn = false;
     bool FIShowDevStatusWin = false;
     bool FIShowDevMarkersWin = false;

@@ -7990,6 +7990,30 @@ Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, 
         <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare).
 Geschrieben, würde sie die Tabelle des Geräts kürzen: lesen Sie sie mit „Lesen“ ganz, oder laden Sie sie aus einer Datei.</translation>
     </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
+Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
+Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8243,12 +8267,6 @@ Tabelle aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Das Gerät wurde nicht neu gestartet.</translation>
     </message>
     <message>
-        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
-    </message>
-    <message>
         <source>The device is locked and its password was not given.</source>
         <translation>Das Gerät ist gesperrt und sein Passwort wurde nicht angegeben.</translation>
     </message>
@@ -8307,18 +8325,6 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>Die Einstellungen wurden geändert, darunter die Linearisierungstabelle (VMT)!<byte value="xd"/>
 Die neuen Einstellungen (Parameter) und die Tabelle in das Gerät schreiben?<byte value="xd"/>
 Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält seine eigene Tabelle.</translation>
-    </message>
-    <message>
-        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Felder haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
-    </message>
-    <message>
-        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
-Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The linearisation table was read from the device.</source>
@@ -8822,12 +8828,6 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
         <translation>Wiederholen, Abbrechen oder zum nächsten Eintrag springen (Ignorieren)?</translation>
-    </message>
-    <message>
-        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
-Read the device&apos;s settings and drop the changes?</source>
-        <translation>Die Einstellungen haben Änderungen, die nicht in das Gerät geschrieben wurden!<byte value="xd"/>
-Die Einstellungen aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>

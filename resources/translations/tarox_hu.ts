@@ -7990,6 +7990,30 @@ Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, 
         <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et).
 Beírva megcsonkítaná a készülék táblázatát: olvassa ki egészében a „Kiolvasás” gombbal, vagy töltse be fájlból.</translation>
     </message>
+    <message>
+        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
+Read the device&apos;s settings and drop the changes?</source>
+        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
+Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
+    <message>
+        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
+Read the device&apos;s values and drop the changes?</source>
+        <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
+Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -8243,12 +8267,6 @@ Kiolvassa a készülék táblázatát, és elveti a módosításokat?</translati
         <translation>A készülék nem indult újra.</translation>
     </message>
     <message>
-        <source>These parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
-    </message>
-    <message>
         <source>The device is locked and its password was not given.</source>
         <translation>A készülék zárolva van, és a jelszava nem lett megadva.</translation>
     </message>
@@ -8307,18 +8325,6 @@ No: the changes are dropped, the table&apos;s too; the device keeps its own tabl
         <translation>A beállítások megváltoztak, köztük a linearizálási táblázat (VMT) is!<byte value="xd"/>
 Beírja az új beállításokat (paramétereket) és a táblázatot a készülékbe?<byte value="xd"/>
 Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a saját táblázatát.</translation>
-    </message>
-    <message>
-        <source>These fields have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a mezőknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
-    </message>
-    <message>
-        <source>These fields and parameters have changes that were not sent to the device: %1<byte value="xd"/>
-Read the device&apos;s values and drop the changes?</source>
-        <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
-Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The linearisation table was read from the device.</source>
@@ -8822,12 +8828,6 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
     <message>
         <source>Retry, Cancel, or jump to the next item (Ignore)?</source>
         <translation>Újra, Mégse, vagy ugrás a következő elemre (Kihagyás)?</translation>
-    </message>
-    <message>
-        <source>The settings have changes that were not sent to the device!<byte value="xd"/>
-Read the device&apos;s settings and drop the changes?</source>
-        <translation>A beállítások módosításai nem íródtak be a készülékbe!<byte value="xd"/>
-Kiolvassa a készülék beállításait, és elveti a módosításokat?</translation>
     </message>
     <message>
         <source>The linearisation table is not filled correctly.</source>

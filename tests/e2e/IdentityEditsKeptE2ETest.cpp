@@ -73,8 +73,6 @@ const std::set<TIdField> AllFields{idTag, idDescriptor, idDate, idMessage, idAdd
 
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
-const QString RefreshQuestion = QStringLiteral(
-    "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the changes?");
 const QString Protected = QStringLiteral(
     "The device is password protected!\r\nThe entered password is wrong, enter the correct password and try again!");
 
@@ -422,15 +420,20 @@ void WritesTheDeviceRefuses(IdentityEditsKeptE2ETest& T)
     EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList(4, Protected));
     T.WithSims([&] { T.Sim->SetWriteProtected(false); });
 }
-// "Refresh" of the maker's window reads the identity too: it asks first about the identity edits not sent, and No
-// keeps them and reads nothing.
-void ParametersRefresh(IdentityEditsKeptE2ETest& T)
+// "Refresh" answered Answer: the window asks first, naming the identity fields whose edits the read would drop.
+void RefreshAsked(IdentityEditsKeptE2ETest& T, TModalResult Answer)
 {
-    T.Dialogs.AnswerMessage(mrNo);
+    T.Dialogs.AnswerMessage(Answer);
     ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
     ASSERT_EQ(T.Dialogs.MessageTexts().size(), 1);
     EXPECT_TRUE(T.Dialogs.MessageTexts()[0].startsWith("These fields have changes that were not sent to the device:"))
         << T.Dialogs.MessageTexts()[0].toStdString();
+}
+// "Refresh" of the maker's window reads the identity too: it asks first about the identity edits not sent, and No
+// keeps them and reads nothing.
+void ParametersRefresh(IdentityEditsKeptE2ETest& T)
+{
+    RefreshAsked(T, mrNo);
 }
 void PasswordSetAndCleared(IdentityEditsKeptE2ETest& T)
 {
@@ -470,16 +473,12 @@ void TableWrite(IdentityEditsKeptE2ETest& T)
 // "Refresh" of the TM450 reads every setting: asked first, No keeps every edit.
 void AllSettingsRefreshAnsweredNo(IdentityEditsKeptE2ETest& T)
 {
-    T.Dialogs.AnswerMessage(mrNo);
-    ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
-    EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList{RefreshQuestion});
+    RefreshAsked(T, mrNo);
 }
 // Yes gives every edit up for the device's values.
 void AllSettingsRefreshAnsweredYes(IdentityEditsKeptE2ETest& T)
 {
-    T.Dialogs.AnswerMessage(mrYes);
-    ASSERT_NO_FATAL_FAILURE(T.Click(T.Profile()->DownloadDeviceSettingsFromDeviceGomb()));
-    EXPECT_EQ(T.Dialogs.MessageTexts(), QStringList{RefreshQuestion});
+    RefreshAsked(T, mrYes);
 }
 void WriteProtectionSetAndCleared(IdentityEditsKeptE2ETest& T)
 {

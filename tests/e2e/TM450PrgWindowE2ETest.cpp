@@ -1135,10 +1135,11 @@ TEST_F(TM450PrgWindowE2ETest, IdentityFieldsConfirmedByTheDeviceAreNoLongerMarke
 // nothing and writes nothing. The window is the device object's, shown as the program shows it.
 TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
 {
+    // The questions name the dead zone typed.
     const QString question = QStringLiteral(
-        "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the "
+        "These parameters have changes that were not sent to the device: P06\r\nRead the device's values and drop the "
         "changes?");
-    const QString closeQuestion = CloseQuestionNamingSomething();
+    const QString closeQuestion = CloseQuestionNaming(QStringLiteral("P06"));
     float device = 0;
     WithSims([&] { device = Sim->Setting(6); });
     ASSERT_NE(device, 150.0f);
@@ -1190,7 +1191,7 @@ TEST_F(TM450PrgWindowE2ETest, ARefreshAsksBeforeItDropsUnsentChanges)
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
         if (answer == mrNo) {
-            EXPECT_EQ(CloseQuestionNamesHidden(Dialogs.MessageTexts()), (QStringList{question, closeQuestion, Confirm}));
+            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{question, closeQuestion, Confirm}));
             WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(6), 150.0f); });
         } else {
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question}) << "closing asks nothing";

@@ -920,6 +920,69 @@ TEST_F(TM450ServiceWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndT
     form->Close();
 }
 
+// The oscilloscope's threshold "Save" in the service window: its line tells what was written and where, or why
+// not (the device's refusal with its reason, a device fallen silent), in the words of the programming window's
+// oscilloscope, and the device holds the threshold typed only where it took it. Before, the Save told nothing.
+TEST_F(TM450ServiceWindowE2ETest, TheOscilloscopesThresholdSaveTellsItsOutcome)
+{
+    enum TFault { None, Refused, Silent };
+    const struct
+    {
+        const char* Name;
+        TFault Fault;
+        int Typed;
+        QString Outcome;
+    } cases[] = {
+        {"written", None, 1200, "The threshold value 1200 mV was written into the device (P09)."},
+        {"refused", Refused, 1300,
+         "The threshold value 1300 mV was not written into the device. The device refused the request: PARAMETER "
+         "TOO LARGE!"},
+        {"silent", Silent, 1400, "The threshold value 1400 mV was not written into the device. No answer!"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Window->ShowOscilloscopeClick();
+    TOscilloscopeForm* form = Window->OscilloForm();
+    ASSERT_NE(form, nullptr);
+    auto* field = form->findChild<QWidget*>(QStringLiteral("ThresholdValueEdit"));
+    ASSERT_NE(field, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The picture the window reads of itself is in.
+        ASSERT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+        ASSERT_TRUE(WaitIdle());
+        Single before = 0;
+        WithSims([&] { before = Sim->Setting(9); });
+        form->ModifyClick();
+        ASSERT_TRUE(form->ThresholdEditing());
+        form->activateWindow();
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::number(c.Typed));
+        WithSims([&] {
+            if (c.Fault == Refused)
+                Sim->RefuseRequest(1, TSimHartDevice::rcTooLarge);
+            if (c.Fault == Silent)
+                Sim->Faults().Silent = true;
+        });
+        Dialogs.Clear();
+        // The error box the failure brings is answered Cancel.
+        if (c.Fault != None)
+            Dialogs.AnswerMessage(mrCancel);
+        form->ModifyClick();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress(); }));
+        WithSims([&] {
+            Sim->RefuseRequest(0, 0);
+            Sim->ClearFaults();
+        });
+        EXPECT_EQ(form->OutcomeLine()->text(), c.Outcome);
+        EXPECT_TRUE(form->OutcomeLine()->isVisible());
+        WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Fault == None ? Single(c.Typed) : before); });
+    }
+    form->Close();
+}
+
 // A number typed on a page and not applied: a "Refresh" that would read over it asks first, as the programming
 // window's does. No keeps the number typed (and nothing is read), Yes reads the device's value in its place; a
 // Refresh that reads nothing typed asks nothing.

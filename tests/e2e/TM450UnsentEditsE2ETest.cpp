@@ -185,6 +185,27 @@ protected:
         EXPECT_TRUE(WaitIdle());
         QApplication::processEvents();
     }
+    // The user opens the pair dialog of the Row-th point of the linearisation list (a click on it, Return) and
+    // types Keys as its output.
+    void TypeTableOutput(QTableWidget* List, int Row, const QString& Keys)
+    {
+        Dialogs.AnswerModal([Keys](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            TypeOver(dialog->OutputValueSpinEdit(), Keys);
+            QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
+            return mrNone;
+        });
+        QApplication::setActiveWindow(List->window());
+        List->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {},
+                          List->visualRect(List->model()->index(Row, TVMTList_Frame::colInput)).center());
+        QTest::keyClick(List, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+    }
     Single DeviceDamping()
     {
         Single damping = 0;
@@ -654,6 +675,73 @@ TEST_F(TM450UnsentEditsE2ETest, EditsOutliveEveryActionThatDoesNotWriteThem)
     }
 }
 
+// A damping typed and a point of the linearisation table changed, neither sent: "Refresh", which would read the
+// device's values over both, names them as the other families' windows do (the table by its name, not by the
+// parameters that mark it). "No" reads nothing and keeps both; the close question names the same, and its "Yes"
+// writes both into the device. "Yes" at "Refresh" gives both up for the device's values.
+TEST_F(TM450UnsentEditsE2ETest, RefreshAndCloseNameTheParametersAndTheTableTheyWouldDrop)
+{
+    const QString refresh = QStringLiteral("These parameters have changes that were not sent to the device: P18, "
+                                           "linearisation table\r\nRead the device's values and drop the changes?");
+    const QString close = QStringLiteral("The settings changed: P18, linearisation table\r\nDownload the new settings "
+                                         "(parameters) into the device?");
+    const QString tableNotInUse = QStringLiteral(
+        "The VMT table has been modified, but not selected volume or ullage volume\r\nDownload the new values?");
+    using TPoints = std::vector<std::pair<Single, Single>>;
+    const TPoints table{{1, 10}, {2, 20}, {3, 30}};
+    for (const TModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "Refresh answered Yes" : "Refresh answered No");
+        WithSims([&] {
+            Sim->Output().Damping = 3;
+            Sim->Points() = table;
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            ASSERT_NO_FATAL_FAILURE(TypeDamping(QStringLiteral("7")));
+            // The last point given another volume with the pair dialog.
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Linearization curve")));
+            QTableWidget* list = W->VMTFrame()->VMT_TableListView();
+            ASSERT_EQ(list->rowCount(), 3);
+            ASSERT_NO_FATAL_FAILURE(TypeTableOutput(list, 2, QStringLiteral("35")));
+            ASSERT_EQ(list->item(2, TVMTList_Frame::colOutput)->text().toDouble(), 35.0);
+
+            Dialogs.Clear();
+            ClearCommandLogs();
+            Dialogs.AnswerMessage(answer);
+            W->DownloadDeviceSettingsFromDeviceGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{refresh});
+            if (answer == mrYes) {
+                // The device's values in place of both, and nothing left to ask about.
+                EXPECT_FALSE(CommandsOf(Sim).empty());
+                EXPECT_EQ(DampingField()->Value(), 3);
+                EXPECT_EQ(list->item(2, TVMTList_Frame::colOutput)->text().toDouble(), 30.0);
+                EXPECT_FALSE(W->IsSettingsChanged());
+                return;
+            }
+            EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
+            EXPECT_EQ(DampingField()->Value(), 7);
+            EXPECT_EQ(list->item(2, TVMTList_Frame::colOutput)->text().toDouble(), 35.0);
+
+            // Closing asks about the same, and its "Yes" writes both.
+            Dialogs.Clear();
+            for (int i = 0; i < 3; ++i)
+                Dialogs.AnswerMessage(mrYes);
+            EXPECT_FALSE(static_cast<TCustomForm*>(W)->CloseQuery());
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{close, Confirm, tableNotInUse}));
+        });
+        const Single damping = DeviceDamping();
+        TPoints points;
+        WithSims([&] { points = Sim->Points(); });
+        ASSERT_EQ(points.size(), 3U);
+        EXPECT_EQ(damping, answer == mrYes ? 3 : 7);
+        EXPECT_EQ(points.back().second, answer == mrYes ? 30.0F : 35.0F);
+    }
+}
+
 // In the service window the same: a damping typed on its configuration page stays as typed through the write
 // protection set and cleared there (each followed by a read of the output settings), which the page's status
 // shows, and its Apply writes it.
@@ -720,8 +808,8 @@ TEST_F(TM450UnsentEditsE2ETest, TheServiceWindowKeepsADampingTypedThroughItsWrit
 TEST_F(TM450UnsentEditsE2ETest, TheFinalAssemblyNumberShownIsTheDevicesUnlessTypedAndKept)
 {
     const QString question = QStringLiteral(
-        "The settings have changes that were not sent to the device!\r\nRead the device's settings and drop the "
-        "changes?");
+        "These fields have changes that were not sent to the device: Final assembly number\r\nRead the device's "
+        "values and drop the changes?");
     WithSims([&] { Sim->Identity().FinalAssembly = 0xFFFFFF; });
     InTheWindow([&](THARTQelTM450PrgWForm* W) {
         ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Device Identification"), false));
@@ -977,22 +1065,7 @@ TEST_F(TM450UnsentEditsE2ETest, TheTableNamesItsUnitsAsTheApplicationPageDoes)
             ASSERT_NO_FATAL_FAILURE(click("VMT_LekerGomb"));
             expectUnits("Get");
             // The last point given another volume with the pair dialog, and the table sent.
-            Dialogs.AnswerModal([](TCustomForm* Form) {
-                auto* dialog = dynamic_cast<TVMTEditForm*>(Form);
-                EXPECT_NE(dialog, nullptr);
-                if (!dialog)
-                    return mrCancel;
-                TypeOver(dialog->OutputValueSpinEdit(), QStringLiteral("35"));
-                QTest::mouseClick(dialog->OkGomb(), Qt::LeftButton);
-                return mrNone;
-            });
-            QApplication::setActiveWindow(list->window());
-            list->setFocus(Qt::MouseFocusReason);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(list->model()->index(2, TVMTList_Frame::colInput)).center());
-            QTest::keyClick(list, Qt::Key_Return);
-            QApplication::processEvents();
-            ASSERT_EQ(Dialogs.PendingAnswers(), 0) << "no pair dialog came";
+            ASSERT_NO_FATAL_FAILURE(TypeTableOutput(list, 2, QStringLiteral("35")));
             ASSERT_NO_FATAL_FAILURE(click("VMT_ElkuldGomb"));
             WithSims([&] { EXPECT_EQ(Sim->Points().back().second, 35.0F); });
             expectUnits("the table's Send");

@@ -193,9 +193,9 @@ TEST_F(WriteWordsAgreeE2ETest, ARefreshThatDropsTheTM450sEditsDropsTheInputDista
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrYes);
         ASSERT_NO_FATAL_FAILURE(Click(Button("DownloadDeviceSettingsFromDeviceGomb")));
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings have changes that were not sent to "
-                                                                     "the device!\r\nRead the device's settings and "
-                                                                     "drop the changes?")});
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("These parameters have changes that were not sent "
+                                                                     "to the device: P24\r\nRead the device's values "
+                                                                     "and drop the changes?")});
         EXPECT_EQ(Outcome(), QStringLiteral("The settings were read from the device."));
         EXPECT_FLOAT_EQ(Param(24)->Value(), device);
         EXPECT_FALSE(Param(24)->Checked());

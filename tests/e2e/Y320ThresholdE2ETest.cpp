@@ -275,6 +275,19 @@ protected:
         });
         return params;
     }
+    // The device's threshold settings saved into File, then its mid point edited and sent: the file holds what
+    // the device no longer does.
+    void SaveThenMoveTheMidPoint(const QString& File)
+    {
+        Dialogs.AnswerFile(File);
+        ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+        EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+            return true;
+        });
+        ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    }
+
     // Every row of both lists as the user sees them, and what the point editor shows of each point (its lock
     // only there), by list and row.
     TState Screen() const
@@ -739,14 +752,8 @@ TEST_F(Y320ThresholdE2ETest, ThresholdSettingsLoadedIntoTheDiagramAreAskedAboutW
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("device.ths"));
     const TState saved = DeviceFields();
-    Dialogs.AnswerFile(file);
-    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
     // The device moves on: its mid point is edited and sent.
-    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
-        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
-        return true;
-    });
-    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    ASSERT_NO_FATAL_FAILURE(SaveThenMoveTheMidPoint(file));
     const TState moved = DeviceFields();
     ASSERT_NE(moved, saved);
     const TState shownMoved = Screen();
@@ -807,13 +814,7 @@ TEST_F(Y320ThresholdE2ETest, TheDiagramsReadAsksBeforeItDropsLoadedSettingsAndTe
     ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("device.ths"));
-    Dialogs.AnswerFile(file);
-    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
-    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
-        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
-        return true;
-    });
-    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    ASSERT_NO_FATAL_FAILURE(SaveThenMoveTheMidPoint(file));
     const TState moved = DeviceFields();
     const TState shownMoved = Screen();
 
@@ -956,13 +957,7 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)
     ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("device.ths"));
-    Dialogs.AnswerFile(file);
-    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
-    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
-        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
-        return true;
-    });
-    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    ASSERT_NO_FATAL_FAILURE(SaveThenMoveTheMidPoint(file));
     const TState moved = DeviceFields();
     const TState shownMoved = Screen();
 
