@@ -306,7 +306,7 @@ void THARTGenericPrgWForm::ConnectControls()
             [this, taken] {
                 // Told by the answer's response code (set to the nearest possible value), with the value it carries.
                 if (!taken->has_value())
-                    if (THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().ResponsesCMD == 8)
+                    if (THART_Generic* driver = Driver(); driver && driver->DampingSetToNearest())
                         *taken = driver->Damping();
                 return taken->has_value() ? DampingTakenNearestText(**taken)
                                           : tr("The damping was written to the device.");

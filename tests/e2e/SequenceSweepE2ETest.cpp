@@ -4925,6 +4925,22 @@ const TKeptSequence KeptSequences[] = {
      "password set \"UERREURUU\"\n"
      "send\n"
      "load 0\n"},
+    // A damping written to a locked device, its password typed, that the device takes at the nearest value it can
+    // hold: the outcome line tells the value taken, though the write ended with the device's remote mode left.
+    {"y310_a_damping_a_locked_device_takes_at_the_nearest_value_is_told_so", "y310",
+     "password set \"6710\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
+    {"yk320_a_damping_a_locked_device_takes_at_the_nearest_value_is_told_so", "yk320",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/MessageEdit\" text \"J5D\"\n"
+     "send\n"
+     "page 6\n"
+     "password set \"9402\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"0.875\" 0.875 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
