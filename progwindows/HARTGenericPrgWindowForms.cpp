@@ -1078,7 +1078,9 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
         FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
     if ((FOutputWriteAsked != 0 && command == FOutputWriteAsked)
         || (FOutputEditsInWrite && (command == 34 || command == 35))) {
-        const bool nearest = driver->LastResponseCodes().ResponsesCMD == 8;
+        // The device may hold a value only as the nearest it can (a warning: the edit ends with what it took).
+        const bool nearest =
+            command == 34 ? driver->DampingSetToNearest() : driver->LastResponseCodes().ResponsesCMD == 8;
         if (LastAnswerWrittenOk() || nearest) {
             if (command == 35)
                 FUpperRangeEditUnsent = FLowerRangeEditUnsent = false;

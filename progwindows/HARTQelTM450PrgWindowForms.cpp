@@ -2073,7 +2073,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
     }
     // The device could not hold the damping written as it was typed and took the nearest it can (a warning, the
     // value taken in the answer, which the list holds now): the field shows it, and the write's outcome tells it.
-    if (driver && items && driver->CmdReceived() == 34 && driver->LastResponseCodes().ResponsesCMD == 8) {
+    if (driver && items && driver->CmdReceived() == 34 && driver->DampingSetToNearest()) {
         if (FDampingTaken && driver->ParameterWriteRunning())
             *FDampingTaken = P(DampingParameter);
         FMeasureOptimalizeFrm->SetDampingTime(Integer(P(DampingParameter)));
