@@ -116,6 +116,14 @@ QString DeviceRefusalText(const QString& ErrorMsg)
            + (end < 0 ? QString() : rest.mid(end));
 }
 
+bool IsWriteProtectRefusal(const THART_Generic* Driver, const QString& ErrorMsg)
+{
+    if (Driver && Driver->LastResponseCodes().WriteProtected())
+        return true;
+    const QString reason = QStringLiteral("INWRITE PROTECT!");
+    return ErrorMsg.contains(reason) || ErrorMsg.contains(THART_Generic::ErrorMessageShown(reason));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Life
 

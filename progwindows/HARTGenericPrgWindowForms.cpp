@@ -2386,8 +2386,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd,
 void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
                                                     TRetryErrorMode& RetryReSendMode)
 {
-    // Told by the device's response code, whatever language its text is shown in.
-    if (const THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().WriteProtected())
+    if (IsWriteProtectRefusal(Driver(), ErrorMsg))
         MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                       "password and try again!"),
                    mtError, TMsgDlgButtons{mbOK});

@@ -2425,7 +2425,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, By
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
-        if (const THART_QelTM450* driver = TM450Driver(); driver && driver->LastResponseCodes().WriteProtected())
+        if (IsWriteProtectRefusal(TM450Driver(), ErrorMsg))
             MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

@@ -3186,12 +3186,7 @@ void TNodeListForm::LoadAndDownloadSettings(TDev_HartGeneric* Device)
 
 bool TNodeListForm::IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const
 {
-    // Told by the device's answer (its response code); a message given without one names the device's reason,
-    // in English or in the language chosen.
-    if (const THART_Generic* driver = Driver(DevIndex); driver && driver->LastResponseCodes().WriteProtected())
-        return true;
-    const QString reason = QStringLiteral("INWRITE PROTECT!");
-    return ErrorMsg == reason || ErrorMsg == THART_Generic::ErrorMessageShown(reason);
+    return IsWriteProtectRefusal(Driver(DevIndex), ErrorMsg);
 }
 
 void TNodeListForm::OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode)

@@ -405,11 +405,7 @@ void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte DevI
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
     case rt_errMode_EndError:
-        // Told by the device's response code, whatever language its text is shown in.
-        if (const THART_Generic* driver = HARTNetwork() ? HARTNetwork()->GetDevice(DevIndex) : nullptr;
-            (driver && driver->LastResponseCodes().WriteProtected())
-            || ErrorMsg.contains(QLatin1String("INWRITE PROTECT!"))
-            || ErrorMsg.contains(THART_Generic::ErrorMessageShown(QStringLiteral("INWRITE PROTECT!"))))
+        if (IsWriteProtectRefusal(HARTNetwork() ? HARTNetwork()->GetDevice(DevIndex) : nullptr, ErrorMsg))
             MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});
