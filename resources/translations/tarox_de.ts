@@ -9353,6 +9353,14 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <source>Response Err.Code: %1</source>
         <translation>Antwort-Fehlercode: %1</translation>
     </message>
+    <message>
+        <source>? ERROR!</source>
+        <translation>? FEHLER!</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
 </context>
 <context>
     <name>THART_QelGenWithEchoMap</name>

@@ -9353,6 +9353,14 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <source>Response Err.Code: %1</source>
         <translation>Válasz hibakódja: %1</translation>
     </message>
+    <message>
+        <source>? ERROR!</source>
+        <translation>? HIBA!</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
 </context>
 <context>
     <name>THART_QelGenWithEchoMap</name>
