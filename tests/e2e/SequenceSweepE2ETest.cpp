@@ -1740,6 +1740,42 @@ protected:
             Fail(QStringLiteral("write"), fault);
     }
 
+    // A damping the write carried that the device could hold only as the nearest value it can: the outcome line
+    // tells the value taken, which the device holds; the edit is over (the field then shows the device's value).
+    // The names the device changed with it, which the write may change besides the edits it carries.
+    QStringList NearestDampingTaken(const QString& What)
+    {
+        static const QRegularExpression told(QStringLiteral("it took the nearest value it can, (\\S+) s\\."));
+        const QRegularExpressionMatch match = told.match(OutcomeText());
+        if (!match.hasMatch())
+            return {};
+        QString key;
+        for (const auto& [k, edit] : Model.Fields())
+            if (edit.BySend && k.endsWith(QLatin1String("/DampingSPE")))
+                key = k;
+        if (key.isEmpty()) {
+            Fail(What, QStringLiteral("the outcome line tells a damping taken at the nearest value, though no "
+                                      "damping was written: \"%1\"").arg(OutcomeText()));
+            return {};
+        }
+        // The damping as the device answers it (a maker's device keeps it as a parameter too).
+        const TDeviceViews device = DeviceViews();
+        const auto held = device.Universal.find(QStringLiteral("Damping"));
+        bool ok = false;
+        const double value = UserLocale().toDouble(match.captured(1), &ok);
+        // The line tells the value to three decimals.
+        if (!ok || held == device.Universal.end() || std::abs(held->second.Text.toDouble() - value) > 0.0005 + 1e-9)
+            Fail(What, QStringLiteral("the outcome line tells the damping taken as %1, the device holds %2")
+                           .arg(match.captured(1), held == device.Universal.end()
+                                                       ? QStringLiteral("none")
+                                                       : FieldSweep::Describe(held->second)));
+        QStringList took{QStringLiteral("Damping")};
+        if (const auto shared = device.Shared.find(QStringLiteral("Damping")); shared != device.Shared.end())
+            took << ParameterKey(shared->second);
+        Model.Dropped({key}, false);
+        return took;
+    }
+
     // The outcome line of a write names what the device took: the parameters and the identity fields.
     QString OutcomeText() const
     {
@@ -1845,14 +1881,15 @@ protected:
                 along << name;
         return along;
     }
-    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change.
+    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change, and a length
+    // the same write's new length unit converted is the same length.
     void CheckPVUnitAlong(const QStringList& Along, const TSimState& Before, const std::set<int>& Parameters)
     {
         const TSimState after = SimState();
         for (const QString& name : Along) {
             const auto was = Before.find(name), now = after.find(name);
             if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
-                || was->second.Text == now->second.Text
+                || was->second.Text == now->second.Text || FieldSweep::SameValue(was->second, now->second)
                 || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
                 continue;
             Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
@@ -1953,7 +1990,7 @@ protected:
             along << QStringLiteral("Length unit");
         const QStringList pvAlong = PVUnitAlong(parameters);
         CheckPVUnitAlong(pvAlong, Model.Device(), parameters);
-        along << pvAlong;
+        along << pvAlong << NearestDampingTaken(QStringLiteral("send"));
         std::set<int> alongNumbers;
         // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
@@ -2651,8 +2688,10 @@ protected:
         } else if (any && Step.Yes) {
             // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            const QStringList pvAlong = PVUnitAlong(Model.PendingParameters());
+            QStringList pvAlong = PVUnitAlong(Model.PendingParameters());
             CheckPVUnitAlong(pvAlong, Model.Device(), Model.PendingParameters());
+            if (Open())
+                pvAlong << NearestDampingTaken(QStringLiteral("send"));
             for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, pvAlong, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
             if (Closing && !failed)
