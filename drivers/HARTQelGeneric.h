@@ -282,6 +282,10 @@ public:
     void PrepareParamWriteBatch();
     // Also starts the record of the write: the entries checked now are the parameters it sends.
     virtual void AddBatchTo_ParamsWRBatch();
+    // The parameters whose write can move the unit the device holds its range in (the PV's source and the units it
+    // is measured in): a write of any of them reads the range back, so that a range written afterwards goes out in
+    // the unit the device holds it in now, not in the one read before. None where the range's unit stays.
+    virtual std::set<int> RangeUnitParameters() const { return {}; }
     // The parameters the last write batch sent that the device did not confirm, leaving out those the batch
     // found holding their value already (it unchecks them); the record ends.
     std::vector<int> TakeParametersNotWritten();

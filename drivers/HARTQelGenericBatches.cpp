@@ -161,8 +161,14 @@ void THART_QelGeneric::AddBatchTo_ParamsWRBatch()
         AddQuery(&THART_QelGeneric::EnterSensCalMode);
     else
         AddQuery(&THART_QelGeneric::EnterRemote);
+    const std::set<int> rangeUnit = RangeUnitParameters();
+    const bool readRange = std::any_of(rangeUnit.begin(), rangeUnit.end(), [this](int index) {
+        return ValidParamIndex(index) && FParamTable[size_t(index)].Checked;
+    });
     AddBatchListItem([this] { return WrParamForBatch(); }, [this] { return NextParamIndexForBatch(); });
     AddQuery(&THART_QelGeneric::ExitRemote);
+    if (readRange)
+        AddBatchListItem([this] { return RdPVOutputInfo(); });
 }
 
 std::vector<int> THART_QelGeneric::TakeParametersNotWritten()

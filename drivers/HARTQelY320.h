@@ -39,6 +39,8 @@ public:
     TComError Process(const Byte* Buffer, int Count) override;
     // P10 and P11 are the current output's range, P20 its damping in whole seconds, P19 the polling address.
     TSharedParameters SharedParameters() const override { return {10, 11, 20, 19}; }
+    // The range is held in the unit of what the PV measures: P1 chooses the PV's source, P0 and P2 its units.
+    std::set<int> RangeUnitParameters() const override { return {0, 1, 2}; }
     QString GetCommandNameStr(Byte command_code) override;
 
     THART_QelY320MeasBlock* MeasBlock() const;

@@ -223,8 +223,8 @@ Byte TSimQelDevice::LengthUnitOf(int System, int Index)
 
 namespace {
 
-// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second, 5 a density; 0 none of
-// them) and the size of one unit (mm, m/h, litres, m/s, kg/dm3).
+// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second, 5 a density, 6 a mass; 0
+// none of them) and the size of one unit (mm, m/h, litres, m/s, kg/dm3, kg).
 struct TUnitScale
 {
     int Quantity = 0;
@@ -253,6 +253,10 @@ TUnitScale ScaleOf(Byte Unit)
     case 21: return {4, 1};
     case 94: return {5, 0.45359237 / 28.316846592}; // lb/ft3
     case 96: return {5, 1};                         // kg/dm3
+    case 61: return {6, 1};                         // kg
+    case 62: return {6, 1000};                      // metric ton
+    case 63: return {6, 0.45359237};                // lb
+    case 64: return {6, 907.18474};                 // short ton
     default: return {};
     }
 }
@@ -278,7 +282,7 @@ Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
         return Unit;
     const double held = found->second.Value;
     found->second.Value = Value;
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit(), MassUnit()};
     found->second.Value = held;
     const Byte target = targets[ScaleOf(Unit).Quantity];
     return target != 0 ? target : Unit;
@@ -286,7 +290,7 @@ Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
 
 void TSimQelDevice::FollowUnits()
 {
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit(), MassUnit()};
     // The factor that takes a value in Unit into the unit the settings choose for its quantity, Unit then
     // being that one; 1 when it stays.
     const auto follow = [&](Byte& Unit) {

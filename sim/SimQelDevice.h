@@ -245,6 +245,8 @@ protected:
     virtual Byte VolumeUnit() const { return 0; }
     virtual Byte VelocityUnit() const { return 0; }
     virtual Byte DensityUnit() const { return 0; }
+    // The same for the masses (kg, t, lb, short tons).
+    virtual Byte MassUnit() const { return 0; }
     // Digit N (1 the units digit) of a digit-coded parameter.
     int ParameterDigit(Byte Number, int N) const;
     // The unit codes a length unit setting chooses: calculation system (0 metric, 1 imperial; the regions

@@ -191,6 +191,10 @@ TSimQelY320Device::TRangeQuantity TSimQelY320Device::RangeQuantity() const
     case 15:
     case 22:
     case 32: return TRangeQuantity::Volume;
+    // Masses: the first, the second and the difference of two.
+    case 13:
+    case 23:
+    case 33: return TRangeQuantity::Mass;
     default: return TRangeQuantity::Other;
     }
 }
@@ -210,6 +214,7 @@ void TSimQelY320Device::RangeInPVUnit()
     // conversion table's output goes with it.
     const Byte unit = quantity == TRangeQuantity::Length ? LengthUnit()
                       : quantity == TRangeQuantity::Volume ? VolumeUnit()
+                      : quantity == TRangeQuantity::Mass   ? MassUnit()
                                                            : Byte(0);
     if (unit == 0)
         return;
@@ -623,6 +628,14 @@ Byte TSimQelY320Device::VolumeUnitAt(int Digit) const
 Byte TSimQelY320Device::VolumeUnit() const
 {
     return VolumeUnitAt(2);
+}
+
+Byte TSimQelY320Device::MassUnit() const
+{
+    static constexpr Byte metric[] = {61, 62, 64};   // kg, metric ton, short ton
+    static constexpr Byte imperial[] = {63, 64, 62}; // lb, short ton, metric ton
+    const int index = std::clamp(ParameterDigit(2, 1), 0, 2);
+    return ParameterDigit(0, 3) % 2 == 1 ? imperial[index] : metric[index];
 }
 
 Byte TSimQelY320Device::TotaliserUnit() const

@@ -119,6 +119,8 @@ protected:
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
     Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
     Byte VolumeUnit() const override;
+    // P2's first digit in the mass units' list of the calculation system.
+    Byte MassUnit() const override;
     // The measured values are held in the units P0 and P2 choose, as the parameters and the range are: command
     // 141's level and distance in the length unit of P04.
     bool MeasuresInItsUnits() const override { return true; }
@@ -127,15 +129,15 @@ protected:
     Byte TotaliserUnit() const;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
     // The range P10 and P11 is held in the unit of what the PV measures (P1 digits A): a distance or a level in the
-    // length unit, a volume in the volume unit, converted when that changes; the range of any other quantity (a
-    // flow, a mass, a percentage) keeps its number, as no unit of those is simulated for it. The output conversion
+    // length unit, a volume in the volume unit, a mass in the mass unit, converted when that changes; the range of
+    // any other quantity (a flow, a percentage) keeps its number, as no unit of those is simulated for it. The output conversion
     // table's output is in the same unit.
     bool RangeFollowsUnits() const override;
     // A threshold page written in a remote session is kept only when the session is left with consent.
     void RemoteLeft(bool Kept) override;
 
 private:
-    enum class TRangeQuantity { Length, Volume, Other };
+    enum class TRangeQuantity { Length, Volume, Mass, Other };
     TRangeQuantity RangeQuantity() const;
     // A PV of another quantity chosen: the range and the table's output take the unit of that quantity.
     void RangeInPVUnit();

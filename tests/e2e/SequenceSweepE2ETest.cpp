@@ -1365,7 +1365,8 @@ protected:
     // The parameters of the device that choose units, with the quantities whose unit each chooses and the
     // parameters that stand for units it chooses along (a calculation system's length and volume units), as the
     // device model keeps them: the Lx330s' and the Y310's engineering system (P00) chooses the length unit, the
-    // speeds' and velocities' units and the density's; the Y320s' chooses the volume unit among its own too, whose digit P02 holds; the TM450's
+    // speeds' and velocities' units and the density's; the Y320s' chooses the volume and mass units among its own too,
+    // whose digits P02 holds (a range of a mass PV is held in the mass unit); the TM450's
     // calculation system (P00) its length (P01) and volume unit (P02), each of which the device holds as its own
     // code.
     struct TUnitSetting
@@ -1400,7 +1401,7 @@ protected:
         if (TM450())
             return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
         if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
-            return {{0, {{1, 2, 3, 4}, {2}}}, {2, {{4}, {}}}};
+            return {{0, {{1, 2, 3, 4, 7}, {2}}}, {2, {{4, 7}, {}}}};
         if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
             return {{0, {{1, 2, 3, 6}, {}}}};
         return {};
@@ -1881,15 +1882,22 @@ protected:
                 along << name;
         return along;
     }
-    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change, and a length
-    // the same write's new length unit converted is the same length.
+    // Their numbers stay: only those the write carried (the 4 and 20 mA assignments) may change, or a unit the
+    // write sent along converted them (the same measure in the new unit).
     void CheckPVUnitAlong(const QStringList& Along, const TSimState& Before, const std::set<int>& Parameters)
     {
         const TSimState after = SimState();
+        const auto converted = [](const TSimStateValue& Was, const TSimStateValue& Now) {
+            const std::optional<TSimStateValue> inNew = FieldSweep::InUnit(Was, Now.Unit);
+            const std::optional<double> expected = inNew ? NumberIn(*inNew) : std::nullopt;
+            const std::optional<double> number = NumberIn(Now);
+            return Was.Unit != Now.Unit && expected && number
+                   && std::abs(*expected - *number) <= 1e-5 * std::max(1.0, std::abs(*expected));
+        };
         for (const QString& name : Along) {
             const auto was = Before.find(name), now = after.find(name);
             if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
-                || was->second.Text == now->second.Text || FieldSweep::SameValue(was->second, now->second)
+                || was->second.Text == now->second.Text || converted(was->second, now->second)
                 || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
                 continue;
             Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
@@ -4887,6 +4895,30 @@ const TKeptSequence KeptSequences[] = {
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
      "send\n"},
+    // The same with a mass: the PV source set to a mass, then another mass unit chosen and sent; the window converts
+    // the 4 and 20 mA assignments along with the unit (they are held in the PV's unit), and so does the device.
+    {"y320_a_mass_unit_sent_in_a_mass_mode_converts_the_range_as_the_device_does", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"
+     "send\n"
+     "view\n"},
+    // The PV source set to a volume and sent, then the range typed and written on the Advanced "Output and PV" page:
+    // the device took the range in metres, the unit the page had read before the PV source was sent, where it
+    // holds its range in the PV's volume unit now. A write of the PV source reads the range back.
+    {"y320_a_range_written_after_the_pv_source_was_sent_goes_in_the_pv_unit", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "view\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\" number \"4.500\" 4.5 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/RangeGroupBox/UpperRangeValueSPE\"\n"
+     "view\n"},
     // A volume unit chosen, then the TOT unit, another digit of the same parameter: the tank volume stays in the
     // volume unit chosen, 320 beside "hL" for the device's 32 m3, until both go, and the device converts it as it
     // takes them.

@@ -228,6 +228,10 @@ TUnitScale ScaleOf(Byte Code)
     case 33: return {5, 5.0 / 9, -32 * 5.0 / 9};
     case 96: return {6, 1};                          // kg/dm3
     case 94: return {6, 0.45359237 / 28.316846592}; // lb/ft3
+    case 61: return {7, 1};                          // kg
+    case 62: return {7, 1000};                       // metric ton
+    case 63: return {7, 0.45359237};                 // lb
+    case 64: return {7, 907.18474};                  // short ton
     default: return {};
     }
 }

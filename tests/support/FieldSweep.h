@@ -102,7 +102,8 @@ std::map<int, QString> ModelDependents(const TBaseParamItem* Item, bool Units = 
 // "\"Caption\" (P12 A)": an item of the second parameter model as a report names it.
 QString ItemName(const TBaseParamItem* Item);
 // The quantity a unit (a HART code) measures, so that two units of one quantity are known as such: 1 lengths,
-// 2 and 3 speeds (an hour and a second), 4 volumes, 5 temperatures; 0 for another unit or none.
+// 2 and 3 speeds (an hour and a second), 4 volumes, 5 temperatures, 6 densities, 7 masses; 0 for another unit or
+// none.
 int QuantityOf(Byte Code);
 // The value in another unit of its quantity (a length in metres as feet, a rate in m/h as ft/h); none where the two
 // are no units of one quantity or the value is no number.
