@@ -336,8 +336,6 @@ bool THART_QelGenWithRWTableCmds::DecodeParamTablePage()
         entry.DimCode = record[1];
         entry.Status = FHARTErrorStr;
         FParamReadInCycle[size_t(n)] = true;
-        // The range and the damping a page brings are the output's, as a single parameter's read brings them.
-        SharedParameterAnswered(n);
         ParameterReadFromDevice(n);
     }
     return true;

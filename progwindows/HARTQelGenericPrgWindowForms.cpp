@@ -914,10 +914,6 @@ void THARTQelGenericPrgWForm::NetworkDeviceChangedPrgCalWF(Byte ChangedDeviceInd
             UpdateOutputAndPVFields();
     } else if (command == 6 || command == 15 || command == 34 || command == 35) {
         UniversalOutputAnswered();
-    } else if (command == 144) {
-        // A page of the parameter table brings the range and damping the device holds now (a unit written
-        // converts them): the "Output and PV" page shows them as a single parameter's read does.
-        UpdateOutputAndPVFields();
     }
 }
 

@@ -5012,9 +5012,9 @@ const TKeptSequence KeptSequences[] = {
      "page 3\n"
      "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"0.875\" 0.875 3\n"
      "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
-    // A length unit sent converts the range the device holds (5 m to 500 cm), which the parameter pages read
-    // after the write bring: the "Output and PV" page shows it so, and a PV source of a volume sent later keeps
-    // those numbers (500 m3), not the ones the page showed before the unit.
+    // A length unit sent converts the range the device holds (5 m to 500 cm), which the range read after the
+    // write brings: the "Output and PV" page shows it so, and a PV source of a volume sent later keeps those
+    // numbers (500 m3), not the ones the page showed before the unit.
     {"yk320_a_range_a_unit_converted_shows_on_the_output_page_as_the_device_holds_it", "yk320",
      "page 3\n"
      "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
