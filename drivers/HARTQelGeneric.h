@@ -292,6 +292,7 @@ public:
     // The parameters of the running write the device refused, with its reason (the response code's text).
     std::map<int, QString> WriteRefusals() const { return FParameterWrite.Refused(); }
     std::set<int> ParametersSentInWrite() const { return FParameterWrite.SentSoFar(); }
+    std::set<int> ParametersTakenBackInWrite() const { return FParameterWrite.TakenBack(); }
     std::vector<int> ParametersWrittenInWrite() const { return FParameterWrite.WrittenAtFinish(); }
     // The parameters the running write batch has brought into the device so far: those the device confirmed
     // and those it held already. Empty when no write batch runs (the batch wrote no parameter).

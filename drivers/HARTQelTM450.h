@@ -341,6 +341,7 @@ public:
     // The parameters the last write batch sent that the device did not confirm; the record ends.
     std::vector<int> TakeParametersNotWritten() { return FParameterWrite.Finish(); }
     std::set<int> ParametersSentInWrite() const { return FParameterWrite.SentSoFar(); }
+    std::set<int> ParametersTakenBackInWrite() const { return FParameterWrite.TakenBack(); }
     std::vector<int> ParametersWrittenInWrite() const { return FParameterWrite.WrittenAtFinish(); }
     // The running write batch: whether one runs, the parameters it plans and those the device has confirmed so
     // far. A batch that writes no parameter (a password, a reset) runs none.

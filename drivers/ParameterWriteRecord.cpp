@@ -16,6 +16,7 @@ void TParameterWriteRecord::Start()
     FWritten.clear();
     FInSession = false;
     FInSessionConfirmed.clear();
+    FTakenBack.clear();
     FSending.clear();
     FSendingRequest.clear();
 }
@@ -64,6 +65,8 @@ void TParameterWriteRecord::CloseSession(bool Kept)
         return;
     if (Kept)
         FConfirmed.insert(FInSessionConfirmed.begin(), FInSessionConfirmed.end());
+    else
+        FTakenBack.insert(FInSessionConfirmed.begin(), FInSessionConfirmed.end());
     FInSession = false;
     FInSessionConfirmed.clear();
 }
@@ -94,6 +97,9 @@ std::vector<int> TParameterWriteRecord::Finish()
     if (FRunning)
         for (int number : FPlanned)
             (FConfirmed.count(number) == 0 ? missing : FWritten).push_back(number);
+    // A session never closed keeps none of what it confirmed.
+    if (FRunning && FInSession)
+        FTakenBack.insert(FInSessionConfirmed.begin(), FInSessionConfirmed.end());
     FRunning = false;
     FPlanned.clear();
     FConfirmed.clear();
@@ -126,6 +132,15 @@ std::set<int> ParametersSent(THART_Generic* Driver)
         return maker->ParametersSentInWrite();
     if (auto* tm450 = dynamic_cast<THART_QelTM450*>(Driver))
         return tm450->ParametersSentInWrite();
+    return {};
+}
+
+std::set<int> ParametersTakenBack(THART_Generic* Driver)
+{
+    if (auto* maker = dynamic_cast<THART_QelGeneric*>(Driver))
+        return maker->ParametersTakenBackInWrite();
+    if (auto* tm450 = dynamic_cast<THART_QelTM450*>(Driver))
+        return tm450->ParametersTakenBackInWrite();
     return {};
 }
 

@@ -41,6 +41,9 @@ public:
     // left with Close(false), or never closed, keeps none of it.
     void OpenSession();
     void CloseSession(bool Kept);
+    // The parameters the device confirmed inside a session that did not keep them (closed without its consent, or
+    // never closed): after Finish those of the write that ended, until the next Start.
+    const std::set<int>& TakenBack() const { return FTakenBack; }
     // The request just built carries these parameters: the device's acceptance of that very request
     // (Accepted with its bytes) confirms them. A request that carries none still replaces the one before.
     void Sending(std::vector<int> Numbers, const Byte* Request, int Length);
@@ -62,6 +65,7 @@ private:
     std::vector<int> FWritten;
     bool FInSession = false;
     std::set<int> FInSessionConfirmed;
+    std::set<int> FTakenBack;
     std::vector<int> FSending;
     std::vector<Byte> FSendingRequest;
 };
@@ -73,5 +77,7 @@ std::vector<int> TakeParametersNotWritten(THART_Generic* Driver);
 std::map<int, QString> ParametersRefused(THART_Generic* Driver);
 // The parameters of that write whose request went out, answered or not.
 std::set<int> ParametersSent(THART_Generic* Driver);
+// The parameters the device confirmed in the last write and then did not keep, as its session was not kept.
+std::set<int> ParametersTakenBack(THART_Generic* Driver);
 // The parameters of the write that ended (asked after TakeParametersNotWritten) which the device confirmed.
 std::vector<int> ParametersWritten(THART_Generic* Driver);

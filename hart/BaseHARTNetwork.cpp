@@ -100,7 +100,10 @@ QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg)
 QString DeviceRefusalText(const QString& ErrorMsg)
 {
     // The communication's "OK" above the device's reason reads as a success heading a failure.
-    static const QString head = QStringLiteral("HART: OK\r\nDevice : ");
+    // The engine's message heads the device's reason with its word in the language chosen.
+    const QString shownHead = QStringLiteral("HART: OK\r\n") + QCoreApplication::translate("TBaseHARTNetwork", "Device : ");
+    static const QString sourceHead = QStringLiteral("HART: OK\r\nDevice : ");
+    const QString head = ErrorMsg.startsWith(shownHead) ? shownHead : sourceHead;
     if (!ErrorMsg.startsWith(head))
         return ErrorMsg;
     const QString rest = ErrorMsg.mid(head.size());
@@ -111,6 +114,14 @@ QString DeviceRefusalText(const QString& ErrorMsg)
     return QCoreApplication::translate("TBaseHARTNetwork", "The device refused the request: %1")
                .arg(THART_Generic::ErrorMessageShown(reason))
            + (end < 0 ? QString() : rest.mid(end));
+}
+
+bool IsWriteProtectRefusal(const THART_Generic* Driver, const QString& ErrorMsg)
+{
+    if (Driver && Driver->LastResponseCodes().WriteProtected())
+        return true;
+    const QString reason = QStringLiteral("INWRITE PROTECT!");
+    return ErrorMsg.contains(reason) || ErrorMsg.contains(THART_Generic::ErrorMessageShown(reason));
 }
 
 // ---------------------------------------------------------------------------------------------------------

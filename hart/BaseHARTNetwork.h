@@ -77,6 +77,11 @@ QString BatchErrorBoxText(const QString& Prefix, const QString& ErrorMsg);
 // tells it so.
 QString DeviceRefusalText(const QString& ErrorMsg);
 
+// The device refused the request as write protected (a locked device given a wrong password): told by the
+// response code of its last answer, whatever language its text is shown in; a message the engine gives without an
+// answer at hand is known by the device's reason it names, in English or in the language chosen.
+bool IsWriteProtectRefusal(const THART_Generic* Driver, const QString& ErrorMsg);
+
 // How an operation goes on after an answer or an error, as a window answers the engine.
 enum TRetryErrorMode {
     rt_errMode_OK,                       // on with the next step

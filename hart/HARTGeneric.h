@@ -344,6 +344,9 @@ public:
     void SetPVRangeValue(const THART_RdWrPVRangeValue& Value) { FPVRangeValue = Value; }
     Single Damping() const { return FDamping; }
     void SetDamping(Single Value) { FDamping = Value; }
+    // The last damping write was taken at the nearest value the device can hold (its answer's response code), kept
+    // apart from the last answer's codes: a write in remote mode ends with another command.
+    bool DampingSetToNearest() const { return FDampingSetToNearest; }
     const THART_RdDynamicVariableClassifications& DynamicVariablesClassification() const
     {
         return FDynamicVariablesClassification;
@@ -518,6 +521,7 @@ protected:
     Byte FDynamicVariableAssigmentsByteNum = 0;
     THART_RdTransmitterVarInfo FTransmitterVarInfo;
     Single FDamping = 0;
+    bool FDampingSetToNearest = false;
     Single FFixedCurrentModeValue = 0;
     bool FFixedCurrentModeOff = false;
     Byte FRequestedByteCntAtRdDevVarWStatus = 0;

@@ -258,6 +258,7 @@ bool THART_Generic::WrDampingvalue()
 {
     if (!BeginLongCommand(34))
         return false;
+    FDampingSetToNearest = false;
     PutFloat(FDamping);
     return EndLongSlaveFrame();
 }
@@ -854,6 +855,7 @@ bool THART_Generic::Process_WRDAMPINGVALUE()
     if (FInboundDataLength < 4)
         return false;
     FDamping = SwapFloat(InboundData());
+    FDampingSetToNearest = FInboundFrame[0] == 8;
     // The answer carries the damping the device holds now: the output info tells the same.
     FOutputInfo.Damping = FDamping;
     DoChange();

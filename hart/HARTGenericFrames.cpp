@@ -465,7 +465,7 @@ namespace {
 const char* const CommErrorTexts[7] = {
     QT_TRANSLATE_NOOP("THART_Generic", "UNDEFINED ERROR!"),     // bit 0
     QT_TRANSLATE_NOOP("THART_Generic", "RX BUFFER OV. ERROR!"), // bit 1
-    "? ERROR!",                                                 // bit 2
+    QT_TRANSLATE_NOOP("THART_Generic", "? ERROR!"),             // bit 2
     QT_TRANSLATE_NOOP("THART_Generic", "CHK ERROR!"),           // bit 3
     QT_TRANSLATE_NOOP("THART_Generic", "FRAMING ERROR!"),       // bit 4
     QT_TRANSLATE_NOOP("THART_Generic", "OVERRUN ERROR!"),       // bit 5
@@ -479,7 +479,7 @@ struct TResponseText
     const char* Text;
 };
 const TResponseText ResponseTexts[] = {
-    {0, "OK!"},
+    {0, QT_TRANSLATE_NOOP("THART_Generic", "OK!")},
     {2, QT_TRANSLATE_NOOP("THART_Generic", "INVALID SELECTION!")},
     {3, QT_TRANSLATE_NOOP("THART_Generic", "PARAMETER TOO LARGE!")},
     {4, QT_TRANSLATE_NOOP("THART_Generic", "PARAMETER TOO SMALL!")},

@@ -81,8 +81,11 @@ struct THART_ResponsesCode_ErrorStatus
     bool Success() const { return Com_Error == 0 && ResponsesCMD == 0; }
     // The device has no such item (response code 2).
     bool InvalidSelection() const { return Com_Error == 0 && ResponsesCMD == HARTResponseInvalidSelection; }
+    // The device refused a write as write-protected (response code 7): a locked device given a wrong password.
+    bool WriteProtected() const { return Com_Error == 0 && ResponsesCMD == HARTResponseWriteProtected; }
 
     static constexpr Byte HARTResponseInvalidSelection = 2;
+    static constexpr Byte HARTResponseWriteProtected = 7;
 };
 
 // What the frame check found in the last answer.

@@ -564,7 +564,7 @@ void TDeviceParameterEditorForm::NetworkOneDeviceCMDError(const QString& ErrorMs
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     if (RetryReSendMode == rt_errMode_immediately_end_process || RetryReSendMode == rt_errMode_EndError) {
         FBatchFailed = true;
-        if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+        if (IsWriteProtectRefusal(FDevice ? FDevice->DeviceHARTEngine() : nullptr, ErrorMsg))
             MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

@@ -13,6 +13,7 @@
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -193,6 +194,11 @@ void THARTGenericPrgWForm::ConnectControls()
                 return;
             const THART_Generic* driver = Driver();
             Unsent = !driver || Single(Value) != Held(driver->OutputInfo());
+            // An edit of the device's setting, as an identity text is: "Send", the close and "Refresh" know of it.
+            if (Unsent)
+                MarkSettingsChanged();
+            else
+                RefreshSettingsChangedState();
         };
     };
     connect(ui->UpperRangeValueSPE, &QDoubleSpinBox::valueChanged, this,
@@ -300,12 +306,10 @@ void THARTGenericPrgWForm::ConnectControls()
             [this, taken] {
                 // Told by the answer's response code (set to the nearest possible value), with the value it carries.
                 if (!taken->has_value())
-                    if (THART_Generic* driver = Driver(); driver && driver->LastResponseCodes().ResponsesCMD == 8)
+                    if (THART_Generic* driver = Driver(); driver && driver->DampingSetToNearest())
                         *taken = driver->Damping();
-                return taken->has_value()
-                           ? tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
-                                 .arg(FormatFloat(QStringLiteral("0.###"), **taken, UserFormatSettings()))
-                           : tr("The damping was written to the device.");
+                return taken->has_value() ? DampingTakenNearestText(**taken)
+                                          : tr("The damping was written to the device.");
             },
             [] { return tr("The damping was not written."); },
             [this, D] {
@@ -703,8 +707,37 @@ void THARTGenericPrgWForm::ShowPageTitle(QWidget* Page)
 
 bool THARTGenericPrgWForm::IsSettingsChanged()
 {
-    return std::any_of(std::begin(FChangedDevSettingsArray), std::end(FChangedDevSettingsArray),
-                       [](bool b) { return b; });
+    return IdentityEditsUnsent() || OutputEditsUnsent();
+}
+
+bool THARTGenericPrgWForm::OutputEditsUnsent() const
+{
+    return FUpperRangeEditUnsent || FLowerRangeEditUnsent || FDampingEditUnsent;
+}
+
+QStringList THARTGenericPrgWForm::UnsentOutputEditNames() const
+{
+    const auto caption = [](const QLabel* Label) {
+        QString text = Label->text().trimmed();
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text;
+    };
+    QStringList names;
+    if (FUpperRangeEditUnsent)
+        names << caption(ui->UpperRangeValueLabel);
+    if (FLowerRangeEditUnsent)
+        names << caption(ui->LowerRangeValueLabel);
+    if (FDampingEditUnsent)
+        names << caption(ui->DampingTimeLabel);
+    return names;
+}
+
+void THARTGenericPrgWForm::DropUnsentOutputEdits()
+{
+    FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
+    UpdateOutputAndPVFields();
+    RefreshSettingsChangedState();
 }
 
 void THARTGenericPrgWForm::FollowAddressParameter(Integer Address, bool Unsent)
@@ -754,7 +787,7 @@ void THARTGenericPrgWForm::ShowSettingsChangedState(bool Changed)
 
 void THARTGenericPrgWForm::ClearSettingsChanged()
 {
-    FIsChangeWhicheverDevSettings = IdentityEditsUnsent();
+    FIsChangeWhicheverDevSettings = IdentityEditsUnsent() || OutputEditsUnsent();
     ShowSettingsChangedState(FIsChangeWhicheverDevSettings);
 }
 
@@ -777,7 +810,7 @@ void THARTGenericPrgWForm::GiveUpIdentityEdits()
     UpdateAddressingFields();
     UpdateTagAndDateFields();
     UpdateMessageFields();
-    RefreshSettingsChangedState();
+    DropUnsentOutputEdits();
 }
 
 std::optional<QVariant> THARTGenericPrgWForm::UnsentIdentityEdit(TDevIDFrameField Field) const
@@ -863,19 +896,7 @@ bool THARTGenericPrgWForm::OutputEditsMayBeReadOver()
         RefuseOutcome(tr("A typed value was refused."));
         return false;
     }
-    const auto caption = [](const QLabel* Label) {
-        QString text = Label->text().trimmed();
-        while (text.endsWith(QLatin1Char(':')))
-            text.chop(1);
-        return text;
-    };
-    QStringList edited;
-    if (FUpperRangeEditUnsent)
-        edited << caption(ui->UpperRangeValueLabel);
-    if (FLowerRangeEditUnsent)
-        edited << caption(ui->LowerRangeValueLabel);
-    if (FDampingEditUnsent)
-        edited << caption(ui->DampingTimeLabel);
+    const QStringList edited = UnsentOutputEditNames();
     if (edited.isEmpty())
         return true;
     if (MessageDlg(tr("These values have changes that were not written to the device: %1\r\nRead the device's "
@@ -1055,14 +1076,22 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     const Word command = driver->CmdReceived();
     if (AskedIdentityReadAnswered(15))
         FUpperRangeEditUnsent = FLowerRangeEditUnsent = FDampingEditUnsent = false;
-    if (FOutputWriteAsked != 0 && command == FOutputWriteAsked) {
-        if (LastAnswerWrittenOk() || driver->LastResponseCodes().ResponsesCMD == 8) {
+    if ((FOutputWriteAsked != 0 && command == FOutputWriteAsked)
+        || (FOutputEditsInWrite && (command == 34 || command == 35))) {
+        // The device may hold a value only as the nearest it can (a warning: the edit ends with what it took).
+        const bool nearest =
+            command == 34 ? driver->DampingSetToNearest() : driver->LastResponseCodes().ResponsesCMD == 8;
+        if (LastAnswerWrittenOk() || nearest) {
             if (command == 35)
                 FUpperRangeEditUnsent = FLowerRangeEditUnsent = false;
             else
                 FDampingEditUnsent = false;
         }
+        // "Send" tells a damping the device took as the nearest it can hold as the page's own write does.
+        if (FOutputEditsInWrite && command == 34 && nearest && FDampingTakenInWrite)
+            *FDampingTakenInWrite = driver->Damping();
         FOutputWriteAsked = 0;
+        RefreshSettingsChangedState();
     }
     TFillGuard guard(this);
     const THART_RdPVOutputInfo& info = driver->OutputInfo();
@@ -1314,7 +1343,7 @@ QStringList THARTGenericPrgWForm::UnsentEditNames()
         names << tr("Polling Address");
     if (FChangedDevSettingsArray[pwf_FinalAssemblyNumber])
         names << tr("Final assembly number");
-    return names + UnsentIdentityTextNames();
+    return names + UnsentIdentityTextNames() + UnsentOutputEditNames();
 }
 
 QString THARTGenericPrgWForm::CloseQuestionNaming(const QStringList& Names)
@@ -1372,6 +1401,28 @@ void THARTGenericPrgWForm::KeyDown(int& Key, TShiftState Shift)
         return;
     }
     TForm::KeyDown(Key, Shift);
+    // A number being typed is an edit "Send" takes as the close takes it: "Send" is there for it at once, not only
+    // after Enter. The key is in the field once this returns.
+    if (Key != 0)
+        QTimer::singleShot(0, this, [this] { OfferSendForTypedNumber(); });
+}
+
+void THARTGenericPrgWForm::OfferSendForTypedNumber()
+{
+    QWidget* focus = QApplication::focusWidget();
+    // The currents of the "Calibration" page are no settings: their own buttons use them.
+    if (!focus || !isAncestorOf(focus) || ui->CalibrationTabSheet->isAncestorOf(focus) || FAblakTiltva
+        || OffLineModeAktiv())
+        return;
+    bool typed = false;
+    if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(focus))
+        typed = edit->TypedValuePending();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        typed = box->findChild<QLineEdit*>() == focus && static_cast<QLineEdit*>(focus)->isModified();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(focus); box && box->findChild<QLineEdit*>())
+        typed = box->findChild<QLineEdit*>()->isModified();
+    if (typed && !ui->MentesGomb->isEnabled())
+        ui->MentesGomb->setEnabled(true);
 }
 
 void THARTGenericPrgWForm::DoProgWindowShow()
@@ -1576,16 +1627,25 @@ void THARTGenericPrgWForm::ShowFileLoadOutcome(const QString& FileName, bool Loa
 std::vector<THARTGenericPrgWForm::TIdentityPart> THARTGenericPrgWForm::IdentityPartsChanged() const
 {
     // The identity writes PrepareWrite queues, by the fields the user changed.
+    const auto field = [this](std::initializer_list<TPrgWinIdentityField> Fields) {
+        const std::vector<TPrgWinIdentityField> fields(Fields);
+        return [this, fields] {
+            return std::any_of(fields.begin(), fields.end(),
+                               [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; });
+        };
+    };
+    // The range and damping typed on the "Output and PV" page go with them.
     const std::vector<TIdentityPart> all{
-        {{pwf_PollingAddress}, [] { return tr("polling address"); }},
-        {{pwf_FinalAssemblyNumber}, [] { return tr("final assembly number"); }},
-        {{pwf_Tag, pwf_Descriptor, pwf_Date}, [] { return tr("tag, descriptor and date"); }},
-        {{pwf_Message}, [] { return tr("message"); }},
+        {field({pwf_PollingAddress}), [] { return tr("polling address"); }},
+        {field({pwf_FinalAssemblyNumber}), [] { return tr("final assembly number"); }},
+        {field({pwf_Tag, pwf_Descriptor, pwf_Date}), [] { return tr("tag, descriptor and date"); }},
+        {field({pwf_Message}), [] { return tr("message"); }},
+        {[this] { return FUpperRangeEditUnsent || FLowerRangeEditUnsent; }, [] { return tr("range"); }},
+        {[this] { return FDampingEditUnsent; }, [] { return tr("damping"); }},
     };
     std::vector<TIdentityPart> changed;
     for (const TIdentityPart& part : all)
-        if (std::any_of(part.Fields.begin(), part.Fields.end(),
-                        [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; }))
+        if (part.Unsent())
             changed.push_back(part);
     return changed;
 }
@@ -1651,8 +1711,21 @@ void THARTGenericPrgWForm::RunWriteWithOutcome(const std::function<bool(std::vec
         [] { return tr("The settings were not written into the device."); },
         [this, parts, &Start] {
             OutcomeFailedPartly([] { return tr("Not all the settings were written into the device."); });
+            // A damping the write carries that the device could hold only as the nearest value it can is told
+            // whatever became of the rest: the device holds a value the user did not type.
+            auto taken = std::make_shared<std::optional<Single>>();
+            FDampingTakenInWrite = taken;
+            FPendingOutcome.Note = [taken] {
+                return taken->has_value() ? DampingTakenNearestText(**taken) : QString();
+            };
             return Start(*parts);
         });
+}
+
+QString THARTGenericPrgWForm::DampingTakenNearestText(Single Taken)
+{
+    return tr("The device cannot hold the damping typed: it took the nearest value it can, %1 s.")
+        .arg(FormatFloat(QStringLiteral("0.###"), Taken, UserFormatSettings()));
 }
 
 void THARTGenericPrgWForm::OutcomeErrorMessage(const QString& ErrorMsg)
@@ -1675,6 +1748,11 @@ void THARTGenericPrgWForm::OutcomeEnded(bool Failed, const QString& Reason)
         FShownOutcome = !Failed                                    ? outcome.Done
                         : outcome.Partly && outcome.FailedPartly ? outcome.FailedPartly
                                                                  : outcome.Failed;
+    if (outcome.Note && FShownOutcome)
+        FShownOutcome = [shown = FShownOutcome, note = outcome.Note] {
+            const QString told = note();
+            return told.isEmpty() ? shown() : shown() + QLatin1Char(' ') + told;
+        };
     FShownOutcomeReason = Failed ? (Reason.isEmpty() ? outcome.Reason : Reason) : QString();
     if (Failed && !outcome.NotWritten.isEmpty()) {
         // Which parameters the device took, which it refused (with its reason) and which were never sent.
@@ -1987,7 +2065,36 @@ bool THARTGenericPrgWForm::PrepareWrite()
         SetMessageForWrite(ui->MessageEdit->text());
         driver->AddBatchTo_WrMessageBatch();
     }
+    AddOutputEditsToWrite(*driver);
     return true;
+}
+
+void THARTGenericPrgWForm::AddOutputEditsToWrite(THART_Generic& Driver)
+{
+    FOutputEditsInWrite = false;
+    if (FUpperRangeEditUnsent || FLowerRangeEditUnsent) {
+        // A value not typed goes as the device holds it; the range goes with the unit the device answered.
+        const THART_RdPVOutputInfo& held = Driver.OutputInfo();
+        THART_RdWrPVRangeValue range;
+        range.RangeUnitCode = held.PVrangeUnitCode;
+        range.Upper = FUpperRangeEditUnsent ? Single(ui->UpperRangeValueSPE->value()) : held.UpperRangeValue;
+        range.Lower = FLowerRangeEditUnsent ? Single(ui->LowerRangeValueSPE->value()) : held.LowerRangeValue;
+        THART_Generic* driver = &Driver;
+        Driver.AddBatchListItem([driver, range] {
+            driver->SetPVRangeValue(range);
+            return driver->WrPVRangeValue();
+        });
+        FOutputEditsInWrite = true;
+    }
+    if (FDampingEditUnsent) {
+        const Single damping = Single(ui->DampingSPE->value());
+        THART_Generic* driver = &Driver;
+        Driver.AddBatchListItem([driver, damping] {
+            driver->SetDamping(damping);
+            return driver->WrDampingvalue();
+        });
+        FOutputEditsInWrite = true;
+    }
 }
 
 void THARTGenericPrgWForm::StartWrite()
@@ -2071,6 +2178,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
             return;
         FIdentityReadAsked = 0;
         FOutputWriteAsked = 0;
+        FOutputEditsInWrite = false;
         OutcomeEnded(EndError, QString());
     };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
@@ -2080,6 +2188,7 @@ void THARTGenericPrgWForm::BindBatchEvents()
             return;
         FIdentityReadAsked = 0;
         FOutputWriteAsked = 0;
+        FOutputEditsInWrite = false;
         OutcomeEnded(true, CancelledReason());
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
@@ -2240,8 +2349,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FIdentityPartsNotWritten.clear();
     if (ProgressEnd_EndError)
         for (const TIdentityPart& part : carried) {
-            if (std::any_of(part.Fields.begin(), part.Fields.end(),
-                            [this](TPrgWinIdentityField Field) { return FChangedDevSettingsArray[Field]; })) {
+            if (part.Unsent()) {
                 FIdentityPartsNotWritten << part.Name();
                 OutcomeNotWritten({FIdentityPartsNotWritten.back()});
             } else {
@@ -2278,7 +2386,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd,
 void THARTGenericPrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte ErrorDevIndex,
                                                     TRetryErrorMode& RetryReSendMode)
 {
-    if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+    if (IsWriteProtectRefusal(Driver(), ErrorMsg))
         MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                       "password and try again!"),
                    mtError, TMsgDlgButtons{mbOK});

@@ -167,6 +167,10 @@ public:
     QStringList UnsentIdentityTextNames() const;
     // Those edits dropped: each field shows again what the device answered last.
     void DropUnsentIdentityTexts();
+    // The range and damping typed and not written, by their captions ("Damping time").
+    QStringList UnsentOutputEditNames() const;
+    // Those edits dropped: each field shows again what the device answered last.
+    void DropUnsentOutputEdits();
     // The edit of the identity field not sent yet, as the Basic identity page shows it; none without one. The tag
     // and the long tag share a field group, but each has an edit of its own.
     std::optional<QVariant> UnsentIdentityEdit(TDevIDFrameField Field) const;
@@ -462,6 +466,8 @@ private:
     // the write started.
     bool WriteWithOutcome();
     void UpdateFixCurrentState();
+    // A number typed and not taken in the focused field enables "Send", which takes it.
+    void OfferSendForTypedNumber();
     // A field's own "Read" sends its command as one the user asked for: its answer replaces an edit of the field
     // not sent yet, which every other answer leaves as typed. Build builds the request in the driver (false: none).
     // The outcome line says what was read. The output info's "Read" (command 15) is no own read of the range and
@@ -471,10 +477,17 @@ private:
     // or when the user says so; false, told in the outcome line, when they are kept (or a typed one was refused).
     bool OutputEditsMayBeReadOver();
     static QString ReadDoneText(Word Command);
+    // What the user is told of a damping the device could not hold as typed and took as the nearest it can.
+    static QString DampingTakenNearestText(Single Taken);
     static QString ReadFailedText(Word Command);
     // The answer now taken is that of the read the user asked for with the command.
     bool AskedIdentityReadAnswered(Word Command) const;
     bool IdentityEditsUnsent() const;
+    // The range and damping typed on the "Output and PV" page and not written: edits of the device's settings as
+    // the identity texts are, which "Send" and the close's Yes write, and "Refresh" asks about.
+    bool OutputEditsUnsent() const;
+    // Their writes added to the batch PrepareWrite puts together.
+    void AddOutputEditsToWrite(THART_Generic& Driver);
     // Every identity edit is forgotten (the fields are not touched).
     void ForgetIdentityEdits();
 
@@ -508,6 +521,10 @@ private:
     bool FLowerRangeEditUnsent = false;
     bool FDampingEditUnsent = false;
     Word FOutputWriteAsked = 0;
+    // "Send" (or the close's Yes) carries them: the device's confirmation of each ends its edit.
+    bool FOutputEditsInWrite = false;
+    // The damping the device took in place of the one the running write carries, once it answers so.
+    std::shared_ptr<std::optional<Single>> FDampingTakenInWrite;
     bool FOffLineModeAktiv = false;
     TParameterHolder* FParameterHolder = nullptr;
     bool FDevSettingsChangedDisabled = false;
@@ -555,6 +572,8 @@ private:
         // What the device does not keep of the write, named after the reason; and what it took.
         QStringList NotWritten;
         QStringList Written;
+        // Told after whichever text the action ends with (empty: nothing to add).
+        TOutcomeText Note;
         QString Reason;
         // Why the action was refused before it sent anything.
         QString Refusal;
@@ -564,7 +583,8 @@ private:
     // The identity parts the write awaiting its outcome carries: their fields, and their names for the outcome.
     struct TIdentityPart
     {
-        std::vector<TPrgWinIdentityField> Fields;
+        // Whether the part is still an edit not written.
+        std::function<bool()> Unsent;
         TOutcomeText Name;
     };
     std::vector<TIdentityPart> IdentityPartsChanged() const;

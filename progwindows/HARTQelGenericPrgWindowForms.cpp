@@ -471,6 +471,10 @@ bool THARTQelGenericPrgWForm::AskDevicePasswordIfLocked()
     if (ok)
         driver->SetPassword(dialog->Password());
     Free(dialog);
+    // The act the password was asked for is not done: the outcome line says so, where the act awaits no outcome
+    // of its own to tell it.
+    if (!ok)
+        ShowOutcomeNow([] { return tr("Not done: the device is locked and its password was not given."); }, true);
     return ok;
 }
 
@@ -569,7 +573,8 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     for (Integer number : aAsked)
         if (unsent.count(number))
             dropped.push_back(number);
-    const QStringList identity = FRefreshing ? UnsentIdentityTextNames() : QStringList();
+    const QStringList output = FRefreshing ? UnsentOutputEditNames() : QStringList();
+    const QStringList identity = FRefreshing ? UnsentIdentityTextNames() + output : QStringList();
     if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
@@ -580,6 +585,11 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     // The address parameter's edit dropped is the identity field's as well: the field shows the device's again.
     if (std::find(dropped.begin(), dropped.end(), driver->SharedParameters().Address) != dropped.end())
         ClearFieldChanged(pwf_PollingAddress);
+    if (!output.isEmpty()) {
+        // The range and damping typed go too; the output info's read brings the device's into their fields.
+        DropUnsentOutputEdits();
+        driver->AddBatchListItem([driver] { return driver->RdPVOutputInfo(); });
+    }
     if (!identity.isEmpty()) {
         // The typed texts go; the read brings what the device holds now into their fields.
         DropUnsentIdentityTexts();

@@ -1082,8 +1082,13 @@ bool THARTQelTM450PrgWForm::ConfirmWriteAccess()
     TOwnedPtr<TOpenDevicePasswordForm> password = CreateOwned<TOpenDevicePasswordForm>(this, false);
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     const TModalResult answer = password->ShowModal();
-    if (!alive || answer != mrOk)
+    if (!alive)
         return false;
+    if (answer != mrOk) {
+        ShowOutcomeNow([] { return tr("Not done: the device is write protected and its password was not given."); },
+                       true);
+        return false;
+    }
     auto unlock = std::make_shared<TProtectionOutcome>();
     unlock->Aim = pa_Unprotect;
     StartPasswordBatch(password->PasswordStr(), unlock);
@@ -1797,8 +1802,12 @@ void THARTQelTM450PrgWForm::OperatingModeModifyGombClick()
     TOwnedPtr<TOpenDeviceServicePasswordForm> code = CreateOwned<TOpenDeviceServicePasswordForm>(this);
     const QPointer<THARTQelTM450PrgWForm> alive(this);
     const TModalResult answer = code->ShowModal();
-    if (!alive || answer != mrOk)
+    if (!alive)
         return;
+    if (answer != mrOk) {
+        ShowOutcomeNow([] { return tr("Not done: no service code was given."); }, true);
+        return;
+    }
     const Word number = code->Password();
     RunOneCommand([driver, number] { return driver->GetAuthorisationSpec(number); }, sys_stat_OneCMD);
 }
@@ -1810,6 +1819,14 @@ void THARTQelTM450PrgWForm::InputDistanceSearchGombClick()
         return;
     if (driver->DeviceIsWriteProtected()) {
         ClearUserPasswordGombClick();
+        return;
+    }
+    // A field that shows no number holds no distance: the search is not sent with one the user never gave.
+    if (FMeasureOptimalizeFrm->InputDistance_SpinEdit()->ShowsNoValue()) {
+        RunWithOutcome(nullptr, [] { return tr("The input distance search was not started."); }, [this] {
+            RefuseOutcome(tr("No distance was entered: type the distance to search near first."));
+            return false;
+        });
         return;
     }
     if (TParameterItems* items = Items())
@@ -2082,7 +2099,7 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
     }
     // The device could not hold the damping written as it was typed and took the nearest it can (a warning, the
     // value taken in the answer, which the list holds now): the field shows it, and the write's outcome tells it.
-    if (driver && items && driver->CmdReceived() == 34 && driver->LastResponseCodes().ResponsesCMD == 8) {
+    if (driver && items && driver->CmdReceived() == 34 && driver->DampingSetToNearest()) {
         if (FDampingTaken && driver->ParameterWriteRunning())
             *FDampingTaken = P(DampingParameter);
         FMeasureOptimalizeFrm->SetDampingTime(Integer(P(DampingParameter)));
@@ -2434,7 +2451,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, By
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
-        if (ErrorMsg.contains(QLatin1String("INWRITE PROTECT!")))
+        if (IsWriteProtectRefusal(TM450Driver(), ErrorMsg))
             MessageDlg(tr("The device is password protected!\r\nThe entered password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

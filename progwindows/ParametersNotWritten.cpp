@@ -22,6 +22,7 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
 {
     const std::map<int, QString> refused = ParametersRefused(Driver);
     const std::set<int> sent = ParametersSent(Driver);
+    const std::set<int> takenBack = ParametersTakenBack(Driver);
     const std::vector<int> missing = TakeParametersNotWritten(Driver);
     const bool write = Status == sys_stat_SendParams || Status == sys_stat_SendSettings;
     if (Written && write)
@@ -47,8 +48,9 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
                                        : QCoreApplication::translate("ParametersNotWritten", "Not written!"));
         // One the write stopped before is told as never sent, not as if the device had refused or lost it.
         names << (reason != refused.end() ? RefusedParameterName(number, reason->second)
-                  : sent.count(number)    ? Format(QStringLiteral("P%0.2d"), {number})
-                                          : NotSentParameterName(number));
+                  : takenBack.count(number) && !refused.empty() ? TakenBackParameterName(number, refused)
+                  : sent.count(number)      ? Format(QStringLiteral("P%0.2d"), {number})
+                                            : NotSentParameterName(number));
     }
     if (EndedEarly)
         names << OtherParts;
@@ -87,6 +89,16 @@ QString NotSentParameterName(int Number)
 {
     return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}),
                                           QCoreApplication::translate("ParametersNotWritten", "not sent"));
+}
+
+QString TakenBackParameterName(int Number, const std::map<int, QString>& Refused)
+{
+    QStringList refused;
+    for (const auto& [number, reason] : Refused)
+        refused << Format(QStringLiteral("P%0.2d"), {number});
+    return QStringLiteral("%1 (%2)").arg(
+        Format(QStringLiteral("P%0.2d"), {Number}),
+        QCoreApplication::translate("ParametersNotWritten", "taken back: the device refused %1").arg(refused.join(QStringLiteral(", "))));
 }
 
 QString ParametersWrittenText(const QStringList& Names)

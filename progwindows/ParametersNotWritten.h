@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class THART_Generic;
 
@@ -42,5 +43,8 @@ QString ParametersNotWrittenText(const QStringList& Names);
 QString RefusedParameterName(int Number, const QString& Reason);
 // A parameter a write stopped before sending: "P07 (not sent)".
 QString NotSentParameterName(int Number);
+// A parameter the device confirmed and then did not keep, as the write's session was not kept: "P02 (taken back:
+// the device refused P04)", naming the refusals that ended it.
+QString TakenBackParameterName(int Number, const std::map<int, QString>& Refused);
 // The parameters a write that did not go whole got into the device, for the outcome line ("" when none).
 QString ParametersWrittenText(const QStringList& Names);

@@ -1321,7 +1321,7 @@ void TTM450ServiceSettingsModifyForm::OneDeviceCMDError(TObject*, const QString&
     if (FThresholdSaveAwaited)
         FThresholdSaveReason = THARTGenericPrgWForm::OutcomeReason(ErrorMsg);
     if (RetryReSendMode == rt_errMode_immediately_end_process) {
-        if (ErrorMsg.contains(QStringLiteral("INWRITE PROTECT!")))
+        if (IsWriteProtectRefusal(TM450Driver(), ErrorMsg))
             MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

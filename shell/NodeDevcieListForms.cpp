@@ -62,7 +62,6 @@ QString InvalidDevIDText(const QString& Status)
 {
     return QCoreApplication::translate("TNodeListForm", "%1 BUT WARNING: Invalid DeviceID!").arg(Status);
 }
-const QString WriteProtectText = QStringLiteral("INWRITE PROTECT!");
 const QColor Silver(0xC0, 0xC0, 0xC0);
 const QColor GreyList(0xA0, 0xA0, 0xA4); // the colour value 0xA4A0A0 of the greyed list (BGR)
 const QString EditWatchName = QStringLiteral("DeviceList_EditWatch");
@@ -609,7 +608,7 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
         // an empty cell until the next answer.
         const THART_Generic* driver = Driver(DevIndex);
         SetStatusText(DevIndex, FFormDisabledAtModemError ? LostRowStatusText()
-                                : driver                  ? driver->HARTErrorStr()
+                                : driver                  ? THART_Generic::ErrorMessageShown(driver->HARTErrorStr())
                                                           : QString());
         break;
     }
@@ -876,7 +875,8 @@ void TNodeListForm::RefreshCountersAndStatus(Integer DevIndex, THART_Generic* De
     FSettingRows = true;
     item->setText(nlc_TimeStamp, DateTimeToStr(Now()));
     FSettingRows = false;
-    SetStatusText(DevIndex, Device->HARTErrorStr());
+    // The device's reason in the language chosen.
+    SetStatusText(DevIndex, THART_Generic::ErrorMessageShown(Device->HARTErrorStr()));
 }
 
 void TNodeListForm::RefreshDeviceRow(Integer DevIndex)
@@ -3195,12 +3195,7 @@ void TNodeListForm::LoadAndDownloadSettings(TDev_HartGeneric* Device)
 
 bool TNodeListForm::IsWriteProtectError(const QString& ErrorMsg, Byte DevIndex) const
 {
-    // The engine passes a longer message that ends with the device's response-code text; the question
-    // goes by that text.
-    if (const THART_Generic* driver = Driver(DevIndex))
-        if (driver->HARTErrorStr() == WriteProtectText)
-            return true;
-    return ErrorMsg == WriteProtectText;
+    return IsWriteProtectRefusal(Driver(DevIndex), ErrorMsg);
 }
 
 void TNodeListForm::OneDeviceCMDError(const QString& ErrorMsg, Byte DevIndex, Integer& RetryReSendMode)

@@ -3542,6 +3542,10 @@ Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
         <source>Written: %1.</source>
         <translation>Geschrieben: %1.</translation>
     </message>
+    <message>
+        <source>taken back: the device refused %1</source>
+        <translation>zurückgenommen: das Gerät hat %1 abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -7973,6 +7977,14 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <translation>Die Polling-Adresse wurde nicht geschrieben.</translation>
     </message>
     <message>
+        <source>range</source>
+        <translation>Messbereich</translation>
+    </message>
+    <message>
+        <source>damping</source>
+        <translation>Dämpfung</translation>
+    </message>
+    <message>
         <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
 Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
         <translation>Die Linearisierungstabelle wurde nur zum Teil aus dem Gerät gelesen (%1 ihrer %2 Paare).
@@ -8325,6 +8337,10 @@ Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält
     <message>
         <source>The file&apos;s values are in the list, not yet in the device. %1</source>
         <translation>Die Werte der Datei stehen in der Liste, noch nicht im Gerät. %1</translation>
+    </message>
+    <message>
+        <source>Not done: the device is locked and its password was not given.</source>
+        <translation>Nicht ausgeführt: Das Gerät ist gesperrt und sein Passwort wurde nicht angegeben.</translation>
     </message>
 </context>
 <context>
@@ -8939,6 +8955,18 @@ Neue Werte in das Gerät schreiben?</translation>
         <source>The input distance search was not started.</source>
         <translation>Die Eingangsdistanzsuche wurde nicht gestartet.</translation>
     </message>
+    <message>
+        <source>Not done: the device is write protected and its password was not given.</source>
+        <translation>Nicht ausgeführt: Das Gerät ist schreibgeschützt und sein Passwort wurde nicht angegeben.</translation>
+    </message>
+    <message>
+        <source>Not done: no service code was given.</source>
+        <translation>Nicht ausgeführt: Es wurde kein Servicecode angegeben.</translation>
+    </message>
+    <message>
+        <source>No distance was entered: type the distance to search near first.</source>
+        <translation>Es wurde keine Distanz eingegeben: Geben Sie zuerst die Distanz ein, in deren Nähe gesucht werden soll.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -9324,6 +9352,14 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>Response Err.Code: %1</source>
         <translation>Antwort-Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>? ERROR!</source>
+        <translation>? FEHLER!</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
     </message>
 </context>
 <context>

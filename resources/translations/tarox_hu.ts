@@ -3542,6 +3542,10 @@ A következők nem íródtak be a készülékbe: %1</translation>
         <source>Written: %1.</source>
         <translation>Beírva: %1.</translation>
     </message>
+    <message>
+        <source>taken back: the device refused %1</source>
+        <translation>visszavonva: a készülék elutasította: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>
@@ -7973,6 +7977,14 @@ Kiolvassa a készülék értékeit, és elveti a változásokat?</translation>
         <translation>A lekérdezési cím nem íródott be.</translation>
     </message>
     <message>
+        <source>range</source>
+        <translation>méréstartomány</translation>
+    </message>
+    <message>
+        <source>damping</source>
+        <translation>csillapítás</translation>
+    </message>
+    <message>
         <source>The linearisation table was read from the device only in part (%1 of its %2 pairs).
 Sent, it would cut the device&apos;s table: read it whole with &quot;Get&quot;, or load it from a file.</source>
         <translation>A linearizálási táblázatot csak részben sikerült kiolvasni a készülékből (%2 párjából %1-et).
@@ -8325,6 +8337,10 @@ Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a 
     <message>
         <source>The file&apos;s values are in the list, not yet in the device. %1</source>
         <translation>A fájl értékei a listában vannak, a készülékben még nem. %1</translation>
+    </message>
+    <message>
+        <source>Not done: the device is locked and its password was not given.</source>
+        <translation>Nem történt meg: a készülék zárolva van, és a jelszava nem lett megadva.</translation>
     </message>
 </context>
 <context>
@@ -8939,6 +8955,18 @@ Beírja az új értékeket a készülékbe?</translation>
         <source>The input distance search was not started.</source>
         <translation>A bemeneti távolság keresése nem indult el.</translation>
     </message>
+    <message>
+        <source>Not done: the device is write protected and its password was not given.</source>
+        <translation>Nem történt meg: a készülék írásvédett, és a jelszava nem lett megadva.</translation>
+    </message>
+    <message>
+        <source>Not done: no service code was given.</source>
+        <translation>Nem történt meg: nem lett megadva szervizkód.</translation>
+    </message>
+    <message>
+        <source>No distance was entered: type the distance to search near first.</source>
+        <translation>Nem lett megadva távolság: előbb írja be a távolságot, amelynek közelében keresni kell.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -9324,6 +9352,14 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>Response Err.Code: %1</source>
         <translation>Válasz hibakódja: %1</translation>
+    </message>
+    <message>
+        <source>? ERROR!</source>
+        <translation>? HIBA!</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
     </message>
 </context>
 <context>

@@ -399,13 +399,13 @@ void TBaseCalWin::OneDeviceCMDEndCancel(TObject*, Byte, Byte, Byte)
     FDeviceHozzaferesForm->OnAbortDevice = nullptr;
 }
 
-void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
+void TBaseCalWin::OneDeviceCMDError(TObject*, const QString& ErrorMsg, Byte DevIndex, TRetryErrorMode& RetryReSendMode)
 {
     const QString error = BatchErrorBoxText(tr("Error: "), ErrorMsg);
     switch (RetryReSendMode) {
     case rt_errMode_immediately_end_process:
     case rt_errMode_EndError:
-        if (ErrorMsg.contains(QStringLiteral("INWRITE PROTECT!")))
+        if (IsWriteProtectRefusal(HARTNetwork() ? HARTNetwork()->GetDevice(DevIndex) : nullptr, ErrorMsg))
             MessageDlg(tr("The device is password protected!\r\nThe given password is wrong, enter the correct "
                           "password and try again!"),
                        mtError, {mbOK});

@@ -1888,22 +1888,23 @@ TEST_F(CutSweepE2ETest, AParameterTheDeviceRefusedIsNamedWithItsReasonAndTheOthe
 // The LN330's P04, P05 and P06 sent, and P05's write refused as too large: the write stops there, and the cancel of
 // the device's remote mode drops P04, which the device had answered. The box of the refusal says what the device
 // refused and why, where it was headed "HART: OK" (the communication's state) above "Device : PARAMETER TOO LARGE!";
-// the outcome names P05 with the device's reason and P06, which never went out, as not sent, where it named P06
-// bare, as if the device had refused or lost it.
+// the outcome names P05 with the device's reason, P04 as taken back for that refusal (it was named bare, as if the
+// device had lost it), and P06, which never went out, as not sent.
 TEST_F(CutSweepE2ETest, ARefusalThatStopsTheWriteTellsWhatWasRefusedWhyAndWhatWasNeverSent)
 {
     const TRun run = SendWithRefused(5, TSimHartDevice::rcTooLarge);
     ASSERT_TRUE(run.Ended);
     EXPECT_EQ(run.Outcome, QStringLiteral("The settings were not written into the device. The device refused the "
-                                          "request: PARAMETER TOO LARGE! Not written: P04, P05 (PARAMETER TOO LARGE!), "
-                                          "P06 (not sent)."));
+                                          "request: PARAMETER TOO LARGE! Not written: P04 (taken back: the device "
+                                          "refused P05), P05 (PARAMETER TOO LARGE!), P06 (not sent)."));
     EXPECT_EQ(run.Named, (std::set<QString>{"P04", "P05", "P06"}));
     EXPECT_EQ(run.Unsent, (std::set<QString>{"P04", "P05", "P06"}));
     // The write's question, the refusal, and what the write did not get into the device.
     EXPECT_EQ(run.Messages.mid(1),
               (QStringList{QStringLiteral("Error: The device refused the write of P05: PARAMETER TOO LARGE!"),
                            QStringLiteral("The write was not completed!\r\nThe following parameters were not written: "
-                                          "P04, P05 (PARAMETER TOO LARGE!), P06 (not sent)")}));
+                                          "P04 (taken back: the device refused P05), P05 (PARAMETER TOO LARGE!), P06 "
+                                          "(not sent)")}));
     for (const QString& message : run.Messages)
         EXPECT_FALSE(message.contains(QLatin1String("HART: OK"))) << message.toStdString();
     EXPECT_EQ(Differences(run.Before, run.Device), QStringList{});

@@ -259,6 +259,47 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheEchoMapIsReadIntoThePageAndItsChart)
     frame->DiagramWindow()->Close();
 }
 
+// Every act of a locked LN330 behind its password, the password dialog cancelled: nothing is sent, and the outcome line
+// says that the act was not done, in place of what an earlier act told (it kept that text).
+TEST_F(EchoMapFamilyPrgWindowE2ETest, AnActWhosePasswordIsCancelledSaysThatItWasNotDone)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
+    WithSims([&] { Sim->SetPassword(1357); });
+    auto* window = Open<THARTQelLN330QJPrgWForm>(QStringLiteral("QelLN330_Device"));
+    ASSERT_NE(window, nullptr);
+    struct TAct
+    {
+        const char* Name;
+        std::function<void()> Start;
+        int Questions; // the act's own questions before the password, answered Yes
+    };
+    const TAct acts[] = {
+        {"Clear TOT1", [&] { window->ClearTOT1Gomb()->click(); }, 1},
+        {"Change password",
+         [&] { window->findChild<QPushButton*>(QStringLiteral("SpecialSecurityChangePasswordGomb"))->click(); }, 0},
+    };
+    for (const TAct& act : acts) {
+        SCOPED_TRACE(act.Name);
+        // An earlier act's outcome stands in the line.
+        window->findChild<QPushButton*>(QStringLiteral("ReadMessageGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        ASSERT_EQ(window->OutcomeLine()->text(), QStringLiteral("The message was read from the device."));
+        ClearCommandLogs();
+        Dialogs.Clear();
+        for (int i = 0; i < act.Questions; ++i)
+            Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerModal(mrCancel);
+        act.Start();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_TRUE(CommandsOf(Sim).empty());
+        EXPECT_TRUE(window->OutcomeLine()->text().contains(QLatin1String("password was not given")))
+            << window->OutcomeLine()->text().toStdString();
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(EchoMapFamilyPrgWindowE2ETest, TheTotaliserResetAsksForThePasswordAndRunsInRemoteMode)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpFor(QStringLiteral("ln330"), 3));
@@ -275,6 +316,8 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheTotaliserResetAsksForThePasswordAndRuns
     window->ClearTOT1Gomb()->click();
     EXPECT_TRUE(WaitIdle());
     EXPECT_TRUE(CommandsOf(Sim).empty());
+    EXPECT_EQ(window->OutcomeLine()->text(), QStringLiteral("Not done: the device is locked and its password was not given."))
+        << "the act cancelled at its password says that it was not done";
     // With the password the device enters remote mode, clears the totaliser and leaves remote mode.
     Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerModal([](TCustomForm* f) {

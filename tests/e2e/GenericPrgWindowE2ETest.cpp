@@ -7,6 +7,7 @@
 
 #include "controls/MySpinEdit.h"
 #include "drivers/DevWindowFactory.h"
+#include "platform/ui/Localizer.h"
 #include "progwindows/GenericDevicePrgWindows.h"
 #include "progwindows/HARTGenericPrgWindowForms.h"
 #include "support/ScriptedDialogs.h"
@@ -136,6 +137,48 @@ TEST_F(GenericPrgWindowE2ETest, ReadsItsPagesAndSendsTheIdentityFields)
     // The window is gone and the network's events are free again.
     EXPECT_EQ(dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0))->DeviceProgWin(), nullptr);
     EXPECT_FALSE(Net->OnOneDeviceCMDStart);
+}
+
+// Under German and Hungarian too the device's refusal as write-protected brings the password message: the window
+// tells it by the answer's response code, not by its text, which stands in the language chosen (under German it
+// showed the refusal's bare words, "Fehler: HART: OK / Gerät : SCHREIBGESCHÜTZT!").
+TEST_F(GenericPrgWindowE2ETest, AWriteProtectedRefusalBringsThePasswordMessageInEveryLanguage)
+{
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    struct TLanguage
+    {
+        Word Locale;
+        const char* Beginning;
+    };
+    const TLanguage languages[] = {{0x0409, "The device is password protected!"},
+                                   {0x0407, "Das Gerät ist passwortgeschützt!"},
+                                   {0x040E, nullptr}};
+    WithSims([&] { Dev->SetWriteProtected(true); });
+    for (const TLanguage& language : languages) {
+        SCOPED_TRACE(language.Locale);
+        ASSERT_TRUE(localizer->SetCurrentLocale(language.Locale));
+        // The message the program shows, in the language chosen.
+        const QString expected = QCoreApplication::translate(
+            "THARTGenericPrgWForm",
+            "The device is password protected!\r\nThe entered password is wrong, enter the correct password and try again!");
+        if (language.Beginning)
+            EXPECT_TRUE(expected.startsWith(QString::fromUtf8(language.Beginning))) << expected.toStdString();
+        Dialogs.Clear();
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            W<QLineEdit>(Form, "MessageEdit")->setText(QStringLiteral("LOCKED OUT"));
+            Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerMessage(mrOk);
+            Click(Form, "MentesGomb");
+            return mrNo;
+        });
+        Net->ShowDeviceProgAblak(0);
+        const QStringList texts = Dialogs.MessageTexts();
+        ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
+        EXPECT_EQ(texts[1], expected);
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
 }
 
 TEST_F(GenericPrgWindowE2ETest, AWriteProtectedDeviceAndAnAddressInUse)

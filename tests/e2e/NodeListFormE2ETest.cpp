@@ -11,6 +11,7 @@
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/PortSources.h"
 #include "platform/UserLocale.h"
+#include "platform/ui/Localizer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
@@ -39,6 +40,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <functional>
 #include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -179,6 +181,33 @@ protected:
     }
 
     QAction* A(const char* Name) const { return Form->Action(QString::fromLatin1(Name)); }
+
+    // An LN330 found and then write protected, written a tag to by a device window that wants the error shown at
+    // once (the engine then ends with the full error text, which only ends with the device's response-code text);
+    // Before runs once the device is found, before it is protected. Returns once a message was asked.
+    THART_Generic* RefusedTagWrite(const std::function<void()>& Before = {})
+    {
+        TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);
+        EXPECT_NO_FATAL_FAILURE(Start());
+        EXPECT_TRUE(Detect());
+        EXPECT_EQ(Form->RowCount(), 1);
+        // What the detection set going has ended before the device is protected.
+        EXPECT_TRUE(WaitUntilSettled([this] {
+            return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE;
+        }));
+        if (Before)
+            Before();
+        Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
+        THART_Generic* driver = Net->GetDevice(0);
+        Net->OnDeviceErrorPrgCalWF = [](TObject*, Byte, TSystemStatus, TRetryErrorMode& mode) {
+            mode = rt_errModeEndErrorAndShowErr;
+        };
+        EXPECT_TRUE(driver->WrTagDescDate());
+        Dialogs.AnswerMessage(mrOk);
+        Net->SendOneCmd(0);
+        EXPECT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+        return driver;
+    }
 
     std::vector<std::unique_ptr<TSimHartDevice>> Sims;
     TSimHartNetwork Line;
@@ -681,29 +710,29 @@ INSTANTIATE_TEST_SUITE_P(AtTheLostPort, DetectionCutOffE2ETest, ::testing::Value
 
 TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceGetsThePasswordMessage)
 {
-    TSimHartDevice* sim = AddDevice(QStringLiteral("ln330"), 1, 0x000555);
-    ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(Detect());
-    ASSERT_EQ(Form->RowCount(), 1);
-    // What the detection set going has ended before the device is protected.
-    ASSERT_TRUE(WaitUntilSettled([this] {
-        return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE;
-    }));
-    Host.WithModelLocked([sim] { sim->SetWriteProtected(true); });
-    THART_Generic* driver = Net->GetDevice(0);
-    // A device window that wants the error shown at once: the engine then ends with the full error text,
-    // which only ends with the device's response-code text.
-    Net->OnDeviceErrorPrgCalWF = [](TObject*, Byte, TSystemStatus, TRetryErrorMode& mode) {
-        mode = rt_errModeEndErrorAndShowErr;
-    };
-    ASSERT_TRUE(driver->WrTagDescDate());
-    Dialogs.AnswerMessage(mrOk);
-    Net->SendOneCmd(0);
-    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    THART_Generic* driver = RefusedTagWrite();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(driver->HARTErrorStr(), "INWRITE PROTECT!");
     EXPECT_EQ(Dialogs.MessageTexts().first(),
               "The device is password protected!\r\nThe given password is wrong, enter the correct password and "
               "try again!");
+}
+
+// Under German the device list's "Status" cell tells the device's refusal in German, as every other text the
+// window shows (it showed "INWRITE PROTECT!"), and the refusal brings the password message, told by the answer's
+// response code.
+TEST_F(NodeListFormE2ETest, AWriteProtectedDeviceIsToldInTheLanguageChosen)
+{
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    RefusedTagWrite([&] { ASSERT_TRUE(localizer->SetCurrentLocale(0x0407)); });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(Dialogs.MessageTexts().first().startsWith(QString::fromUtf8("Das Gerät ist passwortgeschützt!")))
+        << Dialogs.MessageTexts().first().toStdString();
+    ASSERT_TRUE(WaitUntilSettled([this] { return Net->GetSystemStatus() == sys_stat_IDLE; }));
+    Form->SetItemState(0, nrs_Identified);
+    EXPECT_EQ(Form->CellText(0, nlc_Status), QString::fromUtf8("SCHREIBGESCHÜTZT!"));
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
 }
 
 namespace {

@@ -1735,6 +1735,42 @@ protected:
             Fail(QStringLiteral("write"), fault);
     }
 
+    // A damping the write carried that the device could hold only as the nearest value it can: the outcome line
+    // tells the value taken, which the device holds; the edit is over (the field then shows the device's value).
+    // The names the device changed with it, which the write may change besides the edits it carries.
+    QStringList NearestDampingTaken(const QString& What)
+    {
+        static const QRegularExpression told(QStringLiteral("it took the nearest value it can, (\\S+) s\\."));
+        const QRegularExpressionMatch match = told.match(OutcomeText());
+        if (!match.hasMatch())
+            return {};
+        QString key;
+        for (const auto& [k, edit] : Model.Fields())
+            if (edit.BySend && k.endsWith(QLatin1String("/DampingSPE")))
+                key = k;
+        if (key.isEmpty()) {
+            Fail(What, QStringLiteral("the outcome line tells a damping taken at the nearest value, though no "
+                                      "damping was written: \"%1\"").arg(OutcomeText()));
+            return {};
+        }
+        // The damping as the device answers it (a maker's device keeps it as a parameter too).
+        const TDeviceViews device = DeviceViews();
+        const auto held = device.Universal.find(QStringLiteral("Damping"));
+        bool ok = false;
+        const double value = UserLocale().toDouble(match.captured(1), &ok);
+        // The line tells the value to three decimals.
+        if (!ok || held == device.Universal.end() || std::abs(held->second.Text.toDouble() - value) > 0.0005 + 1e-9)
+            Fail(What, QStringLiteral("the outcome line tells the damping taken as %1, the device holds %2")
+                           .arg(match.captured(1), held == device.Universal.end()
+                                                       ? QStringLiteral("none")
+                                                       : FieldSweep::Describe(held->second)));
+        QStringList took{QStringLiteral("Damping")};
+        if (const auto shared = device.Shared.find(QStringLiteral("Damping")); shared != device.Shared.end())
+            took << ParameterKey(shared->second);
+        Model.Dropped({key}, false);
+        return took;
+    }
+
     // The outcome line of a write names what the device took: the parameters and the identity fields.
     QString OutcomeText() const
     {
@@ -1987,7 +2023,7 @@ protected:
             along << QStringLiteral("Length unit");
         const QStringList pvAlong = PVUnitAlong(parameters);
         CheckPVUnitAlong(pvAlong, Model.Device(), parameters);
-        along << pvAlong;
+        along << pvAlong << NearestDampingTaken(QStringLiteral("send"));
         std::set<int> alongNumbers;
         // A new system or length unit takes the lengths along in that unit: the device holds the same lengths.
         if (systemSent)
@@ -2691,8 +2727,10 @@ protected:
         } else if (any && Step.Yes) {
             // The write carries what "Send" writes and the echo diagram's offset row, which goes with the window.
             std::set<QString> arrived;
-            const QStringList pvAlong = PVUnitAlong(Model.PendingParameters());
+            QStringList pvAlong = PVUnitAlong(Model.PendingParameters());
             CheckPVUnitAlong(pvAlong, Model.Device(), Model.PendingParameters());
+            if (Open())
+                pvAlong << NearestDampingTaken(QStringLiteral("send"));
             for (const QString& fault : Model.WrittenAlong(SimState(), ClosingCarries, pvAlong, arrived, failed))
                 Fail(QStringLiteral("send"), fault);
             if (Closing && !failed)
@@ -5085,6 +5123,35 @@ const TKeptSequence KeptSequences[] = {
      "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"},
+    // A damping written to a locked device, its password typed, that the device takes at the nearest value it can
+    // hold: the outcome line tells the value taken, though the write ended with the device's remote mode left.
+    {"y310_a_damping_a_locked_device_takes_at_the_nearest_value_is_told_so", "y310",
+     "password set \"6710\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"1.125\" 1.125 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
+    {"yk320_a_damping_a_locked_device_takes_at_the_nearest_value_is_told_so", "yk320",
+     "view\n"
+     "edit \"DevicePrgPageControl/AdvancedModeDeviceIdentificationTabSheet/MessageEdit\" text \"J5D\"\n"
+     "send\n"
+     "page 6\n"
+     "password set \"9402\"\n"
+     "page 3\n"
+     "edit \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\" number \"0.875\" 0.875 3\n"
+     "write \"DevicePrgPageControl/OutputPVTabSheet/DampingGroupBox/DampingSPE\"\n"},
+    // A length unit sent converts the range the device holds (5 m to 500 cm), which the range read after the
+    // write brings: the "Output and PV" page shows it so, and a PV source of a volume sent later keeps those
+    // numbers (500 m3), not the ones the page showed before the unit.
+    {"yk320_a_range_a_unit_converted_shows_on_the_output_page_as_the_device_holds_it", "yk320",
+     "page 3\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/Application_Frame_Y320/EngineringUnitsGroupBox/EngineringUnitsPHComboBox\" choice 1 \"cm=1\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 2\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 5 \"Ullage Volume=15\"\n"
+     "send\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.

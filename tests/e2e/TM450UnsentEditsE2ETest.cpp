@@ -350,6 +350,35 @@ TEST_F(TM450UnsentEditsE2ETest, ASendTheDeviceRefusesInPartNamesWhatItDidNotTake
     });
 }
 
+// The input distance never read and nothing typed shows "-": "Search" sends nothing and says that no distance was
+// entered (it sent command 151 with 0 and said the device took the distance typed). A distance typed then goes.
+TEST_F(TM450UnsentEditsE2ETest, SearchWithNoDistanceEnteredSendsNothingAndSaysSo)
+{
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Measurement optimalization")));
+        TMySpinEdit* distance = W->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
+        ASSERT_TRUE(distance->ShowsNoValue()) << distance->Text().toStdString();
+        ClearCommandLogs();
+        QTest::mouseClick(W->MeasureOptimalizeFrame()->InputDistanceSearchGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), Word(151)), sent.end()) << "no search without a distance";
+        EXPECT_TRUE(Outcome().contains(QLatin1String("No distance was entered"))) << Outcome().toStdString();
+
+        TypeOver(distance, QStringLiteral("2.5"));
+        QTest::mouseClick(W->MeasureOptimalizeFrame()->InputDistanceSearchGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        sent = CommandsOf(Sim);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), Word(151)), sent.end());
+        Single searched = 0;
+        WithSims([&] { searched = Sim->Setting(24); });
+        EXPECT_FLOAT_EQ(searched, 2500);
+        EXPECT_EQ(Outcome(), QStringLiteral("The device took the distance typed for its input distance search."));
+    });
+}
+
 // A file brings a value of a parameter "Send" has no write for: the input distance, which only its "Search"
 // writes. The distance was searched after the save, so the file's value differs from the device's. "Send" writes
 // what it can, names the distance as not written and why, and leaves it marked to send; a "Send" with nothing

@@ -2,8 +2,10 @@
 // window: the close takes it as "Send" takes it, and asks. The LN330's "Minimum (P5)" closed with Esc and with
 // the window's close button; and a sweep of every number field of every family's window (the maker's generic one
 // among them), in its Basic and its Advanced view: a number typed without Enter and the window closed with Esc
-// must be asked about exactly where the same number taken with Enter is (a field that only its own button writes
-// is asked about in neither case).
+// must be asked about exactly where the same number taken with Enter is. A number that is a setting of the device
+// is asked about even where a button of its own writes it (the range and damping of the Advanced "Output and PV"
+// page); only a number that is no setting, the input of an act (a current to fix or trim, a distance to search
+// near), goes without a question.
 #include "FamilyWindowE2ETest.h"
 
 #include "controls/MySpinEdit.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 #include <set>
@@ -165,6 +168,18 @@ TEST_F(LN330TypedAtCloseE2ETest, RefreshAsksAboutANumberTypedWithoutEnterBesideA
 
 // ---------------------------------------------------------------------------------------------------------
 // Every number field of every family's window.
+
+// The number fields that are no setting of the device: the input of an act their own button starts, or a choice of
+// the window's own (how often the echo list is read again). Nothing is left unsent when the window closes with one
+// of them typed.
+bool InputOfAnAct(const QString& Key)
+{
+    static const QStringList acts{QStringLiteral("FixCurrentSPE"),          QStringLiteral("TrimDACZeroSPE"),
+                                  QStringLiteral("TrimDACSpanSPE"),         QStringLiteral("InputDistance_SpinEdit"),
+                                  QStringLiteral("AutoRefreshTimeValue_SpinEdit"), QStringLiteral("AutoRefreshTimeValueSPE")};
+    return std::any_of(acts.begin(), acts.end(),
+                       [&](const QString& Act) { return Key.endsWith(QLatin1Char('/') + Act) || Key == Act; });
+}
 
 struct TCloseFamily
 {
@@ -311,10 +326,12 @@ protected:
     // The field typed over with a new number (taken with Enter or not), then "Refresh" clicked and its question
     // answered No: whether it asked, and whether the field then shows the number typed. Asked or not, the window
     // closes without writing.
-    bool AskedAtRefresh(int View, const QString& Key, bool WithEnter, bool& Typed, bool& Kept)
+    bool AskedAtRefresh(int View, const QString& Key, bool WithEnter, bool& Typed, bool& Kept, bool* Unsent = nullptr)
     {
         Typed = false;
         Kept = false;
+        if (Unsent)
+            *Unsent = false;
         bool asked = false;
         InWindow(View, [&] {
             QAbstractButton* refresh = Window->DownloadDeviceSettingsFromDeviceGomb();
@@ -334,6 +351,8 @@ protected:
                 asked = asked || text.contains(QLatin1String("changes that were not sent to the device"));
             QString shown;
             Kept = found.Widget && FieldSweep::Shows(found, edit, shown);
+            if (Unsent)
+                *Unsent = Window->IsSettingsChanged();
             Unexpected << Dialogs.Unexpected();
             Dialogs.Clear();
             // The close's question, asked or not: the window goes without writing.
@@ -385,8 +404,12 @@ TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtTheCloseA
                                          "a question")
                               .arg(view)
                               .arg(caption, key);
-            else
+            else if (InputOfAnAct(key))
                 ownWrite << caption;
+            else
+                faults << QStringLiteral("view %1: \"%2\" (%3): a setting typed is lost at Esc, without a question")
+                              .arg(view)
+                              .arg(caption, key);
         }
     }
     std::cout << GetParam().Name << ": " << asked << " number fields asked about at the close; written by their own "
@@ -420,9 +443,16 @@ TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtRefreshAs
                 continue;
             bool typedAgain = false;
             bool keptAgain = false;
-            if (AskedAtRefresh(view, key, true, typedAgain, keptAgain))
+            bool unsentAgain = false;
+            if (AskedAtRefresh(view, key, true, typedAgain, keptAgain, &unsentAgain))
                 faults << QStringLiteral("view %1: \"%2\": a number typed without Enter is read over at \"Refresh\" "
                                          "without a question")
+                              .arg(view)
+                              .arg(key);
+            else if (!InputOfAnAct(key) && !(keptAgain && unsentAgain))
+                // A setting the read leaves alone stays as typed, an edit still to send.
+                faults << QStringLiteral("view %1: \"%2\": a setting typed is gone at \"Refresh\", or kept as the "
+                                         "device's, without a question")
                               .arg(view)
                               .arg(key);
         }
@@ -433,6 +463,74 @@ TEST_P(TypedAtCloseSweepE2ETest, ANumberTypedWithoutEnterIsAskedAboutAtRefreshAs
         EXPECT_GT(asked, 0);
     EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join('\n').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The range and the damping of the Advanced "Output and PV" page are settings of the device that a button of their
+// own writes: one typed and not written is an edit as any other. "Refresh" asks about it by name and its Yes shows
+// the device's value again; the close names it, and its Yes writes it (commands 35 and 34). (Both went without a
+// word: the close asked nothing, "Refresh" said it read the device while the field kept the typed number.)
+TEST_P(TypedAtCloseSweepE2ETest, TheOutputPagesRangeAndDampingTypedAreAskedAboutByNameAndTheClosesYesWritesThem)
+{
+    if (QLatin1String(GetParam().Name) == QLatin1String("generic"))
+        GTEST_SKIP() << "the maker's generic window has no \"Refresh\"";
+    struct TOutputField
+    {
+        const char* Object;
+        const char* Caption;
+        Word Command;
+    };
+    const TOutputField fields[] = {{"DampingSPE", "Damping time", 34},
+                                   {"UpperRangeValueSPE", "Upper range value", 35},
+                                   {"LowerRangeValueSPE", "Lower range value", 35}};
+    for (const TOutputField& output : fields) {
+        SCOPED_TRACE(output.Object);
+        QStringList refreshAsked;
+        QString closeAsked;
+        InWindow(1, [&] {
+            QWidget* widget = nullptr;
+            for (QWidget* candidate : Window->findChildren<QWidget*>(QString::fromLatin1(output.Object)))
+                widget = candidate;
+            ASSERT_NE(widget, nullptr);
+            ShowPageOf(widget);
+            QApplication::processEvents();
+            const QString key = FieldSweep::KeyOf(widget);
+            const QString held = widget->findChild<QLineEdit*>() ? widget->findChild<QLineEdit*>()->text() : QString();
+            FieldSweep::TField found;
+            FieldSweep::TEdit edit;
+            ASSERT_TRUE(TypeANewNumber(key, false, found, edit));
+            // "Refresh": asked, and Yes shows the device's value in place of the typed one.
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(mrYes);
+            QTest::mouseClick(Window->DownloadDeviceSettingsFromDeviceGomb(), Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            refreshAsked = Dialogs.MessageTexts();
+            EXPECT_EQ(widget->findChild<QLineEdit*>()->text(), held) << "the device's value shown again";
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            // Typed again, and the window closed with Esc: the question names it, and Yes writes it.
+            ASSERT_TRUE(TypeANewNumber(key, false, found, edit));
+            ClearCommandLogs();
+            Dialogs.Clear();
+            // The close's question, then the write's own; the window stays while the write runs and closes once
+            // it is written.
+            Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerMessage(mrYes);
+            EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery());
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_TRUE(WaitUntil([&] { return Form_->ModalResult() != mrNone; })) << "closed once written";
+            if (!Dialogs.MessageTexts().isEmpty())
+                closeAsked = Dialogs.MessageTexts().front();
+        });
+        ASSERT_EQ(refreshAsked.size(), 1) << refreshAsked.join('|').toStdString();
+        EXPECT_TRUE(refreshAsked.front().contains(QLatin1String("not sent to the device")))
+            << refreshAsked.front().toStdString();
+        EXPECT_TRUE(closeAsked.startsWith(QStringLiteral("The settings changed: ")) && closeAsked.contains(QLatin1String(output.Caption)))
+            << closeAsked.toStdString();
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), output.Command), sent.end()) << "the close's Yes writes it";
+        EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join('\n').toStdString();
+        Unexpected.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TypedAtCloseSweepE2ETest,

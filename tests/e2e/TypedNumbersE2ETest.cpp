@@ -167,6 +167,36 @@ TEST_P(LN330TypedNumberE2ETest, ATypedNumberReachesTheDeviceAsMeantOrIsRefusedNa
     });
 }
 
+// A number typed without Enter is an edit "Send" takes, as the close takes it: "Send" is enabled for it at once,
+// and sends the number read as the close reads it ("40.5" under German is 40.5, which the close took while "Send"
+// stayed greyed and a click on it did nothing).
+TEST_P(LN330TypedNumberE2ETest, SendIsThereForANumberTypedWithoutEnterAndSendsItAsTheCloseReadsIt)
+{
+    const TScopedUserLocale locale(QLocale(QString::fromLatin1(GetParam())));
+    WithSims([&] {
+        Sim->SetParameterValue(5, 2);
+        Sim->Parameters()[5].Minimum = -1e6;
+        Sim->Parameters()[5].Maximum = 1e6;
+    });
+    InWindow([&] {
+        auto* field = Child<TMySpinEdit>("MinimalisMeresiTavolsagSpinEdit");
+        auto* send = Child<QPushButton>("MentesGomb");
+        ASSERT_TRUE(field && send);
+        ShowPageOf(field);
+        ASSERT_FALSE(send->isEnabled());
+        TypeInto(field, QStringLiteral("40.5"));
+        QApplication::processEvents();
+        EXPECT_TRUE(field->hasFocus()) << "no Enter, the focus still in the field";
+        EXPECT_TRUE(send->isEnabled()) << "the number typed is there to send";
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
+        EXPECT_DOUBLE_EQ(SimValue(5), 40.5);
+        EXPECT_DOUBLE_EQ(field->Value(), 40.5);
+        EXPECT_FALSE(send->isEnabled()) << "all sent";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, LN330TypedNumberE2ETest, ::testing::Values("C", "de_DE", "hu_HU"), LocaleName);
 
 // A number the parameter's type cannot hold, typed where no limit stops it: the Basic page's "Minimum (P5)" and

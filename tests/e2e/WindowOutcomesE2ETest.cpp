@@ -67,6 +67,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -508,21 +509,29 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
 
 // A damping the device cannot hold as typed (the Y310 keeps whole seconds, the LN330 the steps of its list) is
 // set to the nearest value it can hold, which it answers with response code 8: the outcome line tells the value
-// taken, not a write as typed, and the field shows it. A value it holds as typed is written as before.
+// taken, not a write as typed, and the field shows it, whether the page's own "Write" or "Send" wrote it. A value
+// it holds as typed is written as before.
 TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"y310", "ln330"}));
+    const QString nearest = QStringLiteral("The device cannot hold the damping typed: it took the nearest value it can, %1 s.");
+    const QString sent = QStringLiteral("The settings were written into the device: damping.");
     const struct
     {
         int Device;
+        const char* Button;
         const char* Typed;
         float Taken;
-        const char* Told;
+        QString Told;
     } cases[] = {
-        {0, "12.4", 12.0F, "The device cannot hold the damping typed: it took the nearest value it can, 12 s."},
-        {0, "7", 7.0F, "The damping was written to the device."},
-        {1, "4.5", 3.0F, "The device cannot hold the damping typed: it took the nearest value it can, 3 s."},
-        {1, "10", 10.0F, "The damping was written to the device."},
+        {0, "WriteDampingGomb", "12.4", 12.0F, nearest.arg(12)},
+        {0, "WriteDampingGomb", "7", 7.0F, QStringLiteral("The damping was written to the device.")},
+        {0, "MentesGomb", "5.6", 6.0F, sent + QLatin1Char(' ') + nearest.arg(6)},
+        {0, "MentesGomb", "9", 9.0F, sent},
+        {1, "WriteDampingGomb", "4.5", 3.0F, nearest.arg(3)},
+        {1, "WriteDampingGomb", "10", 10.0F, QStringLiteral("The damping was written to the device.")},
+        {1, "MentesGomb", "7", 6.0F, sent + QLatin1Char(' ') + nearest.arg(6)},
+        {1, "MentesGomb", "30", 30.0F, sent},
     };
     for (int device : {0, 1})
         WithProgrammingWindow(device, [&](TCustomForm* form) {
@@ -534,12 +543,15 @@ TEST_F(WindowOutcomesE2ETest, ADampingTheDeviceSetsToTheNearestValueSaysSo)
             for (const auto& c : cases) {
                 if (c.Device != device)
                     continue;
-                SCOPED_TRACE(c.Typed);
+                SCOPED_TRACE(std::string(c.Button) + ": " + c.Typed);
                 TypeNumber(SpinOf(form, "DampingSPE"), QString::fromLatin1(c.Typed));
-                EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "WriteDampingGomb")));
+                if (std::string_view(c.Button) == "MentesGomb")
+                    Dialogs.AnswerMessage(mrYes); // "Send" asks whether to write
+                EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, c.Button)));
                 Host.WithModelLocked([&] { EXPECT_FLOAT_EQ(Sim(device)->Output().Damping, c.Taken); });
-                EXPECT_EQ(window->OutcomeLine()->text(), QString::fromLatin1(c.Told));
+                EXPECT_EQ(window->OutcomeLine()->text(), c.Told);
                 EXPECT_DOUBLE_EQ(SpinOf(form, "DampingSPE")->value(), double(c.Taken));
+                EXPECT_FALSE(ButtonOf(form, "MentesGomb")->isEnabled()) << "the damping the device holds is no edit";
             }
             return mrOk;
         });
