@@ -11,6 +11,7 @@
 #include "controls/MyStateImage.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "drivers/EchoStoreTransferSink.h"
+#include "drivers/EchoTransferSink.h"
 #include "drivers/HARTQelGenMBlock.h"
 #include "drivers/HARTQelY320.h"
 #include "drivers/SweepControlDSHolder.h"
@@ -19,8 +20,10 @@
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "foundation/BaseEventLink.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
+#include "hart/HARTProtocolTypes.h"
 #include "foundation/SaveAndLoaders.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "hart/MSpecUnitCodeTable.h"
@@ -723,22 +726,30 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
         QPointer<TY320EchoListMapWForm> diagram =
             dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
-        // Threshold settings never read are not written along (the driver leaves them out); the outcome says so.
+        // The outcome names what is written, with its value; the threshold settings go along only when they hold
+        // edits not sent, and are otherwise read back (the driver decides so as it builds the batch).
         const THART_QelY320* held = Y320Driver();
-        const bool withThreshold = held && held->ThresholdSettingsHeld();
-        RunWithOutcome([withThreshold] {
-                           return withThreshold ? tr("The distances and the threshold offsets were sent to the "
-                                                     "device, the threshold settings with them.")
-                                                : tr("The distances and the threshold offsets were sent to the "
-                                                     "device; the threshold settings, never read, were not.");
+        const bool withThreshold = held && held->ThresholdSettingsUnsent();
+        const QString written = EchoInfoParamsToWriteText();
+        RunWithOutcome([withThreshold, written] {
+                           return withThreshold
+                                      ? tr("Written into the device: %1; the threshold settings edited with them.")
+                                            .arg(written)
+                                      : tr("Written into the device: %1. The threshold settings were read back from "
+                                           "the device.")
+                                            .arg(written);
                        },
                        [] { return tr("The distances and the threshold offsets were not sent."); },
-                       [this] {
+                       [this, withThreshold, written] {
                            // The parameters are the device's once their remote session is closed; the threshold
                            // settings follow in a session of their own.
-                           OutcomeFailedPartly([] {
-                               return tr("The distances and the threshold offsets were sent to the device; the "
-                                         "threshold settings with them were not.");
+                           OutcomeFailedPartly([withThreshold, written] {
+                               return withThreshold
+                                          ? tr("The distances and the threshold offsets were sent to the device; the "
+                                               "threshold settings with them were not.")
+                                          : tr("Written into the device: %1; the threshold settings were not read "
+                                               "back.")
+                                                .arg(written);
                            });
                            OutcomeRefusedPartly([] {
                                return tr("Not all the distances and threshold offsets were sent to the device.");
@@ -794,6 +805,17 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FMirroring = true;
     CopyFirstModelIntoSecond();
     FMirroring = false;
+    FFlowCopiesLink = Create<TParamItemEventLink>(nullptr);
+    const TNotifyEvent showCopies = [this](TObject*) { ShowDeviceValuesInFlowCopies(); };
+    FFlowCopiesLink->OnChanged = showCopies;
+    FFlowCopiesLink->OnValueChanged = showCopies;
+    FFlowCopiesLink->OnValueUnitChanged = showCopies;
+    FFlowCopiesLink->OnEnabledStateChanged = showCopies;
+    for (Integer number : {41, 42, 341, 342})
+        if (TBaseParamItem* item =
+                FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(number, pdst_NotSegmented))
+            item->RegisterLink(FFlowCopiesLink);
+    ShowDeviceValuesInFlowCopies();
     // The window opens on the list as it stands: nothing of it is a change to send.
     if (TParameterHolder* list = ParameterHolder()) {
         list->Parameters()->AllValuesChangedOKAndClearCheckedState();
@@ -817,7 +839,33 @@ void TQelY320FamilyPrgWForm::BeforeDestruction()
     }
     if (FParameterHolderV3)
         FParameterHolderV3->Parameters()->OnItemChanged = nullptr;
+    FreeAndNil(FFlowCopiesLink);
     THARTQelGenericPrgWForm::BeforeDestruction();
+}
+
+void TQelY320FamilyPrgWForm::ShowDeviceValuesInFlowCopies()
+{
+    if (FShowingFlowCopies || !FParameterHolderV3)
+        return;
+    FShowingFlowCopies = true;
+    auto* items = FParameterHolderV3->Parameters();
+    for (Integer number : {41, 42}) {
+        TBaseParamItem* device = items->GetItemByParamNumberIDAndParamDigitSType(number, pdst_NotSegmented);
+        TBaseParamItem* copy = items->GetItemByParamNumberIDAndParamDigitSType(300 + number, pdst_NotSegmented);
+        double value = 0, shown = 0;
+        // Switched on, the copy follows the device's value by its own rule (and gives it its edits).
+        if (!device || !copy || copy->Enabled() || !device->ReadValueAsDouble(value))
+            continue;
+        if (copy->ValueUnitCode() == device->ValueUnitCode() && copy->ReadValueAsDouble(shown) && shown == value)
+            continue;
+        copy->BeginUpdate();
+        copy->SetValueUnitCode(device->ValueUnitCode());
+        copy->WriteValueAsDouble(value);
+        copy->EndUpdate();
+        // Shown, not edited: nothing of it is a change.
+        copy->SetValueOkSavedWithUnit();
+    }
+    FShowingFlowCopies = false;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -2075,6 +2123,12 @@ void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
 {
     ClearOutcome();
     TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
+    // A file of settings never read would hold blanks, and loaded later it would put them over settings read.
+    if (store && !TY320EchoListMapWForm::ThresholdSettingsToSave(store)) {
+        MessageDlg(TY320EchoListMapWForm::ThresholdSettingsNotReadSaveRefusal(), mtWarning, {mbOK});
+        ShowOutcomeNow([] { return TY320EchoListMapWForm::ThresholdSettingsNotReadSaveRefusal(); }, true);
+        return;
+    }
     TOpenDialog* dialog = ThresholdDialog(this, true);
     QString name;
     bool overwrite = false;
@@ -2149,6 +2203,27 @@ void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)
                                                                 sys_stat_ReadingDeviceData);
 }
 
+QString TQelY320FamilyPrgWForm::EchoInfoParamsToWriteText() const
+{
+    QStringList written;
+    const THART_QelY320* driver = Y320Driver();
+    const TEchoTransferSink* store = driver ? driver->EchoInfoStorageHolder() : nullptr;
+    TEchoInfoParamValues param;
+    for (Integer i = 0; store && i < store->EchoInfoParamCount(); ++i) {
+        if (!store->EchoInfoParam(i, param) || !param.UsedOn || !param.SelectedToDownload || param.ParamItemNID < 0
+            || param.ParamItemNID >= 100)
+            continue;
+        QString text = QStringLiteral("P%1 = %2")
+                           .arg(param.ParamItemNID, 2, 10, QLatin1Char('0'))
+                           .arg(FormatFloat(QStringLiteral("0.###"), param.Value));
+        if (const QString unit = param.ValueUnitCode != 0 ? GetHARTUnitStrByUnitCode(param.ValueUnitCode) : QString();
+            !unit.isEmpty())
+            text += QLatin1Char(' ') + unit;
+        written << text;
+    }
+    return written.join(QStringLiteral(", "));
+}
+
 void TQelY320FamilyPrgWForm::ClearTOT1GombClick()
 {
     if (MessageDlg(tr("Really delete the value TOT1?"), mtWarning, mbYesNo) != mrYes)
@@ -2160,8 +2235,15 @@ void TQelY320FamilyPrgWForm::ClearTOT1GombClick()
     if (!network || !driver)
         return;
     network->ClearDetectAndBacthcmdIndex();
-    if (driver->PrepareTOT1ClearBatch())
-        StartBatch(sys_stat_SendSettings);
+    // The clear is followed by a read of TOT1 (P77): the outcome line and the list tell what the device holds now.
+    RunWithOutcome([] { return tr("TOT1 (P77) was cleared in the device and read back."); },
+                   [] { return tr("TOT1 (P77) was not cleared, or not read back from the device."); },
+                   [this, driver, network] {
+                       if (!driver->PrepareTOT1ClearBatch())
+                           return false;
+                       network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+                       return true;
+                   });
 }
 
 void TQelY320FamilyPrgWForm::SendFactoryResetGombClick()

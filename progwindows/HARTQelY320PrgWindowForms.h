@@ -29,6 +29,7 @@ class TMyBaseComboBox;
 class TMyImageList;
 class TMyPHSpinEditForDTM;
 class TParameterHolderEventLinks;
+class TParamItemEventLink;
 class TParameterHolderV3;
 class TThresholdSettingsItemEditFrame;
 class TQelHARTValueConverter;
@@ -182,6 +183,8 @@ public:
                                                           bool& aConvertedSuccessfull);
 
     // ---- buttons and frame events
+    // The echo information parameters marked to be written, named with their values ("P04 = 5.5 m").
+    QString EchoInfoParamsToWriteText() const;
     void ClearTOT1GombClick();
     void SimulationModeOnGombClick();
     void SimulationModeOffGombClick();
@@ -294,6 +297,11 @@ private:
     TParameterHolderEventLinks* FOldParameterHolderEventLinks = nullptr;
     bool FEnabledAutoValueConvertByUnitCodeVMT = true;
     bool FMirroring = false;
+    // The flow page's P41 and P42 (parameters 341 and 342) copy the device's P41 and P42 only while they are
+    // switched on; switched off and greyed they still show them. The record hears of the four items' changes.
+    TParamItemEventLink* FFlowCopiesLink = nullptr;
+    bool FShowingFlowCopies = false;
+    void ShowDeviceValuesInFlowCopies();
 
     TApplication_Frame_Y320* FApplicationFrm = nullptr;
     TMeasureConfigFrameY320* FMeasureConfigFrm = nullptr;
