@@ -738,12 +738,7 @@ bool THART_QelGenWithRWTableCmds::PrepareWriteEchoInfoAllSelectedToDownloadParam
         }
         return bcc_PassThis;
     });
-    // The threshold settings are written along only when they hold edits not sent; otherwise they are read back,
-    // so that the points show with the threshold offset the device holds now.
-    if (ThresholdSettingsUnsent())
-        AddBatchTo_WriteTresholdCurveDescriptorInfo();
-    else
-        AddBatchTo_ReadTresholdCurveDescriptorInfo();
+    AddBatchTo_WriteTresholdCurveDescriptorInfo();
     return !IsBatchListEmpty();
 }
 

@@ -70,10 +70,6 @@ Felülírja?</translation>
         <source>The file &quot;%1&quot; is too big (%2) for a file of its kind.</source>
         <translation>A(z) &quot;%1&quot; fájl túl nagy (%2) az ilyen fajtájú fájlhoz.</translation>
     </message>
-    <message>
-        <source>The file &quot;%1&quot; holds no values: they had not been read from the device when it was saved.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem tartalmaz értékeket: mentésekor még nem voltak kiolvasva a készülékből.</translation>
-    </message>
 </context>
 <context>
     <name>HARTTypes</name>
@@ -14775,6 +14771,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>Értékek a paramétereik határain kívül esnek.</translation>
     </message>
     <message>
+        <source>The distances and the threshold offsets were sent to the device, the threshold settings with them.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe, velük együtt a küszöbbeállítások is.</translation>
+    </message>
+    <message>
         <source>The distances and the threshold offsets were not sent.</source>
         <translation>A távolságok és a küszöbeltolások nem íródtak be a készülékbe.</translation>
     </message>
@@ -14877,6 +14877,10 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>A küszöbbeállítások nem lettek visszaállítva.</translation>
     </message>
     <message>
+        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
+        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a soha ki nem olvasott küszöbbeállítások nem.</translation>
+    </message>
+    <message>
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
     </message>
@@ -14891,24 +14895,12 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <translation>A fájlt egy másik készülékről mentették (készülékazonosító: %1).</translation>
     </message>
     <message>
-        <source>Written into the device: %1; the threshold settings edited with them.</source>
-        <translation>Beíródott a készülékbe: %1; velük együtt a módosított küszöbbeállítások is.</translation>
-    </message>
-    <message>
-        <source>Written into the device: %1. The threshold settings were read back from the device.</source>
-        <translation>Beíródott a készülékbe: %1. A küszöbbeállítások visszaolvasása a készülékből megtörtént.</translation>
-    </message>
-    <message>
-        <source>Written into the device: %1; the threshold settings were not read back.</source>
-        <translation>Beíródott a készülékbe: %1; a küszöbbeállítások visszaolvasása nem történt meg.</translation>
-    </message>
-    <message>
         <source>TOT1 (P77) was cleared in the device and read back.</source>
         <translation>A TOT1 (P77) törlődött a készülékben, és visszaolvasása megtörtént.</translation>
     </message>
     <message>
         <source>TOT1 (P77) was not cleared, or not read back from the device.</source>
-        <translation>A TOT1 (P77) nem törlődött, vagy nem sikerült visszaolvasni a készülékből.</translation>
+        <translation>A TOT1 (P77) nem törlődött, vagy nem sikerült újra kiolvasni a készülékből.</translation>
     </message>
 </context>
 <context>
@@ -17865,10 +17857,6 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     <message>
         <source>Save echo data to file...</source>
         <translation>Visszhangadatok mentése fájlba...</translation>
-    </message>
-    <message>
-        <source>The threshold settings were not saved to a file: they have not been read from the device yet, so there is nothing to save.</source>
-        <translation>A küszöbbeállítások nem kerültek fájlba: még nem lettek kiolvasva a készülékből, így nincs mit menteni.</translation>
     </message>
 </context>
 <context>

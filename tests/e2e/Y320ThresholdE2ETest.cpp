@@ -14,7 +14,6 @@
 #include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchoMapItems.h"
-#include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
@@ -1004,9 +1003,8 @@ TEST_F(Y320ThresholdE2ETest, ValuesTypedIntoTheOffsetRowAreAskedAboutWhenTheDiag
     EXPECT_EQ(ChangedKeys(params, after), std::set<QString>{fields.at(offset)}) << Describe(ChangedKeys(params, after), params, after);
     EXPECT_FLOAT_EQ(float(after.at(fields.at(offset)).toDouble()), float(typed));
     EXPECT_EQ(diagram->OutcomeLine()->text(),
-              QStringLiteral("Written into the device: P34 = %1. The threshold settings were read back from the "
-                             "device.")
-                  .arg(FormatFloat(QStringLiteral("0.###"), typed)));
+              QStringLiteral("The distances and the threshold offsets were sent to the device, the threshold settings "
+                             "with them."));
 }
 
 // A mask added on the echo diagram ("Add new Threshold mask", then a click on the curve at about 2 m) is drawn
@@ -1098,115 +1096,6 @@ TEST_F(Y320ThresholdE2ETest, AMaskAddedOnTheDiagramKeepsAndSendsTheWidthItIsDraw
     QApplication::processEvents();
     EXPECT_NEAR(drawnWidth(added->DistValue()), drawn, 1e-6);
     EXPECT_EQ(RowTexts(list, row).at(widthColumn), QLocale().toString(drawn, 'f', 3));
-}
-
-// Threshold settings never read (their rows "-") are not saved: "Save Th. settings to file" says there is nothing
-// to save and writes no file. A file that holds no settings read from a device (as such a save wrote before) is
-// refused at load with the reason, and the settings read stay as they were and are still sent. Before, the save
-// wrote a file of blanks and said "Saved"; loaded, it made every row "-" and the next Send was refused.
-TEST_F(Y320ThresholdE2ETest, ThresholdSettingsNeverReadAreNotSavedAndAFileOfNoneIsRefused)
-{
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ShowPageOf(Main());
-    auto* outcome = Window->findChild<QLabel*>(QStringLiteral("ActionOutcomeLine"));
-    ASSERT_NE(outcome, nullptr);
-    QTemporaryDir dir;
-    const QString refusal = QStringLiteral("The threshold settings were not saved to a file: they have not been "
-                                           "read from the device yet, so there is nothing to save.");
-    Dialogs.AnswerFile(dir.filePath(QStringLiteral("never read.ths")));
-    Dialogs.AnswerMessage(mrOk);
-    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{refusal});
-    EXPECT_EQ(outcome->text(), refusal);
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
-    Dialogs.Clear();
-
-    // The same refusal in the echo diagram.
-    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
-    ASSERT_NE(diagram, nullptr);
-    if (!Driver()->ThresholdSettingsHeld()) {
-        Dialogs.Clear();
-        Dialogs.AnswerFile(dir.filePath(QStringLiteral("never read.ths")));
-        Dialogs.AnswerMessage(mrOk);
-        diagram->Action_SaveThFile()->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{refusal});
-        EXPECT_EQ(diagram->OutcomeLine()->text(), refusal);
-        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
-    }
-    Dialogs.Clear();
-
-    // A file of settings never read, as such a save wrote it.
-    const QString blank = dir.filePath(QStringLiteral("blank.ths"));
-    {
-        TOwnedPtr<TBaseThresholdCurveDescriptorSettings> none = CreateOwned<TBaseThresholdCurveDescriptorSettings>(nullptr);
-        ASSERT_GT(none->SaveToFile(blank, SetTypeBit(tSType_UserSet), true, true), 0);
-    }
-    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
-    const TState shown = Screen();
-    const TState device = DeviceFields();
-    Dialogs.Clear();
-    Dialogs.AnswerFile(blank);
-    Dialogs.AnswerMessage(mrOk);
-    ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
-    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
-    EXPECT_EQ(Dialogs.MessageTexts().at(0),
-              LoadFailed + QStringLiteral("The file \"%1\" holds no values: they had not been read from the device "
-                                          "when it was saved.")
-                               .arg(blank));
-    EXPECT_EQ(Screen(), shown) << Describe(ChangedKeys(shown, Screen()), shown, Screen());
-    EXPECT_FALSE(Window->IsSettingsChanged());
-    Dialogs.Clear();
-    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
-    EXPECT_EQ(outcome->text(), QStringLiteral("The threshold settings were sent to the device."));
-    EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
-}
-
-// The echo diagram's edit bar: P04 typed and "Apply" writes P04 and says so, with its value; threshold settings
-// the user never touched are not written with it (they are read back, so that the points show as the device
-// holds them), and threshold settings edited go along, as the outcome says. Before, every "Apply" wrote the
-// threshold settings and said "The distances and the threshold offsets were sent to the device, the threshold
-// settings with them.", naming neither P04 nor its value.
-TEST_F(Y320ThresholdE2ETest, TheEditBarsApplyNamesWhatItWroteAndWritesThresholdSettingsOnlyWhenEdited)
-{
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
-    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
-    ASSERT_NE(diagram, nullptr);
-    auto* p04 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP04ParamValueSPE"));
-    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
-    ASSERT_TRUE(p04 && apply);
-    const TState device = DeviceFields();
-    const auto pagesWritten = [&] {
-        const std::vector<Word> sent = CommandsOf(Sim);
-        return std::count(sent.begin(), sent.end(), Word(145));
-    };
-
-    ClearCommandLogs();
-    TypeOver(p04, QLocale().toString(5.5, 'f', 3));
-    ASSERT_NO_FATAL_FAILURE(Click(apply));
-    EXPECT_FLOAT_EQ(float(SimValue(4)), 5.5F);
-    EXPECT_EQ(pagesWritten(), 0) << "no threshold page written";
-    EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
-    EXPECT_EQ(diagram->OutcomeLine()->text(),
-              QStringLiteral("Written into the device: P04 = 5.5 m. The threshold settings were read back from the "
-                             "device."));
-    EXPECT_FALSE(Window->IsSettingsChanged());
-
-    // The mid point edited, then P04 again: both go out, and the outcome says so.
-    EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
-        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
-        return true;
-    });
-    const int offset = int(SimValue(34));
-    ClearCommandLogs();
-    TypeOver(p04, QLocale().toString(6.25, 'f', 3));
-    ASSERT_NO_FATAL_FAILURE(Click(apply));
-    EXPECT_FLOAT_EQ(float(SimValue(4)), 6.25F);
-    EXPECT_EQ(pagesWritten(), 1) << "the threshold settings edited written";
-    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
-    EXPECT_EQ(diagram->OutcomeLine()->text(),
-              QStringLiteral("Written into the device: P04 = 6.25 m; the threshold settings edited with them."));
 }
 
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
