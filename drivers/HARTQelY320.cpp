@@ -28,6 +28,7 @@ constexpr Byte MilliAmpereUnitCode = 39;
 constexpr int FixCurrentValueParam = 8;
 constexpr int FixCurrentSwitchParam = 12;
 constexpr int SimModeParam = 84;
+constexpr Byte TOT1Param = 77;
 
 QString Tr(const char* aText)
 {
@@ -723,6 +724,11 @@ bool THART_QelY320::PrepareTOT1ClearBatch()
     AddBatchListItem([this] { return EnterRemote(); });
     AddBatchListItem([this] { return ClearTOT1Cmd137(); });
     AddBatchListItem([this] { return ExitRemote(); });
+    // TOT1 read back, so that what the windows show of it is the device's value after the clear.
+    AddBatchListItem([this] {
+        FLastRDWRIndex = TOT1Param;
+        return RdParam(TOT1Param);
+    });
     return true;
 }
 

@@ -162,6 +162,8 @@ public:
     // The Y320 uses only the source unit and the distance; -1 when the distance cannot be placed.
     Integer DistanceToCoarseIndex(Byte aFromUnit, Byte aToUnit, double aDistance, double aOneSampleDistance) override;
     Integer DistanceWidthToCoarseWidth(Byte aUnitCode, double aDistanceWidth) override;
+    // The distance, in aToUnit, of the width the threshold map draws for a mask of aWidthCoarse samples.
+    double CoarseWidthToDistanceWidth(Word aWidthCoarse, Byte aToUnit);
     Word AmplDecibelToADValue(double aDecibel) override;
     bool RefreshEchoListADValues(bool aWithLFEchoMap) override;
     bool ReadSweepControl_Cmd202() override;

@@ -154,8 +154,26 @@ Integer THART_QelY320::DistanceWidthToCoarseWidth(Byte aUnitCode, double aDistan
     const double oneSample = store->EchoMapOneSampleDistance(0);
     if (!(oneSample > 0))
         return 0;
-    const double width = std::trunc(converted / oneSample);
+    // A width the device holds in single precision, of a whole number of samples, is that number, not one less.
+    const double width = std::trunc(converted / oneSample + 1e-6);
     return std::fabs(width) < 2147483647.0 ? Integer(width) : 0;
+}
+
+double THART_QelY320::CoarseWidthToDistanceWidth(Word aWidthCoarse, Byte aToUnit)
+{
+    TEchoTransferSink* store = FEchoInfoStorageHolder.get();
+    if (!store || !store->EchoMapOneSampleDistValid(0))
+        return 0;
+    const double oneSample = store->EchoMapOneSampleDistance(0);
+    if (!(oneSample > 0))
+        return 0;
+    // The map draws a mask's edges half its coarse width (whole samples) either side of its centre.
+    const double width = 2 * (aWidthCoarse / 2) * oneSample;
+    double converted = width;
+    if (!FValueUnitConverter->ConvertValueByUnitCode(width, store->EchoMapOneSampleDistanceUnitCode(0), aToUnit,
+                                                     converted))
+        return 0;
+    return converted;
 }
 
 Word THART_QelY320::AmplDecibelToADValue(double aDecibel)

@@ -263,6 +263,10 @@ void THART_QelY320::ReCalcThresholdMap()
         if (mask->WidthCoarse() == 0)
             mask->SetWidthCoarse(10);
         mask->SelfCheckValidityAndSetValidityTo(true, false);
+        // A mask in use given no distance width (one just added, or its width typed as 0) is drawn with its coarse
+        // width; that width is the one its row shows and the device gets, which holds the width as a distance.
+        if (mask->Enabled() && mask->ValueOkValid() && mask->DistWidthValue() == 0)
+            mask->SetDistWidthValue(CoarseWidthToDistanceWidth(mask->WidthCoarse(), mask->DistValueUnitCode()));
         mask->SetModified(false);
     }
 

@@ -19,6 +19,7 @@
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
+#include "foundation/BaseEventLink.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
 #include "foundation/SaveAndLoaders.h"
@@ -794,6 +795,17 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FMirroring = true;
     CopyFirstModelIntoSecond();
     FMirroring = false;
+    FFlowCopiesLink = Create<TParamItemEventLink>(nullptr);
+    const TNotifyEvent showCopies = [this](TObject*) { ShowDeviceValuesInFlowCopies(); };
+    FFlowCopiesLink->OnChanged = showCopies;
+    FFlowCopiesLink->OnValueChanged = showCopies;
+    FFlowCopiesLink->OnValueUnitChanged = showCopies;
+    FFlowCopiesLink->OnEnabledStateChanged = showCopies;
+    for (Integer number : {41, 42, 341, 342})
+        if (TBaseParamItem* item =
+                FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(number, pdst_NotSegmented))
+            item->RegisterLink(FFlowCopiesLink);
+    ShowDeviceValuesInFlowCopies();
     // The window opens on the list as it stands: nothing of it is a change to send.
     if (TParameterHolder* list = ParameterHolder()) {
         list->Parameters()->AllValuesChangedOKAndClearCheckedState();
@@ -817,7 +829,33 @@ void TQelY320FamilyPrgWForm::BeforeDestruction()
     }
     if (FParameterHolderV3)
         FParameterHolderV3->Parameters()->OnItemChanged = nullptr;
+    FreeAndNil(FFlowCopiesLink);
     THARTQelGenericPrgWForm::BeforeDestruction();
+}
+
+void TQelY320FamilyPrgWForm::ShowDeviceValuesInFlowCopies()
+{
+    if (FShowingFlowCopies || !FParameterHolderV3)
+        return;
+    FShowingFlowCopies = true;
+    auto* items = FParameterHolderV3->Parameters();
+    for (Integer number : {41, 42}) {
+        TBaseParamItem* device = items->GetItemByParamNumberIDAndParamDigitSType(number, pdst_NotSegmented);
+        TBaseParamItem* copy = items->GetItemByParamNumberIDAndParamDigitSType(300 + number, pdst_NotSegmented);
+        double value = 0, shown = 0;
+        // Switched on, the copy follows the device's value by its own rule (and gives it its edits).
+        if (!device || !copy || copy->Enabled() || !device->ReadValueAsDouble(value))
+            continue;
+        if (copy->ValueUnitCode() == device->ValueUnitCode() && copy->ReadValueAsDouble(shown) && shown == value)
+            continue;
+        copy->BeginUpdate();
+        copy->SetValueUnitCode(device->ValueUnitCode());
+        copy->WriteValueAsDouble(value);
+        copy->EndUpdate();
+        // Shown, not edited: nothing of it is a change.
+        copy->SetValueOkSavedWithUnit();
+    }
+    FShowingFlowCopies = false;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -2164,8 +2202,15 @@ void TQelY320FamilyPrgWForm::ClearTOT1GombClick()
     if (!network || !driver)
         return;
     network->ClearDetectAndBacthcmdIndex();
-    if (driver->PrepareTOT1ClearBatch())
-        StartBatch(sys_stat_SendSettings);
+    // The clear is followed by a read of TOT1 (P77): the outcome line and the list tell what the device holds now.
+    RunWithOutcome([] { return tr("TOT1 (P77) was cleared in the device and read back."); },
+                   [] { return tr("TOT1 (P77) was not cleared, or not read back from the device."); },
+                   [this, driver, network] {
+                       if (!driver->PrepareTOT1ClearBatch())
+                           return false;
+                       network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+                       return true;
+                   });
 }
 
 void TQelY320FamilyPrgWForm::SendFactoryResetGombClick()

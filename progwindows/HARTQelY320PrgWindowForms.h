@@ -29,6 +29,7 @@ class TMyBaseComboBox;
 class TMyImageList;
 class TMyPHSpinEditForDTM;
 class TParameterHolderEventLinks;
+class TParamItemEventLink;
 class TParameterHolderV3;
 class TThresholdSettingsItemEditFrame;
 class TQelHARTValueConverter;
@@ -294,6 +295,11 @@ private:
     TParameterHolderEventLinks* FOldParameterHolderEventLinks = nullptr;
     bool FEnabledAutoValueConvertByUnitCodeVMT = true;
     bool FMirroring = false;
+    // The flow page's P41 and P42 (parameters 341 and 342) copy the device's P41 and P42 only while they are
+    // switched on; switched off and greyed they still show them. The record hears of the four items' changes.
+    TParamItemEventLink* FFlowCopiesLink = nullptr;
+    bool FShowingFlowCopies = false;
+    void ShowDeviceValuesInFlowCopies();
 
     TApplication_Frame_Y320* FApplicationFrm = nullptr;
     TMeasureConfigFrameY320* FMeasureConfigFrm = nullptr;

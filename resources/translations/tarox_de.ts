@@ -14930,6 +14930,14 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <source>The file was saved from another device (device id %1).</source>
         <translation>Die Datei wurde von einem anderen Gerät gespeichert (Geräte-ID %1).</translation>
     </message>
+    <message>
+        <source>TOT1 (P77) was cleared in the device and read back.</source>
+        <translation>TOT1 (P77) wurde im Gerät gelöscht und zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>TOT1 (P77) was not cleared, or not read back from the device.</source>
+        <translation>TOT1 (P77) wurde nicht gelöscht oder nicht erneut aus dem Gerät gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -14930,6 +14930,14 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <source>The file was saved from another device (device id %1).</source>
         <translation>A fájlt egy másik készülékről mentették (készülékazonosító: %1).</translation>
     </message>
+    <message>
+        <source>TOT1 (P77) was cleared in the device and read back.</source>
+        <translation>A TOT1 (P77) törlődött a készülékben, és visszaolvasása megtörtént.</translation>
+    </message>
+    <message>
+        <source>TOT1 (P77) was not cleared, or not read back from the device.</source>
+        <translation>A TOT1 (P77) nem törlődött, vagy nem sikerült újra kiolvasni a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -90,6 +90,9 @@ TDevTankSiloFrame::TDevTankSiloFrame(TComponent* AOwner, QWidget* Parent) : TFra
         edit->SetDecimal(2);
         grid->addWidget(edit, i, 1);
         FDimensions[i] = edit;
+        FUnits[i] = new QLabel(dimensions);
+        FUnits[i]->setObjectName(QStringLiteral("TartalyDimenzioP%1UnitLabel").arg(41 + i));
+        grid->addWidget(FUnits[i], i, 2);
         edit->OnChange = [this, i](TObject*) { WriteParam(bFirstDimension + i, FDimensions[i]->Value()); };
     }
     layout->addWidget(dimensions);
@@ -226,13 +229,19 @@ void TDevTankSiloFrame::RefreshFromParameters()
         notRead(bShape) ? FShape->SetItemIndex(-1) : ShowCode(FShape, value);
     if (FBound[bBottom].Item && FBound[bBottom].Item->ReadValueAsDouble(value))
         notRead(bBottom) ? FBottom->SetItemIndex(-1) : ShowCode(FBottom, value);
-    for (int i = 0; i < 5; ++i)
-        if (FBound[size_t(bFirstDimension + i)].Item
-            && FBound[size_t(bFirstDimension + i)].Item->ReadValueAsDouble(value)) {
+    for (int i = 0; i < 5; ++i) {
+        const TBaseParamItem* item = FBound[size_t(bFirstDimension + i)].Item;
+        if (item && item->ReadValueAsDouble(value)) {
             FDimensions[i]->SetValue(value);
             if (notRead(bFirstDimension + i))
                 FDimensions[i]->ShowNoValue();
         }
+        // A length means nothing without its unit, which the device's length unit chooses.
+        QString unit = item ? item->ValueUnit() : QString();
+        if (item && unit.isEmpty())
+            unit = item->GetValueUnitForced();
+        FUnits[i]->setText(unit);
+    }
     FRefreshing = false;
     if (shape != FShape->CaptionValueInInteger() || bottom != FBottom->CaptionValueInInteger())
         ShapeChanged();

@@ -67,6 +67,8 @@ private:
     TMyBaseComboBox* FShape = nullptr;
     TMyBaseComboBox* FBottom = nullptr;
     TMySpinEdit* FDimensions[5] = {};
+    // Each dimension's unit, as its parameter holds it.
+    QLabel* FUnits[5] = {};
     QLabel* FImage = nullptr;
     QWidget* FMessageGroup = nullptr;
     TMyPHCheckBox* FOnState = nullptr;

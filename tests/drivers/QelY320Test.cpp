@@ -423,8 +423,9 @@ TEST_F(QelY320Test, SimulationTotaliserAndResets)
     for (int p = 84; p <= 88; ++p)
         EXPECT_TRUE(Dev->GetParam(p).Checked) << p;
 
+    // The clear in remote mode, then TOT1 (P77) read back.
     EXPECT_TRUE(Dev->PrepareTOT1ClearBatch());
-    EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{130, 1}, {137, -1}, {130, 0}}));
+    EXPECT_EQ(CmdsWithFirstByte(Run()), (TCmds{{130, 1}, {137, -1}, {130, 0}, {131, 77}}));
     EXPECT_EQ(Sim.Totaliser1Clears(), 1);
 
     struct TReset

@@ -473,6 +473,36 @@ TEST_F(Y320PrgWindowE2ETest, TheTotaliserIsClearedOnlyWhenConfirmedAndWithThePas
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// "Clear TOT1" confirmed: the outcome line tells what became of it, and the parameter list's TOT1 (P77) row shows
+// the device's value after the clear, read back. Before, the line was emptied, nothing was said and the row kept
+// 2.500 while the device held 0.
+TEST_F(Y320PrgWindowE2ETest, ClearingTOT1TellsItsOutcomeAndTheListShowsTheValueReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());
+    auto* advanced = Window->findChild<QAbstractButton*>(QStringLiteral("ProfileModeSwitchButton"));
+    ASSERT_NE(advanced, nullptr);
+    QTest::mouseClick(advanced, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    QTreeWidgetItem* row =
+        Window->Parameters_Frm()->RowOf(Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(77));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->text(1), QStringLiteral("2.500")) << "the device's TOT1 before";
+    auto* clear = Window->findChild<QPushButton*>(QStringLiteral("ClearTOT1Gomb"));
+    ASSERT_NE(clear, nullptr);
+    ShowPageOf(clear);
+    Dialogs.AnswerMessage(mrYes);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    ASSERT_TRUE(WaitIdle());
+    QApplication::processEvents();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Really delete the value TOT1?")});
+    EXPECT_EQ(SimValue(77), 0);
+    EXPECT_EQ(row->text(1), QStringLiteral("0.000")) << "the device's TOT1 after";
+    auto* outcome = Window->findChild<QLabel*>(QStringLiteral("ActionOutcomeLine"));
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(outcome->text(), QStringLiteral("TOT1 (P77) was cleared in the device and read back."));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(Y320PrgWindowE2ETest, TheEchoPageShowsTheEchoTheDeviceTookAsTheLevelInBold)
 {
     ASSERT_NO_FATAL_FAILURE(OpenProgrammingWindow());

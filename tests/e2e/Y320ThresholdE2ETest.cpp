@@ -6,6 +6,7 @@
 // at a time: only that property of that point changes, on the device and on the screen.
 #include "NetworkE2ESupport.h"
 
+#include "controls/MyBoundLabel.h"
 #include "controls/MySpinEdit.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "drivers/DevQelY320.h"
@@ -23,6 +24,9 @@
 #include "platform/ui/Charts.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
+#include "controls/MyBaseControlForDTM.h"
+#include "service/ui/DevTankSiloFrm.h"
+#include "progwindows/Y320ConfigFrames.h"
 #include "sim/SimQelY320Device.h"
 #include "support/MenuEntries.h"
 #include "support/QStringPrinter.h"
@@ -32,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -356,6 +361,46 @@ protected:
         EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
     }
 
+    // P41 and P42 on the two pages that show them, "Tank/Silo parameters" and "Flow measurement": the device's
+    // values with their unit; then the length unit "cm" chosen (not sent), the same values in centimetres.
+    void TankDimensionsShownAsTheDeviceHolds()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        const double p41 = SimValue(41), p42 = SimValue(42);
+        ASSERT_GT(p41, 0);
+        ASSERT_GT(p42, 0);
+        const auto expectShown = [&](const QString& aUnit, double aScale) {
+            for (const auto& [param, value] : {std::pair{41, p41}, std::pair{42, p42}}) {
+                SCOPED_TRACE(param);
+                // The tank page's fields have two decimals.
+                TMySpinEdit* tank = Window->TankSiloFrm()->TartalyDimenzio(param);
+                ASSERT_NE(tank, nullptr);
+                EXPECT_NEAR(tank->Value(), value * aScale, 0.0051);
+                EXPECT_EQ(tank->text(), QLocale().toString(double(tank->Value()), 'f', 2));
+                auto* unit = Window->TankSiloFrm()->findChild<QLabel*>(
+                    QStringLiteral("TartalyDimenzioP%1UnitLabel").arg(param));
+                EXPECT_TRUE(unit && unit->text() == aUnit) << "the tank page names the unit";
+                auto* flow = dynamic_cast<TMyPHSpinEditForDTM*>(Window->FlowMeasFrm()->ControlOf(300 + param, 0));
+                ASSERT_NE(flow, nullptr);
+                EXPECT_EQ(flow->ValueSpinEdit()->text(), QLocale().toString(value * aScale, 'f', 3));
+                EXPECT_EQ(flow->UnitLabel()->text(), aUnit);
+            }
+        };
+        ShowPageOf(Window->TankSiloFrm());
+        expectShown(QStringLiteral("m"), 1);
+        ShowPageOf(Window->FlowMeasFrm());
+        expectShown(QStringLiteral("m"), 1);
+
+        auto* length = Window->findChild<QComboBox*>(QStringLiteral("EngineringUnitsPHComboBox"));
+        ASSERT_NE(length, nullptr);
+        ShowPageOf(length);
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_TRUE(length->currentText().startsWith(QStringLiteral("cm="))) << length->currentText().toStdString();
+        expectShown(QStringLiteral("cm"), 100);
+    }
+
     TSimQelY320Device* Sim = nullptr;
     TQelY320FamilyPrgWForm* Window = nullptr;
     TScriptedDialogs Dialogs;
@@ -415,6 +460,19 @@ class YK320ThresholdE2ETest : public Y320ThresholdE2ETest
 protected:
     const char* Family() const override { return "yk320"; }
 };
+
+// P41 and P42 show as the device holds them, with their unit, on the tank page and on the flow page, and a length
+// unit chosen converts them on both. Before, the Y320's flow page showed 0.000 m (greyed) and the YK320's "-"
+// for values read ("cm" made them "0.000 cm"), and the tank page named no unit.
+TEST_F(Y320ThresholdE2ETest, TheTankDimensionsShowAsTheDeviceHoldsThemOnEveryPage)
+{
+    ASSERT_NO_FATAL_FAILURE(TankDimensionsShownAsTheDeviceHolds());
+}
+
+TEST_F(YK320ThresholdE2ETest, TheTankDimensionsShowAsTheDeviceHoldsThemOnEveryPage)
+{
+    ASSERT_NO_FATAL_FAILURE(TankDimensionsShownAsTheDeviceHolds());
+}
 
 TEST_F(YK320ThresholdE2ETest, ThresholdSettingsNeverReadAreNeverSentWithTheLengthUnitInCentimetres)
 {
@@ -947,6 +1005,97 @@ TEST_F(Y320ThresholdE2ETest, ValuesTypedIntoTheOffsetRowAreAskedAboutWhenTheDiag
     EXPECT_EQ(diagram->OutcomeLine()->text(),
               QStringLiteral("The distances and the threshold offsets were sent to the device, the threshold settings "
                              "with them."));
+}
+
+// A mask added on the echo diagram ("Add new Threshold mask", then a click on the curve at about 2 m) is drawn
+// with a width; that width is the one its row shows, the one "Send Threshold settings" writes, and the one drawn
+// again when the device's settings are read back. Before, the row read a width of 0, the device got 0, and the
+// diagram read back drew a spike.
+TEST_F(Y320ThresholdE2ETest, AMaskAddedOnTheDiagramKeepsAndSendsTheWidthItIsDrawnWith)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    TEchoInfoStorageHolder* store = Window->EchoListMapFrm()->EchoInfoStorageHolder();
+    ASSERT_NE(store, nullptr);
+    // The rows of the programming window's "Threshold settings" page, which show the distance width.
+    TThresholdSettingsListView* list = Masks();
+    const TThresholdSettingsItems* masks = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+    std::set<const TThresholdSettingsItem*> inUse;
+    for (int k = 0; k < masks->Count(); ++k)
+        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
+            inUse.insert(masks->GetItem(k));
+    ASSERT_LT(inUse.size(), size_t(masks->Count())) << "a mask slot free";
+
+    QAbstractButton* add = nullptr;
+    for (QAbstractButton* button : diagram->findChildren<QAbstractButton*>())
+        if (button->text() == QLatin1String("Add new Threshold mask") && button->isVisible())
+            add = button;
+    ASSERT_NE(add, nullptr);
+    Dialogs.AnswerMessage(mrOk);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts().at(0).startsWith(QStringLiteral("Click on the digram")));
+
+    // The click, as the user's comes: through the window system, at the pixel of 2 m on the curve's axes.
+    TChart* chart = diagram->EchoListMapChart();
+    chart->Replot();
+    TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
+    const double ad = (curve->VerticalAxis()->Minimum() + curve->VerticalAxis()->Maximum()) / 2;
+    const QPoint at = chart->mapTo(diagram, QPoint(int(std::lround(curve->HorizontalAxis()->ValueToPixel(2.0))),
+                                                   int(std::lround(curve->VerticalAxis()->ValueToPixel(ad)))));
+    ASSERT_TRUE(chart->PlotArea().contains(chart->mapFrom(diagram, at)));
+    QTest::mousePress(diagram->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(diagram->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+
+    TThresholdSettingsItem* added = nullptr;
+    int row = -1;
+    for (int k = 0; k < masks->Count(); ++k)
+        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled() && !inUse.count(masks->GetItem(k))) {
+            added = masks->GetItem(k);
+            row = k;
+        }
+    ASSERT_NE(added, nullptr) << "a mask placed";
+    EXPECT_NEAR(added->DistValue(), 2.0, 0.05);
+    // The width drawn: from the mask's left edge to its right edge on the curve.
+    const auto drawnWidth = [&](double aCentre) {
+        double left = NAN, right = NAN;
+        const TThresholdMapItems* map = store->ThresholdMap();
+        for (int i = 0; i < map->Count(); ++i) {
+            const TThresholdMapItem* point = map->GetItem(i);
+            const TThresholdSettingsItem* item = point->ThresholdSettingsItem();
+            if (!item || item->ThGroupID() != 2 || std::fabs(item->DistValue() - aCentre) > 0.05)
+                continue;
+            if (point->TypeID() == 903)
+                left = point->DistValue();
+            if (point->TypeID() == 905)
+                right = point->DistValue();
+        }
+        return right - left;
+    };
+    const double drawn = drawnWidth(added->DistValue());
+    ASSERT_GT(drawn, 0.1) << "a mask, not a spike";
+    int widthColumn = -1;
+    for (int c = 0; c < list->Columns().size(); ++c)
+        if (list->Columns().at(c).Caption == QLatin1String("Distance width"))
+            widthColumn = c;
+    ASSERT_GT(widthColumn, 0);
+    EXPECT_EQ(RowTexts(list, row).at(widthColumn), QLocale().toString(drawn, 'f', 3)) << "the row shows it";
+
+    Dialogs.Clear();
+    ASSERT_NO_FATAL_FAILURE(ShowPageOf(Main()));
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    const QString slot = QStringLiteral("user.mask%1.").arg(added->TSItemID() - 3);
+    EXPECT_NEAR(DeviceFields().at(slot + QStringLiteral("distance")).toDouble(), added->DistValue(), 1e-5);
+    EXPECT_NEAR(DeviceFields().at(slot + QStringLiteral("width")).toDouble(), drawn, 1e-5) << "the device holds it";
+
+    // Read back, the diagram draws the mask as wide as before.
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    QApplication::processEvents();
+    EXPECT_NEAR(drawnWidth(added->DistValue()), drawn, 1e-6);
+    EXPECT_EQ(RowTexts(list, row).at(widthColumn), QLocale().toString(drawn, 'f', 3));
 }
 
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
