@@ -5366,7 +5366,10 @@ protected:
     TShown ShowEverything()
     {
         TShown shown;
-        WithSims([&] { Sim->ClearCommandLog(); });
+        // The commands of this showing are those logged from here on; the log is kept whole, as the device list's
+        // counts of frames sent are since the device was found.
+        std::size_t from = 0;
+        WithSims([&] { from = Sim->CommandLog().size(); });
         OnEveryPage([&] {
             if (QLabel* panel = Window->StatusPanel(psp_DeviceStatus); panel && shown.Panel.isEmpty())
                 shown.Panel = panel->text();
@@ -5401,7 +5404,10 @@ protected:
             AddTexts(shown, measuring, QStringLiteral("measuring window/"));
         if (auto* status = Device() ? dynamic_cast<QWidget*>(Device()->DeviceStatusWin()) : nullptr)
             AddTexts(shown, status, QStringLiteral("status window/"));
-        WithSims([&] { shown.Commands = Sim->CommandLog(); });
+        WithSims([&] {
+            const std::vector<Word>& log = Sim->CommandLog();
+            shown.Commands.assign(log.begin() + std::ptrdiff_t(std::min(from, log.size())), log.end());
+        });
         return shown;
     }
 };
