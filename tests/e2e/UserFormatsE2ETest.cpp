@@ -449,8 +449,10 @@ TEST_F(ViewersE2ETest, TheEchoDataFileViewerShowsEveryRowOfItsFile)
         ReadAndSaveEchoes(window, echoFile);
         TEchoMapInfoParamItems* items = window->EchoListMapFrm()->EchoInfoStorageHolder()->EchoInfoParameters();
         for (int i = 0; i < items->Count(); ++i) {
+            // A parameter switched off for the device takes no part: it has no row.
             const TEchoMapInfoParamItem* item = items->GetItem(i);
-            saved[item->ItemNumberID()] = {item->Value(), item->ValueUnit(), item->ValueValid()};
+            if (item->UsedOn())
+                saved[item->ItemNumberID()] = {item->Value(), item->ValueUnit(), item->ValueValid()};
         }
     });
     ASSERT_FALSE(saved.empty());
@@ -490,7 +492,12 @@ TEST_F(ViewersE2ETest, TheEchoDataFileViewerShowsEveryRowOfItsFile)
     QApplication::processEvents();
     // What the list draws, each part brought into view as a user scrolls to it (the test's screen is narrow).
     QSet<QString> shown;
+    std::vector<int> rowsToScroll;
     for (int r = 0; r < list->ItemsCount(); r += 5)
+        rowsToScroll.push_back(r);
+    if (list->ItemsCount() > 0)
+        rowsToScroll.push_back(list->ItemsCount() - 1);
+    for (int r : rowsToScroll)
         for (int column = 0; column < list->ColumnCount(); ++column) {
             list->scrollTo(list->model()->index(r, column));
             for (const QString& text : ShownTexts(list))
