@@ -2153,15 +2153,12 @@ void TQelY320FamilyPrgWForm::ClearTOT1GombClick()
 {
     if (MessageDlg(tr("Really delete the value TOT1?"), mtWarning, mbYesNo) != mrYes)
         return;
-    if (!AskDevicePasswordIfLocked())
-        return;
-    TBaseHARTNetwork* network = Network();
-    THART_QelY320* driver = Y320Driver();
-    if (!network || !driver)
-        return;
-    network->ClearDetectAndBacthcmdIndex();
-    if (driver->PrepareTOT1ClearBatch())
-        StartBatch(sys_stat_SendSettings);
+    ClearTOT1WithOutcome(
+        [this] {
+            THART_QelY320* driver = Y320Driver();
+            return driver && driver->PrepareTOT1ClearBatch();
+        },
+        sys_stat_SendSettings);
 }
 
 void TQelY320FamilyPrgWForm::SendFactoryResetGombClick()
