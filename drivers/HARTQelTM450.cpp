@@ -452,6 +452,28 @@ QString THART_QelTM450::GetVolumeUnit()
     return GetDim(VolumeUnitCodeOf(Digit(0), Digit(2), ffUnitsCode_Terfogat));
 }
 
+QString THART_QelTM450::AssignmentUnitOf(const TValueOf& aValue)
+{
+    const std::optional<Single> mode = aValue(TM450CurrentOutputModeParameter);
+    if (mode && *mode >= TM450FirstVolumeMode && *mode <= TM450LastVolumeMode) {
+        const auto digit = [&](int aNumber) {
+            const std::optional<Single> value = aValue(aNumber);
+            return value && *value >= 0 ? Integer(std::trunc(*value)) % 10 : -1;
+        };
+        return GetDim(VolumeUnitCodeOf(digit(0), digit(2), ffUnitsCode_Terfogat));
+    }
+    return LengthUnitOf(aValue);
+}
+
+QString THART_QelTM450::LengthUnitOf(const TValueOf& aValue)
+{
+    const auto digit = [&](int aNumber) {
+        const std::optional<Single> value = aValue(aNumber);
+        return value && *value >= 0 ? Integer(std::trunc(*value)) % 10 : -1;
+    };
+    return GetDim(LengthUnitCodeOf(digit(0), digit(1)));
+}
+
 double THART_QelTM450::MillimetresPerLengthUnit(Byte aCode, Single aOptionalFactor)
 {
     if (aCode == 240)

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -372,6 +373,15 @@ public:
     bool CheckParameterValuesIsWrong(Integer& ErrorCode);
     bool CheckParameterValuesIsWrong(QString& ErrorMsg);
     static QString GetWrongParameterValuesErrorMessagesStr(Integer ErrorCode);
+    // The same check on values given one by one (the list's, or a settings file's over them): aValue gives a
+    // parameter's value, nothing where there is none; aLastTableOutput the linearisation table's last output,
+    // nothing for an empty table.
+    using TValueOf = std::function<std::optional<Single>(int aNumber)>;
+    static Integer CheckValues(const TValueOf& aValue, std::optional<Single> aLastTableOutput);
+    // The unit text of the 4 and 20 mA values (a volume in the volume modes, else a length) and of the lengths
+    // that the values aValue gives name.
+    QString AssignmentUnitOf(const TValueOf& aValue);
+    QString LengthUnitOf(const TValueOf& aValue);
 
 protected:
     THART_GenericMeasBlock* AllocMeasBlock() override;

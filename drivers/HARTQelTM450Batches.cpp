@@ -674,35 +674,43 @@ void THART_QelTM450::PrepareNewMechSpeedWriteBatch()
 
 bool THART_QelTM450::CheckParameterValuesIsWrong(Integer& ErrorCode, QString& ErrorMsg)
 {
-    ErrorCode = tm450_vc_OK;
-    for (int num : {5, 6, 7, 8, 11, 16, 17}) {
-        if (!HasP(num)) {
-            ErrorCode = tm450_vc_MissingParameter;
-            break;
-        }
-    }
-    if (ErrorCode == tm450_vc_OK) {
-        const Single tank = P(5), dead = P(6), probe = P(7), delay = P(8), mode = P(11), p4 = P(16), p20 = P(17);
-        const TVMTItem* last = FVMTTable->GetLastItem();
-        if (!(tank >= 0 && tank <= 60000))
-            ErrorCode = tm450_vc_TankHeight;
-        else if (!(probe >= 0 && probe <= 27000))
-            ErrorCode = tm450_vc_ProbeLength;
-        else if (!(dead >= 0 && dead <= probe))
-            ErrorCode = tm450_vc_DeadZone;
-        else if (!(delay >= 0 && delay <= dead))
-            ErrorCode = tm450_vc_DetectionDelay;
-        else if (mode >= 3 && mode <= 4 && last) {
-            if (!(p4 <= p20 && p20 <= last->OutputValue()))
-                ErrorCode = tm450_vc_20mAOverVolumeTable;
-        } else if (!(p4 <= p20 && p20 <= tank)) {
-            ErrorCode = tm450_vc_20mAOverTankHeight;
-        }
-        if (ErrorCode == tm450_vc_OK && !(p4 >= 0 && p4 <= p20))
-            ErrorCode = tm450_vc_4mA;
-    }
+    const TVMTItem* last = FVMTTable->GetLastItem();
+    ErrorCode = CheckValues(
+        [this](int aNumber) { return HasP(aNumber) ? std::optional<Single>(P(aNumber)) : std::nullopt; },
+        last ? std::optional<Single>(last->OutputValue()) : std::nullopt);
     ErrorMsg = GetWrongParameterValuesErrorMessagesStr(ErrorCode);
     return ErrorCode != tm450_vc_OK;
+}
+
+Integer THART_QelTM450::CheckValues(const TValueOf& aValue, std::optional<Single> aLastTableOutput)
+{
+    std::array<Single, 7> v{};
+    const int numbers[] = {5, 6, 7, 8, 11, 16, 17};
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::optional<Single> value = aValue(numbers[i]);
+        if (!value)
+            return tm450_vc_MissingParameter;
+        v[i] = *value;
+    }
+    const auto [tank, dead, probe, delay, mode, p4, p20] = v;
+    Integer code = tm450_vc_OK;
+    if (!(tank >= 0 && tank <= 60000))
+        code = tm450_vc_TankHeight;
+    else if (!(probe >= 0 && probe <= 27000))
+        code = tm450_vc_ProbeLength;
+    else if (!(dead >= 0 && dead <= probe))
+        code = tm450_vc_DeadZone;
+    else if (!(delay >= 0 && delay <= dead))
+        code = tm450_vc_DetectionDelay;
+    else if (mode >= 3 && mode <= 4 && aLastTableOutput) {
+        if (!(p4 <= p20 && p20 <= *aLastTableOutput))
+            code = tm450_vc_20mAOverVolumeTable;
+    } else if (!(p4 <= p20 && p20 <= tank)) {
+        code = tm450_vc_20mAOverTankHeight;
+    }
+    if (code == tm450_vc_OK && !(p4 >= 0 && p4 <= p20))
+        code = tm450_vc_4mA;
+    return code;
 }
 
 bool THART_QelTM450::CheckParameterValuesIsWrong(Integer& ErrorCode)

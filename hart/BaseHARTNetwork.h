@@ -509,6 +509,9 @@ public:
     void HideAllDeviceMeroAblak();
     void ShowDeviceProgAblak(Byte dev_index);
     void ShowDeviceCalAblak(Byte dev_index);
+    // A device window that closes itself once its act has ended (the close's write) tells the act's outcome here,
+    // where the user still sees it: a row of the network's log and OnDeviceWindowOutcome (the node window's line).
+    void TellDeviceWindowOutcome(Byte dev_index, const QString& Text);
     // The programming window of the device whose programming window opened last; nullptr when none.
     IDevProgWindow* GetDevicePrgWin() const;
     Integer LasDevProgWinIndex() const { return FLasDevProgWinIndex; }
@@ -577,6 +580,7 @@ public:
     TDeviceWinNotifyEvent OnDeviceProgWinClose;
     TDeviceWinNotifyEvent OnDeviceCalWinShow;
     TDeviceWinNotifyEvent OnDeviceCalWinClose;
+    std::function<void(Integer DevID, const QString& Text)> OnDeviceWindowOutcome;
     TRecordingModeEvent OnRecordingStart;
     TRecordingModeEvent OnRecordingStartButWaitStartTriggerSignal;
     TRecordingStopEvent OnRecordingStop;

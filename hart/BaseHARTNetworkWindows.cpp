@@ -124,6 +124,19 @@ void TBaseHARTNetwork::ShowDeviceCalAblak(Byte dev_index)
     ResumeSuspendedRecording();
 }
 
+void TBaseHARTNetwork::TellDeviceWindowOutcome(Byte dev_index, const QString& Text)
+{
+    THART_Generic* driver = GetDevice(dev_index);
+    if (!driver || Text.isEmpty())
+        return;
+    const TDeviceIdentData* ident = driver->DeviceIdentData();
+    AddLog(QStringLiteral("SYS"),
+           Format(QCoreApplication::translate("TBaseHARTNetwork", "Device window closed (%0.2x.%0.2x.%0.6x): %s"),
+                  {int(ident->FactoryID()), int(ident->TypeID()), ident->DevID(), Text}));
+    if (OnDeviceWindowOutcome)
+        OnDeviceWindowOutcome(dev_index, Text);
+}
+
 IDevProgWindow* TBaseHARTNetwork::GetDevicePrgWin() const
 {
     THARTNetworkDeviceObject* device = FLasDevProgWinIndex >= 0 ? GetDevice_(Byte(FLasDevProgWinIndex)) : nullptr;

@@ -1317,6 +1317,7 @@ void THARTGenericPrgWForm::QuerySaveChangesOnClose()
         TCustomForm::SetModalResult(mrNone);
         // The window stays while the write runs, and closes when it has ended well: the user asked to close.
         FWritingAtClose = true;
+        FCloseWriteOutcome.clear();
         const bool started = WriteWithOutcome();
         FWritingAtClose = false;
         if (started) {
@@ -2366,11 +2367,21 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // The layers above take the written settings as saved after this returns: the close waits for them.
     QTimer::singleShot(0, this, [this] {
         TBaseHARTNetwork* network = Network();
-        if (!FCloseAfterWrite || (network && network->OneDeviceCmdInProgress()) || StartReadAfterWrite())
+        if (!FCloseAfterWrite)
+            return;
+        // What the write did, before a read after it tells of itself on the line.
+        if (FCloseWriteOutcome.isEmpty())
+            FCloseWriteOutcome = OutcomeText();
+        if ((network && network->OneDeviceCmdInProgress()) || StartReadAfterWrite())
             return;
         FCloseAfterWrite = false;
-        if (!IsSettingsChanged() && isVisible())
+        if (!IsSettingsChanged() && isVisible()) {
+            // The window goes with its outcome line: the write's outcome is told where the user still looks.
+            const QString told = std::exchange(FCloseWriteOutcome, QString());
+            if (network)
+                network->TellDeviceWindowOutcome(DevIndex(), told);
             Close();
+        }
     });
 }
 

@@ -545,6 +545,8 @@ private:
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
     bool FCloseAfterWrite = false;
+    // The outcome of the close's write, told beyond the window when it closes.
+    QString FCloseWriteOutcome;
     // The close question's Yes prepares its write.
     bool FWritingAtClose = false;
     int FShortAddressBeforeWrite = -1;

@@ -631,5 +631,5 @@ void TQelEchoMapFamilyPrgWForm::SetDeviceBox(const QString& DeviceName, const QS
 
 bool TQelEchoMapFamilyPrgWForm::PasswordIfLocked()
 {
-    return AskDevicePasswordIfLocked();
+    return PasswordGivenIfLocked();
 }

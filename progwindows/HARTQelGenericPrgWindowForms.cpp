@@ -478,6 +478,42 @@ bool THARTQelGenericPrgWForm::AskDevicePasswordIfLocked()
     return ok;
 }
 
+QString THARTQelGenericPrgWForm::PasswordNotGivenReason()
+{
+    return tr("The device is locked and its password was not given.");
+}
+
+bool THARTQelGenericPrgWForm::PasswordGivenIfLocked()
+{
+    if (AskDevicePasswordIfLocked())
+        return true;
+    RefuseOutcome(PasswordNotGivenReason());
+    return false;
+}
+
+void THARTQelGenericPrgWForm::TellPasswordNotGiven(TOutcomeText NotDone)
+{
+    RunWithOutcome([] { return QString(); }, std::move(NotDone), [this] {
+        RefuseOutcome(PasswordNotGivenReason());
+        return false;
+    });
+}
+
+void THARTQelGenericPrgWForm::ClearTOT1WithOutcome(const std::function<bool()>& PrepareBatch, TSystemStatus Status)
+{
+    RunWithOutcome([] { return tr("TOT1 was cleared in the device."); }, [] { return tr("TOT1 was not cleared."); },
+                   [this, &PrepareBatch, Status] {
+                       TBaseHARTNetwork* network = Network();
+                       if (!network || !PasswordGivenIfLocked())
+                           return false;
+                       network->ClearDetectAndBacthcmdIndex();
+                       if (!PrepareBatch())
+                           return false;
+                       network->StartSingleBatchCommandList(DevIndex(), Status);
+                       return true;
+                   });
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Reading
 
@@ -741,7 +777,7 @@ void THARTQelGenericPrgWForm::ParametersFrameSend()
     // The list's own write tells what it wrote, and what the device refused, as "Send" does.
     RunWriteWithOutcome([this](std::vector<TOutcomeText>& Parts) {
         if (!AskDevicePasswordIfLocked()) {
-            RefuseOutcome(tr("The device is locked and its password was not given."));
+            RefuseOutcome(PasswordNotGivenReason());
             return false;
         }
         AddParametersPart(Parts, MarkedParameterNames());
@@ -1407,7 +1443,7 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
     if (BasicAdvancedMode() && ProfileModeOn())
         UpdateAdvancedModeFields();
     if (!AskDevicePasswordIfLocked()) {
-        RefuseOutcome(tr("The device is locked and its password was not given."));
+        RefuseOutcome(PasswordNotGivenReason());
         DropAbandonedWrite(markedBefore);
         return false;
     }
@@ -1501,7 +1537,7 @@ bool THARTQelGenericPrgWForm::SendWriteCmd(const std::function<bool()>& Build)
     if (!driver || !network || !driver->DeviceIsLocked())
         return THARTGenericProfilePrgWForm::SendWriteCmd(Build);
     if (!AskDevicePasswordIfLocked()) {
-        RefuseOutcome(tr("The device is locked and its password was not given."));
+        RefuseOutcome(PasswordNotGivenReason());
         return false;
     }
     driver->PrepareWriteInRemoteMode(Build);
@@ -1615,10 +1651,8 @@ void THARTQelGenericPrgWForm::VMTFrameGet()
                        TBaseHARTNetwork* network = Network();
                        if (!driver || !network)
                            return false;
-                       if (!AskDevicePasswordIfLocked()) {
-                           RefuseOutcome(tr("The device is locked and its password was not given."));
+                       if (!PasswordGivenIfLocked())
                            return false;
-                       }
                        driver->PrepareVMTReadBatch();
                        network->StartSingleBatchCommandList(DevIndex(), sys_stat_GETVMT);
                        return true;
@@ -1642,10 +1676,8 @@ void THARTQelGenericPrgWForm::VMTFrameSend()
                            RefuseOutcome(tr("The linearisation table is not filled correctly."));
                            return false;
                        }
-                       if (!AskDevicePasswordIfLocked()) {
-                           RefuseOutcome(tr("The device is locked and its password was not given."));
+                       if (!PasswordGivenIfLocked())
                            return false;
-                       }
                        driver->PrepareVMTWriteBatch();
                        network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendVMT);
                        return true;
@@ -1709,8 +1741,11 @@ bool THARTQelGenericPrgWForm::WriteNewPassword(Word aNewPassword)
 
 void THARTQelGenericPrgWForm::ChangePasswordGombClick()
 {
-    if (!AskDevicePasswordIfLocked())
+    // The current password of a locked device comes first; a cancel there is told as the act not done.
+    if (!AskDevicePasswordIfLocked()) {
+        TellPasswordNotGiven([] { return tr("The device password was not changed."); });
         return;
+    }
     TSetDeviceSecurityPSW* dialog = Create<TSetDeviceSecurityPSW>(this, true);
     const bool ok = dialog->ShowModal() == mrOk;
     const Word password = dialog->Password();
@@ -1732,7 +1767,9 @@ void THARTQelGenericPrgWForm::ClearPasswordGombClick()
     if (ok)
         driver->SetPassword(dialog->Password());
     Free(dialog);
-    if (ok)
+    if (!ok)
+        TellPasswordNotGiven([] { return tr("The device password was not cleared."); });
+    else
         RunWithOutcome([] { return tr("The device password was cleared: the device is not locked."); },
                        [] { return tr("The device password was not cleared."); },
                        [this] { return WriteNewPassword(0); });

@@ -131,6 +131,15 @@ public:
     void UpdateParameterItemsOfPage(Integer aFirst, Integer aCount, bool aFailed);
     // Asks for the device password when the device is locked; false when the user cancelled.
     bool AskDevicePasswordIfLocked();
+    // The same, inside an act told on the outcome line: a cancelled prompt is its reason for not being done.
+    bool PasswordGivenIfLocked();
+    // Why an act of a locked device was not done when its password prompt was cancelled.
+    static QString PasswordNotGivenReason();
+    // An act not done because the password prompt was cancelled, told so on the outcome line.
+    void TellPasswordNotGiven(TOutcomeText NotDone);
+    // "Clear TOT1" once the user said Yes: the device password when locked, then the batch PrepareBatch builds, run
+    // under Status, with its outcome told.
+    void ClearTOT1WithOutcome(const std::function<bool()>& PrepareBatch, TSystemStatus Status);
     bool ParameterItemChanged() const { return FParameterItemChanged; }
     // An edit the user has not sent yet: a used, ticked parameter whose value changed since the device last
     // confirmed it (typed on a page, taken from a file).

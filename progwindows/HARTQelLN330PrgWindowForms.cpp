@@ -269,16 +269,15 @@ void THARTQelLx330PrgWForm::ClearTOT1GombClick()
 {
     if (MessageDlg(tr("Really delete the value TOT1?"), mtWarning, mbYesNo) != mrYes)
         return;
-    if (!PasswordIfLocked())
-        return;
-    THART_QelLx330* driver = Lx330Driver();
-    TBaseHARTNetwork* network = Network();
-    if (!driver || !network)
-        return;
-    network->ClearDetectAndBacthcmdIndex();
-    driver->PrepareTOT1ClearBatch();
     // The whole batch runs: the device clears the totaliser only in remote mode, and must leave it after.
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_DevicePrograming);
+    ClearTOT1WithOutcome(
+        [this] {
+            THART_QelLx330* driver = Lx330Driver();
+            if (driver)
+                driver->PrepareTOT1ClearBatch();
+            return driver != nullptr;
+        },
+        sys_stat_DevicePrograming);
 }
 
 // =========================================================================================================

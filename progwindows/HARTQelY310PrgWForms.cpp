@@ -161,14 +161,14 @@ void THARTQelY310PrgWForm::ParameterItemUpdated(Byte index, const THART_QelGener
     }
 }
 
-void THARTQelY310PrgWForm::RunBackgroundBatch(bool aSave)
+bool THARTQelY310PrgWForm::RunBackgroundBatch(bool aSave)
 {
     if (!PasswordIfLocked())
-        return;
+        return false;
     THART_QelY310* driver = Y310Driver();
     TBaseHARTNetwork* network = Network();
     if (!driver || !network)
-        return;
+        return false;
     if (aSave)
         driver->PrepareBkgImageSaveBatch();
     else
@@ -176,26 +176,21 @@ void THARTQelY310PrgWForm::RunBackgroundBatch(bool aSave)
     // The device stores or clears its image; no settings are written, so the end of the batch leaves the
     // window's unsent edits marked (a settings batch would take them as saved).
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_DevicePrograming);
+    return true;
 }
 
 void THARTQelY310PrgWForm::SaveBackgroundImage()
 {
     RunWithOutcome([] { return tr("The device saved its background image."); },
                    [] { return tr("The background image was not saved."); },
-                   [this] {
-                       RunBackgroundBatch(true);
-                       return true;
-                   });
+                   [this] { return RunBackgroundBatch(true); });
 }
 
 void THARTQelY310PrgWForm::ClearBackgroundImage()
 {
     RunWithOutcome([] { return tr("The device cleared its saved background image."); },
                    [] { return tr("The background image was not cleared."); },
-                   [this] {
-                       RunBackgroundBatch(false);
-                       return true;
-                   });
+                   [this] { return RunBackgroundBatch(false); });
 }
 
 // =========================================================================================================

@@ -48,7 +48,8 @@ protected:
     void RetranslateTexts() override;
 
 private:
-    void RunBackgroundBatch(bool aSave);
+    // False when nothing was started (the password prompt cancelled).
+    bool RunBackgroundBatch(bool aSave);
 
     TMeasureConfigFrame_Y310* FMeasureConfigFrm = nullptr;
     TOutputsFrame_Y310* FOutputsFrm = nullptr;

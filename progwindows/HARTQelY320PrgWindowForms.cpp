@@ -2195,17 +2195,15 @@ void TQelY320FamilyPrgWForm::ClearTOT1GombClick()
 {
     if (MessageDlg(tr("Really delete the value TOT1?"), mtWarning, mbYesNo) != mrYes)
         return;
-    if (!AskDevicePasswordIfLocked())
-        return;
-    TBaseHARTNetwork* network = Network();
-    THART_QelY320* driver = Y320Driver();
-    if (!network || !driver)
-        return;
-    network->ClearDetectAndBacthcmdIndex();
     // The clear is followed by a read of TOT1 (P77): the outcome line and the list tell what the device holds now.
     RunWithOutcome([] { return tr("TOT1 (P77) was cleared in the device and read back."); },
-                   [] { return tr("TOT1 (P77) was not cleared, or not read back from the device."); },
-                   [this, driver, network] {
+                   [] { return tr("TOT1 was not cleared."); },
+                   [this] {
+                       TBaseHARTNetwork* network = Network();
+                       THART_QelY320* driver = Y320Driver();
+                       if (!network || !driver || !PasswordGivenIfLocked())
+                           return false;
+                       network->ClearDetectAndBacthcmdIndex();
                        if (!driver->PrepareTOT1ClearBatch())
                            return false;
                        network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);

@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,16 @@ constexpr int MaxTablePairs = 20;
 constexpr Word TM450TypeID = 236;
 constexpr Byte SetResetPasswordCommand = 137;
 constexpr Byte WrongPasswordResponse = 9;
+
+// The lengths, and the 4 and 20 mA assignments (a length, or a volume in the volume modes).
+constexpr Integer LengthParameters[] = {5, 6, 7, 8, 10, 24};
+constexpr Integer AssignmentParameters[] = {16, 17};
+
+bool IsAssignment(Integer Number)
+{
+    return std::find(std::begin(AssignmentParameters), std::end(AssignmentParameters), Number)
+           != std::end(AssignmentParameters);
+}
 
 bool IsTableParameter(Integer Number)
 {
@@ -233,6 +245,21 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
         loader->OnStartCheckParametersMatching(loader, count);
     Integer pairCount = 0;
     Integer tableValues = 0;
+    // The units the file's values are in: its unit settings where it has them, else the device's.
+    if (THART_QelTM450* driver = TM450Driver()) {
+        const THART_QelTM450::TValueOf given = [&](int Number) -> std::optional<Single> {
+            Single value = 0;
+            if (loaded->GetPValue(Word(Number), value) || device->GetPValue(Word(Number), value))
+                return value;
+            return std::nullopt;
+        };
+        FLengthUnit = driver->LengthUnitOf(given);
+        FAssignmentUnit = driver->AssignmentUnitOf(given);
+    } else {
+        FLengthUnit.clear();
+        FAssignmentUnit.clear();
+    }
+    std::vector<TParameterItem*> deferred;
     for (Integer i = 0; i < count; ++i) {
         TParameterItem* p = loaded->GetItem(i);
         p->SetChecked(false);
@@ -267,6 +294,11 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
             } else if (sameType && (p->ValueType() == t_pvalue_string || d->ThisValueIsPossibleAssignIn(p->Value()))) {
                 p->SetStatusIndex(pstOk);
                 p->SetChecked(true);
+            } else if (sameType && IsAssignment(p->ParameterNumberID()) && std::isfinite(p->Value())) {
+                // Judged by the window's own limits below: the list's fixed 60000 is no limit in any unit shown.
+                p->SetStatusIndex(pstOk);
+                p->SetChecked(true);
+                deferred.push_back(p);
             } else if (sameType) {
                 p->SetStatusIndex(LimitStatusOf(d, p->Value()));
                 RefuseFileValue(p, d, LimitStatusOf(d, p->Value()));
@@ -295,25 +327,143 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
                                   .arg(tableValues / 2);
         ParametersOK = false;
     }
+    if (!CheckFileValuesAsTheWindow(loaded, device, deferred, pairCount, tableValues))
+        ParametersOK = false;
     EndCheckParametersMatching(ParametersOK);
+}
+
+QString TDevQelTM450ParameterEditorForm::WithUnit(Integer Number, Single Value) const
+{
+    const QString number = FormatFloat(QStringLiteral("0.######"), Value);
+    const bool length =
+        std::find(std::begin(LengthParameters), std::end(LengthParameters), Number) != std::end(LengthParameters);
+    const QString unit = length ? FLengthUnit : IsAssignment(Number) ? FAssignmentUnit : QString();
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+bool TDevQelTM450ParameterEditorForm::CheckFileValuesAsTheWindow(TParameterItems* Loaded,
+                                                                 const TParameterItems* Device,
+                                                                 const std::vector<TParameterItem*>& Deferred,
+                                                                 Integer PairCount, Integer TableValues)
+{
+    // The values the file brings in (those the check took), the device's for the rest.
+    const THART_QelTM450::TValueOf valueOf = [&](int Number) -> std::optional<Single> {
+        if (const TParameterItem* p = Loaded->GetItemByPID(Number); p && p->Checked())
+            return p->Value();
+        Single value = 0;
+        if (Device->GetPValue(Word(Number), value))
+            return value;
+        return std::nullopt;
+    };
+    // A file that touches none of them leaves the device's as they are.
+    static constexpr int Checked[] = {5, 6, 7, 8, 11, 16, 17};
+    const bool touches = TableValues > 0 || std::any_of(std::begin(Checked), std::end(Checked), [&](int Number) {
+                             const TParameterItem* p = Loaded->GetItemByPID(Number);
+                             return p && p->Checked();
+                         });
+    if (!touches)
+        return true;
+    // The table the device will hold: the file's when it brings one, else the device's.
+    std::optional<Single> lastOutput;
+    if (TableValues > 0) {
+        if (PairCount > 0)
+            lastOutput = valueOf(FirstTableParameter + 2 * PairCount - 1);
+    } else if (THART_QelTM450* driver = TM450Driver(); driver && driver->VMT_Table()) {
+        if (const TVMTItem* last = driver->VMT_Table()->GetLastItem())
+            lastOutput = last->OutputValue();
+    }
+    const Integer code = THART_QelTM450::CheckValues(valueOf, lastOutput);
+    if (code == tm450_vc_MissingParameter) {
+        // Nothing to hold them to: the list's own limits refuse them.
+        for (TParameterItem* p : Deferred)
+            if (const TParameterItem* d = Device->GetItemByPID(p->ParameterNumberID());
+                d && !d->ThisValueIsPossibleAssignIn(p->Value())) {
+                p->SetChecked(false);
+                p->SetStatusIndex(LimitStatusOf(d, p->Value()));
+                RefuseFileValue(p, d, LimitStatusOf(d, p->Value()));
+                return false;
+            }
+        return true;
+    }
+    if (code == tm450_vc_OK)
+        return true;
+    const auto value = [&](int Number) { return valueOf(Number).value_or(0); };
+    // The value that breaks the check, its limit and what the limit is.
+    Integer number = 0;
+    bool above = true;
+    Single limit = 0;
+    QString limitName;
+    switch (code) {
+    case tm450_vc_TankHeight:
+        number = 5;
+        above = value(5) > 0;
+        limit = above ? 60000 : 0;
+        break;
+    case tm450_vc_ProbeLength:
+        number = 7;
+        above = value(7) > 0;
+        limit = above ? 27000 : 0;
+        break;
+    case tm450_vc_DeadZone:
+        number = 6;
+        above = value(6) > 0;
+        limit = above ? value(7) : 0;
+        limitName = above ? tr("the probe length") : QString();
+        break;
+    case tm450_vc_DetectionDelay:
+        number = 8;
+        above = value(8) > 0;
+        limit = above ? value(6) : 0;
+        limitName = above ? tr("the dead zone") : QString();
+        break;
+    case tm450_vc_20mAOverVolumeTable:
+    case tm450_vc_20mAOverTankHeight:
+        number = 17;
+        above = !(value(17) < value(16));
+        limit = !above                                 ? value(16)
+                : code == tm450_vc_20mAOverVolumeTable ? lastOutput.value_or(0)
+                                                       : value(5);
+        limitName = !above                                 ? tr("the 4 mA assignment")
+                    : code == tm450_vc_20mAOverVolumeTable ? tr("the last output of the linearisation table")
+                                                           : tr("the tank height");
+        break;
+    default:
+        number = 16;
+        above = false;
+        limit = 0;
+        break;
+    }
+    const QString shown = WithUnit(number, value(number));
+    TParameterItem* p = Loaded->GetItemByPID(number);
+    const TParameterItem* d = Device->GetItemByPID(number);
+    if (p) {
+        p->SetChecked(false);
+        p->SetStatusIndex(above ? pstTooHigh : pstTooLow);
+    }
+    QString bound = WithUnit(number, limit);
+    if (!limitName.isEmpty())
+        bound += QStringLiteral(" (") + limitName + QLatin1Char(')');
+    const QString reason = above ? tr("above its maximum, %1").arg(bound) : tr("below its minimum, %1").arg(bound);
+    const QString display = p ? p->GetDisplayName() : d ? d->GetDisplayName() : QStringLiteral("P%1").arg(number);
+    FRefusedFileValues << tr("%1 (%2): %3, %4.").arg(display, d ? d->Name() : QString(), shown, reason);
+    return false;
 }
 
 void TDevQelTM450ParameterEditorForm::RefuseFileValue(const TParameterItem* Loaded, const TParameterItem* Device,
                                                       Integer Status)
 {
-    const auto number = [](Single Value) { return FormatFloat(QStringLiteral("0.######"), Value); };
+    const Integer id = Device->ParameterNumberID();
     QString reason;
     switch (Status) {
-    case pstTooHigh: reason = tr("above its maximum, %1").arg(number(Device->MaxValue())); break;
-    case pstTooLow: reason = tr("below its minimum, %1").arg(number(Device->MinValue())); break;
+    case pstTooHigh: reason = tr("above its maximum, %1").arg(WithUnit(id, Device->MaxValue())); break;
+    case pstTooLow: reason = tr("below its minimum, %1").arg(WithUnit(id, Device->MinValue())); break;
     case pstTypeNotMatch: reason = tr("not a value of its kind"); break;
     default:
         reason = FractionForWholeNumber(Loaded, Device) ? tr("the device takes whole numbers only")
                                                         : tr("not a value the device takes");
         break;
     }
-    const QString value =
-        Loaded->ValueType() == t_pvalue_string ? Loaded->ValueInStr() : number(Loaded->Value());
+    const QString value = Loaded->ValueType() == t_pvalue_string ? Loaded->ValueInStr() : WithUnit(id, Loaded->Value());
     FRefusedFileValues << tr("%1 (%2): %3, %4.").arg(Loaded->GetDisplayName(), Device->Name(), value, reason);
 }
 

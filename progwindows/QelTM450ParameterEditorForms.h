@@ -6,6 +6,8 @@
 // write-protected device, and writes settings and table with the TM450 driver's own batches.
 #pragma once
 
+#include <vector>
+
 #include "progwindows/DeviceParameterEditorForms.h"
 
 class TDevQelTM450ParameterEditorForm : public TDeviceParameterEditorForm
@@ -53,8 +55,21 @@ private:
 
     // A file value the check refused, in a line of the warning: the parameter, the file's value and why.
     void RefuseFileValue(const TParameterItem* Loaded, const TParameterItem* Device, Integer Status);
+    // The file's values with the device's where the file has none, held to the window's own check (the one its
+    // "Send" runs): the 20 mA assignment within the 4 mA assignment and the tank height (the table's last output
+    // in the volume modes), the lengths within each other. Refuses the value that breaks it, with the limit in
+    // the unit the window shows. Deferred: values the list's fixed limits refused, which this check judges
+    // instead (refused as before where it cannot).
+    bool CheckFileValuesAsTheWindow(TParameterItems* Loaded, const TParameterItems* Device,
+                                    const std::vector<TParameterItem*>& Deferred, Integer PairCount,
+                                    Integer TableValues);
+    // A value with the unit the window shows it in: a length or an assignment of the current output.
+    QString WithUnit(Integer Number, Single Value) const;
 
     std::function<void(TObject*, bool)> FBaseEndCheck;
     // The lines of the values the last check of a file refused.
     QStringList FRefusedFileValues;
+    // The units of the file's lengths and current-output assignments (its unit settings, else the device's).
+    QString FLengthUnit;
+    QString FAssignmentUnit;
 };

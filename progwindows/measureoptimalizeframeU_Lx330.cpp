@@ -113,6 +113,8 @@ TMeasureOptimalizeFrame_Lx330::TMeasureOptimalizeFrame_Lx330(TComponent* AOwner,
         Group(row5, QStringLiteral("ManualEchoSelectionGroupBox"), texts, QT_TR_NOOP("Manual echo selection"));
     FManualEcho = Spin(this, FManualEchoBox, QStringLiteral("ManualEechoSelection_SpinEdit"), 3);
     GridOf(FManualEchoBox)->addWidget(FManualEcho, 0, 0);
+    // The echo's distance, in the length unit every length of the window shows.
+    GridOf(FManualEchoBox)->addWidget(UnitLabel(FManualEchoBox, QStringLiteral("ManualEechoSelection_UnitLabel")), 0, 1);
 
     QHBoxLayout* row6 = panel();
     QGroupBox* density = Group(row6, QStringLiteral("DensityGroupBox"), texts, QT_TR_NOOP("Density"));

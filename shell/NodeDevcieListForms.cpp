@@ -2776,6 +2776,14 @@ void TNodeListForm::DeviceProgWinShow()
     SetPollingChecked(false);
 }
 
+void TNodeListForm::DeviceWindowOutcome(Integer DevIndex, const QString& Text)
+{
+    const QString tag = Row(DevIndex) ? CellText(DevIndex, nlc_Tag).trimmed() : QString();
+    const QString line = tag.isEmpty() ? Text : tr("%1: %2").arg(tag, Text);
+    FPanels[0]->setText(line);
+    FPanels[0]->setToolTip(line);
+}
+
 void TNodeListForm::DeviceProgWinClose(Integer DevIndex)
 {
     const THART_Generic* answered = Driver(DevIndex);
@@ -3299,6 +3307,9 @@ void BindNodeEngineOperations(TNodeListForm* Form, THARTNetwork* Network)
     };
     Network->OnDeviceProgWinShow = [Form](TObject*, Integer, Integer) { Form->DeviceProgWinShow(); };
     Network->OnDeviceProgWinClose = [Form](TObject*, Integer, Integer DevID) { Form->DeviceProgWinClose(DevID); };
+    Network->OnDeviceWindowOutcome = [Form](Integer DevID, const QString& Text) {
+        Form->DeviceWindowOutcome(DevID, Text);
+    };
     Network->OnDeviceCalWinShow = [Form](TObject*, Integer, Integer) { Form->DeviceCalWinShow(); };
     Network->OnDeviceCalWinClose = [Form](TObject*, Integer, Integer DevID) { Form->DeviceCalWinClose(DevID); };
 }

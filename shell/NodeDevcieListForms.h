@@ -319,6 +319,8 @@ public:
     // What a row of the list in its lost state says: the port is lost, or other devices answer under its name.
     QString LostRowStatusText() const;
     void DeviceProgWinClose(Integer DevIndex);
+    // The outcome of an act a device window ended by closing itself (its close's write), on the status line.
+    void DeviceWindowOutcome(Integer DevIndex, const QString& Text);
     void DeviceCalWinShow();
     void DeviceCalWinClose(Integer DevIndex);
 

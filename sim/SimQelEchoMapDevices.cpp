@@ -266,7 +266,8 @@ TSimLP330Device::TSimLP330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     table[13] = Entry(0, 0, 3);
     table[14] = Entry(4, 0, 20, UnitMetre);
     table[15] = Entry(3, 0, 20, UnitMetre);
-    table[29] = Entry(0, 0, 20, UnitMetre);
+    table[29] = Entry(0, 0, 20, UnitMetre); // blocking-out objects: a distance each, as on the LN330
+    table[30] = Entry(0, 0, 20, UnitMetre);
     table[31] = Entry(343.5, 300, 400, UnitMetrePerSecond);
     table[33] = Entry(0, 0, 20, UnitMetre);
     // The data logger's real-time clock: the year, then the month and the day as digit pairs.

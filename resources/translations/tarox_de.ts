@@ -4845,6 +4845,10 @@ Wenn Sie das Fenster nur ausblenden möchten, wählen Sie &quot;Nein&quot;!</tra
         <source>Error by device detect...</source>
         <translation>Fehler bei der Geräteerkennung...</translation>
     </message>
+    <message>
+        <source>Device window closed (%0.2x.%0.2x.%0.6x): %s</source>
+        <translation>Gerätefenster geschlossen (%0.2x.%0.2x.%0.6x): %s</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -5552,6 +5556,26 @@ Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!</translatio
     <message>
         <source>Please check the settings file, and try again!</source>
         <translation>Bitte prüfen Sie die Einstellungsdatei und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>the probe length</source>
+        <translation>die Sondenlänge</translation>
+    </message>
+    <message>
+        <source>the dead zone</source>
+        <translation>die Blockdistanz</translation>
+    </message>
+    <message>
+        <source>the 4 mA assignment</source>
+        <translation>die Zuordnung von 4 mA</translation>
+    </message>
+    <message>
+        <source>the last output of the linearisation table</source>
+        <translation>der letzte Ausgangswert der Linearisierungstabelle</translation>
+    </message>
+    <message>
+        <source>the tank height</source>
+        <translation>die Behälterhöhe</translation>
     </message>
 </context>
 <context>
@@ -8341,6 +8365,14 @@ Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält
     <message>
         <source>Not done: the device is locked and its password was not given.</source>
         <translation>Nicht ausgeführt: Das Gerät ist gesperrt und sein Passwort wurde nicht angegeben.</translation>
+    </message>
+    <message>
+        <source>TOT1 was cleared in the device.</source>
+        <translation>TOT1 wurde im Gerät gelöscht.</translation>
+    </message>
+    <message>
+        <source>TOT1 was not cleared.</source>
+        <translation>TOT1 wurde nicht gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -12776,6 +12808,10 @@ Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen
         <translation>Das Fenster des Geräts wurde nicht geöffnet: die Identifikation des Geräts wurde nicht vollständig gelesen (das Lesen brach ab), daher ist nicht bekannt, welches Fenster seiner Familie zu ihm passt.<byte value="xd"/>
 &quot;Suchen&quot; liest die Identifikation erneut.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>
@@ -14935,8 +14971,8 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <translation>TOT1 (P77) wurde im Gerät gelöscht und zurückgelesen.</translation>
     </message>
     <message>
-        <source>TOT1 (P77) was not cleared, or not read back from the device.</source>
-        <translation>TOT1 (P77) wurde nicht gelöscht oder nicht erneut aus dem Gerät gelesen.</translation>
+        <source>TOT1 was not cleared.</source>
+        <translation>TOT1 wurde nicht gelöscht.</translation>
     </message>
 </context>
 <context>

@@ -36,39 +36,39 @@ Felülírja?</translation>
     <name>FileProblems</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem létezik.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem létezik.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be read.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem olvasható.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem olvasható.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is empty.</source>
-        <translation>A(z) &quot;%1&quot; fájl üres.</translation>
+        <translation>A fájl (&quot;%1&quot;) üres.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is cut short: it ends before its content does.</source>
-        <translation>A(z) &quot;%1&quot; fájl csonka: előbb ér véget, mint a tartalma.</translation>
+        <translation>A fájl (&quot;%1&quot;) csonka: előbb ér véget, mint a tartalma.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not %2.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem %2.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a file of the kind expected here.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem az itt várt fajtájú fájl.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem az itt várt fajtájú fájl.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is damaged: its content does not read.</source>
-        <translation>A(z) &quot;%1&quot; fájl sérült: a tartalma nem olvasható.</translation>
+        <translation>A fájl (&quot;%1&quot;) sérült: a tartalma nem olvasható.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not match its checksum: it was changed or damaged.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem egyezik az ellenőrzőösszegével: módosították vagy megsérült.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem egyezik az ellenőrzőösszegével: módosították vagy megsérült.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too big (%2) for a file of its kind.</source>
-        <translation>A(z) &quot;%1&quot; fájl túl nagy (%2) az ilyen fajtájú fájlhoz.</translation>
+        <translation>A fájl (&quot;%1&quot;) túl nagy (%2) az ilyen fajtájú fájlhoz.</translation>
     </message>
 </context>
 <context>
@@ -3904,7 +3904,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>The file &quot;%1&quot; holds no echo data.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem tartalmaz visszhangadatot.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem tartalmaz visszhangadatot.</translation>
     </message>
     <message>
         <source>Loaded from the file &quot;%1&quot;.</source>
@@ -4090,11 +4090,11 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>The file &quot;%1&quot;: %2.</source>
-        <translation>A(z) &quot;%1&quot; fájl: %2.</translation>
+        <translation>A fájl (&quot;%1&quot;): %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem írható: %2.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem írható: %2.</translation>
     </message>
     <message>
         <source>Saved to the file &quot;%1&quot;.</source>
@@ -4117,7 +4117,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>The settings file &quot;%1&quot; cannot be read (%2): it is kept as &quot;%3&quot; and a fresh one is written.</source>
-        <translation>A(z) &quot;%1&quot; beállításfájl nem olvasható (%2): &quot;%3&quot; néven megmarad, és új fájl készül.</translation>
+        <translation>A beállításfájl (&quot;%1&quot;) nem olvasható (%2): &quot;%3&quot; néven megmarad, és új fájl készül.</translation>
     </message>
 </context>
 <context>
@@ -4845,6 +4845,10 @@ Ha csak el szeretné rejteni az ablakot, válassza a &quot;Nem&quot; gombot!</tr
         <source>Error by device detect...</source>
         <translation>Hiba a készülékkeresés közben...</translation>
     </message>
+    <message>
+        <source>Device window closed (%0.2x.%0.2x.%0.6x): %s</source>
+        <translation>Készülékablak bezárva (%0.2x.%0.2x.%0.6x): %s</translation>
+    </message>
 </context>
 <context>
     <name>TBaseListMapWForm</name>
@@ -5552,6 +5556,26 @@ A betöltött beállítások ellenőrzése hibákat talált!</translation>
     <message>
         <source>Please check the settings file, and try again!</source>
         <translation>Ellenőrizze a beállításfájlt, és próbálja újra!</translation>
+    </message>
+    <message>
+        <source>the probe length</source>
+        <translation>a szondahossz</translation>
+    </message>
+    <message>
+        <source>the dead zone</source>
+        <translation>a holtsáv</translation>
+    </message>
+    <message>
+        <source>the 4 mA assignment</source>
+        <translation>a 4 mA hozzárendelése</translation>
+    </message>
+    <message>
+        <source>the last output of the linearisation table</source>
+        <translation>a linearizálási táblázat utolsó kimeneti értéke</translation>
+    </message>
+    <message>
+        <source>the tank height</source>
+        <translation>a tartálymagasság</translation>
     </message>
 </context>
 <context>
@@ -6746,7 +6770,7 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
     </message>
     <message>
         <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>A(z) &quot;%s&quot; fájl nem hozható létre. %s</translation>
+        <translation>A fájl (&quot;%s&quot;) nem hozható létre. %s</translation>
     </message>
     <message>
         <source>Markers data files|*.dat|All files|*.*</source>
@@ -7599,7 +7623,7 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
 &quot;Short HART Address&quot; Address conflict! The address (%1) is already in use! <byte value="xd"/>
 Keep this a new address or change?</source>
         <translation>Hiba!<byte value="xd"/>
-&quot;HART rövid cím&quot; címütközés! A(z) (%1) cím már használatban van! <byte value="xd"/>
+&quot;HART rövid cím&quot; címütközés! A cím (%1) már használatban van! <byte value="xd"/>
 Megtartja ezt az új címet, vagy módosítja?</translation>
     </message>
     <message>
@@ -7804,11 +7828,11 @@ Bezárja az ablakot a beírásuk nélkül?</translation>
     </message>
     <message>
         <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device.</source>
-        <translation>A(z) &quot;%1&quot; fájl beállításai betöltődtek az ablakba, a készülékbe még nem.</translation>
+        <translation>Betöltve az ablakba ebből a fájlból, a készülékbe még nem: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Nothing was loaded from the file &quot;%1&quot;.</source>
-        <translation>A(z) &quot;%1&quot; fájlból semmi nem töltődött be.</translation>
+        <translation>Semmi nem töltődött be ebből a fájlból: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The tag, the descriptor and the date were written to the device.</source>
@@ -8316,7 +8340,7 @@ Kiolvassa a készülék táblázatát, és elveti a módosításokat?</translati
     </message>
     <message>
         <source>The device refused the write of %1: %2</source>
-        <translation>A készülék elutasította a(z) %1 írását: %2</translation>
+        <translation>A készülék elutasította az írást (%1): %2</translation>
     </message>
     <message>
         <source>The settings changed, the linearisation table (VMT) among them!<byte value="xd"/>
@@ -8341,6 +8365,14 @@ Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a 
     <message>
         <source>Not done: the device is locked and its password was not given.</source>
         <translation>Nem történt meg: a készülék zárolva van, és a jelszava nem lett megadva.</translation>
+    </message>
+    <message>
+        <source>TOT1 was cleared in the device.</source>
+        <translation>A TOT1 törlődött a készülékben.</translation>
+    </message>
+    <message>
+        <source>TOT1 was not cleared.</source>
+        <translation>A TOT1 nem törlődött.</translation>
     </message>
 </context>
 <context>
@@ -8925,11 +8957,11 @@ Beírja az új értékeket a készülékbe?</translation>
     </message>
     <message>
         <source>The threshold value %1 mV was written into the device (P09).</source>
-        <translation>A(z) %1 mV küszöbérték beíródott a készülékbe (P09).</translation>
+        <translation>A küszöbérték (%1 mV) beíródott a készülékbe (P09).</translation>
     </message>
     <message>
         <source>The threshold value %1 mV was not written into the device.</source>
-        <translation>A(z) %1 mV küszöbérték nem íródott be a készülékbe.</translation>
+        <translation>A küszöbérték (%1 mV) nem íródott be a készülékbe.</translation>
     </message>
     <message>
         <source>The linearisation table was read from the device.</source>
@@ -12685,7 +12717,7 @@ A modem készenléti (alvó) módba lett kapcsolva, és lehet, hogy még alszik:
     <message>
         <source>Could not open the communication port %1!<byte value="xd"/>
 Check the settings and the port! If the modem is on another port now, choose that port in &quot;Node Settings&quot;.</source>
-        <translation>A(z) %1 kommunikációs port nem nyitható meg!<byte value="xd"/>
+        <translation>A kommunikációs port (%1) nem nyitható meg!<byte value="xd"/>
 Ellenőrizze a beállításokat és a portot! Ha a modem most egy másik porton van, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
     </message>
     <message>
@@ -12693,7 +12725,7 @@ Ellenőrizze a beállításokat és a portot! Ha a modem most egy másik porton 
 Check the Modem and / or the communication port!<byte value="xd"/>
 Once the modem is back under this port name, the work goes on by itself: polling, a held recording, and a device window at its next read or send; &quot;Connect&quot; in the device list&apos;s menu opens the port at once.<byte value="xd"/>
 If the modem comes back under another port name, choose that port in &quot;Node Settings&quot;.</source>
-        <translation>A(z) %1 kommunikációs port eltűnt vagy már nem létezik!<byte value="xd"/>
+        <translation>A kommunikációs port (%1) eltűnt vagy már nem létezik!<byte value="xd"/>
 Ellenőrizze a modemet és/vagy a kommunikációs portot!<byte value="xd"/>
 Ha a modem ezen a portnéven tér vissza, a munka magától folytatódik: a lekérdezés, egy felfüggesztett rögzítés, és egy készülékablak a következő olvasásnál vagy küldésnél; a készüléklista menüjének &quot;Csatlakozás&quot; pontja azonnal megnyitja a portot.<byte value="xd"/>
 Ha a modem más portnéven tér vissza, válassza ki azt a portot a &quot;Csomópont-beállítások&quot; ablakban.</translation>
@@ -12726,12 +12758,12 @@ Ha a modem ezen a portnéven újra elérhető, próbálja újra: a port magátó
     </message>
     <message>
         <source>The communication port %1 is back.</source>
-        <translation>A(z) %1 kommunikációs port újra elérhető.</translation>
+        <translation>A kommunikációs port (%1) újra elérhető.</translation>
     </message>
     <message>
         <source>The communication port %1 is open again, but the devices found before do not answer on it: %2.<byte value="xd"/>
 Another modem or loop may be under this port name now. Nothing is polled, recorded or sent to them until they answer: once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them, and &quot;Detect&quot; finds the devices that are on the port now.</source>
-        <translation>A(z) %1 kommunikációs port újra nyitva van, de a korábban talált készülékek nem válaszolnak rajta: %2.<byte value="xd"/>
+        <translation>A kommunikációs port (%1) újra nyitva van, de a korábban talált készülékek nem válaszolnak rajta: %2.<byte value="xd"/>
 Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le, nem rögzítünk és nem küldünk nekik, amíg nem válaszolnak: ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük, a &quot;Keresés&quot; pedig megkeresi a porton most lévő készülékeket.</translation>
     </message>
     <message>
@@ -12767,7 +12799,7 @@ Ezen a portnéven most másik modem vagy hurok lehet. Semmit nem kérdezünk le,
     <message>
         <source>The device cannot be reached: the devices found before do not answer on the communication port %1.<byte value="xd"/>
 Once they are back, &quot;Connect&quot; in the device list&apos;s menu goes on with them; &quot;Detect&quot; finds the devices that are on the port now.</source>
-        <translation>A készülék nem érhető el: a korábban talált készülékek nem válaszolnak a(z) %1 kommunikációs porton.<byte value="xd"/>
+        <translation>A készülék nem érhető el: a korábban talált készülékek nem válaszolnak a kommunikációs porton (%1).<byte value="xd"/>
 Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja folytatja velük; a &quot;Keresés&quot; megkeresi a porton most lévő készülékeket.</translation>
     </message>
     <message>
@@ -12775,6 +12807,10 @@ Ha visszatértek, a készüléklista menüjének &quot;Csatlakozás&quot; pontja
 &quot;Detect&quot; reads the identification again.</source>
         <translation>A készülék ablaka nem nyílt meg: a készülék azonosítóját nem sikerült teljesen kiolvasni (a kiolvasás megszakadt), ezért nem ismert, hogy a családjának melyik ablaka illik hozzá.<byte value="xd"/>
 A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -14842,11 +14878,11 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
     </message>
     <message>
         <source>The value of parameter %1 is not valid.</source>
-        <translation>A(z) %1 paraméter értéke nem érvényes.</translation>
+        <translation>A paraméter értéke nem érvényes: %1.</translation>
     </message>
     <message>
         <source>The values of parameters %1 are not valid.</source>
-        <translation>A(z) %1 paraméterek értékei nem érvényesek.</translation>
+        <translation>A paraméterek értékei nem érvényesek: %1.</translation>
     </message>
     <message>
         <source>parameter %1 not written: its value is not valid</source>
@@ -14935,8 +14971,8 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <translation>A TOT1 (P77) törlődött a készülékben, és visszaolvasása megtörtént.</translation>
     </message>
     <message>
-        <source>TOT1 (P77) was not cleared, or not read back from the device.</source>
-        <translation>A TOT1 (P77) nem törlődött, vagy nem sikerült újra kiolvasni a készülékből.</translation>
+        <source>TOT1 was not cleared.</source>
+        <translation>A TOT1 nem törlődött.</translation>
     </message>
 </context>
 <context>
@@ -16815,12 +16851,12 @@ Biztosan betölti az adatokat a jelenlegi készülékbe?</translation>
     <message>
         <source>The file &quot;%1&quot; does not exist!<byte value="xd"/>
 Retry?</source>
-        <translation>A(z) &quot;%1&quot; fájl nem létezik!<byte value="xd"/>
+        <translation>A fájl (&quot;%1&quot;) nem létezik!<byte value="xd"/>
 Újrapróbálja?</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; holds %2 table points; the device&apos;s table takes at most %3.</source>
-        <translation>A(z) &quot;%1&quot; fájl %2 táblázatpontot tartalmaz; a készülék táblázata legfeljebb %3 pontot fogad.</translation>
+        <translation>A fájl (&quot;%1&quot;) %2 táblázatpontot tartalmaz; a készülék táblázata legfeljebb %3 pontot fogad.</translation>
     </message>
     <message>
         <source>a configuration file of the older PC program (.krf)</source>
@@ -16828,19 +16864,19 @@ Retry?</source>
     </message>
     <message>
         <source>The file &quot;%1&quot; belongs to another device (DevID=%2).</source>
-        <translation>A(z) &quot;%1&quot; fájl egy másik készülékhez tartozik (DevID=%2).</translation>
+        <translation>A fájl (&quot;%1&quot;) egy másik készülékhez tartozik (DevID=%2).</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; holds values outside their parameters&apos; limits: %2.</source>
-        <translation>A(z) &quot;%1&quot; fájl a paraméterek határain kívül eső értékeket tartalmaz: %2.</translation>
+        <translation>A fájl (&quot;%1&quot;) a paraméterek határain kívül eső értékeket tartalmaz: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; sets parameters this device does not have: %2.</source>
-        <translation>A(z) &quot;%1&quot; fájl olyan paramétereket állít be, amelyek ennek a készüléknek nincsenek: %2.</translation>
+        <translation>A fájl (&quot;%1&quot;) olyan paramétereket állít be, amelyek ennek a készüléknek nincsenek: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot;: the device&apos;s volume table did not take its %2 table points.</source>
-        <translation>A(z) &quot;%1&quot; fájl: a készülék térfogattáblázata nem vette át a fájl %2 táblázatpontját.</translation>
+        <translation>A fájl (&quot;%1&quot;): a készülék térfogattáblázata nem vette át a fájl %2 táblázatpontját.</translation>
     </message>
     <message>
         <source>The write protection was not set: the device is not write protected.</source>
@@ -17123,12 +17159,12 @@ Minden beállítás felülíródik!</translation>
     <message>
         <source>The modem on %1 does not answer.<byte value="xd"/>
 It may be in standby (sleep) mode: it wakes up only by the buttons on its side or when it is connected again. Then press &quot;Refresh&quot;.</source>
-        <translation>A(z) %1 porton lévő modem nem válaszol.<byte value="xd"/>
+        <translation>A modem nem válaszol ezen a porton: %1.<byte value="xd"/>
 Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal vagy újracsatlakoztatással ébreszthető fel. Utána nyomja meg a &quot;Frissítés&quot; gombot.</translation>
     </message>
     <message>
         <source>The modem on %1 did not take the command.</source>
-        <translation>A(z) %1 porton lévő modem nem fogadta el a parancsot.</translation>
+        <translation>A modem nem fogadta el a parancsot ezen a porton: %1.</translation>
     </message>
     <message>
         <source>Error: </source>
@@ -17136,7 +17172,7 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     </message>
     <message>
         <source>The file &quot;%s&quot; is not opened: a file is opened only when it is named alone on the command line.</source>
-        <translation>A(z) &quot;%s&quot; fájl nem nyílik meg: a program csak akkor nyit meg egy fájlt, ha egyedül szerepel a parancssorban.</translation>
+        <translation>A fájl (&quot;%s&quot;) nem nyílik meg: a program csak akkor nyit meg egy fájlt, ha egyedül szerepel a parancssorban.</translation>
     </message>
     <message>
         <source>a file the program opens</source>
@@ -17144,19 +17180,19 @@ Lehet, hogy készenléti (alvó) módban van: csak az oldalán lévő gombokkal 
     </message>
     <message>
         <source>The file &quot;%s&quot; is a single-pair echo map: the program writes such files but does not read them.</source>
-        <translation>A(z) &quot;%s&quot; fájl egy egypáros visszhangtérkép: a program ilyen fájlokat ment, de nem tölt be.</translation>
+        <translation>A fájl (&quot;%s&quot;) egy egypáros visszhangtérkép: a program ilyen fájlokat ment, de nem tölt be.</translation>
     </message>
     <message>
         <source>The file &quot;%s&quot; is a linearisation table: it is loaded into a device&apos;s table in the device&apos;s programming window (&quot;Load VMT list items from file...&quot;).</source>
-        <translation>A(z) &quot;%s&quot; fájl egy linearizálási táblázat: a készülék programozóablakában töltődik be a készülék táblázatába (&quot;VMT listaelemek betöltése fájlból...&quot;).</translation>
+        <translation>A fájl (&quot;%s&quot;) egy linearizálási táblázat: a készülék programozóablakában töltődik be a készülék táblázatába (&quot;VMT listaelemek betöltése fájlból...&quot;).</translation>
     </message>
     <message>
         <source>The file &quot;%s&quot; holds threshold settings: they are loaded in a Y320&apos;s echo window (&quot;Load threshold settings from file&quot;).</source>
-        <translation>A(z) &quot;%s&quot; fájl küszöbbeállításokat tartalmaz: ezek egy Y320 visszhangablakában töltődnek be (&quot;Küszöbbeállítások betöltése fájlból&quot;).</translation>
+        <translation>A fájl (&quot;%s&quot;) küszöbbeállításokat tartalmaz: ezek egy Y320 visszhangablakában töltődnek be (&quot;Küszöbbeállítások betöltése fájlból&quot;).</translation>
     </message>
     <message>
         <source>The file &quot;%s&quot; is of no kind the program opens from the command line: it opens echo data, recording and markers files (&quot;.dat&quot;) and parameter files (&quot;.par&quot;).</source>
-        <translation>A(z) &quot;%s&quot; fájl egyik olyan fajtába sem tartozik, amelyet a program a parancssorból megnyit: a program visszhangadat-, felvételi és jelölőfájlokat (&quot;.dat&quot;) és paraméterfájlokat (&quot;.par&quot;) nyit meg.</translation>
+        <translation>A fájl (&quot;%s&quot;) egyik olyan fajtába sem tartozik, amelyet a program a parancssorból megnyit: a program visszhangadat-, felvételi és jelölőfájlokat (&quot;.dat&quot;) és paraméterfájlokat (&quot;.par&quot;) nyit meg.</translation>
     </message>
     <message>
         <source>Node [%0.2d]</source>
@@ -17686,7 +17722,7 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; holds more pairs than the table can take!</source>
-        <translation>A(z) &quot;%1&quot; fájl több értékpárt tartalmaz, mint amennyit a táblázat befogad!</translation>
+        <translation>A fájl (&quot;%1&quot;) több értékpárt tartalmaz, mint amennyit a táblázat befogad!</translation>
     </message>
     <message>
         <source>a linearisation table file</source>

@@ -641,6 +641,18 @@ protected:
             else
                 others.push_back(change);
         }
+        // A number the device holds with a unit shows that unit beside it (a length the length unit, the same
+        // as every other length of the window).
+        // The flow page's P41 and P42 stand without a unit: what they are goes with the method chosen (a width, a
+        // diameter, the general formula's coefficient or exponent), and the frame gives a unit to P46 alone.
+        static const char* const WithoutUnit[] = {"AramlasMeresModszerei_P41_SpinEdit",
+                                                  "AramlasMeresModszerei_P42_SpinEdit"};
+        const bool withoutUnit = std::any_of(std::begin(WithoutUnit), std::end(WithoutUnit), [&](const char* Name) {
+            return Field.Key.endsWith(QLatin1String(Name));
+        });
+        if (mine && Field.Kind == fkNumber && mine->After.Unit != 0 && Field.Unit.isEmpty() && !withoutUnit)
+            swept.Faults << QStringLiteral("shows no unit, where the device holds %1 with one: %2")
+                                .arg(mine->Name, Describe(mine->After));
         if (!mine && written.Written && !toldNearest)
             swept.Faults << (own.isEmpty() ? QStringLiteral("nothing reached the device")
                                            : QStringLiteral("%1 did not change").arg(own));

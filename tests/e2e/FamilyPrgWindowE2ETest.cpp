@@ -746,6 +746,55 @@ TEST_P(FamilyPrgWindowE2ETest, TheOutputInfosReadAsksBeforeItDropsADampingNotWri
     EXPECT_DOUBLE_EQ(now, held);
 }
 
+// A locked device, its password prompt cancelled: every act the window guards with it says on the outcome line that
+// it was not done, and why, where the line kept an earlier act's outcome (a password just changed) or said nothing.
+TEST_P(FamilyPrgWindowE2ETest, AnActWhosePasswordPromptIsCancelledSaysItWasNotDone)
+{
+    const QString why = QStringLiteral(" The device is locked and its password was not given.");
+    struct TGuarded
+    {
+        const char* Button;
+        QStringList Questions; // what the button asks first; each answered Yes
+        QString NotDone;
+    };
+    const TGuarded acts[] = {
+        {"ClearTOT1Gomb", {QStringLiteral("Really delete the value TOT1?")}, QStringLiteral("TOT1 was not cleared.")},
+        {"SpecialSecurityChangePasswordGomb", {}, QStringLiteral("The device password was not changed.")},
+        {"SpecialSecurityClearPasswordGomb", {}, QStringLiteral("The device password was not cleared.")},
+        {"BackgroundSave_Gomb", {}, QStringLiteral("The background image was not saved.")},
+        {"BackgoundClear_Gomb", {}, QStringLiteral("The background image was not cleared.")},
+    };
+    WithSims([&] { Sim->SetPassword(1234); });
+    int tried = 0;
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Button("ProfileModeSwitchButton")));
+        for (const TGuarded& act : acts) {
+            SCOPED_TRACE(act.Button);
+            auto* button = Window->findChild<QAbstractButton*>(QString::fromLatin1(act.Button));
+            if (!button || !button->isEnabled())
+                continue;
+            ++tried;
+            ShowPageOf(button);
+            QApplication::processEvents();
+            Dialogs.Clear();
+            for (int i = 0; i < act.Questions.size(); ++i)
+                Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerModal(mrCancel);
+            ClearCommandLogs();
+            ASSERT_NO_FATAL_FAILURE(Click(button));
+            EXPECT_EQ(Dialogs.MessageTexts(), act.Questions);
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0) << "the password was asked";
+            EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing reaches the device";
+            EXPECT_EQ(Window->OutcomeLine()->text(), act.NotDone + why);
+        }
+        Dialogs.Clear();
+    });
+    EXPECT_GE(tried, 2) << "the Special page's password buttons at least";
+    Word password = 0;
+    WithSims([&] { password = Sim->Password(); });
+    EXPECT_EQ(password, 1234);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, FamilyPrgWindowE2ETest, ::testing::ValuesIn(Families()), FamilyName);
 
 // The buttons that read other settings than the Basic pages' (the simulation's "Read parameters", "Refresh

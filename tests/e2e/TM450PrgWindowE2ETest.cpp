@@ -496,6 +496,75 @@ TEST_F(TM450PrgWindowE2ETest, AFilesThresholdDistanceIsLeftOutAndTheDevicesOwnGo
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
+// A settings file's 20 mA assignment is held to the limit the window's own check holds it to (the tank height outside
+// the volume modes), in the unit the window shows beside the field, and the refusal names both: the file's check
+// named the list's fixed "60000" with no unit, and let a value above the tank height in, which the field then showed
+// in red and "Send" refused.
+TEST_F(TM450PrgWindowE2ETest, AFilesTwentyMilliampAssignmentIsHeldToTheWindowsLimitInItsUnit)
+{
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(Param(11)->Value() >= 3 && Param(11)->Value() <= 4) << "a length on the current output";
+    const QString unit = window->OutputsFrame()->OutputValueFor20mA_UnitLabel()->text();
+    ASSERT_FALSE(unit.isEmpty());
+    const Single tank = Param(5)->Value();
+    const Single held = Param(17)->Value();
+    ASSERT_GT(tank, 2.0F);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.par"));
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrOk);
+    window->SaveSettingsToFile();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(saved.readAll());
+    saved.close();
+    const auto withP17 = [&](const QString& Value) {
+        QString text = content;
+        const QRegularExpression item(QStringLiteral(R"re((<\w+ ID="17"[^>]*\sValue=")[^"]*("))re"));
+        EXPECT_TRUE(item.match(text).hasMatch());
+        text.replace(item, QStringLiteral("\\1%1\\2").arg(Value));
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text.toUtf8()) > 0;
+    };
+    const auto number = [](Single Value) { return QString::number(double(Value), 'g', 7); };
+    const QString head = QStringLiteral("Attention!\r\nErrors found during the verification of the loaded settings!\r\n");
+    const QString tail = QStringLiteral("\r\nPlease check the settings file, and try again!");
+    const QString name = Param(17)->GetDisplayName() + QStringLiteral(" (") + Param(17)->Name() + QStringLiteral("): ");
+    const QString limit = QStringLiteral(", above its maximum, %1 %2 (the tank height).").arg(number(tank), unit);
+    struct TCase
+    {
+        QString InFile;
+        QString Refusal; // empty: the file loads
+    };
+    const TCase cases[] = {
+        {QStringLiteral("99999"), head + name + QStringLiteral("99999 ") + unit + limit + tail},
+        {number(tank + 1), head + name + number(tank + 1) + QLatin1Char(' ') + unit + limit + tail},
+        {number(tank), {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.InFile.toStdString());
+        ASSERT_TRUE(withP17(c.InFile));
+        Dialogs.Clear();
+        Dialogs.AnswerFile(file);
+        if (!c.Refusal.isEmpty())
+            Dialogs.AnswerMessage(mrOk);
+        window->LoadSettingsFromFile();
+        if (c.Refusal.isEmpty()) {
+            EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
+            EXPECT_TRUE(window->GetLastDevSettingsLoadFromFileIsOk());
+            EXPECT_EQ(Param(17)->Value(), tank);
+        } else {
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{c.Refusal});
+            EXPECT_FALSE(window->GetLastDevSettingsLoadFromFileIsOk());
+            EXPECT_EQ(Param(17)->Value(), held) << "nothing loaded";
+            EXPECT_FALSE(window->IsSettingsChanged());
+        }
+    }
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 TEST_F(TM450PrgWindowE2ETest, TheLinearisationPageGetsAndSendsTheTable)
 {
     WithSims([&] { Sim->Points() = {{100, 1}, {200, 2}}; });

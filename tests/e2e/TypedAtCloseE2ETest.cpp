@@ -88,6 +88,45 @@ TEST_F(LN330TypedAtCloseE2ETest, ClosingAsksAboutANumberTypedWithoutEnterAndYesW
     EXPECT_DOUBLE_EQ(SimValue(5), 0.375);
 }
 
+// The close's write ends with the window gone, its outcome line with it: what was written is told in the
+// network's log and on the node window's line. The Y310's "Dead zone (P5)" typed with the decimal comma, no Enter.
+class Y310TypedAtCloseE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartFamily("y310", 0x000838));
+        WithSims([&] { Sim->SetParameterValue(5, 0.25); });
+    }
+};
+
+TEST_F(Y310TypedAtCloseE2ETest, TheClosesWriteTellsWhatItWroteOnceTheWindowIsGone)
+{
+    QStringList told;
+    Net->OnDeviceWindowOutcome = [&](Integer DevID, const QString& Text) {
+        EXPECT_EQ(DevID, 0);
+        told << Text;
+    };
+    InWindowClosedBySteps([&] {
+        auto* deadZone = Child<TMySpinEdit>("DeadZone_SpinEdit");
+        ASSERT_NE(deadZone, nullptr);
+        ShowPageOf(deadZone);
+        TypeWithoutEnter(deadZone, QStringLiteral("0,5"));
+        Dialogs.AnswerMessage(mrYes);
+        Dialogs.AnswerMessage(mrYes);
+        EXPECT_FALSE(static_cast<TCustomForm*>(Window)->CloseQuery()) << "the window stays while it writes";
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitUntil([&] { return Window->ModalResult() != mrNone; })) << "closed once written";
+    });
+    // The window's own two questions: the close's, then the one every write asks.
+    EXPECT_EQ(Dialogs.MessageTexts(), (QStringList{CloseQuestion, SendQuestion}));
+    EXPECT_DOUBLE_EQ(SimValue(5), 0.5);
+    const QString outcome = QStringLiteral("The settings were written into the device: parameter P05.");
+    EXPECT_EQ(told, QStringList{outcome});
+    EXPECT_EQ(Log.Count(QStringLiteral("SYS|Device window closed (97.0C.000838): ") + outcome), 1)
+        << Log.Rows.join('\n').toStdString();
+}
+
 TEST_F(LN330TypedAtCloseE2ETest, TheCloseButtonAsksToo_CancelKeepsTheNumberAsAnEditAndNoDropsIt)
 {
     InWindowClosedBySteps([&] {

@@ -17,8 +17,9 @@
 - with --glossary, a term keeps its one translation wherever a text is the term or begins with it (the indented
   lines "    <language> term <English>, <English> ... = <translation> | ..."): "No." and "No.: %0.2d - %s" say
   the same word;
-- a Hungarian translation puts "a(z)" only before a value the program fills in (a placeholder, maybe quoted): a
-  word the program knows gets its own article, and a translation never ends on "a(z)" for a word put in later.
+- a Hungarian translation never leaves the article to the reader ("a(z)"): a word the program knows gets its own
+  article, and a value the program fills in (a path, a port, a parameter, a number) is put where it needs none,
+  after a colon or in brackets after its noun ("A fájl ("%1") nem létezik.", "Mentve ebbe a fájlba: %1").
 
 Usage: check_translations.py --lrelease PATH --lupdate PATH [--glossary PATH] [--no-update-check] TS_FILE...
 """
@@ -219,8 +220,8 @@ def check_terms(path, terms, problems):
                                        " or ".join(repr(word) for word in allowed)))
 
 
-# "a(z)" not followed by a placeholder (quoted or not), or at the end of the text.
-ARTICLE_LEFT_OPEN = re.compile(r"\b[Aa]\(z\)(?!\s*[\"\u201e(]?%)")
+# "a(z)" anywhere: before a value filled in too, whose sound the text cannot know.
+ARTICLE_LEFT_OPEN = re.compile(r"\b[Aa]\(z\)")
 
 
 def check_articles(path, problems):
@@ -229,7 +230,7 @@ def check_articles(path, problems):
     for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
         for text in texts:
             if text and ARTICLE_LEFT_OPEN.search(text):
-                problems.append("%s: %s: %r -> %r: \"a(z)\" stands only before a value the program fills in"
+                problems.append("%s: %s: %r -> %r: \"a(z)\" leaves the article to the reader; word it to need none"
                                 % (os.path.basename(path), context, english, text))
 
 

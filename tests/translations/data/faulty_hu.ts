@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- One act named with two words: the window's write buttons say "Beírás" elsewhere, "Írás" here; and a
-     sentence left open on "a(z)" for a word the program puts in afterwards. -->
+<!-- One act named with two words: the window's write buttons say "Beírás" elsewhere, "Írás" here; a sentence
+     left open on "a(z)" for a word the program puts in afterwards; and "a(z)" before a path the program fills in,
+     whose sound the text cannot know. -->
 <TS version="2.1" language="hu_HU" sourcelanguage="en">
 <context>
     <name>THARTGenericPrgWForm</name>
@@ -12,6 +13,10 @@
     <message>
         <source>Write</source>
         <translation>Írás</translation>
+    </message>
+    <message>
+        <source>The settings of the file &quot;%1&quot; were loaded into the window, not yet into the device.</source>
+        <translation>A(z) &quot;%1&quot; fájl beállításai betöltődtek az ablakba, a készülékbe még nem.</translation>
     </message>
 </context>
 <context>
