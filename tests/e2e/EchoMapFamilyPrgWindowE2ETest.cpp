@@ -316,7 +316,7 @@ TEST_F(EchoMapFamilyPrgWindowE2ETest, TheTotaliserResetAsksForThePasswordAndRuns
     window->ClearTOT1Gomb()->click();
     EXPECT_TRUE(WaitIdle());
     EXPECT_TRUE(CommandsOf(Sim).empty());
-    EXPECT_EQ(window->OutcomeLine()->text(), QStringLiteral("Not done: the device is locked and its password was not given."))
+    EXPECT_EQ(window->OutcomeLine()->text(), QStringLiteral("TOT1 was not cleared. The device is locked and its password was not given."))
         << "the act cancelled at its password says that it was not done";
     // With the password the device enters remote mode, clears the totaliser and leaves remote mode.
     Dialogs.AnswerMessage(mrYes);

@@ -183,6 +183,11 @@ const std::map<QString, QString>& WalksLeftAlone()
          QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
                         "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
         {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
+        {QStringLiteral("y320:EngineeringUnitsCB"),
+         QStringLiteral("a volume unit chosen, not sent, under a volume PV sent before shows the Advanced \"Output and "
+                        "PV\" range under the new unit's label with the number unconverted (5.750 \"l\" for 5.75 million "
+                        "litres)")},
+        {QStringLiteral("yk320:EngineeringUnitsCB"), QStringLiteral("as the Y320's")},
     };
     return list;
 }
