@@ -89,6 +89,19 @@ protected:
         ErrorAnswers.clear();
     }
 
+    // The HART 7 device falls silent and its batch of commands 12 and 13 starts, under Status: returns once its first
+    // request is out and waited for (the caller keeps the line's full waits).
+    void StartBatchOnASilentDevice(TSystemStatus Status)
+    {
+        Com->SetWaitTimeout(HungLimitMs);
+        TSimHartFaults faults;
+        faults.Silent = true;
+        SetFaults(Hart7, faults);
+        Prepare(0, {12, 13});
+        Net->StartSingleBatchCommandList(0, Status);
+        ASSERT_TRUE(WaitFor([this] { return !CommandsOf(Hart7).empty(); }));
+    }
+
     // The batch of the device at Index: one read request per command.
     void Prepare(Byte Index, const std::vector<Word>& Commands)
     {
@@ -479,13 +492,7 @@ TEST_F(BatchE2ETest, TheCancelTimeOutEndsABatchThatGetsNoAnswer)
     ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     // The silent device's request is still waited for when the cancel comes, however slow the machine.
     const TScopedFullLineWaits fullWaits;
-    Com->SetWaitTimeout(HungLimitMs);
-    TSimHartFaults faults;
-    faults.Silent = true;
-    SetFaults(Hart7, faults);
-    Prepare(0, {12, 13});
-    Net->StartSingleBatchCommandList(0, sys_stat_SendSettings);
-    ASSERT_TRUE(WaitFor([this] { return !CommandsOf(Hart7).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(StartBatchOnASilentDevice(sys_stat_SendSettings));
     // Setting-writes do not stop on request; the time-out ends them.
     Net->CancelInProgressProcess();
     EXPECT_FALSE(CancelTimer().Running());
@@ -511,13 +518,7 @@ TEST_F(BatchE2ETest, ABatchWaitingWhenThePortClosesEndsWithAnError)
     ASSERT_NO_FATAL_FAILURE(StartWithDevices());
     // The request is still waited for when the port closes, however slow the machine.
     const TScopedFullLineWaits fullWaits;
-    Com->SetWaitTimeout(HungLimitMs);
-    TSimHartFaults faults;
-    faults.Silent = true;
-    SetFaults(Hart7, faults);
-    Prepare(0, {12, 13});
-    Net->StartSingleBatchCommandList(0, sys_stat_ReadSettings);
-    ASSERT_TRUE(WaitFor([this] { return !CommandsOf(Hart7).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(StartBatchOnASilentDevice(sys_stat_ReadSettings));
     ASSERT_EQ(Com->ComState(), cst_WAIT);
 
     Com->MarkPortLost();
