@@ -2,15 +2,14 @@
 // never shown in one unit beside a label or a list that names another, whether the user can edit it or it is
 // greyed, and what a window sends is the device's value in the unit the device holds it in. The simulator's state
 // and the support's own table of unit names are the measure.
-#include "MakerDeviceFactory.h"
 #include "MainWindowE2ESupport.h"
-#include "NetworkE2ESupport.h"
 
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/outputsframeU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/FieldSweep.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TM450Network.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,43 +41,23 @@ std::string ModeName(const testing::TestParamInfo<TGeneratorMode>& Info)
 
 const TGeneratorMode GeneratorModes[] = {{"volume", 3}, {"ullage_volume", 4}, {"distance", 2}};
 
-class TM450RangeUnitE2ETest : public TFamilyNetworkE2ETest, public testing::WithParamInterface<TGeneratorMode>
+class TM450RangeUnitE2ETest : public TTM450NetworkE2ETest, public testing::WithParamInterface<TGeneratorMode>
 {
 protected:
-    void SetUp() override
-    {
-        TFamilyNetworkE2ETest::SetUp();
-        Sim = dynamic_cast<TSimTM450Device*>(AddDevice(QStringLiteral("tm450"), 1, 0x000452));
-        ASSERT_NE(Sim, nullptr);
-        ASSERT_NO_FATAL_FAILURE(Start());
-        Net->Factory = CreateMakerFamilyDevice;
-        ASSERT_NO_FATAL_FAILURE(DetectTheFamilyDevice());
-    }
     void TearDown() override
     {
-        TFamilyNetworkE2ETest::TearDown();
+        TTM450NetworkE2ETest::TearDown();
         EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     }
 
-    TDev_HartGeneric* Device() { return dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0)); }
-
     void InWindow(const std::function<void()>& Steps)
     {
-        bool shown = false;
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            shown = true;
-            Window = dynamic_cast<THARTQelTM450PrgWForm*>(Form);
-            EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
-            if (!Window)
-                return mrCancel;
-            EXPECT_TRUE(WaitIdle());
-            QApplication::processEvents();
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Shown) {
+            Window = Shown;
             Steps();
             Window = nullptr;
             return mrCancel;
-        });
-        Device()->ShowDevProgWin();
-        EXPECT_TRUE(shown);
+        }));
     }
 
     // The range fields of the Advanced "Output and PV" page show the range the device holds, and their labels the
@@ -110,7 +89,6 @@ protected:
         }
     }
 
-    TSimTM450Device* Sim = nullptr;
     THARTQelTM450PrgWForm* Window = nullptr;
     TScriptedDialogs Dialogs;
 };
