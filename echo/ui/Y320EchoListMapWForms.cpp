@@ -1259,11 +1259,29 @@ void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
         PointsEdited();
 }
 
+QString TY320EchoListMapWForm::ThresholdSettingsNotReadSaveRefusal()
+{
+    return tr("The threshold settings were not saved to a file: they have not been read from the device yet, so "
+              "there is nothing to save.");
+}
+
+bool TY320EchoListMapWForm::ThresholdSettingsToSave(const TEchoInfoStorageHolder* aStore)
+{
+    const TBaseThresholdCurveDescriptorSettings* descriptor = aStore ? aStore->ThresholdCurveDescriptorSettings() : nullptr;
+    return descriptor && descriptor->Valid();
+}
+
 void TY320EchoListMapWForm::SaveThresholdSettingsToFile()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
     if (!store)
         return;
+    // A file of settings never read would hold blanks, and loaded later it would put them over settings read.
+    if (!ThresholdSettingsToSave(store)) {
+        MessageDlg(ThresholdSettingsNotReadSaveRefusal(), mtWarning, {mbOK});
+        ShowOutcome(ThresholdSettingsNotReadSaveRefusal(), true);
+        return;
+    }
     for (;;) {
         FThSaveDialog->SetFileName(QString());
         if (!FThSaveDialog->Execute())

@@ -160,6 +160,10 @@ public:
     void ResetThresholdSettings();
     // The question a reset of the device's threshold settings asks first, wherever it is started.
     static QString ResetThresholdSettingsQuestion();
+    // Why a save of threshold settings never read from the device is refused: there is nothing to save.
+    static QString ThresholdSettingsNotReadSaveRefusal();
+    // Whether the store holds threshold settings read from the device (or taken from a file of such).
+    static bool ThresholdSettingsToSave(const TEchoInfoStorageHolder* aStore);
     void ApplyInfoParams();
     void LoadThresholdSettingsFromFile();
     void SaveThresholdSettingsToFile();
