@@ -272,6 +272,9 @@ private:
     QLabel* FOutcomeLine = nullptr;
     // "Yes" to the closing question: the window closes once the apply's outcome tells it was written.
     bool FCloseAfterApply = false;
+    // "Yes" to a closing question that named the offset row and the threshold settings: the threshold settings are
+    // sent once the offset row's write has gone through (that write never carries them).
+    bool FThresholdAfterOffsets = false;
     // The outcome awaited is the offset row's write: a failure gives the row back what it did not write.
     bool FOffsetWriteAwaited = false;
     bool FOutcomesTold = false;

@@ -72,7 +72,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; holds no values: they had not been read from the device when it was saved.</source>
-        <translation>A(z) &quot;%1&quot; fájl nem tartalmaz értékeket: mentésekor még nem voltak kiolvasva a készülékből.</translation>
+        <translation>A fájl (&quot;%1&quot;) nem tartalmaz értékeket: mentésekor még nem voltak kiolvasva a készülékből.</translation>
     </message>
 </context>
 <context>

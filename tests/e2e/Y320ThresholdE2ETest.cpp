@@ -1267,6 +1267,39 @@ TEST_F(Y320ThresholdE2ETest, AnOffsetTheDeviceRefusesStaysTypedAndMarkedThroughT
     EXPECT_EQ(Screen().at(QStringLiteral("main2.adc")).toInt(), points.at(QStringLiteral("main2.adc")).toInt() + 5);
 }
 
+// The echo diagram closed with a point edited and the threshold offset typed, neither sent: the question names both,
+// and "Yes" writes the offset, then the threshold settings, and closes the diagram once both are written (the point
+// keeps what the user made of it under the new offset). Before, "Yes" wrote the offset alone, as the offset row's
+// write no longer carries the threshold settings, and closed the diagram with the point not sent.
+TEST_F(Y320ThresholdE2ETest, YesAtClosingWritesTheOffsetRowThenTheThresholdSettings)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
+    ASSERT_NE(p34, nullptr);
+    const int offset = int(SimValue(34));
+    EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    TypeOver(p34, QString::number(offset + 5));
+
+    Dialogs.AnswerMessage(mrYes);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once both are written";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings changed: Threshold settings, P34\r\n"
+                                                                 "Download the new settings (parameters) into the "
+                                                                 "device?")});
+    EXPECT_EQ(int(SimValue(34)), offset + 5);
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+    EXPECT_EQ(diagram->OutcomeLine()->text(), QStringLiteral("The threshold settings were sent to the device."));
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
 // object keeps its points after the window, and the next opening shows the device's, with nothing to ask about.
 TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesTheDevicesThresholdSettingsBack)
