@@ -249,6 +249,15 @@ protected:
         EXPECT_TRUE(diagram->ClickEditOn());
         return diagram;
     }
+    // The window opened, its threshold settings read, and the echo diagram opened for editing over them; nullptr
+    // (with the failure) when one of them does not come.
+    TY320EchoListMapWForm* OpenDiagramOverSettingsRead()
+    {
+        Open();
+        if (!HasFatalFailure())
+            ReadThresholdPage();
+        return HasFatalFailure() ? nullptr : OpenDiagramForEditing();
+    }
     // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
     static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
     {
@@ -1154,9 +1163,7 @@ TEST_F(Y320ThresholdE2ETest, ThresholdSettingsNeverReadAreNotSavedAndAFileOfNone
 // were sent to the device, the threshold settings with them.", naming neither P04 nor its value.
 TEST_F(Y320ThresholdE2ETest, TheEditBarsApplyNamesWhatItWroteAndNeverWritesTheThresholdSettings)
 {
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
-    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
     ASSERT_NE(diagram, nullptr);
     auto* p04 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP04ParamValueSPE"));
     auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
@@ -1210,9 +1217,7 @@ TEST_F(Y320ThresholdE2ETest, TheEditBarsApplyNamesWhatItWroteAndNeverWritesTheTh
 // over the typed one, and nothing was left to send.
 TEST_F(Y320ThresholdE2ETest, AnOffsetTheDeviceRefusesStaysTypedAndMarkedThroughTheReadBack)
 {
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
-    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
     ASSERT_NE(diagram, nullptr);
     auto* p04 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP04ParamValueSPE"));
     auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
@@ -1273,9 +1278,7 @@ TEST_F(Y320ThresholdE2ETest, AnOffsetTheDeviceRefusesStaysTypedAndMarkedThroughT
 // write no longer carries the threshold settings, and closed the diagram with the point not sent.
 TEST_F(Y320ThresholdE2ETest, YesAtClosingWritesTheOffsetRowThenTheThresholdSettings)
 {
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
-    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
     ASSERT_NE(diagram, nullptr);
     auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
     ASSERT_NE(p34, nullptr);
