@@ -748,8 +748,11 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
                                return tr("Written into the device: %1; the threshold settings were not read back.")
                                    .arg(written);
                            });
-                           OutcomeRefusedPartly([] {
-                               return tr("Not all the distances and threshold offsets were sent to the device.");
+                           // What was meant, with the values; which of it the device took and which it refused, with
+                           // its reason, follows.
+                           OutcomeRefusedPartly([written] {
+                               return tr("Not all the distances and threshold offsets were sent to the device: %1.")
+                                   .arg(written);
                            });
                            THART_QelY320* d = Y320Driver();
                            if (!d || !d->PrepareWriteEchoInfoAllSelectedToDownloadParam()) {

@@ -14863,10 +14863,6 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <translation>Formel (P40-46)</translation>
     </message>
     <message>
-        <source>Not all the distances and threshold offsets were sent to the device.</source>
-        <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben.</translation>
-    </message>
-    <message>
         <source>These values are not valid for their parameters and are not written into the device. Please correct them:<byte value="xd"/>
 %1</source>
         <translation>Diese Werte sind für ihre Parameter nicht gültig und werden nicht in das Gerät geschrieben. Bitte korrigieren Sie sie:<byte value="xd"/>
@@ -14977,6 +14973,10 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
     <message>
         <source>Written into the device: %1. The threshold settings were not read back, so that their edits not sent stay.</source>
         <translation>In das Gerät geschrieben: %1. Die Schwelleneinstellungen wurden nicht zurückgelesen, damit ihre nicht gesendeten Änderungen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device: %1.</source>
+        <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben: %1.</translation>
     </message>
 </context>
 <context>

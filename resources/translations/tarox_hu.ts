@@ -14863,10 +14863,6 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>Képlet (P40-46)</translation>
     </message>
     <message>
-        <source>Not all the distances and threshold offsets were sent to the device.</source>
-        <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe.</translation>
-    </message>
-    <message>
         <source>These values are not valid for their parameters and are not written into the device. Please correct them:<byte value="xd"/>
 %1</source>
         <translation>Ezek az értékek nem érvényesek a paramétereikre, ezért nem kerülnek beírásra a készülékbe. Kérem, javítsa ki őket:<byte value="xd"/>
@@ -14977,6 +14973,10 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
     <message>
         <source>Written into the device: %1. The threshold settings were not read back, so that their edits not sent stay.</source>
         <translation>Beíródott a készülékbe: %1. A küszöbbeállítások visszaolvasása elmaradt, hogy el nem küldött módosításaik megmaradjanak.</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device: %1.</source>
+        <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe: %1.</translation>
     </message>
 </context>
 <context>

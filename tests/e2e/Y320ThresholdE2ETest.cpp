@@ -1212,7 +1212,7 @@ TEST_F(Y320ThresholdE2ETest, TheEditBarsApplyNamesWhatItWroteAndNeverWritesTheTh
 
 // The echo diagram's edit bar: P04 and the threshold offset P34 typed, "Apply", and the device refuses P34's write
 // as an invalid selection (the write goes on past it and the threshold settings are read back): the outcome names
-// P34 with the device's reason, P34's field keeps the typed value and the parameter stays marked to be sent, while
+// the values meant, P04 as written and P34 with the device's reason, P34's field keeps the typed value and the parameter stays marked to be sent, while
 // the points show with the offset the device holds. Before, the read back put the device's offset into the field
 // over the typed one, and nothing was left to send.
 TEST_F(Y320ThresholdE2ETest, AnOffsetTheDeviceRefusesStaysTypedAndMarkedThroughTheReadBack)
@@ -1247,8 +1247,9 @@ TEST_F(Y320ThresholdE2ETest, AnOffsetTheDeviceRefusesStaysTypedAndMarkedThroughT
     EXPECT_FLOAT_EQ(float(SimValue(4)), 5.5F);
     EXPECT_EQ(SimValue(34), offset);
     EXPECT_EQ(diagram->OutcomeLine()->text(),
-              QStringLiteral("Not all the distances and threshold offsets were sent to the device. Written: P04. Not "
-                             "written: P34 (INVALID SELECTION!)."));
+              QStringLiteral("Not all the distances and threshold offsets were sent to the device: P04 = 5.5 m, P34 = "
+                             "%1. Written: P04. Not written: P34 (INVALID SELECTION!).")
+                  .arg(typed));
     EXPECT_EQ(p34->text(), typed) << "the typed offset stays";
     EXPECT_EQ(Screen(), points) << Describe(ChangedKeys(points, Screen()), points, Screen());
     EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
