@@ -738,7 +738,11 @@ bool THART_QelGenWithRWTableCmds::PrepareWriteEchoInfoAllSelectedToDownloadParam
         }
         return bcc_PassThis;
     });
-    AddBatchTo_WriteTresholdCurveDescriptorInfo();
+    // The threshold settings are read back, as the device holds them with the offsets now; never written, as the
+    // user did not ask for that. Settings holding edits not sent are not read, which would put the device's over
+    // the edits: their points follow the offset the device took as they are.
+    if (!ThresholdSettingsUnsent())
+        AddBatchTo_ReadTresholdCurveDescriptorInfo();
     return !IsBatchListEmpty();
 }
 

@@ -178,9 +178,12 @@ public:
     // Reads the threshold offset parameter; TakeThresholdOffsetParam puts what it read into that info parameter.
     bool ReadThresholdOffsetParam();
     void TakeThresholdOffsetParam();
-    // The points shown with the threshold offset the store now holds as the device's, where it differs from the
-    // one they are shown with.
-    void FollowThresholdOffset();
+    // The points shown with the threshold offset the device holds now, where it differs from the one they are
+    // shown with.
+    void FollowThresholdOffset(double aDeviceOffset);
+    // The threshold offset the points show with, of the store's offset info parameter: its value, unless that is
+    // one the user applied and the device has not taken.
+    double ShownThresholdOffset(const TEchoInfoParamValues& aStored) const;
     bool ReadThresholdDescriptorPage();
     bool WriteThresholdDescriptorPage();
     bool Process_ThresholdDescriptorPage(Byte aPage);

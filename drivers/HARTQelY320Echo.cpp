@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -449,26 +450,41 @@ void THART_QelY320::TakeThresholdOffsetParam()
     if (!store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, offset) || !ValidParamIndex(offset.ParamItemNID))
         return;
     const THART_QelGenericParamItem& entry = FParamTable[size_t(offset.ParamItemNID)];
-    store->SetEchoInfoParamValue(ThresholdOffsetInfoPosition, entry.Value, entry.Dim, entry.DimCode);
-    FollowThresholdOffset();
+    // An offset the user applied and the device did not take (its write refused) stays shown and marked to be
+    // sent: the device's does not replace it. The points show with the device's.
+    if (!offset.SelectedToDownload)
+        store->SetEchoInfoParamValue(ThresholdOffsetInfoPosition, entry.Value, entry.Dim, entry.DimCode);
+    FollowThresholdOffset(entry.Value);
 }
 
 void THART_QelY320::EchoInfoParamsTaken()
 {
-    FollowThresholdOffset();
-}
-
-void THART_QelY320::FollowThresholdOffset()
-{
-    TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    // An offset still marked to be sent is the user's, not the device's: the points keep the one they show.
     TEchoTransferSink* store = FEchoInfoStorageHolder.get();
     TEchoInfoParamValues threshold;
-    if (!desc || !desc->Valid() || !store || !store->EchoInfoParam(ThresholdOffsetInfoPosition, threshold)
-        || threshold.Value == -1 || threshold.Value == desc->ThresholdOffsetValue())
+    if (store && store->EchoInfoParam(ThresholdOffsetInfoPosition, threshold) && !threshold.SelectedToDownload)
+        FollowThresholdOffset(threshold.Value);
+}
+
+double THART_QelY320::ShownThresholdOffset(const TEchoInfoParamValues& aStored) const
+{
+    if (!aStored.SelectedToDownload)
+        return aStored.Value;
+    // A value applied and not taken by the device: the points keep the device's, as they show it, or as last read.
+    if (FThresholdCurveDescriptorSettings && FThresholdCurveDescriptorSettings->Valid())
+        return FThresholdCurveDescriptorSettings->ThresholdOffsetValue();
+    return ValidParamIndex(aStored.ParamItemNID) ? double(FParamTable[size_t(aStored.ParamItemNID)].Value)
+                                                 : aStored.Value;
+}
+
+void THART_QelY320::FollowThresholdOffset(double aDeviceOffset)
+{
+    TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    if (!desc || !desc->Valid() || aDeviceOffset == -1 || aDeviceOffset == desc->ThresholdOffsetValue())
         return;
     // The offset lifts every point as it is shown; what the device holds of a point, or what the user made of it
     // and has not sent, stays: each point moves by the change of the offset.
-    const double before = desc->ThresholdOffsetValue(), now = threshold.Value;
+    const double before = desc->ThresholdOffsetValue(), now = aDeviceOffset;
     const double gain = desc->GetAktUserGainValue();
     const bool modified = desc->Modified();
     desc->BeginUpdate();
@@ -565,7 +581,7 @@ bool THART_QelY320::ApplyThresholdDescriptorPage(const Byte* aData, int aLength,
     double offset = 0;
     TEchoInfoParamValues threshold;
     if (store && store->EchoInfoParam(ThresholdOffsetInfoPosition, threshold) && threshold.Value != -1)
-        offset = threshold.Value;
+        offset = ShownThresholdOffset(threshold);
     desc->SetThresholdOffsetValue(offset);
     const double multipliers[4] = {LESingle(d + 17), LESingle(d + 21), LESingle(d + 25), LESingle(d + 29)};
     set->SetGainMultipliers1(multipliers[0]);
@@ -786,14 +802,18 @@ void THART_QelY320::RemoteSessionEnded(bool Kept)
         return;
     store->BeginEchoInfoParamsUpdate();
     TEchoInfoParamValues param;
+    std::optional<double> offsetKept;
     for (Integer i = 0; i < store->EchoInfoParamCount(); ++i)
         if (store->EchoInfoParam(i, param) && param.UsedOn && ValidParamIndex(param.ParamItemNID)
             && FParameterWrite.Confirmed(param.ParamItemNID)) {
             const THART_QelGenericParamItem& entry = FParamTable[size_t(param.ParamItemNID)];
             store->SetEchoInfoParamValue(i, entry.Value, entry.Dim, entry.DimCode);
+            if (i == ThresholdOffsetInfoPosition)
+                offsetKept = entry.Value;
         }
     store->EndEchoInfoParamsUpdate();
-    FollowThresholdOffset();
+    if (offsetKept)
+        FollowThresholdOffset(*offsetKept);
 }
 
 void THART_QelY320::ParameterReadFromDevice(int Index)

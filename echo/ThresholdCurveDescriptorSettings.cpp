@@ -636,6 +636,10 @@ Integer TBaseThresholdCurveDescriptorSettings::LoadFromBytes(const QByteArray& a
         trial->Assign(this);
         if (!trial->LoadThresholdCurveDescriptorSettingsFromXmlNode(data, trial.get(), true))
             return fail();
+        // A file saved before the device's settings were read holds nothing to take: taken, it would leave
+        // settings that cannot be sent in place of those read.
+        if (!trial->Valid())
+            return fail(TFileProblem::NoValues);
         if (!LoadThresholdCurveDescriptorSettingsFromXmlNode(data, this, true))
             return fail();
     } else {

@@ -127,6 +127,8 @@ QString FileProblemLine(const QString& FileName, TFileProblem Problem, const QSt
     case TFileProblem::TooBig:
         return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" is too big (%2) for a file of its kind."))
             .arg(FileName, QLocale().formattedDataSize(QFileInfo(FileName).size()));
+    case TFileProblem::NoValues:
+        return Tr(QT_TRANSLATE_NOOP("FileProblems", "The file \"%1\" holds no values: they had not been read from the device when it was saved.")).arg(FileName);
     }
     return QString();
 }

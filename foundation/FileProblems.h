@@ -21,6 +21,7 @@ enum class TFileProblem {
     Damaged,     // its content does not read as its kind's
     Checksum,    // its checksum does not match its data
     TooBig,      // larger than a file of its kind can be
+    NoValues,    // it reads, but holds no values: none had been read from the device when it was saved
 };
 
 // The problem of bytes that the XML layer refused (Result is a failure of parsing exactly these bytes, also

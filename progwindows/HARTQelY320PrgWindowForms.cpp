@@ -11,6 +11,7 @@
 #include "controls/MyStateImage.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "drivers/EchoStoreTransferSink.h"
+#include "drivers/EchoTransferSink.h"
 #include "drivers/HARTQelGenMBlock.h"
 #include "drivers/HARTQelY320.h"
 #include "drivers/SweepControlDSHolder.h"
@@ -22,6 +23,7 @@
 #include "foundation/BaseEventLink.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/BaseHARTNetwork.h"
+#include "hart/HARTProtocolTypes.h"
 #include "foundation/SaveAndLoaders.h"
 #include "hart/HARTUnitCodeTable.h"
 #include "hart/MSpecUnitCodeTable.h"
@@ -724,25 +726,33 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FEchoListMapFrm->OnWriteEchoInfoParamsToDevice = [this](TObject*) {
         QPointer<TY320EchoListMapWForm> diagram =
             dynamic_cast<TY320EchoListMapWForm*>(FEchoListMapFrm->EchoListMapDiagramForm());
-        // Threshold settings never read are not written along (the driver leaves them out); the outcome says so.
+        // The outcome names what is written, with its value. The threshold settings are read back after, unless
+        // they hold edits not sent, which the read would replace (the driver decides so as it builds the batch).
         const THART_QelY320* held = Y320Driver();
-        const bool withThreshold = held && held->ThresholdSettingsHeld();
-        RunWithOutcome([withThreshold] {
-                           return withThreshold ? tr("The distances and the threshold offsets were sent to the "
-                                                     "device, the threshold settings with them.")
-                                                : tr("The distances and the threshold offsets were sent to the "
-                                                     "device; the threshold settings, never read, were not.");
+        const bool editsKept = held && held->ThresholdSettingsUnsent();
+        const QString written = EchoInfoParamsToWriteText();
+        RunWithOutcome([editsKept, written] {
+                           return editsKept
+                                      ? tr("Written into the device: %1. The threshold settings were not read back, so "
+                                           "that their edits not sent stay.")
+                                            .arg(written)
+                                      : tr("Written into the device: %1. The threshold settings were read back from "
+                                           "the device.")
+                                            .arg(written);
                        },
                        [] { return tr("The distances and the threshold offsets were not sent."); },
-                       [this] {
-                           // The parameters are the device's once their remote session is closed; the threshold
-                           // settings follow in a session of their own.
-                           OutcomeFailedPartly([] {
-                               return tr("The distances and the threshold offsets were sent to the device; the "
-                                         "threshold settings with them were not.");
+                       [this, written] {
+                           // The parameters are the device's once their remote session is closed; the read of the
+                           // threshold settings follows it.
+                           OutcomeFailedPartly([written] {
+                               return tr("Written into the device: %1; the threshold settings were not read back.")
+                                   .arg(written);
                            });
-                           OutcomeRefusedPartly([] {
-                               return tr("Not all the distances and threshold offsets were sent to the device.");
+                           // What was meant, with the values; which of it the device took and which it refused, with
+                           // its reason, follows.
+                           OutcomeRefusedPartly([written] {
+                               return tr("Not all the distances and threshold offsets were sent to the device: %1.")
+                                   .arg(written);
                            });
                            THART_QelY320* d = Y320Driver();
                            if (!d || !d->PrepareWriteEchoInfoAllSelectedToDownloadParam()) {
@@ -2117,6 +2127,12 @@ void TQelY320FamilyPrgWForm::SaveThresholdSettingsToFileGombClick()
 {
     ClearOutcome();
     TEchoInfoStorageHolder* store = StoreOf(Y320Driver());
+    // A file of settings never read would hold blanks, and loaded later it would put them over settings read.
+    if (store && !TY320EchoListMapWForm::ThresholdSettingsToSave(store)) {
+        MessageDlg(TY320EchoListMapWForm::ThresholdSettingsNotReadSaveRefusal(), mtWarning, {mbOK});
+        ShowOutcomeNow([] { return TY320EchoListMapWForm::ThresholdSettingsNotReadSaveRefusal(); }, true);
+        return;
+    }
     TOpenDialog* dialog = ThresholdDialog(this, true);
     QString name;
     bool overwrite = false;
@@ -2189,6 +2205,27 @@ void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)
     } else
         network->StartSingleBatchCommandListAutoTimerRepeatMode(DevIndex(), FEchoListMapFrm->AutoRefreshTimeValue(),
                                                                 sys_stat_ReadingDeviceData);
+}
+
+QString TQelY320FamilyPrgWForm::EchoInfoParamsToWriteText() const
+{
+    QStringList written;
+    const THART_QelY320* driver = Y320Driver();
+    const TEchoTransferSink* store = driver ? driver->EchoInfoStorageHolder() : nullptr;
+    TEchoInfoParamValues param;
+    for (Integer i = 0; store && i < store->EchoInfoParamCount(); ++i) {
+        if (!store->EchoInfoParam(i, param) || !param.UsedOn || !param.SelectedToDownload || param.ParamItemNID < 0
+            || param.ParamItemNID >= 100)
+            continue;
+        QString text = QStringLiteral("P%1 = %2")
+                           .arg(param.ParamItemNID, 2, 10, QLatin1Char('0'))
+                           .arg(FormatFloat(QStringLiteral("0.###"), param.Value));
+        if (const QString unit = param.ValueUnitCode != 0 ? GetHARTUnitStrByUnitCode(param.ValueUnitCode) : QString();
+            !unit.isEmpty())
+            text += QLatin1Char(' ') + unit;
+        written << text;
+    }
+    return written.join(QStringLiteral(", "));
 }
 
 void TQelY320FamilyPrgWForm::ClearTOT1GombClick()

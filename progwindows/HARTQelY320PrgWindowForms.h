@@ -183,6 +183,8 @@ public:
                                                           bool& aConvertedSuccessfull);
 
     // ---- buttons and frame events
+    // The echo information parameters marked to be written, named with their values ("P04 = 5.5 m").
+    QString EchoInfoParamsToWriteText() const;
     void ClearTOT1GombClick();
     void SimulationModeOnGombClick();
     void SimulationModeOffGombClick();

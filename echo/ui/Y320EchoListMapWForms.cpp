@@ -1131,8 +1131,21 @@ void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
     // The offset row's parameters not written stay as typed, to be applied again, and hold the device's values.
     if (!aText.isEmpty() && std::exchange(FOffsetWriteAwaited, false) && aFailed)
         FEditFrame->OffsetsNotWritten();
-    if (aText.isEmpty() || !std::exchange(FCloseAfterApply, false) || aFailed)
+    if (aText.isEmpty())
         return;
+    const bool thresholdNext = std::exchange(FThresholdAfterOffsets, false);
+    if (!std::exchange(FCloseAfterApply, false) || aFailed)
+        return;
+    // The offset row written as the user asked at closing, the threshold settings asked about with it go next; the
+    // window closes once they are written too.
+    if (thresholdNext && OnApplyThresholdSettingsToDevice) {
+        FCloseAfterApply = true;
+        QTimer::singleShot(0, this, [this] {
+            if (OnApplyThresholdSettingsToDevice)
+                OnApplyThresholdSettingsToDevice(this);
+        });
+        return;
+    }
     // Written as the user asked at closing: the window goes now.
     QTimer::singleShot(0, this, [this] { Close(); });
 }
@@ -1159,11 +1172,12 @@ bool TY320EchoListMapWForm::CloseQuery()
                    mtConfirmation, mbYesNoCancel, 0, mbCancel);
     if (answer == mrYes) {
         ShowOutcome(QString(), false);
-        // The offset row's write carries the threshold settings along.
+        // The offset row first; the threshold settings follow once it is written.
         if (offsets) {
             FCloseAfterApply = FOutcomesTold;
+            FThresholdAfterOffsets = FOutcomesTold && threshold;
             if (!WriteInfoParams())
-                FCloseAfterApply = false;
+                FCloseAfterApply = FThresholdAfterOffsets = false;
         } else if (OnApplyThresholdSettingsToDevice) {
             FCloseAfterApply = FOutcomesTold;
             FOffsetWriteAwaited = false;
@@ -1259,11 +1273,29 @@ void TY320EchoListMapWForm::LoadThresholdSettingsFromFile()
         PointsEdited();
 }
 
+QString TY320EchoListMapWForm::ThresholdSettingsNotReadSaveRefusal()
+{
+    return tr("The threshold settings were not saved to a file: they have not been read from the device yet, so "
+              "there is nothing to save.");
+}
+
+bool TY320EchoListMapWForm::ThresholdSettingsToSave(const TEchoInfoStorageHolder* aStore)
+{
+    const TBaseThresholdCurveDescriptorSettings* descriptor = aStore ? aStore->ThresholdCurveDescriptorSettings() : nullptr;
+    return descriptor && descriptor->Valid();
+}
+
 void TY320EchoListMapWForm::SaveThresholdSettingsToFile()
 {
     TEchoInfoStorageHolder* store = EchoInfoStorageHolder();
     if (!store)
         return;
+    // A file of settings never read would hold blanks, and loaded later it would put them over settings read.
+    if (!ThresholdSettingsToSave(store)) {
+        MessageDlg(ThresholdSettingsNotReadSaveRefusal(), mtWarning, {mbOK});
+        ShowOutcome(ThresholdSettingsNotReadSaveRefusal(), true);
+        return;
+    }
     for (;;) {
         FThSaveDialog->SetFileName(QString());
         if (!FThSaveDialog->Execute())

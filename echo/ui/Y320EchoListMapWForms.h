@@ -160,6 +160,10 @@ public:
     void ResetThresholdSettings();
     // The question a reset of the device's threshold settings asks first, wherever it is started.
     static QString ResetThresholdSettingsQuestion();
+    // Why a save of threshold settings never read from the device is refused: there is nothing to save.
+    static QString ThresholdSettingsNotReadSaveRefusal();
+    // Whether the store holds threshold settings read from the device (or taken from a file of such).
+    static bool ThresholdSettingsToSave(const TEchoInfoStorageHolder* aStore);
     void ApplyInfoParams();
     void LoadThresholdSettingsFromFile();
     void SaveThresholdSettingsToFile();
@@ -268,6 +272,9 @@ private:
     QLabel* FOutcomeLine = nullptr;
     // "Yes" to the closing question: the window closes once the apply's outcome tells it was written.
     bool FCloseAfterApply = false;
+    // "Yes" to a closing question that named the offset row and the threshold settings: the threshold settings are
+    // sent once the offset row's write has gone through (that write never carries them).
+    bool FThresholdAfterOffsets = false;
     // The outcome awaited is the offset row's write: a failure gives the row back what it did not write.
     bool FOffsetWriteAwaited = false;
     bool FOutcomesTold = false;

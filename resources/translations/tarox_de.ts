@@ -70,6 +70,10 @@ Overwrite?</source>
         <source>The file &quot;%1&quot; is too big (%2) for a file of its kind.</source>
         <translation>Die Datei &quot;%1&quot; ist für eine Datei ihrer Art zu groß (%2).</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no values: they had not been read from the device when it was saved.</source>
+        <translation>Die Datei &quot;%1&quot; enthält keine Werte: Sie waren beim Speichern noch nicht aus dem Gerät gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>HARTTypes</name>
@@ -14843,10 +14847,6 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <translation>Werte liegen außerhalb der Grenzen ihrer Parameter.</translation>
     </message>
     <message>
-        <source>The distances and the threshold offsets were sent to the device, the threshold settings with them.</source>
-        <translation>Die Abstände und die Schwellenoffsets wurden in das Gerät geschrieben, die Schwelleneinstellungen mit ihnen.</translation>
-    </message>
-    <message>
         <source>The distances and the threshold offsets were not sent.</source>
         <translation>Die Abstände und die Schwellenoffsets wurden nicht in das Gerät geschrieben.</translation>
     </message>
@@ -14855,20 +14855,12 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <translation>Keiner davon wurde geändert.</translation>
     </message>
     <message>
-        <source>The distances and the threshold offsets were sent to the device; the threshold settings with them were not.</source>
-        <translation>Die Abstände und die Schwellenoffsets wurden in das Gerät geschrieben; die Schwelleneinstellungen mit ihnen nicht.</translation>
-    </message>
-    <message>
         <source>A value of the echo diagram&apos;s offset row was refused.</source>
         <translation>Ein Wert der Offset-Zeile des Echodiagramms wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Formula (P40-46)</source>
         <translation>Formel (P40-46)</translation>
-    </message>
-    <message>
-        <source>Not all the distances and threshold offsets were sent to the device.</source>
-        <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben.</translation>
     </message>
     <message>
         <source>These values are not valid for their parameters and are not written into the device. Please correct them:<byte value="xd"/>
@@ -14949,10 +14941,6 @@ Der OCT-Modus ist aktiv, das Gerät ignoriert die Einstellungen der Behälterfor
         <translation>Die Schwelleneinstellungen wurden nicht zurückgesetzt.</translation>
     </message>
     <message>
-        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
-        <translation>Die Distanzen und die Schwellenoffsets wurden in das Gerät geschrieben; die nie gelesenen Schwelleneinstellungen nicht.</translation>
-    </message>
-    <message>
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Sie wurden noch nicht aus dem Gerät gelesen; &quot;Schwelleneinstellungen aktualisieren&quot; liest sie.</translation>
     </message>
@@ -14967,12 +14955,28 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <translation>Die Datei wurde von einem anderen Gerät gespeichert (Geräte-ID %1).</translation>
     </message>
     <message>
+        <source>Written into the device: %1. The threshold settings were read back from the device.</source>
+        <translation>In das Gerät geschrieben: %1. Die Schwelleneinstellungen wurden aus dem Gerät zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>Written into the device: %1; the threshold settings were not read back.</source>
+        <translation>In das Gerät geschrieben: %1; die Schwelleneinstellungen wurden nicht zurückgelesen.</translation>
+    </message>
+    <message>
         <source>TOT1 (P77) was cleared in the device and read back.</source>
         <translation>TOT1 (P77) wurde im Gerät gelöscht und zurückgelesen.</translation>
     </message>
     <message>
         <source>TOT1 was not cleared.</source>
         <translation>TOT1 wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Written into the device: %1. The threshold settings were not read back, so that their edits not sent stay.</source>
+        <translation>In das Gerät geschrieben: %1. Die Schwelleneinstellungen wurden nicht zurückgelesen, damit ihre nicht gesendeten Änderungen erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device: %1.</source>
+        <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben: %1.</translation>
     </message>
 </context>
 <context>
@@ -17930,6 +17934,10 @@ Neue Einstellungen (Parameter) in das Gerät schreiben?</translation>
     <message>
         <source>Save echo data to file...</source>
         <translation>Echodaten in Datei speichern...</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not saved to a file: they have not been read from the device yet, so there is nothing to save.</source>
+        <translation>Die Schwelleneinstellungen wurden nicht in eine Datei gespeichert: Sie wurden noch nicht aus dem Gerät gelesen, es gibt also nichts zu speichern.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,10 @@ Felülírja?</translation>
         <source>The file &quot;%1&quot; is too big (%2) for a file of its kind.</source>
         <translation>A fájl (&quot;%1&quot;) túl nagy (%2) az ilyen fajtájú fájlhoz.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no values: they had not been read from the device when it was saved.</source>
+        <translation>A fájl (&quot;%1&quot;) nem tartalmaz értékeket: mentésekor még nem voltak kiolvasva a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>HARTTypes</name>
@@ -14843,10 +14847,6 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>Értékek a paramétereik határain kívül esnek.</translation>
     </message>
     <message>
-        <source>The distances and the threshold offsets were sent to the device, the threshold settings with them.</source>
-        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe, velük együtt a küszöbbeállítások is.</translation>
-    </message>
-    <message>
         <source>The distances and the threshold offsets were not sent.</source>
         <translation>A távolságok és a küszöbeltolások nem íródtak be a készülékbe.</translation>
     </message>
@@ -14855,20 +14855,12 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>Egyik sem változott.</translation>
     </message>
     <message>
-        <source>The distances and the threshold offsets were sent to the device; the threshold settings with them were not.</source>
-        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a velük küldött küszöbbeállítások nem.</translation>
-    </message>
-    <message>
         <source>A value of the echo diagram&apos;s offset row was refused.</source>
         <translation>A visszhangdiagram eltolássorának egy értéke el lett utasítva.</translation>
     </message>
     <message>
         <source>Formula (P40-46)</source>
         <translation>Képlet (P40-46)</translation>
-    </message>
-    <message>
-        <source>Not all the distances and threshold offsets were sent to the device.</source>
-        <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe.</translation>
     </message>
     <message>
         <source>These values are not valid for their parameters and are not written into the device. Please correct them:<byte value="xd"/>
@@ -14949,10 +14941,6 @@ Az OCT mód aktív, a készülék figyelmen kívül hagyja a tartályforma beál
         <translation>A küszöbbeállítások nem lettek visszaállítva.</translation>
     </message>
     <message>
-        <source>The distances and the threshold offsets were sent to the device; the threshold settings, never read, were not.</source>
-        <translation>A távolságok és a küszöbeltolások beíródtak a készülékbe; a soha ki nem olvasott küszöbbeállítások nem.</translation>
-    </message>
-    <message>
         <source>They have not been read from the device yet; &quot;Refresh Threshold settings&quot; reads them.</source>
         <translation>Még nem lettek kiolvasva a készülékből; a &quot;Küszöbbeállítások frissítése&quot; kiolvassa őket.</translation>
     </message>
@@ -14967,12 +14955,28 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <translation>A fájlt egy másik készülékről mentették (készülékazonosító: %1).</translation>
     </message>
     <message>
+        <source>Written into the device: %1. The threshold settings were read back from the device.</source>
+        <translation>Beíródott a készülékbe: %1. A küszöbbeállítások visszaolvasása a készülékből megtörtént.</translation>
+    </message>
+    <message>
+        <source>Written into the device: %1; the threshold settings were not read back.</source>
+        <translation>Beíródott a készülékbe: %1; a küszöbbeállítások visszaolvasása nem történt meg.</translation>
+    </message>
+    <message>
         <source>TOT1 (P77) was cleared in the device and read back.</source>
         <translation>A TOT1 (P77) törlődött a készülékben, és visszaolvasása megtörtént.</translation>
     </message>
     <message>
         <source>TOT1 was not cleared.</source>
         <translation>A TOT1 nem törlődött.</translation>
+    </message>
+    <message>
+        <source>Written into the device: %1. The threshold settings were not read back, so that their edits not sent stay.</source>
+        <translation>Beíródott a készülékbe: %1. A küszöbbeállítások visszaolvasása elmaradt, hogy el nem küldött módosításaik megmaradjanak.</translation>
+    </message>
+    <message>
+        <source>Not all the distances and threshold offsets were sent to the device: %1.</source>
+        <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe: %1.</translation>
     </message>
 </context>
 <context>
@@ -17929,6 +17933,10 @@ Beírja az új beállításokat (paramétereket) a készülékbe?</translation>
     <message>
         <source>Save echo data to file...</source>
         <translation>Visszhangadatok mentése fájlba...</translation>
+    </message>
+    <message>
+        <source>The threshold settings were not saved to a file: they have not been read from the device yet, so there is nothing to save.</source>
+        <translation>A küszöbbeállítások nem kerültek fájlba: még nem lettek kiolvasva a készülékből, így nincs mit menteni.</translation>
     </message>
 </context>
 <context>

@@ -1131,8 +1131,10 @@ TBatch EchoDiagramThresholdApply()
     return batch;
 }
 
-// The echo diagram's offset row: the threshold offset and the distances typed in, its "Apply" pressed (the
-// threshold settings go along).
+// The echo diagram's offset row: the threshold offset and the distances typed in, its "Apply" pressed: the
+// parameters typed are written, then the threshold settings read back (never written: the user did not edit
+// them). The outcome names every parameter written with its value; one the device took, with the read after it
+// failing, is written all the same.
 TBatch EchoDiagramOffsetApply()
 {
     TBatch batch;
@@ -1161,7 +1163,7 @@ TBatch EchoDiagramOffsetApply()
         return edited > 0;
     };
     batch.Start = [](CutSweepE2ETest& Sweep) { PressInEchoDiagram(Sweep, QStringLiteral("MainTHOffsetValueApplyGomb")); };
-    batch.AllWritten = QStringLiteral("The distances and the threshold offsets were sent to the device");
+    batch.AllWritten = QStringLiteral("Written into the device: ");
     batch.NoneWritten = QStringLiteral("The distances and the threshold offsets were not sent.");
     batch.Read = [](CutSweepE2ETest& Sweep, TRun& Run) {
         ReadEchoDiagram(Sweep, Run);

@@ -14,6 +14,7 @@
 #include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchoMapItems.h"
+#include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/EchoListMapFrames.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
@@ -247,6 +248,15 @@ protected:
             EXPECT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
         EXPECT_TRUE(diagram->ClickEditOn());
         return diagram;
+    }
+    // The window opened, its threshold settings read, and the echo diagram opened for editing over them; nullptr
+    // (with the failure) when one of them does not come.
+    TY320EchoListMapWForm* OpenDiagramOverSettingsRead()
+    {
+        Open();
+        if (!HasFatalFailure())
+            ReadThresholdPage();
+        return HasFatalFailure() ? nullptr : OpenDiagramForEditing();
     }
     // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
     static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
@@ -1003,8 +1013,9 @@ TEST_F(Y320ThresholdE2ETest, ValuesTypedIntoTheOffsetRowAreAskedAboutWhenTheDiag
     EXPECT_EQ(ChangedKeys(params, after), std::set<QString>{fields.at(offset)}) << Describe(ChangedKeys(params, after), params, after);
     EXPECT_FLOAT_EQ(float(after.at(fields.at(offset)).toDouble()), float(typed));
     EXPECT_EQ(diagram->OutcomeLine()->text(),
-              QStringLiteral("The distances and the threshold offsets were sent to the device, the threshold settings "
-                             "with them."));
+              QStringLiteral("Written into the device: P34 = %1. The threshold settings were read back from the "
+                             "device.")
+                  .arg(FormatFloat(QStringLiteral("0.###"), typed)));
 }
 
 // A mask added on the echo diagram ("Add new Threshold mask", then a click on the curve at about 2 m) is drawn
@@ -1096,6 +1107,201 @@ TEST_F(Y320ThresholdE2ETest, AMaskAddedOnTheDiagramKeepsAndSendsTheWidthItIsDraw
     QApplication::processEvents();
     EXPECT_NEAR(drawnWidth(added->DistValue()), drawn, 1e-6);
     EXPECT_EQ(RowTexts(list, row).at(widthColumn), QLocale().toString(drawn, 'f', 3));
+}
+
+// Threshold settings never read (their rows "-") are not saved: "Save Th. settings to file" says there is nothing
+// to save and writes no file. A file that holds no settings read from a device (as such a save wrote before) is
+// refused at load with the reason, and the settings read stay as they were and are still sent. Before, the save
+// wrote a file of blanks and said "Saved"; loaded, it made every row "-" and the next Send was refused.
+TEST_F(Y320ThresholdE2ETest, ThresholdSettingsNeverReadAreNotSavedAndAFileOfNoneIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ShowPageOf(Main());
+    auto* outcome = Window->findChild<QLabel*>(QStringLiteral("ActionOutcomeLine"));
+    ASSERT_NE(outcome, nullptr);
+    QTemporaryDir dir;
+    const QString refusal = QStringLiteral("The threshold settings were not saved to a file: they have not been "
+                                           "read from the device yet, so there is nothing to save.");
+    Dialogs.AnswerFile(dir.filePath(QStringLiteral("never read.ths")));
+    Dialogs.AnswerMessage(mrOk);
+    ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{refusal});
+    EXPECT_EQ(outcome->text(), refusal);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no file written";
+    Dialogs.Clear();
+
+    // A file of settings never read, as such a save wrote it.
+    const QString blank = dir.filePath(QStringLiteral("blank.ths"));
+    {
+        TOwnedPtr<TBaseThresholdCurveDescriptorSettings> none = CreateOwned<TBaseThresholdCurveDescriptorSettings>(nullptr);
+        ASSERT_GT(none->SaveToFile(blank, SetTypeBit(tSType_UserSet), true, true), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    const TState shown = Screen();
+    const TState device = DeviceFields();
+    Dialogs.Clear();
+    Dialogs.AnswerFile(blank);
+    Dialogs.AnswerMessage(mrOk);
+    ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_EQ(Dialogs.MessageTexts().at(0),
+              LoadFailed + QStringLiteral("The file \"%1\" holds no values: they had not been read from the device "
+                                          "when it was saved.")
+                               .arg(blank));
+    EXPECT_EQ(Screen(), shown) << Describe(ChangedKeys(shown, Screen()), shown, Screen());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    Dialogs.Clear();
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    EXPECT_EQ(outcome->text(), QStringLiteral("The threshold settings were sent to the device."));
+    EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+}
+
+// The echo diagram's edit bar: P04 typed and "Apply" writes P04 and says so, with its value and unit, and never
+// the threshold settings: they are read back, so that the points show as the device holds them. A point edited and
+// not sent stays through an "Apply" (the read is left out, which the outcome says) and is sent by "Send Threshold
+// settings". Before, every "Apply" wrote the threshold settings and said "The distances and the threshold offsets
+// were sent to the device, the threshold settings with them.", naming neither P04 nor its value.
+TEST_F(Y320ThresholdE2ETest, TheEditBarsApplyNamesWhatItWroteAndNeverWritesTheThresholdSettings)
+{
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
+    ASSERT_NE(diagram, nullptr);
+    auto* p04 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP04ParamValueSPE"));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
+    ASSERT_TRUE(p04 && apply);
+    const TState device = DeviceFields();
+    const auto pages = [&](Word aCommand) {
+        const std::vector<Word> sent = CommandsOf(Sim);
+        return std::count(sent.begin(), sent.end(), aCommand);
+    };
+    constexpr Word PageRead = 144, PageWritten = 145;
+    // P04 typed (aShown as the outcome names it) and applied: P04 reaches the device, no threshold page is written
+    // and the device's threshold settings stay; aRead pages are read back, and the outcome ends with aThreshold.
+    const auto applyP04 = [&](double aValue, const char* aShown, long aRead, const QString& aThreshold) {
+        ClearCommandLogs();
+        TypeOver(p04, QLocale().toString(aValue, 'f', 3));
+        ASSERT_NO_FATAL_FAILURE(Click(apply));
+        EXPECT_FLOAT_EQ(float(SimValue(4)), float(aValue));
+        EXPECT_EQ(pages(PageWritten), 0) << "no threshold page written";
+        EXPECT_EQ(pages(PageRead), aRead) << "threshold pages read back";
+        EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+        EXPECT_EQ(diagram->OutcomeLine()->text(),
+                  QStringLiteral("Written into the device: P04 = %1 m. ").arg(QLatin1String(aShown)) + aThreshold);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(applyP04(5.5, "5.5", 1, QStringLiteral("The threshold settings were read back from the device.")));
+    EXPECT_FALSE(Window->IsSettingsChanged());
+
+    // The mid point edited, then P04 again: only P04 goes out, the edited point stays as edited and unsent, and
+    // "Send Threshold settings" writes it.
+    EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    const TState edited = Screen();
+    ASSERT_EQ(edited.at(QStringLiteral("main2.adc")), QStringLiteral("1500"));
+    const int offset = int(SimValue(34));
+    ASSERT_NO_FATAL_FAILURE(applyP04(6.25, "6.25", 0,
+                                     QStringLiteral("The threshold settings were not read back, so that their edits "
+                                                    "not sent stay.")));
+    EXPECT_EQ(Screen(), edited) << Describe(ChangedKeys(edited, Screen()), edited, Screen());
+    EXPECT_TRUE(Window->IsSettingsChanged()) << "the edited point is still to be sent";
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Show Left Panel")));
+    ASSERT_NO_FATAL_FAILURE(Click(diagram->findChild<QPushButton*>(QStringLiteral("ApplyThresholdSettingsGomb"))));
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+}
+
+// The echo diagram's edit bar: P04 and the threshold offset P34 typed, "Apply", and the device refuses P34's write
+// as an invalid selection (the write goes on past it and the threshold settings are read back): the outcome names
+// the values meant, P04 as written and P34 with the device's reason, P34's field keeps the typed value and the parameter stays marked to be sent, while
+// the points show with the offset the device holds. Before, the read back put the device's offset into the field
+// over the typed one, and nothing was left to send.
+TEST_F(Y320ThresholdE2ETest, AnOffsetTheDeviceRefusesStaysTypedAndMarkedThroughTheReadBack)
+{
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
+    ASSERT_NE(diagram, nullptr);
+    auto* p04 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP04ParamValueSPE"));
+    auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
+    ASSERT_TRUE(p04 && p34 && apply);
+    const TState points = Screen();
+    const TState device = DeviceFields();
+    const double offset = SimValue(34);
+    const QString typed = QString::number(qint64(offset) + 5);
+
+    TypeOver(p04, QLocale().toString(5.5, 'f', 3));
+    TypeOver(p34, typed);
+    ClearCommandLogs();
+    // The remote mode's entry, P04, then P34.
+    WithSims([&] { Sim->RefuseRequest(3, TSimHartDevice::rcInvalidSelection); });
+    Dialogs.AnswerMessage(mrOk);
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    WithSims([&] {
+        EXPECT_EQ(Sim->RefusedCommand(), Word(132));
+        Sim->RefuseRequest(0, 0);
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The write was not completed!\r\nThe following "
+                                                                 "parameters were not written: P34 (INVALID SELECTION!)")});
+    Dialogs.Clear();
+    const std::vector<Word> sent = CommandsOf(Sim);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(144)), 1) << "the threshold settings read back";
+    EXPECT_FLOAT_EQ(float(SimValue(4)), 5.5F);
+    EXPECT_EQ(SimValue(34), offset);
+    EXPECT_EQ(diagram->OutcomeLine()->text(),
+              QStringLiteral("Not all the distances and threshold offsets were sent to the device: P04 = 5.5 m, P34 = "
+                             "%1. Written: P04. Not written: P34 (INVALID SELECTION!).")
+                  .arg(typed));
+    EXPECT_EQ(p34->text(), typed) << "the typed offset stays";
+    EXPECT_EQ(Screen(), points) << Describe(ChangedKeys(points, Screen()), points, Screen());
+    EXPECT_EQ(DeviceFields(), device) << Describe(ChangedKeys(device, DeviceFields()), device, DeviceFields());
+    // Still to be sent: closing the diagram asks about it (and Cancel keeps it).
+    Dialogs.AnswerMessage(mrCancel);
+    diagram->close();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings changed: P34\r\nDownload the new "
+                                                                 "settings (parameters) into the device?")});
+    ASSERT_TRUE(diagram->isVisible());
+    EXPECT_EQ(p34->text(), typed);
+    Dialogs.Clear();
+
+    // Applied again, the device takes it; the points follow the offset it holds now.
+    ClearCommandLogs();
+    ASSERT_NO_FATAL_FAILURE(Click(apply));
+    EXPECT_EQ(SimValue(34), offset + 5);
+    EXPECT_EQ(diagram->OutcomeLine()->text(),
+              QStringLiteral("Written into the device: P34 = %1. The threshold settings were read back from the device.")
+                  .arg(typed));
+    EXPECT_TRUE(Window->UnsentParameterEdits().empty());
+    EXPECT_EQ(Screen().at(QStringLiteral("main2.adc")).toInt(), points.at(QStringLiteral("main2.adc")).toInt() + 5);
+}
+
+// The echo diagram closed with a point edited and the threshold offset typed, neither sent: the question names both,
+// and "Yes" writes the offset, then the threshold settings, and closes the diagram once both are written (the point
+// keeps what the user made of it under the new offset). Before, "Yes" wrote the offset alone, as the offset row's
+// write no longer carries the threshold settings, and closed the diagram with the point not sent.
+TEST_F(Y320ThresholdE2ETest, YesAtClosingWritesTheOffsetRowThenTheThresholdSettings)
+{
+    TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
+    ASSERT_NE(diagram, nullptr);
+    auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
+    ASSERT_NE(p34, nullptr);
+    const int offset = int(SimValue(34));
+    EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+        return true;
+    });
+    TypeOver(p34, QString::number(offset + 5));
+
+    Dialogs.AnswerMessage(mrYes);
+    diagram->close();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once both are written";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings changed: Threshold settings, P34\r\n"
+                                                                 "Download the new settings (parameters) into the "
+                                                                 "device?")});
+    EXPECT_EQ(int(SimValue(34)), offset + 5);
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+    EXPECT_EQ(diagram->OutcomeLine()->text(), QStringLiteral("The threshold settings were sent to the device."));
+    EXPECT_FALSE(Window->IsSettingsChanged());
 }
 
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device

@@ -12,6 +12,7 @@
 #include "platform/XmlDoc.h"
 #include "support/RunTool.h"
 #include "support/TestSupport.h"
+#include "support/ThresholdSettingsRead.h"
 
 #include <gtest/gtest.h>
 
@@ -618,6 +619,7 @@ TEST(EchoInfoStorageHolderTest, CsvExportLinesAndTrailingSeparators)
 TEST_F(EchoStoreFileTest, HeaderDataOfTheDriverAndTheAttachedDescriptor)
 {
     auto descriptor = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+    MarkThresholdSettingsRead(descriptor.get());
     descriptor->SetTxPkAmplitude(1450);
     descriptor->UserSettingsSet()->MaskThresholdSettings()->ThresholdSettingsItems()->GetItem(3)->SetADCValue(2500);
     Source->SetThresholdCurveDescriptorSettings(descriptor.get());

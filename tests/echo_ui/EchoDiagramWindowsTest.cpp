@@ -12,6 +12,7 @@
 #include "platform/DateUtils.h"
 #include "platform/ui/Charts.h"
 #include "support/RefusedSave.h"
+#include "support/ThresholdSettingsRead.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestSupport.h"
 #include "trends/ui/SavingProgressForms.h"
@@ -52,6 +53,7 @@ struct Y320Store
 
     Y320Store()
     {
+        MarkThresholdSettingsRead(descriptor.get());
         store->SetThresholdCurveDescriptorSettings(descriptor.get());
         store->OnStartReCalcThreholdMaps = [this](TObject*) { ++recalcs; };
         TEchoMapItems* map = store->EchoMap();
@@ -959,6 +961,27 @@ TEST_F(Y320WindowTest, ThresholdSettingsFilesTakeTheThsExtension)
     }
     EXPECT_TRUE(dialogs.Unexpected().isEmpty());
     EXPECT_EQ(dialogs.PendingAnswers(), 0);
+}
+
+// Threshold settings never read from the device are the program's blanks: "Save threshold settings to file" says
+// there is nothing to save, in a box and on the outcome line, and asks for no file name and writes no file.
+// Before, it wrote a file of blanks and said it was saved.
+TEST_F(Y320WindowTest, ThresholdSettingsNeverReadAreNotSaved)
+{
+    data.descriptor->SetValid(false);
+    QTemporaryDir dir;
+    TScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    ASSERT_TRUE(window->Action_SaveThFile()->isEnabled());
+    window->Action_SaveThFile()->trigger();
+    const QString refusal = QStringLiteral("The threshold settings were not saved to a file: they have not been read "
+                                           "from the device yet, so there is nothing to save.");
+    EXPECT_EQ(dialogs.MessageTexts(), QStringList{refusal});
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().DlgType, mtWarning);
+    EXPECT_EQ(window->OutcomeLine()->text(), refusal);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
 }
 
 TEST_F(Y320WindowTest, OwnEchoDataFilesReportTheFrameResultCodes)

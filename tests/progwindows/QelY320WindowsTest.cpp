@@ -30,6 +30,7 @@
 #include "service/ui/VMT_OnOff_frameU_V2.h"
 #include "support/RefusedSave.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ThresholdSettingsRead.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,13 @@ struct TWindowOnDevice
     void Set3(Integer Number, TParamDigitSType Digit, Byte Value)
     {
         ASSERT_TRUE(Items3()->SetParamValueByParamNumberID(Number, Value, Digit));
+    }
+    // The device's threshold settings taken as read, for the cases that save them to a file.
+    void ThresholdSettingsRead()
+    {
+        auto* sink = dynamic_cast<TEchoStoreTransferSink*>(Device->Y320Driver()->EchoInfoStorageHolder());
+        ASSERT_TRUE(sink && sink->Store());
+        MarkThresholdSettingsRead(sink->Store()->ThresholdCurveDescriptorSettings());
     }
 
     TOwnedPtr<TDev_HARTQelY320> Device;
@@ -557,6 +565,7 @@ TEST(Y320PrgWindowTest, SavingThresholdSettingsAsksBeforeOverwritingAndAlwaysWri
     };
     TScriptedDialogs dialogs;
     TY320 w;
+    ASSERT_NO_FATAL_FAILURE(w.ThresholdSettingsRead());
 
     // The "Any file" filter with another extension still lands on .ths; the existing file is kept when the
     // question is cancelled, and the dialog comes again.
@@ -647,6 +656,7 @@ TEST(Y320PrgWindowTest, AThresholdFileChangedInsideItsEncodedDataIsRefused)
     ASSERT_TRUE(dir.isValid());
     TScriptedDialogs dialogs;
     TY320 w;
+    ASSERT_NO_FATAL_FAILURE(w.ThresholdSettingsRead());
     auto* sink = dynamic_cast<TEchoStoreTransferSink*>(w.Device->Y320Driver()->EchoInfoStorageHolder());
     ASSERT_TRUE(sink && sink->Store() && sink->Store()->ThresholdCurveDescriptorSettings());
     TBaseThresholdCurveDescriptorSettings* descriptor = sink->Store()->ThresholdCurveDescriptorSettings();

@@ -38,6 +38,7 @@
 #include "service/ui/VMT_frameU.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSupport.h"
+#include "support/ThresholdSettingsRead.h"
 #include "echo/EchomapContainer.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdSettingsItems.h"
@@ -752,6 +753,7 @@ public:
 
 void FillUserSet(TBaseThresholdCurveDescriptorSettings* aDescriptor)
 {
+    MarkThresholdSettingsRead(aDescriptor);
     aDescriptor->SetDistanceUnitCode(45);
     TTHSettingsType* set = aDescriptor->SettingsSet(tSType_UserSet);
     set->SetValid(true);
