@@ -183,11 +183,6 @@ const std::map<QString, QString>& WalksLeftAlone()
          QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
                         "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
         {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
-        {QStringLiteral("y320:EngineeringUnitsCB"),
-         QStringLiteral("a volume unit chosen, not sent, under a volume PV sent before shows the Advanced \"Output and "
-                        "PV\" range under the new unit's label with the number unconverted (5.750 \"l\" for 5.75 million "
-                        "litres)")},
-        {QStringLiteral("yk320:EngineeringUnitsCB"), QStringLiteral("as the Y320's")},
     };
     return list;
 }
@@ -5157,6 +5152,34 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 5 \"Ullage Volume=15\"\n"
      "send\n"},
+    // The device holds its range in million litres, a unit of the maker's own code; the "Output and PV" page named
+    // no unit beside it, so that its numbers read as the litres chosen and not sent (0.005 for 5000 litres).
+    {"y320_the_output_pages_range_names_the_makers_volume_unit_the_device_holds", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 7 \"Volume%=17\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
+     "view\n"},
+    {"yk320_the_output_pages_range_names_the_makers_volume_unit_the_device_holds", "yk320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 7 \"Volume%=17\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
+     "view\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
