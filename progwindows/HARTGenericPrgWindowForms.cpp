@@ -1112,7 +1112,9 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
     }
     ui->AlarmSelectCodeText->setText(QString::number(info.AlarmSelectCode));
     ui->TransferFunctionCodeText->setText(QString::number(info.TransferFuntionCode));
-    ui->PVRangeUnitText->setText(info.PVrangeUnit);
+    // The range's numbers are the device's, in its unit: named as the family names it, also a code of its own.
+    const QString rangeUnit = RangeUnitName(info);
+    ui->PVRangeUnitText->setText(rangeUnit);
     // The device's values as it holds them, also beyond the fields' limits (marked), never cut to them; a value
     // typed and not written stays as typed.
     if (!FUpperRangeEditUnsent)
@@ -1123,8 +1125,8 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
         ui->DampingSPE->ShowHeldValue(info.Damping);
     ui->WriteProtectCodeText->setText(QString::number(info.WriteProtectCode));
     ui->PrivateLabelCodeText->setText(QString::number(info.PrivateLabelCode));
-    ui->UpperRangeUnitLabel->setText(info.PVrangeUnit);
-    ui->LowerRangeUnitLabel->setText(info.PVrangeUnit);
+    ui->UpperRangeUnitLabel->setText(rangeUnit);
+    ui->LowerRangeUnitLabel->setText(rangeUnit);
 }
 
 void THARTGenericPrgWForm::UpdateCalibrationFields()

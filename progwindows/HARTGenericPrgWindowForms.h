@@ -291,6 +291,9 @@ protected:
     // The write asked for at closing has ended well: a layer that still has to read what the write changed in
     // the device starts that read here and says so; the window closes once it has ended.
     virtual bool StartReadAfterWrite() { return false; }
+    // The name of the unit the device holds its range in, as the "Output and PV" page writes it beside the range:
+    // the HART table's, which a family whose units include codes of its own names from its own table.
+    virtual QString RangeUnitName(const THART_RdPVOutputInfo& Info) const { return Info.PVrangeUnit; }
     bool WritingAtClose() const { return FWritingAtClose; }
     // The network's port is lost and not back: a write cannot reach the device.
     bool PortLostForTheWrite();

@@ -886,6 +886,12 @@ QString THARTQelGenericPrgWForm::UnitNameOf(Byte Code) const
     return driver && Code != 0 ? driver->GetDim(Code) : QString();
 }
 
+QString THARTQelGenericPrgWForm::RangeUnitName(const THART_RdPVOutputInfo& Info) const
+{
+    const QString name = UnitNameOf(Info.PVrangeUnitCode);
+    return name.isEmpty() ? Info.PVrangeUnit : name;
+}
+
 void THARTQelGenericPrgWForm::UpdateParameterItem(Byte index)
 {
     THART_QelGeneric* driver = QelDriver();

@@ -215,6 +215,7 @@ protected:
     // The name of a unit as the family's pages write it: the HART table's, or the family's own name of a code
     // that table does not know.
     virtual QString UnitNameOf(Byte Code) const;
+    QString RangeUnitName(const THART_RdPVOutputInfo& Info) const override;
     // A value in unit Unit as a field shows it in unit Shown (a unit chosen and not sent yet): converted as the
     // device converts it, unchanged where either unit is not known or they are of different quantities.
     static double InShownUnit(double Value, Byte Unit, Byte Shown);

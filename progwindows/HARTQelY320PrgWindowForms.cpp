@@ -930,7 +930,15 @@ bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
         return false;
     const Byte from = item->ValueUnitDimCode(), to = aDevice->ValueUnitCode();
     double unit = 1;
-    if (from == 0 || to == 0 || from == to || !ScaledToUnit(1.0, from, to, unit))
+    if (from == 0 || to == 0 || from == to)
+        return false;
+    // The range given the unit of a PV source of another quantity than the device's follows the device's rule.
+    const Byte held = driver->GetParam(number).DimCode;
+    double inHeld = 1;
+    if ((!ScaledToUnit(1.0, from, to, unit) || (held != 0 && !ScaledToUnit(1.0, held, to, inHeld)))
+        && TakeRangeInPVUnit(item, aDevice, to))
+        return true;
+    if (!ScaledToUnit(1.0, from, to, unit))
         return false;
     // A calculation system or unit chosen and not sent: the device will convert the value when it takes it, and
     // so does the list, by the device's factors, naming the new unit. The device's value in it comes from what it
@@ -954,6 +962,44 @@ bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
     item->EndUpdate();
     // The page shows the list's number: the second model's own conversion goes through factors of its own.
     aDevice->SetValue(value);
+    return true;
+}
+
+bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParamItem* aDevice, Byte aTo)
+{
+    THART_QelY320* driver = Y320Driver();
+    const Integer number = aDevice->ParameterNumberID();
+    if (!driver || (number != 10 && number != 11))
+        return false;
+    // The device's range in a unit: converted where it holds it in that quantity already; else its numbers, which
+    // a new PV source keeps in the device's unit of what it measures (the unit its zero-level distance holds
+    // lengths in, its tank volume volumes), converted by the units chosen with it. Worked out from the device's
+    // answer each time, so that the source chosen back gives the device's range exactly.
+    const THART_QelGenericParamItem entry = driver->GetParam(number);
+    const auto deviceIn = [&](Byte aUnit, double& aValue) {
+        if (ScaledToUnit(entry.Value, entry.DimCode, aUnit, aValue))
+            return true;
+        for (int reference : {4, 47})
+            if (const Byte held = driver->GetParam(reference).DimCode;
+                held != 0 && ScaledToUnit(entry.Value, held, aUnit, aValue))
+                return true;
+        return false;
+    };
+    // A number the user typed is his: only one the window worked out so follows the units.
+    double shown = 0, value = 0;
+    if ((HasUnsentEdit(aItem) && (!deviceIn(aItem->ValueUnitDimCode(), shown) || Single(shown) != aItem->Value()))
+        || !deviceIn(aTo, value))
+        return false;
+    aItem->BeginUpdate();
+    aItem->SetValueUnitDimVisible(true);
+    aItem->SetValueUnitDim(UnitNameOf(aTo));
+    aItem->SetValueUnitDimCode(aTo);
+    aItem->SetLastOkValue(Single(entry.Value));
+    aItem->EndUpdate();
+    // Another number than the device's is sent with the source (the device comes to it by itself, but a number
+    // the list holds and the device does not is one to write); the device's own is no edit.
+    ChangeParameterValueATDigit(Byte(number), 0, Single(value));
+    aDevice->SetValue(Single(value));
     return true;
 }
 
@@ -991,8 +1037,11 @@ void TQelY320FamilyPrgWForm::ListInTheDevicesUnits()
         TParameterItem* item = list->Parameters()->GetItemByPID(number);
         const THART_QelGenericParamItem entry = driver->GetParam(number);
         double unit = 1;
-        if (!item || item->ValueType() == t_pvalue_string || item->ValueUnitDimCode() == entry.DimCode
-            || !ScaledToUnit(1.0, item->ValueUnitDimCode(), entry.DimCode, unit))
+        if (!item || item->ValueType() == t_pvalue_string || item->ValueUnitDimCode() == entry.DimCode)
+            continue;
+        // The range in the unit of a PV source of another quantity chosen and not sent: the device's own range.
+        const bool rangeOfTheDevice = (number == 10 || number == 11) && entry.DimCode != 0 && !HasUnsentEdit(item);
+        if (!ScaledToUnit(1.0, item->ValueUnitDimCode(), entry.DimCode, unit) && !rangeOfTheDevice)
             continue;
         const Single value = HasUnsentEdit(item) ? Single(double(item->Value()) * unit) : Single(entry.Value);
         item->BeginUpdate();

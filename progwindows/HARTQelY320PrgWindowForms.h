@@ -152,6 +152,10 @@ public:
     // converted as the device will convert it, and the second model the list's number; false when the unit is the
     // list's or no unit the device converts into.
     bool TakeUnitConverted(TRealParamItem* aDevice);
+    // The same for the range (P10, P11) given the unit of a PV source of another quantity: the number the device
+    // will hold once it takes the source and the units chosen with it. False for a number the user typed, or where
+    // the device holds no value of that quantity to tell its unit.
+    bool TakeRangeInPVUnit(TParameterItem* aItem, TRealParamItem* aDevice, Byte aTo);
     // Every value of the list follows the unit the second model gives it (TakeUnitConverted).
     void FollowTheSecondModelsUnits();
     // Every value of the list in the unit the device answered it in: the device's own number, an unsent edit

@@ -183,11 +183,6 @@ const std::map<QString, QString>& WalksLeftAlone()
          QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
                         "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
         {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
-        {QStringLiteral("y320:EngineeringUnitsCB"),
-         QStringLiteral("a volume unit chosen, not sent, under a volume PV sent before shows the Advanced \"Output and "
-                        "PV\" range under the new unit's label with the number unconverted (5.750 \"l\" for 5.75 million "
-                        "litres)")},
-        {QStringLiteral("yk320:EngineeringUnitsCB"), QStringLiteral("as the Y320's")},
     };
     return list;
 }
@@ -1422,6 +1417,27 @@ protected:
         }
         return numbers;
     }
+    // The quantity (as QuantityOf numbers them) a Y320's PV source (P01, its last two digits) measures, by which the
+    // device holds its range: 1 lengths, 4 volumes, 7 masses; 0 for another.
+    static int Y320PVQuantity(int Sources)
+    {
+        switch (std::abs(Sources) % 100) {
+        case 10:
+        case 11:
+        case 20:
+        case 21:
+        case 30:
+        case 31: return 1;
+        case 12:
+        case 15:
+        case 22:
+        case 32: return 4;
+        case 13:
+        case 23:
+        case 33: return 7;
+        default: return 0;
+        }
+    }
     // The parameters an edit of the field may change besides its own (Own), with why: those the device's parameter
     // model names for a field bound to it (their value-name lists, values or units follow its item), and, for a unit
     // setting, the units it chooses along and the parameters that hold a measure in a unit it chooses.
@@ -1446,6 +1462,13 @@ protected:
             for (int number : ParametersMeasuring(setting->second.Quantities))
                 if (number != Own)
                     named.emplace(number, QStringLiteral("held in a unit P%1 chooses").arg(Own));
+            // A Y320's range goes into the unit of what a PV source chosen and not sent measures, as the device
+            // takes it with the source: held in a unit this setting chooses when that is a volume, mass or length.
+            if (const auto pv = Model.Parameters().find(1);
+                pv != Model.Parameters().end() && (family == QLatin1String("y320") || family == QLatin1String("yk320"))
+                && setting->second.Quantities.count(Y320PVQuantity(int(pv->second))))
+                for (int number : {10, 11})
+                    named.emplace(number, QStringLiteral("the range is held in the unit of the PV source chosen"));
         }
         return named;
     }
@@ -1893,10 +1916,27 @@ protected:
             return Was.Unit != Now.Unit && expected && number
                    && std::abs(*expected - *number) <= 1e-5 * std::max(1.0, std::abs(*expected));
         };
+        // The device takes the PV source before a unit sent with it: the numbers are kept in the unit it held that
+        // quantity in before (as its zero-level distance P004 holds lengths and its tank volume P047 volumes), then
+        // the unit's write converts them.
+        const auto keptThenConverted = [&](const TSimStateValue& Was, const TSimStateValue& Now) {
+            const int quantity = QuantityOf(Byte(Now.Unit));
+            for (int number : {4, 47}) {
+                const auto held = Before.find(ParameterKey(number));
+                if (held == Before.end() || quantity == 0 || QuantityOf(Byte(held->second.Unit)) != quantity)
+                    continue;
+                TSimStateValue kept = Was;
+                kept.Unit = held->second.Unit;
+                if (converted(kept, Now))
+                    return true;
+            }
+            return false;
+        };
         for (const QString& name : Along) {
             const auto was = Before.find(name), now = after.find(name);
             if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
                 || was->second.Text == now->second.Text || converted(was->second, now->second)
+                || keptThenConverted(was->second, now->second)
                 || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
                 continue;
             Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
@@ -5157,6 +5197,32 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 5 \"Ullage Volume=15\"\n"
      "send\n"},
+    // The device holds its range in million litres, a unit of the maker's own code; the "Output and PV" page named
+    // no unit beside it, so that its numbers read as the litres chosen and not sent (0.005 for 5000 litres).
+    {"y320_the_output_pages_range_names_the_makers_volume_unit_the_device_holds", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 2 \"Volume=12\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
+     "send\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 7 \"Volume%=17\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 0 \"litre=0\"\n"
+     "view\n"},
+    // The ullage and a volume unit in one "Send": the device takes the source first, its range's numbers kept in
+    // the volume unit it holds (5 m to 5 m3), then converts them with the unit (0.005 million litres), which the
+    // window showed as they were chosen and writes along.
+    {"y320_a_pv_source_and_a_volume_unit_sent_together_leave_the_range_shown", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 5 \"Ullage Volume=15\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
+     "send\n"
+     "view\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
