@@ -180,9 +180,10 @@ const std::map<QString, QString>& WalksLeftAlone()
 {
     static const std::map<QString, QString> list{
         {QStringLiteral("y320:CalcSystemPHComboBox"),
-         QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
-                        "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
-        {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
+         QStringLiteral("a calculation system chosen, not sent, under a volume PV in million litres shows the Advanced "
+                        "\"Output and PV\" range under the new system's volume label with the number unconverted "
+                        "(5.750 \"l\" for 5.75 million litres): the volume units' fault below, reached through the "
+                        "system")},
         {QStringLiteral("y320:EngineeringUnitsCB"),
          QStringLiteral("a volume unit chosen, not sent, under a volume PV sent before shows the Advanced \"Output and "
                         "PV\" range under the new unit's label with the number unconverted (5.750 \"l\" for 5.75 million "
@@ -5157,6 +5158,26 @@ const TKeptSequence KeptSequences[] = {
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 5 \"Ullage Volume=15\"\n"
      "send\n"},
+    // A regional SI system is metric: the device holds its lengths in metres under "Regio 4 / SI" as under
+    // "Regio 2 / SI" (it took the odd systems for imperial ones, holding the tank dimensions in feet under the
+    // label "m"), chosen through the systems before it with the flow formula's P41 and P42 in use.
+    {"y320_a_regional_si_system_keeps_the_lengths_in_metres", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 8\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/FlowMeasTabSheet/"
+     "DevY320FlowMeasFrame/MethodsGroupBox/ParshallCsatorna/QComboBox\" choice 21 \"General flow formula: Q[l/s] "
+     "equal: 1000*P41*h^P42, h[m] (see programming guide)=21\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 2 \"Regio 2 / SI=2\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 5 \"Regio 4 / SI=5\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 6\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
