@@ -1417,6 +1417,10 @@ void THARTGenericPrgWForm::OfferSendForTypedNumber()
     if (!focus || !isAncestorOf(focus) || ui->CalibrationTabSheet->isAncestorOf(focus) || FAblakTiltva
         || OffLineModeAktiv())
         return;
+    // Nor are the values a button of their own writes (the simulation's).
+    for (const QWidget* w = focus; w && w != this; w = w->parentWidget())
+        if (w->property(WrittenByItsOwnButton).toBool())
+            return;
     bool typed = false;
     if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(focus))
         typed = edit->TypedValuePending();

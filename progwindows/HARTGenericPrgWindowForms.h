@@ -35,6 +35,10 @@ class TDeviceHozzaferesForm;
 class THART_Generic;
 class TParameterHolder;
 
+// The property of a part of a programming window whose values are no settings "Send" writes: a button of its own
+// writes them (the simulation's), so a number typed there does not offer "Send".
+inline constexpr const char* WrittenByItsOwnButton = "WrittenByItsOwnButton";
+
 namespace Ui {
 class THARTGenericPrgWForm;
 }

@@ -611,7 +611,9 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
             dropped.push_back(number);
     const QStringList output = FRefreshing ? UnsentOutputEditNames() : QStringList();
     const QStringList identity = FRefreshing ? UnsentIdentityTextNames() + output : QStringList();
-    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity)) {
+    const QStringList prepared = FReadOfPreparedValues ? QStringList() : PreparedValuesTheReadReplaces(aAsked);
+    if ((!dropped.empty() || !identity.isEmpty() || !prepared.isEmpty())
+        && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity + prepared)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -640,6 +642,14 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     return true;
 }
 
+bool THARTQelGenericPrgWForm::StartReadOfPreparedValues(TSystemStatus Status, const std::vector<Integer>& aAsked)
+{
+    FReadOfPreparedValues = true;
+    const bool started = StartParameterRead(Status, aAsked);
+    FReadOfPreparedValues = false;
+    return started;
+}
+
 void THARTQelGenericPrgWForm::ParameterReadAnswered(Byte index)
 {
     TParameterHolder* list = ParameterHolder();
@@ -653,6 +663,24 @@ void THARTQelGenericPrgWForm::ParameterReadAnswered(Byte index)
     }
     FReadAnswered.insert(index);
     UpdateParameterItem(index);
+}
+
+void THARTQelGenericPrgWForm::WriteAnswered(std::initializer_list<Byte> aNumbers)
+{
+    TParameterHolder* list = ParameterHolder();
+    THART_QelGeneric* driver = QelDriver();
+    if (!list || !driver)
+        return;
+    const std::set<Integer> refused = EditsTheListRefused();
+    for (Byte number : aNumbers) {
+        TParameterItem* item = list->Parameters()->GetItemByPID(number);
+        if (!item || HasUnsentEdit(item) || refused.count(number)) {
+            ParameterItemUpdated(number, driver->GetParam(number));
+            continue;
+        }
+        UpdateParameterItem(number);
+        item->ValueChangeOKAndClearCheckedState();
+    }
 }
 
 void THARTQelGenericPrgWForm::EndOfRead(TSystemStatus Status, bool Completed)

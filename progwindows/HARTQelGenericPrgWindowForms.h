@@ -198,6 +198,15 @@ protected:
     // unsent edit which the read was not asked for (a page read brings its neighbours along, an echo read its
     // info parameters): such an edit stays as typed, to go out with the next "Send".
     void ParameterReadAnswered(Byte index);
+    // The names of what the user prepared, not written to the device and not a parameter edit, that a read of
+    // aAsked would replace (the simulation's values): the read asks about them as about the unsent edits.
+    virtual QStringList PreparedValuesTheReadReplaces(const std::vector<Integer>& /*aAsked*/) const { return {}; }
+    // A read the user asked of those values themselves ("Read parameters" of the simulation): it replaces them
+    // without a question, as that is what it is for; otherwise as StartParameterRead.
+    bool StartReadOfPreparedValues(TSystemStatus Status, const std::vector<Integer>& aAsked);
+    // Values the device answered to a write of its own command (the simulation's start or end, which hands back
+    // what it took): the list shows them as the device holds them now, each but an unsent edit of the user's.
+    void WriteAnswered(std::initializer_list<Byte> aNumbers);
     bool ReadingAtShow() const override { return FReadAtShowRunning; }
     // Whether a write of these parameters makes the device convert others (a change of its units): the window
     // then reads its values again once the write has ended.
@@ -308,6 +317,8 @@ private:
     bool FVMTDeclined = false;
     // The read at show runs (whatever it reads); its end may close the window.
     bool FReadAtShowRunning = false;
+    // The read under way was asked of the prepared values themselves: they are not asked about.
+    bool FReadOfPreparedValues = false;
     // The running parameter read covers every parameter the window shows (not only the ticked ones).
     bool FReadingAllParameters = false;
     // "Refresh" of the Advanced view reads the ticked parameters through the list's "Get".

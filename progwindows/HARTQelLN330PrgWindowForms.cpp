@@ -390,7 +390,7 @@ void THARTQelLN330PrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
 {
     THARTQelLx330PrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat();
     if (THART_QelGeneric* driver = QelDriver(); driver && driver->CmdReceived() == 180)
-        ShowSimulationValuesFromDriver();
+        WriteAnswered({84, 85, 86, 87});
 }
 
 void THARTQelLN330PrgWForm::UpdateAdvancedModeFields()
@@ -413,6 +413,22 @@ void THARTQelLN330PrgWForm::ShowSimulationValuesFromDriver()
     FSimFrm->SetSimCycleTime(Integer(std::trunc(driver->GetParam(85).Value)));
     FSimFrm->SetSimLowerValue(InShownUnit(driver->GetParam(86).Value, driver->GetParam(86).DimCode, ListLengthUnitCode()));
     FSimFrm->SetSimUpperValue(InShownUnit(driver->GetParam(87).Value, driver->GetParam(87).DimCode, ListLengthUnitCode()));
+}
+
+QStringList THARTQelLN330PrgWForm::PreparedValuesTheReadReplaces(const std::vector<Integer>& aAsked) const
+{
+    if (FSimulationBox->isHidden()
+        || std::none_of(aAsked.begin(), aAsked.end(), [](Integer Number) { return Number >= 84 && Number <= 87; }))
+        return {};
+    const auto held = [this](Word Number) {
+        return ValueNotReadOf(Number) ? std::nullopt : std::optional<double>(ParamValue(Number));
+    };
+    TSzimulaciosSettingsFrame::TDeviceValues device;
+    device.Mode = held(84);
+    device.CycleTime = held(85);
+    device.Lower = held(86);
+    device.Upper = held(87);
+    return FSimFrm->FieldsPreparedOtherThan(device);
 }
 
 void THARTQelLN330PrgWForm::ShowSimulationLimitsFromList()
@@ -512,7 +528,7 @@ void THARTQelLN330PrgWForm::SimModeRefreshParamValuesFromDevGombClick()
 {
     auto* driver = dynamic_cast<THART_QelLN330*>(Driver());
     if (driver && driver->PrepareReadSimulationParameters())
-        StartParameterRead(sys_stat_ReadSettings, DriverCheckedParameters());
+        StartReadOfPreparedValues(sys_stat_ReadSettings, DriverCheckedParameters());
 }
 
 // =========================================================================================================

@@ -91,6 +91,7 @@ public:
     void SimModeRefreshParamValuesFromDevGombClick();
     // P84 to P87 from the driver's table into the simulation frame.
     void ShowSimulationValuesFromDriver();
+    QStringList PreparedValuesTheReadReplaces(const std::vector<Integer>& aAsked) const override;
 
     QGroupBox* SimulationSettingsGroupBox() const { return FSimulationBox; }
     TSzimulaciosSettingsFrame* SzimulaciosSettingsFrm() const { return FSimFrm; }

@@ -1638,6 +1638,28 @@ void TQelY320FamilyPrgWForm::ShowSimulationLimitsFromList()
     ShowNoValueWhereNotRead(FSimulationFrm->SimUpperValueSPE(), 87);
 }
 
+QStringList TQelY320FamilyPrgWForm::PreparedValuesTheReadReplaces(const std::vector<Integer>& aAsked) const
+{
+    TParameterHolder* list = ParameterHolder();
+    if (!list || FSimulationGroup->isHidden()
+        || std::none_of(aAsked.begin(), aAsked.end(), [](Integer Number) { return Number >= 84 && Number <= 88; }))
+        return {};
+    const auto held = [this, list](Integer Number, bool Length) -> std::optional<double> {
+        const TParameterItem* item = list->Parameters()->GetItemByPID(Number);
+        if (!item || ValueNotReadOf(Number))
+            return std::nullopt;
+        return Length ? InShownUnit(item->Value(), item->ValueUnitDimCode(), SimulationShownUnit())
+                      : double(item->Value());
+    };
+    TSzimulaciosSettingsFrame::TDeviceValues device;
+    device.Mode = held(84, false);
+    device.CycleTime = held(85, false);
+    device.Lower = held(86, true);
+    device.Upper = held(87, true);
+    device.OverAllTime = held(88, false);
+    return FSimulationFrm->FieldsPreparedOtherThan(device);
+}
+
 void TQelY320FamilyPrgWForm::UpdateBasicModeFields()
 {
     UpdateUnits();
@@ -1847,7 +1869,7 @@ void TQelY320FamilyPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
 {
     THARTQelGenericPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat();
     if (THART_QelY320* driver = Y320Driver(); driver && driver->CmdReceived() == 180)
-        RefreshSimulationFromDriver();
+        WriteAnswered({84, 85, 86, 87, 88});
 }
 
 namespace {
@@ -1977,7 +1999,7 @@ void TQelY320FamilyPrgWForm::SimModeRefreshParamValuesFromDevGombClick()
                    [this] {
                        THART_QelY320* driver = Y320Driver();
                        return driver && driver->PrepareReadSimulationParameters()
-                              && StartParameterRead(sys_stat_ReadSettings, DriverCheckedParameters());
+                              && StartReadOfPreparedValues(sys_stat_ReadSettings, DriverCheckedParameters());
                    });
 }
 

@@ -269,6 +269,7 @@ private:
     // chosen and not sent yet makes another than the device's.
     Byte SimulationShownUnit() const;
     void ShowSimulationLimitsFromList();
+    QStringList PreparedValuesTheReadReplaces(const std::vector<Integer>& aAsked) const override;
     void ConvertVMTColumn(bool aInput, Byte aNewCode);
     void StartBatch(TSystemStatus aStatus);
     // A page of the parameter table answered (or failed): its parameters into the list and the second model.

@@ -3,6 +3,7 @@
 #include "controls/MyBaseComboBox.h"
 #include "controls/MySpinEdit.h"
 #include "progwindows/ConfigFrameLayout.h"
+#include "progwindows/HARTGenericPrgWindowForms.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -17,6 +18,8 @@ using namespace FrameLayout;
 TSzimulaciosSettingsFrame::TSzimulaciosSettingsFrame(TComponent* AOwner, QWidget* Parent) : TFrame(AOwner, Parent)
 {
     setObjectName(QStringLiteral("SzimulaciosSettingsFrm"));
+    // "Activate simulation" writes these values, not "Send".
+    setProperty(WrittenByItsOwnButton, true);
     auto* layout = new QVBoxLayout(this);
     const auto caption = [this](QWidget* Parent, const char* Source) {
         QLabel* label = Label(Parent, QString());
@@ -106,6 +109,43 @@ void TSzimulaciosSettingsFrame::SimulationModeComboBoxChange()
 bool TSzimulaciosSettingsFrame::TakeTypedValues()
 {
     return TakeTypedNumbers(this);
+}
+
+QStringList TSzimulaciosSettingsFrame::FieldsPreparedOtherThan(const TDeviceValues& Device) const
+{
+    // The numbers as the fields show them: whole seconds and minutes, the limits to three decimals.
+    const auto differs = [](const TMySpinEdit* Field, double Shown, const std::optional<double>& Held, bool Whole) {
+        if (Field->ShowsNoValue() || !Held)
+            return false;
+        // A device value beyond the field's limits is one the field cannot show: nothing to tell it by.
+        if (Field->MaxValue() > Field->MinValue() && (*Held < Field->MinValue() || *Held > Field->MaxValue()))
+            return false;
+        const auto round = [Whole](double Value) {
+            return Whole ? std::trunc(Value) : std::round(Value * 1000.0) / 1000.0;
+        };
+        return round(Shown) != round(*Held);
+    };
+    // Each named by its caption, without the colon that leads to the field.
+    const auto name = [](const QString& Caption) {
+        QString text = Caption.trimmed();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text.trimmed();
+    };
+    QStringList names;
+    // The modes are numbered as they stand in the list; one the list does not offer the list cannot show.
+    const Integer mode = Device.Mode ? Integer(std::trunc(*Device.Mode)) : -1;
+    if (SimMode() >= 0 && mode >= 0 && mode < FMode->count() && SimMode() != mode)
+        names << name(tr("Simulation mode (P84)"));
+    if (differs(FCycle, SimCycleTime(), Device.CycleTime, true))
+        names << name(tr("Simulation cycle time (P85):"));
+    if (differs(FLower, SimLowerValue(), Device.Lower, false))
+        names << name(tr("Simulation lower value (P86):"));
+    if (differs(FUpper, SimUpperValue(), Device.Upper, false))
+        names << name(tr("Simulation upper value (P87):"));
+    if (OverAllTimeEditVisible() && differs(FOverAll, SimOverAllTime(), Device.OverAllTime, true))
+        names << name(tr("Simulation overall time (P88):"));
+    return names;
 }
 
 bool TSzimulaciosSettingsFrame::IsSimModeOn() const

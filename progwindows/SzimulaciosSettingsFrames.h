@@ -6,7 +6,10 @@
 
 #include "platform/ui/Forms.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -48,6 +51,16 @@ public:
     // false, with the first field that cannot take its text refused (its message shown, the field showing its value
     // again, the user put back in it), when one cannot.
     bool TakeTypedValues();
+
+    // The device's simulation values, in the units the frame shows; none for a value not read.
+    struct TDeviceValues
+    {
+        std::optional<double> Mode, CycleTime, Lower, Upper, OverAllTime;
+    };
+    // The names of the fields that show another value than the device's (the user prepared it and has not
+    // started the simulation with it yet), as the user knows them: what a read of the device's would replace.
+    // Against a value not read there is nothing to tell (the frame's first values are no one's choice).
+    QStringList FieldsPreparedOtherThan(const TDeviceValues& Device) const;
 
     // Neither -1 nor 0.
     bool IsSimModeOn() const;

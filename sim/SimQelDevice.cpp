@@ -218,7 +218,7 @@ Byte TSimQelDevice::LengthUnitOf(int System, int Index)
     static constexpr Byte metric[] = {45, 48, 49};   // m, cm, mm
     static constexpr Byte imperial[] = {44, 47, 47}; // ft, in, in
     const int index = std::clamp(Index, 0, 2);
-    return System % 2 == 1 ? imperial[index] : metric[index];
+    return ImperialSystem(System) ? imperial[index] : metric[index];
 }
 
 namespace {

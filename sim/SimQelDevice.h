@@ -249,8 +249,10 @@ protected:
     virtual Byte MassUnit() const { return 0; }
     // Digit N (1 the units digit) of a digit-coded parameter.
     int ParameterDigit(Byte Number, int N) const;
-    // The unit codes a length unit setting chooses: calculation system (0 metric, 1 imperial; the regions
-    // after them alternate) and engineering unit index.
+    // Whether a calculation system is an imperial one: 1 (US) and 3 (region 2, imperial); the metric one (0) and
+    // the regional SI systems (2, 4, 5) are not.
+    static bool ImperialSystem(int System) { return System == 1 || System == 3; }
+    // The unit codes a length unit setting chooses: calculation system and engineering unit index.
     static Byte LengthUnitOf(int System, int Index);
     // A length in metres in a length unit (unchanged for a code of no length).
     static double FromMetres(double Metres, Byte Unit);

@@ -60,9 +60,9 @@ protected:
     // P0: digit 2 the engineering unit, digit 3 the calculation system; the device converts its lengths, and with
     // the system its level rates (m/h or ft/h), sound velocity (m/s or ft/s) and density (kg/dm3 or lb/ft3).
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
-    Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
-    Byte VelocityUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 20 : 21; }
-    Byte DensityUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 94 : 96; }
+    Byte SpeedUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 243 : 120; }
+    Byte VelocityUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 20 : 21; }
+    Byte DensityUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 94 : 96; }
 };
 
 class TSimLN330Device : public TSimLx330Device
@@ -118,9 +118,9 @@ protected:
     // P0: digit 2 the engineering unit, digit 3 the calculation system; the device converts its lengths, and with
     // the system its level rates (m/h or ft/h), sound velocity (m/s or ft/s) and density (kg/dm3 or lb/ft3).
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
-    Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
-    Byte VelocityUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 20 : 21; }
-    Byte DensityUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 94 : 96; }
+    Byte SpeedUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 243 : 120; }
+    Byte VelocityUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 20 : 21; }
+    Byte DensityUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 94 : 96; }
 
 private:
     TSimY310Extended FExtended;

@@ -627,7 +627,7 @@ Byte TSimQelY320Device::VolumeUnitAt(int Digit) const
     static constexpr Byte metric[] = {41, 236, 43, 245};   // litre, hL, m3, million litres
     static constexpr Byte imperial[] = {40, 112, 46, 246}; // gallon, ft3, barrel, million gallons
     const int index = std::clamp(ParameterDigit(2, Digit), 0, 3);
-    return ParameterDigit(0, 3) % 2 == 1 ? imperial[index] : metric[index];
+    return ImperialSystem(ParameterDigit(0, 3)) ? imperial[index] : metric[index];
 }
 
 Byte TSimQelY320Device::VolumeUnit() const
@@ -640,7 +640,7 @@ Byte TSimQelY320Device::MassUnit() const
     static constexpr Byte metric[] = {61, 62, 64};   // kg, metric ton, short ton
     static constexpr Byte imperial[] = {63, 64, 62}; // lb, short ton, metric ton
     const int index = std::clamp(ParameterDigit(2, 1), 0, 2);
-    return ParameterDigit(0, 3) % 2 == 1 ? imperial[index] : metric[index];
+    return ImperialSystem(ParameterDigit(0, 3)) ? imperial[index] : metric[index];
 }
 
 Byte TSimQelY320Device::TotaliserUnit() const

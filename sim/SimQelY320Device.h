@@ -117,7 +117,7 @@ protected:
     // P0: digit 2 the engineering unit, digit 3 the calculation system; the filling and emptying speeds (P26,
     // P27) go with the calculation system: m/h, or the maker's ft/h; the volumes with digit 2 of P2.
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
-    Byte SpeedUnit() const override { return ParameterDigit(0, 3) % 2 == 1 ? 243 : 120; }
+    Byte SpeedUnit() const override { return ImperialSystem(ParameterDigit(0, 3)) ? 243 : 120; }
     Byte VolumeUnit() const override;
     // P2's first digit in the mass units' list of the calculation system.
     Byte MassUnit() const override;

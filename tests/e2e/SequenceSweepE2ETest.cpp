@@ -49,6 +49,7 @@
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenStatusAndErrorForms.h"
+#include "controls/MyBaseComboBox.h"
 #include "controls/MySpinEdit.h"
 #include "controls/ThresholdSettingsListView.h"
 #include "platform/ui/Charts.h"
@@ -148,11 +149,6 @@ const std::map<QString, QString>& LeftAlone()
         {QStringLiteral("TrimDACSpanSPE"), QStringLiteral("trims the loop current against a current measured outside")},
         {QStringLiteral("FixCurrentSPE"), QStringLiteral("fixes the loop current: the device stops measuring")},
         {QStringLiteral("OperatingMode_ComboBox"), QStringLiteral("the family has one operating mode")},
-        {QStringLiteral("SimulationModeComboBox"), own},
-        {QStringLiteral("SimCycleTimeValueSPE"), own},
-        {QStringLiteral("SimLowerValueSPE"), own},
-        {QStringLiteral("SimUpperValueSPE"), own},
-        {QStringLiteral("SimOverAllTimeValueSPE"), own},
         {QStringLiteral("tm450:InputDistance_SpinEdit"), own},
         {QStringLiteral("tm450:Reset All User Parameters"), own},
         {QStringLiteral("tm450:Auto refresh On"), own},
@@ -180,9 +176,10 @@ const std::map<QString, QString>& WalksLeftAlone()
 {
     static const std::map<QString, QString> list{
         {QStringLiteral("y320:CalcSystemPHComboBox"),
-         QStringLiteral("one calculation system of the metric ones chosen after another leaves the tank "
-                        "dimensions' unit label at \"ft\" over metres (a flow method that takes P41 chosen before)")},
-        {QStringLiteral("yk320:CalcSystemPHComboBox"), QStringLiteral("as the Y320's")},
+         QStringLiteral("a calculation system chosen, not sent, under a volume PV in million litres shows the Advanced "
+                        "\"Output and PV\" range under the new system's volume label with the number unconverted "
+                        "(5.750 \"l\" for 5.75 million litres): the volume units' fault below, reached through the "
+                        "system")},
     };
     return list;
 }
@@ -194,13 +191,6 @@ bool WalkLeftAlone(const char* Family, const QString& Key)
         if (entry.startsWith(family) && Key.contains(QLatin1Char('/') + entry.mid(family.size())))
             return true;
     return false;
-}
-
-// The fields left alone that show a value of the device all the same: their views are read.
-bool ReadThoughLeftAlone(const TField& Field)
-{
-    static const QStringList names{QStringLiteral("SimLowerValueSPE"), QStringLiteral("SimUpperValueSPE")};
-    return names.contains(Field.Key.section(QLatin1Char('/'), -1));
 }
 
 bool LeftAloneIn(const char* Family, const TField& Field)
@@ -583,12 +573,22 @@ protected:
         return found;
     }
 
+    // The fields the sequences leave alone: those of the list above; the simulation's, which a sweep of their own
+    // edits (one that edits nothing else but the units, in which the simulation's limits are).
+    bool LeftAlone(const TField& Field) const
+    {
+        if (LeftAloneIn(Family_.Name, Field))
+            return true;
+        if (OfTheSimulation(Field))
+            return !SimulationSweep;
+        return SimulationSweep && !UnitChoice(Field);
+    }
     // The fields a sequence may edit now.
     std::vector<TField> Editable()
     {
         std::vector<TField> fields;
         for (const TField& field : FieldsIn(Window))
-            if (!LeftAloneIn(Family_.Name, field))
+            if (!LeftAlone(field))
                 fields.push_back(field);
         return fields;
     }
@@ -844,7 +844,7 @@ protected:
     {
         std::vector<TField> units;
         for (const TField& field : AllFieldsIn(Window))
-            if (UnitChoice(field) && !LeftAloneIn(Family_.Name, field))
+            if (UnitChoice(field) && !LeftAlone(field))
                 units.push_back(field);
         return units;
     }
@@ -889,7 +889,7 @@ protected:
         // While the echo diagram shows, the user works in it: its points, its offset row, its "Apply", its closing,
         // or the programming window closed behind it.
         const bool diagram = Diagram() != nullptr;
-        const bool thresholds = Y320Window() != nullptr;
+        const bool thresholds = Y320Window() != nullptr && !SimulationSweep;
         std::vector<int> weights{
             40,                                           // edit
             SendButton() && SendButton()->isVisible() ? 12 : 0, // send
@@ -1101,7 +1101,7 @@ protected:
     {
         std::map<QString, TField> choices;
         for (const TField& candidate : AllFieldsIn(Window, true))
-            if (candidate.Kind == fkChoice && !LeftAloneIn(Family_.Name, candidate)
+            if (candidate.Kind == fkChoice && !LeftAlone(candidate)
                 && !HiddenOnItsPage(candidate.Widget) && !WalkLeftAlone(Family_.Name, candidate.Key))
                 choices[candidate.Key] = candidate;
         std::vector<std::pair<int, QString>> order;
@@ -1198,7 +1198,7 @@ protected:
     void SeeFields()
     {
         for (const TField& field : AllFieldsIn(Window))
-            if (!LeftAloneIn(Family_.Name, field) && !HiddenOnItsPage(field.Widget))
+            if (!LeftAlone(field) && !HiddenOnItsPage(field.Widget))
                 FieldsSeen[field.Key] = field.Caption;
     }
     // What the window shows: the navigation tree's pages and the fields no page hides, and which of them a user can
@@ -1297,6 +1297,10 @@ protected:
         if (Typed) {
             Enter(field, Step.Edit, false);
             Typed(field);
+        } else if (OfTheSimulation(field) && field.Kind == fkNumber) {
+            // A simulation value is typed and taken by the click on "Activate simulation" that follows, Enter not
+            // pressed: the button takes what was typed.
+            Enter(field, Step.Edit, false);
         } else {
             Enter(field, Step.Edit);
         }
@@ -1327,7 +1331,7 @@ protected:
                              || (pending != Model.Fields().end() && pending->second.BySend);
         if (!tracked) {
             // A field "Send" does not carry: its own write button writes it, the next step.
-            if (!WriteButtonOf(field.Widget))
+            if (!WriteButtonFor(field))
                 return;
             edit.BySend = false;
             WriteNext = field.Key;
@@ -1722,13 +1726,32 @@ protected:
                  QStringLiteral("%1 refused for \"%2\" is told as written: \"%3\"").arg(What, Refused.Field.Caption, OutcomeText()));
     }
 
+    // The simulation settings are no parameters "Send" writes: "Activate simulation" writes them all, the mode
+    // chosen and every value as the panel shows it; "Disable simulation" ends it (the mode "Off" chosen).
+    static bool OfTheSimulation(const TField& Field)
+    {
+        return Field.Key.contains(QLatin1String("/SzimulaciosSettingsFrm/"));
+    }
+    QAbstractButton* SimulationButton(const TField& Field) const
+    {
+        const auto* mode = dynamic_cast<const TMyBaseComboBox*>(Field.Widget.data());
+        const bool off = mode && mode->CaptionValueInInteger() == 0;
+        return Window->findChild<QPushButton*>(off ? QStringLiteral("SimulationModeOffGomb")
+                                                   : QStringLiteral("SimulationModeOnGomb"));
+    }
+    // The button that writes a field "Send" does not carry: the one beside it, or the simulation's.
+    QAbstractButton* WriteButtonFor(const TField& Field) const
+    {
+        return OfTheSimulation(Field) ? SimulationButton(Field) : WriteButtonOf(Field.Widget);
+    }
+
     void DoWrite(const TStep& Step)
     {
         TField field;
         for (const TField& candidate : FieldsIn(Window))
             if (candidate.Key == Step.Key)
                 field = candidate;
-        QAbstractButton* write = field.Widget ? WriteButtonOf(field.Widget) : nullptr;
+        QAbstractButton* write = field.Widget ? WriteButtonFor(field) : nullptr;
         if (!write) {
             Fail(QStringLiteral("field"), QStringLiteral("the step's field or its write button is not there: ") + Step.Key);
             return;
@@ -1759,8 +1782,18 @@ protected:
             Model.Dropped({Step.Key}, false);
             return;
         }
-        for (const QString& fault : Model.Written(after, false, Step.Key, {}, arrived, OutcomeFailed()))
+        const bool failed = OutcomeFailed();
+        for (const QString& fault : Model.Written(after, false, Step.Key, {}, arrived, failed))
             Fail(QStringLiteral("write"), fault);
+        // The Y320s tell what became of the simulation's start or end, which the device took.
+        if (OfTheSimulation(field) && Y320Window() && !failed) {
+            const bool off = write->objectName() == QLatin1String("SimulationModeOffGomb");
+            const QString told = off ? QStringLiteral("The device was asked to leave the simulation mode.")
+                                     : QStringLiteral("The device was asked to enter the simulation mode.");
+            if (OutcomeText() != told)
+                Fail(QStringLiteral("write"), QStringLiteral("\"%1\" is told as \"%2\", where \"%3\" was due")
+                                                  .arg(write->text(), OutcomeText(), told));
+        }
     }
 
     // A damping the write carried that the device could hold only as the nearest value it can: the outcome line
@@ -2091,7 +2124,7 @@ protected:
     {
         const TSimState device = SimState();
         for (const TField& field : AllPages ? AllFieldsIn(Window) : FieldsIn(Window)) {
-            if (Model.Fields().count(field.Key) || LeftAloneIn(Family_.Name, field))
+            if (Model.Fields().count(field.Key) || LeftAloneIn(Family_.Name, field) || HiddenOnItsPage(field.Widget))
                 continue;
             if (field.Parameter >= 0 && Model.Parameters().count(field.Parameter))
                 continue;
@@ -2285,10 +2318,10 @@ protected:
         // Greyed fields show a value of the device as much as those the user edits; a field its page hides (of
         // another family or mode) shows nothing.
         for (const TField& field : AllFieldsIn(Window, true)) {
-            if ((LeftAloneIn(Family_.Name, field) && !ReadThoughLeftAlone(field)) || HiddenOnItsPage(field.Widget))
+            if (LeftAloneIn(Family_.Name, field) || HiddenOnItsPage(field.Widget))
                 continue;
             const bool editable = EditableNow(field.Widget);
-            if (editable && !LeftAloneIn(Family_.Name, field))
+            if (editable && !LeftAlone(field))
                 FieldsSeen[field.Key] = field.Caption;
             if (Model.Fields().count(field.Key))
                 continue;
@@ -3734,6 +3767,8 @@ protected:
     std::map<QString, TMode> Walks;
     int ModeRounds = 0;
     int ModeClock = 0;
+    // The sequences edit the simulation's fields and the units alone.
+    bool SimulationSweep = false;
     // A field was edited since the last "Send" (and is to go with the next).
     bool EditedSinceSend = false;
     // The step closed the window: the script lets its modal loop end.
@@ -3916,6 +3951,98 @@ TEST_P(RandomSequencesE2ETest, TheDeviceGetsWhatTheUserSentAndTheWindowTellsWhat
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RandomSequencesE2ETest, ::testing::ValuesIn(Families), FamilyName);
+
+// ---------------------------------------------------------------------------------------------------------
+// The simulation panel of the families that have one, swept on its own: its fields typed and written by "Activate
+// simulation" (the mode "Off" by "Disable simulation"), as the user does, among unit choices sent or not (the
+// simulation's limits are lengths in the window's unit), "Send", "Refresh", settings files, passwords and the window
+// opened again; after every step the device holds what the model says, and every view of the simulation's values
+// (the panel's fields with their unit, the parameter list's rows) shows what the device holds. The LN330 shows its
+// panel only while the device simulates: its device starts simulating. More by hand: TAROX_SIMULATION_SEEDS (4),
+// TAROX_SIMULATION_STEPS (24).
+
+namespace {
+
+const TFamily SimulationFamilies[] = {
+    {"ln330", "ln330", 0x000331},
+    {"y320", "y320", 0x000320},
+    {"yk320", "yk320", 0x000321},
+};
+
+class SimulationSequencesE2ETest : public SequenceSweepE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override
+    {
+        SimulationSweep = true;
+        if (QLatin1String(GetParam().Name) == QLatin1String("ln330"))
+            PrepareDevice = [](TSimHartDevice& Device) {
+                if (auto* qel = dynamic_cast<TSimQelDevice*>(&Device))
+                    qel->SetParameterValue(84, 1);
+            };
+        ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam()));
+    }
+};
+
+} // namespace
+
+TEST_P(SimulationSequencesE2ETest, TheDeviceSimulatesWhatTheUserTypedAndEveryViewTellsIt)
+{
+    const int seeds = EnvironmentNumber("TAROX_SIMULATION_SEEDS", 4);
+    const int steps = EnvironmentNumber("TAROX_SIMULATION_STEPS", 24);
+    for (int s = 0; s < seeds; ++s) {
+        const std::uint64_t seed = std::uint64_t(1 + s);
+        const QString language = SequenceLocales()[int(seed % SequenceLocales().size())];
+        const TScopedUserLocale locale{QLocale(language)};
+        std::uint64_t drawn = seed * 7919;
+        for (const char* c = GetParam().Name; *c; ++c)
+            drawn = drawn * 131 + std::uint64_t(*c);
+        ASSERT_NO_FATAL_FAILURE(Fresh());
+        const TRun run = Run(nullptr, drawn, steps);
+        std::cout << "[simulation] " << GetParam().Name << " seed " << seed << " (" << language.toStdString() << "):\n"
+                  << Listing(run).toStdString() << std::endl;
+        EXPECT_FALSE(run.Failure) << GetParam().Name << " seed " << seed << " under " << language.toStdString()
+                                  << ": " << (run.Failure ? Describe(*run.Failure).toStdString() : std::string())
+                                  << "\n" << Listing(run).toStdString() << "\nTo keep it:\n"
+                                  << Kept(run.Steps).toStdString();
+    }
+    // Then every field of the panel not edited yet, every item of the mode among them.
+    {
+        const TScopedUserLocale locale{QLocale(QStringLiteral("C"))};
+        ASSERT_NO_FATAL_FAILURE(Fresh());
+        Covering = true;
+        Walks.clear();
+        ModeRounds = 0;
+        const TRun run = Run(nullptr, 0x5eed, 400);
+        Covering = false;
+        std::cout << "[simulation] " << GetParam().Name << " every field edited:\n" << Listing(run).toStdString()
+                  << std::endl;
+        EXPECT_FALSE(run.Failure) << GetParam().Name << ": " << (run.Failure ? Describe(*run.Failure).toStdString() : std::string())
+                                  << "\n" << Listing(run).toStdString() << "\nTo keep it:\n"
+                                  << Kept(run.Steps).toStdString();
+    }
+    QStringList simulation, notEdited;
+    for (const auto& [key, caption] : FieldsSeen) {
+        if (!key.contains(QLatin1String("/SzimulaciosSettingsFrm/")))
+            continue;
+        simulation << caption;
+        if (!EditedFields.count(key))
+            notEdited << QStringLiteral("\"%1\" (%2)").arg(caption, key.section(QLatin1Char('/'), -1));
+    }
+    QStringList counts;
+    for (const auto& [kind, count] : Reached)
+        counts << QStringLiteral("%1 %2").arg(kind).arg(count);
+    std::cout << "[simulation] " << GetParam().Name << ": the panel's fields " << simulation.size() << ", edited "
+              << simulation.size() - notEdited.size() << "; views read: " << ViewsRead.size() << " fields, "
+              << RowsRead << " parameter list rows; actions: " << counts.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    EXPECT_FALSE(simulation.isEmpty()) << GetParam().Name << ": no field of the simulation panel was seen";
+    EXPECT_TRUE(notEdited.isEmpty()) << GetParam().Name << ": fields of the simulation panel no sequence edited: "
+                                     << notEdited.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(Reached.count(QStringLiteral("write"))) << GetParam().Name << ": the simulation was never written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulationSequencesE2ETest, ::testing::ValuesIn(SimulationFamilies), FamilyName);
 
 // ---------------------------------------------------------------------------------------------------------
 // The sequences that found a fault, kept: each replayed from a fresh device and window as a case of its own.
@@ -5223,6 +5350,53 @@ const TKeptSequence KeptSequences[] = {
      "MeasureConfigFrameY320/ModesGroupBox/EngineeringUnitsCB/QComboBox\" choice 3 \"million litre=3\"\n"
      "send\n"
      "view\n"},
+    // A regional SI system is metric: the device holds its lengths in metres under "Regio 4 / SI" as under
+    // "Regio 2 / SI" (it took the odd systems for imperial ones, holding the tank dimensions in feet under the
+    // label "m"), chosen through the systems before it with the flow formula's P41 and P42 in use.
+    {"y320_a_regional_si_system_keeps_the_lengths_in_metres", "y320",
+     "page 3\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
+     "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 8\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/FlowMeasTabSheet/"
+     "DevY320FlowMeasFrame/MethodsGroupBox/ParshallCsatorna/QComboBox\" choice 21 \"General flow formula: Q[l/s] "
+     "equal: 1000*P41*h^P42, h[m] (see programming guide)=21\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 1\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 2 \"Regio 2 / SI=2\"\n"
+     "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/ApplicationTabSheet/"
+     "Application_Frame_Y320/CalcSystemGroupBox/CalcSystemPHComboBox\" choice 5 \"Regio 4 / SI=5\"\n"
+     "send\n"
+     "tab \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl\" 6\n"},
+    // "Activate simulation": the parameter list's rows of the simulation show what the device took (they kept the
+    // values read before: P84 "0000" under a device simulating, the upper limit 4.000 m where it took 5.375 m).
+    {"y320_a_simulation_activated_shows_in_the_parameter_list", "y320",
+     "view\n"
+     "page 7\n"
+     "edit \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationModeGroupBox/"
+     "SimulationModeComboBox\" choice 4 \"Square signal - Simulation between parameter values P86, P87 with cycle "
+     "time P85=4\"\n"
+     "write \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationModeGroupBox/"
+     "SimulationModeComboBox\"\n"
+     "edit \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationParametersGroupBox/"
+     "SimUpperValueSPE\" number \"5.375\" 5.375 3\n"
+     "write \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationParametersGroupBox/"
+     "SimUpperValueSPE\"\n"},
+    // A simulation value typed and not written yet, then "Refresh": the read that would replace it asks first, and
+    // No keeps it (it was read over without a word); typing it offers no "Send", which does not write it.
+    {"y320_a_typed_simulation_value_is_asked_about_at_refresh", "y320",
+     "view\n"
+     "page 7\n"
+     "edit \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationModeGroupBox/"
+     "SimulationModeComboBox\" choice 1 \"Triangle wave=1\"\n"
+     "write \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationModeGroupBox/"
+     "SimulationModeComboBox\"\n"
+     "refresh no typed \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationParametersGroupBox/"
+     "SimUpperValueSPE\" \"5.375\" 5.375 3\n"
+     "write \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationParametersGroupBox/"
+     "SimUpperValueSPE\"\n"},
 };
 
 // Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.

@@ -637,6 +637,31 @@ TEST(TSimQelDevice, ANewLengthUnitHandsTheMeasuredValuesOverInIt)
 // centimetres chosen, command 141 hands the level and the distance over in centimetres and names them so, as
 // command 15 names its range and the parameter P04 its distance (it answered the level in metres, code 45, beside
 // a range in centimetres).
+// The Y320's six calculation systems: the US and the regional imperial one (1 and 3) hand the lengths over in feet,
+// the metric one and the regional SI ones (0, 2, 4 and 5) in metres, and so the level rates and the volumes (the
+// third of each list, m3 or barrel, as set).
+TEST(TSimQelDevice, TheY320sRegionalSISystemsAreMetric)
+{
+    const struct
+    {
+        int System;
+        int Length, Rate, Volume;
+    } cases[] = {{0, 45, 120, 43}, {1, 44, 243, 46}, {2, 45, 120, 43},
+                 {3, 44, 243, 46}, {4, 45, 120, 43}, {5, 45, 120, 43}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.System);
+        auto device = CreateSimHartDevice(QStringLiteral("y320"), 0, 0x000320);
+        ASSERT_NE(device, nullptr);
+        Remote(*device, 1);
+        ASSERT_EQ(WriteParam(*device, 0, 100 * c.System).ResponseCode, 0);
+        const auto unit = [&](int Number) { return int(U8(Ask(*device, 131, QByteArray(1, char(Number))).Data, 6)); };
+        EXPECT_EQ(unit(4), c.Length) << "P04";
+        EXPECT_EQ(unit(41), c.Length) << "P41";
+        EXPECT_EQ(unit(26), c.Rate) << "P26";
+        EXPECT_EQ(unit(47), c.Volume) << "P47";
+    }
+}
+
 TEST(TSimQelDevice, TheY320sMeasuredValuesFollowItsLengthUnit)
 {
     TSimManualClock clock;
