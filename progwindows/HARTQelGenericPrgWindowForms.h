@@ -206,6 +206,9 @@ protected:
     // Information groups, marked in the driver for the read of the converted values.
     virtual void MarkConvertedParametersBesides(THART_QelGeneric* /*Driver*/) {}
     void ReadConvertedValues();
+    // Once "Load default" has ended: every value the window shows is read from the device again (the output info
+    // with them), but the user's unsent edits.
+    void ReadValuesAfterDefaults();
     // Starts that read now when one is due; false when none is (or it cannot start).
     bool StartReadOfConvertedValues();
     bool StartReadAfterWrite() override { return StartReadOfConvertedValues(); }
@@ -313,6 +316,10 @@ private:
     bool FRefreshingAdvancedMode = false;
     // A write converted the device's values, which the window has not read yet.
     bool FConvertedValuesToRead = false;
+    // "Load default" runs: once the device has taken it, every value the window shows is read again.
+    bool FDefaultsLoading = false;
+    // The read after "Load default" runs: it brings the output info too, and its end makes the values the device's.
+    bool FReadingAfterDefaults = false;
     // The parameters the running read was started for (their unsent edits were given up for it), and those
     // whose values its answers have brought so far.
     std::set<Integer> FReadAsked;
