@@ -465,12 +465,10 @@ bool THARTQelGenericPrgWForm::AskDevicePasswordIfLocked()
     THART_QelGeneric* driver = QelDriver();
     if (!driver || !driver->DeviceIsLocked())
         return true;
-    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
-    dialog->SetPasswordHide(true);
-    const bool ok = dialog->ShowModal() == mrOk;
+    const std::optional<quint16> password = AskDevicePasswordNumber(this);
+    const bool ok = password.has_value();
     if (ok)
-        driver->SetPassword(dialog->Password());
-    Free(dialog);
+        driver->SetPassword(*password);
     // The act the password was asked for is not done: the outcome line says so, where the act awaits no outcome
     // of its own to tell it.
     if (!ok)
@@ -1262,23 +1260,31 @@ void THARTQelGenericPrgWForm::ReadConvertedValues()
         Qt::QueuedConnection);
 }
 
-bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
+bool THARTQelGenericPrgWForm::MarkDeviceValuesToReadBack(bool ConvertedToo)
 {
-    if (!std::exchange(FConvertedValuesToRead, false))
-        return false;
     THART_QelGeneric* driver = QelDriver();
     TParameterHolder* list = ParameterHolder();
     TBaseHARTNetwork* network = Network();
     // Not over a batch the user started in the meantime.
     if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
         return false;
-    MarkConvertedParametersBesides(driver);
+    if (ConvertedToo)
+        MarkConvertedParametersBesides(driver);
+    // An edit the user has not sent yet stays as typed, to go out with the next "Send".
     TParameterItems* items = list->Parameters();
     for (int i = 0; i < items->Count(); ++i)
         if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
             item->SetCheckedForDownloadUpload(false);
             driver->SetParamChecked(item->ParameterNumberID(), false);
         }
+    return true;
+}
+
+bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
+{
+    if (!std::exchange(FConvertedValuesToRead, false) || !MarkDeviceValuesToReadBack(true))
+        return false;
+    THART_QelGeneric* driver = QelDriver();
     const std::vector<Integer> asked = DriverCheckedParameters();
     if (asked.empty()) {
         KeepUnsentEditsMarked();
@@ -1299,19 +1305,9 @@ void THARTQelGenericPrgWForm::ReadValuesAfterDefaults()
         [this, alive] {
             if (!alive || !isVisible())
                 return;
-            THART_QelGeneric* driver = QelDriver();
-            TParameterHolder* list = ParameterHolder();
-            TBaseHARTNetwork* network = Network();
-            // Not over a batch the user started in the meantime.
-            if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
+            if (!MarkDeviceValuesToReadBack(false))
                 return;
-            // An edit the user has not sent yet stays as typed, to go out with the next "Send".
-            TParameterItems* items = list->Parameters();
-            for (int i = 0; i < items->Count(); ++i)
-                if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
-                    item->SetCheckedForDownloadUpload(false);
-                    driver->SetParamChecked(item->ParameterNumberID(), false);
-                }
+            THART_QelGeneric* driver = QelDriver();
             const std::vector<Integer> asked = DriverCheckedParameters();
             driver->PrepareParamReadBatch();
             // The range and damping of the "Output and PV" page were reset as well.
@@ -1816,12 +1812,10 @@ void THARTQelGenericPrgWForm::ClearPasswordGombClick()
     THART_QelGeneric* driver = QelDriver();
     if (!driver)
         return;
-    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
-    dialog->SetPasswordHide(true);
-    const bool ok = dialog->ShowModal() == mrOk;
+    const std::optional<quint16> password = AskDevicePasswordNumber(this);
+    const bool ok = password.has_value();
     if (ok)
-        driver->SetPassword(dialog->Password());
-    Free(dialog);
+        driver->SetPassword(*password);
     if (!ok)
         TellPasswordNotGiven([] { return tr("The device password was not cleared."); });
     else

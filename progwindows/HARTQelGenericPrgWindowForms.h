@@ -211,6 +211,9 @@ protected:
     void ReadValuesAfterDefaults();
     // Starts that read now when one is due; false when none is (or it cannot start).
     bool StartReadOfConvertedValues();
+    // Marks in the driver every value the window shows (and, ConvertedToo, those a write of units converts) for a
+    // read of the device's values, but the user's unsent edits; false when no read can start now.
+    bool MarkDeviceValuesToReadBack(bool ConvertedToo);
     bool StartReadAfterWrite() override { return StartReadOfConvertedValues(); }
     // A device's answer of a parameter as the list holds it: a family whose list may hold values in a unit the
     // device does not hold yet (one chosen and not sent) gives it in that unit.

@@ -2623,12 +2623,10 @@ bool TNodeListForm::AskEditPassword(THART_QelGeneric* Driver)
 {
     QPointer<TNodeListForm> alive(this);
     FEditAsking = true;
-    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
-    dialog->SetPasswordHide(true);
-    const bool given = dialog->ShowModal() == mrOk;
-    if (given)
-        Driver->SetPassword(dialog->Password());
-    Free(dialog);
+    const std::optional<quint16> password = AskDevicePasswordNumber(this);
+    const bool given = password.has_value();
+    if (given && alive)
+        Driver->SetPassword(*password);
     if (!alive)
         return false;
     FEditAsking = false;
