@@ -303,6 +303,39 @@ protected:
             InWindow([&] { Steps(kind); });
         }
     }
+    // "Load from file..." of File, which the generic editor shows for correction: each parameter of Refused is there
+    // marked incorrect and left out, the family's number taken; the user takes what is right with "Apply".
+    void LoadCorrectingRefused(const QString& File, const std::vector<Integer>& Refused)
+    {
+        bool corrected = false;
+        Dialogs.Clear();
+        Dialogs.AnswerFile(File);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(Form);
+            EXPECT_NE(editor, nullptr) << Form->ClassName().toStdString();
+            if (!editor)
+                return mrCancel;
+            corrected = true;
+            const TParameterItems* loaded = editor->ParameterSaveAndLoader()->TemporaryParameterHolder()->Parameters();
+            for (const Integer number : Refused) {
+                const TParameterItem* item = loaded->GetItemByPID(number);
+                EXPECT_NE(item, nullptr) << "P" << number << " left out";
+                if (!item)
+                    continue;
+                EXPECT_EQ(item->StatusIndex(), pstValueError) << "P" << number;
+                EXPECT_FALSE(item->Checked()) << "P" << number;
+            }
+            const TParameterItem* typed = loaded->GetItemByPID(GetParam().Param);
+            EXPECT_TRUE(typed && typed->Checked()) << "the family's number";
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyAllGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        EXPECT_TRUE(corrected) << "the editor showed the file's values for correction: "
+                               << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
+    }
     bool IsTM450() const { return QLatin1String(GetParam().Family) == QLatin1String("tm450"); }
     // The device holds Value in the family's parameter (a Qel family's; the TM450's stays as it is).
     void DeviceHoldsAgain(double Value)
@@ -589,35 +622,10 @@ TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRe
         values[GetParam().Param] = QString::fromLatin1(GetParam().Typed);
         ASSERT_NO_FATAL_FAILURE(write(values));
 
-        bool corrected = false;
-        Dialogs.Clear();
-        Dialogs.AnswerFile(file);
-        Dialogs.AnswerMessage(mrOk);
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(Form);
-            EXPECT_NE(editor, nullptr) << Form->ClassName().toStdString();
-            if (!editor)
-                return mrCancel;
-            corrected = true;
-            const TParameterItems* loaded =
-                editor->ParameterSaveAndLoader()->TemporaryParameterHolder()->Parameters();
-            for (const auto& [number, value] : held) {
-                const TParameterItem* item = loaded->GetItemByPID(number);
-                EXPECT_NE(item, nullptr) << "P" << number;
-                if (!item)
-                    continue;
-                EXPECT_EQ(item->StatusIndex(), pstValueError) << "P" << number;
-                EXPECT_FALSE(item->Checked()) << "P" << number;
-            }
-            const TParameterItem* typed = loaded->GetItemByPID(GetParam().Param);
-            EXPECT_TRUE(typed && typed->Checked()) << "the family's number";
-            Dialogs.AnswerMessage(mrOk);
-            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyAllGomb")), Qt::LeftButton);
-            return mrNone;
-        });
-        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-        EXPECT_TRUE(corrected) << "the editor showed the file's values for correction: "
-                               << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
+        std::vector<Integer> refused;
+        for (const auto& [number, value] : held)
+            refused.push_back(number);
+        ASSERT_NO_FATAL_FAILURE(LoadCorrectingRefused(file, refused));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
         ASSERT_GE(Dialogs.MessageTexts().size(), 2);
         EXPECT_TRUE(Dialogs.MessageTexts().at(0).startsWith(QStringLiteral("Error checking of the parameters!")))
@@ -673,10 +681,10 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
             kind, saved, file, {{bad, QStringLiteral("abc")}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
         const QString named = QStringLiteral("P%1").arg(bad, 2, 10, QLatin1Char('0'));
 
-        Dialogs.Clear();
-        Dialogs.AnswerFile(file);
-        Dialogs.AnswerMessage(mrOk);
         if (tm450) {
+            Dialogs.Clear();
+            Dialogs.AnswerFile(file);
+            Dialogs.AnswerMessage(mrOk);
             ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
             ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
             EXPECT_TRUE(Dialogs.MessageTexts().front().contains(
@@ -689,30 +697,7 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
             EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
             return;
         }
-        bool corrected = false;
-        Dialogs.AnswerModal([&](TCustomForm* Form) {
-            auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(Form);
-            EXPECT_NE(editor, nullptr) << Form->ClassName().toStdString();
-            if (!editor)
-                return mrCancel;
-            corrected = true;
-            const TParameterItems* loaded =
-                editor->ParameterSaveAndLoader()->TemporaryParameterHolder()->Parameters();
-            const TParameterItem* item = loaded->GetItemByPID(bad);
-            EXPECT_NE(item, nullptr) << "the entry is left out";
-            if (item) {
-                EXPECT_EQ(item->StatusIndex(), pstValueError);
-                EXPECT_FALSE(item->Checked());
-            }
-            const TParameterItem* typed = loaded->GetItemByPID(GetParam().Param);
-            EXPECT_TRUE(typed && typed->Checked()) << "the family's number";
-            Dialogs.AnswerMessage(mrOk);
-            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyAllGomb")), Qt::LeftButton);
-            return mrNone;
-        });
-        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-        EXPECT_TRUE(corrected) << "the editor showed the file's values for correction: "
-                               << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_NO_FATAL_FAILURE(LoadCorrectingRefused(file, {bad}));
         ASSERT_GE(Dialogs.MessageTexts().size(), 1);
         EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(QStringLiteral("Error checking of the parameters!")));
         EXPECT_TRUE(Dialogs.MessageTexts().front().endsWith(
