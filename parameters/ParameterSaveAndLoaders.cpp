@@ -206,6 +206,22 @@ bool TakeKeyValue(const QString& Line, const QString& Key, QString& Value)
     return true;
 }
 
+// An "Item" of a number type whose value does not read as a number: its number, type and text, as a value error.
+bool NumberItemNotANumber(pugi::xml_node Node, Integer& ID, Integer& Type, QString& Text)
+{
+    if (!Node || Node.type() != pugi::node_element || FromPugi(Node.name()) != ParameterDefinitionBlock::ItemName)
+        return false;
+    Integer id = 0, type = 0;
+    if (!TryStrToInt(AttributeText(Node, QStringLiteral("ID")), id)
+        || !TryStrToInt(AttributeText(Node, QStringLiteral("Type")), type) || !HasAttribute(Node, QStringLiteral("Value"))
+        || (type != t_pvalue_single && type != t_pvalue_integer))
+        return false;
+    ID = id;
+    Type = type;
+    Text = AttributeText(Node, QStringLiteral("Value"));
+    return true;
+}
+
 // The limit status of a value against the device's parameter.
 TParamStatusIndexek LimitStatus(const TParameterItem* Device, Single Value)
 {
@@ -287,6 +303,12 @@ void CopyParamDefinition(TParameterItem* Loaded, const TParameterItem* Device)
 }
 
 } // namespace
+
+bool LoadedValueNotANumber(const TParameterItem* Loaded, const TParameterItem* Device)
+{
+    return Device && IsNumericType(Device->ValueType()) && IsTextType(Loaded->ValueType())
+           && Loaded->StatusIndex() == pstValueError;
+}
 
 bool FractionForWholeNumber(const TParameterItem* Loaded, const TParameterItem* Device)
 {
@@ -748,6 +770,12 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
             if (crcOn)
                 crc = FeedCRC(*FCRCGenerator, crc, p.ID, CRCValueField(p.Type, p.Text, p.Value));
             params.push_back(p);
+        } else if (Integer itemType = 0; NumberItemNotANumber(child, p.ID, itemType, p.Text)) {
+            // An item of a number whose value is no number is the file's fault, named, never an item left out.
+            p.Type = static_cast<TParamValueType>(itemType);
+            p.Value = 0;
+            p.ValueError = true;
+            params.push_back(p);
         }
         if (!DoLoadProgress(header.RecordNumber, children))
             return refuse(SLE_LoadCancelled);
@@ -940,6 +968,8 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
                     p.Type = d->ValueType();
                 else if (ReadFileNumber(p.Text, p.Value, fs))
                     p.Type = t_pvalue_single;
+                else if (d && IsNumericType(d->ValueType()))
+                    p.ValueError = true; // a number of the device given a text: named as no number
                 else
                     p.Type = p.Text.size() < 5 ? t_pvalue_string4 : t_pvalue_string;
                 params.push_back(p);
@@ -971,10 +1001,14 @@ Integer TParameterSaveAndLoader::AcceptLoadedParameters(const std::vector<TLoade
         item->BeginUpdate();
         item->SetParameterNumberID(p.ID);
         item->SetParamGroup(p.Group < ParamGroupCount ? static_cast<TParamItemBesorolasType>(p.Group) : pt_NotDefined);
-        item->SetValueType(p.Type);
+        // A number that did not read keeps the file's text, so that the refusal can name it; as a text it can
+        // never become a number's value.
+        const bool notANumber = p.ValueError && IsNumericType(p.Type);
+        const TParamValueType type = notANumber ? t_pvalue_string : p.Type;
+        item->SetValueType(type);
         // A whole number written with a fraction is no whole number: it is kept as written, to be refused.
-        const bool fraction = p.Type == t_pvalue_integer && std::trunc(p.Value) != p.Value;
-        switch (p.Type) {
+        const bool fraction = type == t_pvalue_integer && std::trunc(p.Value) != p.Value;
+        switch (type) {
         case t_pvalue_single: item->SetValueChecked(p.Value); break;
         case t_pvalue_integer: fraction ? item->SetValueChecked(p.Value) : item->SetValueTrunc(p.Value); break;
         default: item->SetValueInStr(p.Text); break;

@@ -111,6 +111,9 @@ enum TParamStatusIndexek : Integer {
 // A loaded number with a fraction for a whole-number parameter of the device: taken, it would be cut to another value
 // without a word, so it is refused (pstValueError) as a value out of range is.
 bool FractionForWholeNumber(const TParameterItem* Loaded, const TParameterItem* Device);
+// A loaded value for a number of the device that does not read as a number ("abc"): it joins the loaded list as
+// its text with status pstValueError, refused whatever the owner answers, so that the refusal can name it.
+bool LoadedValueNotANumber(const TParameterItem* Loaded, const TParameterItem* Device);
 
 // The owner's answer to a failed matching.
 enum TApplyParameters : Byte {

@@ -832,7 +832,8 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
         }
         FAnyError = true;
         ShowLoadMessage(tr("Error checking of the parameters!\r\nPlease check it out and choose the right from the "
-                           "table and click on the \"Apply\" button!"),
+                           "table and click on the \"Apply\" button!")
+                            + NotANumberLines(),
                         mtWarning);
         ui->ApplyAllGomb->setEnabled(HasListToApplyTo());
         ui->DownloadToDeviceGomb->setEnabled(false);
@@ -843,6 +844,24 @@ void TDeviceParameterEditorForm::BindSaveAndLoader()
         if (SuccessedOK && component->SaveLoadParameterHolder())
             component->SaveLoadParameterHolder()->Parameters()->AllValuesChangedOKAndClearCheckedState();
     };
+}
+
+QString TDeviceParameterEditorForm::NotANumberLines() const
+{
+    // The values of the file that are no number at all are named: the table's status alone would not say what
+    // the file holds in their place.
+    const TParameterHolder* loaded = FParameterSaveAndLoader->TemporaryParameterHolder();
+    const TParameterItems* device = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    QString lines;
+    if (!loaded || !device)
+        return lines;
+    const TParameterItems* items = loaded->Parameters();
+    for (int i = 0; i < items->Count(); ++i) {
+        const TParameterItem* p = items->GetItem(i);
+        if (LoadedValueNotANumber(p, device->GetItemByPID(p->ParameterNumberID())))
+            lines += QStringLiteral("\r\n") + tr("%1: \"%2\" is not a number.").arg(p->NumStr(), p->ValueInStr());
+    }
+    return lines;
 }
 
 void TDeviceParameterEditorForm::LoadedDeviceInfo(TDeviceIdentData* Loaded)

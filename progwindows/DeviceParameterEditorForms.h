@@ -169,6 +169,9 @@ protected:
 
     // ---- the parameter file's reports
     virtual void LoadedDeviceInfo(TDeviceIdentData* Loaded);
+    // A line for each value of the file just checked that is no number where the device keeps one ("P04: "abc" is
+    // not a number."), each after a line break; empty when there is none.
+    QString NotANumberLines() const;
     virtual void LoadedDeviceInfoMismatch(TDeviceIdentData* Selected, TDeviceIdentData* Loaded, bool& LoadingContinue);
     // The file's device against the form's: DevicesIsMatch comes preset to whether manufacturer and type
     // are equal. Nothing here.

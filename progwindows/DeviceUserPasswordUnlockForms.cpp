@@ -54,3 +54,14 @@ void TOpenDevicePasswordForm::OkGombClick()
                mtWarning, {mbOK});
     ui->PasswordEdit->setFocus();
 }
+
+std::optional<quint16> AskDevicePasswordNumber(TComponent* Owner)
+{
+    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(Owner, true);
+    dialog->SetPasswordHide(true);
+    std::optional<quint16> given;
+    if (dialog->ShowModal() == mrOk)
+        given = dialog->Password();
+    Free(dialog);
+    return given;
+}

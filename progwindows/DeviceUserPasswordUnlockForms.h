@@ -6,6 +6,7 @@
 #include "progwindows/PasswordEntryForms.h"
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -42,3 +43,7 @@ private:
     quint16 FPasswordNum = 0;
     QString FPasswordStr;
 };
+
+// The dialog in number mode, the password hidden, shown modally over Owner: the number the user gave, or none when
+// the user cancelled.
+std::optional<quint16> AskDevicePasswordNumber(TComponent* Owner);

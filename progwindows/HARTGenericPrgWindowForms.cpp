@@ -176,7 +176,18 @@ void THARTGenericPrgWForm::ConnectControls()
 
     const auto onEdit = [this](TPrgWinIdentityField Field) { return [this, Field] { MarkFieldChanged(Field); }; };
     connect(ui->PollingAddress, &QSpinBox::valueChanged, this, onEdit(pwf_PollingAddress));
-    connect(ui->DeviceFinalAssemblyNumberSPE, &QSpinBox::valueChanged, this, onEdit(pwf_FinalAssemblyNumber));
+    connect(ui->DeviceFinalAssemblyNumberSPE, &QSpinBox::valueChanged, this, [this](int Value) {
+        // The device's own number again (a number the field refused and put back, or one typed back) leaves
+        // nothing to send.
+        const THART_Generic* driver = Driver();
+        if (!FDevSettingsChangedDisabled && driver && driver->FinalAssemblyNumberRead()
+            && Cardinal(Value) == std::min<Cardinal>(driver->FinalAssemblyNumber(), FinalAssemblyNumberMax)) {
+            ClearFieldChanged(pwf_FinalAssemblyNumber);
+            RefreshSettingsChangedState();
+            return;
+        }
+        MarkFieldChanged(pwf_FinalAssemblyNumber);
+    });
     connect(ui->TagEdit, &QLineEdit::textChanged, this, [this] {
         if (!FDevSettingsChangedDisabled)
             FTagEditUnsent = true;

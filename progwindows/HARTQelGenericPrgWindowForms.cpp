@@ -465,12 +465,10 @@ bool THARTQelGenericPrgWForm::AskDevicePasswordIfLocked()
     THART_QelGeneric* driver = QelDriver();
     if (!driver || !driver->DeviceIsLocked())
         return true;
-    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
-    dialog->SetPasswordHide(true);
-    const bool ok = dialog->ShowModal() == mrOk;
+    const std::optional<quint16> password = AskDevicePasswordNumber(this);
+    const bool ok = password.has_value();
     if (ok)
-        driver->SetPassword(dialog->Password());
-    Free(dialog);
+        driver->SetPassword(*password);
     // The act the password was asked for is not done: the outcome line says so, where the act awaits no outcome
     // of its own to tell it.
     if (!ok)
@@ -823,16 +821,28 @@ void THARTQelGenericPrgWForm::ParametersFrameDefault(bool& SetDefaultValue)
         SetDefaultValue = false;
         return;
     }
-    if (!AskDevicePasswordIfLocked()) {
-        SetDefaultValue = false;
-        return;
-    }
-    THART_QelGeneric* driver = QelDriver();
-    TBaseHARTNetwork* network = Network();
-    if (!driver || !network)
-        return;
-    driver->PrepareLoadDefaultBatch(0);
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    // The reset changes every setting of the device: the line tells it, and once the device has taken it the
+    // window reads the device's values again, so that no view keeps showing the settings the reset replaced.
+    RunWithOutcome([] { return tr("The device's parameters were reset to their default values; the window reads "
+                                  "them from the device again."); },
+                   [] { return tr("The device's parameters were not reset to their default values."); },
+                   [this, &SetDefaultValue] {
+                       if (!AskDevicePasswordIfLocked()) {
+                           SetDefaultValue = false;
+                           RefuseOutcome(PasswordNotGivenReason());
+                           return false;
+                       }
+                       THART_QelGeneric* driver = QelDriver();
+                       TBaseHARTNetwork* network = Network();
+                       if (!driver || !network)
+                           return false;
+                       driver->PrepareLoadDefaultBatch(0);
+                       FDefaultsLoading = true;
+                       network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+                       if (!network->OneDeviceCmdInProgress())
+                           FDefaultsLoading = false;
+                       return true;
+                   });
 }
 
 bool THARTQelGenericPrgWForm::StoreEdit(TParameterItem* Item, Word Digit, Single Value)
@@ -1135,6 +1145,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // The message of what was not written names the identity parts the outcome line names.
     const QStringList notWritten =
         EndParameterWrite(status, ProgressEnd_EndError, vmtWritten && tableLost, IdentityPartsNotWritten());
+    const bool defaultsLoaded = std::exchange(FDefaultsLoading, false) && status == sys_stat_SendSettings;
+    const bool readAfterDefaults = std::exchange(FReadingAfterDefaults, false) && status == sys_stat_GETParams;
     // A write that went to its end past a parameter the device refused: told as not all written, where the device
     // took the others.
     if (!ProgressEnd_EndError && !notWritten.isEmpty()
@@ -1167,7 +1179,8 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     FReadingAllParameters = false;
     if (atShow && ProgressEnd_EndError)
         SetValuesReadFromDevice(false);
-    else if (!ProgressEnd_EndError && ((status == sys_stat_ReadSettings && atShow) || (status == sys_stat_GETParams && readAll)))
+    else if (!ProgressEnd_EndError
+             && ((status == sys_stat_ReadSettings && atShow) || (status == sys_stat_GETParams && (readAll || readAfterDefaults))))
         SetValuesReadFromDevice(true);
     // Any other read takes what it read and leaves the user's unsent edits marked to be sent.
     const bool otherRead = status == sys_stat_GETParams || (status == sys_stat_ReadSettings && !atShow);
@@ -1237,8 +1250,14 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             FVMT_ItemSettingsChanged = false;
         transferredSaved();
         AddressParameterSent(written);
-        if (WriteConvertsValues(written))
+        if (defaultsLoaded) {
+            // The device holds its default values now, none of which the window has read: it says so until the
+            // read it starts has brought them.
+            SetValuesReadFromDevice(false);
+            ReadValuesAfterDefaults();
+        } else if (WriteConvertsValues(written)) {
             ReadConvertedValues();
+        }
         break;
     case sys_stat_ReadSettings:
         // Nothing can be unsent before the read at show: all it read is the device's saved state.
@@ -1275,23 +1294,31 @@ void THARTQelGenericPrgWForm::ReadConvertedValues()
         Qt::QueuedConnection);
 }
 
-bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
+bool THARTQelGenericPrgWForm::MarkDeviceValuesToReadBack(bool ConvertedToo)
 {
-    if (!std::exchange(FConvertedValuesToRead, false))
-        return false;
     THART_QelGeneric* driver = QelDriver();
     TParameterHolder* list = ParameterHolder();
     TBaseHARTNetwork* network = Network();
     // Not over a batch the user started in the meantime.
     if (!driver || !list || !network || network->OneDeviceCmdInProgress() || !MarkNormalAndInfoParameters())
         return false;
-    MarkConvertedParametersBesides(driver);
+    if (ConvertedToo)
+        MarkConvertedParametersBesides(driver);
+    // An edit the user has not sent yet stays as typed, to go out with the next "Send".
     TParameterItems* items = list->Parameters();
     for (int i = 0; i < items->Count(); ++i)
         if (TParameterItem* item = items->GetItem(i); HasUnsentEdit(item)) {
             item->SetCheckedForDownloadUpload(false);
             driver->SetParamChecked(item->ParameterNumberID(), false);
         }
+    return true;
+}
+
+bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
+{
+    if (!std::exchange(FConvertedValuesToRead, false) || !MarkDeviceValuesToReadBack(true))
+        return false;
+    THART_QelGeneric* driver = QelDriver();
     const std::vector<Integer> asked = DriverCheckedParameters();
     if (asked.empty()) {
         KeepUnsentEditsMarked();
@@ -1304,9 +1331,33 @@ bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
     return StartBackgroundBatch(sys_stat_GETParams);
 }
 
+void THARTQelGenericPrgWForm::ReadValuesAfterDefaults()
+{
+    const QPointer<THARTQelGenericPrgWForm> alive(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive] {
+            if (!alive || !isVisible())
+                return;
+            if (!MarkDeviceValuesToReadBack(false))
+                return;
+            THART_QelGeneric* driver = QelDriver();
+            const std::vector<Integer> asked = DriverCheckedParameters();
+            driver->PrepareParamReadBatch();
+            // The range and damping of the "Output and PV" page were reset as well.
+            AddBatchTo_OutputInfoRead(driver);
+            FReadAsked = std::set<Integer>(asked.begin(), asked.end());
+            FReadAnswered.clear();
+            FReadingAfterDefaults = StartBackgroundBatch(sys_stat_GETParams);
+        },
+        Qt::QueuedConnection);
+}
+
 void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
                                                            Byte akt_bacth_index)
 {
+    FDefaultsLoading = false;
+    FReadingAfterDefaults = false;
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
     TBaseHARTNetwork* network = Network();
     TParameterHolder* list = ParameterHolder();
@@ -1795,12 +1846,10 @@ void THARTQelGenericPrgWForm::ClearPasswordGombClick()
     THART_QelGeneric* driver = QelDriver();
     if (!driver)
         return;
-    TOpenDevicePasswordForm* dialog = Create<TOpenDevicePasswordForm>(this, true);
-    dialog->SetPasswordHide(true);
-    const bool ok = dialog->ShowModal() == mrOk;
+    const std::optional<quint16> password = AskDevicePasswordNumber(this);
+    const bool ok = password.has_value();
     if (ok)
-        driver->SetPassword(dialog->Password());
-    Free(dialog);
+        driver->SetPassword(*password);
     if (!ok)
         TellPasswordNotGiven([] { return tr("The device password was not cleared."); });
     else

@@ -215,8 +215,14 @@ protected:
     // Information groups, marked in the driver for the read of the converted values.
     virtual void MarkConvertedParametersBesides(THART_QelGeneric* /*Driver*/) {}
     void ReadConvertedValues();
+    // Once "Load default" has ended: every value the window shows is read from the device again (the output info
+    // with them), but the user's unsent edits.
+    void ReadValuesAfterDefaults();
     // Starts that read now when one is due; false when none is (or it cannot start).
     bool StartReadOfConvertedValues();
+    // Marks in the driver every value the window shows (and, ConvertedToo, those a write of units converts) for a
+    // read of the device's values, but the user's unsent edits; false when no read can start now.
+    bool MarkDeviceValuesToReadBack(bool ConvertedToo);
     bool StartReadAfterWrite() override { return StartReadOfConvertedValues(); }
     // A device's answer of a parameter as the list holds it: a family whose list may hold values in a unit the
     // device does not hold yet (one chosen and not sent) gives it in that unit.
@@ -325,6 +331,10 @@ private:
     bool FRefreshingAdvancedMode = false;
     // A write converted the device's values, which the window has not read yet.
     bool FConvertedValuesToRead = false;
+    // "Load default" runs: once the device has taken it, every value the window shows is read again.
+    bool FDefaultsLoading = false;
+    // The read after "Load default" runs: it brings the output info too, and its end makes the values the device's.
+    bool FReadingAfterDefaults = false;
     // The parameters the running read was started for (their unsent edits were given up for it), and those
     // whose values its answers have brought so far.
     std::set<Integer> FReadAsked;

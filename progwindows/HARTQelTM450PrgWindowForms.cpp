@@ -1912,10 +1912,24 @@ void THARTQelTM450PrgWForm::ResetSelectedParametersGombClick()
                    mtConfirmation, mbYesNo)
         != mrYes)
         return;
-    driver->SetServicePasswordToDefault();
-    driver->PrepareResetSelectedParametersBatch(FResetUser->isChecked(), FResetFactory->isChecked());
-    FResetParameters = true;
-    network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+    // The reset changes settings of the device: the line tells it, and what the window shows then (read again, or
+    // not the device's until it is read).
+    const bool readAgain = FAutoRefresh->isChecked();
+    RunWithOutcome(
+        [readAgain] {
+            return readAgain ? tr("The selected parameters of the device were reset to their default values; the "
+                                  "window reads them from the device again.")
+                             : tr("The selected parameters of the device were reset to their default values; the "
+                                  "window shows the device's values once they are read (\"Refresh\").");
+        },
+        [] { return tr("The selected parameters of the device were not reset to their default values."); },
+        [this, driver, network] {
+            driver->SetServicePasswordToDefault();
+            driver->PrepareResetSelectedParametersBatch(FResetUser->isChecked(), FResetFactory->isChecked());
+            FResetParameters = true;
+            network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendSettings);
+            return true;
+        });
     FResetUser->setChecked(false);
     FResetFactory->setChecked(false);
 }
@@ -2369,6 +2383,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         RefreshSettingsChangedState();
         if (reset && FAutoRefresh->isChecked())
             ReadAllSettings();
+        else if (reset)
+            SetValuesReadFromDevice(false); // none of the values the reset replaced is the device's any more
         break;
     default: break;
     }

@@ -287,7 +287,7 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingAfterLoad(TParamete
             } else if (!d->IsEditableMe(UserSecurityLevel())) {
                 // Read only for this user or for every user: the value stays out, the rest of the file goes in.
                 p->SetStatusIndex(pstReadOnly);
-            } else if (FractionForWholeNumber(p, d)) {
+            } else if (LoadedValueNotANumber(p, d) || FractionForWholeNumber(p, d)) {
                 p->SetStatusIndex(pstValueError);
                 RefuseFileValue(p, d, pstValueError);
                 ParametersOK = false;
@@ -453,6 +453,11 @@ void TDevQelTM450ParameterEditorForm::RefuseFileValue(const TParameterItem* Load
                                                       Integer Status)
 {
     const Integer id = Device->ParameterNumberID();
+    if (LoadedValueNotANumber(Loaded, Device)) {
+        FRefusedFileValues << tr("%1 (%2): \"%3\" is not a number.")
+                                  .arg(Loaded->GetDisplayName(), Device->Name(), Loaded->ValueInStr());
+        return;
+    }
     QString reason;
     switch (Status) {
     case pstTooHigh: reason = tr("above its maximum, %1").arg(WithUnit(id, Device->MaxValue())); break;
@@ -490,7 +495,7 @@ void TDevQelTM450ParameterEditorForm::CustomParameterMatchingBeforeApply(TParame
             } else if (d->ReadOnlyParameter()) {
                 p->SetStatusIndex(pstReadOnly);
                 ParametersOK = false;
-            } else if (FractionForWholeNumber(p, d)) {
+            } else if (LoadedValueNotANumber(p, d) || FractionForWholeNumber(p, d)) {
                 p->SetStatusIndex(pstValueError);
                 ParametersOK = false;
             } else if (d->ThisValueIsPossibleAssignIn(p->Value()) || d->ValueType() == t_pvalue_string) {

@@ -15,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "platform/TypedNumbers.h"
 #include "progwindows/DeviceParameterEditorForms.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/PackedTextFields.h"
 #include "progwindows/ParametersNotWritten.h"
@@ -1173,7 +1174,7 @@ void TNodeListForm::ComEngineTerminatedError(const QString&, Integer ErrorCode)
     // Everything that used the port ends now, and the device windows that the modem-error state closes go.
     EndNetworkOperationsForLostPort();
     // No answer comes through a port that is gone.
-    FinishEditWrite();
+    FinishEditWrite(false);
     EndSubItemEdit();
     CloseBatchWindow();
     if (FScanningForm && FScanningForm->isVisible()) {
@@ -2565,48 +2566,76 @@ void TNodeListForm::WriteEditedField(const QString& Text)
     const Integer index = FEditedRow;
     const Integer column = FEditedSubItem + 1;
     THART_Generic* driver = Driver(index);
+    // A locked maker device takes a write only in its remote mode, opened with its password: asked first, as the
+    // programming windows ask. Without one the edit stays open with the text typed.
+    auto* maker = dynamic_cast<THART_QelGeneric*>(driver);
+    const bool locked = maker && maker->DeviceIsLocked();
+    if (locked && !AskEditPassword(maker))
+        return;
     // The edit is over; the rows stay remembered until the write ends, for the conflicts its answer brings.
     FDeviceList_Edit->hide();
     FDeviceList_Edit->clear();
     FEditOldText.clear();
     if (isVisible() && isActiveWindow())
         FDeviceListView->setFocus();
-    FEditWrite = TEditWrite{index, column, QString(), false};
-    bool built = false;
+    FEditWrite = TEditWrite{index, column, QString(), false, Text};
+    std::function<bool()> build;
     switch (column) {
     case nlc_Address:
         FEditWrite.OldText = QString::number(driver->DeviceIdentData()->ShortAddress());
         driver->DeviceIdentData()->SetShortAddress(Byte(Text.toInt()));
-        built = driver->WrPollAddr();
+        build = [driver] { return driver->WrPollAddr(); };
         break;
     case nlc_Tag:
         FEditWrite.OldText = driver->Tag();
         driver->SetTag(Text);
-        built = driver->WrTagDescDate();
+        build = [driver] { return driver->WrTagDescDate(); };
         break;
     case nlc_Descriptor:
         FEditWrite.OldText = driver->Descriptor();
         driver->SetDescriptor(Text);
-        built = driver->WrTagDescDate();
+        build = [driver] { return driver->WrTagDescDate(); };
         break;
     case nlc_Message:
         FEditWrite.OldText = driver->Message();
         driver->SetMessage(Text);
-        built = driver->WrMessage();
+        build = [driver] { return driver->WrMessage(); };
         break;
     default: break;
     }
     QPointer<TNodeListForm> alive(this);
-    if (built && FHartNetwork)
-        FHartNetwork->SendOneCmd(Byte(index));
+    if (build && FHartNetwork) {
+        if (locked) {
+            maker->PrepareWriteInRemoteMode(build);
+            FHartNetwork->StartSingleBatchCommandList(Byte(index), sys_stat_SendSettings);
+        } else if (build()) {
+            FHartNetwork->SendOneCmd(Byte(index));
+        }
+    }
     if (!alive)
         return;
     // A write that opened no command gets no answer: the driver keeps what the device has.
-    if (FEditWrite.DevIndex >= 0 && (!FHartNetwork || FHartNetwork->GetSystemStatus() != sys_stat_OneCMD))
+    if (FEditWrite.DevIndex >= 0 && (!FHartNetwork || !FHartNetwork->OneDeviceCmdInProgress()))
         FinishEditWrite();
 }
 
-void TNodeListForm::FinishEditWrite()
+bool TNodeListForm::AskEditPassword(THART_QelGeneric* Driver)
+{
+    QPointer<TNodeListForm> alive(this);
+    FEditAsking = true;
+    const std::optional<quint16> password = AskDevicePasswordNumber(this);
+    const bool given = password.has_value();
+    if (given && alive)
+        Driver->SetPassword(*password);
+    if (!alive)
+        return false;
+    FEditAsking = false;
+    if (!given && !FDeviceList_Edit->isHidden())
+        FDeviceList_Edit->setFocus();
+    return given;
+}
+
+void TNodeListForm::FinishEditWrite(bool KeepTyped)
 {
     if (FEditWrite.DevIndex < 0)
         return;
@@ -2626,6 +2655,20 @@ void TNodeListForm::FinishEditWrite()
     case nlc_Message: driver->SetMessage(write.OldText); break;
     default: break;
     }
+    if (!KeepTyped)
+        return;
+    // The text typed is not lost: once the window has taken in the end of the write, the cell's editor opens on it
+    // again, for another try (Enter) or to be dropped (Esc).
+    const QPointer<TNodeListForm> alive(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, alive, write] {
+            if (!alive || !isVisible() || FEditWrite.DevIndex >= 0 || !FDeviceList_Edit->isHidden())
+                return;
+            if (StartSubItemEdit(write.DevIndex, write.Column))
+                FDeviceList_Edit->setText(write.Typed);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TNodeListForm::FindOtherDeviceWithAddress(Integer Address, Integer FirstRow, Integer& OtherRow,

@@ -33,6 +33,7 @@ class TComLogSink;
 class TDev_HartGeneric;
 class TDeviceHozzaferesForm;
 class THART_Generic;
+class THART_QelGeneric;
 class THARTNetwork;
 class THARTNetworkEventLinks;
 enum class TComErrorKind;
@@ -363,7 +364,10 @@ private:
     // Hands the checked text to the driver and sends the write of the edited cell.
     void WriteEditedField(const QString& Text);
     // The write of an edit has ended: one the device did not confirm gives the driver its old value back.
-    void FinishEditWrite();
+    // KeepTyped: a write that failed opens the cell's editor on the text typed again (not when the port is gone).
+    void FinishEditWrite(bool KeepTyped = true);
+    // The password of a locked maker device, asked before an edit is written; false when the user gave none.
+    bool AskEditPassword(THART_QelGeneric* Driver);
     void ForgetEditedRows();
     // Sizes every column the user has not sized to its contents.
     void FitColumnsToContents();
@@ -622,6 +626,7 @@ private:
         Integer Column = -1;
         QString OldText;
         bool Confirmed = false; // the device answered the write
+        QString Typed;          // what the user typed, given back to the cell's editor when the write fails
     };
     TEditWrite FEditWrite;
     // The answers each device had when a programming window showed.

@@ -5581,6 +5581,10 @@ Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!</translatio
         <source>the tank height</source>
         <translation>die Behälterhöhe</translation>
     </message>
+    <message>
+        <source>%1 (%2): &quot;%3&quot; is not a number.</source>
+        <translation>%1 (%2): &quot;%3&quot; ist keine Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
@@ -5980,6 +5984,10 @@ Prüfen Sie die Datei!</translation>
     <message>
         <source>To be written: %1.</source>
         <translation>Zu schreiben: %1.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; ist keine Zahl.</translation>
     </message>
 </context>
 <context>
@@ -8378,6 +8386,14 @@ Nein: die Änderungen werden verworfen, auch die der Tabelle; das Gerät behält
         <source>TOT1 was not cleared.</source>
         <translation>TOT1 wurde nicht gelöscht.</translation>
     </message>
+    <message>
+        <source>The device&apos;s parameters were reset to their default values; the window reads them from the device again.</source>
+        <translation>Die Parameter des Geräts wurden auf ihre Standardwerte zurückgesetzt; das Fenster zeigt sie, sobald sie erneut aus dem Gerät gelesen sind.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s parameters were not reset to their default values.</source>
+        <translation>Die Parameter des Geräts wurden nicht auf ihre Standardwerte zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
@@ -9002,6 +9018,18 @@ Neue Werte in das Gerät schreiben?</translation>
     <message>
         <source>No distance was entered: type the distance to search near first.</source>
         <translation>Es wurde keine Distanz eingegeben: Geben Sie zuerst die Distanz ein, in deren Nähe gesucht werden soll.</translation>
+    </message>
+    <message>
+        <source>The selected parameters of the device were reset to their default values; the window reads them from the device again.</source>
+        <translation>Die ausgewählten Parameter des Geräts wurden auf ihre Standardwerte zurückgesetzt; das Fenster zeigt sie, sobald sie erneut aus dem Gerät gelesen sind.</translation>
+    </message>
+    <message>
+        <source>The selected parameters of the device were reset to their default values; the window shows the device&apos;s values once they are read (&quot;Refresh&quot;).</source>
+        <translation>Die ausgewählten Parameter des Geräts wurden auf ihre Standardwerte zurückgesetzt; das Fenster zeigt die Werte des Geräts, sobald sie gelesen sind (&quot;Aktualisieren&quot;).</translation>
+    </message>
+    <message>
+        <source>The selected parameters of the device were not reset to their default values.</source>
+        <translation>Die ausgewählten Parameter des Geräts wurden nicht auf ihre Standardwerte zurückgesetzt.</translation>
     </message>
 </context>
 <context>

@@ -5581,6 +5581,10 @@ A betöltött beállítások ellenőrzése hibákat talált!</translation>
         <source>the tank height</source>
         <translation>a tartálymagasság</translation>
     </message>
+    <message>
+        <source>%1 (%2): &quot;%3&quot; is not a number.</source>
+        <translation>%1 (%2): &quot;%3&quot; nem szám.</translation>
+    </message>
 </context>
 <context>
     <name>TDevTankSiloFrame</name>
@@ -5980,6 +5984,10 @@ Ellenőrizze a fájlt!</translation>
     <message>
         <source>To be written: %1.</source>
         <translation>Beírásra kerül: %1.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.</source>
+        <translation>%1: &quot;%2&quot; nem szám.</translation>
     </message>
 </context>
 <context>
@@ -8378,6 +8386,14 @@ Nem: a változtatások elvesznek, a táblázatéi is; a készülék megtartja a 
         <source>TOT1 was not cleared.</source>
         <translation>A TOT1 nem törlődött.</translation>
     </message>
+    <message>
+        <source>The device&apos;s parameters were reset to their default values; the window reads them from the device again.</source>
+        <translation>A készülék paraméterei visszaálltak az alapértékeikre; az ablak újra kiolvassa őket a készülékből.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s parameters were not reset to their default values.</source>
+        <translation>A készülék paraméterei nem álltak vissza az alapértékeikre.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelLN330MeasWForm</name>
@@ -9002,6 +9018,18 @@ Beírja az új értékeket a készülékbe?</translation>
     <message>
         <source>No distance was entered: type the distance to search near first.</source>
         <translation>Nem lett megadva távolság: előbb írja be a távolságot, amelynek közelében keresni kell.</translation>
+    </message>
+    <message>
+        <source>The selected parameters of the device were reset to their default values; the window reads them from the device again.</source>
+        <translation>A készülék kiválasztott paraméterei visszaálltak az alapértékeikre; az ablak újra kiolvassa őket a készülékből.</translation>
+    </message>
+    <message>
+        <source>The selected parameters of the device were reset to their default values; the window shows the device&apos;s values once they are read (&quot;Refresh&quot;).</source>
+        <translation>A készülék kiválasztott paraméterei visszaálltak az alapértékeikre; az ablak a készülék értékeit azok kiolvasása után mutatja (&quot;Frissítés&quot;).</translation>
+    </message>
+    <message>
+        <source>The selected parameters of the device were not reset to their default values.</source>
+        <translation>A készülék kiválasztott paraméterei nem álltak vissza az alapértékeikre.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
+#include "progwindows/DeviceUserPasswordUnlockForms.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "progwindows/QelY320DeviceWindows.h"
 #include "shell/HARTNetwork.h"
@@ -326,6 +327,93 @@ TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIs
     EXPECT_EQ(simAddress(), 4);
     EXPECT_EQ(Form->CellText(0, nlc_Address), "4");
     EXPECT_EQ(Net->GetDevice(0)->DeviceIdentData()->ShortAddress(), 4);
+}
+
+// The device list's own write of a cell to a maker device locked with a password asks the password first, as the
+// programming windows do: Cancel sends nothing and keeps the edit open with the text typed; the right password
+// writes it. A write the device refuses (a wrong password) is told, and the cell's editor opens again on the text
+// typed, which is not lost.
+TEST_F(NodeListFormE2ETest, AnEditOfALockedDeviceAsksItsPasswordAndARefusedOneKeepsTheText)
+{
+    auto* sim = dynamic_cast<TSimQelDevice*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
+    ASSERT_NE(sim, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Form->show();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    auto idle = [this] {
+        return WaitFor([this] {
+            return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE
+                   && Form->isEnabled();
+        });
+    };
+    ASSERT_TRUE(idle());
+    // Locked from the program; the device's status word tells the driver so.
+    Host.WithModelLocked([sim] { sim->SetPassword(2468); });
+    auto* maker = dynamic_cast<THART_QelGeneric*>(Net->GetDevice(0));
+    ASSERT_NE(maker, nullptr);
+    ASSERT_TRUE(maker->RdDevVar_Vol());
+    Net->SendOneCmd(0);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(maker->DeviceIsLocked());
+    Net->OnDeviceErrorPrgCalWF = [](TObject*, Byte, TSystemStatus, TRetryErrorMode& mode) {
+        mode = rt_errModeEndErrorAndShowErr;
+    };
+    const auto simMessage = [&] {
+        QString message;
+        Host.WithModelLocked([&] { message = sim->Identity().Message; });
+        return message.trimmed();
+    };
+    const QString before = simMessage();
+    const auto answerPassword = [this](const QString& Typed) {
+        Dialogs.AnswerModal([Typed](TCustomForm* Form) {
+            auto* dialog = dynamic_cast<TOpenDevicePasswordForm*>(Form);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return mrCancel;
+            if (Typed.isEmpty())
+                return mrCancel;
+            QTest::keyClicks(dialog->PasswordEdit(), Typed);
+            dialog->OkGomb()->click();
+            return dialog->ModalResult();
+        });
+    };
+    const auto enter = [this](const QString& Text) {
+        Form->DeviceList_Edit()->setText(Text);
+        QTest::keyPress(Form->DeviceList_Edit(), Qt::Key_Return);
+    };
+
+    ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Message));
+    Host.WithModelLocked([sim] { sim->ClearCommandLog(); });
+    answerPassword(QString());
+    enter(QStringLiteral("FIRST TRY"));
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0) << "no password asked";
+    ASSERT_TRUE(idle());
+    Host.WithModelLocked([sim] { EXPECT_TRUE(sim->CommandLog().empty()); });
+    EXPECT_FALSE(Form->DeviceList_Edit()->isHidden());
+    EXPECT_EQ(Form->DeviceList_Edit()->text(), QStringLiteral("FIRST TRY"));
+
+    answerPassword(QStringLiteral("2468"));
+    enter(QStringLiteral("FIRST TRY"));
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(simMessage(), QStringLiteral("FIRST TRY"));
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Message) == QStringLiteral("FIRST TRY"); }));
+    EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
+    EXPECT_TRUE(Form->DeviceList_Edit()->isHidden());
+
+    ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Message));
+    answerPassword(QStringLiteral("1111"));
+    Dialogs.AnswerMessage(mrOk);
+    enter(QStringLiteral("SECOND TRY"));
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
+    ASSERT_TRUE(idle());
+    QApplication::processEvents();
+    EXPECT_EQ(simMessage(), QStringLiteral("FIRST TRY"));
+    EXPECT_EQ(Form->CellText(0, nlc_Message), QStringLiteral("FIRST TRY"));
+    EXPECT_FALSE(Form->DeviceList_Edit()->isHidden()) << "the text typed is gone";
+    EXPECT_EQ(Form->DeviceList_Edit()->text(), QStringLiteral("SECOND TRY"));
+    EXPECT_NE(before, QStringLiteral("FIRST TRY"));
 }
 
 TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)

@@ -213,4 +213,60 @@ TEST_F(QelPrgWindowE2ETest, ALockedDeviceAsksForItsPasswordBeforeAnyWrite)
     });
 }
 
+// "Load default" resets the device: the outcome line says so, and the window reads the device's values again, so
+// that neither the list nor the window keeps showing the settings the reset replaced (nor takes them as read). A
+// locked device asks for its password first and does the same.
+TEST_F(QelPrgWindowE2ETest, LoadDefaultTellsTheResetAndShowsTheDevicesValuesAgain)
+{
+    for (const Word password : {Word(0), Word(2468)}) {
+        SCOPED_TRACE(password);
+        WithSims([&] {
+            LN->SetPassword(password);
+            LN->SetParameterValue(14, 6.5);
+            LN->SetParameterValue(31, 344.0);
+        });
+        THARTQelGenericPrgWForm* window = Open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(WaitIdle());
+        ASSERT_NO_FATAL_FAILURE(Tick(window, {14, 31}));
+        window->Parameters_Frm()->ParameterekLekerGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        ASSERT_FLOAT_EQ(Param(14)->Value(), 6.5f);
+        ASSERT_FLOAT_EQ(Param(31)->Value(), 344.0f);
+
+        Dialogs.AnswerMessage(mrYes);
+        if (password != 0)
+            Dialogs.AnswerModal([](TCustomForm* f) {
+                auto* dialog = static_cast<TOpenDevicePasswordForm*>(f);
+                dialog->PasswordEdit()->setText(QStringLiteral("2468"));
+                dialog->OkGomb()->click();
+                return mrNone;
+            });
+        window->Parameters_Frm()->ParameterekDefaultraGomb()->click();
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(Settle());
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        EXPECT_DOUBLE_EQ(SimValue(14), 4.0);
+        EXPECT_DOUBLE_EQ(SimValue(31), 343.5);
+        EXPECT_EQ(window->OutcomeLine()->text(),
+                  QStringLiteral("The device's parameters were reset to their default values; the window reads them "
+                                 "from the device again."));
+        // The list shows what the device holds now, as read.
+        for (const int n : {14, 31}) {
+            EXPECT_FLOAT_EQ(Param(n)->Value(), float(SimValue(Byte(n)))) << n;
+            EXPECT_FALSE(Param(n)->ValueChanged()) << n;
+            QTreeWidgetItem* row = window->Parameters_Frm()->RowOf(Param(n));
+            ASSERT_NE(row, nullptr) << n;
+            EXPECT_TRUE(row->text(1).startsWith(QString::number(SimValue(Byte(n))))) << row->text(1).toStdString();
+        }
+        EXPECT_TRUE(window->ValuesReadFromDevice());
+        EXPECT_FALSE(window->IsSettingsChanged());
+        Free(Window);
+        Window = nullptr;
+    }
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    EXPECT_EQ(Dialogs.MessageTexts().size(), 2) << Dialogs.MessageTexts().join('\n').toStdString();
+}
+
 } // namespace QelPrgWindowE2ETestFile

@@ -152,6 +152,15 @@ std::vector<int> Numbers(const std::map<int, QString>& Parameters)
     return numbers;
 }
 
+// A parameter file's kinds, as the save dialog offers them (its filter) and by the name's ending.
+struct TFileKind
+{
+    const char* Name;
+    const char* Extension;
+    int Filter;
+};
+const TFileKind FileKinds[] = {{"text", ".txt", 2}, {"XML", ".par", 1}, {"CSV", ".csv", 3}};
+
 class SettingsFileSendE2ETest : public TFamilyNetworkE2ETest, public ::testing::WithParamInterface<TFamilyCase>
 {
 protected:
@@ -220,6 +229,122 @@ protected:
         EXPECT_FALSE(Window->IsSettingsChanged());
     }
 
+    // A parameter file of the kind made by hand, as a user edits one, at Path, that holds Values alone (number, text
+    // of the value with a '.' for the decimals). The XML and CSV kinds follow Saved, the window's own file of the kind.
+    void WriteByHand(const TFileKind& Kind, const QByteArray& Saved, const QString& Path,
+                     const std::map<Integer, QString>& Values)
+    {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        QByteArray bytes;
+        if (Kind.Filter == 2) {
+            const Word type = Device()->DeviceHARTEngine()->DeviceIdentData()->TypeID();
+            bytes = QStringLiteral("[TypeID=%1]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=%2\r\n")
+                        .arg(type)
+                        .arg(Values.size())
+                        .toLatin1();
+            for (const auto& [number, value] : Values)
+                bytes += QStringLiteral("P%1_VALUE=%2\r\n").arg(number, 2, 10, QLatin1Char('0')).arg(value).toLatin1();
+        } else if (Kind.Filter == 3) {
+            // The header names the fields with the file's list separator; its decimals are the other mark.
+            const QByteArray header = Saved.left(Saved.indexOf("\r\n") + 2);
+            const QChar list = QChar::fromLatin1(header.at(header.indexOf("Number") + 6));
+            const QChar decimal = list == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
+            bytes = header;
+            for (const auto& [number, value] : Values)
+                bytes += QStringLiteral("P%1%2%3%2%4\r\n")
+                             .arg(number, 2, 10, QLatin1Char('0'))
+                             .arg(list)
+                             .arg(int(items->GetItemByPID(number)->ValueType()))
+                             .arg(QString(value).replace(QLatin1Char('.'), decimal))
+                             .toLatin1();
+        } else {
+            // The file's items of those parameters alone, with those values in the decimals its numbers
+            // have (those of a float it holds).
+            QString text = QString::fromUtf8(Saved);
+            QChar decimal = QLatin1Char('.');
+            const QRegularExpression number(QStringLiteral(R"re(\bValue="-?\d+([.,])\d)re"));
+            if (const QRegularExpressionMatch found = number.match(text); found.hasMatch())
+                decimal = found.captured(1).front();
+            const QRegularExpression item(QStringLiteral(R"re(\s*<Item\s[^>]*\bID="(\d+)"[^>]*/>)re"));
+            QString kept;
+            qsizetype from = -1, to = -1;
+            for (const QRegularExpressionMatch& match : item.globalMatch(text)) {
+                if (from < 0)
+                    from = match.capturedStart();
+                to = match.capturedEnd();
+                const auto value = Values.find(match.captured(1).toInt());
+                if (value == Values.end())
+                    continue;
+                QString element = match.captured(0);
+                element.replace(QRegularExpression(QStringLiteral(R"re(\bValue="[^"]*")re")),
+                                QStringLiteral("Value=\"%1\"").arg(QString(value->second).replace('.', decimal)));
+                kept += element;
+            }
+            ASSERT_GE(from, 0) << "no item in the saved file";
+            text.replace(from, to - from, kept);
+            text.replace(QRegularExpression(QStringLiteral("<Record_Number>\\d+</Record_Number>")),
+                         QStringLiteral("<Record_Number>%1</Record_Number>").arg(Values.size()));
+            bytes = text.toUtf8();
+        }
+        QFile out(Path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+
+    // Steps run in the window once for each kind of parameter file, each from the device's own value of the
+    // family's parameter, so that a "Send" shows what it writes.
+    void InWindowForEachKind(const std::function<void(const TFileKind&)>& Steps)
+    {
+        const double original = SimValue();
+        for (const TFileKind& kind : FileKinds) {
+            SCOPED_TRACE(kind.Name);
+            Dialogs.Clear();
+            DeviceHoldsAgain(original);
+            InWindow([&] { Steps(kind); });
+        }
+    }
+    // "Load from file..." of File, which the generic editor shows for correction: each parameter of Refused is there
+    // marked incorrect and left out, the family's number taken; the user takes what is right with "Apply".
+    void LoadCorrectingRefused(const QString& File, const std::vector<Integer>& Refused)
+    {
+        bool corrected = false;
+        Dialogs.Clear();
+        Dialogs.AnswerFile(File);
+        Dialogs.AnswerMessage(mrOk);
+        Dialogs.AnswerModal([&](TCustomForm* Form) {
+            auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(Form);
+            EXPECT_NE(editor, nullptr) << Form->ClassName().toStdString();
+            if (!editor)
+                return mrCancel;
+            corrected = true;
+            const TParameterItems* loaded = editor->ParameterSaveAndLoader()->TemporaryParameterHolder()->Parameters();
+            for (const Integer number : Refused) {
+                const TParameterItem* item = loaded->GetItemByPID(number);
+                EXPECT_NE(item, nullptr) << "P" << number << " left out";
+                if (!item)
+                    continue;
+                EXPECT_EQ(item->StatusIndex(), pstValueError) << "P" << number;
+                EXPECT_FALSE(item->Checked()) << "P" << number;
+            }
+            const TParameterItem* typed = loaded->GetItemByPID(GetParam().Param);
+            EXPECT_TRUE(typed && typed->Checked()) << "the family's number";
+            Dialogs.AnswerMessage(mrOk);
+            QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyAllGomb")), Qt::LeftButton);
+            return mrNone;
+        });
+        ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+        EXPECT_TRUE(corrected) << "the editor showed the file's values for correction: "
+                               << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
+    }
+    bool IsTM450() const { return QLatin1String(GetParam().Family) == QLatin1String("tm450"); }
+    // The device holds Value in the family's parameter (a Qel family's; the TM450's stays as it is).
+    void DeviceHoldsAgain(double Value)
+    {
+        WithSims([&] {
+            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
+                qel->SetParameterValue(GetParam().Param, Value);
+        });
+    }
     TSimState SimState()
     {
         TSimState state;
@@ -273,7 +398,7 @@ TEST_P(SettingsFileSendE2ETest, SavingAllParametersLeavesSendAsItWas)
         QCheckBox* all = Window->SaveAllParametersCheckBox();
         ASSERT_NE(all, nullptr);
         // The TM450 window saves its own choice of parameters and offers none; every other window does.
-        const bool offered = QLatin1String(GetParam().Family) != QLatin1String("tm450");
+        const bool offered = !IsTM450();
         ASSERT_EQ(all->isVisible(), offered);
         if (!offered)
             return;
@@ -388,15 +513,6 @@ TEST_P(SettingsFileSendE2ETest, AFileThatTakesBackTheOnlyEditLeavesNothingToSend
     EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
 }
 
-// A parameter file's kinds, as the save dialog offers them (its filter) and by the name's ending.
-struct TFileKind
-{
-    const char* Name;
-    const char* Extension;
-    int Filter;
-};
-const TFileKind FileKinds[] = {{"text", ".txt", 2}, {"XML", ".par", 1}, {"CSV", ".csv", 3}};
-
 // A file made by hand holds a fraction for every whole-number setting of the family's list (the TM450's damping,
 // whole seconds, among them) and the family's number as the user would type it, in each kind of parameter file: the
 // text kind written from nothing, the XML and CSV kinds from a file the window saved, cut down to those parameters
@@ -409,212 +525,188 @@ const TFileKind FileKinds[] = {{"text", ".txt", 2}, {"XML", ".par", 1}, {"CSV", 
 TEST_P(SettingsFileSendE2ETest, AFractionForAWholeNumberInAFileIsRefusedAndTheRestLoads)
 {
     const TSimState before = SimState();
-    const bool tm450 = QLatin1String(GetParam().Family) == QLatin1String("tm450");
-    const double original = SimValue();
-    for (const TFileKind& kind : FileKinds) {
-        SCOPED_TRACE(kind.Name);
-        Dialogs.Clear();
-        // Each kind's "Send" starts from the device's own value, so that it shows what it writes.
-        WithSims([&] {
-            if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim))
-                qel->SetParameterValue(GetParam().Param, original);
-        });
-        InWindow([&] {
-            const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
-            // Each whole-number setting (not one the device only tells, whose value a file never sets) with a
-            // fraction within its limits, whose whole part differs from what the window holds where the limits
-            // leave room, so that a cut would show.
-            std::map<Integer, Single> held;
-            std::map<Integer, double> fractions;
-            for (int i = 0; i < items->Count(); ++i) {
-                const TParameterItem* item = items->GetItem(i);
-                const Integer number = item->ParameterNumberID();
-                if (!item->Used() || item->ValueType() != t_pvalue_integer || number == GetParam().Param
-                    || item->ReadOnlyParameter() || item->ParamGroup() == pt_Info || item->ParamGroup() == pt_Hidden)
-                    continue;
-                // A number the value's single precision holds with its fraction (not a hardware code of eight
-                // digits).
-                const auto within = [item](double Value) {
-                    return (!item->MinValueCheck() || Value >= item->MinValue())
-                           && (!item->MaxValueCheck() || Value <= item->MaxValue()) && double(Single(Value)) == Value;
-                };
-                const double whole = std::trunc(item->Value());
-                for (const double step : {1.5, -1.5, 0.5, -0.5})
-                    if (!fractions.count(number) && within(whole + step))
-                        fractions[number] = whole + step;
-                if (fractions.count(number))
-                    held[number] = item->Value();
-            }
-            if (tm450) {
-                EXPECT_EQ(held.count(18), 1U) << "the damping";
-            }
-
-            // The window's own file of the kind, the form the hand-made ones follow.
-            const QString file = File("by-hand") + QLatin1String(kind.Extension);
-            QByteArray saved;
-            if (kind.Filter != 2) {
-                Dialogs.AnswerFile(file, kind.Filter);
-                Dialogs.AnswerMessage(mrOk);
-                ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
-                QFile in(file);
-                ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-                saved = in.readAll();
-            }
-            // The XML file is the saved one edited: its own items take the fractions.
-            if (kind.Filter == 1) {
-                const std::map<int, QString> inFile = FileParameters(file);
-                for (auto at = held.begin(); at != held.end();)
-                    if (inFile.count(at->first)) {
-                        ++at;
-                    } else {
-                        fractions.erase(at->first);
-                        at = held.erase(at);
-                    }
-            }
-            std::cout << "[          ] " << GetParam().Family << ", " << kind.Name << ": " << held.size()
-                      << " whole-number parameters\n";
-            ASSERT_FALSE(held.empty());
-            // The file of the kind that holds Values (number, text of the value with a '.' for the decimals).
-            const auto write = [&](const std::map<Integer, QString>& Values) {
-                QByteArray bytes;
-                if (kind.Filter == 2) {
-                    const Word type = Device()->DeviceHARTEngine()->DeviceIdentData()->TypeID();
-                    bytes = QStringLiteral("[TypeID=%1]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=%2\r\n")
-                                .arg(type)
-                                .arg(Values.size())
-                                .toLatin1();
-                    for (const auto& [number, value] : Values)
-                        bytes += QStringLiteral("P%1_VALUE=%2\r\n").arg(number, 2, 10, QLatin1Char('0')).arg(value).toLatin1();
-                } else if (kind.Filter == 3) {
-                    // The header names the fields with the file's list separator; its decimals are the other mark.
-                    const QByteArray header = saved.left(saved.indexOf("\r\n") + 2);
-                    const QChar list = QChar::fromLatin1(header.at(header.indexOf("Number") + 6));
-                    const QChar decimal = list == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
-                    bytes = header;
-                    for (const auto& [number, value] : Values)
-                        bytes += QStringLiteral("P%1%2%3%2%4\r\n")
-                                     .arg(number, 2, 10, QLatin1Char('0'))
-                                     .arg(list)
-                                     .arg(int(items->GetItemByPID(number)->ValueType()))
-                                     .arg(QString(value).replace(QLatin1Char('.'), decimal))
-                                     .toLatin1();
-                } else {
-                    // The file's items of those parameters alone, with those values in the decimals its numbers
-                    // have (those of a float it holds).
-                    QString text = QString::fromUtf8(saved);
-                    QChar decimal = QLatin1Char('.');
-                    const QRegularExpression number(QStringLiteral(R"re(\bValue="-?\d+([.,])\d)re"));
-                    if (const QRegularExpressionMatch found = number.match(text); found.hasMatch())
-                        decimal = found.captured(1).front();
-                    const QRegularExpression item(QStringLiteral(R"re(\s*<Item\s[^>]*\bID="(\d+)"[^>]*/>)re"));
-                    QString kept;
-                    qsizetype from = -1, to = -1;
-                    for (const QRegularExpressionMatch& match : item.globalMatch(text)) {
-                        if (from < 0)
-                            from = match.capturedStart();
-                        to = match.capturedEnd();
-                        const auto value = Values.find(match.captured(1).toInt());
-                        if (value == Values.end())
-                            continue;
-                        QString element = match.captured(0);
-                        element.replace(QRegularExpression(QStringLiteral(R"re(\bValue="[^"]*")re")),
-                                        QStringLiteral("Value=\"%1\"").arg(QString(value->second).replace('.', decimal)));
-                        kept += element;
-                    }
-                    ASSERT_GE(from, 0) << "no item in the saved file";
-                    text.replace(from, to - from, kept);
-                    text.replace(QRegularExpression(QStringLiteral("<Record_Number>\\d+</Record_Number>")),
-                                 QStringLiteral("<Record_Number>%1</Record_Number>").arg(Values.size()));
-                    bytes = text.toUtf8();
-                }
-                QFile out(file);
-                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                out.write(bytes);
+    const bool tm450 = IsTM450();
+    InWindowForEachKind([&](const TFileKind& kind) {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        // Each whole-number setting (not one the device only tells, whose value a file never sets) with a
+        // fraction within its limits, whose whole part differs from what the window holds where the limits
+        // leave room, so that a cut would show.
+        std::map<Integer, Single> held;
+        std::map<Integer, double> fractions;
+        for (int i = 0; i < items->Count(); ++i) {
+            const TParameterItem* item = items->GetItem(i);
+            const Integer number = item->ParameterNumberID();
+            if (!item->Used() || item->ValueType() != t_pvalue_integer || number == GetParam().Param
+                || item->ReadOnlyParameter() || item->ParamGroup() == pt_Info || item->ParamGroup() == pt_Hidden)
+                continue;
+            // A number the value's single precision holds with its fraction (not a hardware code of eight
+            // digits).
+            const auto within = [item](double Value) {
+                return (!item->MinValueCheck() || Value >= item->MinValue())
+                       && (!item->MaxValueCheck() || Value <= item->MaxValue()) && double(Single(Value)) == Value;
             };
-            const auto fractionText = [](double Value) { return QString::number(Value, 'f', 1); };
+            const double whole = std::trunc(item->Value());
+            for (const double step : {1.5, -1.5, 0.5, -0.5})
+                if (!fractions.count(number) && within(whole + step))
+                    fractions[number] = whole + step;
+            if (fractions.count(number))
+                held[number] = item->Value();
+        }
+        if (tm450) {
+            EXPECT_EQ(held.count(18), 1U) << "the damping";
+        }
 
-            if (tm450) {
-                // The editor tells no value apart: a file for each fraction.
-                for (const auto& [number, fraction] : fractions) {
-                    SCOPED_TRACE(number);
-                    ASSERT_NO_FATAL_FAILURE(write({{number, fractionText(fraction)}}));
-                    Dialogs.Clear();
-                    Dialogs.AnswerFile(file);
-                    Dialogs.AnswerMessage(mrOk);
-                    ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-                    // The warning names the parameter and the file's value, and why it was refused; the window's
-                    // outcome line names the file nothing was loaded from.
-                    const TParameterItem* item = items->GetItemByPID(number);
-                    ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
-                    EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(
-                        QStringLiteral("Attention!\r\nErrors found during the verification of the loaded settings!\r\n"
-                                       "%1 (%2): ")
-                            .arg(item->GetDisplayName(), item->Name())))
-                        << Dialogs.MessageTexts().front().toStdString();
-                    EXPECT_TRUE(Dialogs.MessageTexts().front().endsWith(
-                        QStringLiteral(", the device takes whole numbers only.\r\nPlease check the settings file, "
-                                       "and try again!")))
-                        << Dialogs.MessageTexts().front().toStdString();
-                    EXPECT_EQ(Window->OutcomeLine()->text(),
-                              QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
-                    EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
-                    EXPECT_EQ(items->GetItemByPID(number)->Value(), held[number]);
-                    EXPECT_FALSE(Window->IsSettingsChanged());
+        // The window's own file of the kind, the form the hand-made ones follow.
+        const QString file = File("by-hand") + QLatin1String(kind.Extension);
+        QByteArray saved;
+        if (kind.Filter != 2) {
+            Dialogs.AnswerFile(file, kind.Filter);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
+            QFile in(file);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            saved = in.readAll();
+        }
+        // The XML file is the saved one edited: its own items take the fractions.
+        if (kind.Filter == 1) {
+            const std::map<int, QString> inFile = FileParameters(file);
+            for (auto at = held.begin(); at != held.end();)
+                if (inFile.count(at->first)) {
+                    ++at;
+                } else {
+                    fractions.erase(at->first);
+                    at = held.erase(at);
                 }
-                return;
-            }
-            std::map<Integer, QString> values;
-            for (const auto& [number, fraction] : fractions)
-                values[number] = fractionText(fraction);
-            values[GetParam().Param] = QString::fromLatin1(GetParam().Typed);
-            ASSERT_NO_FATAL_FAILURE(write(values));
+        }
+        std::cout << "[          ] " << GetParam().Family << ", " << kind.Name << ": " << held.size()
+                  << " whole-number parameters\n";
+        ASSERT_FALSE(held.empty());
+        const auto write = [&](const std::map<Integer, QString>& Values) {
+            ASSERT_NO_FATAL_FAILURE(WriteByHand(kind, saved, file, Values));
+        };
+        const auto fractionText = [](double Value) { return QString::number(Value, 'f', 1); };
 
-            bool corrected = false;
+        if (tm450) {
+            // The editor tells no value apart: a file for each fraction.
+            for (const auto& [number, fraction] : fractions) {
+                SCOPED_TRACE(number);
+                ASSERT_NO_FATAL_FAILURE(write({{number, fractionText(fraction)}}));
+                Dialogs.Clear();
+                Dialogs.AnswerFile(file);
+                Dialogs.AnswerMessage(mrOk);
+                ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+                // The warning names the parameter and the file's value, and why it was refused; the window's
+                // outcome line names the file nothing was loaded from.
+                const TParameterItem* item = items->GetItemByPID(number);
+                ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+                EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(
+                    QStringLiteral("Attention!\r\nErrors found during the verification of the loaded settings!\r\n"
+                                   "%1 (%2): ")
+                        .arg(item->GetDisplayName(), item->Name())))
+                    << Dialogs.MessageTexts().front().toStdString();
+                EXPECT_TRUE(Dialogs.MessageTexts().front().endsWith(
+                    QStringLiteral(", the device takes whole numbers only.\r\nPlease check the settings file, "
+                                   "and try again!")))
+                    << Dialogs.MessageTexts().front().toStdString();
+                EXPECT_EQ(Window->OutcomeLine()->text(),
+                          QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
+                EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+                EXPECT_EQ(items->GetItemByPID(number)->Value(), held[number]);
+                EXPECT_FALSE(Window->IsSettingsChanged());
+            }
+            return;
+        }
+        std::map<Integer, QString> values;
+        for (const auto& [number, fraction] : fractions)
+            values[number] = fractionText(fraction);
+        values[GetParam().Param] = QString::fromLatin1(GetParam().Typed);
+        ASSERT_NO_FATAL_FAILURE(write(values));
+
+        std::vector<Integer> refused;
+        for (const auto& [number, value] : held)
+            refused.push_back(number);
+        ASSERT_NO_FATAL_FAILURE(LoadCorrectingRefused(file, refused));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        ASSERT_GE(Dialogs.MessageTexts().size(), 2);
+        EXPECT_TRUE(Dialogs.MessageTexts().at(0).startsWith(QStringLiteral("Error checking of the parameters!")))
+            << Dialogs.MessageTexts().join('\n').toStdString();
+        EXPECT_EQ(Dialogs.MessageTexts().at(1), QStringLiteral("The selected parameters are successfully loaded!"));
+        EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
+        for (const auto& [number, value] : held) {
+            const TParameterItem* item = items->GetItemByPID(number);
+            EXPECT_EQ(item->Value(), value) << "P" << number;
+        }
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
+    });
+    EXPECT_EQ(ChangedNames(before, SimState()), tm450 ? QStringList{} : QStringList{StateName()});
+}
+
+// A file made by hand holds a text where the device keeps a number ("abc"), beside the family's number, in each kind
+// of parameter file. The text is refused by name, as a value out of range is, and never taken as a number nor left
+// out without a word: the generic editor names it ("P04: "abc" is not a number.") and shows the file for
+// correction, where "Apply" takes the rest and "Send" writes the family's parameter alone; the TM450's editor
+// refuses the file with the entry named, and nothing is loaded.
+TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
+{
+    const TSimState before = SimState();
+    const bool tm450 = IsTM450();
+    InWindowForEachKind([&](const TFileKind& kind) {
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        const QString file = File("no-number") + QLatin1String(kind.Extension);
+        // The window's own files: the XML kind's names what it holds, the CSV kind's is the form of a CSV one.
+        ASSERT_NO_FATAL_FAILURE(SaveTo(File("own.par")));
+        const QString own = kind.Filter == 3 ? File("own.csv") : File("own.par");
+        if (kind.Filter == 3) {
+            Dialogs.AnswerFile(own, 3);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
+        }
+        QFile in(own);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray saved = in.readAll();
+        // A number the user may set that the window's own file holds, other than the family's.
+        Integer bad = -1;
+        for (const auto& [number, value] : FileParameters(File("own.par"))) {
+            const TParameterItem* item = items->GetItemByPID(number);
+            if (item && number != GetParam().Param && item->Used() && !item->ReadOnlyParameter()
+                && (item->ValueType() == t_pvalue_single || item->ValueType() == t_pvalue_integer)
+                && item->ParamGroup() == pt_Normal) {
+                bad = number;
+                break;
+            }
+        }
+        ASSERT_GE(bad, 0);
+        const float held = items->GetItemByPID(bad)->Value();
+        ASSERT_NO_FATAL_FAILURE(WriteByHand(
+            kind, saved, file, {{bad, QStringLiteral("abc")}, {GetParam().Param, QString::fromLatin1(GetParam().Typed)}}));
+        const QString named = QStringLiteral("P%1").arg(bad, 2, 10, QLatin1Char('0'));
+
+        if (tm450) {
             Dialogs.Clear();
             Dialogs.AnswerFile(file);
             Dialogs.AnswerMessage(mrOk);
-            Dialogs.AnswerModal([&](TCustomForm* Form) {
-                auto* editor = dynamic_cast<TDeviceParameterEditorForm*>(Form);
-                EXPECT_NE(editor, nullptr) << Form->ClassName().toStdString();
-                if (!editor)
-                    return mrCancel;
-                corrected = true;
-                const TParameterItems* loaded =
-                    editor->ParameterSaveAndLoader()->TemporaryParameterHolder()->Parameters();
-                for (const auto& [number, value] : held) {
-                    const TParameterItem* item = loaded->GetItemByPID(number);
-                    EXPECT_NE(item, nullptr) << "P" << number;
-                    if (!item)
-                        continue;
-                    EXPECT_EQ(item->StatusIndex(), pstValueError) << "P" << number;
-                    EXPECT_FALSE(item->Checked()) << "P" << number;
-                }
-                const TParameterItem* typed = loaded->GetItemByPID(GetParam().Param);
-                EXPECT_TRUE(typed && typed->Checked()) << "the family's number";
-                Dialogs.AnswerMessage(mrOk);
-                QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ApplyAllGomb")), Qt::LeftButton);
-                return mrNone;
-            });
             ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
-            EXPECT_TRUE(corrected) << "the editor showed the file's values for correction: "
-                                   << Dialogs.MessageTexts().join(QLatin1Char('\n')).toStdString();
-            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
-            ASSERT_GE(Dialogs.MessageTexts().size(), 2);
-            EXPECT_TRUE(Dialogs.MessageTexts().at(0).startsWith(QStringLiteral("Error checking of the parameters!")))
-                << Dialogs.MessageTexts().join('\n').toStdString();
-            EXPECT_EQ(Dialogs.MessageTexts().at(1), QStringLiteral("The selected parameters are successfully loaded!"));
-            EXPECT_TRUE(Window->GetLastDevSettingsLoadFromFileIsOk());
-            for (const auto& [number, value] : held) {
-                const TParameterItem* item = items->GetItemByPID(number);
-                EXPECT_EQ(item->Value(), value) << "P" << number;
-            }
-            ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
-        });
-        if (tm450)
-            EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
-    }
-    if (!tm450)
-        EXPECT_EQ(ChangedNames(before, SimState()), QStringList{StateName()});
+            ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+            EXPECT_TRUE(Dialogs.MessageTexts().front().contains(
+                QStringLiteral("\r\n%1 (%2): \"abc\" is not a number.")
+                    .arg(items->GetItemByPID(bad)->GetDisplayName(), items->GetItemByPID(bad)->Name())))
+                << Dialogs.MessageTexts().front().toStdString();
+            EXPECT_EQ(Window->OutcomeLine()->text(),
+                      QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(LoadCorrectingRefused(file, {bad}));
+        ASSERT_GE(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().front().startsWith(QStringLiteral("Error checking of the parameters!")));
+        EXPECT_TRUE(Dialogs.MessageTexts().front().endsWith(
+            QStringLiteral("\r\n%1: \"abc\" is not a number.").arg(named)))
+            << Dialogs.MessageTexts().front().toStdString();
+        EXPECT_EQ(items->GetItemByPID(bad)->Value(), held);
+        ASSERT_NO_FATAL_FAILURE(SendWritesOnlyTheParameter(GetParam().InDevice));
+    });
+    EXPECT_EQ(ChangedNames(before, SimState()), tm450 ? QStringList{} : QStringList{StateName()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SettingsFileSendE2ETest, ::testing::ValuesIn(Families()), FamilyName);

@@ -816,6 +816,48 @@ TEST_F(TM450UnsentEditsE2ETest, TheFinalAssemblyNumberShownIsTheDevicesUnlessTyp
     });
 }
 
+// A final assembly number the field refuses ("Write" of a number over its maximum) is put back to the device's
+// number, and one typed back to the device's own: nothing is left to send, "Send" is disabled, and nothing reaches
+// the device.
+TEST_F(TM450UnsentEditsE2ETest, AFinalAssemblyNumberPutBackLeavesNothingToSend)
+{
+    WithSims([&] { Sim->Identity().FinalAssembly = 450; });
+    InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Device Identification"), false));
+        auto* field = W->findChild<QSpinBox*>(QStringLiteral("DeviceFinalAssemblyNumberSPE"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->value(), 450);
+        EXPECT_FALSE(SendButton()->isEnabled());
+        ClearCommandLogs();
+        // Typed, not left: each digit is a number of its own until the last, which the field cannot take.
+        W->activateWindow();
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("99999999"));
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrOk);
+        QTest::mouseClick(W->findChild<QPushButton*>(QStringLiteral("WriteDevFinalAssemblyNumberGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().front().contains(QStringLiteral("16777215")))
+            << Dialogs.MessageTexts().front().toStdString();
+        EXPECT_EQ(field->value(), 450);
+        EXPECT_FALSE(W->IsSettingsChanged());
+        EXPECT_FALSE(SendButton()->isEnabled());
+
+        // A number typed, then the device's own typed back: nothing is left to send either.
+        TypeOver(field, QStringLiteral("3"));
+        EXPECT_TRUE(SendButton()->isEnabled());
+        TypeOver(field, QStringLiteral("450"));
+        EXPECT_FALSE(W->IsSettingsChanged());
+        EXPECT_FALSE(SendButton()->isEnabled());
+        for (const Word command : CommandsOf(Sim))
+            EXPECT_NE(command, 19) << "the number was written";
+        WithSims([&] { EXPECT_EQ(Sim->Identity().FinalAssembly, 450u); });
+    });
+}
+
 // The units chosen on the Application page: a calculation system brings its first length and volume units,
 // which the page shows and "Send" writes with it; units chosen away and back to the device's own are no edit,
 // and nothing is left to send.
@@ -978,6 +1020,21 @@ TEST_F(TM450UnsentEditsE2ETest, AUserParameterResetReadsBackTheDefaultsEverywher
         EXPECT_EQ(DampingField()->Value(), defaultDamping);
         EXPECT_FLOAT_EQ(TankHeightField()->Value(), defaultTank / 1000);
         EXPECT_FALSE(W->IsSettingsChanged());
+        EXPECT_EQ(Outcome(), QStringLiteral("The selected parameters of the device were reset to their default values; "
+                                            "the window reads them from the device again."));
+        EXPECT_TRUE(W->ValuesReadFromDevice());
+
+        // Without "Auto refresh On" the reset is told all the same, and the window's values are not taken as the
+        // device's until they are read.
+        W->AutoRefreshCheckBox()->setChecked(false);
+        W->ResetUserParametersCheckBox()->setChecked(true);
+        Dialogs.AnswerMessage(mrYes);
+        W->findChild<QPushButton*>(QStringLiteral("ResetSelectedParametersGomb"))->click();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(Outcome(), QStringLiteral("The selected parameters of the device were reset to their default values; "
+                                            "the window shows the device's values once they are read (\"Refresh\")."));
+        EXPECT_FALSE(W->ValuesReadFromDevice());
     });
 }
 

@@ -602,13 +602,26 @@ TEST_F(ParameterFilesTest, ValueThatCannotStandForTheParameterNeverReachesIt)
     ASSERT_EQ(Loaded()->Count(), 1);
     EXPECT_EQ(Loaded()->GetItem(0)->StatusIndex(), pstValueError) << "a fraction for a whole number";
     EXPECT_FALSE(Loaded()->GetItem(0)->Checked());
+    // A text where the device keeps a number is no number, in every kind of file: it stays in the loaded list with
+    // its text, for the owner to name, never left out of an XML file.
     LoadKeepingStatuses(Write(QStringLiteral("s.TXT"), "[TypeID=12]\nTAG=\nDESCRIPTOR=\nMESSAGE=\nRECORD_NUMBER=1\n"
                                                        "P02_VALUE=many\n"));
     ASSERT_EQ(Loaded()->Count(), 1);
-    EXPECT_EQ(Loaded()->GetItem(0)->StatusIndex(), pstTypeNotMatch);
+    EXPECT_EQ(Loaded()->GetItem(0)->StatusIndex(), pstValueError);
+    EXPECT_EQ(Loaded()->GetItem(0)->ValueInStr(), QStringLiteral("many"));
+    EXPECT_TRUE(LoadedValueNotANumber(Loaded()->GetItem(0), Param(2)));
     EXPECT_FALSE(Loaded()->GetItem(0)->Checked());
     // Applying later does not send them either.
     EXPECT_EQ(Loader->ApplyParameter(), 0);
+    EXPECT_EQ(ValueOf(Param(2)), QString::number(SingleToBits(5), 16));
+    LoadKeepingStatuses(Write(QStringLiteral("s.XML"), QByteArray(xml).replace("Value=\"17\"", "Value=\"abc\"")));
+    const TParameterItem* notANumber = Loaded()->GetItemByPID(2);
+    ASSERT_NE(notANumber, nullptr) << "left out of the file";
+    EXPECT_EQ(notANumber->StatusIndex(), pstValueError);
+    EXPECT_EQ(notANumber->ValueInStr(), QStringLiteral("abc"));
+    EXPECT_TRUE(LoadedValueNotANumber(notANumber, Param(2)));
+    EXPECT_FALSE(notANumber->Checked());
+    EXPECT_GE(Loader->ApplyParameter(), 1);
     EXPECT_EQ(ValueOf(Param(2)), QString::number(SingleToBits(5), 16));
 }
 
