@@ -637,6 +637,12 @@ bool TBaseHARTNetwork::IsDamagedAnswer(THART_Generic* Driver)
            || (error == hferr_NONE && codes.ResponsesCMD == 32);
 }
 
+void TBaseHARTNetwork::CountAnswer(TComError Result, THART_Generic* Driver)
+{
+    if (Result == cerr_OK || Driver->GetLastFrameError() == hferr_NONE)
+        Driver->IncRxCount();
+}
+
 Integer TBaseHARTNetwork::AskTheUser(const THARTNetworkQuestion& Question)
 {
     if (!FAskUser)

@@ -642,6 +642,10 @@ protected:
     // The answer counts as damage in transit: a check-byte or length error, a communication error reported
     // by the device, or a busy device.
     static bool IsDamagedAnswer(THART_Generic* Driver);
+    // Counts the answer Process has just taken in the driver's "received" counter when it came whole: a refusal
+    // (a response code, a command the device does not know, busy) is an answer as much as a good one; a frame
+    // damaged on its way is not.
+    static void CountAnswer(TComError Result, THART_Generic* Driver);
     static bool HasUsableDevID(THART_Generic* Driver);
     Integer AskTheUser(const THARTNetworkQuestion& Question);
     void RaiseDeviceChanged(THART_Generic* Driver);

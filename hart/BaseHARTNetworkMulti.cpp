@@ -163,8 +163,8 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
+    CountAnswer(result, driver);
     if (result == cerr_OK) {
-        driver->IncRxCount();
         RaiseDeviceChanged(driver);
     } else {
         RaiseDeviceFrameError(driver);
@@ -407,8 +407,8 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
+    CountAnswer(result, driver);
     if (result == cerr_OK) {
-        driver->IncRxCount();
         RaiseDeviceChanged(driver);
     } else {
         RaiseDeviceFrameError(driver);

@@ -328,6 +328,86 @@ TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIs
     EXPECT_EQ(Net->GetDevice(0)->DeviceIdentData()->ShortAddress(), 4);
 }
 
+// A refusal is an answer: the row's "RX count" grows with it as "TX count" grows with the request, on the road of
+// an edit in the list (a locked LP330 refuses its message, write protected; a device refuses a value as too large)
+// and on the tag and message read of all devices (a device that does not know a request it is asked).
+struct TRefusalRoad
+{
+    const char* Name;
+    const char* Family;
+    bool MessageEdit; // else the tag and message read
+    Byte Code;        // 0: the device refuses by its own lock
+};
+
+void PrintTo(const TRefusalRoad& Road, std::ostream* Out)
+{
+    *Out << Road.Name;
+}
+
+class RefusalCountedE2ETest : public NodeListFormE2ETest, public ::testing::WithParamInterface<TRefusalRoad>
+{
+};
+
+TEST_P(RefusalCountedE2ETest, AsAnAnswerReceived)
+{
+    const TRefusalRoad& road = GetParam();
+    TSimHartDevice* sim = AddDevice(QString::fromLatin1(road.Family), 1, 0x000331);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    const auto idle = [this] {
+        return WaitUntilSettled([this] {
+            return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE
+                   && Form->isEnabled();
+        });
+    };
+    ASSERT_TRUE(idle());
+    const Int64 tx = Form->CellText(0, nlc_TxCount).toLongLong();
+    const Int64 rx = Form->CellText(0, nlc_RxCount).toLongLong();
+    ASSERT_EQ(tx, rx) << "every request of the detection was answered";
+    Host.WithModelLocked([&] {
+        sim->ClearCommandLog();
+        if (road.Code == 0)
+            static_cast<TSimQelDevice*>(sim)->SetPassword(1234);
+        else
+            sim->RefuseRequest(1, road.Code);
+    });
+    Dialogs.AnswerMessage(mrCancel);
+    if (road.MessageEdit) {
+        ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Message));
+        Form->DeviceList_Edit()->setText(QStringLiteral("NORTH TANK"));
+        QTest::keyPress(Form->DeviceList_Edit(), Qt::Key_Return);
+    } else {
+        Net->GetTagsMessage();
+    }
+    ASSERT_TRUE(WaitFor([&] { return Form->CellText(0, nlc_TxCount).toLongLong() > tx; }));
+    ASSERT_TRUE(idle());
+    std::size_t asked = 0;
+    int refused = 0;
+    Host.WithModelLocked([&] {
+        asked = sim->CommandLog().size();
+        refused = sim->RefusalsAnswered();
+    });
+    if (road.Code != 0)
+        EXPECT_EQ(refused, 1);
+    else
+        EXPECT_EQ(Net->GetDevice(0)->HARTErrorStr(), "INWRITE PROTECT!");
+    ASSERT_GT(asked, 0u);
+    EXPECT_EQ(Form->CellText(0, nlc_TxCount).toLongLong() - tx, Int64(asked));
+    EXPECT_EQ(Form->CellText(0, nlc_RxCount).toLongLong() - rx, Int64(asked)) << "the refusal is an answer";
+    Dialogs.Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryRoad, RefusalCountedE2ETest,
+                         ::testing::Values(TRefusalRoad{"LockedLP330MessageEdited", "lp330", true, 0},
+                                           TRefusalRoad{"MessageRefusedAsTooLarge", "ln330", true,
+                                                        TSimHartDevice::rcTooLarge},
+                                           TRefusalRoad{"TagReadRefused", "ln330", false,
+                                                        TSimHartDevice::rcInvalidSelection}),
+                         [](const ::testing::TestParamInfo<TRefusalRoad>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
 TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)
 {
     AddDevice(QStringLiteral("ln330"), 2, 0);
