@@ -12812,6 +12812,10 @@ Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>No device answered: %d addresses asked (%d to %d).</source>
+        <translation>Kein Gerät hat geantwortet: %d Adressen abgefragt (%d bis %d).</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

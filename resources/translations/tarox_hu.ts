@@ -12812,6 +12812,10 @@ A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>No device answered: %d addresses asked (%d to %d).</source>
+        <translation>Egyetlen készülék sem válaszolt: %d cím lekérdezve (%d–%d).</translation>
+    </message>
 </context>
 <context>
     <name>TNodeokListForm</name>

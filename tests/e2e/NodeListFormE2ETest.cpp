@@ -433,6 +433,15 @@ TEST_F(NodeListFormE2ETest, ANetworkWithoutDevicesGivesAnEmptyListAndNoTagReadin
     EXPECT_EQ(Form->RowCount(), 0);
     EXPECT_FALSE(Form->BatchForm()->isVisible());
     EXPECT_FALSE(A("Action_AllMeasWindowOn")->isEnabled());
+    // The window says that nothing answered and where it asked, also with no log window open.
+    EXPECT_EQ(Form->StatusPanel(2)->text(), "No device answered: 5 addresses asked (0 to 4).");
+
+    // A device there now: the next detection finds it, and the line of the one before is gone.
+    Host.WithModelLocked([this] { AddDevice(QStringLiteral("ln330"), 3, 0x000331); });
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    EXPECT_EQ(Form->RowCount(), 1);
+    EXPECT_EQ(Form->StatusPanel(2)->text(), "");
 }
 
 TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)
