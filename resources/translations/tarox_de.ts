@@ -8038,6 +8038,10 @@ Read the device&apos;s values and drop the changes?</source>
         <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
 Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>Node [%0.2d]</source>
+        <translation>Knoten [%0.2d]</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

@@ -8038,6 +8038,10 @@ Read the device&apos;s values and drop the changes?</source>
         <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
 Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
+    <message>
+        <source>Node [%0.2d]</source>
+        <translation>Csomópont [%0.2d]</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
