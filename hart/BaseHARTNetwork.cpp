@@ -549,6 +549,16 @@ bool TBaseHARTNetwork::SendToDevice(THART_Generic* Driver, const Byte* Buffer, i
     return SendRaw(Buffer, Count);
 }
 
+void TBaseHARTNetwork::ResendLastFrameTo(THART_Generic* Driver)
+{
+    if (!FComEngine)
+        return;
+    // A frame sent again is a frame sent: its answer, a refusal too, counts among those received.
+    if (Driver)
+        Driver->IncTxCount();
+    FComEngine->ReSendLastFrame();
+}
+
 bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
 {
     THART_Generic* driver = GetDevice(index);

@@ -626,6 +626,8 @@ protected:
     bool SendRaw(const Byte* Buffer, int Count);
     // A frame to a listed device, counted in its counters whichever road sends it.
     bool SendToDevice(THART_Generic* Driver, const Byte* Buffer, int Count);
+    // Sends the last frame again, counted in the counters of the device it goes to (none: Driver nullptr).
+    void ResendLastFrameTo(THART_Generic* Driver);
     // Sends the request the device's driver has just built; false when none was built or it did not go.
     bool SendDeviceFrame(Byte index);
     void LogProcessResult(TComError Result, THART_Generic* Driver);

@@ -503,7 +503,7 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
         if (FRecordingStopRequest)
             EndRecording(false);
         else if (!FRecordingSuspended)
-            FComEngine->ReSendLastFrame();
+            ResendLastFrameTo(driver);
         return;
     }
     if (FRecordingStopRequest)

@@ -184,7 +184,7 @@ void TBaseHARTNetwork::SingleBatchResend(bool ClearCounter)
         return;
     if (ClearCounter)
         FComEngine->ClearReSendLastFrameNum();
-    FComEngine->ReSendLastFrame();
+    ResendLastFrameTo(GetDevice(FSingleBatchDevIndex));
 }
 
 // ---------------------------------------------------------------------------------------------------------
