@@ -549,6 +549,16 @@ bool TBaseHARTNetwork::SendToDevice(THART_Generic* Driver, const Byte* Buffer, i
     return SendRaw(Buffer, Count);
 }
 
+void TBaseHARTNetwork::ResendLastFrameTo(THART_Generic* Driver)
+{
+    if (!FComEngine)
+        return;
+    // A frame sent again is a frame sent: its answer, a refusal too, counts among those received.
+    if (Driver)
+        Driver->IncTxCount();
+    FComEngine->ReSendLastFrame();
+}
+
 bool TBaseHARTNetwork::SendDeviceFrame(Byte index)
 {
     THART_Generic* driver = GetDevice(index);
@@ -635,6 +645,12 @@ bool TBaseHARTNetwork::IsDamagedAnswer(THART_Generic* Driver)
     const THART_ResponsesCode_ErrorStatus& codes = Driver->LastResponseCodes();
     return error == hferr_CRC || error == hferr_LEN || codes.Com_Error != 0
            || (error == hferr_NONE && codes.ResponsesCMD == 32);
+}
+
+void TBaseHARTNetwork::CountAnswer(TComError Result, THART_Generic* Driver)
+{
+    if (Result == cerr_OK || Driver->GetLastFrameError() == hferr_NONE)
+        Driver->IncRxCount();
 }
 
 Integer TBaseHARTNetwork::AskTheUser(const THARTNetworkQuestion& Question)

@@ -626,6 +626,8 @@ protected:
     bool SendRaw(const Byte* Buffer, int Count);
     // A frame to a listed device, counted in its counters whichever road sends it.
     bool SendToDevice(THART_Generic* Driver, const Byte* Buffer, int Count);
+    // Sends the last frame again, counted in the counters of the device it goes to (none: Driver nullptr).
+    void ResendLastFrameTo(THART_Generic* Driver);
     // Sends the request the device's driver has just built; false when none was built or it did not go.
     bool SendDeviceFrame(Byte index);
     void LogProcessResult(TComError Result, THART_Generic* Driver);
@@ -642,6 +644,10 @@ protected:
     // The answer counts as damage in transit: a check-byte or length error, a communication error reported
     // by the device, or a busy device.
     static bool IsDamagedAnswer(THART_Generic* Driver);
+    // Counts the answer Process has just taken in the driver's "received" counter when it came whole: a refusal
+    // (a response code, a command the device does not know, busy) is an answer as much as a good one; a frame
+    // damaged on its way is not.
+    static void CountAnswer(TComError Result, THART_Generic* Driver);
     static bool HasUsableDevID(THART_Generic* Driver);
     Integer AskTheUser(const THARTNetworkQuestion& Question);
     void RaiseDeviceChanged(THART_Generic* Driver);

@@ -78,11 +78,10 @@ void TBaseHARTNetwork::IdentityReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
-    if (result == cerr_OK)
-        driver->IncRxCount();
+    CountAnswer(result, driver);
     // A damaged answer is asked for again, as a read is; a device's error answer is still its own answer.
     if (result == cerr_FRAMEERROR && FIdentityResends++ < FMaxReSendRetryNum) {
-        FComEngine->ReSendLastFrame();
+        ResendLastFrameTo(driver);
         return;
     }
     const bool itself = (result == cerr_OK || result == cerr_SLAVEERROR) && driver->GetLAddressDevID() == id;

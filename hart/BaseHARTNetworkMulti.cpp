@@ -163,8 +163,8 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
+    CountAnswer(result, driver);
     if (result == cerr_OK) {
-        driver->IncRxCount();
         RaiseDeviceChanged(driver);
     } else {
         RaiseDeviceFrameError(driver);
@@ -173,7 +173,7 @@ void TBaseHARTNetwork::TagsReceived(const Byte* Buffer, int Count)
                 if (FBatchStopRequest)
                     EndTagsBatchCancelled();
                 else
-                    FComEngine->ReSendLastFrame();
+                    ResendLastFrameTo(driver);
                 return;
             }
             ReportTagsBatchError(DamageText(QStringLiteral("Error!\r\nHART: "), driver), detectindex, rt_errMode_End);
@@ -248,8 +248,7 @@ void TBaseHARTNetwork::ReportDevicesBatchError(const QString& ErrorMsg, Byte Dev
     case rt_errMode_Retry:
         AddLog(QStringLiteral("ERR"),
                QStringLiteral("Error: ") + ErrorMsg + Format(QStringLiteral("(%d device), retry..."), {int(DevIndex)}));
-        if (FComEngine)
-            FComEngine->ReSendLastFrame();
+        ResendLastFrameTo(GetDevice(DevIndex));
         break;
     case rt_errMode_Next:
         AddLog(QStringLiteral("ERR"), QStringLiteral("Error: ") + ErrorMsg
@@ -407,8 +406,8 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
+    CountAnswer(result, driver);
     if (result == cerr_OK) {
-        driver->IncRxCount();
         RaiseDeviceChanged(driver);
     } else {
         RaiseDeviceFrameError(driver);
@@ -420,7 +419,7 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
             if (FBatchStopRequest)
                 EndMultiBatchCancelled();
             else
-                FComEngine->ReSendLastFrame();
+                ResendLastFrameTo(driver);
             return;
         }
         ReportMultiBatchError(DamageText(QStringLiteral("Hiba!\r\nHART: "), driver), rt_errMode_End);
@@ -432,7 +431,7 @@ void TBaseHARTNetwork::MultiBatchReceived(const Byte* Buffer, int Count)
     }
     if (result != cerr_OK) {
         if (belowLimit) {
-            FComEngine->ReSendLastFrame();
+            ResendLastFrameTo(driver);
             return;
         }
         ReportMultiBatchError(DamageText(QStringLiteral("HART: "), driver), rt_errMode_EndError);
@@ -466,7 +465,7 @@ void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr, TComErrorKind
         return;
     }
     if (FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum) {
-        FComEngine->ReSendLastFrame();
+        ResendLastFrameTo(device >= 0 ? GetDevice(Byte(device)) : nullptr);
         return;
     }
     ReportMultiBatchError(QStringLiteral("Error: ") + ErrorStr + QStringLiteral("\r\n")

@@ -553,6 +553,7 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
     if (PassedOverAnswerNotForRequest(driver, true))
         return;
     const Byte command = FPollingSentCmd;
+    CountAnswer(result, driver);
     // A whole answer tells the device's state in its response code: the measuring window follows it, into
     // its error mode and out of it again. A damaged frame tells nothing about the device.
     if (result == cerr_OK || (result == cerr_FRAMEERROR && driver->GetLastFrameError() == hferr_NONE)) {
@@ -561,7 +562,6 @@ void TBaseHARTNetwork::PollingReceived(const Byte* Buffer, int Count)
             return;
     }
     if (result == cerr_OK) {
-        driver->IncRxCount();
         if (TPollingListItem* item = CurrentPollingItem()) {
             item->DecErrorDB();
             item->SetOkParancsAnswered(command);

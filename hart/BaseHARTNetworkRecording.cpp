@@ -470,6 +470,7 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (!FRecordingProgress || PassedOverAnswerNotForRequest(driver, false))
         return;
+    CountAnswer(result, driver);
     const THART_ResponsesCode_ErrorStatus codes = driver->LastResponseCodes();
     const bool busyTM450 = driver->DeviceIdentData()->TypeID() == TM450DeviceType && codes.ResponsesCMD == ResponseBusy
                            && codes.Com_Error == 0;
@@ -482,7 +483,6 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
         return;
     }
     if (result == cerr_OK) {
-        driver->IncRxCount();
         RecordingProgress(rec_stat_CmdAnswer, Integer(driver->CmdReceived()));
         RaiseDeviceChanged(driver);
         if (!FRecordingProgress)
@@ -503,7 +503,7 @@ void TBaseHARTNetwork::RecordingReceived(const Byte* Buffer, int Count)
         if (FRecordingStopRequest)
             EndRecording(false);
         else if (!FRecordingSuspended)
-            FComEngine->ReSendLastFrame();
+            ResendLastFrameTo(driver);
         return;
     }
     if (FRecordingStopRequest)

@@ -184,7 +184,7 @@ void TBaseHARTNetwork::SingleBatchResend(bool ClearCounter)
         return;
     if (ClearCounter)
         FComEngine->ClearReSendLastFrameNum();
-    FComEngine->ReSendLastFrame();
+    ResendLastFrameTo(GetDevice(FSingleBatchDevIndex));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -202,8 +202,7 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
             LogProcessResult(result, driver);
             if (PassedOverAnswerNotForRequest(driver, false))
                 return;
-            if (result == cerr_OK)
-                driver->IncRxCount();
+            CountAnswer(result, driver);
         }
         FCancelRemotePending = false;
         FinishSingleBatchEnd();
@@ -215,8 +214,8 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
         // An answer nobody waits for is decoded, logged and counted, nothing more.
         const TComError result = driver->Process(Buffer, Count);
         LogProcessResult(result, driver);
-        if (result == cerr_OK && !driver->AnswerNotForRequest())
-            driver->IncRxCount();
+        if (!driver->AnswerNotForRequest())
+            CountAnswer(result, driver);
         return;
     }
     detectindex = index;
@@ -224,6 +223,7 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     LogProcessResult(result, driver);
     if (PassedOverAnswerNotForRequest(driver, false))
         return;
+    CountAnswer(result, driver);
     const TSystemStatus status = FSystemStatus;
     const THART_ResponsesCode_ErrorStatus codes = driver->LastResponseCodes();
 
@@ -238,7 +238,6 @@ void TBaseHARTNetwork::SingleBatchReceived(const Byte* Buffer, int Count)
     }
 
     if (result == cerr_OK) {
-        driver->IncRxCount();
         TRetryErrorMode mode = rt_errMode_OK;
         if (OnDeviceChangedPrgCalWF)
             OnDeviceChangedPrgCalWF(this, index, status, mode);

@@ -2299,6 +2299,9 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byt
     SetAblakTiltva(true);
     progress->SetCancelAbortGombVisible(true);
     progress->SetMessageTitle(StatusTitle(SystemStatus));
+    // Named after the network, as the node window's and the calibration windows' progress windows are.
+    const TBaseHARTNetwork* network = Network();
+    progress->SetCaption(Format(tr("Node [%0.2d]"), {network ? network->MyID() : 0}));
     progress->SetProgressBarState(dev_batch_count_num, dev_batch_count_num > 0);
     ShowProgressWindowNowOrAtActivation();
 }

@@ -1587,6 +1587,13 @@ void TNodeListForm::DeviceDetectingExecute()
     BindNetworkEvents();
     FActions.StopDeviceDetecting->setEnabled(true);
     const TNodeNetworkSettingsHolder* s = FMyNodeNetworkSettings;
+    if (!FNothingFoundText.isEmpty() && FPanels[2]->text() == FNothingFoundText) {
+        FPanels[2]->clear();
+        FPanels[2]->setToolTip(QString());
+    }
+    FNothingFoundText.clear();
+    FDetectFirstAddress = s->SpecialDetectOn() ? s->SDStartAddress() : 0;
+    FDetectLastAddress = s->SpecialDetectOn() ? std::min<Integer>(s->SDEndAddress(), 63) : s->GetAktMaxSAddressBy();
     if (s->SpecialDetectOn())
         FHartNetwork->SpecialDetect(s->MaxRetryCount(), s->OnlyFirstDetect(), s->SDStartAddress(), s->SDEndAddress(),
                                     false);
@@ -1706,6 +1713,16 @@ void TNodeListForm::EndOfDetect(Integer Count, bool ByUser)
         if (FDownloadAutomatikDeviceInfoTagAndMessage && FHartNetwork && !portLost)
             FHartNetwork->GetTagsMessage();
         return;
+    }
+    // A detection that found nothing says so where the user looks, also with the log window closed: which
+    // addresses were asked, and that none answered.
+    if (!ByUser && !portLost) {
+        const Integer asked = std::max<Integer>(FDetectLastAddress - FDetectFirstAddress + 1, 0);
+        FNothingFoundText = Format(tr("No device answered: %d addresses asked (%d to %d)."),
+                                   {asked, FDetectFirstAddress, FDetectLastAddress});
+        FPanels[2]->setText(FNothingFoundText);
+        FPanels[2]->setToolTip(FNothingFoundText);
+        Log(FNothingFoundText, LogClass_Warning);
     }
     // Nothing answered through a modem that was put to sleep: that is the likely reason, and the user is told.
     TComEngine* com = FHartNetwork ? FHartNetwork->ComEngine() : nullptr;

@@ -545,6 +545,11 @@ private:
     // The engine's operations are being ended because the port is gone: what they would start next (the tag
     // read after a scan) is not started.
     bool FEndingForLostPort = false;
+    // The addresses the running detection asks, first and last; and what the status line said when the last one
+    // found nothing (cleared by the next detection).
+    Integer FDetectFirstAddress = 0;
+    Integer FDetectLastAddress = 0;
+    QString FNothingFoundText;
     // A loss is being taken in (its operations ended, the error state entered): another report of it meanwhile
     // (the transport's, raised by ending an exchange on the dead port, or the port list's) is the same loss.
     bool FTakingInPortLoss = false;

@@ -116,7 +116,8 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
     FChart->SetWheelZoomEnabled(true);
     TChartAxis* bottom = FChart->BottomAxis();
     bottom->SetTitle(tr("Distance [m]"));
-    bottom->SetLabelsFormat(QStringLiteral("#.###"));
+    // Up to three decimals, with the zero before the decimal sign ("0.2", not ".2"), as every distance axis.
+    bottom->SetLabelsFormat(QStringLiteral("0.###"));
     bottom->SetIncrement(0.001);
     FChart->LeftAxis()->SetTitle(tr("Amplitude [dB]"));
     FChart->LeftAxis()->SetIncrement(0.01);
@@ -236,6 +237,7 @@ TBaseListMapWForm::TBaseListMapWForm(TComponent* AOwner, QWidget* Parent) : TFor
         axis->SetAutomatic(false);
         axis->SetAutomaticMinimum(false);
         axis->SetAutomaticMaximum(false);
+        axis->SetLabelsFormat(bottom->LabelsFormat());
         axis->SetGridVisible(true);
         axis->SetGridPen(i == 0 ? clBlue : clRed, 2, i == 0 ? psDashDotDot : psSolid);
         axis->SetLabelsBold(true);

@@ -59,7 +59,8 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
     bottom->SetAutomaticMinimum(false);
     bottom->SetAutomaticMaximum(false);
     bottom->SetMinMax(0, 1);
-    bottom->SetLabelsFormat(QStringLiteral("#.###"));
+    // Up to three decimals, with the zero before the decimal sign ("0.2", not ".2"), as every distance axis.
+    bottom->SetLabelsFormat(QStringLiteral("0.###"));
     bottom->SetIncrement(0.001);
     bottom->SetTitle(tr("Distance [m]"));
     FChart->LeftAxis()->SetTitle(tr("Amplitude [dB]"));
@@ -97,6 +98,7 @@ TEchoMapWindowForm::TEchoMapWindowForm(TComponent* AOwner, QWidget* Parent) : TF
         axis->SetAutomaticMinimum(false);
         axis->SetAutomaticMaximum(false);
         axis->SetMinMax(0, 1);
+        axis->SetLabelsFormat(bottom->LabelsFormat());
         axis->SetGridVisible(true);
         axis->SetGridPen(i == 0 ? clMaroon : clGreen, 1, psDash);
         axis->SetLabelsBold(true);

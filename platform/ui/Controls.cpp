@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -375,6 +376,60 @@ void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
     }
 }
 
+namespace {
+
+// The widest of the rows FirstRow to LastRow under Parent in Column, and with Nested of the rows under them, however
+// deep: rows put under a row before it joined the view come in with it, and no signal tells of them.
+int WidestInColumn(QTreeView* View, const QModelIndex& Parent, int FirstRow, int LastRow, int Column, bool Nested)
+{
+    const QAbstractItemModel* model = View->model();
+    // A row under another stands indented in the tree's column, by its depth.
+    int indent = 0;
+    if (Column == (View->treePosition() >= 0 ? View->treePosition() : View->header()->logicalIndex(0))) {
+        for (QModelIndex up = Parent; up.isValid(); up = up.parent())
+            indent += View->indentation();
+        if (View->rootIsDecorated())
+            indent += View->indentation();
+    }
+    int width = 0;
+    for (int row = FirstRow; row <= LastRow; ++row) {
+        width = std::max(width, indent + View->sizeHintForIndex(model->index(row, Column, Parent)).width());
+        const QModelIndex under = model->index(row, 0, Parent);
+        if (Nested && model->rowCount(under) > 0)
+            width = std::max(width, WidestInColumn(View, under, 0, model->rowCount(under) - 1, Column, true));
+    }
+    return width;
+}
+
+// Widens the watched columns of its view over every row whenever the view's text may come out wider than it was
+// measured: its font or style changes (a desktop theme gives item views a font of their own once the view is
+// polished), or the view is shown.
+class TColumnsWidenedAgain : public QObject
+{
+public:
+    TColumnsWidenedAgain(QTreeView* View, std::function<void()> Widen) : QObject(View), FWiden(std::move(Widen))
+    {
+        View->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Show: FWiden(); break;
+        default: break;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FWiden;
+};
+
+} // namespace
+
 void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Columns)
 {
     if (!View || !View->model())
@@ -382,22 +437,11 @@ void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Co
     WidenColumnsToContents(View, Columns);
     const std::vector<int> columns(Columns);
     const auto widen = [View, columns](const QModelIndex& Parent, int FirstRow, int LastRow, int FirstColumn,
-                                       int LastColumn) {
-        const QAbstractItemModel* model = View->model();
+                                               int LastColumn, bool Nested) {
         for (int column : columns) {
             if (column < FirstColumn || column > LastColumn || View->isColumnHidden(column))
                 continue;
-            // A row under another stands indented in the tree's column, by its depth.
-            int indent = 0;
-            if (column == (View->treePosition() >= 0 ? View->treePosition() : View->header()->logicalIndex(0))) {
-                for (QModelIndex up = Parent; up.isValid(); up = up.parent())
-                    indent += View->indentation();
-                if (View->rootIsDecorated())
-                    indent += View->indentation();
-            }
-            int width = View->columnWidth(column);
-            for (int row = FirstRow; row <= LastRow; ++row)
-                width = std::max(width, indent + View->sizeHintForIndex(model->index(row, column, Parent)).width());
+            const int width = WidestInColumn(View, Parent, FirstRow, LastRow, column, Nested);
             if (width > View->columnWidth(column))
                 View->setColumnWidth(column, width);
         }
@@ -407,12 +451,16 @@ void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Co
                      [widen](const QModelIndex& TopLeft, const QModelIndex& BottomRight) {
                          if (TopLeft.isValid() && BottomRight.isValid())
                              widen(TopLeft.parent(), TopLeft.row(), BottomRight.row(), TopLeft.column(),
-                                   BottomRight.column());
+                                   BottomRight.column(), false);
                      });
     QObject::connect(model, &QAbstractItemModel::rowsInserted, View,
                      [widen](const QModelIndex& Parent, int First, int Last) {
-                         widen(Parent, First, Last, 0, std::numeric_limits<int>::max());
+                         widen(Parent, First, Last, 0, std::numeric_limits<int>::max(), true);
                      });
+    new TColumnsWidenedAgain(View, [View, widen] {
+        if (const int rows = View->model() ? View->model()->rowCount() : 0; rows > 0)
+            widen(QModelIndex(), 0, rows - 1, 0, std::numeric_limits<int>::max(), true);
+    });
 }
 
 void KeepCaptionsWhole(QHeaderView* Header)

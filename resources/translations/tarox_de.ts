@@ -8050,6 +8050,10 @@ Read the device&apos;s values and drop the changes?</source>
         <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
 Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>Node [%0.2d]</source>
+        <translation>Knoten [%0.2d]</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -12843,6 +12847,10 @@ Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No device answered: %d addresses asked (%d to %d).</source>
+        <translation>Kein Gerät hat geantwortet: %d Adressen abgefragt (%d bis %d).</translation>
     </message>
 </context>
 <context>

@@ -8050,6 +8050,10 @@ Read the device&apos;s values and drop the changes?</source>
         <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
 Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
+    <message>
+        <source>Node [%0.2d]</source>
+        <translation>Csomópont [%0.2d]</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -12843,6 +12847,10 @@ A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No device answered: %d addresses asked (%d to %d).</source>
+        <translation>Egyetlen készülék sem válaszolt: %d cím lekérdezve (%d–%d).</translation>
     </message>
 </context>
 <context>

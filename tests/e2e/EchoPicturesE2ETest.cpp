@@ -171,11 +171,19 @@ protected:
             double value = 0;
             ASSERT_TRUE(TryStrToFloat(labels[i], value)) << labels[i].toStdString();
             EXPECT_NEAR(value, ticks[size_t(i)], 1e-3);
+            ExpectWrittenWhole(labels[i]);
             EXPECT_GE(value, bottom->Minimum() - 1e-9);
             EXPECT_LE(value, bottom->Maximum() + 1e-9);
             ++shown;
         }
         EXPECT_GE(shown, 4) << labels.join(QLatin1Char('|')).toStdString();
+    }
+    // A number on an axis is written as every axis writes it: with its zero before the decimal sign ("0.2", not
+    // ".2").
+    static void ExpectWrittenWhole(const QString& aLabel)
+    {
+        const QString digits = aLabel.startsWith(QLatin1Char('-')) ? aLabel.mid(1) : aLabel;
+        EXPECT_TRUE(!digits.isEmpty() && digits.front().isDigit()) << aLabel.toStdString();
     }
     // The marks stand inside the plotting area and apart; the custom labels of the axes beside it, apart and
     // inside the chart.
@@ -548,6 +556,25 @@ TEST_F(EchoPicturesE2ETest, TheLN330EchoMapKeepsItsLabelsApartAndItsBarsUnderThe
     Draw(chart);
     TChartSeries* echo = diagram->Series(TEchoMapWindowForm::siEcho);
     ASSERT_EQ(echo->Count(), 4);
+    // The distances under the bars are numbers written whole, also zoomed in on the first metre (as a rubber band
+    // drawn there does), where they are tenths of a metre.
+    const auto expectDistancesWhole = [&] {
+        const QStringList labels = chart->BottomAxis()->TickLabels();
+        EXPECT_GE(labels.size(), 4) << labels.join(QLatin1Char('|')).toStdString();
+        for (const QString& label : labels)
+            ExpectWrittenWhole(label);
+        return labels;
+    };
+    expectDistancesWhole();
+    const double from = chart->BottomAxis()->Minimum();
+    const double to = chart->BottomAxis()->Maximum();
+    chart->BottomAxis()->SetMinMax(0, 1);
+    Draw(chart);
+    const QStringList zoomed = expectDistancesWhole();
+    EXPECT_TRUE(zoomed.join(QString()).contains(UserFormatSettings().DecimalSeparator))
+        << zoomed.join(QLatin1Char('|')).toStdString();
+    chart->BottomAxis()->SetMinMax(from, to);
+    Draw(chart);
     // The tallest bar (61 dB) and its mark stand under the top of the amplitude axis.
     EXPECT_GT(chart->LeftAxis()->Maximum(), echo->MaxY());
     EXPECT_EQ(chart->MarkPlaces().size(), 4u);

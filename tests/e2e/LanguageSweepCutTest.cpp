@@ -1,5 +1,5 @@
 // The language sweep's cut check on what a user reads after an action: a wrapped line is cut only where its
-// height does not hold its lines, a list cell narrower than its text is cut (it shows elided), and a status
+// height does not hold its lines, a list cell narrower than its text or its number is cut (it shows elided), and a status
 // bar's message is cut where the bar is narrower than it, and so is the choice a drop-down list shows where its
 // box is narrower than it, and a one-line caption whose marks over a capital ("Ü") reach above the label. Each case is a small window of its own, measured as
 // the sweep measures every window.
@@ -38,13 +38,13 @@ void WrappedLine(QWidget* Window, int Height)
     line->setGeometry(0, 0, 200, Height);
 }
 
-void ListCell(QWidget* Window, int Width)
+void ListCell(QWidget* Window, int Width, const QString& Text = QStringLiteral("Not reachable: the port is lost!"))
 {
     auto* list = new QTreeWidget(Window);
     list->setColumnCount(2);
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
-    new QTreeWidgetItem(list, {QStringLiteral("LN330"), QStringLiteral("Not reachable: the port is lost!")});
+    new QTreeWidgetItem(list, {QStringLiteral("LN330"), Text});
     list->header()->setStretchLastSection(false);
     list->setColumnWidth(0, 80);
     list->setColumnWidth(1, Width);
@@ -89,6 +89,10 @@ TEST(LanguageSweepCutTest, WhatAUserReadsAfterAnActionIsCutOnlyWhereItDoesNotSho
         {"a wrapped line held to one line", [](QWidget* w) { WrappedLine(w, 14); }, true},
         {"a cell as wide as its text", [](QWidget* w) { ListCell(w, 400); }, false},
         {"a cell narrower than its text", [](QWidget* w) { ListCell(w, 60); }, true},
+        // A number is read as much as a text: "10566..." is no value.
+        {"a cell as wide as its number", [](QWidget* w) { ListCell(w, 200, QStringLiteral("10566.000")); }, false},
+        {"a cell narrower than its number", [](QWidget* w) { ListCell(w, 50, QStringLiteral("10566.000")); }, true},
+        {"a cell narrower than its unit", [](QWidget* w) { ListCell(w, 30, QStringLiteral("kg/dm3")); }, true},
         {"a status message in a wide bar", [](QWidget* w) { StatusMessage(w, 800); }, false},
         {"a status message in a narrow bar", [](QWidget* w) { StatusMessage(w, 150); }, true},
         {"a drop-down list's choice in a box as wide as it", [](QWidget* w) { Choice(w, 560); }, false},

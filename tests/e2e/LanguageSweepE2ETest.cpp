@@ -1487,6 +1487,13 @@ TEST_P(LanguageSweepDefaultSizeE2ETest, ReadAndRefusedRowsOfTheParameterListRead
     ShowMainWindow();
     TNodeListForm* node = DetectTheDevice();
     ASSERT_NE(node, nullptr);
+    // Numbers as long as the device's limits let them be, read when the window opens.
+    if (auto* qel = dynamic_cast<TSimQelDevice*>(Sim.get()))
+        Host.WithModelLocked([&] {
+            for (Byte number : {Byte(11), Byte(26)})
+                if (TSimQelParameter* parameter = qel->Parameter(number); parameter && !parameter->ReadOnly)
+                    qel->SetParameterValue(number, parameter->Maximum);
+        });
     WithProgrammingWindow(node, [&](TCustomForm* Form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
         ASSERT_NE(window, nullptr);
@@ -1501,6 +1508,18 @@ TEST_P(LanguageSweepDefaultSizeE2ETest, ReadAndRefusedRowsOfTheParameterListRead
         ASSERT_NE(frame, nullptr);
         std::cout << "[default size] " << DeviceKind.toStdString() << ": " << window->width() << " x "
                   << window->height() << std::endl;
+        // The list as the window opened it, with the values its first read brought: every number reads whole, also
+        // once the list takes a larger font than the one it was filled under (a desktop theme's font for lists).
+        Sweep.SweepPages(window, [&] { EXPECT_TRUE(idle()); });
+        QTreeWidget* list = frame->ParameterListView();
+        const QFont listFont = list->font();
+        QFont larger = listFont;
+        larger.setPointSizeF(listFont.pointSizeF() * 1.4);
+        list->setFont(larger);
+        QApplication::processEvents();
+        Sweep.SweepPages(window, [&] { EXPECT_TRUE(idle()); });
+        list->setFont(listFont);
+        QApplication::processEvents();
         InEveryLanguage([&] {
             ASSERT_NO_FATAL_FAILURE(ReadTheParameterList(window, idle));
             ASSERT_GE(frame->RowCount(), 4);

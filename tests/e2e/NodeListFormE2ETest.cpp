@@ -210,6 +210,20 @@ protected:
         return driver;
     }
 
+    // The password prompt the next write asks: the password typed and Ok, or Cancel when Typed is empty.
+    void AnswerPassword(const QString& Typed)
+    {
+        Dialogs.AnswerModal([Typed](TCustomForm* Shown) {
+            auto* dialog = dynamic_cast<TOpenDevicePasswordForm*>(Shown);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog || Typed.isEmpty())
+                return mrCancel;
+            QTest::keyClicks(dialog->PasswordEdit(), Typed);
+            dialog->OkGomb()->click();
+            return dialog->ModalResult();
+        });
+    }
+
     std::vector<std::unique_ptr<TSimHartDevice>> Sims;
     TSimHartNetwork Line;
     TPtyHost Host;
@@ -365,19 +379,6 @@ TEST_F(NodeListFormE2ETest, AnEditOfALockedDeviceAsksItsPasswordAndARefusedOneKe
         return message.trimmed();
     };
     const QString before = simMessage();
-    const auto answerPassword = [this](const QString& Typed) {
-        Dialogs.AnswerModal([Typed](TCustomForm* Form) {
-            auto* dialog = dynamic_cast<TOpenDevicePasswordForm*>(Form);
-            EXPECT_NE(dialog, nullptr);
-            if (!dialog)
-                return mrCancel;
-            if (Typed.isEmpty())
-                return mrCancel;
-            QTest::keyClicks(dialog->PasswordEdit(), Typed);
-            dialog->OkGomb()->click();
-            return dialog->ModalResult();
-        });
-    };
     const auto enter = [this](const QString& Text) {
         Form->DeviceList_Edit()->setText(Text);
         QTest::keyPress(Form->DeviceList_Edit(), Qt::Key_Return);
@@ -385,7 +386,7 @@ TEST_F(NodeListFormE2ETest, AnEditOfALockedDeviceAsksItsPasswordAndARefusedOneKe
 
     ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Message));
     Host.WithModelLocked([sim] { sim->ClearCommandLog(); });
-    answerPassword(QString());
+    AnswerPassword(QString());
     enter(QStringLiteral("FIRST TRY"));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0) << "no password asked";
     ASSERT_TRUE(idle());
@@ -393,7 +394,7 @@ TEST_F(NodeListFormE2ETest, AnEditOfALockedDeviceAsksItsPasswordAndARefusedOneKe
     EXPECT_FALSE(Form->DeviceList_Edit()->isHidden());
     EXPECT_EQ(Form->DeviceList_Edit()->text(), QStringLiteral("FIRST TRY"));
 
-    answerPassword(QStringLiteral("2468"));
+    AnswerPassword(QStringLiteral("2468"));
     enter(QStringLiteral("FIRST TRY"));
     EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     ASSERT_TRUE(idle());
@@ -403,7 +404,7 @@ TEST_F(NodeListFormE2ETest, AnEditOfALockedDeviceAsksItsPasswordAndARefusedOneKe
     EXPECT_TRUE(Form->DeviceList_Edit()->isHidden());
 
     ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Message));
-    answerPassword(QStringLiteral("1111"));
+    AnswerPassword(QStringLiteral("1111"));
     Dialogs.AnswerMessage(mrOk);
     enter(QStringLiteral("SECOND TRY"));
     ASSERT_TRUE(WaitFor([this] { return !Dialogs.MessageTexts().isEmpty(); }));
@@ -415,6 +416,89 @@ TEST_F(NodeListFormE2ETest, AnEditOfALockedDeviceAsksItsPasswordAndARefusedOneKe
     EXPECT_EQ(Form->DeviceList_Edit()->text(), QStringLiteral("SECOND TRY"));
     EXPECT_NE(before, QStringLiteral("FIRST TRY"));
 }
+
+// A refusal is an answer: the row's "RX count" grows with it as "TX count" grows with the request, on the road of
+// an edit in the list (a locked LP330 refuses its message, write protected; a device refuses a value as too large)
+// and on the tag and message read of all devices (a device that does not know a request it is asked).
+struct TRefusalRoad
+{
+    const char* Name;
+    const char* Family;
+    bool MessageEdit; // else the tag and message read
+    Byte Code;        // 0: the device refuses by its own lock
+};
+
+void PrintTo(const TRefusalRoad& Road, std::ostream* Out)
+{
+    *Out << Road.Name;
+}
+
+class RefusalCountedE2ETest : public NodeListFormE2ETest, public ::testing::WithParamInterface<TRefusalRoad>
+{
+};
+
+TEST_P(RefusalCountedE2ETest, AsAnAnswerReceived)
+{
+    const TRefusalRoad& road = GetParam();
+    TSimHartDevice* sim = AddDevice(QString::fromLatin1(road.Family), 1, 0x000331);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    const auto idle = [this] {
+        return WaitUntilSettled([this] {
+            return Net->GetSystemStatus() == sys_stat_IDLE && Net->ComEngine()->ComState() == cst_IDLE
+                   && Form->isEnabled();
+        });
+    };
+    ASSERT_TRUE(idle());
+    const Int64 tx = Form->CellText(0, nlc_TxCount).toLongLong();
+    const Int64 rx = Form->CellText(0, nlc_RxCount).toLongLong();
+    ASSERT_EQ(tx, rx) << "every request of the detection was answered";
+    Host.WithModelLocked([&] {
+        sim->ClearCommandLog();
+        if (road.Code == 0)
+            static_cast<TSimQelDevice*>(sim)->SetPassword(1234);
+        else
+            sim->RefuseRequest(1, road.Code);
+    });
+    Dialogs.AnswerMessage(mrCancel);
+    // The list asks a locked device's password before it writes; a wrong one, and the device refuses.
+    if (road.Code == 0)
+        AnswerPassword(QStringLiteral("1111"));
+    if (road.MessageEdit) {
+        ASSERT_TRUE(Form->StartSubItemEdit(0, nlc_Message));
+        Form->DeviceList_Edit()->setText(QStringLiteral("NORTH TANK"));
+        QTest::keyPress(Form->DeviceList_Edit(), Qt::Key_Return);
+    } else {
+        Net->GetTagsMessage();
+    }
+    ASSERT_TRUE(WaitFor([&] { return Form->CellText(0, nlc_TxCount).toLongLong() > tx; }));
+    ASSERT_TRUE(idle());
+    std::size_t asked = 0;
+    int refused = 0;
+    Host.WithModelLocked([&] {
+        asked = sim->CommandLog().size();
+        refused = sim->RefusalsAnswered();
+    });
+    if (road.Code != 0)
+        EXPECT_EQ(refused, 1);
+    else
+        EXPECT_EQ(Net->GetDevice(0)->HARTErrorStr(), "INWRITE PROTECT!");
+    ASSERT_GT(asked, 0u);
+    EXPECT_EQ(Form->CellText(0, nlc_TxCount).toLongLong() - tx, Int64(asked));
+    EXPECT_EQ(Form->CellText(0, nlc_RxCount).toLongLong() - rx, Int64(asked)) << "the refusal is an answer";
+    Dialogs.Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryRoad, RefusalCountedE2ETest,
+                         ::testing::Values(TRefusalRoad{"LockedLP330MessageEdited", "lp330", true, 0},
+                                           TRefusalRoad{"MessageRefusedAsTooLarge", "ln330", true,
+                                                        TSimHartDevice::rcTooLarge},
+                                           TRefusalRoad{"TagReadRefused", "ln330", false,
+                                                        TSimHartDevice::rcInvalidSelection}),
+                         [](const ::testing::TestParamInfo<TRefusalRoad>& Info) {
+                             return std::string(Info.param.Name);
+                         });
 
 TEST_F(NodeListFormE2ETest, ZeroIDModeAcceptsTheDeviceWithItsWarningKept)
 {
@@ -441,6 +525,15 @@ TEST_F(NodeListFormE2ETest, ANetworkWithoutDevicesGivesAnEmptyListAndNoTagReadin
     EXPECT_EQ(Form->RowCount(), 0);
     EXPECT_FALSE(Form->BatchForm()->isVisible());
     EXPECT_FALSE(A("Action_AllMeasWindowOn")->isEnabled());
+    // The window says that nothing answered and where it asked, also with no log window open.
+    EXPECT_EQ(Form->StatusPanel(2)->text(), "No device answered: 5 addresses asked (0 to 4).");
+
+    // A device there now: the next detection finds it, and the line of the one before is gone.
+    Host.WithModelLocked([this] { AddDevice(QStringLiteral("ln330"), 3, 0x000331); });
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    EXPECT_EQ(Form->RowCount(), 1);
+    EXPECT_EQ(Form->StatusPanel(2)->text(), "");
 }
 
 TEST_F(NodeListFormE2ETest, TickingAndPollingGoThroughTheEngineOperations)

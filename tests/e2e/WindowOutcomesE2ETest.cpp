@@ -721,7 +721,7 @@ TEST_F(WindowOutcomesE2ETest, RefreshAsksAboutATypedTagByNameAndYesShowsTheDevic
 // Acts that said nothing
 
 // "Refresh" of the maker's window and of the TM450's tells in the outcome line that the settings were read, where it
-// emptied the line and added nothing.
+// emptied the line and added nothing; its progress window is named after the network (it bore the program's name).
 TEST_F(WindowOutcomesE2ETest, RefreshTellsThatTheSettingsWereRead)
 {
     ASSERT_NO_FATAL_FAILURE(Start({"ln330", "tm450"}));
@@ -738,6 +738,9 @@ TEST_F(WindowOutcomesE2ETest, RefreshTellsThatTheSettingsWereRead)
             EXPECT_TRUE(WaitIdle());
             EXPECT_FALSE(SimCommands(row).empty());
             EXPECT_EQ(window->OutcomeLine()->text(), "The settings were read from the device.");
+            // Its progress window was named after the network, as the node window's is.
+            EXPECT_EQ(window->DeviceHozzaferesForm()->windowTitle(),
+                      QString::asprintf("Node [%02d]", int(Net()->MyID())));
             return mrOk;
         });
 }

@@ -352,8 +352,8 @@ TEST(ListColumnsTest, CaptionsStayWholeWhenTheyChange)
     EXPECT_EQ(header->sectionSize(1), wide);
 }
 
-// A value put into a watched column later, also into a row under a group, widens it to show whole; other
-// columns keep their widths, and a shorter value narrows nothing.
+// A value put into a watched column later, also into a row under a group or with a group joining the list, widens it
+// to show whole; other columns keep their widths, and a shorter value narrows nothing.
 TEST(ListColumnsTest, ValuesPutInLaterShowWhole)
 {
     QTreeWidget list;
@@ -387,6 +387,24 @@ TEST(ListColumnsTest, ValuesPutInLaterShowWhole)
     added->setText(2, QStringLiteral("a unit far too long for its column"));
     EXPECT_EQ(list.columnWidth(1), widest);
     EXPECT_EQ(list.columnWidth(2), 40);
+
+    // A group filled with its rows before it joins the list (as the group view builds its groups) brings them in
+    // whole: the list is told only of the group.
+    auto* info = new QTreeWidgetItem({QStringLiteral("Info parameters")});
+    auto* counter = new QTreeWidgetItem(info, {QStringLiteral("P98 Hardware ID"), QStringLiteral("10566750999999999"),
+                                               QStringLiteral("m/h")});
+    list.addTopLevelItem(info);
+    info->setExpanded(true);
+    EXPECT_GE(list.columnWidth(1), list.sizeHintForIndex(list.indexFromItem(counter, 1)).width());
+
+    // The list's font grows after its rows were measured (a desktop theme's font for lists, given once the list
+    // is polished): the values are measured again.
+    QFont larger = list.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    list.setFont(larger);
+    for (QTreeWidgetItem* shown : {row, added, counter})
+        EXPECT_GE(list.columnWidth(1), list.sizeHintForIndex(list.indexFromItem(shown, 1)).width())
+            << shown->text(1).toStdString();
 }
 
 // A name put into the tree's column later (a switch of the language) widens it by the name and by the indent

@@ -853,11 +853,13 @@ struct TLanguageSweep::TCollector
     }
 
     // A cell is read in full when its column holds its text: a text elided ("Not r...") or wrapped onto more
-    // lines than its row holds is cut. Any text of words counts, a status or a message as much as a caption.
+    // lines than its row holds is cut. Any text of words counts, a status or a message as much as a caption, and
+    // so does a number ("10566.000" shown "10566...") or a unit with one ("kg/dm3" shown "kg/d").
     void Cell(QAbstractItemView* View, const QModelIndex& Index, const QString& Text, const QRect& Rect,
               const QString& Where)
     {
-        if (Letters(Normal(Text)) < 2)
+        const QString normal = Normal(Text);
+        if (Letters(normal) < 2 && std::none_of(normal.begin(), normal.end(), [](QChar c) { return c.isDigit(); }))
             return;
         bool wrap = false;
         if (auto* tree = qobject_cast<QTreeView*>(View))
