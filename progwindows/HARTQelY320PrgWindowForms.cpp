@@ -674,6 +674,7 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FVMTOnOffFrm->OnVMTItemChange = VMT_Frm()->OnVMTItemChange;
     FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
     FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
+    FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
 
     FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
     // The diagram's apply tells its outcome in the diagram, where the user looks; settings it holds that the
