@@ -4,6 +4,8 @@
 // the reason, and the table stays as it was.
 #include "support/TM450Network.h"
 
+#include "TableFileE2ESupport.h"
+
 #include "drivers/HARTQelTM450.h"
 #include "service/VMTContainer.h"
 #include "service/ui/VMT_frameU.h"
@@ -20,33 +22,13 @@ namespace TM450TableFileE2ETestFile {
 
 namespace {
 
-// A table file as the program writes it, of a device of another type, its levels in Unit (Code) and its volumes
-// in m3.
+// A table file of another device, its levels in Unit (Code) and its volumes in m3.
 QByteArray LinFile(const QString& Unit, int Code, const std::vector<std::pair<double, double>>& Pairs)
 {
-    QByteArray items;
-    int id = 0;
+    std::vector<TTableFilePair> pairs;
     for (const auto& [input, output] : Pairs)
-        items += QStringLiteral("  <Item ID=\"%1\" InputValue=\"%2\" InputUnit=\"%3\" InputUnitCode=\"%4\" "
-                                "OutputValue=\"%5\" OutputUnit=\"m3\" OutputUnitCode=\"43\"/>\n")
-                     .arg(++id)
-                     .arg(input)
-                     .arg(Unit)
-                     .arg(Code)
-                     .arg(output)
-                     .toUtf8();
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VMT_Settings_File>\n <Header>\n"
-           "  <Title>VMT (Linarisation table)</Title>\n  <Version>2.1.0.0</Version>\n"
-           "  <ModuleVersion>2.0.0.0</ModuleVersion>\n"
-           "  <LocalSettings DecimalSeparator=\".\" ListItemSeparator=\";\" DateFormat=\"yyyy.mm.dd\" "
-           "DateSeparator=\".\" TimeFormat=\"h:mm:ss\" TimeSeparator=\":\"/>\n"
-           "  <Creation Date=\"2026.01.02\" Time=\"3:04:05\"/>\n"
-           "  <DeviceDatas><FactoryInfo FactoryID=\"151\" FactoryName=\"Q\"/><TypeInfo TypeID=\"0\" "
-           "TypeName=\"Other\"/></DeviceDatas>\n"
-           "  <Record_Number>"
-           + QByteArray::number(int(Pairs.size()))
-           + "</Record_Number>\n  <CRC_Checksum></CRC_Checksum>\n </Header>\n <VMT_Data>\n" + items
-           + " </VMT_Data>\n</VMT_Settings_File>\n";
+        pairs.push_back({input, Unit, Code, output, QStringLiteral("m3"), 43});
+    return TableFileOfAnotherDevice(pairs);
 }
 
 // Millimetres in one unit of the lengths a file may name here.

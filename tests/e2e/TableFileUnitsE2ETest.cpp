@@ -4,6 +4,7 @@
 // loaded into a device that works in m, went out as 50 m where the file said 50 cm). A file whose unit does not
 // convert into the device's is refused with the reason, and the table and the device stay as they were.
 #include "FamilyWindowE2ETest.h"
+#include "TableFileE2ESupport.h"
 
 #include "controls/MyBaseComboBox.h"
 #include "service/ui/VMT_OnOff_frameU_V2.h"
@@ -26,35 +27,14 @@ struct TPair
     Single Input, Output;
 };
 
-// A table file as the program writes it, of a device of another type (factory 151, type 0), every pair in the
-// units named.
+// The file's pairs, every one in the units named.
 QByteArray LinFile(const char* Unit, int Code, const char* OutputUnit, int OutputCode, const std::vector<TPair>& Pairs)
 {
-    QByteArray items;
-    int id = 0;
+    std::vector<TTableFilePair> pairs;
     for (const TPair& p : Pairs)
-        items += QStringLiteral("  <Item ID=\"%1\" InputValue=\"%2\" InputUnit=\"%3\" InputUnitCode=\"%4\" "
-                                "OutputValue=\"%5\" OutputUnit=\"%6\" OutputUnitCode=\"%7\"/>\n")
-                     .arg(++id)
-                     .arg(double(p.Input))
-                     .arg(QString::fromLatin1(Unit))
-                     .arg(Code)
-                     .arg(double(p.Output))
-                     .arg(QString::fromLatin1(OutputUnit))
-                     .arg(OutputCode)
-                     .toUtf8();
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VMT_Settings_File>\n <Header>\n"
-           "  <Title>VMT (Linarisation table)</Title>\n  <Version>2.1.0.0</Version>\n"
-           "  <ModuleVersion>2.0.0.0</ModuleVersion>\n"
-           "  <LocalSettings DecimalSeparator=\".\" ListItemSeparator=\";\" DateFormat=\"yyyy.mm.dd\" "
-           "DateSeparator=\".\" TimeFormat=\"h:mm:ss\" TimeSeparator=\":\"/>\n"
-           "  <Creation Date=\"2026.01.02\" Time=\"3:04:05\"/>\n"
-           "  <DeviceDatas><FactoryInfo FactoryID=\"151\" FactoryName=\"Q\"/><TypeInfo TypeID=\"0\" "
-           "TypeName=\"Other\"/></DeviceDatas>\n"
-           "  <Record_Number>"
-           + QByteArray::number(int(Pairs.size()))
-           + "</Record_Number>\n  <CRC_Checksum></CRC_Checksum>\n </Header>\n <VMT_Data>\n" + items
-           + " </VMT_Data>\n</VMT_Settings_File>\n";
+        pairs.push_back({double(p.Input), QString::fromLatin1(Unit), Code, double(p.Output), QString::fromLatin1(OutputUnit),
+                         OutputCode});
+    return TableFileOfAnotherDevice(pairs);
 }
 
 struct TCase
