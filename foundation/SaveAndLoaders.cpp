@@ -1087,6 +1087,10 @@ QString SaveLoadErrorText(Integer ErrorCode)
         break;
     case SLE_LoadCancelled: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the load was cancelled"); break;
     case SLE_NotATable: text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the values of the file's pairs do not rise"); break;
+    case SLE_UnitNotConvertible:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file's values are in a unit that does not convert into the "
+                                                   "device's");
+        break;
     case SLE_HeaderIncomplete:
         text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the file's header is missing or incomplete");
         break;

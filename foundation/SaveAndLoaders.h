@@ -58,6 +58,8 @@ inline constexpr Integer SLE_NoEntryNoRecordNumber = -14; // none read and "Reco
 inline constexpr Integer SLE_TooManyEntries = -15;
 inline constexpr Integer SLE_LoadCancelled = -16; // the load was cancelled while it read; nothing changed
 inline constexpr Integer SLE_NotATable = -17;     // the pairs read do not make a table: their values do not rise
+// The file's values are in a unit that does not convert into the one the target holds them in; nothing changed.
+inline constexpr Integer SLE_UnitNotConvertible = -18;
 inline constexpr Integer SLE_HeaderIncomplete = -200;     // "Header" missing or incomplete
 inline constexpr Integer SLE_UnknownFileKind = -201;
 inline constexpr Integer SLE_NoFileName = -202;

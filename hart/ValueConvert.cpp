@@ -447,6 +447,48 @@ bool ScaledToUnit(double aValue, Word aFrom, Word aTo, double& aResult)
     return true;
 }
 
+bool ConvertedToUnit(double aValue, Word aFrom, Word aTo, double& aResult)
+{
+    if (aFrom == aTo) {
+        aResult = aValue;
+        return true;
+    }
+    if (ScaledToUnit(aValue, aFrom, aTo, aResult))
+        return true;
+    // A table has a row only for two units of its class.
+    for (const THARTValueConvTable& table : HARTValueConvTables)
+        if (ConvertByHARTValueConvTable(table.Rows, table.RowCount, aFrom, aTo, aValue, aResult))
+            return true;
+    return false;
+}
+
+Word HARTUnitCodeOfText(const QString& aText)
+{
+    if (aText.isEmpty())
+        return 0;
+    // The windows' own names of units, beside those of the HART unit table.
+    struct TNamed
+    {
+        const char* Text;
+        Word Code;
+    };
+    static constexpr TNamed Own[] = {{"m3", 43},     {"ft3", 112},         {"gallon", 40}, {"US gallon", 40},
+                                     {"litre", 41},  {"l", 41},            {"hl", 236},    {"lb (pound)", 63},
+                                     {"ft/h", 243},  {"m/h", 120}};
+    for (const TNamed& named : Own)
+        if (aText == QLatin1String(named.Text))
+            return named.Code;
+    Word found = 0;
+    for (const THARTUnitCodeTableOneItemType& row : HARTUnitCodeTableRows) {
+        if (row.UnitStr[0] == '\0' || aText != QString::fromUtf8(row.UnitStr) || row.UnitCode == found)
+            continue;
+        if (found != 0)
+            return 0;
+        found = row.UnitCode;
+    }
+    return found;
+}
+
 Single WithoutRoundTripNoise(double aValue)
 {
     if (!std::isfinite(aValue) || aValue == 0.0)

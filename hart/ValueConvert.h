@@ -50,6 +50,13 @@ THARTUnitScale HARTUnitScale(Word aUnitCode);
 // of no quantity known here or of two different ones.
 bool ScaledToUnit(double aValue, Word aFrom, Word aTo, double& aResult);
 
+// A value in unit aFrom, in unit aTo: by the exact sizes where ScaledToUnit knows the quantity, else by the class
+// tables (masses among them); false, aResult untouched, for units that do not convert into each other.
+bool ConvertedToUnit(double aValue, Word aFrom, Word aTo, double& aResult);
+// The HART unit code of a unit as the program's windows, lists and files name it ("cm", "m3", "litre", "cum",
+// "ft3"); 0 for a text that names no unit, or names more than one ("t": metric, short or long tons).
+Word HARTUnitCodeOfText(const QString& aText);
+
 // The maker's velocity code 243 (feet per hour) against 120 (metres per hour), for the device windows' own
 // table: metres to feet through inches, feet to metres through the millimetre factor.
 Extended HARTConv_MeterPerHour_To_FeetPerHour(Extended x);

@@ -1681,10 +1681,14 @@ void THARTGenericPrgWForm::AddParametersPart(std::vector<TOutcomeText>& Parts, c
     // A long list is cut, so that the line still reads.
     constexpr int Shown = 8;
     Parts.push_back([Names] {
-        QString list = Names.mid(0, Shown).join(QStringLiteral(", "));
+        const QString list = Names.mid(0, Shown).join(QStringLiteral(", "));
+        if (Names.size() == 1)
+            return tr("parameter %1").arg(list);
+        // The count of those not named is one text with the noun: a language puts the noun after a number in its
+        // own form (Hungarian in the singular).
         if (Names.size() > Shown)
-            list += QLatin1Char(' ') + tr("and %1 more").arg(Names.size() - Shown);
-        return Names.size() == 1 ? tr("parameter %1").arg(list) : tr("parameters %1").arg(list);
+            return tr("parameters %1 and %2 more").arg(list).arg(Names.size() - Shown);
+        return tr("parameters %1").arg(list);
     });
 }
 

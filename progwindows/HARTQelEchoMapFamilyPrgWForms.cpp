@@ -96,6 +96,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTGetQuery = VMT_Frm()->OnVMTGetQuery;
         FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
+        FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
     }
     LimitFieldsToTheirParameters();
     DeviceReset_GroupBox()->setVisible(true);

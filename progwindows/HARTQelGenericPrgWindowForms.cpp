@@ -223,6 +223,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     vmt->OnVMTGetQuery = [this](TObject*, bool& Go) { Go = ConfirmVMTGet(); };
     vmt->OnVMTGetButton = [this](TObject*) { VMTFrameGet(); };
     vmt->OnVMTSendButton = [this](TObject*) { VMTFrameSend(); };
+    vmt->OnVMTFileLoaded = [this](TObject*, TOutcomeText Outcome) { ShowOutcomeNow(std::move(Outcome)); };
 
     TParameters_Frame* frame = FParameters_Frm;
     frame->SetUserSecurityLevel(UserSecurityLevel());

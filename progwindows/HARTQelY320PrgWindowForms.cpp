@@ -676,6 +676,7 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FVMTOnOffFrm->OnVMTItemChange = VMT_Frm()->OnVMTItemChange;
     FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
     FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
+    FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
 
     FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
     // The diagram's apply tells its outcome in the diagram, where the user looks; settings it holds that the
@@ -1500,6 +1501,13 @@ void TQelY320FamilyPrgWForm::WndProc(TMessage& Message)
     THARTQelGenericPrgWForm::WndProc(Message);
 }
 
+const TBaseParamItem* TQelY320FamilyPrgWForm::ShownItemOf(const TBaseParamItem* aItem)
+{
+    const TBaseParamItemDependenceSettings* dependences = aItem ? aItem->DependenceSettings() : nullptr;
+    const TParamItemValueGetDependenceSettings* shown = dependences ? dependences->ValueGetDependenceSettings() : nullptr;
+    return shown && shown->DependenceOn() ? shown->DependenceParamItem() : nullptr;
+}
+
 void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
 {
     TParameterItemsPHV3* items = FParameterHolderV3->Parameters();
@@ -1518,8 +1526,11 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         items->BeginUpdate();
         for (int i = 0; i < items->Count(); ++i) {
             TBaseParamItem* item = items->GetItem(i);
-            const TRealParamItem* device = item->MyRealParamItem();
-            if (item->Used() && !(device && unsent.count(device->ParameterNumberID())))
+            // A field that only shows what another item holds ("Flow units": the volume and time units of P02) is
+            // no parameter of its own: it is the device's when the item it shows is, and no edit left to send.
+            const TBaseParamItem* owner = item->Used() ? item : ShownItemOf(item);
+            const TRealParamItem* device = owner ? owner->MyRealParamItem() : nullptr;
+            if (owner && owner->Used() && !(device && unsent.count(device->ParameterNumberID())))
                 item->SetValueOkSavedWithUnit();
         }
         items->EndUpdate();

@@ -2,11 +2,14 @@
 
 #include "foundation/CRC32GeneratorV2.h"
 #include "foundation/PairTable.h"
+#include "hart/ValueConvert.h"
 #include "platform/FileUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/TypedNumbers.h"
 #include "platform/XmlDoc.h"
 #include "service/VMTContainer.h"
+
+#include <cmath>
 
 namespace {
 
@@ -259,6 +262,7 @@ QByteArray TVMTSaveAndLoader::WriteCSVKind(Integer& Written)
 
 Integer TVMTSaveAndLoader::LoadFromFile(const QString& File_Name)
 {
+    FLastLoadUnits = {};
     if (CheckLoadFile(File_Name) != SLE_NoError)
         return 0;
     if (!FMentendoVMTHolder) {
@@ -319,6 +323,50 @@ Integer TVMTSaveAndLoader::CheckPairsMakeATable(const std::vector<TReadPair>& Pa
         ++valued;
     }
     return SLE_NoError;
+}
+
+bool TVMTSaveAndLoader::TakeIntoTableUnits(std::vector<TReadPair>& Pairs)
+{
+    const TVMTHolder* table = FMentendoVMTHolder;
+    if (!table)
+        return true;
+    // The device writes the table's numbers as they stand, in its own units: a number of another unit written so
+    // would be another table (50 cm sent as 50 m).
+    const auto side = [&](bool aInput) {
+        const Byte tableCode = aInput ? table->InputDimCode() : table->OutputDimCode();
+        const QString tableUnit = aInput ? table->InputDimStr() : table->OutputDimStr();
+        if (tableCode == 0)
+            return true;
+        for (TReadPair& pair : Pairs) {
+            QString& unit = aInput ? pair.InputUnit : pair.OutputUnit;
+            const Byte fileCode = aInput ? pair.InputCode : pair.OutputCode;
+            Single& value = aInput ? pair.Input : pair.Output;
+            if (unit.isEmpty() && fileCode == 0) {
+                unit = tableUnit;
+                continue;
+            }
+            // The text names the unit where it names one; a text of the program's own (a unit the user named) by
+            // the code the file gives it, or as the table's where the two texts agree.
+            Word from = HARTUnitCodeOfText(unit);
+            if (from == 0)
+                from = fileCode != 0 ? fileCode : unit == tableUnit ? tableCode : 0;
+            double converted = value;
+            if (from == 0 || !ConvertedToUnit(value, from, tableCode, converted) || !std::isfinite(Single(converted))) {
+                FLastLoadUnits.RefusedInput = aInput;
+                FLastLoadUnits.RefusedFrom = unit;
+                FLastLoadUnits.RefusedTo = tableUnit;
+                return false;
+            }
+            if (from != tableCode) {
+                value = Single(converted);
+                (aInput ? FLastLoadUnits.InputFrom : FLastLoadUnits.OutputFrom) = unit;
+                (aInput ? FLastLoadUnits.InputTo : FLastLoadUnits.OutputTo) = tableUnit;
+            }
+            unit = tableUnit;
+        }
+        return true;
+    };
+    return side(true) && side(false);
 }
 
 Integer TVMTSaveAndLoader::FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes,
@@ -417,6 +465,10 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
             && TryStrToFloat(AttributeText(child, kOutputValue), pair.Output, header.FormatSettings)) {
             pair.InputUnit = AttributeText(child, kInputUnit);
             pair.OutputUnit = AttributeText(child, kOutputUnit);
+            Integer code = 0;
+            pair.InputCode = TryStrToInt(AttributeText(child, kInputUnitCode), code) && code > 0 && code < 256 ? Byte(code) : 0;
+            pair.OutputCode =
+                TryStrToInt(AttributeText(child, kOutputUnitCode), code) && code > 0 && code < 256 ? Byte(code) : 0;
             crc = FeedPairCRC(*FCrcGenerator, crc, pair.Input, pair.Output);
             pairs.push_back(pair);
         }
@@ -424,6 +476,8 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
             return refuse(SLE_LoadCancelled);
     }
 
+    if (!TakeIntoTableUnits(pairs))
+        return refuse(SLE_UnitNotConvertible);
     const auto read = static_cast<Integer>(pairs.size());
     std::vector<Integer> codes;
     if (read == 0)
@@ -480,6 +534,8 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         if (!DoLoadProgress(lineCount, i))
             return Refused(SLE_LoadCancelled);
     }
+    if (!TakeIntoTableUnits(pairs))
+        return Refused(SLE_UnitNotConvertible);
     return FinishLoad(pairs, LineCountCodes(pairs, false), lft_CSVFile);
 }
 
@@ -510,6 +566,8 @@ Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
         if (!DoLoadProgress(lineCount, i))
             return Refused(SLE_LoadCancelled);
     }
+    // The form names no unit: its numbers are taken in the table's.
+    TakeIntoTableUnits(pairs);
     return FinishLoad(pairs, LineCountCodes(pairs, true), lft_TEXTFile, true);
 }
 

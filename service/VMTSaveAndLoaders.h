@@ -24,6 +24,13 @@
 // is read) or whose load was cancelled from its progress (-16) leaves the table as it was and loads 0 pairs;
 // a file whose count differs from what it announces (-6, -7, -8), or whose pairs do not rise (-17), is loaded
 // as far as it was read, and that code stays the last load error.
+//
+// The table holds its values in the units the device holds them in (its unit codes): a file whose pairs name
+// another unit of the same quantity ("cm" where the device works in "m") has its values converted into the
+// table's unit, and the table keeps its own unit texts and codes. A unit that does not convert into the table's
+// (another quantity, a unit of no known size) refuses the file (-18), the table as it was. A pair whose file names
+// no unit (the old text form, a CSV header without brackets) is taken as it stands; a table whose unit codes are
+// not known (0) takes the file's unit texts with the values as they stand.
 #pragma once
 
 #include "foundation/SaveAndLoaders.h"
@@ -92,14 +99,28 @@ public:
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
+    // What the last load did with the file's units, side by side: the unit a side's values were converted from and
+    // the table's unit they were converted into (both empty where nothing was converted); for a load refused with
+    // -18, the side and the two units that do not convert.
+    struct TLoadUnits
+    {
+        QString InputFrom, InputTo;
+        QString OutputFrom, OutputTo;
+        bool RefusedInput = false;
+        QString RefusedFrom, RefusedTo;
+    };
+    const TLoadUnits& LastLoadUnits() const { return FLastLoadUnits; }
+
 private:
-    // One pair as a reader found it, before it reaches the table.
+    // One pair as a reader found it, before it reaches the table; a code of 0 where the file gives none.
     struct TReadPair
     {
         Single Input = 0;
         Single Output = 0;
         QString InputUnit;
         QString OutputUnit;
+        Byte InputCode = 0;
+        Byte OutputCode = 0;
     };
 
     TVMTSaveLoadSettingsClass& Settings();
@@ -122,10 +143,14 @@ private:
     // it. Returns the number of pairs loaded, after the completion event.
     Integer FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes, TLoadedFajlTypes Kind,
                        bool ZeroPairsEmpty = false);
+    // The pairs' values in the table's units (see the head of this file); false, with the refusal recorded in
+    // LastLoadUnits, where a unit does not convert.
+    bool TakeIntoTableUnits(std::vector<TReadPair>& Pairs);
     // The codes of the CSV and old text kinds for the lines that read as pairs.
     std::vector<Integer> LineCountCodes(const std::vector<TReadPair>& Pairs, bool ZeroPairsEmpty);
 
     TCRC_Generator* FCrcGenerator = nullptr;
     TVMTHolder* FMentendoVMTHolder = nullptr;
     TVMTSaveLoadSettingsClass* FVMTSaveLoadSettingsClass = nullptr;
+    TLoadUnits FLastLoadUnits;
 };

@@ -4104,6 +4104,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>Saved to the file &quot;%1&quot;.</source>
         <translation>In die Datei &quot;%1&quot; gespeichert.</translation>
     </message>
+    <message>
+        <source>the file&apos;s values are in a unit that does not convert into the device&apos;s</source>
+        <translation>die Werte der Datei stehen in einer Einheit, die sich nicht in die des Geräts umrechnen lässt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -7162,6 +7166,22 @@ Den Trend an ihrem Ende anfügen?</translation>
         <source>The recording is not started: no file was chosen for it.</source>
         <translation>Die Aufzeichnung ist nicht gestartet: es wurde keine Datei dafür gewählt.</translation>
     </message>
+    <message>
+        <source>The recording started into the file &quot;%1&quot;, after what the file holds.</source>
+        <translation>Die Aufzeichnung läuft in die Datei &quot;%1&quot;, hinter das, was die Datei schon enthält.</translation>
+    </message>
+    <message>
+        <source>The recording started into the file &quot;%1&quot;.</source>
+        <translation>Die Aufzeichnung läuft in die Datei &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The recording stopped: 1 record was written into the file &quot;%1&quot;.</source>
+        <translation>Die Aufzeichnung ist beendet: 1 Datensatz wurde in die Datei &quot;%1&quot; geschrieben.</translation>
+    </message>
+    <message>
+        <source>The recording stopped: %1 records were written into the file &quot;%2&quot;.</source>
+        <translation>Die Aufzeichnung ist beendet: %1 Datensätze wurden in die Datei &quot;%2&quot; geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7733,10 +7753,6 @@ Das eingegebene Passwort ist falsch. Geben Sie das richtige Passwort ein und ver
         <translation>Nachricht</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>parameter %1</source>
         <translation>Parameter %1</translation>
     </message>
@@ -8053,6 +8069,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>Node [%0.2d]</source>
         <translation>Knoten [%0.2d]</translation>
+    </message>
+    <message>
+        <source>parameters %1 and %2 more</source>
+        <translation>Parameter %1 und %2 weitere</translation>
     </message>
 </context>
 <context>
@@ -17774,6 +17794,26 @@ Korrigieren Sie die Tabelle, bevor sie in das Gerät geschrieben wird.</translat
 &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
         <translation>Die Tabelle wurde nur zum Teil aus dem Gerät gelesen: %1 ihrer %2 Paare.
 „Schreiben“ schreibt sie nicht, da sie die Tabelle des Geräts kürzen würde; „Lesen“ liest sie ganz.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds its source values in the unit &quot;%2&quot;, which does not convert into the device&apos;s unit &quot;%3&quot;; nothing was loaded.</source>
+        <translation>Die Datei &quot;%1&quot; hält ihre Quellwerte in der Einheit &quot;%2&quot;, die sich nicht in die Einheit des Geräts &quot;%3&quot; umrechnen lässt; es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds its output values in the unit &quot;%2&quot;, which does not convert into the device&apos;s unit &quot;%3&quot;; nothing was loaded.</source>
+        <translation>Die Datei &quot;%1&quot; hält ihre Ausgangswerte in der Einheit &quot;%2&quot;, die sich nicht in die Einheit des Geräts &quot;%3&quot; umrechnen lässt; es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The linearisation table of the file &quot;%1&quot; was loaded into the window, not yet into the device.</source>
+        <translation>Die Linearisierungstabelle der Datei &quot;%1&quot; wurde in das Fenster geladen, noch nicht in das Gerät.</translation>
+    </message>
+    <message>
+        <source>Its source values were converted from &quot;%1&quot; into the device&apos;s unit &quot;%2&quot;.</source>
+        <translation>Ihre Quellwerte wurden von &quot;%1&quot; in die Einheit des Geräts &quot;%2&quot; umgerechnet.</translation>
+    </message>
+    <message>
+        <source>Its output values were converted from &quot;%1&quot; into the device&apos;s unit &quot;%2&quot;.</source>
+        <translation>Ihre Ausgangswerte wurden von &quot;%1&quot; in die Einheit des Geräts &quot;%2&quot; umgerechnet.</translation>
     </message>
 </context>
 <context>

@@ -4104,6 +4104,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>Saved to the file &quot;%1&quot;.</source>
         <translation>Mentve ebbe a fájlba: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>the file&apos;s values are in a unit that does not convert into the device&apos;s</source>
+        <translation>a fájl értékeinek mértékegysége nem váltható át a készülék mértékegységére</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -7162,6 +7166,22 @@ Hozzáfűzzük a trendet a végéhez?</translation>
         <source>The recording is not started: no file was chosen for it.</source>
         <translation>A felvétel nem indult el: nem lett fájl választva hozzá.</translation>
     </message>
+    <message>
+        <source>The recording started into the file &quot;%1&quot;, after what the file holds.</source>
+        <translation>A felvétel elindult, a fájl meglévő tartalma után ír bele: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The recording started into the file &quot;%1&quot;.</source>
+        <translation>A felvétel elindult ebbe a fájlba: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The recording stopped: 1 record was written into the file &quot;%1&quot;.</source>
+        <translation>A felvétel leállt: 1 rekord került ebbe a fájlba: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The recording stopped: %1 records were written into the file &quot;%2&quot;.</source>
+        <translation>A felvétel leállt: %1 rekord került ebbe a fájlba: &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TGenericMeasWFormGenGraphic</name>
@@ -7733,10 +7753,6 @@ A beírt jelszó hibás, adja meg a helyes jelszót, és próbálja újra!</tran
         <translation>üzenet</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>és még %1</translation>
-    </message>
-    <message>
         <source>parameter %1</source>
         <translation>%1 paraméter</translation>
     </message>
@@ -8053,6 +8069,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>Node [%0.2d]</source>
         <translation>Csomópont [%0.2d]</translation>
+    </message>
+    <message>
+        <source>parameters %1 and %2 more</source>
+        <translation>%1 és még %2 paraméter</translation>
     </message>
 </context>
 <context>
@@ -17773,6 +17793,26 @@ Javítsa a táblázatot, mielőtt beíródik a készülékbe.</translation>
 &quot;Send&quot; does not write it, as it would cut the device&apos;s table; &quot;Get&quot; reads it whole.</source>
         <translation>A táblázatot csak részben sikerült kiolvasni a készülékből: %2 párjából %1-et.
 A „Beírás” nem írja be, mert megcsonkítaná a készülék táblázatát; a „Kiolvasás” egészében kiolvassa.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds its source values in the unit &quot;%2&quot;, which does not convert into the device&apos;s unit &quot;%3&quot;; nothing was loaded.</source>
+        <translation>A fájl (&quot;%1&quot;) forrásértékeinek mértékegysége (&quot;%2&quot;) nem váltható át a készülék mértékegységére (&quot;%3&quot;); semmi sem töltődött be.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds its output values in the unit &quot;%2&quot;, which does not convert into the device&apos;s unit &quot;%3&quot;; nothing was loaded.</source>
+        <translation>A fájl (&quot;%1&quot;) kimeneti értékeinek mértékegysége (&quot;%2&quot;) nem váltható át a készülék mértékegységére (&quot;%3&quot;); semmi sem töltődött be.</translation>
+    </message>
+    <message>
+        <source>The linearisation table of the file &quot;%1&quot; was loaded into the window, not yet into the device.</source>
+        <translation>A linearizálási táblázat betöltődött az ablakba ebből a fájlból, a készülékbe még nem: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Its source values were converted from &quot;%1&quot; into the device&apos;s unit &quot;%2&quot;.</source>
+        <translation>A forrásértékei át lettek váltva erről: &quot;%1&quot;, a készülék mértékegységére: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Its output values were converted from &quot;%1&quot; into the device&apos;s unit &quot;%2&quot;.</source>
+        <translation>A kimeneti értékei át lettek váltva erről: &quot;%1&quot;, a készülék mértékegységére: &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -777,9 +777,20 @@ void TVMTList_Frame::LoadFromFileClick()
         FVMTHolder->SetPairsReadInPart(-1);
         RefreshSendGombState();
         Changed();
+        TellLoaded(request.FileName);
         if (error == SLE_NotATable)
             MessageDlg(tr("The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."),
                        mtWarning, {mbOK});
+    } else if (error == SLE_UnitNotConvertible) {
+        const TVMTSaveAndLoader::TLoadUnits& units = FVMTSaveLoaders->LastLoadUnits();
+        const QString reason =
+            units.RefusedInput
+                ? tr("The file \"%1\" holds its source values in the unit \"%2\", which does not convert into the "
+                     "device's unit \"%3\"; nothing was loaded.")
+                : tr("The file \"%1\" holds its output values in the unit \"%2\", which does not convert into the "
+                     "device's unit \"%3\"; nothing was loaded.");
+        MessageDlg(failed + QStringLiteral("\r\n") + reason.arg(request.FileName, units.RefusedFrom, units.RefusedTo),
+                   mtWarning, {mbOK});
     } else if (error == SLE_TooManyEntries && FVMTSaveLoaders->LastLoadProblem() == TFileProblem::None) {
         MessageDlg(failed + QStringLiteral("\r\n")
                        + tr("The file \"%1\" holds more pairs than the table can take!").arg(request.FileName),
@@ -790,6 +801,29 @@ void TVMTList_Frame::LoadFromFileClick()
         MessageDlg(failed + QStringLiteral("\r\n") + FVMTSaveLoaders->LastLoadFailureLine(request.FileName, tr("a linearisation table file")),
                    mtWarning, {mbOK});
     }
+}
+
+void TVMTList_Frame::TellLoaded(const QString& FileName)
+{
+    const TVMTSaveAndLoader::TLoadUnits units = FVMTSaveLoaders->LastLoadUnits();
+    std::function<QString()> outcome = [FileName, units] {
+        QString text = tr("The linearisation table of the file \"%1\" was loaded into the window, not yet into the "
+                          "device.")
+                           .arg(FileName);
+        if (!units.InputFrom.isEmpty())
+            text += QLatin1Char(' ')
+                    + tr("Its source values were converted from \"%1\" into the device's unit \"%2\".")
+                          .arg(units.InputFrom, units.InputTo);
+        if (!units.OutputFrom.isEmpty())
+            text += QLatin1Char(' ')
+                    + tr("Its output values were converted from \"%1\" into the device's unit \"%2\".")
+                          .arg(units.OutputFrom, units.OutputTo);
+        return text;
+    };
+    if (OnVMTFileLoaded)
+        OnVMTFileLoaded(this, std::move(outcome));
+    else
+        MessageDlg(outcome(), mtInformation, {mbOK});
 }
 
 void TVMTList_Frame::SaveToFileClick()

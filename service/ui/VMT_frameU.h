@@ -34,6 +34,9 @@ using TDeleteAll_Event = std::function<void(TObject* Sender, bool& DelEnabled)>;
 // A parameter of the device changed by the frame: parameter number, digit, value.
 using TChange_Event = std::function<void(TObject* Sender, Byte pszam, Word digit_num, Single pvalue)>;
 using TLinItemChange_Event = std::function<void(TObject* Sender, Integer aktLinItem)>;
+// A table file was loaded into the table: Outcome tells which and what the load converted, in the language chosen
+// when it is asked.
+using TVMTFileLoaded_Event = std::function<void(TObject* Sender, std::function<QString()> Outcome)>;
 
 // The list of pairs: one row a pair ("No.", source value and unit, output value and unit, "Status"), following
 // the table through its observer record; a context menu with the edit, selection, device and file commands.
@@ -117,6 +120,8 @@ public:
     TVMTFrameEvent OnVMTGetButton;
     TVMTFrameEvent OnVMTSendButton;
     TDeleteAll_Event OnVMTDelAllButton;
+    // Where the owning window tells the outcome of a load; without it the frame shows it in a message.
+    TVMTFileLoaded_Event OnVMTFileLoaded;
 
 protected:
     // A language switch reaches the frame in whichever window it sits.
@@ -132,6 +137,8 @@ protected:
     virtual void EnableGombok(bool) {}
     void RefreshSendGombState();
     void RefreshDelAllGombState();
+    // The load of FileName has ended well: told where the owning window tells it, else in a message.
+    void TellLoaded(const QString& FileName);
     bool AnyRowHoldsValue() const;
     // The pair of a row (null when none).
     TVMTItem* RowItem(int Row) const;

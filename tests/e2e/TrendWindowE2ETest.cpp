@@ -16,7 +16,9 @@
 #include "trends/TrendArchive.h"
 #include "trends/ui/ArchiveSettingsForm.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -476,4 +478,68 @@ TEST_F(TrendWindowE2ETest, OutcomeSweepTrendWindow)
     const QStringList faults = sweep.Run(trend, QStringLiteral("Trend window"), withoutEffect);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     EXPECT_GT(sweep.Swept().size(), 20u);
+}
+
+// With every panel hidden, as the window opens, the line under the chart tells what the pop-up's Recording > Start
+// and Stop did: the file the recording goes into (after what an earlier Save Trend wrote there, as the archive stays
+// open and the recording adds to it), and, at Stop, how many records went into it. Before, both said nothing.
+TEST_F(TrendWindowE2ETest, StartAndStopTellTheFileAndWhatWasWritten)
+{
+    THARTQelGenTrendWindow* trend = OpenTrend();
+    ASSERT_NE(trend, nullptr);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_FALSE(trend->Panel(i)->isVisible()) << i;
+    QAction* start = nullptr;
+    QAction* stop = nullptr;
+    QAction* save = nullptr;
+    for (QAction* entry : trend->PopupMenu()->actions()) {
+        const QString text = entry->text().remove(QLatin1Char('&'));
+        if (text == QLatin1String("Save Trend"))
+            save = entry;
+        if (entry->menu() && text == QLatin1String("Recording"))
+            for (QAction* sub : entry->menu()->actions()) {
+                if (sub->text().remove(QLatin1Char('&')) == QLatin1String("Start"))
+                    start = sub;
+                if (sub->text().remove(QLatin1Char('&')) == QLatin1String("Stop"))
+                    stop = sub;
+            }
+    }
+    ASSERT_TRUE(start && stop && save);
+    QLabel* line = trend->RecordingStateLine();
+    ASSERT_NE(line, nullptr);
+
+    // A trend of two sets saved into the archive first.
+    const QString path = Dir.filePath(QStringLiteral("trend.csv"));
+    ChooseArchive(trend, path);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
+        ASSERT_TRUE(WaitPolling(false));
+    }
+    Dialogs.AnswerMessage(mrOk);
+    save->trigger();
+    const size_t saved = ArchiveRecords(trend, path).size();
+    ASSERT_GE(saved, 2u);
+
+    // Start: the recording goes on in the same file, after the saved trend.
+    Dialogs.AnswerMessage(mrNo);
+    start->trigger();
+    ASSERT_TRUE(trend->Archive()->RecordingOn());
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("The recording started into the file \"%1\", after what the file holds.")
+                                .arg(QDir::toNativeSeparators(path)));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Net->DevicePollingOn_ONECycle());
+        ASSERT_TRUE(WaitPolling(false));
+    }
+
+    // Stop: what the recording wrote.
+    stop->trigger();
+    ASSERT_FALSE(trend->Archive()->RecordingOn());
+    const size_t written = ArchiveRecords(trend, path).size() - saved;
+    EXPECT_GE(written, 3u);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("The recording stopped: %1 records were written into the file \"%2\".")
+                                .arg(written)
+                                .arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }

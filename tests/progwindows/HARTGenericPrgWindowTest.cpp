@@ -9,6 +9,8 @@
 #include "hart/BaseHARTNetwork.h"
 #include "hart/HARTGeneric.h"
 #include "hart/HARTTestFrames.h"
+#include "platform/Registry.h"
+#include "platform/ui/Localizer.h"
 #include "platform/ui/Messages.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 #include "support/ScriptedDialogs.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -54,6 +57,7 @@ public:
 class TTestPrgWindow : public THARTGenericPrgWForm
 {
 public:
+    using THARTGenericPrgWForm::AddParametersPart;
     using THARTGenericPrgWForm::SetDeviceIndex;
     using THARTGenericPrgWForm::THARTGenericPrgWForm;
 };
@@ -525,6 +529,48 @@ TEST_F(HARTGenericPrgWindowTest, LongTagOnlyFromHART7AndTheFinalAssemblyNumberIs
     EXPECT_EQ(frame[count - 4], 0xFF);
     EXPECT_EQ(frame[count - 3], 0xFF);
     EXPECT_EQ(frame[count - 2], 0xFF);
+}
+
+// The part of a write's outcome that names the parameters written, in each language the program speaks: a long list
+// is cut, and the count of those left unnamed stands with its noun as the language puts a noun after a number
+// (Hungarian in the singular: "és még 2 paraméter", where the parts made for English gave "és még 2 paraméterek").
+TEST(WriteOutcomePartsTest, TheCountOfParametersNotNamedTakesItsNounInEachLanguage)
+{
+    QTemporaryDir dir;
+    TRegistry::SetStorageFileName(dir.filePath(QStringLiteral("registry.ini")));
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QStringLiteral("P%1").arg(i * 3, 2, 10, QLatin1Char('0'));
+    const QString named = ten.mid(0, 8).join(QStringLiteral(", "));
+    struct TLanguage
+    {
+        Cardinal Locale;
+        QString One, Two, Ten;
+    };
+    const TLanguage languages[] = {
+        {0x0409, QStringLiteral("parameter P00"), QStringLiteral("parameters P00, P03"),
+         QStringLiteral("parameters %1 and 2 more").arg(named)},
+        {0x0407, QStringLiteral("Parameter P00"), QStringLiteral("Parameter P00, P03"),
+         QStringLiteral("Parameter %1 und 2 weitere").arg(named)},
+        {0x040E, QStringLiteral("P00 paraméter"), QStringLiteral("P00, P03 paraméterek"),
+         QStringLiteral("%1 és még 2 paraméter").arg(named)},
+    };
+    for (const TLanguage& language : languages) {
+        SCOPED_TRACE(language.Locale);
+        ASSERT_TRUE(localizer->SetCurrentLocale(language.Locale));
+        for (const auto& [names, expected] :
+             {std::pair{ten.mid(0, 1), language.One}, std::pair{ten.mid(0, 2), language.Two}, std::pair{ten, language.Ten}}) {
+            std::vector<std::function<QString()>> parts;
+            TTestPrgWindow::AddParametersPart(parts, names);
+            ASSERT_EQ(parts.size(), 1u);
+            EXPECT_EQ(parts.front()(), expected);
+        }
+    }
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+    localizer.reset();
+    TRegistry::SetStorageFileName(QString());
 }
 
 } // namespace HARTGenericPrgWindowTestFile

@@ -546,8 +546,11 @@ public:
         TOwnedPtr<TVMT_Frame> frame = Frame(table.get(), ident.get());
         TScriptedDialogs dialogs;
         dialogs.AnswerFile(aPath);
+        dialogs.AnswerMessage(mrOk);
         frame->LoadFromFileClick();
-        ExpectOnly(dialogs, {});
+        ExpectOnly(dialogs, {QStringLiteral("The linearisation table of the file \"%1\" was loaded into the window, not "
+                                            "yet into the device.")
+                                 .arg(aPath)});
         return LinValuesOf(table.get());
     }
 

@@ -163,7 +163,7 @@ TEST_F(VMTFilesTest, XmlKindsReadBackBitForBitAndOutsideToolsAgree)
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(Bits(Table->GetItem(i)->InputValue()), Bits(pairs[i].first)) << i;
             EXPECT_EQ(Bits(Table->GetItem(i)->OutputValue()), Bits(pairs[i].second)) << i;
-            // Loaded pairs are numbered anew; the units are the file's texts and the table's codes.
+            // Loaded pairs are numbered anew; the units are the table's.
             EXPECT_EQ(Table->GetItem(i)->NoIndex(), i + 1);
             EXPECT_EQ(Table->GetItem(i)->InputDimStr(), QStringLiteral("m"));
             EXPECT_EQ(Table->GetItem(i)->OutputDimCode(), 43);
@@ -214,7 +214,9 @@ TEST_F(VMTFilesTest, ItemsWithAwkwardUnitTextsArePrintedAsTheDocumentPrinterPrin
     const QJsonObject crc = RunChecker({QStringLiteral("lin"), Path(QStringLiteral("units.lin"))});
     EXPECT_EQ(crc.value(QStringLiteral("stored")), crc.value(QStringLiteral("computed")));
 
+    // A table whose units are not known takes the file's texts.
     Fill({{9, 9}});
+    Table->SetInputAndOutputDimUnit(QString(), 0, QString(), 0);
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("units.lin"))), 6);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
     for (int i = 0; i < 6; ++i) {
@@ -362,7 +364,7 @@ TEST_F(VMTFilesTest, CsvValuesReadBackBitForBit)
     // Both columns rise, as a table's must.
     const std::vector<std::pair<Single, Single>> pairs = {{-0.5f, 0},           {0.1f, 1e-7f},         {3.125f, 7.777f},
                                                           {12.345678f, 100.0f / 3.0f}, {1234.5f, 65535.25f}, {99999.99f, 3.4e38f}};
-    Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
+    Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), 49, QStringLiteral("l"), 41);
     for (const QChar separator : {QChar(u','), QChar(u'.')}) {
         SCOPED_TRACE(QString(separator).toStdString());
         Loader->LocalSettings()->SetDecimalSeparator(separator);
@@ -390,7 +392,7 @@ TEST_F(VMTFilesTest, CsvValuesReadBackBitForBit)
 TEST_F(VMTFilesTest, CsvKeepsAtLeastTwoDecimalsAndNeverTheFieldSeparatorAsDecimalPoint)
 {
     Fill({{-3.5f, 20}, {1.25f, 4567}});
-    Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), QStringLiteral("l"));
+    Table->SetInputAndOutputDimUnit(QStringLiteral("mm"), 49, QStringLiteral("l"), 41);
     ASSERT_EQ(Save(QStringLiteral("comma.CSV"), false), 2);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("comma.CSV"))), "Source [mm];Output [l]\r\n-3,50;20,00\r\n1,25;4567,00\r\n");
     // Loaded where the decimal separator is ".": the CSV does not say which one it has, and reads either.
@@ -413,13 +415,15 @@ TEST_F(VMTFilesTest, CsvKeepsAtLeastTwoDecimalsAndNeverTheFieldSeparatorAsDecima
 
 TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
 {
+    // The header's units as the file names them: a table whose units are not known takes them.
+    Table->SetInputAndOutputDimUnit(QString(), 0, QString(), 0);
     ASSERT_TRUE(
         WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\nx;1\r\n\r\n3;4\n5;\r\n6;7"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("in.csv"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/2.5"), QStringLiteral("3/4"), QStringLiteral("6/7")}));
     EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("mm"));
     EXPECT_EQ(Table->GetItem(0)->OutputDimStr(), QStringLiteral("l"));
-    EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 45);
+    EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 0);
     EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{3, 0}}));
 
     // Without a byte-order mark the text is UTF-8, or Latin-1 where it is not UTF-8; a mark is dropped.
@@ -442,10 +446,12 @@ TEST_F(VMTFilesTest, OldTextFormIsRead)
 {
     ASSERT_TRUE(WriteRaw(Path(QStringLiteral("old.lin")),
                          "12;Tarox Linarisation table\r\n0 0\r\n1.5 2.5\r\n2,5 3\r\n4 5 6\r\n"));
-    Table->SetTableSize(1);
+    Fill({{9, 9}});
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old.lin"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("-"), QStringLiteral("1.5/2.5"), QStringLiteral("4/5")}));
-    EXPECT_EQ(Table->GetItem(1)->InputDimStr(), QString());
+    // The form names no unit: its numbers are the table's, in the table's units.
+    EXPECT_EQ(Table->GetItem(1)->InputDimStr(), QStringLiteral("m"));
+    EXPECT_EQ(Table->GetItem(1)->OutputDimCode(), 43);
     EXPECT_EQ(Settings()->GetLoadedFileType(), lft_TEXTFile);
     // By content too, under a name of no known kind.
     QFile::copy(Path(QStringLiteral("old.lin")), Path(QStringLiteral("old.txt")));
@@ -559,8 +565,8 @@ QByteArray Items(int count)
     QByteArray items;
     for (int i = 1; i <= count; ++i)
         items += "  <Item ID=\"" + QByteArray::number(i) + "\" InputValue=\"" + QByteArray::number(i)
-                 + ",5\" InputUnit=\"cm\" InputUnitCode=\"48\" OutputValue=\"" + QByteArray::number(i * 10)
-                 + "\" OutputUnit=\"l\" OutputUnitCode=\"41\"/>\n";
+                 + ",5\" InputUnit=\"m\" InputUnitCode=\"45\" OutputValue=\"" + QByteArray::number(i * 10)
+                 + "\" OutputUnit=\"m3\" OutputUnitCode=\"43\"/>\n";
     return items;
 }
 
@@ -836,8 +842,7 @@ TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 3);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/10"), QStringLiteral("2.5/20"), QStringLiteral("3.5/30")}));
-    // The file's unit texts, the table's codes.
-    EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("cm"));
+    EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("m"));
     EXPECT_EQ(Table->GetItem(0)->InputDimCode(), 45);
     EXPECT_EQ(Loader->LoadedFileInfo()->VersionNumber(), QStringLiteral("2.1.0.0"));
 
@@ -850,6 +855,93 @@ TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
     ASSERT_TRUE(WriteRaw(Path(QStringLiteral("first.lin")), first));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("first.lin"))), 1);
     EXPECT_EQ(Pairs(), QStringList{QStringLiteral("0.5/1")});
+}
+
+// The device writes the table's numbers in its own units: a file in another unit of the same quantity comes into
+// the table converted, under the table's units; a unit that does not convert (another quantity, a unit of no known
+// size) refuses the file and leaves the table as it was. Each kind that names its units (the XML kinds by text and
+// code, the CSV by text) and both directions.
+TEST_F(VMTFilesTest, AFileInAnotherUnitIsConvertedIntoTheTablesOrRefused)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* File;
+        QByteArray Content;
+        // The table's units before the load.
+        const char* Input;
+        Byte InputCode;
+        const char* Output;
+        Byte OutputCode;
+        QStringList Pairs; // as loaded; empty: refused, the table as it was
+        const char* InputFrom;
+        const char* OutputFrom;
+        const char* Refused; // the file's unit named by a refusal
+    };
+    const auto items = [](const char* inUnit, int inCode, const char* outUnit, int outCode,
+                          std::vector<std::pair<const char*, const char*>> values) {
+        QByteArray text;
+        int id = 0;
+        for (const auto& [in, out] : values)
+            text += QStringLiteral("  <Item ID=\"%1\" InputValue=\"%2\" InputUnit=\"%3\" InputUnitCode=\"%4\" "
+                                   "OutputValue=\"%5\" OutputUnit=\"%6\" OutputUnitCode=\"%7\"/>\n")
+                        .arg(++id)
+                        .arg(QString::fromLatin1(in), QString::fromLatin1(inUnit))
+                        .arg(inCode)
+                        .arg(QString::fromLatin1(out), QString::fromLatin1(outUnit))
+                        .arg(outCode)
+                        .toUtf8();
+        return LinFile(QByteArray::number(int(values.size())), text);
+    };
+    const std::vector<TCase> cases = {
+        {"cm file into a device in m", "cm.lin", items("cm", 48, "m3", 43, {{"50", "50"}, {"150", "152"}, {"250", "253"}}),
+         "m", 45, "m3", 43, {"0.5/50", "1.5/152", "2.5/253"}, "cm", "", ""},
+        {"m file into a device in cm", "m.lin", items("m", 45, "m3", 43, {{"0,5", "50"}, {"1,5", "152"}}),
+         "cm", 48, "m3", 43, {"50/50", "150/152"}, "m", "", ""},
+        {"litres into cubic metres, by the CSV's texts", "l.csv", "Source [cm];Output [liter]\r\n50;500\r\n150;1500\r\n",
+         "m", 45, "m3", 43, {"0.5/0.5", "1.5/1.5"}, "cm", "liter", ""},
+        {"the window's names of units", "own.csv", "Source [ft];Output [ft3]\r\n1;10\r\n2;20\r\n",
+         "ft", 44, "cuft", 112, {"1/10", "2/20"}, "", "", ""},
+        {"a mass where the table holds a length", "kg.lin", items("kg", 61, "t", 62, {{"0,5", "1000"}}),
+         "m", 45, "t", 62, {}, "", "", "kg"},
+        {"masses of one quantity", "mass.lin", items("m", 45, "kg", 61, {{"0,5", "1000"}, {"1,5", "2500"}}),
+         "m", 45, "t", 62, {"0.5/1", "1.5/2.5"}, "", "kg", ""},
+        {"a mass into a volume", "mass.XML", items("m", 45, "kg", 61, {{"0,5", "1000"}}),
+         "m", 45, "m3", 43, {}, "", "", "kg"},
+        {"a unit of no known size", "own.lin", items("furlong", 0, "m3", 43, {{"1", "2"}}),
+         "m", 45, "m3", 43, {}, "", "", "furlong"},
+        {"the user's own unit, as the table's", "dm.lin", items("dm", 240, "m3", 43, {{"1", "2"}, {"3", "4"}}),
+         "dm", 240, "m3", 43, {"1/2", "3/4"}, "", "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Table->SetInputAndOutputDimUnit(QString::fromLatin1(c.Input), c.InputCode, QString::fromLatin1(c.Output),
+                                        c.OutputCode);
+        Fill({{7, 70}});
+        ASSERT_TRUE(WriteRaw(Path(QString::fromLatin1(c.File)), c.Content));
+        const Integer loaded = Loader->LoadFromFile(Path(QString::fromLatin1(c.File)));
+        const TVMTSaveAndLoader::TLoadUnits& units = Loader->LastLoadUnits();
+        if (c.Pairs.isEmpty()) {
+            EXPECT_EQ(loaded, 0);
+            EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_UnitNotConvertible);
+            EXPECT_EQ(Pairs(), QStringList{QStringLiteral("7/70")}) << "a refused file leaves the table as it was";
+            EXPECT_EQ(units.RefusedFrom, QString::fromLatin1(c.Refused));
+            EXPECT_EQ(units.RefusedTo, QString::fromLatin1(units.RefusedInput ? c.Input : c.Output));
+        } else {
+            EXPECT_EQ(loaded, Integer(c.Pairs.size()));
+            EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+            EXPECT_EQ(Pairs(), c.Pairs);
+            EXPECT_EQ(units.InputFrom, QString::fromLatin1(c.InputFrom));
+            EXPECT_EQ(units.OutputFrom, QString::fromLatin1(c.OutputFrom));
+        }
+        // The table keeps the units the device holds it in.
+        for (int i = 0; i < Table->GetTableSize(); ++i) {
+            EXPECT_EQ(Table->GetItem(i)->InputDimStr(), QString::fromLatin1(c.Input)) << i;
+            EXPECT_EQ(Table->GetItem(i)->InputDimCode(), c.InputCode) << i;
+            EXPECT_EQ(Table->GetItem(i)->OutputDimStr(), QString::fromLatin1(c.Output)) << i;
+            EXPECT_EQ(Table->GetItem(i)->OutputDimCode(), c.OutputCode) << i;
+        }
+    }
 }
 
 TEST_F(VMTFilesTest, ProgressAndLoadEventsFollowTheFile)

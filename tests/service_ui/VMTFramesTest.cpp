@@ -374,6 +374,12 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
     const QString mismatch = "The device type does not match the current one!\r\nAre you sure you want to continue "
                              "loading the data from the file?";
     const QString failed = "The file failed to load!\r\nCheck the file!";
+    // A frame whose window has no outcome line of its own tells a load in a message.
+    const auto loaded = [](const QString& File) {
+        return QStringLiteral("The linearisation table of the file \"%1\" was loaded into the window, not yet into "
+                              "the device.")
+            .arg(File);
+    };
 
     struct TCase
     {
@@ -385,7 +391,7 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
     };
     const TCase cases[] = {
         {"a refused mismatch is silent", other, {mrNo}, {mismatch}, 1},
-        {"an accepted mismatch loads", other, {mrYes}, {mismatch}, 2},
+        {"an accepted mismatch loads", other, {mrYes, mrOk}, {mismatch, loaded(other)}, 2},
         // A refusal names the file and what is wrong with it.
         {"a file cut short",
          broken,
@@ -412,8 +418,8 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         // A table saved half edited loads so that it can be finished, with a word that it cannot be sent yet.
         {"one point over and over",
          samePoint,
-         {mrOk},
-         {"The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."},
+         {mrOk, mrOk},
+         {loaded(samePoint), "The values of the file's pairs do not rise!\r\nCorrect the table before it is sent."},
          3},
     };
     Frame->show();
@@ -428,7 +434,7 @@ TEST_F(VMTFramesTest, LoadingAFileAnswersFailuresAndADeviceMismatch)
         ASSERT_TRUE(Frame->VMT_BetoltGomb()->isEnabled());
         QTest::mouseClick(Frame->VMT_BetoltGomb(), Qt::LeftButton);
         EXPECT_EQ(Dialogs.MessageTexts(), c.Texts);
-        if (c.Answers.back() == mrOk) {
+        if (c.Answers.back() == mrOk && c.Pairs != 2) {
             EXPECT_EQ(Dialogs.Shown().back().DlgType, mtWarning);
         }
         EXPECT_EQ(Table->GetTableSize(), c.Pairs);

@@ -497,6 +497,16 @@ void TLanguageSweep::Text(const QString& Shown, const QString& Where)
     static const QRegularExpression bothArticles(QStringLiteral("\\b[Aa]\\(z\\)"));
     if (text.contains(bothArticles))
         Fault(QStringLiteral("article left to the reader: \"%1\" in %2").arg(Shown, Where));
+    // A noun after a number stands in the singular in Hungarian ("és még 2 paraméter"): a number the program put
+    // before a plural ("-ok", "-ek", "-ak", "-ök", "-ők"; not the dative "-nak", "-nek") is a text put together
+    // from parts written for English.
+    static const QRegularExpression numberBeforePlural(
+        QStringLiteral("(?<![\\w.,])\\d+\\s+(\\w*[aeoöő]k)\\b"), QRegularExpression::UseUnicodePropertiesOption);
+    if (FLanguage == QLatin1String("hu"))
+        for (auto match = numberBeforePlural.globalMatch(text); match.hasNext();)
+            if (const QString noun = match.next().captured(1);
+                !noun.endsWith(QLatin1String("nak")) && !noun.endsWith(QLatin1String("nek")))
+                Fault(QStringLiteral("a plural after a number: \"%1\" in %2").arg(Shown, Where));
     const TTables& t = *FTables;
     if (t.LeftAlone.count(text))
         return;

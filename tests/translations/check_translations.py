@@ -20,6 +20,8 @@
 - a Hungarian translation never leaves the article to the reader ("a(z)"): a word the program knows gets its own
   article, and a value the program fills in (a path, a port, a parameter, a number) is put where it needs none,
   after a colon or in brackets after its noun ("A fájl ("%1") nem létezik.", "Mentve ebbe a fájlba: %1").
+- a Hungarian translation puts no noun in the plural after a number ("és még 2 paraméter", not "paraméterek"): a
+  number written in the text, a number format the program fills in ("%d", "%n") or a count after "még".
 
 Usage: check_translations.py --lrelease PATH --lupdate PATH [--glossary PATH] [--no-update-check] TS_FILE...
 """
@@ -234,6 +236,23 @@ def check_articles(path, problems):
                                 % (os.path.basename(path), context, english, text))
 
 
+# A number, a number the program fills in ("%d", "%n") or a count after "még" ("és még %1"), then a noun in the
+# plural ("-ok", "-ek", "-ak", "-ök", "-ők"; not the dative "-nak", "-nek", nor a noun whose stem ends so, "érték").
+NUMBER_BEFORE_PLURAL = re.compile(r"(?:(?<![\w%.,])\d+|%(?:\d+:)?-?\d*(?:\.\d+)?[dnu]\b|\bmég\s+%L?\d+)\s+(\w*[aeoöő]k)\b",
+                                  re.UNICODE)
+
+
+def check_number_before_plural(path, problems):
+    if ts_language(path) != "hu":
+        return
+    for (context, _, _), (english, texts, _) in sorted(read_messages(path).items()):
+        for text in texts:
+            for match in NUMBER_BEFORE_PLURAL.finditer(text or ""):
+                if not re.search(r"(nak|nek)$", match.group(1)):
+                    problems.append("%s: %s: %r -> %r: a noun after a number stands in the singular in Hungarian "
+                                    "(%r)" % (os.path.basename(path), context, english, text, match.group(0)))
+
+
 def ts_language(path):
     language = ET.parse(path).getroot().get("language") or ""
     return language.split("_")[0]
@@ -310,6 +329,7 @@ def main():
         check_finished(args.lrelease, path, problems)
         check_kept(path, problems)
         check_articles(path, problems)
+        check_number_before_plural(path, problems)
         if args.glossary:
             check_glossary(path, read_glossary(args.glossary), problems)
             check_button_terms(path, read_button_terms(args.glossary), problems)

@@ -434,6 +434,10 @@ void TGenTrendWindow::BuildWindow()
         buttonsRow->addWidget(b);
     }
     centre->addWidget(buttons);
+    FRecordingStateLine = new QLabel(this);
+    FRecordingStateLine->setObjectName(QStringLiteral("RecordingStateLine"));
+    FRecordingStateLine->setWordWrap(true);
+    centre->addWidget(FRecordingStateLine);
     middle->addLayout(centre, 1);
 
     // Right panel: recording with the archive's fields, and the archive's figures.
@@ -628,8 +632,15 @@ void TGenTrendWindow::WireArchive()
     FArchive->OnMessage = [this](const QString& Msg, TArchiveMessageKind Kind) { ArchiveMessage(Msg, Kind); };
     FArchive->OnProcessMessages = [] { ProcessMessages(); };
     FArchive->OnRefreshSeriesUnits = [this] { RefreshSeriesUnits(); };
-    FArchive->OnStateChanged = [this](TObject*) { RefreshControlsEnabled(); };
-    FArchive->OnArchiveInfoChanged = [this](TObject*) { ShowArchiveInfo(); };
+    FArchive->OnStateChanged = [this](TObject*) {
+        RefreshControlsEnabled();
+        RecordingStateChanged();
+    };
+    FArchive->OnArchiveInfoChanged = [this](TObject*) {
+        if (FRecordingTold)
+            FRecordsSeen = std::max(FRecordsSeen, FArchive->SavedRecordNum());
+        ShowArchiveInfo();
+    };
     FArchive->OnSaveProgressStart = [this](int Max) {
         setEnabled(false);
         FreeAndNil(FProgressForm);
@@ -1572,12 +1583,25 @@ void TGenTrendWindow::StartRecording()
             RefreshControlsEnabled();
         return;
     }
+    // A file that holds something already (an earlier recording or Save Trend, or the user's Yes to adding at its
+    // end) gets the new records after it.
+    const QFileInfo before(FArchive->ArchivePath());
+    const bool adds = before.isFile() && before.size() > 0;
     const bool started = FArchive->StartRecording();
     if (!self)
         return;
     RefreshControlsEnabled();
     if (!started || !FArchive->RecordingOn())
         return;
+    FRecordingTold = true;
+    FRecordingFile = QDir::toNativeSeparators(FArchive->ArchivePath());
+    FRecordsBeforeRecording = std::max(FArchive->SavedRecordNum(), 0);
+    FRecordsSeen = FRecordsBeforeRecording;
+    FRecordingStateText = [file = FRecordingFile, adds] {
+        return adds ? tr("The recording started into the file \"%1\", after what the file holds.").arg(file)
+                    : tr("The recording started into the file \"%1\".").arg(file);
+    };
+    ShowRecordingState();
     TBaseHARTNetwork* network = Network();
     if (network && network->GetSystemStatus() == sys_stat_IDLE) {
         const TModalResult answer =
@@ -1593,6 +1617,29 @@ void TGenTrendWindow::StopRecording()
 {
     FArchive->StopRecording();
     RefreshControlsEnabled();
+    RecordingStateChanged();
+}
+
+void TGenTrendWindow::RecordingStateChanged()
+{
+    if (!FRecordingTold || FArchive->RecordingOn())
+        return;
+    FRecordingTold = false;
+    // The archive counts the records of the file it has open; one closed by a failure has forgotten them.
+    const int written = std::max(std::max(FArchive->SavedRecordNum(), FRecordsSeen) - FRecordsBeforeRecording, 0);
+    FRecordingStateText = [file = FRecordingFile, written] {
+        return written == 1 ? tr("The recording stopped: 1 record was written into the file \"%1\".").arg(file)
+                            : tr("The recording stopped: %1 records were written into the file \"%2\".")
+                                  .arg(written)
+                                  .arg(file);
+    };
+    ShowRecordingState();
+}
+
+void TGenTrendWindow::ShowRecordingState()
+{
+    if (FRecordingStateLine)
+        FRecordingStateLine->setText(FRecordingStateText ? FRecordingStateText() : QString());
 }
 
 void TGenTrendWindow::SaveTrend()

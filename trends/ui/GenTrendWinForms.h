@@ -208,6 +208,8 @@ public:
     QPushButton* ZoomOutButton() const { return FZoomOutButton; }
     TArchiveCheckListFrame* FieldCheckList() const { return FFieldCheckList; }
     QWidget* Panel(int Index) const { return FPanels[Index]; }
+    // The line under the chart that tells what the recording did; it shows with every panel hidden.
+    QLabel* RecordingStateLine() const { return FRecordingStateLine; }
 
     // ---- IDevTrendWindow
     void ShowWindow() override { Show(); }
@@ -238,6 +240,7 @@ protected:
     {
         RefreshCaptionAndDeviceInfo();
         RefreshShowPVMode();
+        ShowRecordingState();
     }
     // The window's least size follows what its shown panels need, in the language shown, and is never less than
     // designed: a panel shown, a longer caption or value widens the window rather than cut a text.
@@ -294,6 +297,10 @@ private:
     void RefreshArchiveInfo();
     void ShowArchiveInfo();
     void RefreshControlsEnabled();
+    // The recording's state line after the archive's state changed: a recording that has ended, by Stop or by a
+    // failure, tells what it wrote.
+    void RecordingStateChanged();
+    void ShowRecordingState();
     void RefreshCaptionAndDeviceInfo();
     void ArchiveMessage(const QString& Msg, TArchiveMessageKind Kind);
     bool AskRecordingCancel();
@@ -357,6 +364,15 @@ private:
     QLabel* FSavedRecords = nullptr;
     QLabel* FFileSize = nullptr;
     QLabel* FDiskFree = nullptr;
+    QLabel* FRecordingStateLine = nullptr;
+    // What the line tells, made again in the language chosen.
+    std::function<QString()> FRecordingStateText;
+    // The recording the line told of as started: into which file, and the records the open file had before it.
+    bool FRecordingTold = false;
+    QString FRecordingFile;
+    int FRecordsBeforeRecording = 0;
+    // The most records the open file was seen to hold while recording: a failure closes the file and forgets them.
+    int FRecordsSeen = 0;
     TArchiveCheckListFrame* FFieldCheckList = nullptr;
     QLineEdit* FPathEdit = nullptr;
     QPushButton* FBrowseButton = nullptr;
