@@ -611,7 +611,9 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
             dropped.push_back(number);
     const QStringList output = FRefreshing ? UnsentOutputEditNames() : QStringList();
     const QStringList identity = FRefreshing ? UnsentIdentityTextNames() + output : QStringList();
-    if ((!dropped.empty() || !identity.isEmpty()) && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity)) {
+    const QStringList replaced = FRefreshing ? UnsentEditsRefreshReplaces() : QStringList();
+    if ((!dropped.empty() || !identity.isEmpty() || !replaced.isEmpty())
+        && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity + replaced)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -626,6 +628,8 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
         DropUnsentOutputEdits();
         driver->AddBatchListItem([driver] { return driver->RdPVOutputInfo(); });
     }
+    if (!replaced.isEmpty())
+        DropEditsRefreshReplaces(driver);
     if (!identity.isEmpty()) {
         // The typed texts go; the read brings what the device holds now into their fields.
         DropUnsentIdentityTexts();
