@@ -8038,6 +8038,10 @@ Read the device&apos;s values and drop the changes?</source>
         <translation>Diese Felder und Parameter haben Änderungen, die nicht in das Gerät geschrieben wurden: %1<byte value="xd"/>
 Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
+        <translation>Vor dem Schließen des Fensters freigeben, damit der Schleifenstrom wieder der Messung folgt?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -9392,6 +9396,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>OK!</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>INCORRECT LOOP CURRENT MODE OR VALUE!</source>
+        <translation>FALSCHER SCHLEIFENSTROMMODUS ODER -WERT!</translation>
     </message>
 </context>
 <context>
@@ -12811,6 +12819,10 @@ Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Loop current fixed</source>
+        <translation>%1 Schleifenstrom festgesetzt</translation>
     </message>
 </context>
 <context>

@@ -8038,6 +8038,10 @@ Read the device&apos;s values and drop the changes?</source>
         <translation>Ezeknek a mezőknek és paramétereknek a módosításai nem íródtak be a készülékbe: %1<byte value="xd"/>
 Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     </message>
+    <message>
+        <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
+        <translation>Feloldja az ablak bezárása előtt, hogy a hurokáram ismét a mérést kövesse?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -9392,6 +9396,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>OK!</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>INCORRECT LOOP CURRENT MODE OR VALUE!</source>
+        <translation>HIBÁS HUROKÁRAM-ÜZEMMÓD VAGY -ÉRTÉK!</translation>
     </message>
 </context>
 <context>
@@ -12811,6 +12819,10 @@ A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Loop current fixed</source>
+        <translation>%1 Hurokáram rögzítve</translation>
     </message>
 </context>
 <context>
