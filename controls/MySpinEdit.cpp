@@ -695,12 +695,12 @@ void TMyBaseSpinEdit::SetValue(Extended NewValue)
     ReportValueIfChanged();
 }
 
-void TMyBaseSpinEdit::ShowNoValue()
+void TMyBaseSpinEdit::ShowNoValue(const QString& Shown)
 {
     FTypedPending = false;
     const bool changing = FChanging;
     FChanging = true;
-    SetText(QStringLiteral("-"));
+    SetText(Shown);
     FChanging = changing;
     FHeldValue = true;
     FNoValue = true;

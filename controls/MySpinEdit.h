@@ -254,8 +254,9 @@ public:
     // taken is dropped; a value the user types or steps replaces it, and stays within the limits.
     virtual void SetValue(Extended NewValue);
     // Shows that the field holds no value yet (one the device was never asked for): "-" in place of a number, kept
-    // through focus, format and limit changes until a value is set or typed.
-    void ShowNoValue();
+    // through focus, format and limit changes until a value is set or typed. A value the owner has no such thing
+    // as (the width of a point that has none) shows Shown, an empty field.
+    void ShowNoValue(const QString& Shown = QStringLiteral("-"));
     bool ShowsNoValue() const { return FNoValue; }
     // The number the text shows now, typed or not (MinValue when the text reads as no number).
     Extended TextValue() const;

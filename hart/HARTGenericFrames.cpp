@@ -233,6 +233,10 @@ namespace {
 
 // The response code of a write that the device took with the nearest value it can hold.
 constexpr Byte ResponseSetToNearest = 8;
+// Response code 9 of the loop current trims (commands 45 and 46): the current is not fixed, or not at the level
+// the trim is for. Other commands give code 9 other meanings.
+const char* const LoopCurrentModeText = QT_TRANSLATE_NOOP("THART_Generic", "INCORRECT LOOP CURRENT MODE OR VALUE!");
+constexpr Byte ResponseLoopCurrentMode = 9;
 // A warning of a write: the value is taken, its span is below the device's smallest.
 constexpr Byte ResponseSpanTooSmall = 14;
 
@@ -251,6 +255,8 @@ void THART_Generic::CheckAnswer(const Byte* Buffer, int Count)
 
     FFerror = FrameAnalize(FRequestedShortAddress, FLaddress);
     FHARTErrorStr = GetErrorMessage(FInboundFrame[0]);
+    if (FInboundFrame[0] == ResponseLoopCurrentMode && (FCmdReceived == 45 || FCmdReceived == 46))
+        FHARTErrorStr = QString::fromLatin1(LoopCurrentModeText);
     FHART_ErrorStatus = GetResponseCodes();
 
     // A whole answer to another command is a late answer to an earlier request, whatever its response code
@@ -519,7 +525,8 @@ QString THART_Generic::ErrorMessageShown(const QString& Text)
     const auto known = [&](const char* Each) { return source == Each; };
     if (std::any_of(std::begin(ResponseTexts), std::end(ResponseTexts),
                     [&](const TResponseText& Each) { return known(Each.Text); })
-        || std::any_of(std::begin(CommErrorTexts), std::end(CommErrorTexts), known) || known(CommErrorText))
+        || std::any_of(std::begin(CommErrorTexts), std::end(CommErrorTexts), known) || known(CommErrorText)
+        || known(LoopCurrentModeText))
         return QCoreApplication::translate("THART_Generic", source.constData());
     return Text;
 }

@@ -328,16 +328,13 @@ void THARTGenericPrgWForm::ConnectControls()
                 return SendWriteCmd([D] { return D->WrDampingvalue(); });
             });
     });
-    // The current the device answered with is the one it holds.
-    const auto fixedCurrentText = [this] {
-        THART_Generic* driver = Driver();
-        const Single value = driver ? driver->GetFixedCurrentValue() : 0.0f;
-        return value > 0 ? LoopCurrentFixedText(value) : tr("The loop current is not fixed.");
-    };
+    const auto fixedCurrentText = [this] { return FixedCurrentOutcomeText(); };
     button(ui->SetFixCurrentGomb, [this, fixedCurrentText](THART_Generic* D) {
         if (!ui->FixCurrentSPE->CheckTypedValue())
             return;
         const Single value = Single(ui->FixCurrentSPE->value());
+        // Whether the device took it, its answers' status tells at the close.
+        FCurrentFixedHere = FCurrentFixedHere || value > 0;
         RunWithOutcome(
             fixedCurrentText, [] { return tr("The loop current was not fixed."); },
             [this, D, value] { return SendWriteCmd([D, value] { return D->EnterExitFixCurrentMode(value); }); });
@@ -1164,8 +1161,7 @@ void THARTGenericPrgWForm::UpdateFixCurrentState()
         return;
     // Every answer's device status says whether the loop current is fixed (bit 3); the value is the one
     // the device answered the last command 40 with.
-    constexpr Byte LoopCurrentFixed = 0x08;
-    const bool fixed = (driver->LastResponseCodes().Status & LoopCurrentFixed) != 0;
+    const bool fixed = LoopCurrentFixedByDevice();
     const Single value = driver->GetFixedCurrentValue();
     if (!fixed)
         ui->FixCurrentStateLabel->setText(tr("The loop current is not fixed."));
@@ -1301,7 +1297,51 @@ bool THARTGenericPrgWForm::CloseQuery()
     if (!TakeTypedNumbers(this) || !alive)
         return false;
     QuerySaveChangesOnClose();
-    return ModalResult() == mrNo || ModalResult() == mrOk;
+    if (ModalResult() != mrNo && ModalResult() != mrOk)
+        return false;
+    return !ReleaseFixedCurrentBeforeClose();
+}
+
+bool THARTGenericPrgWForm::ReleaseFixedCurrentBeforeClose()
+{
+    THART_Generic* driver = Driver();
+    // A current fixed here stays fixed after the window, with the measurement frozen at it for every loop
+    // instrument: the user decides. A current the device no longer holds fixed, or one fixed before this window,
+    // asks nothing.
+    if (!FCurrentFixedHere || !driver || !LoopCurrentFixedByDevice() || FOffLineModeAktiv || PortLostForTheWrite())
+        return false;
+    const Single value = driver->GetFixedCurrentValue();
+    const QString fixed = value > 0 ? LoopCurrentFixedText(value) : tr("The loop current is fixed.");
+    const TModalResult answer =
+        MessageDlg(fixed + QStringLiteral("\r\n") + tr("Release it before the window closes, so that the loop current "
+                                                        "follows the measurement again?"),
+                   mtConfirmation, mbYesNo, 0, mbYes);
+    if (answer != mrYes)
+        return false;
+    // The window stays while the release runs, and closes once the device has taken it; a refusal keeps it open
+    // with the reason.
+    TCustomForm::SetModalResult(mrNone);
+    FCloseWriteOutcome.clear();
+    RunWithOutcome([this] { return FixedCurrentOutcomeText(); }, [] { return tr("The loop current was not released."); },
+                   [this, driver] { return SendWriteCmd([driver] { return driver->ExitFixCurrentMode(); }); });
+    TBaseHARTNetwork* network = Network();
+    FCloseAfterWrite = network && network->OneDeviceCmdInProgress();
+    return true;
+}
+
+bool THARTGenericPrgWForm::LoopCurrentFixedByDevice() const
+{
+    constexpr Byte LoopCurrentFixed = 0x08;
+    const THART_Generic* driver = Driver();
+    return driver && (driver->LastResponseCodes().Status & LoopCurrentFixed) != 0;
+}
+
+QString THARTGenericPrgWForm::FixedCurrentOutcomeText() const
+{
+    // The current the device answered with is the one it holds.
+    const THART_Generic* driver = Driver();
+    const Single value = driver ? driver->GetFixedCurrentValue() : 0.0f;
+    return value > 0 ? LoopCurrentFixedText(value) : tr("The loop current is not fixed.");
 }
 
 void THARTGenericPrgWForm::QuerySaveChangesOnClose()

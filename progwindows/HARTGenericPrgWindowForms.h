@@ -473,6 +473,14 @@ private:
     // the write started.
     bool WriteWithOutcome();
     void UpdateFixCurrentState();
+    // The device's last answer says its loop current is fixed (status bit 3).
+    bool LoopCurrentFixedByDevice() const;
+    // The outcome of "Write" and "Clear" of the fixed current: the current the device answered with.
+    QString FixedCurrentOutcomeText() const;
+    // A window that fixed the loop current asks at its close whether to release it: Yes sends the release and
+    // closes once the device has taken it (true: the close waits for it); No leaves the current fixed and the
+    // close goes on.
+    bool ReleaseFixedCurrentBeforeClose();
     // A number typed and not taken in the focused field enables "Send", which takes it.
     void OfferSendForTypedNumber();
     // A field's own "Read" sends its command as one the user asked for: its answer replaces an edit of the field
@@ -552,6 +560,8 @@ private:
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.
     bool FCloseAfterWrite = false;
+    // This window fixed the device's loop current ("Write" of "Fix output current").
+    bool FCurrentFixedHere = false;
     // The outcome of the close's write, told beyond the window when it closes.
     QString FCloseWriteOutcome;
     // The close question's Yes prepares its write.

@@ -611,8 +611,9 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     const QStringList output = FRefreshing ? UnsentOutputEditNames() : QStringList();
     const QStringList identity = FRefreshing ? UnsentIdentityTextNames() + output : QStringList();
     const QStringList prepared = FReadOfPreparedValues ? QStringList() : PreparedValuesTheReadReplaces(aAsked);
-    if ((!dropped.empty() || !identity.isEmpty() || !prepared.isEmpty())
-        && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity + prepared)) {
+    const QStringList replaced = FRefreshing ? UnsentEditsRefreshReplaces() : QStringList();
+    if ((!dropped.empty() || !identity.isEmpty() || !prepared.isEmpty() || !replaced.isEmpty())
+        && !ConfirmDropUnsentEdits(ParameterNames(dropped), identity + prepared + replaced)) {
         // Nothing of the refused read may stay behind for a later batch.
         driver->ClearBatchList();
         driver->ClearParamTableChecked();
@@ -627,6 +628,8 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
         DropUnsentOutputEdits();
         driver->AddBatchListItem([driver] { return driver->RdPVOutputInfo(); });
     }
+    if (!replaced.isEmpty())
+        DropEditsRefreshReplaces(driver);
     if (!identity.isEmpty()) {
         // The typed texts go; the read brings what the device holds now into their fields.
         DropUnsentIdentityTexts();

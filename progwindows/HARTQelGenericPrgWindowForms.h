@@ -149,6 +149,10 @@ public:
     // The parameters whose unsent edit the list could not take (a number beyond its limits, kept on a page to be
     // corrected): a read asks before it drops them, and one that did not ask for them leaves them as typed.
     virtual std::set<Integer> EditsTheListRefused() const { return {}; }
+    // Edits of the window that "Refresh" replaces beside its parameters (a family's own tables): named in its
+    // question as the fields are; Yes drops them and adds their read to the refresh's batch.
+    virtual QStringList UnsentEditsRefreshReplaces() const { return {}; }
+    virtual void DropEditsRefreshReplaces(THART_QelGeneric* /*Driver*/) {}
     // A universal answer of the output's range or damping (commands 15, 34 and 35): the parameters that hold
     // them in the list take the device's values, but an edit not sent yet.
     void UniversalOutputAnswered();

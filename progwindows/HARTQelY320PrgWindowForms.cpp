@@ -2076,6 +2076,21 @@ void TQelY320FamilyPrgWForm::RefreshThresholdSettings(TOutcomeTell aTell)
                    std::move(aTell));
 }
 
+QStringList TQelY320FamilyPrgWForm::UnsentEditsRefreshReplaces() const
+{
+    const THART_QelY320* driver = Y320Driver();
+    return driver && driver->ThresholdSettingsUnsent() ? QStringList{tr("Threshold settings")} : QStringList();
+}
+
+void TQelY320FamilyPrgWForm::DropEditsRefreshReplaces(THART_QelGeneric*)
+{
+    // The edits go, and the refresh reads the device's threshold settings along with its parameters.
+    if (THART_QelY320* driver = Y320Driver()) {
+        driver->DropUnsentThresholdSettings();
+        driver->AddBatchTo_ReadTresholdCurveDescriptorInfo();
+    }
+}
+
 bool TQelY320FamilyPrgWForm::ConfirmThresholdRead()
 {
     // Edits not sent (a point, a mask, a file loaded) are the user's work: a read replaces them only when asked, as

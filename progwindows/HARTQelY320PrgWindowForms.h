@@ -142,6 +142,9 @@ public:
     // all the same, which "Send" is enabled for (to name them) and closing asks about.
     QStringList ValuesTheListRefused() const;
     std::set<Integer> EditsTheListRefused() const override;
+    // "Refresh" replaces the threshold settings' edits as it replaces typed parameters: it asks first.
+    QStringList UnsentEditsRefreshReplaces() const override;
+    void DropEditsRefreshReplaces(THART_QelGeneric* Driver) override;
     // The second model's parameter whose number, as typed, the list refused and which it still holds; nullptr
     // where there is none.
     const TRealParamItem* RefusedEditOf(Integer aNumber) const;

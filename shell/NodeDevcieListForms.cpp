@@ -609,7 +609,7 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
         // an empty cell until the next answer.
         const THART_Generic* driver = Driver(DevIndex);
         SetStatusText(DevIndex, FFormDisabledAtModemError ? LostRowStatusText()
-                                : driver                  ? THART_Generic::ErrorMessageShown(driver->HARTErrorStr())
+                                : driver                  ? DeviceStatusText(driver)
                                                           : QString());
         break;
     }
@@ -877,7 +877,16 @@ void TNodeListForm::RefreshCountersAndStatus(Integer DevIndex, THART_Generic* De
     item->setText(nlc_TimeStamp, DateTimeToStr(Now()));
     FSettingRows = false;
     // The device's reason in the language chosen.
-    SetStatusText(DevIndex, THART_Generic::ErrorMessageShown(Device->HARTErrorStr()));
+    SetStatusText(DevIndex, DeviceStatusText(Device));
+}
+
+QString TNodeListForm::DeviceStatusText(const THART_Generic* Device)
+{
+    const QString answer = THART_Generic::ErrorMessageShown(Device->HARTErrorStr());
+    constexpr Byte LoopCurrentFixed = 0x08;
+    if (!(Device->LastResponseCodes().Status & LoopCurrentFixed))
+        return answer;
+    return tr("%1 Loop current fixed").arg(answer);
 }
 
 void TNodeListForm::RefreshDeviceRow(Integer DevIndex)

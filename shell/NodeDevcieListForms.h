@@ -317,6 +317,9 @@ public:
     void DeviceProgWinShow();
     // The Status of a row while the port is lost.
     static QString PortLostStatusText();
+    // The Status of a row the device answered: its answer's text, and what its status byte warns of (a loop
+    // current held fixed, which no measured value shows).
+    static QString DeviceStatusText(const THART_Generic* Device);
     // What a row of the list in its lost state says: the port is lost, or other devices answer under its name.
     QString LostRowStatusText() const;
     void DeviceProgWinClose(Integer DevIndex);

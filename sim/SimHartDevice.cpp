@@ -703,11 +703,29 @@ bool TSimHartDevice::Command(Word Number, const QByteArray& Data, TSimHartResult
         out = Data.left(1);
         return true;
     case 45:
-    case 46:
+    case 46: {
         if (tooFew(4))
             return true;
+        // A loop current trim is taken only while the current is fixed at the level it trims (4 mA for the zero,
+        // 20 mA for the span), and only for a measured value near it: the current the device puts out there.
+        const Single level = Number == 45 ? 4.0F : 20.0F;
+        const Single measured = GetSingle(Data, 0);
+        if (!FOutput.FixedCurrent || std::fabs(*FOutput.FixedCurrent - level) > 0.001F) {
+            Result.ResponseCode = rcLoopCurrentModeOrValue;
+            return true;
+        }
+        if (std::isnan(measured) || measured > level + TSimHartOutput::TrimReach) {
+            Result.ResponseCode = rcTooLarge;
+            return true;
+        }
+        if (measured < level - TSimHartOutput::TrimReach) {
+            Result.ResponseCode = rcTooSmall;
+            return true;
+        }
+        (Number == 45 ? FOutput.ZeroTrim : FOutput.SpanTrim) = measured;
         out = Data.left(4);
         return true;
+    }
     case 48: out = FAdditionalStatus.left(MaxAdditionalStatus); return true;
     case 50:
         for (int i = 0; i < FDynamicCount; ++i)

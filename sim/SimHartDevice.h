@@ -14,7 +14,8 @@
 //
 // Answers: the address of the request is echoed with its master bit and the burst bit clear; response code
 // 64 for a command the device does not know, 5 for too few data bytes, 2 for a selection it does not
-// have, 7 for a write while write-protected. Writes raise the configuration-changed bit (0x40) of the
+// have, 7 for a write while write-protected; a loop current trim (45, 46) with the current not fixed at its
+// level is answered 9, a measured value too far from that level 3 or 4. Writes raise the configuration-changed bit (0x40) of the
 // field-device status and count the configuration change counter; command 38 clears the bit. The status bits
 // "loop current fixed" (0x08) and "more status available" (0x10, any additional status byte not 0) follow
 // the device's state; the others are set with SetStatus.
@@ -89,6 +90,10 @@ struct TSimHartOutput
     Byte AnalogChannelFlags = 0;
     bool LoopCurrentMode = true;        // off in multidrop: the current stays at 4 mA
     std::optional<Single> FixedCurrent; // command 40
+    // The loop current trims taken (commands 45 and 46): the current measured outside at 4 mA and at 20 mA.
+    // Each is taken only while the current is fixed at its level, for a measured value within TrimReach of it.
+    std::optional<Single> ZeroTrim, SpanTrim;
+    static constexpr Single TrimReach = 1.0F;
 };
 
 // Faults of the device's answers. They apply to the next Times answers (then they are cleared), or to all
@@ -142,7 +147,8 @@ public:
     static constexpr Byte rcTooFewBytes = 5;
     static constexpr Byte rcWriteProtected = 7;
     static constexpr Byte rcSetToNearest = 8; // a warning: the value taken is in the answer
-    static constexpr Byte rcCounterMismatch = 9;
+    static constexpr Byte rcCounterMismatch = 9;        // command 38
+    static constexpr Byte rcLoopCurrentModeOrValue = 9; // commands 45 and 46: the current not fixed at the level
     static constexpr Byte rcSpanTooSmall = 14; // a warning: the value is taken
     static constexpr Byte rcBusy = 32;
     static constexpr Byte rcNotImplemented = 64;

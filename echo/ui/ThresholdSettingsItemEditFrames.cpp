@@ -120,7 +120,13 @@ void FillPointFields(TThresholdPointFields& F, TThresholdSettingsItem* aItem)
     F.WidthCoarse->SetValue(aItem->WidthCoarse());
     F.Distance->SetValue(aItem->DistValue());
     F.Amplitude->SetValue(aItem->AmplValue());
-    F.DistWidth->SetValue(aItem->DistWidthValue());
+    // A main point has no width: its width fields stand empty, never at a number.
+    if (aItem->ThGroupID() == MaskGroup) {
+        F.DistWidth->SetValue(aItem->DistWidthValue());
+    } else {
+        F.DistWidth->ShowNoValue(QString());
+        F.WidthCoarse->ShowNoValue(QString());
+    }
 }
 
 // The fields into the point through its setters, inside one update; a value the point refuses stays out.
@@ -134,10 +140,13 @@ void ApplyPointFields(const TThresholdPointFields& F, TThresholdSettingsItem* aI
         aItem->SetCaptionName(*aName);
     aItem->SetDistCoarse(word(F.DistCoarse));
     aItem->SetADCValue(word(F.ADCValue));
-    aItem->SetWidthCoarse(word(F.WidthCoarse));
+    const bool width = aItem->ThGroupID() == MaskGroup;
+    if (width)
+        aItem->SetWidthCoarse(word(F.WidthCoarse));
     aItem->SetDistValue(double(F.Distance->Value()));
     aItem->SetAmplValue(double(F.Amplitude->Value()));
-    aItem->SetDistWidthValue(double(F.DistWidth->Value()));
+    if (width)
+        aItem->SetDistWidthValue(double(F.DistWidth->Value()));
     aItem->SetModified(true);
     aItem->EndUpdate();
 }

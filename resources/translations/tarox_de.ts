@@ -8074,6 +8074,10 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>parameters %1 and %2 more</source>
         <translation>Parameter %1 und %2 weitere</translation>
     </message>
+    <message>
+        <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
+        <translation>Vor dem Schließen des Fensters freigeben, damit der Schleifenstrom wieder der Messung folgt?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -9448,6 +9452,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
     <message>
         <source>OK!</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>INCORRECT LOOP CURRENT MODE OR VALUE!</source>
+        <translation>FALSCHER SCHLEIFENSTROMMODUS ODER -WERT!</translation>
     </message>
 </context>
 <context>
@@ -12871,6 +12879,10 @@ Sind sie zurück, geht &quot;Verbinden&quot; im Menü der Geräteliste mit ihnen
     <message>
         <source>No device answered: %d addresses asked (%d to %d).</source>
         <translation>Kein Gerät hat geantwortet: %d Adressen abgefragt (%d bis %d).</translation>
+    </message>
+    <message>
+        <source>%1 Loop current fixed</source>
+        <translation>%1 Schleifenstrom festgesetzt</translation>
     </message>
 </context>
 <context>

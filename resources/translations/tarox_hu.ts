@@ -8074,6 +8074,10 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>parameters %1 and %2 more</source>
         <translation>%1 és még %2 paraméter</translation>
     </message>
+    <message>
+        <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
+        <translation>Feloldja az ablak bezárása előtt, hogy a hurokáram ismét a mérést kövesse?</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>
@@ -9448,6 +9452,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
     <message>
         <source>OK!</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>INCORRECT LOOP CURRENT MODE OR VALUE!</source>
+        <translation>HIBÁS HUROKÁRAM-ÜZEMMÓD VAGY -ÉRTÉK!</translation>
     </message>
 </context>
 <context>
@@ -12871,6 +12879,10 @@ A &quot;Keresés&quot; újra kiolvassa az azonosítót.</translation>
     <message>
         <source>No device answered: %d addresses asked (%d to %d).</source>
         <translation>Egyetlen készülék sem válaszolt: %d cím lekérdezve (%d–%d).</translation>
+    </message>
+    <message>
+        <source>%1 Loop current fixed</source>
+        <translation>%1 Hurokáram rögzítve</translation>
     </message>
 </context>
 <context>

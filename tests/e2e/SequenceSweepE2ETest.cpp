@@ -2507,8 +2507,10 @@ protected:
     }
 
     // "Refresh" reads the device's parameters over the window's: it asks first where an unsent edit of them
-    // would go (Yes drops them, No keeps them). An edit of a field it does not read (an identity field of a
-    // window whose "Refresh" reads parameters only) stays as typed, asked about or not.
+    // would go (Yes drops them, No keeps them). The threshold points edited and not sent are the window's edits as
+    // the parameters are: asked about, dropped by Yes (the device's points read again), kept by No. An edit of a
+    // field it does not read (an identity field of a window whose "Refresh" reads parameters only) stays as typed,
+    // asked about or not.
     // A number typed without Enter just before is taken by "Refresh" as Enter takes it: it is asked about where the
     // same number entered is, and, with No or no question, the field still shows it.
     void DoRefresh(const TStep& Step)
@@ -2561,7 +2563,9 @@ protected:
                 return;
             readOverNow();
         }
-        if ((!readOver.empty() || notValidReadOver) && !Dialogs.RefreshAsked)
+        const bool thresholdReadOver = std::any_of(Model.Fields().begin(), Model.Fields().end(),
+                                                   [](const auto& Edit) { return ThresholdEdit(Edit.first); });
+        if ((!readOver.empty() || notValidReadOver || thresholdReadOver) && !Dialogs.RefreshAsked)
             Fail(QStringLiteral("refresh question"),
                  QStringLiteral("\"Refresh\" did not ask before it read over the unsent edits: ") + Model.Describe());
         if (!Model.Any() && Dialogs.RefreshAsked)
@@ -2572,7 +2576,12 @@ protected:
         std::vector<QString> read;
         for (const auto& [key, edit] : Model.Fields()) {
             QString what;
-            // The threshold points and the echo diagram's fields are no parameters the read brings.
+            // The threshold points are read again with the parameters; the echo diagram's fields are no parameters
+            // the read brings.
+            if (ThresholdEdit(key)) {
+                read.push_back(key);
+                continue;
+            }
             if (DiagramCarries(key, edit))
                 continue;
             // A number kept as not valid is no value of the list, which a read of the ticked parameters (the
@@ -4778,8 +4787,8 @@ const TKeptSequence KeptSequences[] = {
      "TopTopPanel/TopTopOffsets/QWidget#1/DevP04ParamValueSPE\" \"5.5\" 5.5 3\n"
      "reopen yes\n"},
     // Error mask edits (the value typed, a bit unticked) not sent: "Refresh" asks, No keeps them, Yes reads the
-    // device's masks over them; a threshold point edited then stays to be sent over a read of the parameters.
-    {"y320_a_refresh_over_error_mask_edits_asks_and_keeps_the_threshold_points", "y320",
+    // device's masks over them; a threshold point edited then is asked about with them, and Yes reads the device's.
+    {"y320_a_refresh_over_error_mask_edits_asks_and_drops_the_threshold_points", "y320",
      "view\n"
      "page 10\n"
      "edit \"DevicePrgPageControl/ErrorMaskTabSheet/ErrorMaskValueSPE_/QLineEdit\" number \"65534\" 65534 0\n"

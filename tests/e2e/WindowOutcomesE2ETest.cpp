@@ -67,6 +67,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -505,6 +506,122 @@ TEST_F(WindowOutcomesE2ETest, TheTM450sAdvancedWritesTellTheirOutcome)
         Host.WithModelLocked([&] { Sim(0)->OnCommand = nullptr; });
         return mrOk;
     });
+}
+
+// The loop current trims of the "Calibration" page, as a new user tries them: a trim is taken only while the loop
+// current is fixed at the level it trims (4 mA for the zero, 20 mA for the span) and for a current measured near
+// it; the device refuses the others and the window says so with the device's reason, leaving the device's trim as
+// it was. Before, "Write" beside the zero's untouched 0.000 sent a zero trim of 0 mA with the current not fixed,
+// and said it was written.
+TEST_F(WindowOutcomesE2ETest, ALoopCurrentTrimIsTakenOnlyAtItsFixedLevelAndARefusalSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
+    const QString notMode = QStringLiteral("incorrect loop current mode or value");
+    const QString small = QStringLiteral("parameter too small"), large = QStringLiteral("parameter too large");
+    const struct
+    {
+        const char* Fixed; // typed into "Fix output current" and written first, or nullptr
+        bool Zero;         // the zero's "Write", else the span's
+        const char* Measured;
+        QString Reason; // the device's refusal, empty where it takes the trim
+    } cases[] = {
+        {nullptr, true, "0", notMode},   {nullptr, true, "4.01", notMode}, {"12", true, "4.01", notMode},
+        {"4", true, "0", small},         {"4", true, "5.5", large},        {"4", true, "4.012", {}},
+        {"4", false, "20.01", notMode},  {"20", false, "18.5", small},     {"20", false, "19.987", {}},
+    };
+    WithY320AdvancedView(0, [&](TCustomForm* form, TQelY320FamilyPrgWForm* window) {
+        QLabel* outcome = window->OutcomeLine();
+        // The page as it opens: nothing typed, the current not fixed.
+        EXPECT_EQ(SpinOf(form, "TrimDACZeroSPE")->value(), 0.0);
+        EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is not fixed.");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("fixed %1, %2 %3").arg(c.Fixed ? c.Fixed : "no").arg(c.Zero ? "zero" : "span").arg(c.Measured).toStdString());
+            if (c.Fixed) {
+                TypeNumber(SpinOf(form, "FixCurrentSPE"), QString::fromLatin1(c.Fixed));
+                EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SetFixCurrentGomb")));
+            } else {
+                EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb")));
+            }
+            std::optional<Single> before;
+            Host.WithModelLocked([&] { before = c.Zero ? Sim(0)->Output().ZeroTrim : Sim(0)->Output().SpanTrim; });
+            const char* field = c.Zero ? "TrimDACZeroSPE" : "TrimDACSpanSPE";
+            TypeNumber(SpinOf(form, field), QString::fromLatin1(c.Measured));
+            const qsizetype mark = Dialogs.MessageTexts().size();
+            if (!c.Reason.isEmpty())
+                Dialogs.AnswerMessage(mrOk);
+            EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, c.Zero ? "TrimDACWriteZeroGomb" : "TrimDACWriteSpanGomb")));
+            std::optional<Single> after;
+            Host.WithModelLocked([&] { after = c.Zero ? Sim(0)->Output().ZeroTrim : Sim(0)->Output().SpanTrim; });
+            const QString trim = c.Zero ? QStringLiteral("zero") : QStringLiteral("span");
+            if (c.Reason.isEmpty()) {
+                EXPECT_EQ(outcome->text(), QStringLiteral("The %1 trim of the loop current was written to the device.").arg(trim));
+                EXPECT_TRUE(after.has_value());
+                EXPECT_FLOAT_EQ(after.value_or(-1), QString::fromLatin1(c.Measured).toFloat());
+                EXPECT_EQ(Dialogs.MessageTexts().size(), mark);
+            } else {
+                EXPECT_TRUE(outcome->text().startsWith(
+                    QStringLiteral("The %1 trim of the loop current was not written. ").arg(trim)))
+                    << outcome->text().toStdString();
+                EXPECT_TRUE(outcome->text().contains(c.Reason, Qt::CaseInsensitive)) << outcome->text().toStdString();
+                EXPECT_EQ(after, before) << "the device's trim stays";
+                EXPECT_EQ(Dialogs.MessageTexts().size(), mark + 1) << "the error box";
+            }
+        }
+        EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "ClearFixCurrentGomb")));
+        return mrOk;
+    });
+}
+
+// A window that fixed the loop current asks at its close whether to release it: No leaves it fixed (the device
+// list's Status says so, as the device's status byte does) and the window closes; Yes releases it (command 40
+// with 0) and the window closes once the device has taken it. Before, the window closed without a word and the
+// device stayed at 12 mA with every view saying "Ok".
+TEST_F(WindowOutcomesE2ETest, AWindowThatFixedTheLoopCurrentAsksAtItsCloseWhetherToReleaseIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"y320"}));
+    const QString question = QStringLiteral("The loop current is fixed at 12.000 mA.\r\nRelease it before the window "
+                                            "closes, so that the loop current follows the measurement again?");
+    for (const TModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        Dialogs.Clear();
+        WithY320AdvancedView(0, [&](TCustomForm* form, TQelY320FamilyPrgWForm* window) {
+            if (answer == mrYes)
+                EXPECT_EQ(window->FixCurrentStateLabel()->text(), "The loop current is fixed at 12.000 mA.")
+                    << "left fixed by the window before";
+            TypeNumber(SpinOf(form, "FixCurrentSPE"), QStringLiteral("12"));
+            EXPECT_NO_FATAL_FAILURE(ClickAndWait(ButtonOf(form, "SetFixCurrentGomb")));
+            EXPECT_EQ(window->OutcomeLine()->text(), "The loop current is fixed at 12.000 mA.");
+            ClearSimCommands(0);
+            Dialogs.AnswerMessage(answer);
+            // The close goes on once the question is answered (and, after Yes, once the device has answered).
+            form->close();
+            EXPECT_TRUE(WaitFor([&] { return form->ModalResult() != mrNone; })) << "closed";
+            EXPECT_TRUE(WaitIdle());
+            return mrNone;
+        });
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_EQ(Device(0)->DeviceProgWin(), nullptr);
+        std::optional<Single> fixed;
+        Host.WithModelLocked([&] { fixed = Sim(0)->Output().FixedCurrent; });
+        if (answer == mrNo) {
+            EXPECT_FALSE(SimWasAsked(0, 40)) << "nothing sent";
+            ASSERT_TRUE(fixed.has_value());
+            EXPECT_FLOAT_EQ(*fixed, 12.0F);
+            EXPECT_EQ(Node()->CellText(0, nlc_Status), "OK! Loop current fixed");
+        } else {
+            EXPECT_TRUE(SimWasAsked(0, 40)) << "released";
+            EXPECT_FALSE(fixed.has_value());
+            EXPECT_EQ(Node()->CellText(0, nlc_Status), "OK!");
+        }
+    }
+    // A window that did not fix it asks nothing.
+    Dialogs.Clear();
+    WithY320AdvancedView(0, [&](TCustomForm* form, TQelY320FamilyPrgWForm*) {
+        form->close();
+        EXPECT_NE(form->ModalResult(), mrNone) << "closed at once";
+        return mrNone;
+    });
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList());
 }
 
 // A damping the device cannot hold as typed (the Y310 keeps whole seconds, the LN330 the steps of its list) is

@@ -45,6 +45,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,8 @@ const QString CloseQuestion =
     QStringLiteral("The settings changed: Threshold settings\r\nDownload the new settings (parameters) into the device?");
 const QString SendQuestion =
     QStringLiteral("Are you sure you want to download the new settings (parameters) into the device?\r\nSettings will be overwritten!");
+const QString RefreshQuestion = QStringLiteral("These fields have changes that were not sent to the device: Threshold "
+                                               "settings\r\nRead the device's values and drop the changes?");
 const QString LoadFailed = QStringLiteral("Loading the \"threshold\" setting data from a file failed!\r\n");
 
 // What the user sees of a row of a threshold list: its name and every column, as the list draws them.
@@ -1357,6 +1360,165 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingGivesAMaskItsNameBack)
         EXPECT_FALSE(RowTexts(Masks(), r).join(QLatin1Char(' ')).contains(QStringLiteral("Füllrohr"))) << r;
     EXPECT_EQ(Screen(), shown) << Describe(ChangedKeys(shown, Screen()), shown, Screen());
     EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// A point edited on the threshold page is an edit of the window as a typed parameter is, however the settings
+// came into the window (the device's reset read back, a read, a file): the window's "Send" turns on, writes them
+// and names them; "Refresh Threshold settings" asks before it drops them. Before, after a reset the "Send" it
+// turned on wrote nothing ("Nothing was sent to the device.") and the edits stayed unsent, and after a file
+// loaded it stayed greyed.
+TEST_F(Y320ThresholdE2ETest, ThresholdEditsAreSentByTheWindowsSendWhereverTheSettingsCameFrom)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // The Advanced view, where the user found the threshold page.
+    Window->ProfileModeSwitchButton()->click();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_FALSE(Window->BasicAdvancedMode());
+    auto* send = Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"));
+    auto* outcome = Window->findChild<QLabel*>(QStringLiteral("ActionOutcomeLine"));
+    ASSERT_TRUE(send && outcome);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("device.ths"));
+    const auto editStart = [this](double aDistance, int aADC) {
+        EditRow(Main(), 0, [aDistance, aADC](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().Distance, QLocale().toString(aDistance, 'f', 3));
+            if (aADC >= 0)
+                TypeOver(aEditor->Fields().ADCValue, QString::number(aADC));
+            return true;
+        });
+    };
+    const struct
+    {
+        const char* Road;
+        double Distance;
+        int ADC;
+    } roads[] = {{"reset", 0.5, 1500}, {"read", 0.625, 1600}, {"file", 0.75, 1700}};
+    for (const auto& road : roads) {
+        const QLatin1String name(road.Road);
+        SCOPED_TRACE(road.Road);
+        Dialogs.Clear();
+        ShowPageOf(Main());
+        if (name == QLatin1String("reset")) {
+            Dialogs.AnswerMessage(mrYes);
+            ASSERT_NO_FATAL_FAILURE(Click("ResetThresholdSettingsGomb"));
+            ASSERT_EQ(outcome->text(), QStringLiteral("The threshold settings were reset in the device."));
+        } else if (name == QLatin1String("read")) {
+            ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
+        } else {
+            // The file holds the start point the device is then moved away from.
+            ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
+            editStart(road.Distance, road.ADC);
+            ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+            Dialogs.AnswerFile(file);
+            ASSERT_NO_FATAL_FAILURE(Click("SaveThresholdSettingsToFileGomb"));
+            editStart(1.0, -1);
+            ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+        }
+        ASSERT_FALSE(Window->IsSettingsChanged()) << "the settings are the device's";
+        ASSERT_FALSE(send->isEnabled());
+        const TState device = DeviceFields();
+        Dialogs.Clear();
+        if (name == QLatin1String("file")) {
+            Dialogs.AnswerFile(file);
+            ASSERT_NO_FATAL_FAILURE(Click("LoadThresholdSettingsFromFileGomb"));
+        } else {
+            editStart(road.Distance, road.ADC);
+        }
+        const TState edited = Screen();
+        ASSERT_EQ(edited.at(QStringLiteral("main1.distance")).toDouble(), road.Distance);
+        ASSERT_EQ(edited.at(QStringLiteral("main1.adc")).toInt(), road.ADC);
+        EXPECT_TRUE(send->isEnabled()) << "an edit to send";
+
+        // Refresh asks before it drops them; "No" keeps them.
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  QStringList{QStringLiteral("The threshold settings have changes that were not sent to the "
+                                             "device!\r\nRead the device's threshold settings and drop the changes?")});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing read";
+        EXPECT_EQ(Screen(), edited);
+        EXPECT_TRUE(send->isEnabled());
+        // So does the window's "Refresh", which reads the parameters, naming them as it names typed fields.
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrNo);
+        ASSERT_NO_FATAL_FAILURE(Click("DownloadDeviceSettingsFromDeviceGomb"));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{RefreshQuestion});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing read";
+        EXPECT_EQ(Screen(), edited);
+        EXPECT_TRUE(send->isEnabled());
+
+        // "Send" writes them and names them.
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(send));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
+        EXPECT_EQ(outcome->text(), QStringLiteral("The settings were written into the device: threshold settings."));
+        EXPECT_FLOAT_EQ(DeviceFields().at(QStringLiteral("user.start.distance")).toFloat(), float(road.Distance));
+        if (name != QLatin1String("file"))
+            EXPECT_NE(DeviceFields().at(QStringLiteral("user.start.ad")), device.at(QStringLiteral("user.start.ad")));
+        EXPECT_FALSE(send->isEnabled());
+        EXPECT_FALSE(Window->IsSettingsChanged());
+
+        // Read back, asking nothing: the device holds what was shown.
+        Dialogs.Clear();
+        ASSERT_NO_FATAL_FAILURE(Click("RefreshThresholdSettingsGomb"));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList());
+        EXPECT_EQ(Screen(), edited) << Describe(ChangedKeys(edited, Screen()), edited, Screen());
+    }
+    // "Refresh" answered Yes drops the edits: the lists show the device's settings again, read with the parameters.
+    const TState device = Screen();
+    editStart(2.5, 1234);
+    ASSERT_TRUE(send->isEnabled());
+    Dialogs.Clear();
+    ClearCommandLogs();
+    Dialogs.AnswerMessage(mrYes);
+    ASSERT_NO_FATAL_FAILURE(Click("DownloadDeviceSettingsFromDeviceGomb"));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{RefreshQuestion});
+    const std::vector<Word> read = CommandsOf(Sim);
+    EXPECT_NE(std::find(read.begin(), read.end(), Word(144)), read.end()) << "the threshold page read";
+    EXPECT_EQ(Screen(), device) << Describe(ChangedKeys(device, Screen()), device, Screen());
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// The point editor shows a width only for a point that has one: a mask's width as a number, a main point's
+// width field empty (it read "0.000", greyed, as if the point stood at width 0).
+TEST_F(Y320ThresholdE2ETest, ThePointEditorShowsAWidthOnlyForAPointThatHasOne)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    for (TThresholdSettingsListView* list : {Main(), Masks()}) {
+        const bool mask = list == Masks();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(mask ? "mask" : "main").arg(r + 1).toStdString());
+            const TThresholdSettingsItem* point = list->ThresholdSettingsHolder()->ThresholdSettingsItems()->GetItem(r);
+            QString shown;
+            bool enabled = true;
+            EditRow(list, r, [&](TThresholdSettingsItemEditForm* aEditor) {
+                auto* width = aEditor->findChild<TMySpinEdit*>(QStringLiteral("DistWidthSPE"));
+                EXPECT_NE(width, nullptr);
+                if (width) {
+                    shown = width->text();
+                    enabled = width->isEnabled();
+                }
+                return false;
+            });
+            if (mask) {
+                EXPECT_EQ(shown, QLocale().toString(point->DistWidthValue(), 'f', 3));
+                EXPECT_TRUE(enabled);
+            } else {
+                EXPECT_EQ(shown, QString()) << "a main point has no width";
+                EXPECT_FALSE(enabled);
+            }
+        }
+    }
+    // Ok on a main point keeps what it has: its width is not made 0 by the empty field.
+    const TState device = DeviceFields();
+    EditRow(Main(), 1, [](TThresholdSettingsItemEditForm*) { return true; });
+    EXPECT_FALSE(Window->IsSettingsChanged());
+    EXPECT_EQ(DeviceFields(), device);
 }
 
 // A threshold settings file that does not load is named with what is wrong with it, in the programming
