@@ -713,9 +713,13 @@ bool THART_QelGeneric::Process_WRPARAM()
 {
     if (!DecodeParamAnswer())
         return false;
-    // Only an answer that came whole confirms the value written.
-    if (FFerror == hferr_NONE)
+    // Only an answer that came whole confirms the value written; one that warns the value was set to the nearest
+    // the device can hold says the value in it is not the one sent.
+    if (FFerror == hferr_NONE) {
         FParameterWrite.Confirm(FLastRDWRIndex);
+        if (FHART_ErrorStatus.ResponsesCMD == 8)
+            FParameterWrite.TakenNearest(FSpecP00ParamItem.Checked ? FP00NumberID : Integer(FLastRDWRIndex));
+    }
     return true;
 }
 

@@ -292,6 +292,9 @@ public:
     // The parameters of the running write the device refused, with its reason (the response code's text).
     std::map<int, QString> WriteRefusals() const { return FParameterWrite.Refused(); }
     std::set<int> ParametersSentInWrite() const { return FParameterWrite.SentSoFar(); }
+    // The parameters of the last write the device took as the nearest value it can hold (response code 8): the
+    // parameter table holds the value taken, from the answer.
+    std::set<int> ParametersTakenNearestInWrite() const { return FParameterWrite.TakenNearestSoFar(); }
     std::set<int> ParametersTakenBackInWrite() const { return FParameterWrite.TakenBack(); }
     std::vector<int> ParametersWrittenInWrite() const { return FParameterWrite.WrittenAtFinish(); }
     // The parameters the running write batch has brought into the device so far: those the device confirmed

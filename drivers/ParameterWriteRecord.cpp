@@ -13,6 +13,7 @@ void TParameterWriteRecord::Start()
     FConfirmed.clear();
     FRefused.clear();
     FSent.clear();
+    FTakenNearest.clear();
     FWritten.clear();
     FInSession = false;
     FInSessionConfirmed.clear();

@@ -30,6 +30,10 @@ public:
     // The parameters the device refused and not taken since, with the device's reason; after Finish those of the
     // write that ended, until the next Start.
     const std::map<int, QString>& Refused() const { return FRefused; }
+    // The device took this parameter's write as the nearest value it can hold, not the value sent (a warning,
+    // with the value taken in its answer). Known after Finish, as Refused is, until the next Start.
+    void TakenNearest(int Number) { FTakenNearest.insert(Number); }
+    const std::set<int>& TakenNearestSoFar() const { return FTakenNearest; }
     // A request that carries this parameter went out (whatever became of it). Like Refused, the parameters sent
     // stay known after Finish until the next Start, so that a write that stopped tells those it never sent.
     void Sent(int Number);
@@ -62,6 +66,7 @@ private:
     std::set<int> FConfirmed;
     std::map<int, QString> FRefused;
     std::set<int> FSent;
+    std::set<int> FTakenNearest;
     std::vector<int> FWritten;
     bool FInSession = false;
     std::set<int> FInSessionConfirmed;

@@ -67,6 +67,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -731,15 +735,22 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
         // they hold edits not sent, which the read would replace (the driver decides so as it builds the batch).
         const THART_QelY320* held = Y320Driver();
         const bool editsKept = held && held->ThresholdSettingsUnsent();
+        const std::vector<std::pair<Integer, QString>> meant = EchoInfoParamsToWrite();
         const QString written = EchoInfoParamsToWriteText();
-        RunWithOutcome([editsKept, written] {
+        // A value the device could hold only as the nearest it can is named as taken; what it took is kept from
+        // the answer at the first telling, for a later showing of the text.
+        auto taken = std::make_shared<std::optional<std::map<Integer, QString>>>();
+        RunWithOutcome([this, editsKept, meant, taken] {
+                           if (!taken->has_value())
+                               *taken = EchoInfoParamsTakenNearest();
+                           const QString done = EchoInfoParamsWrittenText(meant, **taken);
                            return editsKept
                                       ? tr("Written into the device: %1. The threshold settings were not read back, so "
                                            "that their edits not sent stay.")
-                                            .arg(written)
+                                            .arg(done)
                                       : tr("Written into the device: %1. The threshold settings were read back from "
                                            "the device.")
-                                            .arg(written);
+                                            .arg(done);
                        },
                        [] { return tr("The distances and the threshold offsets were not sent."); },
                        [this, written] {
@@ -2304,9 +2315,27 @@ void TQelY320FamilyPrgWForm::EchoListGetButton(Integer aMode)
                                                                 sys_stat_ReadingDeviceData);
 }
 
-QString TQelY320FamilyPrgWForm::EchoInfoParamsToWriteText() const
+namespace {
+
+QString EchoInfoParamValueText(const TEchoInfoParamValues& aParam)
 {
-    QStringList written;
+    QString text = FormatFloat(QStringLiteral("0.###"), aParam.Value);
+    if (const QString unit = aParam.ValueUnitCode != 0 ? GetHARTUnitStrByUnitCode(aParam.ValueUnitCode) : QString();
+        !unit.isEmpty())
+        text += QLatin1Char(' ') + unit;
+    return text;
+}
+
+QString EchoInfoParamName(Integer aNumber)
+{
+    return QStringLiteral("P%1").arg(aNumber, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::vector<std::pair<Integer, QString>> TQelY320FamilyPrgWForm::EchoInfoParamsToWrite() const
+{
+    std::vector<std::pair<Integer, QString>> meant;
     const THART_QelY320* driver = Y320Driver();
     const TEchoTransferSink* store = driver ? driver->EchoInfoStorageHolder() : nullptr;
     TEchoInfoParamValues param;
@@ -2314,13 +2343,43 @@ QString TQelY320FamilyPrgWForm::EchoInfoParamsToWriteText() const
         if (!store->EchoInfoParam(i, param) || !param.UsedOn || !param.SelectedToDownload || param.ParamItemNID < 0
             || param.ParamItemNID >= 100)
             continue;
-        QString text = QStringLiteral("P%1 = %2")
-                           .arg(param.ParamItemNID, 2, 10, QLatin1Char('0'))
-                           .arg(FormatFloat(QStringLiteral("0.###"), param.Value));
-        if (const QString unit = param.ValueUnitCode != 0 ? GetHARTUnitStrByUnitCode(param.ValueUnitCode) : QString();
-            !unit.isEmpty())
-            text += QLatin1Char(' ') + unit;
-        written << text;
+        meant.emplace_back(param.ParamItemNID, EchoInfoParamValueText(param));
+    }
+    return meant;
+}
+
+QString TQelY320FamilyPrgWForm::EchoInfoParamsToWriteText() const
+{
+    QStringList written;
+    for (const auto& [number, value] : EchoInfoParamsToWrite())
+        written << QStringLiteral("%1 = %2").arg(EchoInfoParamName(number), value);
+    return written.join(QStringLiteral(", "));
+}
+
+std::map<Integer, QString> TQelY320FamilyPrgWForm::EchoInfoParamsTakenNearest() const
+{
+    std::map<Integer, QString> taken;
+    const THART_QelY320* driver = Y320Driver();
+    const TEchoTransferSink* store = driver ? driver->EchoInfoStorageHolder() : nullptr;
+    const std::set<int> nearest = driver ? driver->ParametersTakenNearestInWrite() : std::set<int>();
+    TEchoInfoParamValues param;
+    for (Integer i = 0; store && i < store->EchoInfoParamCount(); ++i)
+        if (store->EchoInfoParam(i, param) && param.UsedOn && nearest.count(param.ParamItemNID))
+            taken[param.ParamItemNID] = EchoInfoParamValueText(param);
+    return taken;
+}
+
+QString TQelY320FamilyPrgWForm::EchoInfoParamsWrittenText(const std::vector<std::pair<Integer, QString>>& aMeant,
+                                                          const std::map<Integer, QString>& aTaken)
+{
+    QStringList written;
+    for (const auto& [number, value] : aMeant) {
+        const auto taken = aTaken.find(number);
+        if (taken == aTaken.end())
+            written << QStringLiteral("%1 = %2").arg(EchoInfoParamName(number), value);
+        else
+            written << tr("%1 = %2 (the nearest value the device can hold to the %3 typed)")
+                           .arg(EchoInfoParamName(number), taken->second, value);
     }
     return written.join(QStringLiteral(", "));
 }

@@ -16,6 +16,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -190,8 +192,17 @@ public:
                                                           bool& aConvertedSuccessfull);
 
     // ---- buttons and frame events
-    // The echo information parameters marked to be written, named with their values ("P04 = 5.5 m").
+    // The echo information parameters marked to be written, by number, each with its value and unit ("5.5 m").
+    std::vector<std::pair<Integer, QString>> EchoInfoParamsToWrite() const;
+    // The same named with their values ("P04 = 5.5 m").
     QString EchoInfoParamsToWriteText() const;
+    // The parameters of the last write the device took as the nearest value it can hold, each with the value it
+    // took (as the echo information holds it from the answer).
+    std::map<Integer, QString> EchoInfoParamsTakenNearest() const;
+    // What a write of aMeant (as EchoInfoParamsToWrite gave it) wrote: a parameter of aTaken is named with the value
+    // the device took and the value typed.
+    static QString EchoInfoParamsWrittenText(const std::vector<std::pair<Integer, QString>>& aMeant,
+                                             const std::map<Integer, QString>& aTaken);
     void ClearTOT1GombClick();
     void SimulationModeOnGombClick();
     void SimulationModeOffGombClick();

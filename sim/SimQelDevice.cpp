@@ -124,6 +124,12 @@ TSimQelParameter* TSimQelDevice::Parameter(Byte Number)
     return it == FParameters.end() ? nullptr : &it->second;
 }
 
+const TSimQelParameter* TSimQelDevice::Parameter(Byte Number) const
+{
+    const auto it = FParameters.find(Number);
+    return it == FParameters.end() ? nullptr : &it->second;
+}
+
 double TSimQelDevice::ParameterValue(Byte Number) const
 {
     const auto it = FParameters.find(Number);
@@ -660,13 +666,18 @@ bool TSimQelDevice::Command(Word Number, const QByteArray& Data, TSimHartResult&
         if (TooFew(Data, 5, Result) || RefuseWrite(Result))
             return true;
         const Byte number = ByteAt(Data, 0);
-        const Byte code = WriteParameter(number, GetSingle(Data, 1));
+        const Single asked = GetSingle(Data, 1);
+        const double held = std::isnan(asked) ? double(asked) : HeldValue(number, double(asked));
+        const Byte code = WriteParameter(number, held);
         if (code != 0) {
             Result.ResponseCode = code;
             return true;
         }
         RefreshParameters();
         MakerAnswer(Result, ParameterData(number));
+        // A value the device cannot hold is taken as the nearest it can: the answer carries it, with the warning.
+        if (Single(held) != asked)
+            Result.ResponseCode = rcSetToNearest;
         return true;
     }
     case 133: {

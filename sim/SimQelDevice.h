@@ -180,6 +180,7 @@ public:
     std::map<Byte, TSimQelParameter>& Parameters() { return FParameters; }
     // The entry of a number, or nullptr when the device does not have it.
     TSimQelParameter* Parameter(Byte Number);
+    const TSimQelParameter* Parameter(Byte Number) const;
     double ParameterValue(Byte Number) const;
     // Stores a value without any check (for scripting); nothing for a number the device does not have.
     void SetParameterValue(Byte Number, double Value);
@@ -281,6 +282,13 @@ protected:
     Byte CheckParameter(Byte Number, double Value) const;
     // Checks and stores a written value; the response code as CheckParameter gives it.
     Byte WriteParameter(Byte Number, double Value);
+    // The value nearest to Value that the device can hold in the parameter (a device keeping a setting in
+    // steps); a write of another value takes this one and answers with it, warning with response code 8.
+    virtual double HeldValue(Byte Number, double Value) const
+    {
+        (void)Number;
+        return Value;
+    }
 
 private:
     struct TSnapshot

@@ -176,6 +176,22 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     LinkOutput();
 }
 
+double TSimQelY320Device::HeldValue(Byte Number, double Value) const
+{
+    const TSimQelParameter* parameter = Parameter(Number);
+    if (!FDistancesToTheMillimetre || !parameter || parameter->Attribute == 17) // a whole number
+        return Value;
+    // Millimetres in one unit of m, cm and mm.
+    double perUnit = 0;
+    switch (parameter->Unit) {
+    case MetreUnit: perUnit = 1000; break;
+    case 48: perUnit = 10; break;
+    case 49: perUnit = 1; break;
+    default: return Value;
+    }
+    return std::round(Value * perUnit) / perUnit;
+}
+
 TSimQelY320Device::TRangeQuantity TSimQelY320Device::RangeQuantity() const
 {
     switch (int(std::trunc(std::abs(ParameterValue(1)))) % 100) {

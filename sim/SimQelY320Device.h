@@ -101,6 +101,9 @@ public:
     int Totaliser1Clears() const { return FTotaliserClears; }
     // A short answer to the basic id table (maker words only), as a damaged firmware might send.
     void SetShortBasicIdAnswer(bool Value) { FShortBasicId = Value; }
+    // Holds its distances in a metric unit to the millimetre: a finer one written takes the nearest, answered with
+    // response code 8 and the value taken. Off, a distance is held as the single sent.
+    void SetDistancesToTheMillimetre(bool Value) { FDistancesToTheMillimetre = Value; }
 
 protected:
     bool Command(Word Number, const QByteArray& Data, TSimHartResult& Result) override;
@@ -114,6 +117,8 @@ protected:
     void AfterCommand() override;
     // Range P10 and P11, damping P20 in whole seconds, polling address P19.
     TSimQelOutputLink OutputLink() const override { return {10, 11, 20, 19}; }
+    // A distance in a metric unit is held to the millimetre, once SetDistancesToTheMillimetre has said so.
+    double HeldValue(Byte Number, double Value) const override;
     // P0: digit 2 the engineering unit, digit 3 the calculation system; the filling and emptying speeds (P26,
     // P27) go with the calculation system: m/h, or the maker's ft/h; the volumes with digit 2 of P2.
     Byte LengthUnit() const override { return LengthUnitOf(ParameterDigit(0, 3), ParameterDigit(0, 2)); }
@@ -164,5 +169,6 @@ private:
     int FLastRelayTest = -1;
     int FTotaliserClears = 0;
     bool FShortBasicId = false;
+    bool FDistancesToTheMillimetre = false;
     TRangeQuantity FRangeQuantity = TRangeQuantity::Length;
 };

@@ -15046,6 +15046,10 @@ Schwelleneinstellungen aus dem Gerät lesen und die Änderungen verwerfen?</tran
         <source>Not all the distances and threshold offsets were sent to the device: %1.</source>
         <translation>Nicht alle Abstände und Schwellenoffsets wurden in das Gerät geschrieben: %1.</translation>
     </message>
+    <message>
+        <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
+        <translation>%1 = %2 (der nächste Wert, den das Gerät zu den eingegebenen %3 halten kann)</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -15046,6 +15046,10 @@ Kiolvassa a készülék küszöbbeállításait, és elveti a módosításokat?<
         <source>Not all the distances and threshold offsets were sent to the device: %1.</source>
         <translation>A távolságok és a küszöbeltolások közül nem mind íródott be a készülékbe: %1.</translation>
     </message>
+    <message>
+        <source>%1 = %2 (the nearest value the device can hold to the %3 typed)</source>
+        <translation>%1 = %2 (a beírt %3 értékhez legközelebbi érték, amelyet a készülék tárolni tud)</translation>
+    </message>
 </context>
 <context>
     <name>TRecordingDeviceInfoFrame</name>

@@ -1213,6 +1213,48 @@ TEST_F(Y320ThresholdE2ETest, TheEditBarsApplyNamesWhatItWroteAndNeverWritesTheTh
     EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
 }
 
+// The echo diagram's edit bar: a distance typed finer than the device holds it (the YK320 in centimetres holds its
+// distances to the millimetre), "Apply": the device takes the nearest value it can and warns so in its answer; the
+// outcome names the value taken beside the one typed, and the field shows what the device holds. Before, the outcome
+// named the typed value as written ("P04 = 550.27 cm"), which the device does not hold. A value the device holds as
+// typed is named plainly.
+TEST_F(YK320ThresholdE2ETest, ADistanceTheDeviceTakesAsTheNearestItCanHoldIsToldAsTaken)
+{
+    WithSims([&] {
+        Sim->SetParameterValue(0, 10);
+        Sim->SetDistancesToTheMillimetre(true);
+    });
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    TY320EchoListMapWForm* diagram = OpenDiagramForEditing();
+    ASSERT_NE(diagram, nullptr);
+    auto* p04 = diagram->findChild<TMySpinEdit*>(QStringLiteral("DevP04ParamValueSPE"));
+    auto* apply = diagram->findChild<QPushButton*>(QStringLiteral("MainTHOffsetValueApplyGomb"));
+    ASSERT_TRUE(p04 && apply);
+    const QString readBack = QStringLiteral(" The threshold settings were read back from the device.");
+    struct TCase
+    {
+        double Typed;
+        float Held;
+        const char* Named;
+    };
+    const TCase cases[] = {
+        {550.27, 550.3F, "P04 = 550.3 cm (the nearest value the device can hold to the 550.27 cm typed)"},
+        {550.2, 550.2F, "P04 = 550.2 cm"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TypeOver(p04, QLocale().toString(c.Typed, 'f', 3));
+        ASSERT_NO_FATAL_FAILURE(Click(apply));
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FLOAT_EQ(float(SimValue(4)), c.Held);
+        EXPECT_EQ(diagram->OutcomeLine()->text(),
+                  QStringLiteral("Written into the device: %1.").arg(QLatin1String(c.Named)) + readBack);
+        EXPECT_FLOAT_EQ(float(p04->Value()), c.Held) << "the field shows what the device holds";
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    }
+}
+
 // The echo diagram's edit bar: P04 and the threshold offset P34 typed, "Apply", and the device refuses P34's write
 // as an invalid selection (the write goes on past it and the threshold settings are read back): the outcome names
 // the values meant, P04 as written and P34 with the device's reason, P34's field keeps the typed value and the parameter stays marked to be sent, while

@@ -2,6 +2,7 @@
 #include "sim/SimClock.h"
 #include "sim/SimHartFamilies.h"
 #include "sim/SimQelEchoMapDevices.h"
+#include "sim/SimQelY320Device.h"
 
 #include "drivers/QelMakerCodes.h"
 
@@ -659,6 +660,33 @@ TEST(TSimQelDevice, TheY320sRegionalSISystemsAreMetric)
         EXPECT_EQ(unit(41), c.Length) << "P41";
         EXPECT_EQ(unit(26), c.Rate) << "P26";
         EXPECT_EQ(unit(47), c.Volume) << "P47";
+    }
+}
+
+// The Y320 holds a distance in a metric unit to the millimetre: a write of a finer one takes the nearest it can
+// hold, answered with response code 8 (set to the nearest possible value) and the value taken; one it holds as
+// sent is answered plainly. In feet the value is held as sent.
+TEST(TSimQelDevice, TheY320HoldsItsMetricDistancesToTheMillimetre)
+{
+    const struct
+    {
+        int Setting; // P0: the length unit
+        float Sent, Held;
+        int Code;
+    } cases[] = {{0, 5.5004F, 5.5F, 8}, {0, 5.5F, 5.5F, 0},     {0, 5.5006F, 5.501F, 8},
+                 {10, 550.27F, 550.3F, 8}, {10, 550.2F, 550.2F, 0}, {100, 18.0451F, 18.0451F, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sent);
+        TSimQelY320Device device(0x000320, true);
+        device.SetDistancesToTheMillimetre(true);
+        Remote(device, 1);
+        ASSERT_EQ(WriteParam(device, 0, float(c.Setting)).ResponseCode, 0);
+        const TAnswer a = WriteParam(device, 4, c.Sent);
+        EXPECT_EQ(a.ResponseCode, c.Code);
+        ASSERT_GE(a.Data.size(), 11);
+        EXPECT_EQ(U8(a.Data, 4), 4);
+        EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), c.Held) << "the answer carries the value taken";
+        EXPECT_FLOAT_EQ(ReadParam(device, 4), c.Held);
     }
 }
 
