@@ -85,6 +85,10 @@ IDevEchoMapWindow* TDev_HARTQelY320::CreateDevEchoMapWin()
         window->OnReadThresholdSettings = [this](TObject*) { ReadThresholdSettingsRequest(); };
         window->OnResetThresholdSettings = [this](TObject*) { ResetThresholdSettingsRequest(); };
         window->OnWriteEchoInfoParams = [this](TObject*) { WriteEchoInfoParamsRequest(); };
+        window->OnThresholdSettingsUnsent = [this] {
+            const THART_QelY320* driver = Y320Driver();
+            return driver && driver->ThresholdSettingsUnsent();
+        };
     }
     return created;
 }

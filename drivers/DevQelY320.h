@@ -9,6 +9,8 @@
 #include "drivers/DevQelGeneric.h"
 #include "hart/BaseHARTNetwork.h"
 
+#include <functional>
+
 class TEchoInfoStorageHolder;
 class THART_QelY320;
 
@@ -23,6 +25,8 @@ public:
     TNotifyEvent OnReadThresholdSettings;
     TNotifyEvent OnResetThresholdSettings;
     TNotifyEvent OnWriteEchoInfoParams;
+    // Whether the device's threshold settings hold edits not sent: the window asks about them at its close.
+    std::function<bool()> OnThresholdSettingsUnsent;
 };
 
 class TDev_HARTQelY320 : public TDev_HartQelGeneric

@@ -47,6 +47,7 @@ void TY320EchoListMapDevWForm::AfterConstruction()
         if (OnResetThresholdSettings)
             OnResetThresholdSettings(Sender);
     };
+    ThresholdSettingsUnsent = [this] { return OnThresholdSettingsUnsent && OnThresholdSettingsUnsent(); };
     OnWriteEchoInfoParamsToDevice = [this](TObject* Sender) {
         if (OnWriteEchoInfoParams)
             OnWriteEchoInfoParams(Sender);

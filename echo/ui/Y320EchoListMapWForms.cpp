@@ -820,6 +820,19 @@ void TY320EchoListMapWForm::RefreshEnabledChanged()
     if (!FActionApplyTh)
         return;
     UpdateEditActions();
+    // A write asked for at closing has ended, its owner telling no outcome: it failed where the offset row's
+    // parameters are still to be written, or the threshold settings still unsent.
+    if (RefreshEnabled() && std::exchange(FWriteEndAwaited, false)) {
+        bool failed = ThresholdSettingsUnsent && ThresholdSettingsUnsent();
+        if (std::exchange(FOffsetWriteAwaited, false)) {
+            const TEchoMapInfoParamItems* params =
+                EchoInfoStorageHolder() ? EchoInfoStorageHolder()->EchoInfoParameters() : nullptr;
+            failed = params && params->GetSelectedToDownloadItemCount() > 0;
+            if (failed)
+                FEditFrame->OffsetsNotWritten();
+        }
+        ApplyAskedAtClosingEnded(failed);
+    }
     if (RefreshEnabled() && FReadThSettingsStarted) {
         FReadThSettingsStarted = false;
         if (EchoInfoStorageHolder())
@@ -1133,6 +1146,11 @@ void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
         FEditFrame->OffsetsNotWritten();
     if (aText.isEmpty())
         return;
+    ApplyAskedAtClosingEnded(aFailed);
+}
+
+void TY320EchoListMapWForm::ApplyAskedAtClosingEnded(bool aFailed)
+{
     const bool thresholdNext = std::exchange(FThresholdAfterOffsets, false);
     if (!std::exchange(FCloseAfterApply, false) || aFailed)
         return;
@@ -1140,6 +1158,7 @@ void TY320EchoListMapWForm::ShowOutcome(const QString& aText, bool aFailed)
     // window closes once they are written too.
     if (thresholdNext && OnApplyThresholdSettingsToDevice) {
         FCloseAfterApply = true;
+        FWriteEndAwaited = !FOutcomesTold;
         QTimer::singleShot(0, this, [this] {
             if (OnApplyThresholdSettingsToDevice)
                 OnApplyThresholdSettingsToDevice(this);
@@ -1173,13 +1192,15 @@ bool TY320EchoListMapWForm::CloseQuery()
     if (answer == mrYes) {
         ShowOutcome(QString(), false);
         // The offset row first; the threshold settings follow once it is written.
+        // An owner that tells no outcomes has the write ended when it enables Refresh again.
+        FWriteEndAwaited = !FOutcomesTold;
         if (offsets) {
-            FCloseAfterApply = FOutcomesTold;
-            FThresholdAfterOffsets = FOutcomesTold && threshold;
+            FCloseAfterApply = true;
+            FThresholdAfterOffsets = threshold;
             if (!WriteInfoParams())
-                FCloseAfterApply = FThresholdAfterOffsets = false;
+                FCloseAfterApply = FThresholdAfterOffsets = FWriteEndAwaited = false;
         } else if (OnApplyThresholdSettingsToDevice) {
-            FCloseAfterApply = FOutcomesTold;
+            FCloseAfterApply = true;
             FOffsetWriteAwaited = false;
             OnApplyThresholdSettingsToDevice(this);
         }

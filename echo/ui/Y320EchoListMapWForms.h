@@ -114,8 +114,8 @@ public:
     // The outcome of an action asked here, where the user looks: the owner tells it when the action ended,
     // with what it did or what it did not and why (Failed).
     void ShowOutcome(const QString& aText, bool aFailed);
-    // The owner tells the outcome of the writes asked here: a write asked for at closing closes the window once
-    // it is told written. Without it the window stays open after that write, as a programming window does.
+    // The owner tells the outcome of the writes asked here. Without it a write asked for at closing ends when the
+    // owner enables Refresh again (its network idle); either way the window closes once it is written.
     void SetOutcomesTold(bool Value) { FOutcomesTold = Value; }
     QLabel* OutcomeLine() const { return FOutcomeLine; }
     bool CloseQuery() override;
@@ -209,6 +209,9 @@ private:
     // The offset row into the info parameters and their write (the threshold settings go along); false when
     // nothing went out (a typed number refused, no write to ask for).
     bool WriteInfoParams();
+    // A write asked for at closing ended: the threshold settings follow the offset row when asked with it, and the
+    // window closes once all is written.
+    void ApplyAskedAtClosingEnded(bool aFailed);
     // The user changed the points here (a list's editor, the edit frame, a drag, a mask point added, deleted
     // or locked, a file loaded).
     void PointsEdited();
@@ -275,6 +278,8 @@ private:
     // "Yes" to a closing question that named the offset row and the threshold settings: the threshold settings are
     // sent once the offset row's write has gone through (that write never carries them).
     bool FThresholdAfterOffsets = false;
+    // The owner tells no outcomes: a write asked for at closing ends when it enables Refresh again.
+    bool FWriteEndAwaited = false;
     // The outcome awaited is the offset row's write: a failure gives the row back what it did not write.
     bool FOffsetWriteAwaited = false;
     bool FOutcomesTold = false;

@@ -261,6 +261,30 @@ protected:
             ReadThresholdPage();
         return HasFatalFailure() ? nullptr : OpenDiagramForEditing();
     }
+    // The diagram closed with its mid point edited and the threshold offset typed, neither sent: the question names
+    // both, and "Yes" writes the offset, then the point (which keeps what the user made of it under the new
+    // offset), and closes the diagram once both are written.
+    void CloseWithYesOverAnEditedPointAndOffset(TY320EchoListMapWForm* aDiagram)
+    {
+        auto* p34 = aDiagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
+        ASSERT_NE(p34, nullptr);
+        const int offset = int(SimValue(34));
+        EditRow(aDiagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+            return true;
+        });
+        TypeOver(p34, QString::number(offset + 5));
+        Dialogs.AnswerMessage(mrYes);
+        aDiagram->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitFor([&] { return !aDiagram->isVisible(); })) << "closed once both are written";
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings changed: Threshold settings, P34\r\n"
+                                                                     "Download the new settings (parameters) into the "
+                                                                     "device?")});
+        EXPECT_EQ(int(SimValue(34)), offset + 5);
+        EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+    }
     // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
     static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
     {
@@ -1326,27 +1350,31 @@ TEST_F(Y320ThresholdE2ETest, YesAtClosingWritesTheOffsetRowThenTheThresholdSetti
 {
     TY320EchoListMapWForm* diagram = OpenDiagramOverSettingsRead();
     ASSERT_NE(diagram, nullptr);
-    auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
-    ASSERT_NE(p34, nullptr);
-    const int offset = int(SimValue(34));
-    EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
-        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
-        return true;
-    });
-    TypeOver(p34, QString::number(offset + 5));
-
-    Dialogs.AnswerMessage(mrYes);
-    diagram->close();
-    ASSERT_TRUE(WaitIdle());
-    EXPECT_TRUE(WaitFor([&] { return !diagram->isVisible(); })) << "closed once both are written";
-    ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings changed: Threshold settings, P34\r\n"
-                                                                 "Download the new settings (parameters) into the "
-                                                                 "device?")});
-    EXPECT_EQ(int(SimValue(34)), offset + 5);
-    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+    ASSERT_NO_FATAL_FAILURE(CloseWithYesOverAnEditedPointAndOffset(diagram));
     EXPECT_EQ(diagram->OutcomeLine()->text(), QStringLiteral("The threshold settings were sent to the device."));
     EXPECT_FALSE(Window->IsSettingsChanged());
+}
+
+// The device object's own echo diagram (opened from the device list) closed with a point edited and the threshold
+// offset typed, neither sent: the question names both, and "Yes" writes the offset, then the threshold settings, and
+// closes the diagram once both are written, as the programming window's diagram does. Before, "Yes" wrote the offset
+// alone and left the threshold settings unsent.
+TEST_F(Y320ThresholdE2ETest, YesAtClosingTheDevicesOwnDiagramWritesTheOffsetRowThenTheThresholdSettings)
+{
+    Device()->ShowDevEchoMapWin();
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(dynamic_cast<QWidget*>(Device()->EchoMapWin()));
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(1000, 700);
+    ASSERT_TRUE(WaitIdle());
+    Device()->EchoMapWinRefreshRequest();
+    ASSERT_TRUE(WaitIdle());
+    Device()->ReadThresholdSettingsRequest();
+    ASSERT_TRUE(WaitIdle());
+    if (!diagram->ClickEditOn())
+        ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_TRUE(diagram->ClickEditOn());
+    ASSERT_NO_FATAL_FAILURE(CloseWithYesOverAnEditedPointAndOffset(diagram));
+    EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
 }
 
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
