@@ -897,7 +897,8 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
         TRealParamItem* device = aItem->MyRealParamItem();
         const double value = device ? device->Value() : 0;
         FMirroring = true;
-        if (!aItem->AutoValueConvertOnByUnitCode() || !TakeUnitConverted(device))
+        if ((!aItem->AutoValueConvertOnByUnitCode() || !TakeUnitConverted(device))
+            && !TakeDeviceValueFromFlowCopy(aItem, device))
             ChangeParameterValueATDigit(Byte(number), 0, Single(value));
         FMirroring = false;
         // A number the list refused stays on the page as not valid: an edit not sent all the same, which "Send"
@@ -974,6 +975,28 @@ bool TQelY320FamilyPrgWForm::TakeUnitConverted(TRealParamItem* aDevice)
     item->EndUpdate();
     // The page shows the list's number: the second model's own conversion goes through factors of its own.
     aDevice->SetValue(value);
+    return true;
+}
+
+bool TQelY320FamilyPrgWForm::TakeDeviceValueFromFlowCopy(TBaseParamItem* aItem, TRealParamItem* aDevice)
+{
+    // The flow formula's P41 and P42 switched on take their value from the flow page's copies, which follow a
+    // new length unit through the second model's own rounded factors, converting to and fro while the units
+    // change one item after the other: a number that shows as the list holds it is the device's value, not an
+    // edit, and the page gets the list's exact number back.
+    TParameterHolder* list = ParameterHolder();
+    const Integer number = aItem->ParameterNumberID();
+    if (!list || !aDevice || (number != 41 && number != 42))
+        return false;
+    TBaseParamItem* copy =
+        FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(300 + number, pdst_NotSegmented);
+    TParameterItem* item = list->Parameters()->GetItemByPID(number);
+    if (!copy || !copy->Enabled() || !item || HasUnsentEdit(item) || item->ValueUnitDimCode() != aDevice->ValueUnitCode())
+        return false;
+    const int decimals = aItem->DecimalNum();
+    if (QString::number(aDevice->Value(), 'f', decimals) != QString::number(double(item->Value()), 'f', decimals))
+        return false;
+    aDevice->SetValue(item->Value());
     return true;
 }
 

@@ -157,6 +157,7 @@ public:
     // converted as the device will convert it, and the second model the list's number; false when the unit is the
     // list's or no unit the device converts into.
     bool TakeUnitConverted(TRealParamItem* aDevice);
+    bool TakeDeviceValueFromFlowCopy(TBaseParamItem* aItem, TRealParamItem* aDevice);
     // The same for the range (P10, P11) given the unit of a PV source of another quantity: the number the device
     // will hold once it takes the source and the units chosen with it. False for a number the user typed, or where
     // the device holds no value of that quantity to tell its unit.

@@ -387,4 +387,114 @@ TEST_P(CalcSystemRangeE2ETest, AFileOfAnotherSystemShowsItsRangeInTheFilesUnit)
 
 INSTANTIATE_TEST_SUITE_P(Families, CalcSystemRangeE2ETest, ::testing::ValuesIn(Cases), CaseName);
 
+namespace {
+
+// The general flow formula (Q = 1000*P41*h^P42) takes the tank dimensions P41 and P42 as its factor and exponent:
+// the flow page shows them in fields of their own (copies of the two in the second model), switched on with the
+// method, which follow the device's values and give them an edit typed there. A calculation system chosen through
+// another of other lengths shows them converted; chosen back, they are the device's again to the last digit, and
+// "Send" writes the system alone, however the choice went.
+const TFamily FormulaFamilies[] = {{"y320", 0x000320}};
+
+void PrintTo(const TFamily& Family, std::ostream* Out)
+{
+    *Out << Family.Name;
+}
+
+std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
+{
+    return Info.param.Name;
+}
+
+class FlowFormulaCopiesE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFamily>
+{
+protected:
+    void SetUp() override { StartFamily(GetParam().Name, GetParam().DeviceId); }
+
+    void ChooseSystem(int System) { ChooseByKeys("CalcSystemPHComboBox", System); }
+
+    // The item at Index of a frame's list, whose combo box is the named row's own, chosen with the arrow keys.
+    void ChooseInRow(const char* Row, int Index)
+    {
+        auto* row = Child<QWidget>(Row);
+        ASSERT_NE(row, nullptr);
+        auto* box = row->findChild<QComboBox*>();
+        ASSERT_NE(box, nullptr) << Row;
+        ShowPageOf(box);
+        Window->activateWindow();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        while (box->currentIndex() < Index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > Index)
+            QTest::keyClick(box, Qt::Key_Up);
+        ASSERT_EQ(box->currentIndex(), Index);
+        QApplication::processEvents();
+    }
+    void Send()
+    {
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+    // The list holds the device's P41 and P42 exactly, as no edit, and the flow page's fields show them.
+    void ExpectTheDevicesFormula(const Single (&Held)[2], const char* When)
+    {
+        SCOPED_TRACE(When);
+        const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
+        for (int i = 0; i < 2; ++i) {
+            const Byte number = Byte(41 + i);
+            SCOPED_TRACE(int(number));
+            const TParameterItem* item = items->GetItemByPID(number);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->Value(), Held[i]);
+            EXPECT_EQ(item->LastOkValue(), Held[i]);
+            EXPECT_EQ(item->ValueUnitDimCode(), Byte(45));
+            EXPECT_FALSE(THARTQelGenericPrgWForm::HasUnsentEdit(item)) << "a number the user did not type";
+            auto* copy = Child<TMyPHSpinEditForDTM>(i == 0 ? "P341SPE" : "P342SPE");
+            ASSERT_NE(copy, nullptr);
+            EXPECT_TRUE(copy->ValueSpinEdit()->isEnabled()) << "the formula's field is switched on";
+            EXPECT_EQ(Single(copy->ValueSpinEdit()->Value()), Held[i]);
+            EXPECT_FALSE(Window->UnsentParameterEdits().count(number)) << "named as an edit";
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(FlowFormulaCopiesE2ETest, ASystemChosenThroughAnotherGivesTheDevicesFormulaValuesExactly)
+{
+    InWindow([&] {
+        // "Flow" as the PV source, then the general formula as the method, each sent.
+        ASSERT_NO_FATAL_FAILURE(ChooseInRow("MeasurementModeCB", 4));
+        ASSERT_NO_FATAL_FAILURE(Send());
+        ASSERT_NO_FATAL_FAILURE(ChooseInRow("ParshallCsatorna", 21));
+        ASSERT_NO_FATAL_FAILURE(Send());
+        ASSERT_TRUE(Settle());
+        const Single held[2] = {Single(SimValue(41)), Single(SimValue(42))};
+        ASSERT_NE(held[0], 0.0F);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, "the formula sent"));
+        // From the metric system to another metric one and back, "Imperial (US)" passed on the way each time.
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(2));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, "Regio 2 / SI"));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(0));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, "Metric (EU) again"));
+        }
+        ASSERT_NO_FATAL_FAILURE(ChooseSystem(2));
+        ASSERT_NO_FATAL_FAILURE(Send());
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, 2);
+        EXPECT_EQ(Single(SimValue(41)), held[0]);
+        EXPECT_EQ(Single(SimValue(42)), held[1]);
+        const QString outcome = Window->OutcomeLine()->text();
+        EXPECT_TRUE(outcome.contains(QLatin1String("P00"))) << outcome.toStdString();
+        for (const char* formula : {"P41", "P42"})
+            EXPECT_FALSE(outcome.contains(QLatin1String(formula))) << outcome.toStdString();
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FlowFormulaCopiesE2ETest, ::testing::ValuesIn(FormulaFamilies), FamilyName);
+
 } // namespace CalcSystemRangeE2ETestFile

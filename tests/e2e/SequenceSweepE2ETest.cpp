@@ -175,11 +175,6 @@ const QStringList& ItemsLeftAlone()
 const std::map<QString, QString>& WalksLeftAlone()
 {
     static const std::map<QString, QString> list{
-        {QStringLiteral("y320:CalcSystemPHComboBox"),
-         QStringLiteral("a calculation system chosen, not sent, under a volume PV in million litres shows the Advanced "
-                        "\"Output and PV\" range under the new system's volume label with the number unconverted "
-                        "(5.750 \"l\" for 5.75 million litres): the volume units' fault below, reached through the "
-                        "system")},
     };
     return list;
 }
