@@ -130,11 +130,17 @@ protected:
         Window->activateWindow();
         box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        while (box->currentIndex() < Index)
+        // A key that moves nothing (the list is shorter, or the item cannot be chosen) ends the walk: the check
+        // below then names the item not reached.
+        for (int before = -2; box->currentIndex() < Index && box->currentIndex() != before;) {
+            before = box->currentIndex();
             QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > Index)
+        }
+        for (int before = -2; box->currentIndex() > Index && box->currentIndex() != before;) {
+            before = box->currentIndex();
             QTest::keyClick(box, Qt::Key_Up);
-        ASSERT_EQ(box->currentIndex(), Index);
+        }
+        ASSERT_EQ(box->currentIndex(), Index) << Name << " has " << box->count() << " items";
         QApplication::processEvents();
     }
     // A click on a button, then the batch it started (if any) to its end.
