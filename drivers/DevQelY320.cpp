@@ -89,6 +89,11 @@ IDevEchoMapWindow* TDev_HARTQelY320::CreateDevEchoMapWin()
             const THART_QelY320* driver = Y320Driver();
             return driver && driver->ThresholdSettingsUnsent();
         };
+        // No window of the device holds them as its own edits once this one declined them.
+        window->OnDropThresholdSettingsEdits = [this](TObject*) {
+            if (THART_QelY320* driver = Y320Driver())
+                driver->DropUnsentThresholdSettings();
+        };
     }
     return created;
 }

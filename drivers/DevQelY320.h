@@ -27,6 +27,8 @@ public:
     TNotifyEvent OnWriteEchoInfoParams;
     // Whether the device's threshold settings hold edits not sent: the window asks about them at its close.
     std::function<bool()> OnThresholdSettingsUnsent;
+    // "No" at that question: the edits go, and the device's threshold settings are what the device last answered.
+    TNotifyEvent OnDropThresholdSettingsEdits;
 };
 
 class TDev_HARTQelY320 : public TDev_HartQelGeneric

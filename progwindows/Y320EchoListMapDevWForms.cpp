@@ -48,6 +48,10 @@ void TY320EchoListMapDevWForm::AfterConstruction()
             OnResetThresholdSettings(Sender);
     };
     ThresholdSettingsUnsent = [this] { return OnThresholdSettingsUnsent && OnThresholdSettingsUnsent(); };
+    OnDropThresholdSettings = [this](TObject* Sender) {
+        if (OnDropThresholdSettingsEdits)
+            OnDropThresholdSettingsEdits(Sender);
+    };
     OnWriteEchoInfoParamsToDevice = [this](TObject* Sender) {
         if (OnWriteEchoInfoParams)
             OnWriteEchoInfoParams(Sender);

@@ -27,6 +27,7 @@
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "controls/MyBaseControlForDTM.h"
 #include "service/ui/DevTankSiloFrm.h"
+#include "shell/NodeDevcieListForms.h"
 #include "progwindows/Y320ConfigFrames.h"
 #include "sim/SimQelY320Device.h"
 #include "support/MenuEntries.h"
@@ -285,6 +286,108 @@ protected:
         EXPECT_EQ(int(SimValue(34)), offset + 5);
         EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
     }
+    // The device object's own echo diagram, opened as the device list opens it (through the network), its echoes
+    // and threshold settings read and its threshold editing on; nullptr (with the failure) when it does not come.
+    TY320EchoListMapWForm* OpenTheDevicesOwnDiagramForEditing()
+    {
+        Net->ShowDeviceEchoMapAblak(0);
+        auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(dynamic_cast<QWidget*>(Device()->EchoMapWin()));
+        EXPECT_NE(diagram, nullptr);
+        if (!diagram)
+            return nullptr;
+        diagram->resize(1000, 700);
+        EXPECT_TRUE(WaitIdle());
+        Device()->EchoMapWinRefreshRequest();
+        EXPECT_TRUE(WaitIdle());
+        if (!diagram->ClickEditOn())
+            EXPECT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+        EXPECT_TRUE(diagram->ClickEditOn());
+        diagram->Action_ReadThSettings()->trigger();
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        return HasFailure() ? nullptr : diagram;
+    }
+    // The device object's own echo diagram closed with its mid point edited and the threshold offset typed, "No";
+    // then the diagram, the programming window and the device list's settings save after it.
+    void CloseTheDevicesOwnDiagramWithNo()
+    {
+        // The device's threshold page as the programming window shows it, read there.
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+        const TState page = Screen();
+        Free(Window);
+        Window = nullptr;
+
+        TY320EchoListMapWForm* diagram = OpenTheDevicesOwnDiagramForEditing();
+        ASSERT_NE(diagram, nullptr);
+        auto* p34 = diagram->findChild<TMySpinEdit*>(QStringLiteral("MainTHOffsetValueSPE"));
+        ASSERT_NE(p34, nullptr);
+        const TState device = DeviceFields();
+        const double offset = SimValue(34);
+        const TState shown = Screen(diagram);
+        const QString offsetShown = p34->text();
+        EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+            return true;
+        });
+        TypeOver(p34, QString::number(int(offset) + 5));
+        ASSERT_NE(Screen(diagram), shown);
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        diagram->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(diagram->isVisible());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("The settings changed: Threshold settings, P34\r\n"
+                                                                     "Download the new settings (parameters) into the "
+                                                                     "device?")});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+        EXPECT_EQ(DeviceFields(), device);
+        EXPECT_EQ(SimValue(34), offset);
+        EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+
+        // Opened again: the device's points and offset; its close asks nothing.
+        Dialogs.Clear();
+        Net->ShowDeviceEchoMapAblak(0);
+        ASSERT_EQ(dynamic_cast<QWidget*>(Device()->EchoMapWin()), diagram);
+        ASSERT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_TRUE(diagram->isVisible());
+        EXPECT_EQ(Screen(diagram), shown) << Describe(ChangedKeys(shown, Screen(diagram)), shown, Screen(diagram));
+        EXPECT_EQ(p34->text(), offsetShown);
+        diagram->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(diagram->isVisible());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
+
+        // The programming window opened after: the device's threshold settings, nothing to send.
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ShowPageOf(Main());
+        EXPECT_EQ(Screen(), page) << Describe(ChangedKeys(page, Screen()), page, Screen());
+        EXPECT_FALSE(Window->IsSettingsChanged());
+        EXPECT_FALSE(Window->findChild<QPushButton*>(QStringLiteral("MentesGomb"))->isEnabled());
+        ClearCommandLogs();
+        Window->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(Window->isVisible());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+
+        // The device list's settings save: the device's offset.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("device.par"));
+        std::unique_ptr<INodeSettingsFileEditor> editor = CreateNodeSettingsFileEditor(Net.get(), Device());
+        ASSERT_TRUE(editor);
+        Dialogs.AnswerMessage(mrOk);
+        editor->SaveToFile(file);
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QRegularExpression p34Item(QStringLiteral(R"re(<\w+ ID="34"[^>]*\sValue="([^"]*)")re"));
+        const QRegularExpressionMatch item = p34Item.match(QString::fromUtf8(saved.readAll()));
+        ASSERT_TRUE(item.hasMatch());
+        EXPECT_EQ(item.captured(1).toDouble(), offset);
+    }
     // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
     static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
     {
@@ -331,12 +434,17 @@ protected:
     }
 
     // Every row of both lists as the user sees them, and what the point editor shows of each point (its lock
-    // only there), by list and row.
-    TState Screen() const
+    // only there), by list and row: the programming window's, or those of a diagram.
+    TState Screen() const { return Screen(Main(), Masks()); }
+    static TState Screen(TY320EchoListMapWForm* aDiagram)
+    {
+        return Screen(aDiagram->MainThresholdSettingsLV(), aDiagram->MaskThresholdSettingsLV());
+    }
+    static TState Screen(TThresholdSettingsListView* aMain, TThresholdSettingsListView* aMasks)
     {
         TState screen;
-        for (TThresholdSettingsListView* list : {Main(), Masks()}) {
-            const QString name = list == Main() ? QStringLiteral("main") : QStringLiteral("mask");
+        for (TThresholdSettingsListView* list : {aMain, aMasks}) {
+            const QString name = list == aMain ? QStringLiteral("main") : QStringLiteral("mask");
             const TThresholdSettingsItems* items = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
             for (int r = 0; r < list->ItemsCount(); ++r) {
                 const QString row = name + QStringLiteral("%1.").arg(r + 1);
@@ -1361,20 +1469,24 @@ TEST_F(Y320ThresholdE2ETest, YesAtClosingWritesTheOffsetRowThenTheThresholdSetti
 // alone and left the threshold settings unsent.
 TEST_F(Y320ThresholdE2ETest, YesAtClosingTheDevicesOwnDiagramWritesTheOffsetRowThenTheThresholdSettings)
 {
-    Device()->ShowDevEchoMapWin();
-    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(dynamic_cast<QWidget*>(Device()->EchoMapWin()));
+    TY320EchoListMapWForm* diagram = OpenTheDevicesOwnDiagramForEditing();
     ASSERT_NE(diagram, nullptr);
-    diagram->resize(1000, 700);
-    ASSERT_TRUE(WaitIdle());
-    Device()->EchoMapWinRefreshRequest();
-    ASSERT_TRUE(WaitIdle());
-    Device()->ReadThresholdSettingsRequest();
-    ASSERT_TRUE(WaitIdle());
-    if (!diagram->ClickEditOn())
-        ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
-    ASSERT_TRUE(diagram->ClickEditOn());
     ASSERT_NO_FATAL_FAILURE(CloseWithYesOverAnEditedPointAndOffset(diagram));
     EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+}
+
+// The device object's own echo diagram closed with a point edited and the threshold offset typed, "No": nothing is
+// written and both edits are gone. The diagram opened again shows the device's points and offset and asks nothing at
+// its close; the programming window opened after shows the device's threshold settings with nothing to send or ask
+// about; the device list's settings save holds the device's offset. Before, the point stayed in the device object as
+// an edit not sent: shown as the device's by the diagram and the window, asked about again at each close.
+TEST_F(Y320ThresholdE2ETest, NoAtClosingTheDevicesOwnDiagramDropsItsEdits)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTheDevicesOwnDiagramWithNo());
+}
+TEST_F(YK320ThresholdE2ETest, NoAtClosingTheDevicesOwnDiagramDropsItsEdits)
+{
+    ASSERT_NO_FATAL_FAILURE(CloseTheDevicesOwnDiagramWithNo());
 }
 
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
