@@ -220,13 +220,8 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
         Sim->Output().Upper = 4;
         threshold = Sim->Setting(10);
     });
-    Dialogs.AnswerModal([&](TCustomForm* Shown) {
-        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         Window = window;
-        EXPECT_TRUE(WaitIdle());
         EXPECT_FLOAT_EQ(window->MeasureConfigFrame()->TankHeight(), 6);
         EXPECT_FLOAT_EQ(window->OutputsFrame()->OutputValueFor20mA_SpinEdit()->Value(), 4);
 
@@ -292,8 +287,7 @@ TEST_F(TM450PrgWindowE2ETest, ALengthUnitSentKeepsEveryDistanceTheSameLength)
         EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("UpperRangeUnitLabel"))->text(), "cm");
         Window = nullptr;
         return mrCancel;
-    });
-    Device()->ShowDevProgWin();
+    }));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
 }
@@ -1166,12 +1160,7 @@ TEST_F(TM450PrgWindowE2ETest, EveryRefreshShowsTheRangeAndDampingItRead)
     {
         Single Lower, Upper, Damping;
     } rounds[] = {{0.5F, 4.5F, 7}, {0.25F, 3, 12}, {1, 5, 3}}; // metres, as the device reports its lengths
-    Dialogs.AnswerModal([&](TCustomForm* Shown) {
-        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
-        EXPECT_TRUE(WaitIdle());
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         for (const Round& r : rounds) {
             SCOPED_TRACE(r.Upper);
             WithSims([&] {
@@ -1187,8 +1176,7 @@ TEST_F(TM450PrgWindowE2ETest, EveryRefreshShowsTheRangeAndDampingItRead)
             EXPECT_FALSE(window->IsSettingsChanged());
         }
         return mrCancel;
-    });
-    Device()->ShowDevProgWin();
+    }));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
@@ -1447,13 +1435,8 @@ TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRa
         Sim->Output().Lower = 0.5F;
         Sim->Output().Upper = 4;
     });
-    Dialogs.AnswerModal([&](TCustomForm* Shown) {
-        auto* window = dynamic_cast<THARTQelTM450PrgWForm*>(Shown);
-        EXPECT_NE(window, nullptr);
-        if (!window)
-            return mrCancel;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         Window = window;
-        EXPECT_TRUE(WaitIdle());
         EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
         Choose(window->ApplicationFrame()->EngineeringUnits_ComboBox(), 1);
         EXPECT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Outputs")));
@@ -1478,8 +1461,7 @@ TEST_F(TM450PrgWindowE2ETest, ARangePointTypedUnderANewLengthUnitStaysOutOfTheRa
         Dialogs.AnswerMessage(mrNo);
         Window = nullptr;
         return mrCancel;
-    });
-    Device()->ShowDevProgWin();
+    }));
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
