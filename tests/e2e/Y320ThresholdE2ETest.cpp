@@ -286,8 +286,8 @@ protected:
         EXPECT_EQ(int(SimValue(34)), offset + 5);
         EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
     }
-    // The device object's own echo diagram, opened as the device list opens it (through the network), its echoes
-    // and threshold settings read and its threshold editing on; nullptr (with the failure) when it does not come.
+    // The device object's own echo diagram, opened through the network as every device window is, its echoes and
+    // threshold settings read and its threshold editing on; nullptr (with the failure) when it does not come.
     TY320EchoListMapWForm* OpenTheDevicesOwnDiagramForEditing()
     {
         Net->ShowDeviceEchoMapAblak(0);
