@@ -124,7 +124,11 @@ void TBaseHARTNetwork::DetectPrepareAddressAndSend()
 {
     THART_Generic* scan = HART_DeviceForDetection;
     scan->PrepareReadCmd000AndDevIDInfos(detectindex, FMaxDetectIndex);
+    const std::uint64_t serial = FOperationSerial;
     DetectProgress(detectindex, f_searching, QString());
+    // A progress handler may end the scan (the port closed under it, a cancel): the scanning device is gone then.
+    if (!FDetectInProgress || serial != FOperationSerial || HART_DeviceForDetection != scan)
+        return;
     FAktCmdBatchCommandNum = scan->BatchList().Count();
     FAktCmdBatchIndexNum = 0;
     batchcmdindex = 0;
