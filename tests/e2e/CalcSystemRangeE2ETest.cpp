@@ -396,28 +396,33 @@ namespace {
 // "Send" writes the system alone, however the choice went.
 struct TFormulaCase
 {
+    const char* Name;
     TFamily Family;
-    // The system chosen away from "Metric (EU)" by the arrow keys ("Imperial (US)" is the next item, passed on the
-    // way to the Y320's "Regio 2 / SI") and the length unit it gives P41 and P42, with that unit's size in metres.
+    // The device's system and the length unit it holds P41 and P42 in; the system chosen away from it by the arrow
+    // keys ("Imperial (US)" passes on the way from "Metric (EU)" to the Y320's "Regio 2 / SI"), the unit it gives
+    // P41 and P42, and the size of the device's unit in that one.
+    int Home;
+    Byte HomeUnit;
     int Away;
     Byte AwayUnit;
-    double AwayUnitSize;
+    double AwayPerHome;
 };
 
 // The YK320's list offers only "Metric (EU)" and "Imperial (US)".
 const TFormulaCase FormulaCases[] = {
-    {{"y320", 0x000320}, 2, 45, 1},
-    {{"yk320", 0x000321}, 1, 44, 0.3048},
+    {"y320", {"y320", 0x000320}, 0, 45, 2, 45, 1},
+    {"yk320_metres", {"yk320", 0x000321}, 0, 45, 1, 44, 1 / 0.3048},
+    {"yk320_feet", {"yk320", 0x000321}, 1, 44, 0, 45, 0.3048},
 };
 
 void PrintTo(const TFormulaCase& Case, std::ostream* Out)
 {
-    *Out << Case.Family.Name;
+    *Out << Case.Name;
 }
 
-std::string FamilyName(const ::testing::TestParamInfo<TFormulaCase>& Info)
+std::string FormulaCaseName(const ::testing::TestParamInfo<TFormulaCase>& Info)
 {
-    return Info.param.Family.Name;
+    return Info.param.Name;
 }
 
 class FlowFormulaCopiesE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFormulaCase>
@@ -476,24 +481,28 @@ TEST_P(FlowFormulaCopiesE2ETest, ASystemChosenThroughAnotherGivesTheDevicesFormu
 {
     const TFormulaCase& c = GetParam();
     InWindow([&] {
-        // "Flow" as the PV source, then the general formula as the method, each sent.
+        // "Flow" as the PV source, then the general formula as the method, each sent; then the device's system.
         ASSERT_NO_FATAL_FAILURE(ChooseInRow("MeasurementModeCB", 4));
         ASSERT_NO_FATAL_FAILURE(Send());
         ASSERT_NO_FATAL_FAILURE(ChooseInRow("ParshallCsatorna", 21));
         ASSERT_NO_FATAL_FAILURE(Send());
+        if (c.Home != 0) {
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Home));
+            ASSERT_NO_FATAL_FAILURE(Send());
+        }
         ASSERT_TRUE(Settle());
         const double held[2] = {SimValue(41), SimValue(42)};
         ASSERT_NE(held[0], 0.0);
-        const double away[2] = {held[0] / c.AwayUnitSize, held[1] / c.AwayUnitSize};
-        const bool metricAway = c.AwayUnit == 45;
-        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, 45, true, "the formula sent"));
-        // Away from the metric system and back, three times.
+        const double away[2] = {held[0] * c.AwayPerHome, held[1] * c.AwayPerHome};
+        const bool sameUnit = c.AwayUnit == c.HomeUnit;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, c.HomeUnit, true, "the formula sent"));
+        // Away from the device's system and back, three times.
         for (int round = 1; round <= 3; ++round) {
             SCOPED_TRACE(round);
             ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Away));
-            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(away, c.AwayUnit, metricAway, "away"));
-            ASSERT_NO_FATAL_FAILURE(ChooseSystem(0));
-            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, 45, true, "Metric (EU) again"));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(away, c.AwayUnit, sameUnit, "away"));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Home));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, c.HomeUnit, true, "the device's system again"));
         }
         // Sent, the system alone is written; the device converts its formula values itself.
         ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Away));
@@ -501,7 +510,7 @@ TEST_P(FlowFormulaCopiesE2ETest, ASystemChosenThroughAnotherGivesTheDevicesFormu
         ASSERT_TRUE(Settle());
         EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, c.Away);
         for (int i = 0; i < 2; ++i) {
-            if (metricAway)
+            if (sameUnit)
                 EXPECT_EQ(Single(SimValue(Byte(41 + i))), Single(held[i]));
             else
                 EXPECT_NEAR(SimValue(Byte(41 + i)), away[i], 2e-7 * std::abs(away[i]));
@@ -516,6 +525,6 @@ TEST_P(FlowFormulaCopiesE2ETest, ASystemChosenThroughAnotherGivesTheDevicesFormu
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FlowFormulaCopiesE2ETest, ::testing::ValuesIn(FormulaCases), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, FlowFormulaCopiesE2ETest, ::testing::ValuesIn(FormulaCases), FormulaCaseName);
 
 } // namespace CalcSystemRangeE2ETestFile
