@@ -394,22 +394,41 @@ namespace {
 // method, which follow the device's values and give them an edit typed there. A calculation system chosen through
 // another of other lengths shows them converted; chosen back, they are the device's again to the last digit, and
 // "Send" writes the system alone, however the choice went.
-const TFamily FormulaFamilies[] = {{"y320", 0x000320}};
-
-void PrintTo(const TFamily& Family, std::ostream* Out)
+struct TFormulaCase
 {
-    *Out << Family.Name;
+    const char* Name;
+    TFamily Family;
+    // The device's system and the length unit it holds P41 and P42 in; the system chosen away from it by the arrow
+    // keys ("Imperial (US)" passes on the way from "Metric (EU)" to the Y320's "Regio 2 / SI"), the unit it gives
+    // P41 and P42, and the size of the device's unit in that one.
+    int Home;
+    Byte HomeUnit;
+    int Away;
+    Byte AwayUnit;
+    double AwayPerHome;
+};
+
+// The YK320's list offers only "Metric (EU)" and "Imperial (US)".
+const TFormulaCase FormulaCases[] = {
+    {"y320", {"y320", 0x000320}, 0, 45, 2, 45, 1},
+    {"yk320_metres", {"yk320", 0x000321}, 0, 45, 1, 44, 1 / 0.3048},
+    {"yk320_feet", {"yk320", 0x000321}, 1, 44, 0, 45, 0.3048},
+};
+
+void PrintTo(const TFormulaCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
 }
 
-std::string FamilyName(const ::testing::TestParamInfo<TFamily>& Info)
+std::string FormulaCaseName(const ::testing::TestParamInfo<TFormulaCase>& Info)
 {
     return Info.param.Name;
 }
 
-class FlowFormulaCopiesE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFamily>
+class FlowFormulaCopiesE2ETest : public TFamilyWindowE2ETest, public ::testing::WithParamInterface<TFormulaCase>
 {
 protected:
-    void SetUp() override { StartFamily(GetParam().Name, GetParam().DeviceId); }
+    void SetUp() override { StartFamily(GetParam().Family.Name, GetParam().Family.DeviceId); }
 
     void ChooseSystem(int System) { ChooseByKeys("CalcSystemPHComboBox", System); }
 
@@ -420,16 +439,7 @@ protected:
         ASSERT_NE(row, nullptr);
         auto* box = row->findChild<QComboBox*>();
         ASSERT_NE(box, nullptr) << Row;
-        ShowPageOf(box);
-        Window->activateWindow();
-        box->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        while (box->currentIndex() < Index)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > Index)
-            QTest::keyClick(box, Qt::Key_Up);
-        ASSERT_EQ(box->currentIndex(), Index);
-        QApplication::processEvents();
+        ChooseByKeys(box, Index);
     }
     void Send()
     {
@@ -437,8 +447,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
         EXPECT_EQ(Dialogs.PendingAnswers(), 0);
     }
-    // The list holds the device's P41 and P42 exactly, as no edit, and the flow page's fields show them.
-    void ExpectTheDevicesFormula(const Single (&Held)[2], const char* When)
+    // The list holds P41 and P42 in Unit as the device's values, no edit, and the flow page's fields show them at
+    // their decimals: exactly the device's where it holds them in Unit, else within a float's precision of Held.
+    void ExpectTheDevicesFormula(const double (&Held)[2], Byte Unit, bool Exactly, const char* When)
     {
         SCOPED_TRACE(When);
         const TParameterItems* items = Device()->DeviceParameterHolder()->Parameters();
@@ -447,14 +458,18 @@ protected:
             SCOPED_TRACE(int(number));
             const TParameterItem* item = items->GetItemByPID(number);
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->Value(), Held[i]);
-            EXPECT_EQ(item->LastOkValue(), Held[i]);
-            EXPECT_EQ(item->ValueUnitDimCode(), Byte(45));
+            if (Exactly)
+                EXPECT_EQ(item->Value(), Single(Held[i]));
+            else
+                EXPECT_NEAR(item->Value(), Held[i], 2e-7 * std::abs(Held[i]));
+            EXPECT_EQ(item->LastOkValue(), item->Value());
+            EXPECT_EQ(item->ValueUnitDimCode(), Unit);
             EXPECT_FALSE(THARTQelGenericPrgWForm::HasUnsentEdit(item)) << "a number the user did not type";
             auto* copy = Child<TMyPHSpinEditForDTM>(i == 0 ? "P341SPE" : "P342SPE");
             ASSERT_NE(copy, nullptr);
             EXPECT_TRUE(copy->ValueSpinEdit()->isEnabled()) << "the formula's field is switched on";
-            EXPECT_EQ(Single(copy->ValueSpinEdit()->Value()), Held[i]);
+            const TValueSpinEdit* field = copy->ValueSpinEdit();
+            EXPECT_EQ(field->Text(), QString::number(double(item->Value()), 'f', field->Decimal()));
             EXPECT_FALSE(Window->UnsentParameterEdits().count(number)) << "named as an edit";
         }
     }
@@ -464,29 +479,44 @@ protected:
 
 TEST_P(FlowFormulaCopiesE2ETest, ASystemChosenThroughAnotherGivesTheDevicesFormulaValuesExactly)
 {
+    const TFormulaCase& c = GetParam();
     InWindow([&] {
-        // "Flow" as the PV source, then the general formula as the method, each sent.
+        // "Flow" as the PV source, then the general formula as the method, each sent; then the device's system.
         ASSERT_NO_FATAL_FAILURE(ChooseInRow("MeasurementModeCB", 4));
         ASSERT_NO_FATAL_FAILURE(Send());
         ASSERT_NO_FATAL_FAILURE(ChooseInRow("ParshallCsatorna", 21));
         ASSERT_NO_FATAL_FAILURE(Send());
+        if (c.Home != 0) {
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Home));
+            ASSERT_NO_FATAL_FAILURE(Send());
+        }
         ASSERT_TRUE(Settle());
-        const Single held[2] = {Single(SimValue(41)), Single(SimValue(42))};
-        ASSERT_NE(held[0], 0.0F);
-        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, "the formula sent"));
-        // From the metric system to another metric one and back, "Imperial (US)" passed on the way each time.
+        const double held[2] = {SimValue(41), SimValue(42)};
+        ASSERT_NE(held[0], 0.0);
+        const double away[2] = {held[0] * c.AwayPerHome, held[1] * c.AwayPerHome};
+        const bool sameUnit = c.AwayUnit == c.HomeUnit;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, c.HomeUnit, true, "the formula sent"));
+        // Away from the device's system and back, three times.
         for (int round = 1; round <= 3; ++round) {
             SCOPED_TRACE(round);
-            ASSERT_NO_FATAL_FAILURE(ChooseSystem(2));
-            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, "Regio 2 / SI"));
-            ASSERT_NO_FATAL_FAILURE(ChooseSystem(0));
-            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, "Metric (EU) again"));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Away));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(away, c.AwayUnit, sameUnit, "away"));
+            ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Home));
+            ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(held, c.HomeUnit, true, "the device's system again"));
         }
-        ASSERT_NO_FATAL_FAILURE(ChooseSystem(2));
+        // Sent, the system alone is written; the device converts its formula values itself.
+        ASSERT_NO_FATAL_FAILURE(ChooseSystem(c.Away));
         ASSERT_NO_FATAL_FAILURE(Send());
-        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, 2);
-        EXPECT_EQ(Single(SimValue(41)), held[0]);
-        EXPECT_EQ(Single(SimValue(42)), held[1]);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, c.Away);
+        for (int i = 0; i < 2; ++i) {
+            if (sameUnit)
+                EXPECT_EQ(Single(SimValue(Byte(41 + i))), Single(held[i]));
+            else
+                EXPECT_NEAR(SimValue(Byte(41 + i)), away[i], 2e-7 * std::abs(away[i]));
+        }
+        const double sent[2] = {SimValue(41), SimValue(42)};
+        ASSERT_NO_FATAL_FAILURE(ExpectTheDevicesFormula(sent, c.AwayUnit, true, "the system sent"));
         const QString outcome = Window->OutcomeLine()->text();
         EXPECT_TRUE(outcome.contains(QLatin1String("P00"))) << outcome.toStdString();
         for (const char* formula : {"P41", "P42"})
@@ -495,6 +525,6 @@ TEST_P(FlowFormulaCopiesE2ETest, ASystemChosenThroughAnotherGivesTheDevicesFormu
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FlowFormulaCopiesE2ETest, ::testing::ValuesIn(FormulaFamilies), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, FlowFormulaCopiesE2ETest, ::testing::ValuesIn(FormulaCases), FormulaCaseName);
 
 } // namespace CalcSystemRangeE2ETestFile

@@ -126,21 +126,26 @@ protected:
     {
         auto* box = Child<QComboBox>(Name);
         ASSERT_NE(box, nullptr);
-        ShowPageOf(box);
+        ChooseByKeys(box, Index);
+    }
+    // The same in a list box found by other means.
+    void ChooseByKeys(QComboBox* Box, int Index)
+    {
+        ShowPageOf(Box);
         Window->activateWindow();
-        box->setFocus(Qt::TabFocusReason);
+        Box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         // A key that moves nothing (the list is shorter, or the item cannot be chosen) ends the walk: the check
         // below then names the item not reached.
-        for (int before = -2; box->currentIndex() < Index && box->currentIndex() != before;) {
-            before = box->currentIndex();
-            QTest::keyClick(box, Qt::Key_Down);
+        for (int before = -2; Box->currentIndex() < Index && Box->currentIndex() != before;) {
+            before = Box->currentIndex();
+            QTest::keyClick(Box, Qt::Key_Down);
         }
-        for (int before = -2; box->currentIndex() > Index && box->currentIndex() != before;) {
-            before = box->currentIndex();
-            QTest::keyClick(box, Qt::Key_Up);
+        for (int before = -2; Box->currentIndex() > Index && Box->currentIndex() != before;) {
+            before = Box->currentIndex();
+            QTest::keyClick(Box, Qt::Key_Up);
         }
-        ASSERT_EQ(box->currentIndex(), Index) << Name << " has " << box->count() << " items";
+        ASSERT_EQ(Box->currentIndex(), Index) << Box->objectName().toStdString() << " has " << Box->count() << " items";
         QApplication::processEvents();
     }
     // A click on a button, then the batch it started (if any) to its end.
