@@ -25,6 +25,11 @@
 #include "trends/ui/RecordingVOscilloscopeFormU.h"
 #include "support/TestSupport.h"
 #include "support/XSession.h"
+#include "sim/SimClock.h"
+#include "sim/SimHartFamilies.h"
+#include "sim/SimTM450Device.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/UITimers.h"
 
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
@@ -48,7 +53,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -1455,4 +1463,276 @@ TEST_F(NodeRecordingE2ETest, OutcomeSweepRecordViewer)
     };
     const QStringList faults = sweep->Run(viewer.get(), QStringLiteral("Record viewer"), RecordingWithoutEffect());
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+namespace {
+
+// The points of a chart series, as drawn.
+std::vector<QPointF> SeriesPoints(const TChartSeries* Series)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i < Series->Count(); ++i)
+        points.emplace_back(Series->XValue(i), Series->YValue(i));
+    return points;
+}
+
+// Where two curves first part (their point counts, or the first point that differs); empty where they are one.
+std::string FirstDifference(const std::vector<QPointF>& A, const std::vector<QPointF>& B)
+{
+    if (A.size() != B.size())
+        return "points: " + std::to_string(A.size()) + " and " + std::to_string(B.size());
+    for (size_t i = 0; i < A.size(); ++i)
+        if (A[i] != B[i])
+            return QStringLiteral("point %1: (%2, %3) and (%4, %5)")
+                .arg(i)
+                .arg(A[i].x(), 0, 'g', 10)
+                .arg(A[i].y(), 0, 'g', 10)
+                .arg(B[i].x(), 0, 'g', 10)
+                .arg(B[i].y(), 0, 'g', 10)
+                .toStdString();
+    return std::string();
+}
+
+// What the oscilloscope shows beside its curves: "Threshold value:" (mV), "Distance:" and its unit.
+QStringList FieldTexts(const TOscilloscopeForm* Form)
+{
+    QStringList texts;
+    for (const char* name : {"ThresholdValueEdit", "DistanceEdit"}) {
+        const auto* field = Form->findChild<QAbstractSpinBox*>(QString::fromLatin1(name));
+        texts << (field ? field->text() : QStringLiteral("(none)"));
+    }
+    const auto* unit = Form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"));
+    texts << (unit ? unit->text() : QStringLiteral("(none)"));
+    return texts;
+}
+
+// A stepped curve's level at a distance: that of its last point at or before it.
+double StairsLevelAt(const std::vector<QPointF>& Points, double X)
+{
+    double level = std::numeric_limits<double>::quiet_NaN();
+    for (const QPointF& p : Points)
+        if (p.x() <= X)
+            level = p.y();
+    return level;
+}
+
+// The threshold data of one picture, in the picture's length unit.
+struct TThresholdData
+{
+    double AmplitudeMv = 0;
+    double Distance = 0;
+    double Step = 0;
+};
+
+// What the threshold curve of that data is, worked out here: it starts at the threshold amplitude, falls by 50 mV
+// at every step (2 m in the picture's unit) and, as the device found a level echo, is moved as a whole so that it
+// passes through the threshold amplitude at the threshold distance. Checked in the middle of every step the
+// picture spans (and at its first distance, before 0), so that the rounding at a step's edge does not count.
+void ExpectThresholdCurve(const std::vector<QPointF>& Points, const TThresholdData& Data, const std::string& What)
+{
+    SCOPED_TRACE(What);
+    ASSERT_GT(Points.size(), 1u);
+    const auto stepOf = [&](double X) { return X >= Data.Step ? std::floor(X / Data.Step) : 0.0; };
+    const auto expected = [&](double X) {
+        return std::max(0.0, Data.AmplitudeMv - 50 * (stepOf(X) - stepOf(Data.Distance))) / 1000;
+    };
+    const double first = Points.front().x();
+    const double last = Points.back().x();
+    EXPECT_NEAR(StairsLevelAt(Points, first), expected(first), 1e-6) << "at " << first;
+    int checked = 0;
+    for (double x = Data.Step / 2; x < last; x += Data.Step, ++checked)
+        EXPECT_NEAR(StairsLevelAt(Points, x), expected(x), 1e-6) << "at " << x;
+    EXPECT_GE(checked, 2) << "the picture spans at least two steps";
+    EXPECT_NEAR(StairsLevelAt(Points, Data.Distance), Data.AmplitudeMv / 1000, 1e-6) << "at the threshold distance";
+}
+
+} // namespace
+
+// The threshold curve of a recorded picture is the one its data gives, in the record viewer as in the live
+// oscilloscope: two records of a level that stands still draw one curve, whichever record the page shows first
+// and whichever way the user steps between them, and it is the curve the live window draws of the device; in every
+// length unit. With the level moved between the records, each record's curve passes through the threshold at its
+// own threshold distance, as the live window's does at the device's distance of its picture.
+TEST_F(NodeRecordingE2ETest, TheThresholdCurveOfARecordIsTheOneItsDataGivesInEveryView)
+{
+    RegisterQelGenericDeviceWindows();
+    struct TCase
+    {
+        const char* Unit;
+        Byte Code;
+        double Millimetres;
+        bool LevelMoves;
+    };
+    const TCase cases[] = {{"cm", 48, 10, false}, {"m", 45, 1000, false},  {"mm", 49, 1, false},
+                           {"inch", 47, 25.4, false}, {"cm", 48, 10, true}};
+    auto* sim = dynamic_cast<TSimTM450Device*>(Sim.get());
+    ASSERT_NE(sim, nullptr);
+    TSimManualClock plant;
+    // Two moments of the plant whose levels lie in different steps of the threshold curve (checked below).
+    const qint64 moments[] = {20'000, 80'000};
+    int file = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Unit) + (c.LevelMoves ? ", the level moving" : ", the level still"));
+        plant.Set(moments[0]);
+        Host.WithModelLocked([&] {
+            sim->SetLengthUnit(c.Code);
+            SetSimMovingLevel(*sim, c.LevelMoves ? &plant : nullptr);
+        });
+        const auto deviceData = [&] {
+            TThresholdData data;
+            Host.WithModelLocked([&] {
+                data = {sim->Setting(9), sim->Setting(10) / c.Millimetres, 2000 / c.Millimetres};
+            });
+            return data;
+        };
+
+        // Two samples a minute apart, the oscilloscope's picture with each; the recording window's clock moved by
+        // the test.
+        RecordPath = RecordDir.filePath(QStringLiteral("threshold%1.dat").arg(++file));
+        TDateTime clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
+        TScopedClock clockScope{[&] { return clock; }};
+        Dialogs.AnswerModal([this](TCustomForm* Shown) {
+            TRecordingSettingsForm* settings = Settings(Shown);
+            if (!settings)
+                return mrCancel;
+            settings->SetTimersDrivenByHand(true);
+            settings->SetRecordModeType(rMode_SilentBackGround);
+            settings->SetOptionsIndex(1);
+            settings->SetTimeSlice(1);
+            settings->SetFilePath(RecordPath);
+            settings->StartClick();
+            return mrOk;
+        });
+        Form->DeviceRecordingExecute();
+        Window = Form->RecordingSettingsForm();
+        ASSERT_TRUE(Window && WaitFor([this] { return Window->DataBlocksNum() == 1; }));
+        // The plant moves on; the sample due waits for a reading of the recorder's that began after it: the
+        // settings (command 160 first), the picture (184), and the next reading begun (160 again).
+        plant.Set(moments[1]);
+        Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+        const auto wholeReadingSince = [&] {
+            std::vector<Word> log;
+            Host.WithModelLocked([&] { log = Sim->CommandLog(); });
+            auto at = std::find(log.begin(), log.end(), Word(160));
+            at = std::find(at, log.end(), Word(184));
+            return std::find(at, log.end(), Word(160)) != log.end();
+        };
+        if (c.LevelMoves) {
+            ASSERT_TRUE(WaitFor(wholeReadingSince));
+        }
+        for (int i = 0; i < 60; ++i) {
+            clock += 1 / 86400.0;
+            Window->SampleTimerTick();
+        }
+        ASSERT_TRUE(WaitFor([this] { return Window->DataBlocksNum() == 2; }));
+        Dialogs.AnswerModal([](TCustomForm* Shown) {
+            if (TRecordingSettingsForm* settings = Settings(Shown))
+                settings->StopClick();
+            return mrCancel;
+        });
+        Form->DeviceRecordingExecute();
+        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+
+        // The threshold data each record holds, read from the file here.
+        std::vector<TThresholdData> recorded;
+        {
+            pugi::xml_document doc;
+            ASSERT_TRUE(XmlLoadFromFile(doc, RecordPath));
+            for (pugi::xml_node item = ChildByName(doc.document_element(), "DataBlocks").first_child(); item;
+                 item = item.next_sibling()) {
+                const pugi::xml_node osc = ChildByName(item, "OscilloData");
+                const pugi::xml_node other = ChildByName(osc, "OtherData");
+                ASSERT_EQ(QString::fromUtf8(ChildByName(osc, "LengthData").attribute("Unit").value()), c.Unit);
+                recorded.push_back({other.attribute("ThresAmpl").as_double(), other.attribute("ThresDist").as_double(),
+                                    ChildByName(osc, "ThresholdStep").text().as_double()});
+            }
+        }
+        ASSERT_EQ(recorded.size(), 2u);
+        const TThresholdData device = deviceData();
+        EXPECT_NEAR(recorded[1].Step, device.Step, 1e-9);
+        EXPECT_EQ(recorded[1].AmplitudeMv, device.AmplitudeMv);
+        if (c.LevelMoves) {
+            ASSERT_NE(std::floor(recorded[0].Distance / recorded[0].Step), std::floor(recorded[1].Distance / recorded[1].Step))
+                << "the two records' threshold distances lie in different steps";
+        } else {
+            for (const TThresholdData& data : recorded)
+                EXPECT_NEAR(data.Distance, device.Distance, 1e-4 * device.Distance);
+        }
+
+        // The live oscilloscope of the device, opened from its programming window, reads its picture.
+        auto* dev = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+        ASSERT_TRUE(dev && factory && factory->CreateProgWindow);
+        TOwnedPtr<THARTQelTM450PrgWForm> live(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(dev)));
+        ASSERT_NE(live.get(), nullptr);
+        live->UpdateDeviceAllFields();
+        live->Show();
+        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
+        std::vector<QPointF> liveCurve;
+        QStringList liveFields;
+        {
+            // The oscilloscope's own timed refresh waits on a clock of the test's.
+            TManualTimerClock windowTimers;
+            Host.WithModelLocked([&] { Sim->ClearCommandLog(); });
+            QTest::mouseClick(live->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+            TOscilloscopeForm* oscilloscope = live->OscilloscopeDiagram();
+            ASSERT_NE(oscilloscope, nullptr);
+            const auto pictureRead = [&] {
+                bool asked = false;
+                Host.WithModelLocked([&] {
+                    const std::vector<Word>& log = Sim->CommandLog();
+                    asked = std::find(log.begin(), log.end(), Word(184)) != log.end();
+                });
+                return asked && Idle() && !oscilloscope->RefreshGombDisabled();
+            };
+            ASSERT_TRUE(WaitFor(pictureRead));
+            liveCurve = SeriesPoints(oscilloscope->Chart()->Series(1));
+            liveFields = FieldTexts(oscilloscope);
+            oscilloscope->Close();
+        }
+        live.reset();
+        ExpectThresholdCurve(liveCurve, deviceData(), "the live oscilloscope");
+
+        // The record viewer: the oscilloscope page opened on the first record, stepped to the second and back; then
+        // closed, and opened again on the second record, stepped back to the first.
+        TOwnedPtr<TTM450RecordingViewerForm> viewer;
+        ASSERT_NO_FATAL_FAILURE(ShowFirstRecord(viewer));
+        ASSERT_EQ(viewer->RowCount(), 2);
+        auto* page = viewer->findChild<QCheckBox*>(QStringLiteral("Action_ShowOscilloscopeCheckBox"));
+        ASSERT_NE(page, nullptr);
+        const auto step = [&](const char* Button) {
+            QTest::mouseClick(viewer->findChild<QPushButton*>(QString::fromLatin1(Button)), Qt::LeftButton);
+        };
+        const auto shown = [&](int Row, const std::string& How) {
+            SCOPED_TRACE(How);
+            ASSERT_EQ(viewer->SelectedRow(), Row);
+            ASSERT_TRUE(viewer->IsOscilloWindowVisible());
+            const std::vector<QPointF> curve = SeriesPoints(viewer->OscilloscopeForm()->Chart()->Series(1));
+            ExpectThresholdCurve(curve, recorded[size_t(Row)], "record " + std::to_string(Row));
+            // "Threshold value:" and "Distance:" beside the curve are the record's.
+            const QStringList fields = FieldTexts(viewer->OscilloscopeForm());
+            EXPECT_EQ(fields.value(0).toDouble(), recorded[size_t(Row)].AmplitudeMv) << fields.join(", ").toStdString();
+            EXPECT_NEAR(fields.value(1).toDouble(), recorded[size_t(Row)].Distance, 0.0005) << fields.join(", ").toStdString();
+            // The live window read the device as it stood for the second record.
+            if (!c.LevelMoves || Row == 1) {
+                EXPECT_EQ(FirstDifference(curve, liveCurve), "") << "record " << Row << " and the live window, of one data";
+                EXPECT_EQ(fields, liveFields) << "record " << Row << " and the live window, of one data";
+            }
+        };
+        page->click();
+        ASSERT_NO_FATAL_FAILURE(shown(0, "first shown"));
+        step("Action_StepForwardGomb");
+        ASSERT_NO_FATAL_FAILURE(shown(1, "stepped forward"));
+        step("Action_StepBackwardGomb");
+        ASSERT_NO_FATAL_FAILURE(shown(0, "stepped back"));
+        page->click();
+        ASSERT_FALSE(viewer->IsOscilloWindowVisible());
+        viewer->SelectRow(1);
+        page->click();
+        ASSERT_NO_FATAL_FAILURE(shown(1, "first shown when the page opens again"));
+        step("Action_StepBackwardGomb");
+        ASSERT_NO_FATAL_FAILURE(shown(0, "stepped back after"));
+        viewer.reset();
+        Host.WithModelLocked([&] { SetSimMovingLevel(*sim, nullptr); });
+    }
 }
