@@ -5401,21 +5401,20 @@ const TKeptSequence KeptSequences[] = {
      "SimUpperValueSPE\" \"5.375\" 5.375 3\n"
      "write \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationParametersGroupBox/"
      "SimUpperValueSPE\"\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {
-    // A mass unit chosen while the PV is a mass: the window converts the 20 mA assignment into the new unit (5 kg to
-    // 0.005 tons), where the simulated device keeps it as it was (it follows no mass unit). Which of the two is right
-    // is not settled yet.
-    {"y320_a_mass_unit_chosen_leaves_the_20_ma_assignment_alone", "y320",
+    // A mass unit chosen while the PV is a mass converts the 20 mA assignment into it (5 kg to 0.005 tons), as the
+    // device converts its range when it takes the unit: sent, the device holds what the window showed.
+    {"y320_a_mass_unit_chosen_converts_the_20_ma_assignment", "y320",
      "page 3\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
-     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"},
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"
+     "send\n"},
 };
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const std::vector<TKeptSequence> OpenSequences = {};
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {
