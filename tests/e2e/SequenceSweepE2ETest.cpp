@@ -1394,7 +1394,7 @@ protected:
         if (TM450())
             return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
         if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
-            return {{0, {{1, 2, 3, 4, 7}, {2}}}, {2, {{4, 7}, {}}}};
+            return {{0, {{1, 2, 3, 4, 5, 7}, {2}}}, {2, {{4, 7}, {}}}};
         if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
             return {{0, {{1, 2, 3, 6}, {}}}};
         return {};
@@ -1417,10 +1417,15 @@ protected:
         return numbers;
     }
     // The quantity (as QuantityOf numbers them) a Y320's PV source (P01, its last two digits) measures, by which the
-    // device holds its range: 1 lengths, 4 volumes, 7 masses; 0 for another.
+    // device holds its range: 1 lengths, 4 volumes (the totalisers' among them, in the totaliser unit P02 chooses),
+    // 5 the temperature (in the unit P00 chooses), 7 masses; 0 for another (a percentage, which no unit setting
+    // converts, or a flow).
     static int Y320PVQuantity(int Sources)
     {
         switch (std::abs(Sources) % 100) {
+        case 41:
+        case 42: return 4;
+        case 40: return 5;
         case 10:
         case 11:
         case 20:
@@ -1945,11 +1950,11 @@ protected:
                    && std::abs(*expected - *number) <= 1e-5 * std::max(1.0, std::abs(*expected));
         };
         // The device takes the PV source before a unit sent with it: the numbers are kept in the unit it held that
-        // quantity in before (as its zero-level distance P004 holds lengths and its tank volume P047 volumes), then
-        // the unit's write converts them.
+        // quantity in before (as its zero-level distance P004 holds lengths, its tank volume P047 volumes and its
+        // totaliser P077 the totalisers' volumes), then the unit's write converts them.
         const auto keptThenConverted = [&](const TSimStateValue& Was, const TSimStateValue& Now) {
             const int quantity = QuantityOf(Byte(Now.Unit));
-            for (int number : {4, 47}) {
+            for (int number : {4, 47, 77}) {
                 const auto held = Before.find(ParameterKey(number));
                 if (held == Before.end() || quantity == 0 || QuantityOf(Byte(held->second.Unit)) != quantity)
                     continue;
