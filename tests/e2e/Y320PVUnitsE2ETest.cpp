@@ -48,7 +48,9 @@ void PrintTo(const TSource& Source, std::ostream* Out)
     *Out << Source.Name;
 }
 
-std::string SourceName(const ::testing::TestParamInfo<TSource>& Info)
+// A case's name: its source's.
+template <class TCase>
+std::string SourceName(const ::testing::TestParamInfo<TCase>& Info)
 {
     return Info.param.Name;
 }
@@ -152,11 +154,6 @@ struct TOtherSource
 void PrintTo(const TOtherSource& Source, std::ostream* Out)
 {
     *Out << Source.Name;
-}
-
-std::string OtherSourceName(const ::testing::TestParamInfo<TOtherSource>& Info)
-{
-    return Info.param.Name;
 }
 
 constexpr int FahrenheitItem = 1;
@@ -307,7 +304,7 @@ TEST_P(Y320VolumeSourceE2ETest, ARangeShownUnderAVolumeSourceIsTheOneTheDeviceTa
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, Y320VolumeSourceE2ETest, ::testing::ValuesIn(VolumeSources), SourceName);
+INSTANTIATE_TEST_SUITE_P(Sources, Y320VolumeSourceE2ETest, ::testing::ValuesIn(VolumeSources), SourceName<TSource>);
 
 // A PV source of no length, volume or mass: the range shown and sent is in the unit of what the source measures,
 // where the window kept the unit of the source before it (the device's 5 m shown as 5 m under "Level%"). The device
@@ -363,7 +360,8 @@ TEST_P(Y320OtherSourceE2ETest, TheRangeIsShownAndHeldInTheUnitOfWhatTheSourceMea
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, Y320OtherSourceE2ETest, ::testing::ValuesIn(OtherSources), OtherSourceName);
+INSTANTIATE_TEST_SUITE_P(Sources, Y320OtherSourceE2ETest, ::testing::ValuesIn(OtherSources),
+                         SourceName<TOtherSource>);
 
 // The device holds its range in million litres, a unit of the maker's own code: the "Output and PV" page names it
 // beside the device's numbers (it named none, which read as the litres chosen and not sent), and a volume unit
