@@ -75,6 +75,10 @@
 
 namespace {
 
+constexpr Byte PercentUnitCode = 57;
+constexpr Byte DegCUnitCode = 32;
+constexpr Byte DegFUnitCode = 33;
+
 QWidget* PageWith(QWidget* aContent, const QString& aName)
 {
     auto* page = new QWidget;
@@ -901,6 +905,8 @@ void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamIt
             && !TakeDeviceValueFromFlowCopy(aItem, device))
             ChangeParameterValueATDigit(Byte(number), 0, Single(value));
         FMirroring = false;
+        if (number == 1 && aItem->ParameterSegmentedType() == pst_SegmentedA)
+            GiveAPercentagesRangeItsUnit();
         // A number the list refused stays on the page as not valid: an edit not sent all the same, which "Send"
         // names and closing asks about; typed back within the limits, it is that no more.
         if (ValueTheListRefused(device)) {
@@ -1011,14 +1017,21 @@ bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParam
     // lengths in, its tank volume volumes), converted by the units chosen with it. Worked out from the device's
     // answer each time, so that the source chosen back gives the device's range exactly.
     const THART_QelGenericParamItem entry = driver->GetParam(number);
-    const auto deviceIn = [&](Byte aUnit, double& aValue) {
-        if (ScaledToUnit(entry.Value, entry.DimCode, aUnit, aValue))
+    // A temperature converts with an offset, which no factor of ScaledToUnit tells.
+    const auto temperature = [](Byte aUnit) { return aUnit == DegCUnitCode || aUnit == DegFUnitCode; };
+    const auto converted = [&](double aValue, Byte aFrom, Byte aUnit, double& aResult) {
+        if (aFrom == aUnit && aFrom != 0) {
+            aResult = aValue;
             return true;
-        for (int reference : {4, 47})
-            if (const Byte held = driver->GetParam(reference).DimCode;
-                held != 0 && ScaledToUnit(entry.Value, held, aUnit, aValue))
-                return true;
-        return false;
+        }
+        return ScaledToUnit(aValue, aFrom, aUnit, aResult)
+               || (temperature(aFrom) && temperature(aUnit) && ConvertedToUnit(aValue, aFrom, aUnit, aResult));
+    };
+    const auto deviceIn = [&](Byte aUnit, double& aValue) {
+        if (converted(entry.Value, entry.DimCode, aUnit, aValue))
+            return true;
+        const Byte kept = UnitTheDeviceKeepsTheRangeIn(aUnit);
+        return kept != 0 && converted(entry.Value, kept, aUnit, aValue);
     };
     // A number the user typed is his: only one the window worked out so follows the units.
     double shown = 0, value = 0;
@@ -1029,6 +1042,15 @@ bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParam
     aItem->SetValueUnitDimVisible(true);
     aItem->SetValueUnitDim(UnitNameOf(aTo));
     aItem->SetValueUnitDimCode(aTo);
+    // A temperature range the device holds already goes into the temperature unit chosen as the device converts it
+    // when it takes that unit: no edit, as a length in a length unit chosen.
+    if (double held = 0; temperature(entry.DimCode) && converted(entry.Value, entry.DimCode, aTo, held)) {
+        aItem->SetLastOkValue(Single(held));
+        aItem->TakeDeviceValue(Single(held));
+        aItem->EndUpdate();
+        aDevice->SetValue(Single(held));
+        return true;
+    }
     aItem->SetLastOkValue(Single(entry.Value));
     aItem->EndUpdate();
     // Another number than the device's is sent with the source (the device comes to it by itself, but a number
@@ -1036,6 +1058,59 @@ bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParam
     ChangeParameterValueATDigit(Byte(number), 0, Single(value));
     aDevice->SetValue(Single(value));
     return true;
+}
+
+Byte TQelY320FamilyPrgWForm::UnitTheDeviceKeepsTheRangeIn(Byte aUnit) const
+{
+    THART_QelY320* driver = Y320Driver();
+    TParameterItemsPHV3* items = FParameterHolderV3->Parameters();
+    const TBaseParamItem* source = items->GetItemByParamNumberIDAndParamDigitSType(1, pdst_DigitA);
+    double chosen = 0;
+    if (!driver || !source || !source->ReadValueAsDouble(chosen))
+        return 0;
+    double unused = 0;
+    switch (int(chosen)) {
+    // The level and the volume in percent.
+    case 16:
+    case 17: return PercentUnitCode;
+    // The temperature in the unit the device's temperature digit (P0 D) chooses, as the definitions name it.
+    case 40: {
+        const TBaseParamItem* temperature = items->GetItemByParamNumberIDAndParamDigitSType(0, pdst_DigitD);
+        const int digit = int(std::trunc(std::abs(driver->GetParam(0).Value))) / 1000 % 10;
+        return temperature ? Byte(temperature->GetCodeFromSelectedVNListByValue(digit)) : Byte(0);
+    }
+    // A totaliser's volume in the unit the device's totalisers are in, which is not its volume unit.
+    case 41:
+    case 42:
+        for (int total : {77, 78})
+            if (const Byte held = driver->GetParam(total).DimCode; held != 0)
+                return held;
+        return 0;
+    // A length as its zero-level distance, a volume as its tank volume.
+    default:
+        for (int reference : {4, 47})
+            if (const Byte held = driver->GetParam(reference).DimCode;
+                held != 0 && ScaledToUnit(1.0, held, aUnit, unused))
+                return held;
+        return 0;
+    }
+}
+
+void TQelY320FamilyPrgWForm::GiveAPercentagesRangeItsUnit()
+{
+    // A percentage has no unit setting of the device, which the definitions could name as they name the unit of
+    // what the other sources measure: its range is in percent.
+    TParameterItemsPHV3* items = FParameterHolderV3->Parameters();
+    TBaseParamItem* source = items->GetItemByParamNumberIDAndParamDigitSType(1, pdst_DigitA);
+    TBaseParamItem* lower = items->GetItemByParamNumberIDAndParamDigitSType(10, pdst_NotSegmented);
+    double chosen = 0;
+    if (!source || !lower || !source->ReadValueAsDouble(chosen) || (int(chosen) != 16 && int(chosen) != 17)
+        || lower->ValueUnitCode() == PercentUnitCode)
+        return;
+    lower->BeginUpdate();
+    lower->SetValueUnit(UnitNameOf(PercentUnitCode));
+    lower->SetValueUnitCode(PercentUnitCode);
+    lower->EndUpdate();
 }
 
 void TQelY320FamilyPrgWForm::FollowTheSecondModelsUnits()

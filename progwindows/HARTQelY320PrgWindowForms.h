@@ -162,6 +162,12 @@ public:
     // will hold once it takes the source and the units chosen with it. False for a number the user typed, or where
     // the device holds no value of that quantity to tell its unit.
     bool TakeRangeInPVUnit(TParameterItem* aItem, TRealParamItem* aDevice, Byte aTo);
+    // The unit the device keeps the range's numbers in when it takes the PV source chosen (the second model's P1 A):
+    // that of what the source measures, as the device answered it; for a length or a volume the one of them that
+    // converts into aUnit. 0 where the device answered none.
+    Byte UnitTheDeviceKeepsTheRangeIn(Byte aUnit) const;
+    // A percentage chosen as the PV source: the range (P10, and P11 after it) in percent.
+    void GiveAPercentagesRangeItsUnit();
     // Every value of the list follows the unit the second model gives it (TakeUnitConverted).
     void FollowTheSecondModelsUnits();
     // Every value of the list in the unit the device answered it in: the device's own number, an unsent edit

@@ -336,7 +336,8 @@ void TSimQelDevice::FollowUnits()
         output.Lower = Single(output.Lower * factor);
     }
     const double inputs = follow(FLinearisation.InputUnit);
-    const double outputs = follow(FLinearisation.OutputUnit);
+    // The table's outputs are in the range's unit, and follow the settings as it does.
+    const double outputs = range ? follow(FLinearisation.OutputUnit) : 1.0;
     for (TSimQelPair& pair : FLinearisation.Pairs) {
         pair.Input = Single(pair.Input * inputs);
         pair.Output = Single(pair.Output * outputs);

@@ -260,9 +260,9 @@ protected:
     // Whether the device variables (what it measures) are handed over in the units the settings choose, as
     // the parameters are; false where the family keeps them in their own units.
     virtual bool MeasuresInItsUnits() const { return false; }
-    // Whether the range (the parameters linked to it and the universal range) is held in a unit the unit settings
-    // choose, and converted with them; false where it is held in the unit of another quantity the family does not
-    // follow (a flow), whose number stays.
+    // Whether the range (the parameters linked to it, the universal range and the linearisation's outputs) is held in
+    // a unit the unit settings choose, and converted with them here; false where it is held in the unit of another
+    // quantity, which the family follows itself or not at all (a flow, whose number stays).
     virtual bool RangeFollowsUnits() const { return true; }
 
     // The error and status words as every maker answer begins.

@@ -18,6 +18,9 @@ constexpr Byte DistanceCode = 1;
 constexpr Byte TemperatureCode = 3;
 constexpr Byte LitreUnit = 41;
 constexpr Byte MetreUnit = 45;
+constexpr Byte DegCUnit = 32;
+constexpr Byte DegFUnit = 33;
+constexpr Byte PercentUnit = 57;
 constexpr int DescriptorBytes = 95;
 
 Byte At(const QByteArray& Bytes, int Index)
@@ -211,36 +214,77 @@ TSimQelY320Device::TRangeQuantity TSimQelY320Device::RangeQuantity() const
     case 13:
     case 23:
     case 33: return TRangeQuantity::Mass;
+    // The level and the volume in percent.
+    case 16:
+    case 17: return TRangeQuantity::Percent;
+    case 40: return TRangeQuantity::Temperature;
+    // The totalisers.
+    case 41:
+    case 42: return TRangeQuantity::Totaliser;
     default: return TRangeQuantity::Other;
     }
 }
 
+Byte TSimQelY320Device::RangeUnitOf(TRangeQuantity Quantity) const
+{
+    switch (Quantity) {
+    case TRangeQuantity::Length: return LengthUnit();
+    case TRangeQuantity::Volume: return VolumeUnit();
+    case TRangeQuantity::Mass: return MassUnit();
+    case TRangeQuantity::Percent: return PercentUnit;
+    case TRangeQuantity::Temperature: return TemperatureUnit();
+    case TRangeQuantity::Totaliser: return TotaliserUnit();
+    case TRangeQuantity::Other: break;
+    }
+    return 0;
+}
+
 bool TSimQelY320Device::RangeFollowsUnits() const
 {
-    return RangeQuantity() != TRangeQuantity::Other;
+    const TRangeQuantity quantity = RangeQuantity();
+    return quantity == TRangeQuantity::Length || quantity == TRangeQuantity::Volume || quantity == TRangeQuantity::Mass;
+}
+
+double TSimQelY320Device::RangeValueIn(double Value, Byte From, Byte To)
+{
+    if (From == To)
+        return Value;
+    if (From == DegCUnit && To == DegFUnit)
+        return Value * 9 / 5 + 32;
+    if (From == DegFUnit && To == DegCUnit)
+        return (Value - 32) * 5 / 9;
+    return InUnit(Value, From, To);
 }
 
 void TSimQelY320Device::RangeInPVUnit()
 {
     const TRangeQuantity quantity = RangeQuantity();
-    if (quantity == FRangeQuantity)
-        return;
+    const Byte unit = RangeUnitOf(quantity);
+    // The base follows the units of a length, volume or mass range as it follows the other parameters; the device
+    // follows those of the others here.
+    const bool newQuantity = quantity != FRangeQuantity;
     FRangeQuantity = quantity;
-    // A PV of another quantity keeps the range's numbers, in the unit of what it measures now; the output
-    // conversion table's output goes with it.
-    const Byte unit = quantity == TRangeQuantity::Length ? LengthUnit()
-                      : quantity == TRangeQuantity::Volume ? VolumeUnit()
-                      : quantity == TRangeQuantity::Mass   ? MassUnit()
-                                                           : Byte(0);
-    if (unit == 0)
+    if (unit == 0 || (!newQuantity && (RangeFollowsUnits() || unit == Output().RangeUnit)))
         return;
-    Output().RangeUnit = unit;
+    // A PV of another quantity keeps the range's numbers in the unit of what it measures now, converted where the
+    // unit they were in measures the same; the output conversion table's output goes with it.
+    TSimHartOutput& output = Output();
+    const Byte from = output.RangeUnit;
+    output.Lower = Single(RangeValueIn(output.Lower, from, unit));
+    output.Upper = Single(RangeValueIn(output.Upper, from, unit));
+    output.RangeUnit = unit;
+    const Byte table = Linearisation().OutputUnit;
+    for (TSimQelPair& pair : Linearisation().Pairs)
+        pair.Output = Single(RangeValueIn(pair.Output, table, unit));
     Linearisation().OutputUnit = unit;
-    // The range's parameters take the unit at once, their numbers kept, so that following the unit settings
-    // afterwards does not convert them out of the unit of the quantity the PV measured before.
+    // The range's parameters take the unit at once, so that following the unit settings afterwards does not convert
+    // them out of the unit of the quantity the PV measured before.
     for (int number : {OutputLink().Lower, OutputLink().Upper})
-        if (TSimQelParameter* parameter = number >= 0 ? Parameter(Byte(number)) : nullptr)
+        if (TSimQelParameter* parameter = number >= 0 ? Parameter(Byte(number)) : nullptr) {
+            if (const double value = RangeValueIn(parameter->Value, parameter->Unit, unit); value != parameter->Value)
+                parameter->Value = double(Single(value));
             parameter->Unit = unit;
+        }
 }
 
 int TSimQelY320Device::SampleAt(double Distance) const

@@ -134,18 +134,30 @@ protected:
     Byte TotaliserUnit() const;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
     // The range P10 and P11 is held in the unit of what the PV measures (P1 digits A): a distance or a level in the
-    // length unit, a volume in the volume unit, a mass in the mass unit, converted when that changes; the range of
-    // any other quantity (a flow, a percentage) keeps its number, as no unit of those is simulated for it. The output conversion
-    // table's output is in the same unit.
+    // length unit, a volume in the volume unit, a mass in the mass unit, converted when that changes (the unit
+    // settings followed as the other parameters follow them); a percentage in percent, the temperature in the
+    // temperature unit (P0's fourth digit), a totaliser in the totaliser unit, converted when those change (by the
+    // device itself: a temperature converts with an offset, and a totaliser's unit is not the volume unit); a
+    // flow's range keeps its number and unit, as no unit of a flow is simulated. The output conversion table's
+    // output is in the same unit.
     bool RangeFollowsUnits() const override;
     // A threshold page written in a remote session is kept only when the session is left with consent.
     void RemoteLeft(bool Kept) override;
 
 private:
-    enum class TRangeQuantity { Length, Volume, Mass, Other };
+    enum class TRangeQuantity { Length, Volume, Mass, Percent, Temperature, Totaliser, Other };
     TRangeQuantity RangeQuantity() const;
-    // A PV of another quantity chosen: the range and the table's output take the unit of that quantity.
+    // The unit the settings choose for the range of a quantity; 0 for none (a flow).
+    Byte RangeUnitOf(TRangeQuantity Quantity) const;
+    // P0's fourth digit: degC, or degF.
+    Byte TemperatureUnit() const { return ParameterDigit(0, 4) == 1 ? 33 : 32; }
+    // A PV of another quantity chosen: the range and the table's output take the unit of that quantity, their
+    // numbers converted where the unit they had measures the same (a volume, a totaliser), else kept. A new unit of a
+    // percentage, temperature or totaliser PV converts them likewise.
     void RangeInPVUnit();
+    // A range or table output value in unit From, in unit To: converted between two units of one quantity (degC
+    // and degF among them), the number as it is otherwise.
+    static double RangeValueIn(double Value, Byte From, Byte To);
     // P77 and P78: the totalisers, in the totaliser unit.
     void ShowTotalisers();
     // The volume unit that digit Digit of P2 chooses.

@@ -1394,7 +1394,7 @@ protected:
         if (TM450())
             return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
         if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
-            return {{0, {{1, 2, 3, 4, 7}, {2}}}, {2, {{4, 7}, {}}}};
+            return {{0, {{1, 2, 3, 4, 5, 7}, {2}}}, {2, {{4, 7}, {}}}};
         if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
             return {{0, {{1, 2, 3, 6}, {}}}};
         return {};
@@ -1417,10 +1417,15 @@ protected:
         return numbers;
     }
     // The quantity (as QuantityOf numbers them) a Y320's PV source (P01, its last two digits) measures, by which the
-    // device holds its range: 1 lengths, 4 volumes, 7 masses; 0 for another.
+    // device holds its range: 1 lengths, 4 volumes (the totalisers' among them, in the totaliser unit P02 chooses),
+    // 5 the temperature (in the unit P00 chooses), 7 masses; 0 for another (a percentage, which no unit setting
+    // converts, or a flow).
     static int Y320PVQuantity(int Sources)
     {
         switch (std::abs(Sources) % 100) {
+        case 41:
+        case 42: return 4;
+        case 40: return 5;
         case 10:
         case 11:
         case 20:
@@ -1945,11 +1950,11 @@ protected:
                    && std::abs(*expected - *number) <= 1e-5 * std::max(1.0, std::abs(*expected));
         };
         // The device takes the PV source before a unit sent with it: the numbers are kept in the unit it held that
-        // quantity in before (as its zero-level distance P004 holds lengths and its tank volume P047 volumes), then
-        // the unit's write converts them.
+        // quantity in before (as its zero-level distance P004 holds lengths, its tank volume P047 volumes and its
+        // totaliser P077 the totalisers' volumes), then the unit's write converts them.
         const auto keptThenConverted = [&](const TSimStateValue& Was, const TSimStateValue& Now) {
             const int quantity = QuantityOf(Byte(Now.Unit));
-            for (int number : {4, 47}) {
+            for (int number : {4, 47, 77}) {
                 const auto held = Before.find(ParameterKey(number));
                 if (held == Before.end() || quantity == 0 || QuantityOf(Byte(held->second.Unit)) != quantity)
                     continue;
@@ -5401,21 +5406,20 @@ const TKeptSequence KeptSequences[] = {
      "SimUpperValueSPE\" \"5.375\" 5.375 3\n"
      "write \"DevicePrgPageControl/SpecialTabSheet/SimulationSettingsGroupBox/SzimulaciosSettingsFrm/SimulationParametersGroupBox/"
      "SimUpperValueSPE\"\n"},
-};
-
-// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
-const std::vector<TKeptSequence> OpenSequences = {
-    // A mass unit chosen while the PV is a mass: the window converts the 20 mA assignment into the new unit (5 kg to
-    // 0.005 tons), where the simulated device keeps it as it was (it follows no mass unit). Which of the two is right
-    // is not settled yet.
-    {"y320_a_mass_unit_chosen_leaves_the_20_ma_assignment_alone", "y320",
+    // A mass unit chosen while the PV is a mass converts the 20 mA assignment into it (5 kg to 0.005 tons), as the
+    // device converts its range when it takes the unit: sent, the device holds what the window showed.
+    {"y320_a_mass_unit_chosen_converts_the_20_ma_assignment", "y320",
      "page 3\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 3 \"Mass=13\"\n"
      "send\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
-     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"},
+     "MeasureConfigFrameY320/ModesGroupBox/MassEngineeringUnitsCB/QComboBox\" choice 1 \"tons=1\"\n"
+     "send\n"},
 };
+
+// Sequences that show a fault not mended yet, kept aside: run by hand with --gtest_also_run_disabled_tests.
+const std::vector<TKeptSequence> OpenSequences = {};
 
 void PrintTo(const TKeptSequence& Kept, std::ostream* Out)
 {

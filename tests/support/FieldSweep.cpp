@@ -1045,7 +1045,8 @@ const std::map<Byte, QStringList>& UnitNames()
         {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
         {236, {"hL", "hectolitre"}}, {245, {"MLiters", "million liters", "million litre"}},
         {246, {"MGallons", "million gallons", "million gallon"}}, {21, {"m/s"}}, {20, {"ft/s"}},
-        {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}},
+        {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}}, {32, {"degC", "°C"}}, {33, {"degF", "°F"}},
+        {57, {"%"}},
     };
     return names;
 }
