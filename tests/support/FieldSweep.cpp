@@ -1041,8 +1041,8 @@ const std::map<Byte, QStringList>& UnitNames()
     static const std::map<Byte, QStringList> names{
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
         {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
-        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons"}},
-        {65, {"US tons"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
+        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons", "metric ton"}},
+        {63, {"lb", "lb (pound)"}}, {64, {"US tons", "US ton"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
         {236, {"hL", "hectolitre"}}, {245, {"MLiters", "million liters", "million litre"}},
         {246, {"MGallons", "million gallons", "million gallon"}}, {21, {"m/s"}}, {20, {"ft/s"}},
         {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}}, {32, {"degC", "°C"}}, {33, {"degF", "°F"}},
