@@ -1323,6 +1323,13 @@ QString TGenTrendWindow::PVQuantityName() const
     return AxisTitleName(FChart->LeftAxis()->Title());
 }
 
+QString TGenTrendWindow::FieldHeaderText(const QString& aFieldValue) const
+{
+    // The header is written in the language of its "Time stamp" and of the PV's quantity: a field that is one of
+    // the trend's own series is named as the legend names it.
+    return TrendShownTitle(aFieldValue);
+}
+
 void TGenTrendWindow::RefreshShowPVMode()
 {
     QString name;
