@@ -1,4 +1,5 @@
 #include "trends/ui/GenTrendWinForms.h"
+#include "trends/ui/ReadOnlyPathField.h"
 
 #include "foundation/DeviceIdentData.h"
 #include "foundation/SettingsIniFile.h"
@@ -482,7 +483,10 @@ void TGenTrendWindow::BuildWindow()
     bottomRow->setContentsMargins(0, 0, 0, 0);
     bottomRow->addWidget(new QLabel(tr("Archive file:"), bottom));
     FPathEdit = new QLineEdit(bottom);
-    FPathEdit->setReadOnly(true);
+    FPathEdit->setObjectName(QStringLiteral("ArchivePathEdit"));
+    // The archive file is chosen in the archive settings ("Browse..."): the field shows it, takes no typing, is
+    // passed over by Tab and looks read-only, so that nothing seems typed there that a start would not take.
+    ShowAsReadOnlyPath(FPathEdit);
     bottomRow->addWidget(FPathEdit, 1);
     FBrowseButton = new QPushButton(tr("Browse..."), bottom);
     FBrowseButton->setFocusPolicy(Qt::NoFocus);
