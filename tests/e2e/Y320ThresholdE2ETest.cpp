@@ -1671,6 +1671,74 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
     }
 }
 
+// The echo diagram draws the threshold curve the device holds whether threshold editing is on or off, with the
+// device's lengths in feet: the mask (its centre and edges at its distance and width, at its A/D value as the
+// threshold settings list it) stands as a step above the main line, also after the echoes and the threshold
+// settings were read again while editing.
+TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
+{
+    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // Echo Map, Get (which reads the threshold settings with the echoes), Show Diagram.
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+    ASSERT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(1000, 700);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_FALSE(diagram->ClickEditOn());
+    // The mask in use as the threshold settings list it: distance, A/D value and width.
+    const TThresholdSettingsItems* masks = diagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
+    const TThresholdSettingsItem* mask = nullptr;
+    for (int k = 0; k < masks->Count(); ++k)
+        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
+            mask = masks->GetItem(k);
+    ASSERT_NE(mask, nullptr);
+    const double centre = mask->DistValue(), half = mask->DistWidthValue() / 2;
+    const double ad = mask->ADCValue();
+    ASSERT_GT(half, 0.0);
+    // The threshold series as drawn: its points, and those at the mask's height within the mask.
+    const auto drawn = [&] {
+        QApplication::processEvents();
+        std::vector<std::pair<double, double>> points;
+        const TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
+        for (int i = 0; i < curve->Count(); ++i)
+            points.emplace_back(curve->XValue(i), curve->YValue(i));
+        return points;
+    };
+    const auto atMaskHeight = [&](const std::vector<std::pair<double, double>>& aPoints) {
+        std::vector<double> xs;
+        for (const auto& [x, y] : aPoints)
+            if (std::fabs(y - ad) < 0.5 && x > centre - half - 0.05 && x < centre + half + 0.05)
+                xs.push_back(x);
+        return xs;
+    };
+    const auto off = drawn();
+    const std::vector<double> maskOff = atMaskHeight(off);
+    ASSERT_EQ(maskOff.size(), 3u) << "left edge, centre, right edge at the mask's A/D value";
+    EXPECT_NEAR(maskOff[0], centre - half, 0.05);
+    EXPECT_NEAR(maskOff[1], centre, 0.02);
+    EXPECT_NEAR(maskOff[2], centre + half, 0.05);
+
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_TRUE(diagram->ClickEditOn());
+    EXPECT_EQ(drawn(), off) << "editing draws the curve it drew before";
+    EXPECT_EQ(atMaskHeight(drawn()), maskOff);
+    // Read again while editing: the echoes, then the threshold settings alone.
+    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+    EXPECT_EQ(atMaskHeight(drawn()), maskOff) << "the echoes read again while editing";
+    QAction* readSettings = diagram->findChild<QAction*>(QStringLiteral("Action_ReadThSettings"));
+    ASSERT_TRUE(readSettings && readSettings->isEnabled());
+    readSettings->trigger();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(atMaskHeight(drawn()), maskOff) << "the threshold settings read again while editing";
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_FALSE(diagram->ClickEditOn());
+    EXPECT_EQ(drawn(), off);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The sweep
 
