@@ -40,6 +40,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -1737,6 +1738,62 @@ TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
     ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
     ASSERT_FALSE(diagram->ClickEditOn());
     EXPECT_EQ(drawn(), off);
+}
+
+// In a diagram of the size a new user gave it, the mark of the false echo under the mask ("0.800 m 20.00 dB")
+// stands where the mask's step is drawn once threshold editing shows its bar and the chart grows shorter: the
+// mask's step and points stay in sight over the mark, in the curve's colours, with editing off and on. Before,
+// the mark's box hid the step while editing, and only the mask's ends on the main line showed.
+TEST_F(Y320ThresholdE2ETest, AnEchosMarkNeverHidesTheMaskOnTheDiagram)
+{
+    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+    ASSERT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(885, 520);
+    ASSERT_TRUE(WaitIdle());
+    const TThresholdSettingsItems* masks = diagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
+    const TThresholdSettingsItem* mask = nullptr;
+    for (int k = 0; k < masks->Count(); ++k)
+        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
+            mask = masks->GetItem(k);
+    ASSERT_NE(mask, nullptr);
+    TChart* chart = diagram->EchoListMapChart();
+    TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
+    const auto rgb = [](TColor aColor) {
+        return QColor(int(aColor & 0xFF), int((aColor >> 8) & 0xFF), int((aColor >> 16) & 0xFF)).name();
+    };
+    // The pixel of the mask's top at its centre as the chart shows it, and whether another series' mark stands
+    // over it.
+    const auto shown = [&](bool& aUnderAMark) {
+        QApplication::processEvents();
+        chart->Replot();
+        const QPoint at(int(std::lround(curve->HorizontalAxis()->ValueToPixel(mask->DistValue()))),
+                        int(std::lround(curve->VerticalAxis()->ValueToPixel(mask->ADCValue()))));
+        const QImage picture = chart->grab().toImage();
+        aUnderAMark = false;
+        for (const TChartMarkPlace& place : chart->MarkPlaces())
+            if (place.Series != TBaseListMapWForm::siThreshold && place.Box.contains(at))
+                aUnderAMark = true;
+        // The colours around it: the line is two pixels wide and the point's symbol larger.
+        QStringList colours;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                colours << picture.pixelColor(at + QPoint(dx, dy)).name();
+        return colours;
+    };
+    bool covered = false;
+    EXPECT_TRUE(shown(covered).contains(rgb(curve->Color()))) << "editing off: the curve's line";
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_TRUE(diagram->ClickEditOn());
+    const QStringList editing = shown(covered);
+    EXPECT_TRUE(covered) << "the echo's mark stands over the mask (the case the user met)";
+    EXPECT_EQ(editing.count(QColor(Qt::red).name()), editing.size())
+        << "editing on: the mask's centre point: " << editing.join(QLatin1Char(' ')).toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------------------
