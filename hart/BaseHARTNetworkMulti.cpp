@@ -198,6 +198,8 @@ void TBaseHARTNetwork::TagsComError(const QString& ErrorStr, TComErrorKind Kind)
     if (!FBatchInProgress)
         return;
     if (Kind == TComErrorKind::NoAnswer) {
+        if (THART_Generic* driver = GetDevice(detectindex))
+            driver->IncLostRxCount();
         if (FBatchStopRequest) {
             EndTagsBatchCancelled();
             return;
@@ -460,6 +462,8 @@ void TBaseHARTNetwork::MultiBatchComError(const QString& ErrorStr, TComErrorKind
         ReportMultiBatchError(QStringLiteral("Error: ") + ErrorStr, rt_errMode_immediately_end_process);
         return;
     }
+    if (THART_Generic* driver = device >= 0 ? GetDevice(Byte(device)) : nullptr)
+        driver->IncLostRxCount();
     if (FBatchStopRequest) {
         EndMultiBatchCancelled();
         return;

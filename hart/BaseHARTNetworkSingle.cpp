@@ -321,8 +321,12 @@ void TBaseHARTNetwork::SingleBatchComError(const QString& ErrorStr, TComErrorKin
     if (!FOneDeviceCmdInProgress || FSingleBatchEnding)
         return;
     const bool noAnswer = Kind == TComErrorKind::NoAnswer;
-    if (noAnswer)
+    if (noAnswer) {
         FSingleLastCMDNoAnswerError = true;
+        // A request of a window's read or write that went unanswered is lost to the device as a polled one is.
+        if (THART_Generic* driver = GetDevice(FLastCmdDeviceIndex))
+            driver->IncLostRxCount();
+    }
     if (noAnswer && FComEngine && FComEngine->GetReSendLastFrameNum() < FMaxReSendRetryNum) {
         if (FOneDeviceCmdCancelRequest)
             EndSingleBatchCancelled();

@@ -609,7 +609,7 @@ void TNodeListForm::SetItemState(Integer DevIndex, Integer State)
         // an empty cell until the next answer.
         const THART_Generic* driver = Driver(DevIndex);
         SetStatusText(DevIndex, FFormDisabledAtModemError ? LostRowStatusText()
-                                : driver                  ? DeviceStatusText(driver)
+                                : driver                  ? RowStatusText(DevIndex, driver)
                                                           : QString());
         break;
     }
@@ -797,7 +797,9 @@ void TNodeListForm::AddFoundDevices(Integer Count)
         driver->OnStatisticCounterChanged = [this](TObject* Sender) {
             auto* counted = dynamic_cast<THART_Generic*>(Sender);
             RefreshCounterCells(IndexOfDriver(counted), counted);
+            FollowAnswers(IndexOfDriver(counted), counted);
         };
+        FollowAnswers(i, driver);
         if (OnAddDeviceToNode)
             OnAddDeviceToNode(this, FMyFormID, i, driver->Tag(), dev, Count, QString());
     }
@@ -877,7 +879,52 @@ void TNodeListForm::RefreshCountersAndStatus(Integer DevIndex, THART_Generic* De
     item->setText(nlc_TimeStamp, DateTimeToStr(Now()));
     FSettingRows = false;
     // The device's reason in the language chosen.
-    SetStatusText(DevIndex, DeviceStatusText(Device));
+    SetStatusText(DevIndex, RowStatusText(DevIndex, Device));
+}
+
+namespace {
+
+// The row's memory of the device's counters when they last changed, and whether its last request went
+// unanswered.
+constexpr int SeenLostRole = Qt::UserRole + 1;
+constexpr int SeenRxRole = Qt::UserRole + 2;
+constexpr int SilentRole = Qt::UserRole + 3;
+
+} // namespace
+
+QString TNodeListForm::RowStatusText(Integer DevIndex, const THART_Generic* Device) const
+{
+    const QTreeWidgetItem* item = Row(DevIndex);
+    if (item && item->data(nlc_Status, SilentRole).toBool())
+        return TComEngine::NoAnswerText();
+    return Device ? DeviceStatusText(Device) : QString();
+}
+
+void TNodeListForm::FollowAnswers(Integer DevIndex, const THART_Generic* Device)
+{
+    QTreeWidgetItem* item = Row(DevIndex);
+    if (!item || !Device)
+        return;
+    // Whichever road the request took (a programming window's read holds the engine's events, and the row
+    // hears only of its counters), a request lost tells the row that the device stopped answering, and the
+    // next answer that it answers again. The answer's own text, when the row hears of it, follows.
+    const QVariant seenLost = item->data(nlc_Status, SeenLostRole);
+    const QVariant seenRx = item->data(nlc_Status, SeenRxRole);
+    const Int64 lost = Device->LostRxCount();
+    const Int64 rx = Device->RxCount();
+    const bool wasSilent = item->data(nlc_Status, SilentRole).toBool();
+    bool silent = wasSilent;
+    if (seenRx.isValid() && rx > seenRx.toLongLong())
+        silent = false;
+    else if (seenLost.isValid() && lost > seenLost.toLongLong())
+        silent = true;
+    FSettingRows = true;
+    item->setData(nlc_Status, SeenLostRole, qlonglong(lost));
+    item->setData(nlc_Status, SeenRxRole, qlonglong(rx));
+    item->setData(nlc_Status, SilentRole, silent);
+    FSettingRows = false;
+    if (silent != wasSilent)
+        SetStatusText(DevIndex, RowStatusText(DevIndex, Device));
 }
 
 QString TNodeListForm::DeviceStatusText(const THART_Generic* Device)

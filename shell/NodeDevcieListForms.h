@@ -320,6 +320,10 @@ public:
     // The Status of a row the device answered: its answer's text, and what its status byte warns of (a loop
     // current held fixed, which no measured value shows).
     static QString DeviceStatusText(const THART_Generic* Device);
+    // The Status of a row: "No answer!" while the device's last request went unanswered, else its answer's.
+    QString RowStatusText(Integer DevIndex, const THART_Generic* Device) const;
+    // The device's counters changed: a request it left unanswered marks its row silent, an answer unmarks it.
+    void FollowAnswers(Integer DevIndex, const THART_Generic* Device);
     // What a row of the list in its lost state says: the port is lost, or other devices answer under its name.
     QString LostRowStatusText() const;
     void DeviceProgWinClose(Integer DevIndex);

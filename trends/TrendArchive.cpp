@@ -716,7 +716,7 @@ QString TTrendArchive::BuildArchiveHeader()
             const TMappingDataFieldsItem* field = mapping->GetItem(i);
             if (!field->Active())
                 continue;
-            header += separator + field->FieldValue();
+            header += separator + (FSeriesSource ? FSeriesSource->FieldHeaderText(field->FieldValue()) : field->FieldValue());
             if (FSettings->AttachUnitToDataFieldHeader() && !field->MeasureUnit().isEmpty())
                 header += QStringLiteral(" [") + field->MeasureUnit() + QLatin1Char(']');
             if (i == 0 && !pvName.isEmpty())

@@ -35,6 +35,9 @@ public:
     // The quantity the PV series (series 0) measures as its axis title names it; empty when the window does
     // not show it.
     virtual QString PVQuantityName() const { return {}; }
+    // The text the header gives a field of the mapping: its value as the user reads it in the language chosen
+    // (the trend's own series names translated, as the legend shows them); the value itself by default.
+    virtual QString FieldHeaderText(const QString& aFieldValue) const { return aFieldValue; }
     // The point set at Index stands where no sample was taken (the trend's lines break there): it has no value
     // in any series.
     virtual bool IsBreak(int Index) const { return false; }

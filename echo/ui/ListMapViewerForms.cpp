@@ -680,8 +680,8 @@ void TListMapViewerForm::RefreshADInc()
     }
     TEchoMapItems* map = store->EchoMap();
     SetAxisTitleUnit(map->DistUnitStr(), chart->BottomAxis());
-    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoListTriangle, true);
-    SetSeriesAxisUnit(QStringLiteral("ADInc."), siEchoMap, true);
+    SetSeriesAxisUnit(tr("ADInc."), siEchoListTriangle, true);
+    SetSeriesAxisUnit(tr("ADInc."), siEchoMap, true);
     const bool mm = map->DistUnitCode() == UnitCodeMillimetre;
     chart->BottomAxis()->SetIncrement(mm ? 1 : 0.001);
     const int decimals = mm ? 0 : 3;

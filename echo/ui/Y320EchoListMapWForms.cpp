@@ -377,6 +377,9 @@ void TY320EchoListMapWForm::AfterConstruction()
     Series(siEchoListTriangle)->SetActive(true);
     Series(siEchoListTriangle)->SetAxes(chart->BottomAxis(), chart->LeftAxis());
     Series(siThreshold)->SetAxes(chart->BottomAxis(), chart->LeftAxis());
+    // The threshold curve is what the user reads and edits here: an echo's mark standing over a mask (a false
+    // echo lies under its mask by design) never hides the mask's step or its points.
+    Series(siThreshold)->SetDrawnOverMarks(true);
     for (int i : {int(siEchoListBar), int(siThreshold), int(siEchoListTriangle)})
         if (QAction* item = SeriesMenuItem(i))
             item->setChecked(Series(i)->Active());

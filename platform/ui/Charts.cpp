@@ -872,6 +872,19 @@ void TChartSeries::SetPointColor(int Index, TColor Color)
     FChart->Invalidate();
 }
 
+bool TChartSeries::DrawnOverMarks() const
+{
+    return FPlottable->layer() && FPlottable->layer()->name() == QLatin1String("overmarks");
+}
+
+void TChartSeries::SetDrawnOverMarks(bool Value)
+{
+    if (DrawnOverMarks() == Value)
+        return;
+    FPlottable->setLayer(Value ? QStringLiteral("overmarks") : QStringLiteral("main"));
+    FChart->Invalidate();
+}
+
 int TChartSeries::Index() const
 {
     return FChart->IndexOfSeries(this);
@@ -1186,7 +1199,8 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
 
     FPlot->addLayer(QStringLiteral("marks"), FPlot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     FMarks = new TChartMarksLayer(this, FPlot);
-    FPlot->addLayer(QStringLiteral("axislabels"), FPlot->layer(QStringLiteral("marks")), QCustomPlot::limAbove);
+    FPlot->addLayer(QStringLiteral("overmarks"), FPlot->layer(QStringLiteral("marks")), QCustomPlot::limAbove);
+    FPlot->addLayer(QStringLiteral("axislabels"), FPlot->layer(QStringLiteral("overmarks")), QCustomPlot::limAbove);
     FAxisLabels = new TChartAxisLabelsLayer(this, FPlot);
 
     FBand = new TChartZoomBand(FPlot);

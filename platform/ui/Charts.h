@@ -295,6 +295,11 @@ public:
 
     QCPAbstractPlottable* Handle() const { return FPlottable; }
 
+    // The series drawn over the marks' boxes (else under them): a curve the user works on stays in sight where
+    // a mark of another series stands over it.
+    bool DrawnOverMarks() const;
+    void SetDrawnOverMarks(bool Value);
+
 private:
     friend class TChart;
     friend class TChartBars;

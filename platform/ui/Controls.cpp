@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTreeView>
 #include <QHelpEvent>
 #include <QPointer>
@@ -407,7 +408,7 @@ int WidestInColumn(QTreeView* View, const QModelIndex& Parent, int FirstRow, int
 class TColumnsWidenedAgain : public QObject
 {
 public:
-    TColumnsWidenedAgain(QTreeView* View, std::function<void()> Widen) : QObject(View), FWiden(std::move(Widen))
+    TColumnsWidenedAgain(QAbstractItemView* View, std::function<void()> Widen) : QObject(View), FWiden(std::move(Widen))
     {
         View->installEventFilter(this);
     }
@@ -461,6 +462,38 @@ void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Co
         if (const int rows = View->model() ? View->model()->rowCount() : 0; rows > 0)
             widen(QModelIndex(), 0, rows - 1, 0, std::numeric_limits<int>::max(), true);
     });
+}
+
+void KeepColumnsWidenedToContents(QTableView* View, std::initializer_list<int> Columns)
+{
+    if (!View || !View->model())
+        return;
+    const std::vector<int> columns(Columns);
+    const auto widen = [View, columns](int FirstRow, int LastRow, int FirstColumn, int LastColumn) {
+        const QAbstractItemModel* model = View->model();
+        LastRow = std::min(LastRow, model->rowCount() - 1);
+        for (int column : columns) {
+            if (column < FirstColumn || column > LastColumn || View->isColumnHidden(column))
+                continue;
+            int width = View->columnWidth(column);
+            for (int row = std::max(FirstRow, 0); row <= LastRow; ++row)
+                width = std::max(width, View->sizeHintForIndex(model->index(row, column)).width());
+            if (width > View->columnWidth(column))
+                View->setColumnWidth(column, width);
+        }
+    };
+    const auto widenAll = [View, widen] { widen(0, View->model()->rowCount() - 1, 0, std::numeric_limits<int>::max()); };
+    widenAll();
+    QAbstractItemModel* model = View->model();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, View,
+                     [widen](const QModelIndex& TopLeft, const QModelIndex& BottomRight) {
+                         if (TopLeft.isValid() && BottomRight.isValid())
+                             widen(TopLeft.row(), BottomRight.row(), TopLeft.column(), BottomRight.column());
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, View, [widen](const QModelIndex&, int First, int Last) {
+        widen(First, Last, 0, std::numeric_limits<int>::max());
+    });
+    new TColumnsWidenedAgain(View, widenAll);
 }
 
 void KeepCaptionsWhole(QHeaderView* Header)

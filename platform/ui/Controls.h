@@ -211,6 +211,10 @@ void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
 // from the device, longer with the locale's digit grouping) widens its column when it would not fit, and the
 // column is never narrowed.
 void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Columns);
+class QTableView;
+// The same for a table: every value put into one of the columns later, and every value once the table's font or
+// style changes or it is shown, reads whole; the columns are never narrowed.
+void KeepColumnsWidenedToContents(QTableView* View, std::initializer_list<int> Columns);
 
 class QTabWidget;
 // Shows or hides a page's tab, only when that changes it. The tab bar takes a call that changes nothing for "the

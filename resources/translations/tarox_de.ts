@@ -10755,6 +10755,10 @@ Der angezeigte Wert stammt aus der Simulation (kein echter Messwert)!</translati
         <source>Load echo data from file...</source>
         <translation>Echodaten aus Datei laden...</translation>
     </message>
+    <message>
+        <source>ADInc.</source>
+        <translation>AD-Inkr.</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>

@@ -10755,6 +10755,10 @@ A megjelenített érték a szimuláció által adott érték (nem valódi mért 
         <source>Load echo data from file...</source>
         <translation>Visszhangadatok betöltése fájlból...</translation>
     </message>
+    <message>
+        <source>ADInc.</source>
+        <translation>AD növ.</translation>
+    </message>
 </context>
 <context>
     <name>TLogForm</name>

@@ -139,6 +139,10 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     FList->horizontalHeader()->setStretchLastSection(true);
     // The unit columns are narrow for "Dim", not for its German and Hungarian words.
     KeepCaptionsWhole(FList->horizontalHeader());
+    // A value longer than the column was laid out for (inches in four digits, millimetres, the locale's decimal
+    // comma) widens its column, which never narrows again; so does every value once the list takes the font a
+    // desktop theme gives lists, which may be wider than the one the rows were measured in.
+    KeepColumnsWidenedToContents(FList, {colNo, colInput, colInputDim, colOutput, colOutputDim});
     groupLayout->addWidget(FList);
     FReadInPartNote = new QLabel(FListGroup);
     FReadInPartNote->setObjectName(QStringLiteral("VMTReadInPartLabel"));
@@ -399,13 +403,6 @@ void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
             FList->setItem(Row, column, cell);
         }
         cell->setText(texts[column]);
-        // A value longer than the column was laid out for (inches in four digits, the locale's decimal comma)
-        // widens its column, which never narrows again.
-        if (column != colStatus && !texts[column].isEmpty()) {
-            const int need = FList->sizeHintForIndex(FList->model()->index(Row, column)).width();
-            if (need > FList->columnWidth(column))
-                FList->setColumnWidth(column, need);
-        }
     }
 }
 

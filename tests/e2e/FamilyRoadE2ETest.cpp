@@ -884,6 +884,64 @@ TEST_F(FamilyRoadE2ETest, AProgrammingWindowSendsAgainOnceThePortIsBack)
     Window->close();
 }
 
+// A device that stops answering while its programming window reads it is told so in the device list: its row's
+// "Status" reads "No answer!" while the window shows the errors and after the window closed, where it kept the
+// "OK!" of the last answer beside a TX count that ran ahead of the RX count. Its next answer gives the row its
+// own status again.
+TEST_F(FamilyRoadE2ETest, ADeviceThatStopsAnsweringIsToldSoInTheDeviceList)
+{
+    const TFamilyRoad road = FamilyRoad(QStringLiteral("ln330"));
+    ASSERT_NO_FATAL_FAILURE(PutOnTheLine(QString::fromLatin1(road.Family), road.DeviceId));
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_TRUE(AddNetworkOnThePty());
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Node()->RowCount(), 1);
+    QTreeWidgetItem* row = Node()->DeviceListView()->topLevelItem(0);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(row->text(nlc_Status), QStringLiteral("OK!"));
+    THART_Generic* driver = Net()->GetDevice(0);
+
+    QString whileOpen;
+    Int64 sent = 0, answered = 0;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        EXPECT_TRUE(WaitIdle());
+        Dialogs.Clear();
+        // The line to the device goes: the window's "Refresh" gets no answer.
+        WithSimLocked([&] { Sim->Faults().Silent = true; });
+        for (int i = 0; i < 6; ++i)
+            Dialogs.AnswerMessage(mrOk);
+        auto* refresh = form->findChild<QToolButton*>(QStringLiteral("DownloadDeviceSettingsFromDeviceGomb"));
+        EXPECT_NE(refresh, nullptr);
+        if (refresh)
+            QTest::mouseClick(refresh, Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return Net()->GetSystemStatus() == sys_stat_IDLE; }));
+        EXPECT_FALSE(Dialogs.MessageTexts().filter(QStringLiteral("No answer!")).isEmpty())
+            << Dialogs.MessageTexts().join(QStringLiteral(" | ")).toStdString();
+        Dialogs.Clear();
+        whileOpen = row->text(nlc_Status);
+        sent = driver->TxCount();
+        answered = driver->RxCount();
+        return mrOk;
+    });
+    Node()->SelectRow(0);
+    ASSERT_TRUE(A("Action_DeviceSettings")->isEnabled());
+    A("Action_DeviceSettings")->trigger();
+    ASSERT_GT(sent, answered) << "requests went unanswered";
+    EXPECT_EQ(whileOpen, QStringLiteral("No answer!"));
+    EXPECT_EQ(row->text(nlc_Status), QStringLiteral("No answer!")) << "after the window closed";
+    EXPECT_EQ(row->text(nlc_TxCount), QString::number(driver->TxCount()));
+
+    // The device answers again: polled, its row tells its own status.
+    WithSimLocked([&] { Sim->ClearFaults(); });
+    row->setCheckState(0, Qt::Checked);
+    A("Action_PollingStartStop")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return row->text(nlc_Status) == QLatin1String("OK!"); }))
+        << row->text(nlc_Status).toStdString();
+    A("Action_PollingStartStop")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !Net()->GetPollingStateIsProgress() && Idle(); }));
+    Window->close();
+}
+
 // A HART 5 or HART 7 device of no supported family is found and named in the node's log, but reaches neither
 // the node window nor the network list: there is nothing to tick, poll or program.
 class GenericDeviceRoadE2ETest : public FamilyRoadE2ETest, public ::testing::WithParamInterface<const char*>

@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -1781,6 +1782,130 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
             EXPECT_TRUE(WaitIdle());
         });
     }
+}
+
+// The echo diagram draws the threshold curve the device holds whether threshold editing is on or off, with the
+// device's lengths in feet: the mask (its centre and edges at its distance and width, at its A/D value as the
+// threshold settings list it) stands as a step above the main line, also after the echoes and the threshold
+// settings were read again while editing.
+TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
+{
+    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // Echo Map, Get (which reads the threshold settings with the echoes), Show Diagram.
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+    ASSERT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(1000, 700);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_FALSE(diagram->ClickEditOn());
+    // The mask in use as the threshold settings list it: distance, A/D value and width.
+    const TThresholdSettingsItems* masks = diagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
+    const TThresholdSettingsItem* mask = nullptr;
+    for (int k = 0; k < masks->Count(); ++k)
+        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
+            mask = masks->GetItem(k);
+    ASSERT_NE(mask, nullptr);
+    const double centre = mask->DistValue(), half = mask->DistWidthValue() / 2;
+    const double ad = mask->ADCValue();
+    ASSERT_GT(half, 0.0);
+    // The threshold series as drawn: its points, and those at the mask's height within the mask.
+    const auto drawn = [&] {
+        QApplication::processEvents();
+        std::vector<std::pair<double, double>> points;
+        const TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
+        for (int i = 0; i < curve->Count(); ++i)
+            points.emplace_back(curve->XValue(i), curve->YValue(i));
+        return points;
+    };
+    const auto atMaskHeight = [&](const std::vector<std::pair<double, double>>& aPoints) {
+        std::vector<double> xs;
+        for (const auto& [x, y] : aPoints)
+            if (std::fabs(y - ad) < 0.5 && x > centre - half - 0.05 && x < centre + half + 0.05)
+                xs.push_back(x);
+        return xs;
+    };
+    const auto off = drawn();
+    const std::vector<double> maskOff = atMaskHeight(off);
+    ASSERT_EQ(maskOff.size(), 3u) << "left edge, centre, right edge at the mask's A/D value";
+    EXPECT_NEAR(maskOff[0], centre - half, 0.05);
+    EXPECT_NEAR(maskOff[1], centre, 0.02);
+    EXPECT_NEAR(maskOff[2], centre + half, 0.05);
+
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_TRUE(diagram->ClickEditOn());
+    EXPECT_EQ(drawn(), off) << "editing draws the curve it drew before";
+    EXPECT_EQ(atMaskHeight(drawn()), maskOff);
+    // Read again while editing: the echoes, then the threshold settings alone.
+    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+    EXPECT_EQ(atMaskHeight(drawn()), maskOff) << "the echoes read again while editing";
+    QAction* readSettings = diagram->findChild<QAction*>(QStringLiteral("Action_ReadThSettings"));
+    ASSERT_TRUE(readSettings && readSettings->isEnabled());
+    readSettings->trigger();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(atMaskHeight(drawn()), maskOff) << "the threshold settings read again while editing";
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_FALSE(diagram->ClickEditOn());
+    EXPECT_EQ(drawn(), off);
+}
+
+// In a diagram of the size a new user gave it, the mark of the false echo under the mask ("0.800 m 20.00 dB")
+// stands where the mask's step is drawn once threshold editing shows its bar and the chart grows shorter: the
+// mask's step and points stay in sight over the mark, in the curve's colours, with editing off and on. Before,
+// the mark's box hid the step while editing, and only the mask's ends on the main line showed.
+TEST_F(Y320ThresholdE2ETest, AnEchosMarkNeverHidesTheMaskOnTheDiagram)
+{
+    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
+    ASSERT_NO_FATAL_FAILURE(Open());
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+    ShowPageOf(frame);
+    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
+    ASSERT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
+    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    ASSERT_NE(diagram, nullptr);
+    diagram->resize(885, 520);
+    ASSERT_TRUE(WaitIdle());
+    const TThresholdSettingsItems* masks = diagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
+    const TThresholdSettingsItem* mask = nullptr;
+    for (int k = 0; k < masks->Count(); ++k)
+        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
+            mask = masks->GetItem(k);
+    ASSERT_NE(mask, nullptr);
+    TChart* chart = diagram->EchoListMapChart();
+    TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
+    const auto rgb = [](TColor aColor) {
+        return QColor(int(aColor & 0xFF), int((aColor >> 8) & 0xFF), int((aColor >> 16) & 0xFF)).name();
+    };
+    // The pixel of the mask's top at its centre as the chart shows it, and whether another series' mark stands
+    // over it.
+    const auto shown = [&](bool& aUnderAMark) {
+        QApplication::processEvents();
+        chart->Replot();
+        const QPoint at(int(std::lround(curve->HorizontalAxis()->ValueToPixel(mask->DistValue()))),
+                        int(std::lround(curve->VerticalAxis()->ValueToPixel(mask->ADCValue()))));
+        const QImage picture = chart->grab().toImage();
+        aUnderAMark = false;
+        for (const TChartMarkPlace& place : chart->MarkPlaces())
+            if (place.Series != TBaseListMapWForm::siThreshold && place.Box.contains(at))
+                aUnderAMark = true;
+        // The colours around it: the line is two pixels wide and the point's symbol larger.
+        QStringList colours;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                colours << picture.pixelColor(at + QPoint(dx, dy)).name();
+        return colours;
+    };
+    bool covered = false;
+    EXPECT_TRUE(shown(covered).contains(rgb(curve->Color()))) << "editing off: the curve's line";
+    ASSERT_TRUE(PickFromDiagramMenu(diagram, QStringLiteral("Threshold Edit Enabled")));
+    ASSERT_TRUE(diagram->ClickEditOn());
+    const QStringList editing = shown(covered);
+    EXPECT_TRUE(covered) << "the echo's mark stands over the mask (the case the user met)";
+    EXPECT_EQ(editing.count(QColor(Qt::red).name()), editing.size())
+        << "editing on: the mask's centre point: " << editing.join(QLatin1Char(' ')).toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------------------

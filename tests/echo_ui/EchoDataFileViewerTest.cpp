@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <pugixml.hpp>
 
@@ -161,6 +162,27 @@ TEST(EchoViewerMathTest, TheEmulatedCurveFallsInStepsDownToItsFloor)
         {17, 700}, {18, 700}, {19, 700}};
     EXPECT_EQ(got, expected);
     EXPECT_TRUE(EmulatedThresholdLevels(t, -1, 20, 20).empty());
+}
+
+// The A/D increments are named in the language chosen, as the live echo diagram names them, on the file's
+// amplitude axis. Before, a Hungarian viewer read "Amplitúdó [ADInc.]" where the diagram said "[AD növ.]".
+TEST_F(ViewerTest, TheADIncrementsAreNamedInTheLanguageChosen)
+{
+    class TIncrements : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* Source, const char*, int) const override
+        {
+            return qstrcmp(Source, "ADInc.") == 0 ? QStringLiteral("AD növ.") : QString();
+        }
+    };
+    TIncrements hungarian;
+    QCoreApplication::installTranslator(&hungarian);
+    const int loaded = viewer->LoadDataFromFile(WriteEchoFile(Path("y320.dat"), QStringLiteral("38716")), false);
+    const QString title = viewer->EchoListMapChart()->LeftAxis()->Title();
+    QCoreApplication::removeTranslator(&hungarian);
+    ASSERT_EQ(loaded, 1);
+    EXPECT_EQ(title, QStringLiteral("Amplitude [AD növ.]"));
 }
 
 TEST_F(ViewerTest, TheDeviceTypeChoosesMicrovoltsOrADIncrements)

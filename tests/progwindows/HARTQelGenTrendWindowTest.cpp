@@ -9,6 +9,8 @@
 #include "drivers/HARTQelGenMBlock.h"
 #include "drivers/HARTQelGeneric.h"
 #include "drivers/PollingParameterHolder.h"
+#include "trends/ArchiveSettings.h"
+#include "trends/ui/ArchiveSettingsForm.h"
 #include "platform/DateUtils.h"
 #include "platform/ui/Charts.h"
 #include "support/ChartAxisColumns.h"
@@ -19,6 +21,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTranslator>
+
+#include <map>
 
 namespace {
 
@@ -251,6 +255,42 @@ TEST_F(QelGenTrendWindowTest, ThePVAxisNamesWhatThePVMeasuresInTheLanguageChosen
     QCoreApplication::removeTranslator(&hungarian);
     deliver();
     EXPECT_EQ(window->Chart()->LeftAxis()->Title(), QStringLiteral("PV [m] - (Level)"));
+}
+
+// The archive's header is written in one language: the trend's own fields as the legend names them, beside the
+// time stamp and the PV's quantity in the language chosen. Before, a Hungarian header read
+// "Időbélyeg ...;PV [m] - (Szint);Current [mA]" where the legend said "Áram".
+TEST_F(QelGenTrendWindowTest, TheArchiveHeaderNamesTheTrendsFieldsInTheLanguageChosen)
+{
+    class THungarian : public QTranslator
+    {
+    public:
+        QString translate(const char* Context, const char* Source, const char*, int) const override
+        {
+            static const std::map<std::pair<QString, QString>, QString> texts = {
+                {{QStringLiteral("THART_QelGenericMeasBlock"), QStringLiteral("Level")}, QStringLiteral("Szint")},
+                {{QStringLiteral("TGenTrendWindow"), QStringLiteral("Time stamp")}, QStringLiteral("Időbélyeg")},
+                {{QStringLiteral("TGenTrendWindow"), QStringLiteral("Current")}, QStringLiteral("Áram")},
+            };
+            const auto it = texts.find({QString::fromLatin1(Context), QString::fromLatin1(Source)});
+            return it == texts.end() ? QString() : it->second;
+        }
+    };
+    TOwnedPtr<TTestQelTrendWindow> window(MakeWindow());
+    window->UpdateMeasValuesWithState(TPollingState(12));
+    THungarian hungarian;
+    QCoreApplication::installTranslator(&hungarian);
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &changed);
+    const QString header = window->Archive()->BuildArchiveHeader();
+    QCoreApplication::removeTranslator(&hungarian);
+    QCoreApplication::sendEvent(window.get(), &changed);
+    EXPECT_TRUE(header.startsWith(QStringLiteral("Időbélyeg ["))) << header.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral("PV [m] - (Szint)"))) << header.toStdString();
+    EXPECT_TRUE(header.endsWith(QStringLiteral("Áram [mA]\r\n"))) << header.toStdString();
+    // The field keeps its value, which names it in the chart look's settings.
+    EXPECT_EQ(window->ArchiveSettingsForm()->Settings()->DataFieldsMap()->GetItem(1)->FieldValue(), QStringLiteral("Current"));
+    EXPECT_TRUE(window->Archive()->BuildArchiveHeader().endsWith(QStringLiteral("Current [mA]\r\n")));
 }
 
 TEST_F(QelGenTrendWindowTest, ThePVAxisAndTheArchiveHeaderNameWhatThePVMeasures)

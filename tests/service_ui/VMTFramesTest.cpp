@@ -227,6 +227,34 @@ TEST_F(VMTFramesTest, LongValuesReadWholeInTheirColumns)
         }
 }
 
+// Lengths in millimetres read from the device fill the rows before the list takes the font a desktop theme gives
+// lists, which runs wider than the one they were measured in: every value and unit reads whole in that font too,
+// and in the rows read afterwards. Before, the columns kept the widths measured at the reading ("1500.0...").
+TEST_F(VMTFramesTest, ValuesReadWholeOnceTheListTakesAWiderFont)
+{
+    Table->SetInputDimStr(QStringLiteral("mm"));
+    Table->SetOutputDimStr(QStringLiteral("mm"));
+    Fill({{1500.0F, 2530.0F}, {12000.0F, 22530.0F}});
+    Frame->resize(500, 300);
+    Frame->show();
+    QFont larger = List()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    List()->setFont(larger);
+    const auto expectWhole = [&](const char* aWhen) {
+        SCOPED_TRACE(aWhen);
+        for (int row = 0; row < List()->rowCount(); ++row)
+            for (int column : {TVMTList_Frame::colNo, TVMTList_Frame::colInput, TVMTList_Frame::colInputDim,
+                               TVMTList_Frame::colOutput, TVMTList_Frame::colOutputDim}) {
+                const QModelIndex cell = List()->model()->index(row, column);
+                EXPECT_GE(List()->columnWidth(column), List()->sizeHintForIndex(cell).width())
+                    << cell.data().toString().toStdString();
+            }
+    };
+    expectWhole("the rows read before the font came");
+    Fill({{99999.0F, 88888.0F}});
+    expectWhole("the rows read in it");
+}
+
 TEST_F(VMTFramesTest, NoTwoRowsReadTheSameAndSendLeavesThePairsTheirNumbers)
 {
     Fill({{1, 10}, {3, 30}, {4, 40}});

@@ -871,6 +871,23 @@ TEST_F(GenTrendWindowTest, TheShortcutsRunTheirActions)
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join(QLatin1Char('\n')).toStdString();
 }
 
+// The window's "Archive file:" shows the file the archive settings chose: it takes no typing, Tab passes it over
+// and it looks read-only, as the recording window's file field does. Before, it took the focus and looked like a
+// field to type a path into, which no start would take.
+TEST_F(GenTrendWindowTest, TheArchiveFileFieldShowsTheChosenFileAndTakesNoTyping)
+{
+    const QString path = Dir.filePath(QStringLiteral("chosen.csv"));
+    ChooseArchive(path);
+    QLineEdit* edit = Window->ArchivePathEdit();
+    ASSERT_EQ(edit->text(), path);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("typed.csv"));
+    EXPECT_EQ(edit->text(), path);
+}
+
 // The first "Save Trend" of a window asks where to in the archive settings; their Ok saves the trend into the path
 // typed or browsed there, and an Ok without a path says that nothing was saved. A file that holds something from
 // before takes the trend at its end only when the user says so. The message of a save names its file.

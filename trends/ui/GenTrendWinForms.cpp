@@ -1,4 +1,5 @@
 #include "trends/ui/GenTrendWinForms.h"
+#include "trends/ui/ReadOnlyPathField.h"
 
 #include "foundation/DeviceIdentData.h"
 #include "foundation/SettingsIniFile.h"
@@ -482,7 +483,10 @@ void TGenTrendWindow::BuildWindow()
     bottomRow->setContentsMargins(0, 0, 0, 0);
     bottomRow->addWidget(new QLabel(tr("Archive file:"), bottom));
     FPathEdit = new QLineEdit(bottom);
-    FPathEdit->setReadOnly(true);
+    FPathEdit->setObjectName(QStringLiteral("ArchivePathEdit"));
+    // The archive file is chosen in the archive settings ("Browse..."): the field shows it, takes no typing, is
+    // passed over by Tab and looks read-only, so that nothing seems typed there that a start would not take.
+    ShowAsReadOnlyPath(FPathEdit);
     bottomRow->addWidget(FPathEdit, 1);
     FBrowseButton = new QPushButton(tr("Browse..."), bottom);
     FBrowseButton->setFocusPolicy(Qt::NoFocus);
@@ -1321,6 +1325,13 @@ QString TGenTrendWindow::PVQuantityName() const
     if (!FShowPVModeEnabled)
         return {};
     return AxisTitleName(FChart->LeftAxis()->Title());
+}
+
+QString TGenTrendWindow::FieldHeaderText(const QString& aFieldValue) const
+{
+    // The header is written in the language of its "Time stamp" and of the PV's quantity: a field that is one of
+    // the trend's own series is named as the legend names it.
+    return TrendShownTitle(aFieldValue);
 }
 
 void TGenTrendWindow::RefreshShowPVMode()

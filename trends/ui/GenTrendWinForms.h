@@ -230,6 +230,7 @@ public:
     double PointX(int Series, int Index) const override;
     double PointY(int Series, int Index) const override;
     QString PVQuantityName() const override;
+    QString FieldHeaderText(const QString& aFieldValue) const override;
     bool IsBreak(int Index) const override;
 
     TNotifyEvent OnTrendWinAfterShow;
