@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Hands the list's keys to the frame before the list sees them.
@@ -53,6 +55,33 @@ protected:
 
 private:
     TKeyHandler FHandler;
+};
+
+// Calls its function whenever the list's text may come out wider than it was measured: its font or style changes
+// (a desktop theme gives item views a font of their own once the view is polished), or the list is shown.
+class TListRemeasure : public QObject
+{
+public:
+    TListRemeasure(QWidget* List, std::function<void()> Remeasure) : QObject(List), FRemeasure(std::move(Remeasure))
+    {
+        List->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::Show: FRemeasure(); break;
+        default: break;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FRemeasure;
 };
 
 QString PairCaption(int Number)
@@ -139,6 +168,8 @@ TVMTList_Frame::TVMTList_Frame(TComponent* AOwner, QWidget* Parent) : TFrame(AOw
     FList->horizontalHeader()->setStretchLastSection(true);
     // The unit columns are narrow for "Dim", not for its German and Hungarian words.
     KeepCaptionsWhole(FList->horizontalHeader());
+    // The numbers measured while the list was hidden may need more room in the font it is shown in.
+    new TListRemeasure(FList, [this] { WidenColumnsToCells(0, FList->rowCount() - 1); });
     groupLayout->addWidget(FList);
     FReadInPartNote = new QLabel(FListGroup);
     FReadInPartNote->setObjectName(QStringLiteral("VMTReadInPartLabel"));
@@ -399,13 +430,24 @@ void TVMTList_Frame::WriteRow(int Row, const TVMTItem* Item)
             FList->setItem(Row, column, cell);
         }
         cell->setText(texts[column]);
-        // A value longer than the column was laid out for (inches in four digits, the locale's decimal comma)
-        // widens its column, which never narrows again.
-        if (column != colStatus && !texts[column].isEmpty()) {
-            const int need = FList->sizeHintForIndex(FList->model()->index(Row, column)).width();
-            if (need > FList->columnWidth(column))
-                FList->setColumnWidth(column, need);
+    }
+    WidenColumnsToCells(Row, Row);
+}
+
+void TVMTList_Frame::WidenColumnsToCells(int FirstRow, int LastRow)
+{
+    // A value longer than the column was laid out for (inches in four digits, millimetres, the locale's decimal
+    // comma) widens its column, which never narrows again. The list paints a cell in its column less the grid line.
+    const int grid = FList->showGrid() ? 1 : 0;
+    for (int column = 0; column < colStatus; ++column) {
+        int need = 0;
+        for (int row = std::max(FirstRow, 0); row <= LastRow && row < FList->rowCount(); ++row) {
+            const QTableWidgetItem* cell = FList->item(row, column);
+            if (cell && !cell->text().isEmpty())
+                need = std::max(need, FList->sizeHintForIndex(FList->model()->index(row, column)).width() + grid);
         }
+        if (need > FList->columnWidth(column))
+            FList->setColumnWidth(column, need);
     }
 }
 

@@ -151,6 +151,8 @@ private:
     // The note under the list of a table read only in part: how many of its pairs the read brought.
     void RefreshReadInPartNote();
     void WriteRow(int Row, const TVMTItem* Item);
+    // Widens every column but the status to the widest of its cells in the rows given; never narrows one.
+    void WidenColumnsToCells(int FirstRow, int LastRow);
     void InsertRow(int Row, const TVMTItem* Item);
     // The captions by place, where the table's rows are numbered.
     void NumberOwnRows();
