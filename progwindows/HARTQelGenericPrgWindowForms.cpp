@@ -723,6 +723,16 @@ void THARTQelGenericPrgWForm::AddBatchTo_OutputInfoRead(THART_QelGeneric* driver
     // page's final assembly number, which no maker command carries.
     driver->AddBatchListItem([driver] { return driver->RdPVOutputInfo(); });
     driver->AddBatchListItem([driver] { return driver->RdFinallAssNum(); });
+    AddBatchTo_SensorInfoReadAgain(driver);
+}
+
+void THARTQelGenericPrgWForm::AddBatchTo_SensorInfoReadAgain(THART_QelGeneric* driver)
+{
+    // The sensor's limits stand in the unit the device measures in, which its parameters choose: once the
+    // "Sensor Info" page shows them, every read of the settings and every write of parameters reads them again,
+    // so that they never stand in a unit the device no longer gives them in. Never read, they stay so.
+    if (driver->SensorInfoRead())
+        driver->AddBatchListItem([driver] { return driver->RdPVSensorInfo(); });
 }
 
 void THARTQelGenericPrgWForm::RefreshAdvancedMode()
@@ -781,6 +791,7 @@ void THARTQelGenericPrgWForm::WriteMarkedParameters()
         return;
     CopyMarkedParametersToDriver();
     driver->PrepareParamWriteBatch();
+    AddBatchTo_SensorInfoReadAgain(driver);
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendParams);
 }
 
@@ -1570,6 +1581,7 @@ bool THARTQelGenericPrgWForm::PrepareWrite()
                 driver->SetParamChecked(number, true);
             }
             driver->AddBatchTo_ParamsWRBatch();
+            AddBatchTo_SensorInfoReadAgain(driver);
         }
     }
     // The table goes after the parameters: a unit written converts the table the device holds, so a table

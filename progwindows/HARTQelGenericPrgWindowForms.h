@@ -52,6 +52,7 @@ public:
     virtual void BeforeReadAllParameters() {}
     // Appends the read of the output information that the "Output and PV" page shows.
     void AddBatchTo_OutputInfoRead(THART_QelGeneric* driver);
+    void AddBatchTo_SensorInfoReadAgain(THART_QelGeneric* driver);
     // Reads the ticked parameters, or all of them when none is ticked.
     virtual void RefreshAdvancedMode();
     virtual void BeforeRefreshAdvancedMode() {}

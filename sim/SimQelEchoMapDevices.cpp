@@ -90,6 +90,14 @@ void CommonParameters(TSimQelDevice& Device, int Count, double MaxDistance, doub
     Device.LoadDefaults();
 }
 
+// An LN330's or LP330's hardware version: five digits, the first two the version's first part and each further
+// digit one part (10566 is a.5.6.6); its tens digit, the hardware code, names the options built in (6: neither
+// the relay nor the data logger).
+TSimQelParameter Lx330HardwareVersion()
+{
+    return ReadOnly(10566, UnitNone, AttributeInteger);
+}
+
 void Name(TSimHartDevice& Device, const char* Tag, const char* Descriptor, Byte Software, Byte Hardware)
 {
     TSimHartIdentity& id = Device.Identity();
@@ -208,6 +216,7 @@ TSimLN330Device::TSimLN330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     Name(*this, "LN330", "LEVEL TRANSMITTR", 25, 3);
     CommonParameters(*this, 100, 15, 0.25, 2567);
     std::map<Byte, TSimQelParameter>& table = Parameters();
+    table[98] = Lx330HardwareVersion();
     table[13] = Entry(0, 0, 3); // relay function
     table[14] = Entry(4, 0, 15, UnitMetre);
     table[15] = Entry(3, 0, 15, UnitMetre);
@@ -263,6 +272,7 @@ TSimLP330Device::TSimLP330Device(Cardinal DeviceId) : TSimLx330Device(DeviceType
     Name(*this, "LP330", "LEVEL TRANSMITTR", 24, 2);
     CommonParameters(*this, 100, 20, 0.35, 2412);
     std::map<Byte, TSimQelParameter>& table = Parameters();
+    table[98] = Lx330HardwareVersion();
     table[13] = Entry(0, 0, 3);
     table[14] = Entry(4, 0, 20, UnitMetre);
     table[15] = Entry(3, 0, 20, UnitMetre);

@@ -35,6 +35,8 @@ QString TextFrom(const QByteArray& Bytes)
 
 // The reference pulse's position in its window, as command 156 reports it.
 constexpr int ReferencePosition = 12;
+// The device variable of the volume (transmitter variable 3).
+constexpr Byte TM450VolumeCode = 2;
 
 bool Short(const QByteArray& Data, int Count, TSimHartResult& Result)
 {
@@ -96,7 +98,7 @@ void TSimTM450Device::ResetToDefaults(Byte Kind)
         // The unit first, with the optional unit's factor still the one the lengths it reports are in: the
         // measured values and the table's levels are converted into it.
         SetLengthUnit(FDefaults.LengthUnit);
-        FVolumeUnit = FDefaults.VolumeUnit;
+        SetVolumeUnit(FDefaults.VolumeUnit);
         FOptionalUnit = FDefaults.OptionalUnit;
         for (int number = 4; number <= 13; ++number)
             reset(number);
@@ -141,6 +143,13 @@ void TSimTM450Device::SetLengthUnit(Byte Value)
         return;
     ConvertReportedLengths(old, Value, MillimetresPerUnit(old) / MillimetresPerUnit(Value));
     FLengthUnit = Value;
+}
+
+void TSimTM450Device::SetVolumeUnit(Byte Value)
+{
+    FVolumeUnit = Value;
+    if (TSimHartVariable* volume = Variable(TM450VolumeCode))
+        volume->Unit = Value;
 }
 
 void TSimTM450Device::SetOptionalUnitFactor(Single Value)
@@ -319,6 +328,22 @@ void TSimTM450Device::ProcessMoved()
         if (code == 1)
             FSettings[10] = Single(mm);
     }
+    // The volume is the device's own: its table's volume at the level, in the volume unit the table's numbers
+    // stand in. Without a table to read it from, the plant's volume stays.
+    TSimHartVariable* level = Variable(0);
+    TSimHartVariable* volume = Variable(TM450VolumeCode);
+    if (!level || !volume || FPoints.size() < 2)
+        return;
+    const double at = level->Value;
+    auto upper = std::find_if(FPoints.begin(), FPoints.end(), [at](const auto& Point) { return Point.first >= at; });
+    if (upper == FPoints.begin())
+        ++upper;
+    if (upper == FPoints.end())
+        --upper;
+    const auto& [x1, y1] = *upper;
+    const auto& [x0, y0] = *(upper - 1);
+    if (x1 > x0)
+        volume->Value = Single(y0 + (at - x0) * (y1 - y0) / (x1 - x0));
 }
 
 bool TSimTM450Device::ChangesSettings(Word Number, const QByteArray& Data)
@@ -376,7 +401,7 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         if (var <= 2)
             SetLengthUnit(At(Data, 1));
         else
-            FVolumeUnit = At(Data, 1);
+            SetVolumeUnit(At(Data, 1));
         RangeInOutputUnit();
         Changed();
         out = Data.left(2);

@@ -73,7 +73,9 @@ public:
     // As command 53 sets it: the lengths the device reports in the old unit are converted into the new one.
     void SetLengthUnit(Byte Value);
     Byte VolumeUnit() const { return FVolumeUnit; }
-    void SetVolumeUnit(Byte Value) { FVolumeUnit = Value; }
+    // As command 53 sets it: the volume the device reports is a volume of its table, whose numbers stay; they
+    // are named in the new unit from then on.
+    void SetVolumeUnit(Byte Value);
     QString OptionalUnit() const { return FOptionalUnit; }
     QString CustomerPassword() const { return FCustomerPassword; }
     void SetCustomerPassword(const QString& Value) { FCustomerPassword = Value; }

@@ -475,9 +475,11 @@ void KeepColumnsWidenedToContents(QTableView* View, std::initializer_list<int> C
         for (int column : columns) {
             if (column < FirstColumn || column > LastColumn || View->isColumnHidden(column))
                 continue;
+            // The table paints a cell in its column less the grid line.
+            const int grid = View->showGrid() ? 1 : 0;
             int width = View->columnWidth(column);
             for (int row = std::max(FirstRow, 0); row <= LastRow; ++row)
-                width = std::max(width, View->sizeHintForIndex(model->index(row, column)).width());
+                width = std::max(width, View->sizeHintForIndex(model->index(row, column)).width() + grid);
             if (width > View->columnWidth(column))
                 View->setColumnWidth(column, width);
         }

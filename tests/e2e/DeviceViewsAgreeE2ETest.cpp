@@ -9,6 +9,7 @@
 #include "hart/HARTProtocolTypes.h"
 #include "parameters/parametercontener.h"
 #include "platform/ui/Localizer.h"
+#include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/EditParameterForms.h"
 #include "progwindows/parameters_frameU.h"
 #include "sim/SimHartDevice.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QRect>
@@ -161,6 +163,137 @@ TEST_F(DeviceViewsAgreeE2ETest, TheSensorInformationShowsNoNumberUntilItIsRead)
             EXPECT_NE(Child<QLabel>(name)->text(), QStringLiteral("-")) << name << ", read";
     });
 }
+
+// A family, its Basic page's list of the length unit and the place of "cm" in it.
+struct TSensorUnitCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    const char* UnitList;
+    int Centimetres;
+};
+
+class SensorInfoUnitE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TSensorUnitCase>
+{
+protected:
+    // The "Sensor Info" page tells the simulated device's sensor information as it answers it now, in cm (two
+    // decimals).
+    void ExpectSensorInfoInCentimetres(const char* When)
+    {
+        SCOPED_TRACE(When);
+        TSimHartVariable pv;
+        WithSims([&] { pv = Sim->Dynamic(0); });
+        ASSERT_EQ(int(pv.Unit), 48) << "the device measures in cm";
+        EXPECT_EQ(Child<QLabel>("SensorLimitsUnitText")->text(), QStringLiteral("cm"));
+        EXPECT_EQ(Child<QLabel>("UpperSensorLimitText")->text(), QString::number(pv.UpperLimit, 'f', 2));
+        EXPECT_EQ(Child<QLabel>("LowerSensorLimitText")->text(), QString::number(pv.LowerLimit, 'f', 2));
+        EXPECT_EQ(Child<QLabel>("MinimumSpanText")->text(), QString::number(pv.MinimumSpan, 'f', 2));
+    }
+    void SwitchMode() { ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton"))); }
+    void ReadSensorInfo()
+    {
+        auto* read = Child<QAbstractButton>("ReadSensorInfoGomb");
+        ShowPageOf(read);
+        ASSERT_NO_FATAL_FAILURE(Click(read));
+        ASSERT_EQ(Child<QLabel>("SensorLimitsUnitText")->text(), QStringLiteral("m")) << "the device measures in m";
+    }
+};
+
+std::string SensorUnitCaseName(const ::testing::TestParamInfo<TSensorUnitCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// The sensor's limits stand in the unit the device measures in. Once read, they follow a length unit the device
+// took from the window's "Send", and the window's "Refresh" brings a unit changed elsewhere (by another master).
+TEST_P(SensorInfoUnitE2ETest, TheSensorInformationFollowsTheUnitTheDeviceTook)
+{
+    const TSensorUnitCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartFamily(c.Family, c.DeviceId));
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(SwitchMode());
+        ASSERT_NO_FATAL_FAILURE(ReadSensorInfo());
+        ASSERT_NO_FATAL_FAILURE(SwitchMode());
+        ASSERT_NO_FATAL_FAILURE(ChooseByKeys(c.UnitList, c.Centimetres));
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
+        ExpectSensorInfoInCentimetres("sent");
+    });
+    // Back to metres behind the window's back; the window opened again shows the sensor as the device answers it.
+    WithSims([&] {
+        const int p0 = int(Sim->ParameterValue(0));
+        Sim->SetParameterValue(0, p0 - 10 * (p0 / 10 % 10));
+    });
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(SwitchMode());
+        ASSERT_NO_FATAL_FAILURE(ReadSensorInfo());
+        WithSims([&] { Sim->SetParameterValue(0, Sim->ParameterValue(0) + 10 * c.Centimetres); });
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        ExpectSensorInfoInCentimetres("refreshed");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SensorInfoUnitE2ETest,
+                         ::testing::Values(TSensorUnitCase{"ln330", 0x000834, "EngineeringUnits_ComboBox", 1},
+                                           TSensorUnitCase{"lp330", 0x000835, "EngineeringUnits_ComboBox", 1},
+                                           TSensorUnitCase{"y310", 0x000836, "EngineeringUnits_ComboBox", 1},
+                                           TSensorUnitCase{"yk320", 0x000837, "EngineringUnitsPHComboBox", 1}),
+                         SensorUnitCaseName);
+
+// A family and how its device box writes the hardware and software versions (P98, P97): the LN330 writes the
+// hardware version's parts in hexadecimal (the first two digits one part, each further digit one); the LN330 and
+// the Y310 write the software version as "2:5.67"; the others write the numbers as they are.
+struct TVersionCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    bool PartsInHex;
+    bool SoftwareDotted;
+};
+
+class DeviceVersionE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TVersionCase>
+{
+};
+
+std::string VersionCaseName(const ::testing::TestParamInfo<TVersionCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// One version of the device, one number: the device box's text, read back by its family's way of writing it, is
+// the whole number the device holds, the one its parameter list's row shows.
+TEST_P(DeviceVersionE2ETest, TheDeviceBoxTellsTheWholeVersionTheDeviceHolds)
+{
+    const TVersionCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartFamily(c.Family, c.DeviceId));
+    const double hardware = SimValue(98);
+    const double software = SimValue(97);
+    InWindow([&] {
+        const TParameterItems* list = Device()->DeviceParameterHolder()->Parameters();
+        ASSERT_NE(list->GetItemByPID(98), nullptr);
+        EXPECT_EQ(double(list->GetItemByPID(98)->Value()), hardware) << "the list's row";
+        EXPECT_EQ(double(list->GetItemByPID(97)->Value()), software) << "the list's row";
+        QString hw = Window->DeviceInfoBox()->DeviceHW_Version();
+        QString sw = Window->DeviceInfoBox()->DeviceSW_Version();
+        if (c.PartsInHex) {
+            // Three one-digit parts after the first part.
+            bool ok = false;
+            const int first = hw.left(hw.size() - 3).toInt(&ok, 16);
+            ASSERT_TRUE(ok && hw.size() >= 4) << hw.toStdString();
+            hw = QString::number(first) + hw.right(3);
+        }
+        if (c.SoftwareDotted)
+            sw.remove(QLatin1Char(':')).remove(QLatin1Char('.'));
+        EXPECT_EQ(hw, QString::number(hardware, 'f', 0)) << "the box's hardware version";
+        EXPECT_EQ(sw, QString::number(software, 'f', 0)) << "the box's software version";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DeviceVersionE2ETest,
+                         ::testing::Values(TVersionCase{"ln330", 0x000834, true, true},
+                                           TVersionCase{"lp330", 0x000835, false, false},
+                                           TVersionCase{"y310", 0x000836, false, true}),
+                         VersionCaseName);
 
 // A family whose device holds its lengths in cm before its window opens, and the parameters whose rows the pages
 // show with a unit (among every row the device answers with one).

@@ -15,6 +15,7 @@
 #include "progwindows/applicationframeU_TM450.h"
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/vmtlistframeU_TM450.h"
 #include "sim/SimClock.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
@@ -22,10 +23,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -390,5 +395,72 @@ TEST_P(TM450LengthUnitsE2ETest, AUnitChosenAndNotSentYetIsTheUnitOfEveryDistance
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLengthUnit, TM450LengthUnitsE2ETest, testing::ValuesIn(LengthUnits), UnitName);
+
+// The volume the device measures and its table's volumes are one quantity in one unit. A volume unit chosen and
+// sent with a length unit, the length unit sent back: the table's page gets the volumes in the unit chosen, and
+// the measuring window, opened afresh, tells the volume (TV) in that unit, the number the device's table gives
+// at its level.
+class TM450VolumeUnitE2ETest : public TM450LengthUnitsE2ETest
+{
+};
+
+TEST_P(TM450VolumeUnitE2ETest, TheMeasuringWindowTellsTheVolumeInTheUnitOfTheTable)
+{
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
+        QComboBox* volume = Window->ApplicationFrame()->VolumeUnit_Combobox();
+        ASSERT_NO_FATAL_FAILURE(PickWithKeys(volume, 1));
+        ASSERT_EQ(volume->currentText(), QStringLiteral("litre"));
+        ASSERT_NO_FATAL_FAILURE(ChooseAndSend(GetParam()));
+        // The table's levels in millimetres, every number whole in its column as the list paints it (the column
+        // less its grid line and the text's margins), also in the larger font a desktop theme gives the list.
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Linearization curve")));
+        QTest::mouseClick(Window->VMTFrame()->VMT_LekerGomb(), Qt::LeftButton);
+        ASSERT_TRUE(WaitIdle());
+        QTableWidget* list = Window->VMTFrame()->VMT_TableListView();
+        QFont themed = list->font();
+        themed.setPointSizeF(themed.pointSizeF() * 1.5);
+        list->setFont(themed);
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_EQ(list->item(2, TVMT_Frame::colInput)->text(), QStringLiteral("6000.000"));
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int column : {int(TVMT_Frame::colInput), int(TVMT_Frame::colOutput)}) {
+            const int room = list->columnWidth(column) - (list->showGrid() ? 1 : 0) - 2 * margin;
+            for (int row = 0; row < list->rowCount(); ++row)
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(row, column)->text()), room)
+                    << list->item(row, column)->text().toStdString() << " in column " << column;
+        }
+        ASSERT_NO_FATAL_FAILURE(ChooseAndSend(LengthUnits[0]));
+        WithSims([&] { ASSERT_EQ(Sim->VolumeUnit(), 41); });
+        ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Linearization curve")));
+        QTest::mouseClick(Window->VMTFrame()->VMT_LekerGomb(), Qt::LeftButton);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Window->VMTFrame()->OutputDim(), QStringLiteral("litre"));
+    });
+    Net->ShowDeviceMeroAblak(0, QRect(0, 0, 0, 0));
+    bool polled = false;
+    Net->OnPollingDeviceProgress = [&](TObject*, Integer, Integer, TPollingState State) {
+        polled = polled || State == TPollingState::DeviceDone;
+    };
+    ASSERT_TRUE(Net->DevicesPollingOn_ATMeasWindowMode());
+    ASSERT_TRUE(WaitFor([&] { return polled; }));
+    Net->DevicesPollingStop();
+    ASSERT_TRUE(WaitFor([&] { return !Net->GetPollingStateIsProgress(); }));
+    ASSERT_TRUE(WaitIdle());
+    Net->OnPollingDeviceProgress = nullptr;
+    auto* meas = dynamic_cast<QWidget*>(Device()->DeviceMeasWin());
+    ASSERT_NE(meas, nullptr);
+    // The device's table at its level (the plant's clock stands still): 0 m 0, 3 m 15.99, 6 m 31.98 litres.
+    double level = 0;
+    WithSims([&] { level = Sim->Variable(0)->Value; });
+    ASSERT_GT(level, 0.0);
+    ASSERT_LT(level, 6.0);
+    const double litres = level * 15.99 / 3;
+    auto* tv = meas->findChild<QLabel*>(QStringLiteral("TVStaticText"));
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->text(), QStringLiteral("%1 liter").arg(litres, 0, 'f', 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Millimetres, TM450VolumeUnitE2ETest, testing::Values(LengthUnits[2]), UnitName);
 
 } // namespace TM450LengthUnitsE2ETestFile

@@ -257,8 +257,12 @@ TEST(TSimQelDevice, ParameterReadsCarryNumberAttributeUnitAndValue)
     a = Ask(ln330, 131, Hex("61"));
     EXPECT_EQ(U8(a.Data, 5), 1);
     EXPECT_FLOAT_EQ(SingleAt(a.Data, 7), 2567);
-    // Attribute 17: the value as an unsigned 32-bit integer.
+    // Attribute 17: the value as an unsigned 32-bit integer (the LN330's hardware version, the Y310's id).
     a = Ask(ln330, 131, Hex("62"));
+    EXPECT_EQ(U8(a.Data, 5), 17);
+    EXPECT_EQ(a.Data.mid(7, 4).toHex(), "00002946");
+    TSimY310Device y310;
+    a = Ask(y310, 131, Hex("62"));
     EXPECT_EQ(U8(a.Data, 5), 17);
     EXPECT_EQ(a.Data.mid(7, 4).toHex(), "00a13c5e");
     // The mirrored entries follow the device: amplitude of the selected echo, totaliser 1.
@@ -277,7 +281,6 @@ TEST(TSimQelDevice, ParameterReadsCarryNumberAttributeUnitAndValue)
 
     // The Lx330 have P00 to P99, the Y310 P00 to P101.
     EXPECT_EQ(Ask(ln330, 131, Hex("64")).ResponseCode, 2);
-    TSimY310Device y310;
     EXPECT_EQ(Ask(y310, 131, Hex("65")).ResponseCode, 0);
     EXPECT_EQ(Ask(y310, 131, Hex("66")).ResponseCode, 2);
     EXPECT_EQ(Ask(y310, 131).ResponseCode, 5);

@@ -260,6 +260,29 @@ TEST(TSimTM450Device, VariablesOneToFourCarryTheLengthAndVolumeUnits)
     EXPECT_EQ(Ask(device, 53, Hex("05")).ResponseCode, TSimHartDevice::rcTooFewBytes);
 }
 
+// The volume the device reports (TV of command 3) is a volume of its table, in the unit its transmitter
+// variable 3 names: a new volume unit names the same numbers, and a moving level reads its volume off the table.
+TEST(TSimTM450Device, TheVolumeItReportsStandsInItsVolumeUnitAndFollowsItsTable)
+{
+    TSimTM450Device device;
+    TSimManualClock clock;
+    ASSERT_EQ(Ask(device, 53, Hex("0329")).ResponseCode, 0); // litre
+    const TAnswer fixed = Ask(device, 3);
+    EXPECT_EQ(U8(fixed.Data, 14), 41);
+    EXPECT_EQ(U8(Ask(device, 54, Hex("03")).Data, 4), 41);
+    EXPECT_FLOAT_EQ(SingleAt(fixed.Data, 15), 12.5F) << "a new unit names the same number";
+    SetSimMovingLevel(device, &clock);
+    for (qint64 ms : {30'000, 95'000, 170'000}) {
+        clock.Set(ms);
+        const TAnswer three = Ask(device, 3);
+        ASSERT_EQ(U8(three.Data, 4), 45);
+        const double level = SingleAt(three.Data, 5);
+        // The table: 0 m 0, 3 m 15.99, 6 m 31.98.
+        EXPECT_EQ(U8(three.Data, 14), 41) << ms;
+        EXPECT_NEAR(SingleAt(three.Data, 15), level * 15.99 / 3, 1e-4) << ms;
+    }
+}
+
 TEST(TSimTM450Device, ServiceCommandsNeedTheServicePassword)
 {
     TSimTM450Device device;
