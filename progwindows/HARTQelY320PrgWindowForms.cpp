@@ -613,6 +613,15 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
                              QT_TR_NOOP("Allowed Relay error indication (P38)"), FMaskP38, FMaskP38Group);
     FMaskP39Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskValueSPE_ValueObjChange(); };
     FMaskP38Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskP38ValueSPEValueObjChange(); };
+    // The bits are as open to the user as their mask's field whenever the field changes (a read, the user level),
+    // not only when its number does: a read that leaves the number as it was opens the bits too.
+    // The field is greyed by its row or by itself: either one's change is followed.
+    for (auto [row, follow] : {std::pair{FMaskP39Value, &TQelY320FamilyPrgWForm::ErrorMaskValueSPE_ValueObjChange},
+                               std::pair{FMaskP38Value, &TQelY320FamilyPrgWForm::ErrorMaskP38ValueSPEValueObjChange}}) {
+        const TNotifyEvent changed = [this, follow](TObject*) { (this->*follow)(); };
+        row->OnEnabledChanged = changed;
+        row->ValueSpinEdit()->OnEnabledChanged = changed;
+    }
     FErrorMaskTabSheet = page;
     PageControl()->addTab(page, QString());
     FY320Texts.SetTabText(PageControl(), page, QT_TR_NOOP("Error Mask Settings"));
@@ -1902,12 +1911,13 @@ void TQelY320FamilyPrgWForm::UpdateAdvancedModeFields()
 
 void TQelY320FamilyPrgWForm::ErrorMaskValueSPE_ValueObjChange()
 {
-    FMaskP39Group->setEnabled(FMaskP39Value->ValueSpinEdit()->isEnabled());
+    // The field's own state, not the window's: a window greyed while a batch runs would leave the bits greyed after.
+    FMaskP39Group->setEnabled(FMaskP39Value->ValueSpinEdit()->isEnabledTo(this));
 }
 
 void TQelY320FamilyPrgWForm::ErrorMaskP38ValueSPEValueObjChange()
 {
-    FMaskP38Group->setEnabled(FMaskP38Value->ValueSpinEdit()->isEnabled());
+    FMaskP38Group->setEnabled(FMaskP38Value->ValueSpinEdit()->isEnabledTo(this));
 }
 
 void TQelY320FamilyPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()
