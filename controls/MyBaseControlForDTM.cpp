@@ -408,6 +408,20 @@ void TMyBaseControlWithPHForDTM::SetStatePicture(TMyImageIndexType aKind)
     FStateImage->SetPicture(picture);
 }
 
+namespace {
+
+// The item's names come from a list another item chooses (a unit's by the calculation system), and that item holds
+// a change: the name shown is none the device holds for the item yet, whatever its own number.
+bool NamesChosenByAChange(const TBaseParamItem* aItem)
+{
+    const TBaseParamItemDependenceSettings* dependences = aItem->DependenceSettings();
+    const auto* names = dependences ? dependences->ValueNameTableDependenceSettings() : nullptr;
+    const TBaseParamItem* chooser = names && names->IsActive() ? names->DependenceParamItem() : nullptr;
+    return chooser && chooser != aItem && chooser->ValueChanged();
+}
+
+} // namespace
+
 void TMyBaseControlWithPHForDTM::ShowItem(TBaseParamItem* aItem)
 {
     if (FCaptionLabel && FCaptionLabel->UsedParamItemCaption())
@@ -416,7 +430,7 @@ void TMyBaseControlWithPHForDTM::ShowItem(TBaseParamItem* aItem)
         SetStatePicture(tmi_Empty);
     else if (!aItem->ValueValid())
         SetStatePicture(tmi_NotValid);
-    else if (aItem->ValueChanged())
+    else if (aItem->ValueChanged() || NamesChosenByAChange(aItem))
         SetStatePicture(tmi_Changed);
     else if (aItem->ValueInsecure())
         SetStatePicture(tmi_Insecure);

@@ -244,6 +244,9 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
     for (const QColor& colour : {QColor(), QColor(Qt::darkGreen), QColor(Qt::blue), QColor(Qt::red),
                                  QColor(Qt::darkYellow)})
         FImageList->Add(StatePicture(colour));
+    // A change is the blue picture, a value not valid the red one (the list's own order puts them the other way).
+    FImageList->SetImageIndexChanged(2);
+    FImageList->SetImageIndexNotValid(3);
 
     for (auto [holder, param, value] : {std::tuple{&FMaskP39, 39, 65535u}, std::tuple{&FMaskP38, 38, 1u}}) {
         *holder = Create<TLx550ProDevErrorMasksHolder>(this);
@@ -897,8 +900,26 @@ bool TQelY320FamilyPrgWForm::ShouldMirror() const
     return FVariant.MirrorWhileFileLoads || !IsLoadFileUpdating();
 }
 
+void TQelY320FamilyPrgWForm::ShowMarksOfRowsNamedBy(const TBaseParamItem* aChooser)
+{
+    if (!std::exchange(FRowsNamedByAnotherFound, true))
+        for (QWidget* widget : findChildren<QWidget*>()) {
+            auto* row = dynamic_cast<TMyBaseControlWithPHForDTM*>(widget);
+            const TBaseParamItem* item = row ? row->ParameterItem() : nullptr;
+            const TBaseParamItemDependenceSettings* dependences = item ? item->DependenceSettings() : nullptr;
+            const auto* names = dependences ? dependences->ValueNameTableDependenceSettings() : nullptr;
+            if (names && names->DependenceOn() && names->DependenceParamItem())
+                FRowsNamedByAnother.emplace_back(row, names->DependenceParamItem());
+        }
+    for (const auto& [row, chooser] : FRowsNamedByAnother)
+        if (!aChooser || chooser == aChooser)
+            row->RefreshFromParamItem();
+}
+
 void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem)
 {
+    if (aItem)
+        ShowMarksOfRowsNamedBy(aItem);
     if (!aItem || FMirroring || !ShouldMirror())
         return;
     const Integer number = aItem->ParameterNumberID();
@@ -1585,6 +1606,7 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         items->DwnlUplUnCheckedAll(true, true);
         KeepUnsentEditsMarked();
     }
+    ShowMarksOfRowsNamedBy(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------------
