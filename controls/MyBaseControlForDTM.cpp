@@ -408,19 +408,14 @@ void TMyBaseControlWithPHForDTM::SetStatePicture(TMyImageIndexType aKind)
     FStateImage->SetPicture(picture);
 }
 
-namespace {
-
-// The item's names come from a list another item chooses (a unit's by the calculation system), and that item holds
-// a change: the name shown is none the device holds for the item yet, whatever its own number.
-bool NamesChosenByAChange(const TBaseParamItem* aItem)
+const TBaseParamItem* TMyBaseControlWithPHForDTM::NamesChooser() const
 {
-    const TBaseParamItemDependenceSettings* dependences = aItem->DependenceSettings();
+    const TBaseParamItem* item = ParameterItem();
+    const TBaseParamItemDependenceSettings* dependences = item ? item->DependenceSettings() : nullptr;
     const auto* names = dependences ? dependences->ValueNameTableDependenceSettings() : nullptr;
     const TBaseParamItem* chooser = names && names->IsActive() ? names->DependenceParamItem() : nullptr;
-    return chooser && chooser != aItem && chooser->ValueChanged();
+    return chooser != item ? chooser : nullptr;
 }
-
-} // namespace
 
 void TMyBaseControlWithPHForDTM::ShowItem(TBaseParamItem* aItem)
 {
@@ -430,7 +425,8 @@ void TMyBaseControlWithPHForDTM::ShowItem(TBaseParamItem* aItem)
         SetStatePicture(tmi_Empty);
     else if (!aItem->ValueValid())
         SetStatePicture(tmi_NotValid);
-    else if (aItem->ValueChanged() || NamesChosenByAChange(aItem))
+    else if (const TBaseParamItem* chooser = aItem == ParameterItem() ? NamesChooser() : nullptr;
+             aItem->ValueChanged() || (chooser && chooser->ValueChanged()))
         SetStatePicture(tmi_Changed);
     else if (aItem->ValueInsecure())
         SetStatePicture(tmi_Insecure);

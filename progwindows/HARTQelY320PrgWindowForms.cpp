@@ -902,18 +902,15 @@ bool TQelY320FamilyPrgWForm::ShouldMirror() const
 
 void TQelY320FamilyPrgWForm::ShowMarksOfRowsNamedBy(const TBaseParamItem* aChooser)
 {
-    if (!std::exchange(FRowsNamedByAnotherFound, true))
-        for (QWidget* widget : findChildren<QWidget*>()) {
-            auto* row = dynamic_cast<TMyBaseControlWithPHForDTM*>(widget);
-            const TBaseParamItem* item = row ? row->ParameterItem() : nullptr;
-            const TBaseParamItemDependenceSettings* dependences = item ? item->DependenceSettings() : nullptr;
-            const auto* names = dependences ? dependences->ValueNameTableDependenceSettings() : nullptr;
-            if (names && names->DependenceOn() && names->DependenceParamItem())
-                FRowsNamedByAnother.emplace_back(row, names->DependenceParamItem());
+    // Before the window shows, nothing of it is a change of the user's: the rows show their own items' state.
+    if (!isVisible())
+        return;
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<TMyBaseControlWithPHForDTM*>(widget)) {
+            const TBaseParamItem* chooser = row->NamesChooser();
+            if (chooser && (!aChooser || chooser == aChooser))
+                row->RefreshFromParamItem();
         }
-    for (const auto& [row, chooser] : FRowsNamedByAnother)
-        if (!aChooser || chooser == aChooser)
-            row->RefreshFromParamItem();
 }
 
 void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem)

@@ -328,8 +328,6 @@ private:
     // The rows whose names aChooser chooses (every such row for none) show their state again: a row marks its
     // chooser's change as its own, which its own item does not tell it.
     void ShowMarksOfRowsNamedBy(const TBaseParamItem* aChooser);
-    std::vector<std::pair<TMyBaseControlWithPHForDTM*, const TBaseParamItem*>> FRowsNamedByAnother;
-    bool FRowsNamedByAnotherFound = false;
 
     TApplication_Frame_Y320* FApplicationFrm = nullptr;
     TMeasureConfigFrameY320* FMeasureConfigFrm = nullptr;
