@@ -75,16 +75,7 @@ protected:
     void InWindowOfACutRead(const std::function<void()>& Steps)
     {
         Listen(true);
-        // The box a silent device brings: no retry.
-        Dialogs.AnswerOthersWith({[](const TMessageDlgRequest& Request) {
-                                      for (const auto& [button, result] :
-                                           {std::pair{mbCancel, mrCancel}, std::pair{mbNo, mrNo}, std::pair{mbOK, mrOk}})
-                                          if (Request.Buttons.Contains(button))
-                                              return result;
-                                      return mrOk;
-                                  },
-                                  {},
-                                  {}});
+        FamilyWindowE2E::DeclineTheBoxesOfACutRead(Dialogs);
         InWindow([&] {
             EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
             Dialogs.Clear();
