@@ -264,6 +264,11 @@ void TDevErrorMasksHolder::SetErrorMasksValue(Cardinal Value)
     DoValueChanged();
 }
 
+bool TDevErrorMasksHolder::ErrorMasksNotRead() const
+{
+    return FErrorMasksParamItem && FErrorMasksParamItem->ValueNotRead();
+}
+
 Cardinal TDevErrorMasksHolder::DefaultErrorMasksValue() const
 {
     Cardinal mask = 0;
@@ -520,6 +525,11 @@ void TDevErrorMasksHolder::BindMaskParamItem(TBaseParamItem* aItem)
 void TDevErrorMasksHolder::PullFromParamItem()
 {
     TUpdateScope<TDevErrorMasksHolder> update(this);
+    // A mask read (or never read) is told to the controls also when its number stays the same.
+    if (const bool notRead = ErrorMasksNotRead(); notRead != FErrorMasksNotRead) {
+        FErrorMasksNotRead = notRead;
+        DoChanged();
+    }
     SetErrorMasksValue(ErrorMasksValue());
     SetDefaultErrorMasksValue(DefaultErrorMasksValue());
     SetSavedErrorMasksValue(SavedErrorMasksValue());

@@ -101,6 +101,9 @@ public:
 
     // The bound parameter's value text read as a number and truncated, or the holder's own field.
     Cardinal ErrorMasksValue() const;
+    // The bound parameter's value was never read from the device: the bits hold no value of the device's, only
+    // the number the model held (its default), which no control may show or change as the device's.
+    bool ErrorMasksNotRead() const;
     // Compared with the holder's own field; a change is also written into the bound parameter.
     void SetErrorMasksValue(Cardinal Value);
     Cardinal DefaultErrorMasksValue() const;
@@ -157,6 +160,7 @@ protected:
     void ForgetModel();
 
     Cardinal FErrorMasksValue = 0;
+    bool FErrorMasksNotRead = false;
     Cardinal FDefaultErrorMasksValue = 0;
     Cardinal FSavedErrorMasksValue = 0;
     TOwnedPtr<TErrorMasksBitsItems> FErrorMasksBitsObj;

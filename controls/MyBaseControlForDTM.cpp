@@ -408,6 +408,15 @@ void TMyBaseControlWithPHForDTM::SetStatePicture(TMyImageIndexType aKind)
     FStateImage->SetPicture(picture);
 }
 
+const TBaseParamItem* TMyBaseControlWithPHForDTM::NamesChooser() const
+{
+    const TBaseParamItem* item = ParameterItem();
+    const TBaseParamItemDependenceSettings* dependences = item ? item->DependenceSettings() : nullptr;
+    const auto* names = dependences ? dependences->ValueNameTableDependenceSettings() : nullptr;
+    const TBaseParamItem* chooser = names && names->IsActive() ? names->DependenceParamItem() : nullptr;
+    return chooser != item ? chooser : nullptr;
+}
+
 void TMyBaseControlWithPHForDTM::ShowItem(TBaseParamItem* aItem)
 {
     if (FCaptionLabel && FCaptionLabel->UsedParamItemCaption())
@@ -416,7 +425,8 @@ void TMyBaseControlWithPHForDTM::ShowItem(TBaseParamItem* aItem)
         SetStatePicture(tmi_Empty);
     else if (!aItem->ValueValid())
         SetStatePicture(tmi_NotValid);
-    else if (aItem->ValueChanged())
+    else if (const TBaseParamItem* chooser = aItem == ParameterItem() ? NamesChooser() : nullptr;
+             aItem->ValueChanged() || (chooser && chooser->ValueChanged()))
         SetStatePicture(tmi_Changed);
     else if (aItem->ValueInsecure())
         SetStatePicture(tmi_Insecure);

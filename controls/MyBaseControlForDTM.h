@@ -112,6 +112,10 @@ public:
     void RefreshFromParamItem() override;
     // The value control's validity reports (message 3011).
     void WndProc(TMessage& Message) override;
+    // The item that chooses the row's list of names (a unit's, by the calculation system), null when none. The
+    // row marks that item's change as its own: the name it shows is none the device holds for its item yet. The
+    // item's own observers are not told of it; whoever changes the chooser shows the rows again.
+    const TBaseParamItem* NamesChooser() const;
 
 protected:
     void ShowItem(TBaseParamItem* aItem);

@@ -1,5 +1,7 @@
 #include "controls/MyErrorMasksCheckBox.h"
 
+#include <utility>
+
 TCompErrorMasksSettingsBase::TCompErrorMasksSettingsBase(TComponent* AOwner) : TCompSettingsPBase(AOwner)
 {
     SetName(QStringLiteral("CompErrorMasksSettings"));
@@ -167,6 +169,16 @@ void TMyErrorMasksCheckBoxCustom::RefreshFromBit()
     QFont f = font();
     f.setBold(bit->Modified());
     setFont(f);
+    // A mask never read shows neither state and takes no tick: its bits are the model's defaults, and a tick
+    // would send a mask built from them as if it were the device's.
+    if (FErrorMasksHolder->ErrorMasksNotRead()) {
+        SetState(cbGrayed);
+        FDisabledAsNotRead = FDisabledAsNotRead || isEnabled();
+        setEnabled(false);
+        return;
+    }
+    if (std::exchange(FDisabledAsNotRead, false) && !FCEMHSettings->CheckEnabledState())
+        setEnabled(true);
     const bool value = FCEMHSettings->SavedValueModeOn() ? bit->SavedValue() : bit->Value();
     SetState(value ? cbChecked : cbUnchecked);
 }
@@ -186,7 +198,7 @@ void TMyErrorMasksCheckBoxCustom::SetChecked(bool Value)
 void TMyErrorMasksCheckBoxCustom::Click()
 {
     if (FErrorMasksHolder && FErrorMasksBitsItem && !FEventLocked && !FErrorMasksBitsItem->ReadOnly()
-        && !FCEMHSettings->SavedValueModeOn()) {
+        && !FCEMHSettings->SavedValueModeOn() && !FErrorMasksHolder->ErrorMasksNotRead()) {
         FEventLocked = true;
         struct TUnlock
         {

@@ -130,6 +130,8 @@ protected:
     TErrorMasksBitsItem* FErrorMasksBitsItem = nullptr;
     TErrorMasksBitsItemEventLink* FEMBitsItemLink = nullptr;
     bool FEventLocked = false;
+    // Disabled here because the mask was never read: enabled again once it is.
+    bool FDisabledAsNotRead = false;
     TCompErrorMasksSettingsWOnlyBitsItem* FCEMHSettings = nullptr;
 };
 

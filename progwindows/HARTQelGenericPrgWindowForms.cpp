@@ -1217,7 +1217,15 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             RefreshParameterItemChanged();
         }
         if (atShow) {
-            // What the read brought before it broke off shows; what it did not shows as not read.
+            // What the read brought before it broke off shows; what it did not shows as not read. None of it is
+            // an edit (nothing can be typed before the read at show ends): the marks the read put on every
+            // parameter it asked for go, or "Send" would write all of them back with the one value the user edits.
+            if (items) {
+                items->ClearAll_DownloadUploadCheckedState();
+                items->AllValuesChangedOKAndClearCheckedState();
+            }
+            PostBatchEnded(pbe_NothingSaved);
+            ClearSettingsChanged();
             UpdateBasicModeFields();
             SetFirstSettingsDownloadATFormShow(false);
             if (manualMenu) {

@@ -248,6 +248,9 @@ TQelY320FamilyPrgWForm::TQelY320FamilyPrgWForm(TComponent* AOwner, TParameterHol
     for (const QColor& colour : {QColor(), QColor(Qt::darkGreen), QColor(Qt::blue), QColor(Qt::red),
                                  QColor(Qt::darkYellow)})
         FImageList->Add(StatePicture(colour));
+    // A change is the blue picture, a value not valid the red one (the list's own order puts them the other way).
+    FImageList->SetImageIndexChanged(2);
+    FImageList->SetImageIndexNotValid(3);
 
     for (auto [holder, param, value] : {std::tuple{&FMaskP39, 39, 65535u}, std::tuple{&FMaskP38, 38, 1u}}) {
         *holder = Create<TLx550ProDevErrorMasksHolder>(this);
@@ -617,6 +620,15 @@ void TQelY320FamilyPrgWForm::BuildErrorMaskPage()
                              QT_TR_NOOP("Allowed Relay error indication (P38)"), FMaskP38, FMaskP38Group);
     FMaskP39Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskValueSPE_ValueObjChange(); };
     FMaskP38Value->ValueSpinEdit()->OnChange = [this](TObject*) { ErrorMaskP38ValueSPEValueObjChange(); };
+    // The bits are as open to the user as their mask's field whenever the field changes (a read, the user level),
+    // not only when its number does: a read that leaves the number as it was opens the bits too.
+    // The field is greyed by its row or by itself: either one's change is followed.
+    for (auto [row, follow] : {std::pair{FMaskP39Value, &TQelY320FamilyPrgWForm::ErrorMaskValueSPE_ValueObjChange},
+                               std::pair{FMaskP38Value, &TQelY320FamilyPrgWForm::ErrorMaskP38ValueSPEValueObjChange}}) {
+        const TNotifyEvent changed = [this, follow](TObject*) { (this->*follow)(); };
+        row->OnEnabledChanged = changed;
+        row->ValueSpinEdit()->OnEnabledChanged = changed;
+    }
     FErrorMaskTabSheet = page;
     PageControl()->addTab(page, QString());
     FY320Texts.SetTabText(PageControl(), page, QT_TR_NOOP("Error Mask Settings"));
@@ -892,8 +904,23 @@ bool TQelY320FamilyPrgWForm::ShouldMirror() const
     return FVariant.MirrorWhileFileLoads || !IsLoadFileUpdating();
 }
 
+void TQelY320FamilyPrgWForm::ShowMarksOfRowsNamedBy(const TBaseParamItem* aChooser)
+{
+    // Before the window shows, nothing of it is a change of the user's: the rows show their own items' state.
+    if (!isVisible())
+        return;
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (auto* row = dynamic_cast<TMyBaseControlWithPHForDTM*>(widget)) {
+            const TBaseParamItem* chooser = row->NamesChooser();
+            if (chooser && (!aChooser || chooser == aChooser))
+                row->RefreshFromParamItem();
+        }
+}
+
 void TQelY320FamilyPrgWForm::ParameterHolderV3ParametersItemChanged(TBaseParamItem* aItem)
 {
+    if (aItem)
+        ShowMarksOfRowsNamedBy(aItem);
     if (!aItem || FMirroring || !ShouldMirror())
         return;
     const Integer number = aItem->ParameterNumberID();
@@ -1651,6 +1678,7 @@ void TQelY320FamilyPrgWForm::BatchEnded(WPARAM aMeaning, LPARAM aMarks)
         items->DwnlUplUnCheckedAll(true, true);
         KeepUnsentEditsMarked();
     }
+    ShowMarksOfRowsNamedBy(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1977,12 +2005,13 @@ void TQelY320FamilyPrgWForm::UpdateAdvancedModeFields()
 
 void TQelY320FamilyPrgWForm::ErrorMaskValueSPE_ValueObjChange()
 {
-    FMaskP39Group->setEnabled(FMaskP39Value->ValueSpinEdit()->isEnabled());
+    // The field's own state, not the window's: a window greyed while a batch runs would leave the bits greyed after.
+    FMaskP39Group->setEnabled(FMaskP39Value->ValueSpinEdit()->isEnabledTo(this));
 }
 
 void TQelY320FamilyPrgWForm::ErrorMaskP38ValueSPEValueObjChange()
 {
-    FMaskP38Group->setEnabled(FMaskP38Value->ValueSpinEdit()->isEnabled());
+    FMaskP38Group->setEnabled(FMaskP38Value->ValueSpinEdit()->isEnabledTo(this));
 }
 
 void TQelY320FamilyPrgWForm::UpdateDeviceStatusPanelFromHART_ErrANDStat()

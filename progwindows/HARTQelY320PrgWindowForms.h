@@ -28,6 +28,7 @@ class THARTUnitCodeTableComp;
 class THMSUnitCodeTableOneDevice;
 class TLx550ProDevErrorMasksHolder;
 class TMyBaseComboBox;
+class TMyBaseControlWithPHForDTM;
 class TMyImageList;
 class TMyPHSpinEditForDTM;
 class TParameterHolderEventLinks;
@@ -330,6 +331,9 @@ private:
     TParamItemEventLink* FFlowCopiesLink = nullptr;
     bool FShowingFlowCopies = false;
     void ShowDeviceValuesInFlowCopies();
+    // The rows whose names aChooser chooses (every such row for none) show their state again: a row marks its
+    // chooser's change as its own, which its own item does not tell it.
+    void ShowMarksOfRowsNamedBy(const TBaseParamItem* aChooser);
 
     TApplication_Frame_Y320* FApplicationFrm = nullptr;
     TMeasureConfigFrameY320* FMeasureConfigFrm = nullptr;

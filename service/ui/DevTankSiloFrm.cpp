@@ -243,7 +243,8 @@ void TDevTankSiloFrame::RefreshFromParameters()
         FUnits[i]->setText(unit);
     }
     FRefreshing = false;
-    if (shape != FShape->CaptionValueInInteger() || bottom != FBottom->CaptionValueInInteger())
+    if (shape != FShape->CaptionValueInInteger() || bottom != FBottom->CaptionValueInInteger()
+        || FShape->ItemIndex() < 0)
         ShapeChanged();
 }
 
@@ -278,6 +279,13 @@ Integer TDevTankSiloFrame::GetTartalyAlakzatCode() const
 
 void TDevTankSiloFrame::ShapeChanged()
 {
+    // No shape shown (never read, or a code no line stands for): no tank is drawn either, as a picture would tell
+    // the user a shape the device does not hold.
+    if (FShape->ItemIndex() < 0) {
+        FImage->clear();
+        FShownPicture.clear();
+        return;
+    }
     const QString name = GetTartalyKepName(GetTartalyAlakzatCode());
     // A code without a picture, or a picture that does not load, leaves the one shown.
     if (name.isEmpty() || !BitmapResourceExists(name))

@@ -1128,16 +1128,7 @@ protected:
         for (int i = 1; i <= 12; ++i)
             Table.emplace_back(Single(i), Single(10 * i));
         ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, [this] { SetDeviceTable(Table); }));
-        // The boxes a read cut short brings: no retry, no going on.
-        Dialogs.AnswerOthersWith({[](const TMessageDlgRequest& Request) {
-                                      for (const auto& [button, result] :
-                                           {std::pair{mbCancel, mrCancel}, std::pair{mbNo, mrNo}, std::pair{mbOK, mrOk}})
-                                          if (Request.Buttons.Contains(button))
-                                              return result;
-                                      return mrOk;
-                                  },
-                                  {},
-                                  {}});
+        FamilyWindowE2E::DeclineTheBoxesOfACutRead(Dialogs);
     }
     TPairs Table;
 };

@@ -34,6 +34,21 @@ inline void TypeInto(QWidget* Field, const QString& Keys)
     QTest::keyClicks(Field, Keys);
 }
 
+// The boxes a read the device cut short brings, answered as a user who takes no retry and no going on: Cancel,
+// else No, else OK.
+inline void DeclineTheBoxesOfACutRead(TScriptedDialogs& Dialogs)
+{
+    Dialogs.AnswerOthersWith({[](const TMessageDlgRequest& Request) {
+                                  for (const auto& [button, result] :
+                                       {std::pair{mbCancel, mrCancel}, std::pair{mbNo, mrNo}, std::pair{mbOK, mrOk}})
+                                      if (Request.Buttons.Contains(button))
+                                          return result;
+                                  return mrOk;
+                              },
+                              {},
+                              {}});
+}
+
 } // namespace FamilyWindowE2E
 
 class TFamilyWindowE2ETest : public TFamilyNetworkE2ETest

@@ -1,0 +1,88 @@
+// The Y320 window's state pictures beside its fields, against a simulated Y320, worked as a user works the window:
+// a calculation system chosen and not sent, then sent.
+#include "FamilyWindowE2ETest.h"
+
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyPHComboBox.h"
+#include "controls/MyStateImage.h"
+#include "progwindows/HARTQelY320PrgWindowForms.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace Y320ChangeMarksE2ETestFile {
+
+namespace {
+
+class Y320ChangeMarksE2ETest : public TFamilyWindowE2ETest
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("y320", 0x000320)); }
+
+    // The state a row's picture shows, by the window's own picture list.
+    static QString Mark(TMyBaseControlWithPHForDTM* Row)
+    {
+        if (!Row || !Row->StateImageList())
+            return QStringLiteral("?");
+        const QImage shown = Row->StateImage()->Picture().toImage();
+        for (const auto& [kind, name] : {std::pair{tmi_Valid, "valid"}, std::pair{tmi_Changed, "changed"},
+                                         std::pair{tmi_NotValid, "not valid"}, std::pair{tmi_Insecure, "insecure"},
+                                         std::pair{tmi_Empty, "empty"}}) {
+            QPixmap picture;
+            if (Row->StateImageList()->GetIcon(kind, picture) && picture.toImage() == shown)
+                return QString::fromLatin1(name);
+        }
+        return QStringLiteral("none");
+    }
+    TMyBaseControlWithPHForDTM* Row(const char* Name) { return Child<TMyBaseControlWithPHForDTM>(Name); }
+    QString Text(const char* Name)
+    {
+        auto* row = dynamic_cast<TMyPHComboBoxForDTM*>(Row(Name));
+        if (!row)
+            return QStringLiteral("?");
+        TValueComboBox* box = row->ValueComboBox();
+        return box->currentIndex() < 0 ? QString() : box->ItemDisplayText(box->currentIndex());
+    }
+    void Send()
+    {
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->findChild<QAbstractButton*>(QStringLiteral("MentesGomb"))));
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+    }
+};
+
+} // namespace
+
+// "Imperial (US)" chosen and not sent: the units whose names the calculation system chooses show names the device
+// does not hold yet, each marked as changed alike (the mass unit, kg shown as lb, kept the mark of the device's value
+// while the volume and TOT units were marked changed); the time unit, which no system names, stays the device's.
+// The changed mark is the list's picture for a change (it showed the one for a value not valid). Sent, every unit
+// is the device's again, "Flow units" among them.
+TEST_F(Y320ChangeMarksE2ETest, UnitsNamedByACalculationSystemNotSentAreMarkedAlike)
+{
+    InWindow([&] {
+        const char* const named[] = {"MassEngineeringUnitsCB", "EngineeringUnitsCB", "MyPHComboBoxForDTM1", "FlowUnits"};
+        for (const char* name : named)
+            EXPECT_EQ(Mark(Row(name)), QStringLiteral("valid")) << name;
+        EXPECT_EQ(Text("MassEngineeringUnitsCB"), QStringLiteral("kg"));
+
+        ASSERT_NO_FATAL_FAILURE(ChooseByKeys("CalcSystemPHComboBox", 1));
+        EXPECT_EQ(Text("MassEngineeringUnitsCB"), QStringLiteral("lb"));
+        for (const char* name : named)
+            EXPECT_EQ(Mark(Row(name)), QStringLiteral("changed")) << name;
+        EXPECT_EQ(Mark(Row("Time")), QStringLiteral("valid"));
+        TMyBaseControlWithPHForDTM* volume = Row("EngineeringUnitsCB");
+        ASSERT_TRUE(volume && volume->StateImageList());
+        EXPECT_EQ(volume->StateImage()->Picture().toImage(), volume->StateImageList()->Image(2).toImage())
+            << "the picture of a change";
+
+        ASSERT_NO_FATAL_FAILURE(Send());
+        EXPECT_EQ((Integer(SimValue(0)) / 100) % 10, 1);
+        for (const char* name : named)
+            EXPECT_EQ(Mark(Row(name)), QStringLiteral("valid")) << name;
+        EXPECT_EQ(Text("MassEngineeringUnitsCB"), QStringLiteral("lb"));
+        EXPECT_EQ(Text("FlowUnits"), QStringLiteral("gallon/sec"));
+    });
+}
+
+} // namespace Y320ChangeMarksE2ETestFile
