@@ -504,6 +504,68 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseTheDiagramAskingNothing(diagram));
     }
 
+    // The device object's own diagram holds a point edited and not sent, and the programming window opened over it
+    // drops it: by "No" at its close, or by a read of the device's threshold settings, its "Refresh Threshold
+    // settings" or its "Refresh", each asked first ("No" keeps the edit, in both windows, still to send; asked again,
+    // "Yes" reads). Either way the diagram shows the device's settings again, its curve drawn through them, and asks
+    // nothing at its close; nothing is written.
+    void TheDiagramsEditDroppedInTheProgrammingWindow(const char* aRoad)
+    {
+        const QLatin1String road(aRoad);
+        TState device;
+        QStringList deviceCurve;
+        TY320EchoListMapWForm* diagram = OwnDiagramWithTheMidPointEdited(device, deviceCurve);
+        ASSERT_NE(diagram, nullptr);
+        const TState edited = Screen(diagram);
+        const QStringList editedCurve = Curve(diagram);
+        const TState atDevice = DeviceFields();
+        const QString readQuestion = road == QLatin1String("close") ? CloseQuestion
+                                     : road == QLatin1String("refresh")
+                                         ? RefreshQuestion
+                                         : QStringLiteral("The threshold settings have changes that were not sent to "
+                                                          "the device!\r\nRead the device's threshold settings and "
+                                                          "drop the changes?");
+        const char* button =
+            road == QLatin1String("refresh") ? "DownloadDeviceSettingsFromDeviceGomb" : "RefreshThresholdSettingsGomb";
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        ASSERT_TRUE(InTheProgrammingWindow([&] {
+            ShowPageOf(Main());
+            EXPECT_EQ(Points(Screen()), Points(edited));
+            if (road == QLatin1String("close")) {
+                Dialogs.AnswerMessage(mrNo);
+                return mrCancel;
+            }
+            Dialogs.AnswerMessage(mrNo);
+            EXPECT_NO_FATAL_FAILURE(Click(button));
+            EXPECT_EQ(Points(Screen()), Points(edited)) << "kept";
+            EXPECT_EQ(Screen(diagram), edited);
+            EXPECT_EQ(Curve(diagram), editedCurve);
+            EXPECT_TRUE(SendButton()->isEnabled()) << "still to send";
+            Dialogs.AnswerMessage(mrYes);
+            EXPECT_NO_FATAL_FAILURE(Click(button));
+            ShowPageOf(Main());
+            EXPECT_EQ(Points(Screen()), Points(device))
+                << Describe(ChangedKeys(Points(device), Points(Screen())), device, Screen());
+            EXPECT_FALSE(SendButton()->isEnabled());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            return mrOk;
+        }));
+        const QStringList asked = road == QLatin1String("close") ? QStringList{readQuestion}
+                                                                 : QStringList{readQuestion, readQuestion};
+        EXPECT_EQ(Dialogs.MessageTexts(), asked);
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(145)), 0) << "no threshold page written";
+        EXPECT_EQ(DeviceFields(), atDevice) << Describe(ChangedKeys(atDevice, DeviceFields()), atDevice, DeviceFields());
+        EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+
+        // The diagram shows the device's settings again and asks nothing.
+        EXPECT_EQ(Screen(diagram), device) << Describe(ChangedKeys(device, Screen(diagram)), device, Screen(diagram));
+        EXPECT_EQ(Curve(diagram), deviceCurve) << "the curve drawn through the device's settings";
+        ASSERT_NO_FATAL_FAILURE(CloseTheDiagramAskingNothing(diagram));
+    }
+
     // The device object's own diagram open, not edited, and the programming window opened over it: a point edited
     // on the window's threshold page shows in the diagram at once and is sent once by the window's "Send", then
     // shown by both as the device's; edited again and dropped by "No" at the window's close, the diagram shows the
@@ -1679,6 +1741,26 @@ TEST_F(Y320ThresholdE2ETest, TheDevicesOwnDiagramsEditIsSentOnceByTheProgramming
 TEST_F(YK320ThresholdE2ETest, TheDevicesOwnDiagramsEditIsSentOnceByTheProgrammingWindowOpenedOverIt)
 {
     ASSERT_NO_FATAL_FAILURE(TheDiagramsEditSentByTheProgrammingWindow());
+}
+
+// A point edited in the device object's own echo diagram and dropped in the programming window opened over it, by
+// "No" at its close, or by its "Refresh Threshold settings" or "Refresh" (asked first): the diagram, still open,
+// shows the device's settings again, its curve drawn through them, and asks nothing at its close; nothing is written.
+// Before, after a read the diagram's lists showed the device's points while its curve still ran through the dropped
+// edit.
+TEST_F(Y320ThresholdE2ETest, TheDevicesOwnDiagramsEditDroppedInTheProgrammingWindowIsGoneFromTheDiagram)
+{
+    for (const char* road : {"close", "threshold refresh", "refresh"}) {
+        SCOPED_TRACE(road);
+        ASSERT_NO_FATAL_FAILURE(TheDiagramsEditDroppedInTheProgrammingWindow(road));
+    }
+}
+TEST_F(YK320ThresholdE2ETest, TheDevicesOwnDiagramsEditDroppedInTheProgrammingWindowIsGoneFromTheDiagram)
+{
+    for (const char* road : {"close", "threshold refresh", "refresh"}) {
+        SCOPED_TRACE(road);
+        ASSERT_NO_FATAL_FAILURE(TheDiagramsEditDroppedInTheProgrammingWindow(road));
+    }
 }
 
 // The device object's own echo diagram open while the programming window edits a point: the diagram shows the edit
