@@ -533,7 +533,15 @@ bool THART_QelY320::Process_OtherTablePage(Byte aTable)
 
 bool THART_QelY320::Process_ThresholdDescriptorPage(Byte aPage)
 {
-    return ApplyThresholdDescriptorPage(InboundData(), FInboundDataLength, aPage);
+    if (!ApplyThresholdDescriptorPage(InboundData(), FInboundDataLength, aPage))
+        return false;
+    // The curve is drawn through the settings read, whichever window asked for them: a diagram open beside the
+    // window that read them drew the points it showed before, the lists the device's.
+    if (aPage == 0) {
+        ReCalcThresholdMap();
+        FThresholdCurveDescriptorSettings->SetModified(false);
+    }
+    return true;
 }
 
 bool THART_QelY320::DropUnsentThresholdSettings()

@@ -795,7 +795,7 @@ void THARTGenericPrgWForm::ShowSettingsChangedState(bool Changed)
 
 void THARTGenericPrgWForm::ClearSettingsChanged()
 {
-    FIsChangeWhicheverDevSettings = IdentityEditsUnsent() || OutputEditsUnsent();
+    FIsChangeWhicheverDevSettings = IdentityEditsUnsent() || OutputEditsUnsent() || HeldEditsUnsent();
     ShowSettingsChangedState(FIsChangeWhicheverDevSettings);
 }
 

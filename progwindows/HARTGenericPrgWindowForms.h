@@ -115,6 +115,9 @@ public:
     // Status-bar panel 4.
     virtual void UserSecurityLevelChanged(Byte aNewLevel);
     virtual bool IsSettingsChanged();
+    // Edits not sent that the device object holds beyond this window's fields, which every window of the device
+    // shows and may send (another window made them before this one opened): "Send" stays on while they last.
+    virtual bool HeldEditsUnsent() const { return false; }
     // Unless fields are being filled: the changed state set and shown.
     virtual void MarkSettingsChanged();
     // "Send" enabled while changed.
@@ -211,7 +214,8 @@ public:
     void ShowPageTitle(QWidget* Page);
     // The changes the window's layers track are settled (a write or read of the parameters or the table ended
     // them), and "Send" follows what is left: an identity edit not sent yet is none of them. Only the device's
-    // confirmation of its write, a read the user asked for of its field, or GiveUpIdentityEdits ends it.
+    // confirmation of its write, a read the user asked for of its field, or GiveUpIdentityEdits ends it. Nor are
+    // the edits the device object holds for every window of it (HeldEditsUnsent).
     void ClearSettingsChanged();
     void RefreshSettingsChangedState();
     // Asks when another listed device has the address; true refuses it.

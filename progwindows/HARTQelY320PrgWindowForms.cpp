@@ -1384,9 +1384,13 @@ void TQelY320FamilyPrgWForm::CopyFirstModelIntoSecond()
 
 bool TQelY320FamilyPrgWForm::IsSettingsChanged()
 {
+    return THARTQelGenericPrgWForm::IsSettingsChanged() || HeldEditsUnsent() || !EditsTheListRefused().empty();
+}
+
+bool TQelY320FamilyPrgWForm::HeldEditsUnsent() const
+{
     const THART_QelY320* driver = Y320Driver();
-    return THARTQelGenericPrgWForm::IsSettingsChanged() || (driver && driver->ThresholdSettingsUnsent())
-           || !EditsTheListRefused().empty();
+    return driver && driver->ThresholdSettingsUnsent();
 }
 
 TThresholdSettingsItemEditFrame* TQelY320FamilyPrgWForm::DiagramOffsetRow() const

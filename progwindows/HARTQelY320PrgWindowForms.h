@@ -112,6 +112,8 @@ public:
     // Threshold settings the device does not hold (edited, or loaded from a file, and not sent) are settings
     // not sent: closing asks about them, and the write takes them along.
     bool IsSettingsChanged() override;
+    // The threshold settings are the device object's, edited in this window or in the device's own echo diagram.
+    bool HeldEditsUnsent() const override;
     // The echo diagram goes with the window: what its offset row holds unapplied is asked about at closing, and
     // the close's write carries it along with the window's parameters.
     bool UnsentAtClose() override;

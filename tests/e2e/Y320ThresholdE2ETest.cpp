@@ -389,6 +389,247 @@ protected:
         ASSERT_TRUE(item.hasMatch());
         EXPECT_EQ(item.captured(1).toDouble(), offset);
     }
+    // The device list's "Device settings" over whatever else is open: the programming window comes up modally and
+    // reads the device; Work runs in it (as Window) once the read is over, and gives the result the window is closed
+    // with (its close question answered as Work queued it). False when no window came up.
+    bool InTheProgrammingWindow(const std::function<TModalResult()>& aWork)
+    {
+        bool shown = false;
+        Dialogs.AnswerModal([&](TCustomForm* aShown) {
+            Window = dynamic_cast<TQelY320FamilyPrgWForm*>(aShown);
+            EXPECT_NE(Window, nullptr);
+            if (!Window)
+                return mrCancel;
+            shown = true;
+            Window->resize(1000, 720);
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            return aWork();
+        });
+        Net->ShowDeviceProgAblak(0);
+        Window = nullptr;
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        return shown;
+    }
+    QPushButton* SendButton() const { return Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")); }
+    QString Outcome() const { return Window->findChild<QLabel*>(QStringLiteral("ActionOutcomeLine"))->text(); }
+    // The threshold curve as a diagram draws it: each point's place and label.
+    static QStringList Curve(TY320EchoListMapWForm* aDiagram)
+    {
+        QStringList points;
+        const TChartSeries* curve = aDiagram->Series(TBaseListMapWForm::siThreshold);
+        for (int i = 0; i < curve->Count(); ++i)
+            points << QStringLiteral("%1 %2 %3").arg(curve->XValue(i)).arg(curve->YValue(i)).arg(curve->Label(i));
+        return points;
+    }
+    // What a screen shows of each point, without the rows' texts, whose columns differ between the programming
+    // window's lists and the diagram's.
+    static TState Points(TState aScreen)
+    {
+        std::erase_if(aScreen, [](const auto& aEntry) { return aEntry.first.endsWith(QLatin1String(".row")); });
+        return aScreen;
+    }
+    // The device object's own diagram closed: it asks nothing and sends nothing.
+    void CloseTheDiagramAskingNothing(TY320EchoListMapWForm* aDiagram)
+    {
+        Dialogs.Clear();
+        ClearCommandLogs();
+        aDiagram->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_FALSE(aDiagram->isVisible());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing sent";
+    }
+    // The device object's own diagram opened for editing with its mid point moved to 1500 (not sent); the
+    // diagram's rows and curve as they were before the edit come back in aDevice.
+    TY320EchoListMapWForm* OwnDiagramWithTheMidPointEdited(TState& aDevice, QStringList& aDeviceCurve)
+    {
+        TY320EchoListMapWForm* diagram = OpenTheDevicesOwnDiagramForEditing();
+        if (!diagram)
+            return nullptr;
+        aDevice = Screen(diagram);
+        aDeviceCurve = Curve(diagram);
+        EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+            return true;
+        });
+        QApplication::processEvents();
+        EXPECT_EQ(Screen(diagram).at(QStringLiteral("main2.adc")), QStringLiteral("1500"));
+        EXPECT_NE(Curve(diagram), aDeviceCurve) << "the curve drawn through the edit";
+        EXPECT_TRUE(Driver()->ThresholdSettingsUnsent());
+        return diagram;
+    }
+
+    // The device object's own diagram holds a point edited and not sent; the programming window opened over it
+    // shows that point on its threshold page, and its "Send" is on: it writes the threshold settings once, and both
+    // windows then show them as the device's: the diagram asks nothing at its close.
+    void TheDiagramsEditSentByTheProgrammingWindow()
+    {
+        TState device;
+        QStringList deviceCurve;
+        TY320EchoListMapWForm* diagram = OwnDiagramWithTheMidPointEdited(device, deviceCurve);
+        ASSERT_NE(diagram, nullptr);
+        const TState edited = Screen(diagram);
+        const QStringList editedCurve = Curve(diagram);
+        const int offset = int(SimValue(34));
+        const TState atDevice = DeviceFields();
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        ASSERT_TRUE(InTheProgrammingWindow([&] {
+            ShowPageOf(Main());
+            EXPECT_EQ(Points(Screen()), Points(edited)) << Describe(ChangedKeys(Points(edited), Points(Screen())), edited, Screen());
+            EXPECT_TRUE(Window->IsSettingsChanged());
+            EXPECT_TRUE(SendButton()->isEnabled()) << "the edit shown is one to send";
+            EXPECT_EQ(DeviceFields(), atDevice) << "the read at show wrote nothing";
+            Dialogs.AnswerMessage(mrYes);
+            EXPECT_NO_FATAL_FAILURE(Click(SendButton()));
+            EXPECT_EQ(Outcome(), QStringLiteral("The settings were written into the device: threshold settings."));
+            EXPECT_FALSE(SendButton()->isEnabled());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            EXPECT_EQ(Points(Screen()), Points(edited));
+            return mrOk;
+        }));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion}) << "the close asked nothing";
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(145)), 1) << "the threshold page written once";
+        EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+        EXPECT_EQ(ChangedKeys(atDevice, DeviceFields()), std::set<QString>{QStringLiteral("user.mid.ad")})
+            << Describe(ChangedKeys(atDevice, DeviceFields()), atDevice, DeviceFields());
+
+        // The diagram shows what the device holds now and asks nothing.
+        EXPECT_EQ(Screen(diagram), edited);
+        EXPECT_EQ(Curve(diagram), editedCurve);
+        EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+        ASSERT_NO_FATAL_FAILURE(CloseTheDiagramAskingNothing(diagram));
+    }
+
+    // The device object's own diagram holds a point edited and not sent, and the programming window opened over it
+    // drops it: by "No" at its close, or by a read of the device's threshold settings, its "Refresh Threshold
+    // settings" or its "Refresh", each asked first ("No" keeps the edit, in both windows, still to send; asked again,
+    // "Yes" reads). Either way the diagram shows the device's settings again, its curve drawn through them, and asks
+    // nothing at its close; nothing is written.
+    void TheDiagramsEditDroppedInTheProgrammingWindow(const char* aRoad)
+    {
+        const QLatin1String road(aRoad);
+        TState device;
+        QStringList deviceCurve;
+        TY320EchoListMapWForm* diagram = OwnDiagramWithTheMidPointEdited(device, deviceCurve);
+        ASSERT_NE(diagram, nullptr);
+        const TState edited = Screen(diagram);
+        const QStringList editedCurve = Curve(diagram);
+        const TState atDevice = DeviceFields();
+        const QString readQuestion = road == QLatin1String("close") ? CloseQuestion
+                                     : road == QLatin1String("refresh")
+                                         ? RefreshQuestion
+                                         : QStringLiteral("The threshold settings have changes that were not sent to "
+                                                          "the device!\r\nRead the device's threshold settings and "
+                                                          "drop the changes?");
+        const char* button =
+            road == QLatin1String("refresh") ? "DownloadDeviceSettingsFromDeviceGomb" : "RefreshThresholdSettingsGomb";
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        ASSERT_TRUE(InTheProgrammingWindow([&] {
+            ShowPageOf(Main());
+            EXPECT_EQ(Points(Screen()), Points(edited));
+            if (road == QLatin1String("close")) {
+                Dialogs.AnswerMessage(mrNo);
+                return mrCancel;
+            }
+            Dialogs.AnswerMessage(mrNo);
+            EXPECT_NO_FATAL_FAILURE(Click(button));
+            EXPECT_EQ(Points(Screen()), Points(edited)) << "kept";
+            EXPECT_EQ(Screen(diagram), edited);
+            EXPECT_EQ(Curve(diagram), editedCurve);
+            EXPECT_TRUE(SendButton()->isEnabled()) << "still to send";
+            Dialogs.AnswerMessage(mrYes);
+            EXPECT_NO_FATAL_FAILURE(Click(button));
+            ShowPageOf(Main());
+            EXPECT_EQ(Points(Screen()), Points(device))
+                << Describe(ChangedKeys(Points(device), Points(Screen())), device, Screen());
+            EXPECT_FALSE(SendButton()->isEnabled());
+            EXPECT_FALSE(Window->IsSettingsChanged());
+            return mrOk;
+        }));
+        const QStringList asked = road == QLatin1String("close") ? QStringList{readQuestion}
+                                                                 : QStringList{readQuestion, readQuestion};
+        EXPECT_EQ(Dialogs.MessageTexts(), asked);
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(145)), 0) << "no threshold page written";
+        EXPECT_EQ(DeviceFields(), atDevice) << Describe(ChangedKeys(atDevice, DeviceFields()), atDevice, DeviceFields());
+        EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+
+        // The diagram shows the device's settings again and asks nothing.
+        EXPECT_EQ(Screen(diagram), device) << Describe(ChangedKeys(device, Screen(diagram)), device, Screen(diagram));
+        EXPECT_EQ(Curve(diagram), deviceCurve) << "the curve drawn through the device's settings";
+        ASSERT_NO_FATAL_FAILURE(CloseTheDiagramAskingNothing(diagram));
+    }
+
+    // The device object's own diagram open, not edited, and the programming window opened over it: a point edited
+    // on the window's threshold page shows in the diagram at once and is sent once by the window's "Send", then
+    // shown by both as the device's; edited again and dropped by "No" at the window's close, the diagram shows the
+    // device's again. The diagram asks nothing at its close.
+    void TheProgrammingWindowsEditShownInTheDiagram()
+    {
+        TY320EchoListMapWForm* diagram = OpenTheDevicesOwnDiagramForEditing();
+        ASSERT_NE(diagram, nullptr);
+        const int offset = int(SimValue(34));
+        const auto editInTheWindow = [&](const QString& aADC) {
+            const QStringList before = Curve(diagram);
+            EditRow(Main(), 1, [aADC](TThresholdSettingsItemEditForm* aEditor) {
+                TypeOver(aEditor->Fields().ADCValue, aADC);
+                return true;
+            });
+            QApplication::processEvents();
+            EXPECT_EQ(Points(Screen(diagram)), Points(Screen()))
+                << Describe(ChangedKeys(Points(Screen()), Points(Screen(diagram))), Screen(), Screen(diagram));
+            EXPECT_EQ(Screen(diagram).at(QStringLiteral("main2.adc")), aADC);
+            EXPECT_NE(Curve(diagram), before) << "the diagram draws the edit";
+            EXPECT_TRUE(SendButton()->isEnabled());
+        };
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        TState sentScreen;
+        QStringList sentCurve;
+        ASSERT_TRUE(InTheProgrammingWindow([&] {
+            ShowPageOf(Main());
+            editInTheWindow(QStringLiteral("1500"));
+            Dialogs.AnswerMessage(mrYes);
+            EXPECT_NO_FATAL_FAILURE(Click(SendButton()));
+            EXPECT_EQ(Outcome(), QStringLiteral("The settings were written into the device: threshold settings."));
+            sentScreen = Points(Screen(diagram));
+            sentCurve = Curve(diagram);
+            return mrOk;
+        }));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{SendQuestion});
+        std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(145)), 1) << "the threshold page written once";
+        EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mid.ad")).toInt(), 1500 - offset);
+        EXPECT_EQ(sentScreen.at(QStringLiteral("main2.adc")), QStringLiteral("1500"));
+
+        const TState atDevice = DeviceFields();
+        Dialogs.Clear();
+        ClearCommandLogs();
+        ASSERT_TRUE(InTheProgrammingWindow([&] {
+            ShowPageOf(Main());
+            EXPECT_EQ(Points(Screen()), sentScreen);
+            editInTheWindow(QStringLiteral("1600"));
+            Dialogs.AnswerMessage(mrNo);
+            return mrCancel;
+        }));
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{CloseQuestion});
+        sent = CommandsOf(Sim);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), Word(145)), 0) << "no threshold page written";
+        EXPECT_EQ(DeviceFields(), atDevice);
+        EXPECT_EQ(Points(Screen(diagram)), sentScreen)
+            << Describe(ChangedKeys(sentScreen, Points(Screen(diagram))), sentScreen, Screen(diagram));
+        EXPECT_EQ(Curve(diagram), sentCurve);
+        ASSERT_NO_FATAL_FAILURE(CloseTheDiagramAskingNothing(diagram));
+    }
+
     // A right click on the diagram's chart and the entry of that caption, wherever in the menu it is.
     static bool PickFromDiagramMenu(TY320EchoListMapWForm* aDiagram, const QString& aCaption)
     {
@@ -1488,6 +1729,51 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingTheDevicesOwnDiagramDropsItsEdits)
 TEST_F(YK320ThresholdE2ETest, NoAtClosingTheDevicesOwnDiagramDropsItsEdits)
 {
     ASSERT_NO_FATAL_FAILURE(CloseTheDevicesOwnDiagramWithNo());
+}
+
+// Threshold settings edited in the device object's own echo diagram, left open and not sent, are the edits of the
+// programming window opened over it: its threshold page shows them, its "Send" writes them once, and the diagram
+// then shows them as the device's and asks nothing at its close. Before, the window opened with "Send" greyed while
+// its close asked about the threshold settings it held.
+TEST_F(Y320ThresholdE2ETest, TheDevicesOwnDiagramsEditIsSentOnceByTheProgrammingWindowOpenedOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(TheDiagramsEditSentByTheProgrammingWindow());
+}
+TEST_F(YK320ThresholdE2ETest, TheDevicesOwnDiagramsEditIsSentOnceByTheProgrammingWindowOpenedOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(TheDiagramsEditSentByTheProgrammingWindow());
+}
+
+// A point edited in the device object's own echo diagram and dropped in the programming window opened over it, by
+// "No" at its close, or by its "Refresh Threshold settings" or "Refresh" (asked first): the diagram, still open,
+// shows the device's settings again, its curve drawn through them, and asks nothing at its close; nothing is written.
+// Before, after a read the diagram's lists showed the device's points while its curve still ran through the dropped
+// edit.
+TEST_F(Y320ThresholdE2ETest, TheDevicesOwnDiagramsEditDroppedInTheProgrammingWindowIsGoneFromTheDiagram)
+{
+    for (const char* road : {"close", "threshold refresh", "refresh"}) {
+        SCOPED_TRACE(road);
+        ASSERT_NO_FATAL_FAILURE(TheDiagramsEditDroppedInTheProgrammingWindow(road));
+    }
+}
+TEST_F(YK320ThresholdE2ETest, TheDevicesOwnDiagramsEditDroppedInTheProgrammingWindowIsGoneFromTheDiagram)
+{
+    for (const char* road : {"close", "threshold refresh", "refresh"}) {
+        SCOPED_TRACE(road);
+        ASSERT_NO_FATAL_FAILURE(TheDiagramsEditDroppedInTheProgrammingWindow(road));
+    }
+}
+
+// The device object's own echo diagram open while the programming window edits a point: the diagram shows the edit
+// at once, then as the device's once the window sent it, and the device's again once the window's close dropped a
+// second edit; it asks nothing at its close.
+TEST_F(Y320ThresholdE2ETest, TheDevicesOwnDiagramShowsWhatTheProgrammingWindowEditsSendsAndDrops)
+{
+    ASSERT_NO_FATAL_FAILURE(TheProgrammingWindowsEditShownInTheDiagram());
+}
+TEST_F(YK320ThresholdE2ETest, TheDevicesOwnDiagramShowsWhatTheProgrammingWindowEditsSendsAndDrops)
+{
+    ASSERT_NO_FATAL_FAILURE(TheProgrammingWindowsEditShownInTheDiagram());
 }
 
 // "No" at the programming window's closing question drops threshold settings loaded from a file: the device
