@@ -1,5 +1,9 @@
 #include "progwindows/Y320EchoListMapDevWForms.h"
 
+#include "platform/ui/Dialogs.h"
+
+#include <QCoreApplication>
+
 
 
 // =========================================================================================================
@@ -40,6 +44,22 @@ void TY320EchoListMapDevWForm::AfterConstruction()
             OnApplyThresholdSettings(Sender);
     };
     OnReadThresholdSettingsFromDevice = [this](TObject* Sender) {
+        // Edits not sent (a point, a mask, a file loaded) are the user's work: the read replaces them only when
+        // asked, in the words the programming window's diagram asks with.
+        if (ThresholdSettingsUnsent && ThresholdSettingsUnsent()
+            && MessageDlg(QCoreApplication::translate("TQelY320FamilyPrgWForm",
+                                                      "The threshold settings have changes that were not sent to the "
+                                                      "device!\r\nRead the device's threshold settings and drop the "
+                                                      "changes?"),
+                          mtConfirmation, mbYesNo, 0, mbNo)
+                   != mrYes) {
+            ShowOutcome(QCoreApplication::translate("TQelY320FamilyPrgWForm",
+                                                    "The threshold settings were not read from the device.")
+                            + QLatin1Char(' ')
+                            + QCoreApplication::translate("THARTGenericPrgWForm", "The changes not written were kept."),
+                        true);
+            return;
+        }
         if (OnReadThresholdSettings)
             OnReadThresholdSettings(Sender);
     };

@@ -308,6 +308,52 @@ protected:
         QApplication::processEvents();
         return HasFailure() ? nullptr : diagram;
     }
+    // "Read Threshold settings" in the device object's own echo diagram over a point edited there and not sent:
+    // asked first; No reads nothing and keeps the edit, Yes reads the device's points.
+    void ReadInTheDevicesOwnDiagramOverAnEdit()
+    {
+        TY320EchoListMapWForm* diagram = OpenTheDevicesOwnDiagramForEditing();
+        ASSERT_NE(diagram, nullptr);
+        const QString question = QStringLiteral(
+            "The threshold settings have changes that were not sent to the device!\r\nRead the device's threshold "
+            "settings and drop the changes?");
+        const TState device = DeviceFields();
+        const TState shown = Screen(diagram);
+        EditRow(diagram->MainThresholdSettingsLV(), 1, [](TThresholdSettingsItemEditForm* aEditor) {
+            TypeOver(aEditor->Fields().ADCValue, QStringLiteral("1500"));
+            return true;
+        });
+        const TState edited = Screen(diagram);
+        ASSERT_NE(edited, shown);
+        ASSERT_TRUE(Driver()->ThresholdSettingsUnsent());
+
+        Dialogs.Clear();
+        ClearCommandLogs();
+        Dialogs.AnswerMessage(mrNo);
+        diagram->Action_ReadThSettings()->trigger();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing read";
+        EXPECT_EQ(Screen(diagram), edited) << Describe(ChangedKeys(edited, Screen(diagram)), edited, Screen(diagram));
+        EXPECT_TRUE(Driver()->ThresholdSettingsUnsent());
+        EXPECT_EQ(diagram->OutcomeLine()->text(),
+                  QStringLiteral("The threshold settings were not read from the device. The changes not written were "
+                                 "kept."));
+
+        Dialogs.Clear();
+        Dialogs.AnswerMessage(mrYes);
+        diagram->Action_ReadThSettings()->trigger();
+        ASSERT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
+        EXPECT_EQ(Screen(diagram), shown) << Describe(ChangedKeys(shown, Screen(diagram)), shown, Screen(diagram));
+        EXPECT_EQ(DeviceFields(), device);
+        EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+        Dialogs.Clear();
+        diagram->close();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
+    }
     // The device object's own echo diagram closed with its mid point edited and the threshold offset typed, "No";
     // then the diagram, the programming window and the device list's settings save after it.
     void CloseTheDevicesOwnDiagramWithNo()
@@ -1729,6 +1775,17 @@ TEST_F(Y320ThresholdE2ETest, NoAtClosingTheDevicesOwnDiagramDropsItsEdits)
 TEST_F(YK320ThresholdE2ETest, NoAtClosingTheDevicesOwnDiagramDropsItsEdits)
 {
     ASSERT_NO_FATAL_FAILURE(CloseTheDevicesOwnDiagramWithNo());
+}
+
+// The device object's own echo diagram's "Read Threshold settings" over a point edited and not sent asks first, as
+// the programming window's diagram does, where it read over the edit without a word.
+TEST_F(Y320ThresholdE2ETest, TheDevicesOwnDiagramsReadAsksBeforeItDropsAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadInTheDevicesOwnDiagramOverAnEdit());
+}
+TEST_F(YK320ThresholdE2ETest, TheDevicesOwnDiagramsReadAsksBeforeItDropsAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadInTheDevicesOwnDiagramOverAnEdit());
 }
 
 // Threshold settings edited in the device object's own echo diagram, left open and not sent, are the edits of the
