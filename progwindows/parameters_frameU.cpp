@@ -1027,8 +1027,9 @@ void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName,
                    mtError, TMsgDlgButtons{mbOK});
     else
         MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
-                       + FileSavedLine(aFileName),
-                   mtInformation, TMsgDlgButtons{mbOK});
+                       + FileSavedLine(aFileName) + FParameterSaveAndLoader->LeftOutNotReadNote(),
+                   FParameterSaveAndLoader->LeftOutNotRead().empty() ? mtInformation : mtWarning,
+                   TMsgDlgButtons{mbOK});
 }
 
 bool TParameters_Frame::LoadParamFromFileExecute()

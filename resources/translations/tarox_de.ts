@@ -4108,6 +4108,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>the file&apos;s values are in a unit that does not convert into the device&apos;s</source>
         <translation>die Werte der Datei stehen in einer Einheit, die sich nicht in die des Geräts umrechnen lässt</translation>
     </message>
+    <message>
+        <source>none of the values selected was ever read from the device</source>
+        <translation>keiner der gewählten Werte wurde je aus dem Gerät gelesen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -13629,6 +13633,10 @@ Prüfen Sie Ihre Berechtigungsstufe!</translation>
     <message>
         <source>a parameter file</source>
         <translation>Parameterdatei</translation>
+    </message>
+    <message>
+        <source>Not saved, never read from the device: %1.</source>
+        <translation>Nicht gespeichert, nie aus dem Gerät gelesen: %1.</translation>
     </message>
 </context>
 <context>

@@ -4108,6 +4108,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>the file&apos;s values are in a unit that does not convert into the device&apos;s</source>
         <translation>a fájl értékeinek mértékegysége nem váltható át a készülék mértékegységére</translation>
     </message>
+    <message>
+        <source>none of the values selected was ever read from the device</source>
+        <translation>a kiválasztott értékek egyike sem volt még soha kiolvasva a készülékből</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -13629,6 +13633,10 @@ Ellenőrizze a jogosultsági szintjét!</translation>
     <message>
         <source>a parameter file</source>
         <translation>paraméterfájl</translation>
+    </message>
+    <message>
+        <source>Not saved, never read from the device: %1.</source>
+        <translation>Nincs mentve, soha nem volt kiolvasva a készülékből: %1.</translation>
     </message>
 </context>
 <context>
