@@ -1181,8 +1181,12 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // device's settings are read, by the read at show or one of every parameter (not of a few of them).
     const bool readAll = FReadingAllParameters;
     FReadingAllParameters = false;
-    if (atShow && ProgressEnd_EndError)
+    if (atShow && ProgressEnd_EndError) {
         SetValuesReadFromDevice(false);
+        // The parameters it answered before it broke off are the device's: the values are partly read.
+        if (!FReadAnswered.empty())
+            PartOfTheValuesRead();
+    }
     else if (!ProgressEnd_EndError
              && ((status == sys_stat_ReadSettings && atShow) || (status == sys_stat_GETParams && (readAll || readAfterDefaults))))
         SetValuesReadFromDevice(true);
@@ -1426,6 +1430,24 @@ void THARTQelGenericPrgWForm::UpdateAddressingFields()
     FDevIDAndInfo_Frm->SetDevMaxPossibleAddress(ident->MaxPossibleDevShortAddress());
     FDevIDAndInfo_Frm->SetDevAddress(ident->ShortAddress());
     fDeviceInfoBox->SetDeviceSerialNumber(ident->SerialNumber());
+}
+
+void THARTQelGenericPrgWForm::UpdateDeviceAllFields()
+{
+    THARTGenericProfilePrgWForm::UpdateDeviceAllFields();
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return;
+    // A version never read shows none in either place; one read before shows in both.
+    for (const Byte number : {Byte(97), Byte(98)}) {
+        const TParameterItem* item = list->Parameters()->GetItemByPID(number);
+        if (!item || !item->Used() || item->ValueNotRead())
+            continue;
+        THART_QelGenericParamItem held = driver->GetParam(number);
+        held.Value = item->Value();
+        ParameterItemUpdated(number, held);
+    }
 }
 
 void THARTQelGenericPrgWForm::UpdateTagAndDateFields()

@@ -8082,6 +8082,38 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
         <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
         <translation>Vor dem Schließen des Fensters freigeben, damit der Schleifenstrom wieder der Messung folgt?</translation>
     </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen nicht gelesenen sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen nicht gelesenen sind die zuvor gehaltenen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before, apart from the edits not sent!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen sind die zuvor gehaltenen!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

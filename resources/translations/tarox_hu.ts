@@ -8082,6 +8082,38 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
         <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
         <translation>Feloldja az ablak bezárása előtt, hogy a hurokáram ismét a mérést kövesse?</translation>
     </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi ki nem olvasott érték a korábban tárolt, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi ki nem olvasott érték a korábban tárolt!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before, apart from the edits not sent!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi a korábban tárolt, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi a korábban tárolt!</translation>
+    </message>
 </context>
 <context>
     <name>THARTGenericProfilePrgWForm</name>

@@ -144,6 +144,37 @@ INSTANTIATE_TEST_SUITE_P(FileKinds, SavedAfterACutReadE2ETest,
                                            TFileKind{"csv", 3, "csv"}),
                          [](const ::testing::TestParamInfo<TFileKind>& Info) { return Info.param.Name; });
 
+// The window's line of whose values it shows, over openings whose read breaks off: it says the values never read
+// show none where the program held none of them, and that the others are the ones held before only where it did
+// hold them. Before, every opening cut short said its values were the ones held before, the first one too.
+TEST_F(NeverReadInFilesE2ETest, TheLineOfACutReadSaysWhatTheValuesNotReadShow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331));
+    Dialogs.AnswerOthersWith({[](const TMessageDlgRequest&) { return mrOk; }, nullptr, nullptr});
+    const auto opened = [&](int Cut) {
+        WithSims([&] { Sim->CutAfter(Cut); });
+        QString line;
+        InWindow([&] { line = Window->StatusPanel(psp_DeviceStatus)->text(); });
+        WithSims([&] { Sim->CutAfter(-1); });
+        return line;
+    };
+    const std::pair<int, QString> openings[] = {
+        // The status alone, then P00 to P02 as well: nothing was held before either.
+        {1, QStringLiteral("Not read from the device: the values never read show none!")},
+        {CutAfterP02, QStringLiteral("Partly read from the device: the values never read show none!")},
+        // P00 to P02 are held now.
+        {1, QStringLiteral("Not read from the device: the values never read show none, the others are the ones held "
+                           "before!")},
+        {-1, QStringLiteral("Device is unlocked")},
+        // Every value is held now.
+        {1, QStringLiteral("Not read from the device: the values shown are the ones held before!")},
+    };
+    for (const auto& [cut, line] : openings) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(opened(cut), line);
+    }
+}
+
 // A family's device and the request after which its line breaks off while its window opens.
 struct TCutFamily
 {
