@@ -1469,7 +1469,10 @@ bool THARTGenericPrgWForm::ConfirmDropUnsentEdits(const QStringList& Parameters,
                                : tr("These fields and parameters have changes that were not sent to the device: "
                                     "%1\r\nRead the device's values and drop the changes?");
     const QString names = (Fields + Parameters).join(QStringLiteral(", "));
-    return MessageDlg(names.isEmpty() ? question : question.arg(names), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+    const bool drop =
+        MessageDlg(names.isEmpty() ? question : question.arg(names), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+    FDeclinedByUser = FDeclinedByUser || !drop;
+    return drop;
 }
 
 bool THARTGenericPrgWForm::PortLostForTheWrite()
@@ -1572,22 +1575,35 @@ void THARTGenericPrgWForm::SendOneCmd()
 void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start,
                                           TOutcomeTell Tell)
 {
+    // The outcome on show until now: a question the user answers No to inside Start leaves it as it was.
+    TOutcomeText before = std::move(FShownOutcome);
+    const QString beforeReason = std::exchange(FShownOutcomeReason, QString());
+    const bool beforeFailed = std::exchange(FShownOutcomeFailed, false);
     FPendingOutcome = {};
     FPendingOutcome.Waiting = true;
     FPendingOutcome.Done = std::move(Done);
     FPendingOutcome.Failed = std::move(Failed);
     FPendingOutcome.Tell = std::move(Tell);
-    // Nothing of an earlier outcome stays while this one is awaited, its reason neither.
+    // Nothing of an earlier outcome stays while this one is awaited, its reason neither; the line shows that once
+    // the act has gone beyond its questions.
     FShownOutcome = nullptr;
-    FShownOutcomeReason.clear();
-    FShownOutcomeFailed = false;
-    ShowOutcomeText();
+    FDeclinedByUser = false;
     const QPointer<THARTGenericPrgWForm> alive(this);
     const bool started = Start();
     if (!alive || !FPendingOutcome.Waiting)
         return;
-    // Nothing went out, or what went out ended before it was answered without telling.
     TBaseHARTNetwork* network = Network();
+    if (FDeclinedByUser && !(network && network->OneDeviceCmdInProgress())) {
+        // The user chose to keep what the window holds: nothing on it changes, its line neither.
+        FPendingOutcome = {};
+        FShownOutcome = std::move(before);
+        FShownOutcomeReason = beforeReason;
+        FShownOutcomeFailed = beforeFailed;
+        ShowOutcomeText();
+        return;
+    }
+    ShowOutcomeText();
+    // Nothing went out, or what went out ended before it was answered without telling.
     if (!started)
         OutcomeEnded(true, FPendingOutcome.Refusal.isEmpty() ? tr("The request could not be built.")
                                                              : FPendingOutcome.Refusal);

@@ -621,4 +621,7 @@ private:
     TOutcomeText FShownOutcome;
     QString FShownOutcomeReason;
     bool FShownOutcomeFailed = false;
+    // The user answered No to the question whether to drop the edits not sent (ConfirmDropUnsentEdits) since
+    // the act of RunWithOutcome began.
+    bool FDeclinedByUser = false;
 };

@@ -640,6 +640,7 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     }
     FReadAsked = std::set<Integer>(aAsked.begin(), aAsked.end());
     FReadAnswered.clear();
+    FParameters_Frm->ClearTransferStatuses();
     network->StartSingleBatchCommandList(DevIndex(), Status);
     return true;
 }
@@ -781,6 +782,7 @@ void THARTQelGenericPrgWForm::WriteMarkedParameters()
         return;
     CopyMarkedParametersToDriver();
     driver->PrepareParamWriteBatch();
+    FParameters_Frm->ClearTransferStatuses();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendParams);
 }
 
@@ -1489,14 +1491,17 @@ void THARTQelGenericPrgWForm::DoShow()
 
 void THARTQelGenericPrgWForm::MentesGombClick()
 {
-    // The Basic pages' write starts the list's rows afresh: they show the values to be written, and no result of
-    // an earlier transfer.
-    if (BasicAdvancedMode() && ProfileModeOn()) {
-        if (TParameterHolder* list = ParameterHolder())
-            list->Parameters()->ClearAllStatusStr();
+    // The Basic pages' edits stand in the list's rows before they are written.
+    if (BasicAdvancedMode() && ProfileModeOn())
         FParameters_Frm->RefreshAllParameterItemFromParametersHolder();
-    }
     THARTGenericProfilePrgWForm::MentesGombClick();
+}
+
+void THARTQelGenericPrgWForm::StartWrite()
+{
+    // The rows written show no result of an earlier transfer until the device answers; the others keep theirs.
+    FParameters_Frm->ClearTransferStatuses();
+    THARTGenericProfilePrgWForm::StartWrite();
 }
 
 std::vector<Integer> THARTQelGenericPrgWForm::ParametersMarkedForTransfer() const

@@ -98,6 +98,7 @@ public:
     void SaveSettingsToFile() override;
     void LoadSettingsFromFile() override;
     void MentesGombClick() override;
+    void StartWrite() override;
     void WriteDeviceIDGombClick() override;
     // The parameters' unsent edits go back to the device's values, the linearisation table to the device's.
     void DropUnsentEdits() override;

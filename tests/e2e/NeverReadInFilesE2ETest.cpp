@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <map>
 #include <set>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -173,6 +174,85 @@ TEST_F(NeverReadInFilesE2ETest, TheLineOfACutReadSaysWhatTheValuesNotReadShow)
         SCOPED_TRACE(cut);
         EXPECT_EQ(opened(cut), line);
     }
+}
+
+// The parameter list's Status column through a refused write and the reads after it, as the user met it: the
+// maximum distance typed too large on the Basic page and sent, the device refusing it; then the Advanced view's
+// "Refresh", which reads the row ticked by the edit. Every row read keeps its "OK!" through the write, the refused
+// row keeps the device's reason until it is read again, and "No" to the Refresh question changes nothing: the
+// refused row, its reason and the outcome line stay as they were, also while the question is open. Before, the
+// write blanked every other row's "OK!", and the Refresh blanked the refused row's reason and the outcome line
+// before it asked.
+TEST_F(NeverReadInFilesE2ETest, TheStatusColumnKeepsEachRowsResultThroughARefusedWriteAndTheRefresh)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("ln330", 0x000331));
+    const QString refused = QStringLiteral("PARAMETER TOO LARGE!");
+    const QString notWritten = QStringLiteral("The settings were not written into the device. The device refused the "
+                                              "request: PARAMETER TOO LARGE! Not written: P04 (PARAMETER TOO LARGE!).");
+    InWindow([&] {
+        TParameters_Frame* list = Window->Parameters_Frm();
+        // Each row's status, P04's apart.
+        const auto statuses = [&] {
+            std::map<QString, QStringList> rows;
+            for (int i = 0; i < list->RowCount(); ++i) {
+                QTreeWidgetItem* row = list->Row(i);
+                rows[row->text(0).left(3) == QLatin1String("P04") ? QStringLiteral("P04") : QStringLiteral("others")]
+                    << row->text(3);
+            }
+            rows[QStringLiteral("others")].removeDuplicates();
+            return rows;
+        };
+        const std::map<QString, QStringList> allRead{{QStringLiteral("P04"), {QStringLiteral("OK!")}},
+                                                     {QStringLiteral("others"), {QStringLiteral("OK!")}}};
+        const std::map<QString, QStringList> p04Refused{{QStringLiteral("P04"), {refused}},
+                                                        {QStringLiteral("others"), {QStringLiteral("OK!")}}};
+        const auto p04Red = [&] {
+            QTreeWidgetItem* row = list->RowOf(list->GetParameterItemATPIndexNum(4));
+            return row && row->font(3).bold() && row->foreground(3).color() == QColor(Qt::red);
+        };
+        EXPECT_EQ(statuses(), allRead);
+        auto* maximum = Window->findChild<QWidget*>(QStringLiteral("MaximalisMeresiTavolsagSpinEdit"));
+        ASSERT_NE(maximum, nullptr);
+        // Typed on the Basic page, looked at on the Advanced view's list.
+        bool basic = true;
+        const auto sendTooLarge = [&] {
+            if (!basic)
+                ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+            ShowPageOf(maximum);
+            FamilyWindowE2E::TypeInto(maximum, QStringLiteral("99999"));
+            QTest::keyClick(maximum, Qt::Key_Tab);
+            Dialogs.AnswerMessage(mrYes);                     // the write's question
+            Dialogs.AnswerMessage(mrOk);                      // the device's refusal
+            Dialogs.AnswerMessage(mrOk);                      // the write not completed
+            ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("MentesGomb")));
+            ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+            basic = false;
+            ShowPageOf(list);
+        };
+        ASSERT_NO_FATAL_FAILURE(sendTooLarge());
+        EXPECT_DOUBLE_EQ(SimValue(4), 15);
+        EXPECT_EQ(statuses(), p04Refused);
+        EXPECT_TRUE(p04Red());
+        EXPECT_EQ(Window->OutcomeLine()->text(), notWritten);
+
+        // "Refresh", Yes: the read of the ticked row gives it the device's value and its status.
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        EXPECT_EQ(statuses(), allRead);
+
+        // Refused again, then "Refresh", No.
+        ASSERT_NO_FATAL_FAILURE(sendTooLarge());
+        EXPECT_EQ(statuses(), p04Refused);
+        QString lineWhileAsked;
+        Dialogs.AnswerMessageLater(mrNo, [&] { lineWhileAsked = Window->OutcomeLine()->text(); });
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        EXPECT_EQ(lineWhileAsked, notWritten);
+        EXPECT_EQ(statuses(), p04Refused);
+        EXPECT_TRUE(p04Red());
+        EXPECT_EQ(Window->OutcomeLine()->text(), notWritten);
+        EXPECT_EQ(Window->UnsentParameterEdits(), (std::set<Integer>{4}));
+    });
+    EXPECT_EQ(Dialogs.PendingAnswers(), 0);
 }
 
 // A family's device and the request after which its line breaks off while its window opens.
