@@ -1108,6 +1108,9 @@ QString SaveLoadErrorText(Integer ErrorCode)
     case SLE_SeparatorsEqual:
         text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the decimal and the list separator are the same character");
         break;
+    case SLE_NothingReadToSave:
+        text = QT_TRANSLATE_NOOP("SaveAndLoaders", "none of the values selected was ever read from the device");
+        break;
     case SLE_CRCMismatch:
         text = QT_TRANSLATE_NOOP("SaveAndLoaders", "the checksum does not match the data (the file was changed)");
         break;

@@ -71,6 +71,7 @@ inline constexpr Integer SLE_MoreWritten = -505;     // more entries written tha
 inline constexpr Integer SLE_FileExists = -506;      // the file exists and overwriting is off
 inline constexpr Integer SLE_FileNotWritten = -507;  // the file could not be written; the old one stays
 inline constexpr Integer SLE_SeparatorsEqual = -508; // decimal and list separator are one character: no CSV
+inline constexpr Integer SLE_NothingReadToSave = -509; // none of the values selected was ever read: nothing to keep
 inline constexpr Integer SLE_CRCMismatch = -1000;
 inline constexpr Integer SLE_DeviceMismatch = -2000;       // another device's file, loading refused
 inline constexpr Integer SLE_ParameterCheckFailed = -3000; // the check before applying loaded parameters failed

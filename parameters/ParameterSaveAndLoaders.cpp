@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QStringList>
 
 #include <algorithm>
 #include <charconv>
@@ -478,17 +479,37 @@ bool TParameterSaveAndLoader::IsSelectedForSave(const TParameterItem* Item) cons
     return false;
 }
 
+bool TParameterSaveAndLoader::IsSavedToFile(const TParameterItem* Item) const
+{
+    // The number a value never read holds is the list's definition, none the device gave: written, it would load
+    // back into a device as a setting (0 for a range, the year 1900 for the clock).
+    return IsSelectedForSave(Item) && !Item->ValueNotRead();
+}
+
 Integer TParameterSaveAndLoader::CountParamsToSave() const
 {
     const TParameterItems* items = DeviceItems();
     Integer count = 0;
     for (int i = 0; items && i < items->Count(); ++i)
-        count += IsSelectedForSave(items->GetItem(i)) ? 1 : 0;
+        count += IsSavedToFile(items->GetItem(i)) ? 1 : 0;
     return count;
+}
+
+QString TParameterSaveAndLoader::LeftOutNotReadNote() const
+{
+    if (FLeftOutNotRead.empty())
+        return QString();
+    QStringList names;
+    for (Integer number : FLeftOutNotRead)
+        names << Format(QStringLiteral("P%0.2d"), {number});
+    return QStringLiteral("\r\n")
+           + QCoreApplication::translate("TParameterSaveAndLoader", "Not saved, never read from the device: %1.")
+                 .arg(names.join(QStringLiteral(", ")));
 }
 
 Integer TParameterSaveAndLoader::SaveToFile(const QString& File_Name, bool IfFileExitOwerride)
 {
+    FLeftOutNotRead.clear();
     if (!FSaveAndLoadSettings)
         FSaveAndLoadSettings = Create<TParamSaveLoadSettingsClass>(this);
     TParamSaveLoadSettingsClass& settings = *FSaveAndLoadSettings;
@@ -523,9 +544,14 @@ Integer TParameterSaveAndLoader::SaveToFile(const QString& File_Name, bool IfFil
 
     // Counted before anything is written: a save that has nothing to write leaves the old file as it was.
     const TParameterItems* items = DeviceItems();
+    for (int i = 0; items && i < items->Count(); ++i)
+        if (const TParameterItem* item = items->GetItem(i); IsSelectedForSave(item) && item->ValueNotRead())
+            FLeftOutNotRead.push_back(item->ParameterNumberID());
     const Integer selected = CountParamsToSave();
     if (selected == 0) {
-        DoSaveError(items->Count() == 0 ? SLE_DataHolderEmpty : SLE_NothingSelected);
+        DoSaveError(items->Count() == 0       ? SLE_DataHolderEmpty
+                    : FLeftOutNotRead.empty() ? SLE_NothingSelected
+                                              : SLE_NothingReadToSave);
         DoSaveComplete(0);
         return 0;
     }
@@ -576,7 +602,7 @@ QByteArray TParameterSaveAndLoader::WriteXmlKind(TParamFileKind Kind, Integer Se
     Written = 0;
     for (int i = 0; i < items->Count(); ++i) {
         const TParameterItem* item = items->GetItem(i);
-        if (IsSelectedForSave(item)) {
+        if (IsSavedToFile(item)) {
             const pugi::xml_node x = AppendChildElement(data, kItem);
             const QString valueText = ParameterValueXMLText(item, fs);
             SetAttributeText(x, kID, IntToStr(item->ParameterNumberID()));
@@ -614,7 +640,7 @@ QByteArray TParameterSaveAndLoader::WriteCSVKind(Integer& Written)
     Written = 0;
     for (int i = 0; i < items->Count(); ++i) {
         const TParameterItem* item = items->GetItem(i);
-        if (IsSelectedForSave(item)) {
+        if (IsSavedToFile(item)) {
             text += ParamNumberText(item->ParameterNumberID()) + separator
                     + IntToStr(static_cast<int>(item->ValueType())) + separator
                     + CSVField(LineValueText(item, fs), separator) + kLineEnd;
@@ -638,7 +664,7 @@ QByteArray TParameterSaveAndLoader::WriteTextKind(Integer Selected, Integer& Wri
     Written = 0;
     for (int i = 0; i < items->Count(); ++i) {
         const TParameterItem* item = items->GetItem(i);
-        if (IsSelectedForSave(item)) {
+        if (IsSavedToFile(item)) {
             text += ParamNumberText(item->ParameterNumberID()) + kTxtValue + QLatin1Char('=') + LineValueText(item, fs)
                     + kLineEnd;
             ++Written;

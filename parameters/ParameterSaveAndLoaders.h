@@ -31,7 +31,10 @@
 // four-character value as its packed characters, a text value as 0.
 //
 // Saving counts first and writes through an atomic save: nothing selected, a failed write or a refused
-// number format leave an existing file exactly as it was. Loading reads and checks the whole file before
+// number format leave an existing file exactly as it was. A value never read from the device (the list's
+// ValueNotRead: no read, file or user gave it) is none of the device's to keep: it is left out of every kind,
+// as a recording leaves it out, and named (LeftOutNotRead); a save whose every value selected is such a value
+// writes nothing (SLE_NothingReadToSave). A file lacking a parameter loads without it: nothing is applied to it. Loading reads and checks the whole file before
 // it touches either list: a file that is refused (unreadable, wrong header, another device refused, nothing
 // read, a checksum that differs, more parameters than the device's list holds, a load cancelled from its
 // progress) leaves the device's list and the loaded list as they were. A file larger than a file of one
@@ -205,6 +208,11 @@ public:
     // The number of parameters written, 0 on failure (the last save error code tells why). A name without
     // extension gets the extension of the kind written (DefaultFileExt for the program's own kind).
     Integer SaveToFile(const QString& File_Name, bool IfFileExitOwerride);
+    // The parameters the last save left out, selected but never read from the device, in the list's order.
+    const std::vector<Integer>& LeftOutNotRead() const { return FLeftOutNotRead; }
+    // The line that names them with the reason, on a line of its own after a save's outcome ("\r\nNot saved,
+    // never read from the device: P04, P05."); empty when the last save left none out.
+    QString LeftOutNotReadNote() const;
     // The number of parameters applied to SaveLoadParameterHolder, 0 when nothing was applied.
     Integer LoadFromFile(const QString& File_Name);
     // The line that names a file the last load took nothing from and says what was wrong with it; a file
@@ -271,6 +279,8 @@ private:
     TParameterItems* LoadedItems() const;
     TParameterHolder* EnsureTemporaryParameterHolder();
     bool IsSelectedForSave(const TParameterItem* Item) const;
+    // Selected, and a value the device gave (or the user or a file): what a save writes.
+    bool IsSavedToFile(const TParameterItem* Item) const;
     Integer CountParamsToSave() const;
 
     QByteArray WriteXmlKind(TParamFileKind Kind, Integer Selected, Integer& Written);
@@ -292,4 +302,5 @@ private:
     bool FReportOnParameterMatching = true;
     bool FSkipReadOnlyParameters = false;
     std::vector<Integer> FSkippedReadOnly;
+    std::vector<Integer> FLeftOutNotRead;
 };

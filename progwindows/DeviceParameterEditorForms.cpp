@@ -1086,8 +1086,8 @@ bool TDeviceParameterEditorForm::SaveParametersToFile(TParameterHolder* aList,
                    mtError, {mbOK});
     else
         MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
-                       + FileSavedLine(name),
-                   mtInformation, {mbOK});
+                       + FileSavedLine(name) + loader->LeftOutNotReadNote(),
+                   loader->LeftOutNotRead().empty() ? mtInformation : mtWarning, {mbOK});
     loader->SetSaveLoadParameterHolder(remembered);
     FSaveFilename.clear();
     FSaveFileOverWrite = false;

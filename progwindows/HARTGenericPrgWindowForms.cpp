@@ -4,6 +4,7 @@
 #include "controls/TransportStatePanel.h"
 #include "foundation/DeviceIdentData.h"
 #include "hart/HARTGeneric.h"
+#include "parameters/parametercontener.h"
 #include "platform/DateUtils.h"
 #include "platform/SysUtils.h"
 #include "platform/UserLocale.h"
@@ -453,20 +454,42 @@ void THARTGenericPrgWForm::UpdateDeviceStatusPanel()
         return;
     }
     if (!FValuesReadFromDevice) {
-        // A read of some of the values makes those the device's; the others stay what they were.
-        if (FPartlyRead)
-            panel->setText(FEditsUnsentShown ? tr("Partly read from the device: the values not read are the ones held "
-                                                  "before, apart from the edits not sent!")
-                                             : tr("Partly read from the device: the values not read are the ones held "
-                                                  "before!"));
+        // A read of some of the values makes those the device's; the others stay what they were: the ones held
+        // before, or none where the device never gave one.
+        const bool held = FValuesHeldBefore;
+        const bool none = AnyValueNeverRead();
+        const bool edits = FEditsUnsentShown;
+        if (FPartlyRead && !held)
+            panel->setText(edits ? tr("Partly read from the device: the values never read show none, apart from the "
+                                      "edits not sent!")
+                                 : tr("Partly read from the device: the values never read show none!"));
+        else if (FPartlyRead && none)
+            panel->setText(edits ? tr("Partly read from the device: the values never read show none, the others not "
+                                      "read are the ones held before, apart from the edits not sent!")
+                                 : tr("Partly read from the device: the values never read show none, the others not "
+                                      "read are the ones held before!"));
+        else if (FPartlyRead)
+            panel->setText(edits ? tr("Partly read from the device: the values not read are the ones held "
+                                      "before, apart from the edits not sent!")
+                                 : tr("Partly read from the device: the values not read are the ones held "
+                                      "before!"));
         else if (FReadBeforeLoss)
-            panel->setText(FEditsUnsentShown ? tr("The values shown are the ones read before the port was lost, apart "
-                                                  "from the edits not sent!")
-                                             : tr("The values shown are the ones read before the port was lost!"));
+            panel->setText(edits ? tr("The values shown are the ones read before the port was lost, apart "
+                                      "from the edits not sent!")
+                                 : tr("The values shown are the ones read before the port was lost!"));
+        else if (!held)
+            panel->setText(edits ? tr("Not read from the device: the values never read show none, apart from the "
+                                      "edits not sent!")
+                                 : tr("Not read from the device: the values never read show none!"));
+        else if (none)
+            panel->setText(edits ? tr("Not read from the device: the values never read show none, the others are the "
+                                      "ones held before, apart from the edits not sent!")
+                                 : tr("Not read from the device: the values never read show none, the others are the "
+                                      "ones held before!"));
         else
-            panel->setText(FEditsUnsentShown ? tr("Not read from the device: the values shown are the ones held "
-                                                  "before, apart from the edits not sent!")
-                                             : tr("Not read from the device: the values shown are the ones held before!"));
+            panel->setText(edits ? tr("Not read from the device: the values shown are the ones held "
+                                      "before, apart from the edits not sent!")
+                                 : tr("Not read from the device: the values shown are the ones held before!"));
         panel->setStyleSheet(QStringLiteral("color: white; background-color: #c0392b;"));
         return;
     }
@@ -480,7 +503,30 @@ void THARTGenericPrgWForm::SetValuesReadFromDevice(bool Value)
     FReadBeforeLoss = false;
     FPartlyRead = false;
     FValuesReadFromDevice = Value;
+    FValuesHeldBefore = FValuesHeldBefore || Value;
     UpdateDeviceStatusPanel();
+}
+
+bool THARTGenericPrgWForm::AnyValueHeld() const
+{
+    const TParameterItems* items = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    if (!items)
+        return true;
+    for (int i = 0; i < items->Count(); ++i)
+        if (const TParameterItem* item = items->GetItem(i);
+            item->Used() && item->ParamGroup() != pt_Hidden && !item->ValueNotRead())
+            return true;
+    return false;
+}
+
+bool THARTGenericPrgWForm::AnyValueNeverRead() const
+{
+    const TParameterItems* items = FParameterHolder ? FParameterHolder->Parameters() : nullptr;
+    for (int i = 0; items && i < items->Count(); ++i)
+        if (const TParameterItem* item = items->GetItem(i);
+            item->Used() && item->ParamGroup() != pt_Hidden && item->ValueNotRead())
+            return true;
+    return false;
 }
 
 void THARTGenericPrgWForm::PortLost()
@@ -1213,6 +1259,8 @@ void THARTGenericPrgWForm::DoShow()
     FForwShowFirstStart = true;
     if (!FHARTNetworkConnected && !FOffLineModeAktiv)
         ConnectHARTNetwork();
+    // What the values not read will show, should the read at show fail: the ones held before, or none.
+    FValuesHeldBefore = AnyValueHeld();
     ReadDeviceSettingsAtShow();
     // The window system may not activate a window (an off-screen platform never does): the first turn of
     // the event loop after the show counts as the first activation then.
@@ -1421,7 +1469,10 @@ bool THARTGenericPrgWForm::ConfirmDropUnsentEdits(const QStringList& Parameters,
                                : tr("These fields and parameters have changes that were not sent to the device: "
                                     "%1\r\nRead the device's values and drop the changes?");
     const QString names = (Fields + Parameters).join(QStringLiteral(", "));
-    return MessageDlg(names.isEmpty() ? question : question.arg(names), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+    const bool drop =
+        MessageDlg(names.isEmpty() ? question : question.arg(names), mtConfirmation, mbYesNo, 0, mbNo) == mrYes;
+    FDeclinedByUser = FDeclinedByUser || !drop;
+    return drop;
 }
 
 bool THARTGenericPrgWForm::PortLostForTheWrite()
@@ -1524,22 +1575,35 @@ void THARTGenericPrgWForm::SendOneCmd()
 void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed, const std::function<bool()>& Start,
                                           TOutcomeTell Tell)
 {
+    // The outcome on show until now: a question the user answers No to inside Start leaves it as it was.
+    TOutcomeText before = std::move(FShownOutcome);
+    const QString beforeReason = std::exchange(FShownOutcomeReason, QString());
+    const bool beforeFailed = std::exchange(FShownOutcomeFailed, false);
     FPendingOutcome = {};
     FPendingOutcome.Waiting = true;
     FPendingOutcome.Done = std::move(Done);
     FPendingOutcome.Failed = std::move(Failed);
     FPendingOutcome.Tell = std::move(Tell);
-    // Nothing of an earlier outcome stays while this one is awaited, its reason neither.
+    // Nothing of an earlier outcome stays while this one is awaited, its reason neither; the line shows that once
+    // the act has gone beyond its questions.
     FShownOutcome = nullptr;
-    FShownOutcomeReason.clear();
-    FShownOutcomeFailed = false;
-    ShowOutcomeText();
+    FDeclinedByUser = false;
     const QPointer<THARTGenericPrgWForm> alive(this);
     const bool started = Start();
     if (!alive || !FPendingOutcome.Waiting)
         return;
-    // Nothing went out, or what went out ended before it was answered without telling.
     TBaseHARTNetwork* network = Network();
+    if (FDeclinedByUser && !(network && network->OneDeviceCmdInProgress())) {
+        // The user chose to keep what the window holds: nothing on it changes, its line neither.
+        FPendingOutcome = {};
+        FShownOutcome = std::move(before);
+        FShownOutcomeReason = beforeReason;
+        FShownOutcomeFailed = beforeFailed;
+        ShowOutcomeText();
+        return;
+    }
+    ShowOutcomeText();
+    // Nothing went out, or what went out ended before it was answered without telling.
     if (!started)
         OutcomeEnded(true, FPendingOutcome.Refusal.isEmpty() ? tr("The request could not be built.")
                                                              : FPendingOutcome.Refusal);

@@ -199,6 +199,11 @@ public:
     // The network's port was lost while the window was open: the status bar says so until the port is open
     // again, and then that the values were not read from the device, until they are.
     void PortLost();
+    // Whether the window's parameter list holds a value the device gave (read before, or by this window), and
+    // whether it holds one never read (it shows none): what the status bar says of the values not read. Without
+    // a list the values shown are the ones held before.
+    bool AnyValueHeld() const;
+    bool AnyValueNeverRead() const;
 
     // "Send": without changes it only disables itself; otherwise PrepareWrite and, when it agrees, StartWrite.
     virtual void MentesGombClick();
@@ -558,6 +563,9 @@ private:
     // Not all read since: the values shown were read before the port was lost; a read since brought some of them.
     bool FReadBeforeLoss = false;
     bool FPartlyRead = false;
+    // The list held a value of the device when the window opened, or has read all of them since: the values not
+    // read show what was held before, not only none.
+    bool FValuesHeldBefore = true;
     // The window shows edits not sent yet (its "Send" is enabled for them).
     bool FEditsUnsentShown = false;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
@@ -617,4 +625,7 @@ private:
     TOutcomeText FShownOutcome;
     QString FShownOutcomeReason;
     bool FShownOutcomeFailed = false;
+    // The user answered No to the question whether to drop the edits not sent (ConfirmDropUnsentEdits) since
+    // the act of RunWithOutcome began.
+    bool FDeclinedByUser = false;
 };

@@ -640,6 +640,7 @@ bool THARTQelGenericPrgWForm::StartParameterRead(TSystemStatus Status, const std
     }
     FReadAsked = std::set<Integer>(aAsked.begin(), aAsked.end());
     FReadAnswered.clear();
+    FParameters_Frm->ClearTransferStatuses();
     network->StartSingleBatchCommandList(DevIndex(), Status);
     return true;
 }
@@ -792,6 +793,7 @@ void THARTQelGenericPrgWForm::WriteMarkedParameters()
     CopyMarkedParametersToDriver();
     driver->PrepareParamWriteBatch();
     AddBatchTo_SensorInfoReadAgain(driver);
+    FParameters_Frm->ClearTransferStatuses();
     network->StartSingleBatchCommandList(DevIndex(), sys_stat_SendParams);
 }
 
@@ -1192,8 +1194,12 @@ void THARTQelGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // device's settings are read, by the read at show or one of every parameter (not of a few of them).
     const bool readAll = FReadingAllParameters;
     FReadingAllParameters = false;
-    if (atShow && ProgressEnd_EndError)
+    if (atShow && ProgressEnd_EndError) {
         SetValuesReadFromDevice(false);
+        // The parameters it answered before it broke off are the device's: the values are partly read.
+        if (!FReadAnswered.empty())
+            PartOfTheValuesRead();
+    }
     else if (!ProgressEnd_EndError
              && ((status == sys_stat_ReadSettings && atShow) || (status == sys_stat_GETParams && (readAll || readAfterDefaults))))
         SetValuesReadFromDevice(true);
@@ -1447,6 +1453,24 @@ void THARTQelGenericPrgWForm::UpdateAddressingFields()
     fDeviceInfoBox->SetDeviceSerialNumber(ident->SerialNumber());
 }
 
+void THARTQelGenericPrgWForm::UpdateDeviceAllFields()
+{
+    THARTGenericProfilePrgWForm::UpdateDeviceAllFields();
+    THART_QelGeneric* driver = QelDriver();
+    TParameterHolder* list = ParameterHolder();
+    if (!driver || !list)
+        return;
+    // A version never read shows none in either place; one read before shows in both.
+    for (const Byte number : {Byte(97), Byte(98)}) {
+        const TParameterItem* item = list->Parameters()->GetItemByPID(number);
+        if (!item || !item->Used() || item->ValueNotRead())
+            continue;
+        THART_QelGenericParamItem held = driver->GetParam(number);
+        held.Value = item->Value();
+        ParameterItemUpdated(number, held);
+    }
+}
+
 void THARTQelGenericPrgWForm::UpdateTagAndDateFields()
 {
     THARTGenericProfilePrgWForm::UpdateTagAndDateFields();
@@ -1486,14 +1510,17 @@ void THARTQelGenericPrgWForm::DoShow()
 
 void THARTQelGenericPrgWForm::MentesGombClick()
 {
-    // The Basic pages' write starts the list's rows afresh: they show the values to be written, and no result of
-    // an earlier transfer.
-    if (BasicAdvancedMode() && ProfileModeOn()) {
-        if (TParameterHolder* list = ParameterHolder())
-            list->Parameters()->ClearAllStatusStr();
+    // The Basic pages' edits stand in the list's rows before they are written.
+    if (BasicAdvancedMode() && ProfileModeOn())
         FParameters_Frm->RefreshAllParameterItemFromParametersHolder();
-    }
     THARTGenericProfilePrgWForm::MentesGombClick();
+}
+
+void THARTQelGenericPrgWForm::StartWrite()
+{
+    // The rows written show no result of an earlier transfer until the device answers; the others keep theirs.
+    FParameters_Frm->ClearTransferStatuses();
+    THARTGenericProfilePrgWForm::StartWrite();
 }
 
 std::vector<Integer> THARTQelGenericPrgWForm::ParametersMarkedForTransfer() const

@@ -90,12 +90,16 @@ public:
     void NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd, Byte dev_batch_count_num, Byte akt_bacth_index) override;
     void UpdateDeviceStatusPanelFromHART_ErrANDStat() override;
     void UpdateAddressingFields() override;
+    // Also the versions the device gave before the window opened (the detection reads them): the info box shows
+    // them as the parameter list does.
+    void UpdateDeviceAllFields() override;
     void UpdateTagAndDateFields() override;
     void UpdateMessageFields() override;
     void UpdateAdvancedModeFields() override;
     void SaveSettingsToFile() override;
     void LoadSettingsFromFile() override;
     void MentesGombClick() override;
+    void StartWrite() override;
     void WriteDeviceIDGombClick() override;
     // The parameters' unsent edits go back to the device's values, the linearisation table to the device's.
     void DropUnsentEdits() override;

@@ -726,20 +726,24 @@ void TParameters_Frame::UpdateAllParameterItemFromParametersHolderAtUsedState()
 
 TParameterItems* TParameters_Frame::StartTransferMarks()
 {
-    // A new transfer starts from clean rows and marks: the ticked rows' last results go.
-    for (QTreeWidgetItem* row : FRows)
-        if (RowTicked(row)) {
-            TParameterItem* item = ParameterOfRow(row);
-            if (item)
-                item->SetStatus(QString());
-            SetCell(row, 3, item ? RowStatus(item, QString()) : QString());
-            PaintRow(row);
-        }
     if (!FParameterHolder)
         return nullptr;
     TParameterItems* items = FParameterHolder->Parameters();
     items->ClearAll_DownloadUploadCheckedState();
     return items;
+}
+
+void TParameters_Frame::ClearTransferStatuses()
+{
+    for (QTreeWidgetItem* row : FRows) {
+        TParameterItem* item = ParameterOfRow(row);
+        if (!item || !item->CheckedForDownloadUpload())
+            continue;
+        item->SetStatus(QString());
+        FBeyondLimits.erase(item->ParameterNumberID());
+        SetCell(row, 3, RowStatus(item, QString()));
+        PaintRow(row);
+    }
 }
 
 void TParameters_Frame::ParameterekLekerGombClick()
@@ -749,10 +753,8 @@ void TParameters_Frame::ParameterekLekerGombClick()
         const std::vector<QTreeWidgetItem*> rows = FRows;
         for (QTreeWidgetItem* row : rows)
             if (RowTicked(row))
-                if (TParameterItem* item = ParameterOfRow(row)) {
-                    items->SetPStatus(static_cast<Word>(item->ParameterNumberID()), QString());
+                if (TParameterItem* item = ParameterOfRow(row))
                     item->SetCheckedForDownloadUpload(true);
-                }
     }
     if (OnParametersGetButton)
         OnParametersGetButton(this);
@@ -1027,8 +1029,9 @@ void TParameters_Frame::SaveParamToFileExecute(const QString& aFileName,
                    mtError, TMsgDlgButtons{mbOK});
     else
         MessageDlg(Format(tr("The parameters saved successfully done! (Saved num: %0.2d)"), {saved}) + QStringLiteral("\r\n")
-                       + FileSavedLine(aFileName),
-                   mtInformation, TMsgDlgButtons{mbOK});
+                       + FileSavedLine(aFileName) + FParameterSaveAndLoader->LeftOutNotReadNote(),
+                   FParameterSaveAndLoader->LeftOutNotRead().empty() ? mtInformation : mtWarning,
+                   TMsgDlgButtons{mbOK});
 }
 
 bool TParameters_Frame::LoadParamFromFileExecute()

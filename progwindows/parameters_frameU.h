@@ -118,6 +118,9 @@ public:
     // "Get" and "Send" pressed from code, with all their rules.
     void ParametersGetButtonClick() { ParameterekLekerGombClick(); }
     void ParametersSendButtonClick() { ParameterekKuldesGombClick(); }
+    // A transfer of the parameters marked for it starts: their rows' results of an earlier transfer go (the
+    // answers give them theirs); every other row keeps its own.
+    void ClearTransferStatuses();
     // Runs the save dialog until a name is chosen (asking before an existing file is named); empty when
     // cancelled.
     void ShowSaveDialogAndGetSaveFileName(QString& FileName);
@@ -192,7 +195,8 @@ private:
     // Bold red for an error status, bold for a pending change, blue for service parameters.
     void PaintRow(QTreeWidgetItem* Row);
     void UpdateButtons();
-    // Clears the ticked rows' statuses and every transfer mark; the list's parameters, null without a list.
+    // Clears every transfer mark; the list's parameters, null without a list. The rows keep their statuses until
+    // the transfer starts (ClearTransferStatuses): a transfer the user then declines changes none of them.
     TParameterItems* StartTransferMarks();
     void SetRowChecks(const std::function<bool(QTreeWidgetItem*)>& NewState);
     void EditParameter();

@@ -4108,6 +4108,10 @@ Bitte lesen Sie die Daten erneut und drücken Sie dann erneut auf Speichern!</tr
         <source>the file&apos;s values are in a unit that does not convert into the device&apos;s</source>
         <translation>die Werte der Datei stehen in einer Einheit, die sich nicht in die des Geräts umrechnen lässt</translation>
     </message>
+    <message>
+        <source>none of the values selected was ever read from the device</source>
+        <translation>keiner der gewählten Werte wurde je aus dem Gerät gelesen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -8077,6 +8081,38 @@ Die Werte aus dem Gerät lesen und die Änderungen verwerfen?</translation>
     <message>
         <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
         <translation>Vor dem Schließen des Fensters freigeben, damit der Schleifenstrom wieder der Messung folgt?</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen nicht gelesenen sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before!</source>
+        <translation>Teilweise aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen nicht gelesenen sind die zuvor gehaltenen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before, apart from the edits not sent!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen sind die zuvor gehaltenen, bis auf die nicht gesendeten Änderungen!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
+        <translation>Nicht aus dem Gerät gelesen: die nie gelesenen Werte zeigen nichts an, die übrigen sind die zuvor gehaltenen!</translation>
     </message>
 </context>
 <context>
@@ -13633,6 +13669,10 @@ Prüfen Sie Ihre Berechtigungsstufe!</translation>
     <message>
         <source>a parameter file</source>
         <translation>Parameterdatei</translation>
+    </message>
+    <message>
+        <source>Not saved, never read from the device: %1.</source>
+        <translation>Nicht gespeichert, nie aus dem Gerät gelesen: %1.</translation>
     </message>
 </context>
 <context>

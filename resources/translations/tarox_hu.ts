@@ -4108,6 +4108,10 @@ Kérem, olvassa ki újra az adatokat, majd nyomja meg ismét a mentés gombot!</
         <source>the file&apos;s values are in a unit that does not convert into the device&apos;s</source>
         <translation>a fájl értékeinek mértékegysége nem váltható át a készülék mértékegységére</translation>
     </message>
+    <message>
+        <source>none of the values selected was ever read from the device</source>
+        <translation>a kiválasztott értékek egyike sem volt még soha kiolvasva a készülékből</translation>
+    </message>
 </context>
 <context>
     <name>SettingsIniFile</name>
@@ -8077,6 +8081,38 @@ Kiolvassa a készülék értékeit, és elveti a módosításokat?</translation>
     <message>
         <source>Release it before the window closes, so that the loop current follows the measurement again?</source>
         <translation>Feloldja az ablak bezárása előtt, hogy a hurokáram ismét a mérést kövesse?</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before, apart from the edits not sent!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi ki nem olvasott érték a korábban tárolt, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Partly read from the device: the values never read show none, the others not read are the ones held before!</source>
+        <translation>Részben kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi ki nem olvasott érték a korábban tárolt!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, apart from the edits not sent!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before, apart from the edits not sent!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi a korábban tárolt, a még el nem küldött módosítások kivételével!</translation>
+    </message>
+    <message>
+        <source>Not read from the device: the values never read show none, the others are the ones held before!</source>
+        <translation>Nincs kiolvasva a készülékből: a soha ki nem olvasott értékek helyén nem áll semmi, a többi a korábban tárolt!</translation>
     </message>
 </context>
 <context>
@@ -13633,6 +13669,10 @@ Ellenőrizze a jogosultsági szintjét!</translation>
     <message>
         <source>a parameter file</source>
         <translation>paraméterfájl</translation>
+    </message>
+    <message>
+        <source>Not saved, never read from the device: %1.</source>
+        <translation>Nincs mentve, soha nem volt kiolvasva a készülékből: %1.</translation>
     </message>
 </context>
 <context>

@@ -180,9 +180,13 @@ QString PortLostText()
 {
     return QStringLiteral("The communication port is lost: the values shown are the ones read before!");
 }
-QString NotReadText()
+// A line of whose values the window shows (not read, partly read, the port lost) that does not set the edits not
+// sent apart from them.
+bool CoversUnsentEdits(const QString& Line)
 {
-    return QStringLiteral("Not read from the device: the values shown are the ones held before!");
+    return (Line == PortLostText() || Line.startsWith(QLatin1String("Not read from the device"))
+            || Line.startsWith(QLatin1String("Partly read from the device")))
+           && !Line.contains(QLatin1String("apart from the edits not sent"));
 }
 
 // The boxes of a run, answered as a user who wants the write and does not try again after a failure: a box that
@@ -457,7 +461,7 @@ public:
             faults << QStringLiteral("the outcome \"%1\" says nothing was written; the device keeps %2")
                           .arg(Run.Outcome, Names(Difference(changed, missing)));
         const std::set<QString> unsentShown = Difference(Run.Unsent, Run.UnsentElsewhere);
-        if (!unsentShown.empty() && (Run.DeviceStatus == PortLostText() || Run.DeviceStatus == NotReadText()))
+        if (!unsentShown.empty() && CoversUnsentEdits(Run.DeviceStatus))
             faults << QStringLiteral("the device status line \"%1\" covers the edits not sent: %2")
                           .arg(Run.DeviceStatus, Names(unsentShown));
         return faults;
@@ -1998,8 +2002,13 @@ TEST_F(CutSweepE2ETest, TheWindowsLineSaysWhoseValuesItShowsWhileItStands)
 {
     StartWorld();
     ASSERT_FALSE(HasFatalFailure());
-    const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");
-    const QString partly = QStringLiteral("Partly read from the device: the values not read are the ones held before!");
+    // The detection read the device's software version: the values never read show none, that one is held.
+    const QString notRead = QStringLiteral(
+        "Not read from the device: the values never read show none, the others are the ones held before!");
+    const QString partly = QStringLiteral("Partly read from the device: the values never read show none, the others not "
+                                          "read are the ones held before!");
+    const QString partlyHeld =
+        QStringLiteral("Partly read from the device: the values not read are the ones held before!");
     const QString lost = QStringLiteral("The communication port is lost: the values shown are the ones read before!");
     const QString beforeLoss = QStringLiteral("The values shown are the ones read before the port was lost!");
     QStringList lines;
@@ -2045,7 +2054,7 @@ TEST_F(CutSweepE2ETest, TheWindowsLineSaysWhoseValuesItShowsWhileItStands)
     });
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     const QString device = QStringLiteral("Device is unlocked");
-    EXPECT_EQ(lines, (QStringList{notRead, partly, device, lost, beforeLoss, partly, device}));
+    EXPECT_EQ(lines, (QStringList{notRead, partly, device, lost, beforeLoss, partlyHeld, device}));
 }
 
 // A read of the echo map brings none of the settings: after the port came back, a good echo map "Get" leaves the

@@ -43,6 +43,7 @@
 #include "shell/ScanningNetworkForms.h"
 #include "sim/MUT847Modem.h"
 #include "sim/SimQelDevice.h"
+#include "support/ParameterValuesRead.h"
 #include "support/LanguageCross.h"
 #include "support/LanguageSweep.h"
 #include "support/XSession.h"
@@ -701,6 +702,8 @@ void LanguageSweepDevicesE2ETest::Viewers()
     const QString parameterFile = Dir.filePath(QStringLiteral("ln330.par"));
     {
         TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        // The file of a device whose settings were read.
+        MarkParameterValuesRead(Device(node, 2)->DeviceParameterHolder());
         saver->SetSaveLoadParameterHolder(Device(node, 2)->DeviceParameterHolder());
         saver->DeviceInfo()->SetFactoryID(151);
         saver->DeviceInfo()->SetTypeID(3);
@@ -761,6 +764,7 @@ void LanguageSweepDevicesE2ETest::Viewers()
                               TFile{2, 999, "unknown.par"}}) {
         const QString path = Dir.filePath(QString::fromLatin1(file.Name));
         TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        MarkParameterValuesRead(Device(node, file.Row)->DeviceParameterHolder());
         saver->SetSaveLoadParameterHolder(Device(node, file.Row)->DeviceParameterHolder());
         saver->DeviceInfo()->SetFactoryID(151);
         saver->DeviceInfo()->SetTypeID(file.TypeID);

@@ -25,6 +25,7 @@
 #include "shell/NodeokList.h"
 #include "shell/ScanningNetworkForms.h"
 #include "sim/MUT847Modem.h"
+#include "support/ParameterValuesRead.h"
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 #include "transport/ComEngine.h"
@@ -282,6 +283,8 @@ TEST_F(LanguageSwitchWindowsE2ETest, EveryWindowThatLivesOnFollowsTheSwitchAndNo
     const QString parameterFile = Dir.filePath(QStringLiteral("ln330.par"));
     {
         TOwnedPtr<TParameterSaveAndLoader> saver = CreateOwned<TParameterSaveAndLoader>(nullptr);
+        // The file of a device whose settings were read.
+        MarkParameterValuesRead(ln330->DeviceParameterHolder());
         saver->SetSaveLoadParameterHolder(ln330->DeviceParameterHolder());
         saver->DeviceInfo()->SetFactoryID(151);
         saver->DeviceInfo()->SetTypeID(3);

@@ -1300,6 +1300,62 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     ASSERT_TRUE(idle());
 }
 
+// A parameter the device does not answer for (it answers its read "invalid selection", as a device without it does)
+// was never read: the node window's "Save Settings to file" reads the device, leaves that one out of the file and
+// says so; the file loaded back names nothing of it to be written. Before, the file held the list's definition for
+// it (0), which the download wrote.
+TEST_F(NodeListFormE2ETest, SettingsSavedLeaveOutAParameterTheDeviceDidNotAnswer)
+{
+    auto* sim = dynamic_cast<TSimQelDevice*>(AddDevice(QStringLiteral("ln330"), 1, 0x000331));
+    ASSERT_TRUE(sim);
+    Host.WithModelLocked([&] {
+        sim->SetParameterValue(5, 0.75);
+        sim->OnCommand = [](Word Command, const QByteArray& Data, TSimHartResult& Result) {
+            if (Command != 131 || !Data.startsWith(char(5)))
+                return false;
+            Result.ResponseCode = TSimHartDevice::rcInvalidSelection;
+            return true;
+        };
+    });
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Detect());
+    Form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
+    const auto idle = [this] {
+        return WaitFor([this] {
+            return Dialogs.PendingAnswers() == 0 && Net->GetSystemStatus() == sys_stat_IDLE
+                   && Net->ComEngine()->ComState() == cst_IDLE && Form->isEnabled();
+        });
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tank.par"));
+    Dialogs.AnswerFile(file, 1);
+    Dialogs.AnswerMessage(mrOk);
+    Form->SelectRow(0);
+    A("Action_SaveDeviceSettingsToFile")->trigger();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(
+        QStringLiteral("Saved to the file \"%1\".\r\nNot saved, never read from the device: P05.").arg(file)))
+        << Dialogs.MessageTexts()[0].toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    EXPECT_FALSE(content.contains("<Item ID=\"5\"")) << content.toStdString();
+    EXPECT_TRUE(content.contains("<Item ID=\"4\""));
+
+    // Loaded back: P05 is not among what the download writes.
+    Dialogs.Clear();
+    Dialogs.AnswerFile(file);
+    Dialogs.AnswerMessage(mrYes);
+    Dialogs.AnswerMessage(mrOk);
+    Form->SelectRow(0);
+    A("Action_LoadDeviceSettingsFromFile")->trigger();
+    ASSERT_TRUE(idle());
+    ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].contains(QLatin1String("P04, P06"))) << Dialogs.MessageTexts()[0].toStdString();
+    Host.WithModelLocked([&] { EXPECT_EQ(sim->ParameterValue(5), 0.75); });
+}
+
 TEST_F(NodeListFormE2ETest, NodeSettingsGoToTheTransport)
 {
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -680,6 +680,49 @@ TEST_F(PortLossDuringBatchesE2ETest, AnEditorDownloadCutOffNamesTheParametersNot
 }
 
 
+// The LN330 detected (its software version, P97, read with its tags), then its window opened on a read that breaks
+// off after P02. The version the detection read is the device's: the info box shows it as the parameter list's row
+// does, and a file saved carries it; the line says the values never read show none and the others not read are
+// the ones held before. Before, the box showed no version while the row showed 2567.
+TEST_F(PortLossDuringBatchesE2ETest, AVersionReadBeforeACutReadShowsInEveryView)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
+    Net->ComEngine()->SetWaitTimeout(50);
+    ASSERT_FALSE(Param(97)->ValueNotRead());
+    FallSilentAt(ReadParameter, 4);
+    const QString file = Dir.filePath(QStringLiteral("cut.par"));
+    QString line;
+    QString box;
+    QStringList row;
+    Dialogs.AnswerModal([&](TCustomForm* form) {
+        auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return Idle() && window->isEnabled(); }));
+        line = window->StatusPanel(psp_DeviceStatus)->text();
+        box = window->findChild<QLabel*>(QStringLiteral("DeviceSWFWVer_StaticText"))->text();
+        if (QTreeWidgetItem* item = window->Parameters_Frm()->RowOf(Param(97)))
+            row << item->text(1) << item->text(3);
+        Dialogs.AnswerFile(file, 1);
+        Dialogs.AnswerMessage(mrOk);
+        window->SaveDeviceSettingsToFileGomb()->click();
+        EXPECT_TRUE(WaitFor([&] { return Idle(); }));
+        return mrOk;
+    });
+    Dialogs.AnswerMessage(mrOk); // "Error: No answer!"
+    Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
+
+    EXPECT_EQ(row, (QStringList{QStringLiteral("2567"), QString()}));
+    EXPECT_EQ(box, QStringLiteral("2:5.67"));
+    EXPECT_EQ(line, QStringLiteral("Partly read from the device: the values never read show none, the others not read "
+                                   "are the ones held before!"));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("<FwInfoData MainC=\"2:5.67\" />"));
+}
+
 class OpenedAfterLossE2ETest : public CutOffE2ETest
 {};
 
@@ -696,7 +739,9 @@ TEST_P(OpenedAfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
-    EXPECT_EQ(deviceState, "Not read from the device: the values shown are the ones held before!");
+    // The detection read some of the values (the LN330's software version among them); the others show none.
+    EXPECT_EQ(deviceState,
+              "Not read from the device: the values never read show none, the others are the ones held before!");
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{PortGoes() ? PortGone() : QStringLiteral("Error: No answer!")});
     if (!PortGoes())
         EXPECT_EQ(deviceStateAfterRead, "Device is unlocked");
@@ -723,7 +768,9 @@ TEST_P(OpenedTM450AfterLossE2ETest, SaysItsValuesWereNotReadFromTheDevice)
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
-    EXPECT_EQ(deviceState, "Not read from the device: the values shown are the ones held before!");
+    // The detection read some of the values (the LN330's software version among them); the others show none.
+    EXPECT_EQ(deviceState,
+              "Not read from the device: the values never read show none, the others are the ones held before!");
     const QStringList texts = Dialogs.MessageTexts();
     const QString notRead =
         QStringLiteral("The device's current settings, and download parameters failed!\r\nCheck the device and try again!");
@@ -754,7 +801,8 @@ TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevice
     ASSERT_NO_FATAL_FAILURE(OpenTheNetwork());
     Net->ComEngine()->SetWaitTimeout(50);
     FallsSilent();
-    const QString notRead = QStringLiteral("Not read from the device: the values shown are the ones held before!");
+    const QString notRead = QStringLiteral(
+        "Not read from the device: the values never read show none, the others are the ones held before!");
     QStringList states;
     Dialogs.AnswerModal([&](TCustomForm* form) {
         auto* window = dynamic_cast<THARTQelGenericPrgWForm*>(form);
@@ -787,7 +835,8 @@ TEST_F(OpenedSilentY320E2ETest, AReadOfAFewSettingsDoesNotMakeTheValuesTheDevice
     Node->Action(QStringLiteral("Action_DeviceSettings"))->trigger();
     ASSERT_TRUE(WaitFor([&] { return Idle() && Node->isEnabled(); }));
 
-    const QString partly = QStringLiteral("Partly read from the device: the values not read are the ones held before!");
+    const QString partly = QStringLiteral("Partly read from the device: the values never read show none, the others not "
+                                          "read are the ones held before!");
     EXPECT_EQ(states, (QStringList{notRead, partly, QStringLiteral("Device is unlocked")}));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{QStringLiteral("Error: No answer!")});
 }

@@ -157,9 +157,13 @@ TEST_F(QelPrgWindowE2ETest, GetsEditsSendsAndSavesParameters)
     const QStringList texts = Dialogs.MessageTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0], Confirm);
-    // The word of the save names its file.
-    EXPECT_TRUE(texts[1].startsWith("The parameters saved successfully done!")) << texts[1].toStdString();
-    EXPECT_TRUE(texts[1].endsWith(QStringLiteral("\r\nSaved to the file \"%1\".").arg(file))) << texts[1].toStdString();
+    // The word of the save names its file, and the values it left out: the read at show read only the status, so
+    // the three parameters read are all the file holds.
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The parameters saved successfully done! (Saved num: 03)\r\nSaved to "
+                                                   "the file \"%1\".\r\nNot saved, never read from the device: P00, ")
+                                        .arg(file)))
+        << texts[1].toStdString();
+    EXPECT_FALSE(texts[1].contains(QLatin1String("P14")) || texts[1].contains(QLatin1String("P31")));
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();

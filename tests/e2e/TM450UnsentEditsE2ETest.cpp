@@ -389,13 +389,19 @@ TEST_F(TM450UnsentEditsE2ETest, AFileValueTheDeviceHasNoWriteForStaysUnsentAndIs
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tm450.par"));
     InTheWindow([&](THARTQelTM450PrgWForm* W) {
+        // The distance the window knows is one a search wrote (no read brings it): a file keeps only such a one.
+        ShowPage(QStringLiteral("Measurement optimalization"));
+        TypeOver(W->MeasureOptimalizeFrame()->InputDistance_SpinEdit(), QStringLiteral("1.5"));
+        QTest::mouseClick(W->MeasureOptimalizeFrame()->InputDistanceSearchGomb(), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
         Dialogs.AnswerFile(file);
         Dialogs.AnswerMessage(mrOk);
         W->SaveSettingsToFile();
         ASSERT_TRUE(QFile::exists(file));
         const Single saved = Param(24)->Value();
+        ASSERT_FLOAT_EQ(saved, 1.5);
 
-        ShowPage(QStringLiteral("Measurement optimalization"));
         TypeOver(W->MeasureOptimalizeFrame()->InputDistance_SpinEdit(), QStringLiteral("2.5"));
         QTest::mouseClick(W->MeasureOptimalizeFrame()->InputDistanceSearchGomb(), Qt::LeftButton);
         EXPECT_TRUE(WaitIdle());

@@ -182,14 +182,15 @@ TEST_F(LN330TypedAtCloseE2ETest, RefreshAsksAboutANumberTypedWithoutEnterBesideA
         QTest::keyClick(maximum, Qt::Key_Return);
         TypeWithoutEnter(Minimum(), QStringLiteral("0.375"));
         ClearCommandLogs();
+        const QString outcome = Window->OutcomeLine()->text();
         Dialogs.AnswerMessage(mrNo);
         ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
         EXPECT_EQ(Dialogs.MessageTexts(), QStringList{question});
         EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
         EXPECT_DOUBLE_EQ(Minimum()->Value(), 0.375);
         EXPECT_TRUE(Window->UnsentParameterEdits().count(5)) << "the number typed is an edit to send";
-        EXPECT_TRUE(Window->OutcomeLine()->text().startsWith(QLatin1String("The settings were not read")))
-            << Window->OutcomeLine()->text().toStdString();
+        // No keeps the window as it was, its outcome line too.
+        EXPECT_EQ(Window->OutcomeLine()->text(), outcome);
 
         Dialogs.Clear();
         Dialogs.AnswerMessage(mrYes);

@@ -376,7 +376,9 @@ TEST_F(ViewersE2ETest, TheParameterFileViewerShowsEachValueInItsUnit)
     {
         int Number;
         const char* Unit;
-    } units[] = {{5, "ft"}, {6, "ft"}, {7, "ft"}, {8, "ft"}, {10, "ft"}, {24, "ft"}, {16, "gal"}, {17, "gal"}};
+    } units[] = {{5, "ft"}, {6, "ft"}, {7, "ft"}, {8, "ft"}, {10, "ft"}, {16, "gal"}, {17, "gal"}};
+    // The input distance no read brings is not in the file (a value never read is never saved): its row has no
+    // value to give a unit.
     for (const auto& [number, unit] : units) {
         QTreeWidgetItem* row = ParameterRow(list, number);
         ASSERT_NE(row, nullptr) << number;

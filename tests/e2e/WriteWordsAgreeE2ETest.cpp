@@ -171,14 +171,18 @@ TEST_F(WriteWordsAgreeE2ETest, ARefreshThatDropsTheTM450sEditsDropsTheInputDista
     const QString after = Dir.filePath(QStringLiteral("after.par"));
     InWindow([&] {
         auto* window = static_cast<THARTQelTM450PrgWForm*>(Window);
+        // The distance the window knows is one a search wrote (no read brings it): a file keeps only such a one.
+        TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
+        ShowPageOf(distance);
+        TypeOver(distance, QStringLiteral("1.5"));
+        ASSERT_NO_FATAL_FAILURE(Click(window->MeasureOptimalizeFrame()->InputDistanceSearchGomb()));
+        ASSERT_DOUBLE_EQ(SimValue(24), 1500);
         Dialogs.AnswerFile(file);
         Dialogs.AnswerMessage(mrOk);
         window->SaveSettingsToFile();
         ASSERT_TRUE(QFile::exists(file));
         const Single saved = Param(24)->Value();
 
-        TMySpinEdit* distance = window->MeasureOptimalizeFrame()->InputDistance_SpinEdit();
-        ShowPageOf(distance);
         TypeOver(distance, QStringLiteral("2.5"));
         ASSERT_NO_FATAL_FAILURE(Click(window->MeasureOptimalizeFrame()->InputDistanceSearchGomb()));
         ASSERT_DOUBLE_EQ(SimValue(24), 2500) << "the search wrote the distance";

@@ -885,6 +885,58 @@ TEST_F(ParameterFilesTest, SelectionDecidesWhatIsWritten)
     }
 }
 
+// A value never read from the device holds the list's definition, none the device gave: every kind leaves it out
+// (its count and Record_Number too), the save names it, and a save of such values alone writes nothing. The file
+// loads back without them: the device's list keeps its own values there and ticks none of them.
+TEST_F(ParameterFilesTest, ValuesNeverReadAreLeftOutOfEveryKindAndNamed)
+{
+    Param(2)->MarkValueNotRead();
+    Param(4)->MarkValueNotRead();
+    static const QRegularExpression numbers(QStringLiteral("<Item ID=\"(\\d+)\"|\\nP0(\\d)"));
+    for (const char* name : {"read.par", "read.XML", "read.CSV", "read.TXT"}) {
+        SCOPED_TRACE(name);
+        const QString path = Path(QString::fromLatin1(name));
+        ASSERT_EQ(Loader->SaveToFile(path, true), 4);
+        EXPECT_EQ(Loader->LastErrorCodeATSave(), SLE_NoError);
+        EXPECT_EQ(Loader->LeftOutNotRead(), (std::vector<Integer>{2, 4}));
+        EXPECT_EQ(Loader->LeftOutNotReadNote(), QStringLiteral("\r\nNot saved, never read from the device: P02, P04."));
+        const QString text = QString::fromUtf8(ReadAll(path));
+        QStringList written;
+        for (auto match = numbers.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch one = match.next();
+            written << one.captured(1) + one.captured(2);
+        }
+        EXPECT_EQ(written, (QStringList{"1", "3", "5", "6"}));
+        EXPECT_FALSE(text.contains(QLatin1String("Record_Number>")) && !text.contains(QLatin1String("Record_Number>4<")));
+        EXPECT_FALSE(text.contains(QLatin1String("RECORD_NUMBER=")) && !text.contains(QLatin1String("RECORD_NUMBER=4")));
+    }
+
+    // Loaded back, the file ticks what it holds; the values never read stay so, and unticked.
+    Scramble();
+    Param(2)->MarkValueNotRead();
+    Param(4)->MarkValueNotRead();
+    EXPECT_EQ(Loader->LoadFromFile(Path(QStringLiteral("read.par"))), 4);
+    for (int number : {1, 3, 5, 6})
+        EXPECT_TRUE(Param(number)->Checked()) << number;
+    for (int number : {2, 4}) {
+        EXPECT_FALSE(Param(number)->Checked()) << number;
+        EXPECT_TRUE(Param(number)->ValueNotRead()) << number;
+    }
+
+    // Nothing selected was read: no file, and the reason.
+    Settings()->SetSavedModeSettings(SL_Checked_param);
+    for (int i = 0; i < Device->Parameters()->Count(); ++i)
+        Device->Parameters()->GetItem(i)->SetChecked(false);
+    Param(2)->SetChecked(true);
+    const QString none = Path(QStringLiteral("none.par"));
+    SaveErrors.clear();
+    EXPECT_EQ(Loader->SaveToFile(none, true), 0);
+    EXPECT_FALSE(QFile::exists(none));
+    EXPECT_EQ(SaveErrors, (std::vector<Integer>{SLE_NothingReadToSave}));
+    EXPECT_EQ(Loader->LastSaveFailureLine(none),
+              QStringLiteral("The file \"%1\": none of the values selected was ever read from the device.").arg(none));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------

@@ -137,8 +137,11 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveLoadsBackIntoAnotherDeviceWithoutSho
     Dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(saver->SaveToFile(file), 1);
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
-    EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done! (Saved num: "));
-    EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(QStringLiteral("\r\nSaved to the file \"%1\".").arg(file)))
+    // The three values given; the others of the device were never read, and the file leaves them out.
+    EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith(
+        QStringLiteral("The parameters saved successfully done! (Saved num: 03)\r\nSaved to the file \"%1\".\r\nNot "
+                       "saved, never read from the device: P00, P01, P02, P05, ")
+            .arg(file)))
         << Dialogs.MessageTexts()[0].toStdString();
     // Every writable parameter of the normal and information classes was taken, nothing read-only; and the
     // save ticked or marked nothing of the device's list.
@@ -182,8 +185,17 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveAnswersOneOnlyWhenSomethingWasSaved)
         Integer Result;
         QString Message;
     };
+    // A device whose values were never read has none to save.
+    TOwnedPtr<TDev_HartQelLN330> neverRead = MakeDevice();
+    const TParameterItems* items = Device->DeviceParameterHolder()->Parameters();
+    for (int i = 0; i < items->Count(); ++i)
+        items->GetItem(i)->SetValue(items->GetItem(i)->Value());
     const TCase cases[] = {
         {"without parameters", false, Path(QStringLiteral("empty.par")), 0, QString()},
+        {"never read", true, Path(QStringLiteral("none.par")), 0,
+         QStringLiteral("Error while save parameters! (Saved num: 00)\r\nThe file \"%1\": none of the values selected "
+                        "was ever read from the device.")
+             .arg(Path(QStringLiteral("none.par")))},
         {"into a missing folder", true, Path(QStringLiteral("missing/folder/x.par")), 0,
          QStringLiteral("Error while save parameters! (Saved num: 00)\r\nThe file \"%1\" could not be written: %2.")
              .arg(Path(QStringLiteral("missing/folder/x.par")), QString::fromLocal8Bit(std::strerror(ENOENT)))},
@@ -193,7 +205,8 @@ TEST_F(DeviceParameterEditorTest, AQuickSaveAnswersOneOnlyWhenSomethingWasSaved)
         Dialogs.Clear();
         if (c.WithDevice)
             Dialogs.AnswerMessage(mrOk);
-        TDeviceParameterEditorForm* editor = NewEditor(nullptr, c.WithDevice ? Device.get() : nullptr);
+        TDev_HartQelLN330* device = QLatin1String(c.Name) == QLatin1String("never read") ? neverRead.get() : Device.get();
+        TDeviceParameterEditorForm* editor = NewEditor(nullptr, c.WithDevice ? device : nullptr);
         EXPECT_EQ(editor->SaveToFile(c.File), c.Result) << c.Name;
         EXPECT_EQ(QFile::exists(c.File), c.Result == 1) << c.Name;
         if (!c.Message.isEmpty()) {

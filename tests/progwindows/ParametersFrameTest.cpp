@@ -253,11 +253,17 @@ TEST_F(ParametersFrameTest, GetMarksTheTickedRowsOnly)
     Tick(1);
     Frame->UpdateParameterItemATError(1, QStringLiteral("Timeout"));
     EXPECT_EQ(RowOf(1)->text(3), "Timeout");
+    Frame->UpdateParameterItemATError(2, QStringLiteral("Busy"));
     Frame->ParameterekLekerGomb()->click();
     EXPECT_EQ(Marked(), QList<int>{1});
+    EXPECT_EQ(Events, QStringList{"get"});
+    // The rows keep their results until the read starts (the owner may yet ask, and the user decline); then the
+    // row read loses its own, the others keep theirs.
+    EXPECT_EQ(RowOf(1)->text(3), "Timeout");
+    Frame->ClearTransferStatuses();
     EXPECT_EQ(Param(1)->Status(), "");
     EXPECT_EQ(RowOf(1)->text(3), "");
-    EXPECT_EQ(Events, QStringList{"get"});
+    EXPECT_EQ(RowOf(2)->text(3), "Busy");
 }
 
 TEST_F(ParametersFrameTest, SendTakesPendingEditsAndLeavesOutWhatTheUserMayNotWrite)
