@@ -87,7 +87,7 @@ protected:
             });
             Listen();
             EXPECT_EQ(Window->StatusPanel(psp_DeviceStatus)->text(),
-                      QStringLiteral("Not read from the device: the values shown are the ones held before!"));
+                      QStringLiteral("Partly read from the device: the values never read show none!"));
             const TParameterItems* list = Device()->DeviceParameterHolder()->Parameters();
             EXPECT_FALSE(list->GetItemByPID(20)->ValueNotRead());
             EXPECT_TRUE(list->GetItemByPID(38)->ValueNotRead());
