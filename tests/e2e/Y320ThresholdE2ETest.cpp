@@ -289,6 +289,37 @@ protected:
     }
     // The device object's own echo diagram, opened through the network as every device window is, its echoes and
     // threshold settings read and its threshold editing on; nullptr (with the failure) when it does not come.
+    // The programming window's echo diagram as a user met it: the device's lengths in feet (Imperial (US)), the Echo
+    // Map page's "Get", "Show Diagram", the diagram at the size given.
+    TY320EchoListMapWForm* ShowTheDiagramInFeet(int aWidth, int aHeight)
+    {
+        WithSims([&] { Sim->SetParameterValue(0, 100); });
+        Open();
+        if (HasFailure())
+            return nullptr;
+        TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
+        ShowPageOf(frame);
+        Click(frame->GetGomb());
+        Click(frame->ShowDiagramGomb());
+        auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+        EXPECT_NE(diagram, nullptr);
+        if (!diagram)
+            return nullptr;
+        diagram->resize(aWidth, aHeight);
+        EXPECT_TRUE(WaitIdle());
+        return HasFailure() ? nullptr : diagram;
+    }
+    // The last mask in use as the diagram's threshold settings list them.
+    static const TThresholdSettingsItem* MaskInUse(TY320EchoListMapWForm* aDiagram)
+    {
+        const TThresholdSettingsItems* masks =
+            aDiagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
+        const TThresholdSettingsItem* mask = nullptr;
+        for (int k = 0; k < masks->Count(); ++k)
+            if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
+                mask = masks->GetItem(k);
+        return mask;
+    }
     TY320EchoListMapWForm* OpenTheDevicesOwnDiagramForEditing()
     {
         Net->ShowDeviceEchoMapAblak(0);
@@ -2133,24 +2164,13 @@ TEST_F(Y320ThresholdE2ETest, AThresholdFileThatDoesNotLoadIsNamedWithTheReason)
 // settings were read again while editing.
 TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
 {
-    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
-    ASSERT_NO_FATAL_FAILURE(Open());
-    // Echo Map, Get (which reads the threshold settings with the echoes), Show Diagram.
-    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
-    ShowPageOf(frame);
-    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
-    ASSERT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
-    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    // Get reads the threshold settings with the echoes.
+    TY320EchoListMapWForm* diagram = ShowTheDiagramInFeet(1000, 700);
     ASSERT_NE(diagram, nullptr);
-    diagram->resize(1000, 700);
-    ASSERT_TRUE(WaitIdle());
+    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
     ASSERT_FALSE(diagram->ClickEditOn());
     // The mask in use as the threshold settings list it: distance, A/D value and width.
-    const TThresholdSettingsItems* masks = diagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
-    const TThresholdSettingsItem* mask = nullptr;
-    for (int k = 0; k < masks->Count(); ++k)
-        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
-            mask = masks->GetItem(k);
+    const TThresholdSettingsItem* mask = MaskInUse(diagram);
     ASSERT_NE(mask, nullptr);
     const double centre = mask->DistValue(), half = mask->DistWidthValue() / 2;
     const double ad = mask->ADCValue();
@@ -2201,21 +2221,9 @@ TEST_F(Y320ThresholdE2ETest, TheDiagramDrawsTheDevicesMaskWithEditingOnAndOff)
 // the mark's box hid the step while editing, and only the mask's ends on the main line showed.
 TEST_F(Y320ThresholdE2ETest, AnEchosMarkNeverHidesTheMaskOnTheDiagram)
 {
-    WithSims([&] { Sim->SetParameterValue(0, 100); }); // Imperial (US), ft
-    ASSERT_NO_FATAL_FAILURE(Open());
-    TY320EchoListMapFrame* frame = Window->EchoListMapFrm();
-    ShowPageOf(frame);
-    ASSERT_NO_FATAL_FAILURE(Click(frame->GetGomb()));
-    ASSERT_NO_FATAL_FAILURE(Click(frame->ShowDiagramGomb()));
-    auto* diagram = dynamic_cast<TY320EchoListMapWForm*>(frame->EchoListMapDiagramForm());
+    TY320EchoListMapWForm* diagram = ShowTheDiagramInFeet(885, 520);
     ASSERT_NE(diagram, nullptr);
-    diagram->resize(885, 520);
-    ASSERT_TRUE(WaitIdle());
-    const TThresholdSettingsItems* masks = diagram->MaskThresholdSettingsLV()->ThresholdSettingsHolder()->ThresholdSettingsItems();
-    const TThresholdSettingsItem* mask = nullptr;
-    for (int k = 0; k < masks->Count(); ++k)
-        if (masks->GetItem(k)->ValueOkValid() && masks->GetItem(k)->Enabled())
-            mask = masks->GetItem(k);
+    const TThresholdSettingsItem* mask = MaskInUse(diagram);
     ASSERT_NE(mask, nullptr);
     TChart* chart = diagram->EchoListMapChart();
     TChartSeries* curve = diagram->Series(TBaseListMapWForm::siThreshold);
