@@ -118,14 +118,16 @@ protected:
 
     // A silent recording with a time slice of a minute, started from the node window; true once its first
     // sample is in the file.
-    bool StartSilentRecording()
+    bool StartSilentRecording(int aOptionsIndex = -1)
     {
-        Dialogs.AnswerModal([this](TCustomForm* Shown) {
+        Dialogs.AnswerModal([this, aOptionsIndex](TCustomForm* Shown) {
             TRecordingSettingsForm* settings = Settings(Shown);
             if (!settings)
                 return mrCancel;
             settings->SetTimersDrivenByHand(true);
             settings->SetRecordModeType(rMode_SilentBackGround);
+            if (aOptionsIndex >= 0)
+                settings->SetOptionsIndex(aOptionsIndex);
             settings->SetTimeSlice(1);
             settings->SetFilePath(RecordPath);
             settings->StartClick();
@@ -1591,21 +1593,8 @@ TEST_F(NodeRecordingE2ETest, TheThresholdCurveOfARecordIsTheOneItsDataGivesInEve
         RecordPath = RecordDir.filePath(QStringLiteral("threshold%1.dat").arg(++file));
         TDateTime clock = EncodeDateTime(2026, 12, 12, 10, 0, 0, 0);
         TScopedClock clockScope{[&] { return clock; }};
-        Dialogs.AnswerModal([this](TCustomForm* Shown) {
-            TRecordingSettingsForm* settings = Settings(Shown);
-            if (!settings)
-                return mrCancel;
-            settings->SetTimersDrivenByHand(true);
-            settings->SetRecordModeType(rMode_SilentBackGround);
-            settings->SetOptionsIndex(1);
-            settings->SetTimeSlice(1);
-            settings->SetFilePath(RecordPath);
-            settings->StartClick();
-            return mrOk;
-        });
-        Form->DeviceRecordingExecute();
-        Window = Form->RecordingSettingsForm();
-        ASSERT_TRUE(Window && WaitFor([this] { return Window->DataBlocksNum() == 1; }));
+        // The recording with the oscilloscope's picture.
+        ASSERT_TRUE(StartSilentRecording(1));
         // The plant moves on; the sample due waits for a reading of the recorder's that began after it: the
         // settings (command 160 first), the picture (184), and the next reading begun (160 again).
         plant.Set(moments[1]);
