@@ -118,6 +118,22 @@ protected:
 
     // A silent recording with a time slice of a minute, started from the node window; true once its first
     // sample is in the file.
+    // The device's own programming window, shown and its read at show ended; none where it could not be made.
+    TOwnedPtr<THARTQelTM450PrgWForm> ShowTheDevicesWindow()
+    {
+        auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
+        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
+        EXPECT_TRUE(device && factory && factory->CreateProgWindow);
+        if (!device || !factory || !factory->CreateProgWindow)
+            return TOwnedPtr<THARTQelTM450PrgWForm>();
+        TOwnedPtr<THARTQelTM450PrgWForm> live(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(device)));
+        if (!live)
+            return live;
+        live->UpdateDeviceAllFields();
+        live->Show();
+        EXPECT_TRUE(WaitFor([this] { return Idle(); }));
+        return live;
+    }
     bool StartSilentRecording(int aOptionsIndex = -1)
     {
         Dialogs.AnswerModal([this, aOptionsIndex](TCustomForm* Shown) {
@@ -975,13 +991,9 @@ TEST_F(NodeRecordingE2ETest, TheRecordViewerShowsWhatWasRecordedOnEveryPage)
 
     // The device's own programming window, every page filled from the device.
     auto* device = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
-    const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-    ASSERT_TRUE(device && factory && factory->CreateProgWindow);
-    TOwnedPtr<THARTQelTM450PrgWForm> live(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(device)));
+    ASSERT_NE(device, nullptr);
+    TOwnedPtr<THARTQelTM450PrgWForm> live = ShowTheDevicesWindow();
     ASSERT_NE(live.get(), nullptr);
-    live->UpdateDeviceAllFields();
-    live->Show();
-    ASSERT_TRUE(WaitFor([this] { return Idle(); }));
     // The identification numbers come with the answers of the device's service command: as if they came.
     for (Byte field = 2; field <= 5; ++field)
         live->UpdateIdentificationFields(field);
@@ -1649,14 +1661,8 @@ TEST_F(NodeRecordingE2ETest, TheThresholdCurveOfARecordIsTheOneItsDataGivesInEve
         }
 
         // The live oscilloscope of the device, opened from its programming window, reads its picture.
-        auto* dev = dynamic_cast<TDev_HartGeneric*>(Net->GetDevice_(0));
-        const TDevWindowFactory* factory = FindDevWindowFactory(QStringLiteral("QelTM450_Device"));
-        ASSERT_TRUE(dev && factory && factory->CreateProgWindow);
-        TOwnedPtr<THARTQelTM450PrgWForm> live(dynamic_cast<THARTQelTM450PrgWForm*>(factory->CreateProgWindow(dev)));
+        TOwnedPtr<THARTQelTM450PrgWForm> live = ShowTheDevicesWindow();
         ASSERT_NE(live.get(), nullptr);
-        live->UpdateDeviceAllFields();
-        live->Show();
-        ASSERT_TRUE(WaitFor([this] { return Idle(); }));
         std::vector<QPointF> liveCurve;
         QStringList liveFields;
         {
