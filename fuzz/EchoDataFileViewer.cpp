@@ -1,9 +1,9 @@
 // The echo data file viewer on outside files: the probe that tells an echo data file by its start, and the
 // viewer's load with its reading of the device identification and its drawing (gain, peak search, emulated
 // threshold). As the user works, a viewer is opened once and each input is the next file loaded into it, over
-// a file of the program's own it shows: a file the viewer refuses changes nothing of what its store holds; a
-// device type code that is no number leaves the viewer drawing nothing. A file it takes is drawn again with
-// the gain compensation off and the offset shown.
+// a file of the program's own it shows: a file the viewer refuses changes nothing of what its store holds nor
+// the drawing it chose by the device type. A file it takes is drawn again with the gain compensation off and
+// the offset shown.
 #include "EchoStoreFuzz.h"
 #include "FuzzSupport.h"
 #include "echo/EchoInfoStorageHolderComp.h"
@@ -107,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int result = viewer->LoadDataFromFile(path, false);
     fuzz::Check(result == 1 || result == -2 || result == -3, "a load gives one of its results");
     if (result != 1) {
-        fuzz::Check(fuzz::DescribeEchoStore(viewer->OwnStore()) == open.Held,
-                    "a refused file changes nothing in the viewer");
+        fuzz::Check(fuzz::DescribeEchoStore(viewer->OwnStore()) == open.Held
+                        && viewer->LoadedDevDevTypeID() == open.DevTypeID && viewer->LoadedDevDevID() == kShownDevID,
+                    "a refused file changes nothing in the viewer, its drawing neither");
         return 0;
     }
     viewer->SetDistGainModeOn(false);

@@ -296,6 +296,10 @@ void TListMapViewerForm::ShowUserLevelUnlockDialog()
 int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMessages)
 {
     int result = 0;
+    // The header names the device before the store knows whether it takes the file: a file it refuses leaves
+    // the drawing of the file shown before, not the variant of a device whose data never came.
+    const Integer shownType = FLoadedDevDevTypeID;
+    const Integer shownId = FLoadedDevDevID;
     {
         // While the file is read the store reports changes of its info parameters and the end of its
         // reading, and each report would draw the whole map: the window draws once, after the store has
@@ -304,9 +308,13 @@ int TListMapViewerForm::LoadDataFromFile(const QString& aFileName, bool aShowMes
         const auto undefer = qScopeGuard([this] { --FDrawingDeferred; });
         result = LoadEchoDataFileWithDialog(EchoInfoStorageHolder(), FOpenDialog, aFileName, false, false);
     }
+    if (result == -2 || result == -3) {
+        SetLoadedDevDevTypeID(shownType);
+        SetLoadedDevDevID(shownId);
+    }
     // Nothing was read without a file name or a store.
     if (result != -1 && result != -1003) {
-        FFileRead = true;
+        FFileRead = FFileRead || result == 1;
         NameRowsOfTheFamily();
         RefreshDiagram();
     }

@@ -209,10 +209,30 @@ TEST_F(ViewerTest, TheDeviceTypeChoosesMicrovoltsOrADIncrements)
     EXPECT_EQ(echo->YValue(12), 2500);
     EXPECT_EQ(Series(TBaseListMapWForm::siThreshold)->Count(), 0);
 
-    // A type code that is no number: the load fails and nothing is drawn until a readable one comes.
+    // A file the viewer refuses changes nothing: neither a type code that is no number nor the type of another
+    // device in a file whose checksum fails switches the drawing of the file shown.
     EXPECT_EQ(viewer->LoadDataFromFile(WriteEchoFile(Path("bad.dat"), QStringLiteral("Y320")), false), -3);
-    EXPECT_EQ(viewer->LoadedDevDevTypeID(), -1);
-    EXPECT_EQ(echo->Count(), 0);
+    EXPECT_EQ(viewer->LoadedDevDevTypeID(), DevTypeY320);
+    EXPECT_EQ(viewer->LoadedDevDevID(), 7);
+    EXPECT_EQ(viewer->EchoListMapChart()->LeftAxis()->Title(), "Amplitude [ADInc.]");
+    EXPECT_EQ(echo->Count(), 100);
+    EXPECT_EQ(echo->YValue(12), 2500);
+    {
+        const QString damaged = WriteEchoFile(Path("damaged.dat"), QString::number(DevTypeDefault));
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const qsizetype crc = bytes.indexOf("<CRC>");
+        ASSERT_GT(crc, 0);
+        bytes[crc + 5] = bytes[crc + 5] == '1' ? '2' : '1';
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    EXPECT_EQ(viewer->LoadDataFromFile(Path("damaged.dat"), false), -2);
+    EXPECT_EQ(viewer->LoadedDevDevTypeID(), DevTypeY320);
+    EXPECT_EQ(viewer->EchoListMapChart()->LeftAxis()->Title(), "Amplitude [ADInc.]");
+    EXPECT_EQ(echo->Count(), 100);
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
