@@ -469,9 +469,14 @@ private:
             std::memmove(FBuffer.data(), FBuffer.data() + FBegin, std::size_t(left));
         FBegin = 0;
         FEnd = left;
-        if (qsizetype(FBuffer.size()) < FEnd + FBlock)
-            FBuffer.resize(std::size_t(FEnd + FBlock));
-        const qint64 got = FDevice.read(FBuffer.data() + FEnd, FBlock);
+        // A file of known size needs no room beyond what is left of it (and one byte more, whose read tells the
+        // end): a small file does not get a whole block's buffer.
+        qsizetype want = FBlock;
+        if (!FDevice.isSequential())
+            want = qsizetype(std::clamp<qint64>(FDevice.size() - FDevice.pos() + 1, 1, FBlock));
+        if (qsizetype(FBuffer.size()) < FEnd + want)
+            FBuffer.resize(std::size_t(FEnd + want));
+        const qint64 got = FDevice.read(FBuffer.data() + FEnd, want);
         if (got < 0)
             return TStreamRead::ReadError;
         if (got == 0 && !FDevice.atEnd() && !FDevice.isSequential())
