@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -117,6 +118,9 @@ public:
     //     went to a port no host of this process serves: the wait ends when its own time is up.
     enum class TWaitAdvice { Hold, Quiet, Timed };
     static TWaitAdvice WaitAdvice(int WaitMs);
+    // Each host's advice on a wait of WaitMs and what it stems from, a line each: for the report of a test
+    // whose wait never ended.
+    static QStringList DescribeWaits(int WaitMs);
     static void NoteProgramWrote(const QString& Path, qint64 Count);
     static void NoteProgramRead(const QString& Path, qint64 Count);
     // Opening, closing or purging the port settles what was written and read on it so far: nothing of that
