@@ -929,6 +929,15 @@ void TPtyHost::RemoveRemote(TRemote* Remote)
     std::erase(Registry().Remotes, Remote);
 }
 
+bool TPtyHost::Serves(const QString& Path)
+{
+    if (TImpl::WithHostOf(Path, [](TImpl&) {}))
+        return true;
+    std::lock_guard registered(Registry().Lock);
+    return std::any_of(Registry().Remotes.begin(), Registry().Remotes.end(),
+                       [&](const TRemote* Remote) { return Remote->Serves(Path); });
+}
+
 namespace {
 
 // Tells the remote that serves Path, if any; false when none does.

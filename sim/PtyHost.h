@@ -143,6 +143,8 @@ public:
         virtual void Note(TNote Kind, const QString& Path, qint64 Count) = 0;
     };
     static void AddRemote(TRemote* Remote);
+    // A host of this process that runs, or a remote added, serves the slave path (/dev/pts/N).
+    static bool Serves(const QString& Path);
     static void RemoveRemote(TRemote* Remote);
 
     // Opaque; named here for the host's own helpers.

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -86,6 +88,17 @@ public:
 
     bool Open(const QString& Path, const TSerialLineSettings& Settings) override
     {
+        // Only the simulators of this test are within its reach. A pseudo-terminal's number is given again as soon
+        // as its last descriptor closes: a name the program still holds for a simulator that has gone (a link to
+        // the terminal of a tool that was killed, say) may lead to the terminal of another test's simulator by now.
+        // Opened, the program would take that test's answers away from it (its own program then waits for bytes
+        // it can never read) and send it requests of its own. For the program the port is gone, as a pulled
+        // adapter's is.
+        const QString target = QFileInfo(Path).canonicalFilePath();
+        if (target.startsWith(QLatin1String("/dev/pts/")) && !TPtyHost::Serves(target)) {
+            SetLastError(ceOpenFailed, ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT)));
+            return false;
+        }
         const bool opened = FInner->Open(Path, Settings);
         FLastError = FInner->LastError();
         if (opened) {
