@@ -177,7 +177,8 @@ struct TPtyHost::TImpl
     // With the lock held: the link to the slave path, in the link folder (false when it cannot be made), or gone.
     bool MakeLink();
     void RemoveLink();
-    TPtyHost::TWaitAdvice Advice(Clock::duration Wait);
+    // Why, when given, names what holds the wait or leaves it its own time.
+    TPtyHost::TWaitAdvice Advice(Clock::duration Wait, QString* Why = nullptr);
     // With the lock held: nothing written or read so far is on its way any more.
     void Settle();
     // Runs Action on the running host that serves the slave path, with the registry and the host locked;
@@ -800,51 +801,76 @@ void TPtyHost::TImpl::Loop()
 
 // ---- the answer waits of the tests
 
-TPtyHost::TWaitAdvice TPtyHost::TImpl::Advice(Clock::duration Wait)
+TPtyHost::TWaitAdvice TPtyHost::TImpl::Advice(Clock::duration Wait, QString* Why)
 {
+    const auto because = [Why](TWaitAdvice Advice, const QString& Reason) {
+        if (Why)
+            *Why = Reason;
+        return Advice;
+    };
     if (WaitsHeld)
-        return TWaitAdvice::Hold;
+        return because(TWaitAdvice::Hold, QStringLiteral("the waits are held (the line is being cut)"));
     // The order matters against the host's thread: it sets Reading before it takes bytes out of the
     // master's queue, so bytes are always either in the queue, in hand, or counted.
     int unread = 0;
     if (Master >= 0 && ::ioctl(Master, FIONREAD, &unread) == 0 && unread > 0)
-        return TWaitAdvice::Hold;
+        return because(TWaitAdvice::Hold, QStringLiteral("%1 bytes of the program not yet read by the host").arg(unread));
     if (Reading)
-        return TWaitAdvice::Hold;
+        return because(TWaitAdvice::Hold, QStringLiteral("the host is reading the program's bytes"));
     std::lock_guard guard(Lock);
     if (HostRead < ProgramWritten)
-        return TWaitAdvice::Hold;
+        return because(TWaitAdvice::Hold, QStringLiteral("the program wrote %1 bytes, the host has read %2")
+                                              .arg(ProgramWritten)
+                                              .arg(HostRead));
     // What comes within the wait holds it, however long the machine takes to bring it; what is meant to come
     // later leaves the wait its own time.
     bool timed = false;
-    const auto inTime = [&](Clock::duration Lateness) {
+    QString timedWhy;
+    const auto inTime = [&](Clock::duration Lateness, const QString& What) {
         if (Lateness <= Wait)
             return true;
+        if (!timed)
+            timedWhy = What;
         timed = true;
         return false;
+    };
+    const auto ms = [](Clock::duration Duration) {
+        return QString::number(std::chrono::duration_cast<microseconds>(Duration).count() / 1000.0);
     };
     if (ProgramOpens > 0) {
         while (!Unread.empty() && Unread.front().first <= ProgramTaken)
             Unread.pop_front();
         for (const auto& [end, lateness] : Unread)
-            if (inTime(lateness))
-                return TWaitAdvice::Hold;
+            if (inTime(lateness, QStringLiteral("bytes written %1 ms late").arg(ms(lateness))))
+                return because(TWaitAdvice::Hold, QStringLiteral("the host wrote up to byte %1, the program has "
+                                                                 "read %2 (%3 opens)")
+                                                      .arg(end)
+                                                      .arg(ProgramTaken)
+                                                      .arg(ProgramOpens));
         if (WriteBlocked)
-            return TWaitAdvice::Hold;
+            return because(TWaitAdvice::Hold, QStringLiteral("the host's writes are blocked"));
     }
     if (!Held.empty())
-        return TWaitAdvice::Hold;
-    if (!Out.empty() && inTime(Out.front().Written == 0 ? Out.front().Lateness : Out.front().PerByte))
-        return TWaitAdvice::Hold;
+        return because(TWaitAdvice::Hold, QStringLiteral("%1 replies held back").arg(Held.size()));
+    if (!Out.empty()) {
+        const Clock::duration lateness = Out.front().Written == 0 ? Out.front().Lateness : Out.front().PerByte;
+        if (inTime(lateness, QStringLiteral("a reply %1 ms late").arg(ms(lateness))))
+            return because(TWaitAdvice::Hold, QStringLiteral("%1 replies on their way, the first %2 ms late, %3 of "
+                                                             "its %4 bytes written")
+                                                  .arg(Out.size())
+                                                  .arg(ms(lateness))
+                                                  .arg(Out.front().Written)
+                                                  .arg(Out.front().Bytes.size()));
+    }
     {
         std::lock_guard injecting(InjectLock);
         for (const TInjected& injected : Injected)
-            if (inTime(injected.Lateness))
-                return TWaitAdvice::Hold;
+            if (inTime(injected.Lateness, QStringLiteral("bytes injected %1 ms late").arg(ms(injected.Lateness))))
+                return because(TWaitAdvice::Hold, QStringLiteral("%1 injections on their way").arg(Injected.size()));
     }
-    if (QuietArmed && inTime(QuietAt - InEnd))
-        return TWaitAdvice::Hold;
-    return timed ? TWaitAdvice::Timed : TWaitAdvice::Quiet;
+    if (QuietArmed && inTime(QuietAt - InEnd, QStringLiteral("the model's quiet time of %1 ms").arg(ms(QuietAt - InEnd))))
+        return because(TWaitAdvice::Hold, QStringLiteral("the model's quiet time of %1 ms").arg(ms(QuietAt - InEnd)));
+    return timed ? because(TWaitAdvice::Timed, timedWhy) : because(TWaitAdvice::Quiet, QStringLiteral("nothing on its way"));
 }
 
 TPtyHost::TWaitAdvice TPtyHost::WaitAdvice(int WaitMs)
@@ -868,6 +894,29 @@ TPtyHost::TWaitAdvice TPtyHost::WaitAdvice(int WaitMs)
     return advice;
 }
 
+QStringList TPtyHost::DescribeWaits(int WaitMs)
+{
+    static const char* const names[] = {"hold", "quiet", "timed"};
+    QStringList lines;
+    THostRegistry& registry = Registry();
+    std::lock_guard registered(registry.Lock);
+    for (TImpl* host : registry.Hosts) {
+        QString why;
+        const TWaitAdvice advice = host->Advice(milliseconds(std::max(0, WaitMs)), &why);
+        QString path;
+        {
+            std::lock_guard guard(host->Lock);
+            path = host->Path;
+        }
+        lines << QStringLiteral("%1: %2, %3").arg(path, QLatin1String(names[int(advice)]), why);
+    }
+    for (TRemote* remote : registry.Remotes)
+        lines << QStringLiteral("a host of another process: %1").arg(QLatin1String(names[int(remote->Advice(WaitMs))]));
+    if (registry.LastWriteElsewhere)
+        lines << QStringLiteral("the program's last write went to a port no host here serves");
+    return lines;
+}
+
 void TPtyHost::AddRemote(TRemote* Remote)
 {
     std::lock_guard registered(Registry().Lock);
@@ -878,6 +927,15 @@ void TPtyHost::RemoveRemote(TRemote* Remote)
 {
     std::lock_guard registered(Registry().Lock);
     std::erase(Registry().Remotes, Remote);
+}
+
+bool TPtyHost::Serves(const QString& Path)
+{
+    if (TImpl::WithHostOf(Path, [](TImpl&) {}))
+        return true;
+    std::lock_guard registered(Registry().Lock);
+    return std::any_of(Registry().Remotes.begin(), Registry().Remotes.end(),
+                       [&](const TRemote* Remote) { return Remote->Serves(Path); });
 }
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -117,6 +118,9 @@ public:
     //     went to a port no host of this process serves: the wait ends when its own time is up.
     enum class TWaitAdvice { Hold, Quiet, Timed };
     static TWaitAdvice WaitAdvice(int WaitMs);
+    // Each host's advice on a wait of WaitMs and what it stems from, a line each: for the report of a test
+    // whose wait never ended.
+    static QStringList DescribeWaits(int WaitMs);
     static void NoteProgramWrote(const QString& Path, qint64 Count);
     static void NoteProgramRead(const QString& Path, qint64 Count);
     // Opening, closing or purging the port settles what was written and read on it so far: nothing of that
@@ -139,6 +143,8 @@ public:
         virtual void Note(TNote Kind, const QString& Path, qint64 Count) = 0;
     };
     static void AddRemote(TRemote* Remote);
+    // A host of this process that runs, or a remote added, serves the slave path (/dev/pts/N).
+    static bool Serves(const QString& Path);
     static void RemoveRemote(TRemote* Remote);
 
     // Opaque; named here for the host's own helpers.

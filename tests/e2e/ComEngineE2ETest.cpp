@@ -13,13 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <iostream>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include "support/QStringPrinter.h"
 #include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
@@ -221,6 +227,46 @@ protected:
 };
 
 } // namespace
+
+// A name the program holds for a simulator that has gone (a link to the terminal of a tool that was killed) leads to
+// whatever terminal has that number now: under a parallel run another test's simulator. The program never reaches a
+// line no simulator of its own test serves: the port does not open, as a pulled adapter's does not, and nothing goes
+// out on it; a simulator of the test's own opens under the same kind of name.
+TEST(ComEngineOwnLinesE2ETest, ATerminalNoSimulatorOfTheTestServesDoesNotOpen)
+{
+    const int foreign = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(foreign, 0);
+    char name[128] = {};
+    ASSERT_TRUE(::grantpt(foreign) == 0 && ::unlockpt(foreign) == 0 && ::ptsname_r(foreign, name, sizeof name) == 0);
+    QTemporaryDir dir;
+    const QString stale = dir.filePath(QStringLiteral("modem"));
+    ASSERT_TRUE(QFile::link(QString::fromLocal8Bit(name), stale));
+
+    TOwnedPtr<TComEngine> engine(Create<TComEngine>());
+    engine->SetComMode(tComM_SerialPort);
+    engine->SetPort(stale);
+    engine->Open();
+    EXPECT_FALSE(engine->Connected());
+    const Byte frame[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x80, 0x00, 0x00, 0x82};
+    EXPECT_FALSE(engine->Send(frame, sizeof frame));
+    int written = -1;
+    ASSERT_EQ(::ioctl(foreign, FIONREAD, &written), 0);
+    EXPECT_EQ(written, 0);
+    engine->Close();
+
+    TSimHartNetwork line;
+    TPtyHost host(&line);
+    host.Start();
+    const QString own = dir.filePath(QStringLiteral("own"));
+    ASSERT_TRUE(QFile::link(host.SlavePath(), own));
+    engine->SetPort(own);
+    engine->Open();
+    EXPECT_TRUE(engine->Connected());
+    engine->Close();
+    engine.reset();
+    host.Stop();
+    ::close(foreign);
+}
 
 TEST_F(ComEngineSerialE2ETest, OneExchangeAtTheLinesOwnSpeed)
 {

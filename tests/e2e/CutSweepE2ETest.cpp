@@ -55,6 +55,7 @@
 #include "support/FieldSweep.h"
 #include "support/ManualIntervalTimer.h"
 #include "support/MenuEntries.h"
+#include "support/SimLineWaits.h"
 #include "support/TestSupport.h"
 #include "platform/DeviceChangeNotifier.h"
 #include "platform/ui/Charts.h"
@@ -668,7 +669,17 @@ public:
     QString SettingsFile;
 
     void SetUp() override { RegisterTheProgramsDeviceWindows(); }
-    void TearDown() override { StopWorld(); }
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            if (Net)
+                std::cerr << "engine: state " << ComStateToText(Net->ComEngine()->ComState()).toStdString()
+                          << ", in an exchange " << Net->ComEngine()->InTransaction() << "\n";
+            for (const QString& line : DescribeLineWaits())
+                std::cerr << "line waits: " << line.toStdString() << "\n";
+        }
+        StopWorld();
+    }
 
 
     // The batch run with the line whole, its record taken, with edits the device takes whole: what the device

@@ -61,6 +61,8 @@ void TNetworkE2ETest::TearDown()
         if (Net)
             std::cerr << "network: status " << int(Net->GetSystemStatus()) << ", polling "
                       << Net->GetPollingStateIsProgress() << "\n";
+        for (const QString& line : DescribeLineWaits())
+            std::cerr << "line waits: " << line.toStdString() << "\n";
     }
     Net.reset();
     if (Com)

@@ -12,12 +12,16 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -28,12 +32,22 @@ int FullWaits = 0;
 // How many answer waits of the engines run (user-interface thread only).
 int RunningEngineWaits = 0;
 
+class TSimLineTimer;
+// The answer waits that run, for the report of a test whose wait never ended (user-interface thread only).
+std::set<const TSimLineTimer*> RunningTimers;
+
+class TNoticingBackend;
+// The backends made under TScopedSimLineWaits that live, for the report of a test whose wait never ended
+// (user-interface thread only).
+std::set<const TNoticingBackend*> LiveBackends;
+
 // The real backend, telling the hosts of what the program writes, reads, opens, closes and purges.
 class TNoticingBackend final : public TSerialBackend
 {
 public:
     TNoticingBackend() : FInner(std::make_unique<TQtSerialBackend>())
     {
+        LiveBackends.insert(this);
         FInner->OnDataReceived = [this](Integer Count) {
             if (OnDataReceived)
                 OnDataReceived(Count);
@@ -53,12 +67,38 @@ public:
 
     ~TNoticingBackend() override
     {
+        LiveBackends.erase(this);
         FInner.reset();
         Closed();
     }
 
+    // Where the bytes that came for the program stand: in the terminal, or taken into the port's own buffer.
+    QString Describe() const
+    {
+        const int fd = static_cast<const TQtSerialBackend*>(FInner.get())->Handle();
+        int unread = -1;
+        if (fd >= 0)
+            ::ioctl(fd, FIONREAD, &unread);
+        return QStringLiteral("port %1: %2, %3 bytes unread in the terminal, %4 in the port's buffer")
+            .arg(FPath.isEmpty() ? QStringLiteral("-") : FPath,
+                 FInner->IsOpen() ? QStringLiteral("open") : QStringLiteral("closed"))
+            .arg(unread)
+            .arg(FInner->BytesAvailable());
+    }
+
     bool Open(const QString& Path, const TSerialLineSettings& Settings) override
     {
+        // Only the simulators of this test are within its reach. A pseudo-terminal's number is given again as soon
+        // as its last descriptor closes: a name the program still holds for a simulator that has gone (a link to
+        // the terminal of a tool that was killed, say) may lead to the terminal of another test's simulator by now.
+        // Opened, the program would take that test's answers away from it (its own program then waits for bytes
+        // it can never read) and send it requests of its own. For the program the port is gone, as a pulled
+        // adapter's is.
+        const QString target = QFileInfo(Path).canonicalFilePath();
+        if (target.startsWith(QLatin1String("/dev/pts/")) && !TPtyHost::Serves(target)) {
+            SetLastError(ceOpenFailed, ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT)));
+            return false;
+        }
         const bool opened = FInner->Open(Path, Settings);
         FLastError = FInner->LastError();
         if (opened) {
@@ -152,6 +192,7 @@ public:
         FStarted = Clock::now();
         if (!FPoll.isActive())
             ++RunningEngineWaits;
+        RunningTimers.insert(this);
         FPoll.start();
     }
 
@@ -159,9 +200,18 @@ public:
     {
         if (FPoll.isActive())
             --RunningEngineWaits;
+        RunningTimers.erase(this);
         FPoll.stop();
     }
     bool Running() const override { return FPoll.isActive(); }
+
+    int IntervalMs() const { return static_cast<int>(FInterval.count()); }
+    QString Describe() const
+    {
+        return QStringLiteral("an answer wait of %1 ms, started %2 ms ago")
+            .arg(FInterval.count())
+            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - FStarted).count());
+    }
 
 private:
     void Poll()
@@ -254,10 +304,12 @@ TScopedSimLineWaits::TScopedSimLineWaits()
     auto clock = std::make_shared<TSimLineStepClock>();
     InstalledStepClock = clock.get();
     TMyTimerThread::SetStepClock(std::move(clock));
+    WatchdogReport() = [] { return DescribeLineWaits(); };
 }
 
 TScopedSimLineWaits::~TScopedSimLineWaits()
 {
+    WatchdogReport() = nullptr;
     TMyTimerThread::SetStepClock(nullptr);
     InstalledStepClock = nullptr;
 }
@@ -329,4 +381,24 @@ bool WaitUntilSettled(const std::function<bool()>& Idle)
         if (round.Others == 0 && LinesAndWaitsQuiet(Idle))
             return true;
     }
+}
+
+QStringList DescribeLineWaits()
+{
+    QStringList lines;
+    if (RunningTimers.empty())
+        lines << QStringLiteral("no answer wait of an engine runs");
+    for (const TSimLineTimer* timer : RunningTimers) {
+        lines << timer->Describe();
+        for (const QString& host : TPtyHost::DescribeWaits(timer->IntervalMs()))
+            lines << QStringLiteral("  host ") + host;
+    }
+    if (InstalledStepClock && InstalledStepClock->AnyAnswerWaitRuns())
+        lines << QStringLiteral("the modem port's answer wait runs");
+    if (RunningTimers.empty())
+        for (const QString& host : TPtyHost::DescribeWaits(std::numeric_limits<int>::max()))
+            lines << QStringLiteral("host ") + host;
+    for (const TNoticingBackend* backend : LiveBackends)
+        lines << backend->Describe();
+    return lines;
 }

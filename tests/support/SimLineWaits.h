@@ -53,3 +53,7 @@ public:
 // however slow the machine. What the program puts on a timer of its own comes later; a test drives such a
 // timer itself. False only for a hung program.
 bool WaitUntilSettled(const std::function<bool()>& Idle = {});
+
+// The answer waits that run and what each host advises on a wait (support/PtyHost.h's DescribeWaits), a line
+// each: printed at a failure, where a wait that never ended has to be told from an answer that never came.
+QStringList DescribeLineWaits();

@@ -56,6 +56,9 @@ public:
                         if (top->isVisible())
                             std::fprintf(stderr, "[watchdog]   shown: %s \"%s\"\n", top->metaObject()->className(),
                                          qPrintable(top->windowTitle()));
+                    if (const auto& report = WatchdogReport())
+                        for (const QString& line : report())
+                            std::fprintf(stderr, "[watchdog]   %s\n", qPrintable(line));
                     answered.store(true);
                 },
                 Qt::QueuedConnection);

@@ -97,6 +97,12 @@ QStringList TEscapedExceptions::Take()
     return std::exchange(FRecorded, {});
 }
 
+std::function<QStringList()>& WatchdogReport()
+{
+    static std::function<QStringList()> report;
+    return report;
+}
+
 bool WaitUntilSynchronizePending()
 {
     const auto deadline = std::chrono::steady_clock::now() + 10s;

@@ -57,6 +57,11 @@ private:
     std::unique_ptr<TScopedApplicationExceptionHandler> FHandler;
 };
 
+// What the run's watchdog prints besides the windows shown when a run comes near ctest's limit (a test killed
+// there runs no tear-down of its own): set by the support that knows where the program's waits stand. Called on the
+// user-interface thread.
+std::function<QStringList()>& WatchdogReport();
+
 // Blocks the user-interface thread, without turning the event loop, until some thread has queued a
 // synchronised call; false after 10 s.
 bool WaitUntilSynchronizePending();
