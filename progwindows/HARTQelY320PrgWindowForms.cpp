@@ -917,14 +917,18 @@ void TQelY320FamilyPrgWForm::ShowDeviceValuesInFlowCopies()
         // Switched on, the copy follows the device's value by its own rule (and gives it its edits).
         if (!device || !copy || copy->Enabled() || !device->ReadValueAsDouble(value))
             continue;
-        if (copy->ValueUnitCode() == device->ValueUnitCode() && copy->ReadValueAsDouble(shown) && shown == value)
-            continue;
-        copy->BeginUpdate();
-        copy->SetValueUnitCode(device->ValueUnitCode());
-        copy->WriteValueAsDouble(value);
-        copy->EndUpdate();
-        // Shown, not edited: nothing of it is a change.
-        copy->SetValueOkSavedWithUnit();
+        if (copy->ValueUnitCode() != device->ValueUnitCode() || !copy->ReadValueAsDouble(shown) || shown != value) {
+            copy->BeginUpdate();
+            copy->SetValueUnitCode(device->ValueUnitCode());
+            copy->WriteValueAsDouble(value);
+            copy->EndUpdate();
+            // Shown, not edited here: the copy is no change of its own.
+            copy->SetValueOkSavedWithUnit();
+        }
+        // It carries the mark of the value it shows: an edit of it not sent (typed on the tank page) is one here too,
+        // until it is sent or dropped.
+        if (copy->ValueChanged() != device->ValueChanged())
+            copy->SetValueChanged(device->ValueChanged());
     }
     FShowingFlowCopies = false;
 }
