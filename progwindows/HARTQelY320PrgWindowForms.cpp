@@ -1110,9 +1110,10 @@ bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParam
     const QString name = UnitNameOf(aTo);
     aItem->SetValueUnitDim(name.isEmpty() ? aDevice->ValueUnit() : name);
     aItem->SetValueUnitDimCode(aTo);
-    // A range the device holds in that quantity already (a temperature, a flow) goes into the unit chosen as the
-    // device converts it when it takes that unit: no edit, as a length in a length unit chosen.
+    // A range the device holds in that quantity already (a temperature, a mass, a flow) goes into the unit chosen as
+    // the device converts it when it takes that unit: no edit, as a length in a length unit chosen.
     const bool convertedByTheDevice = entry.DimCode == DegCUnitCode || entry.DimCode == DegFUnitCode
+                                      || (entry.DimCode >= 61 && entry.DimCode <= 64)
                                       || LitresPerSecondOfFlow(entry.DimCode) > 0;
     if (double held = 0; convertedByTheDevice && converted(entry.Value, entry.DimCode, aTo, held)) {
         aItem->SetLastOkValue(Single(held));
