@@ -79,6 +79,39 @@ constexpr Byte PercentUnitCode = 57;
 constexpr Byte DegCUnitCode = 32;
 constexpr Byte DegFUnitCode = 33;
 
+// Litres per second in one unit of a volume flow (a volume per second, minute, hour or day; 240 the maker's litres
+// per day), as the device converts its flows when it takes another flow unit; 0 for a code of no flow.
+double LitresPerSecondOfFlow(Byte aUnit)
+{
+    constexpr double minute = 60, hour = 3600, day = 86400, cubicFoot = 28.316846592, gallon = 3.785411784,
+                     barrel = 158.987294928;
+    switch (aUnit) {
+    case 24: return 1;
+    case 17: return 1 / minute;
+    case 138: return 1 / hour;
+    case 240: return 1 / day;
+    case 28: return 1000;
+    case 131: return 1000 / minute;
+    case 19: return 1000 / hour;
+    case 29: return 1000 / day;
+    case 25: return 1e6 / day;
+    case 26: return cubicFoot;
+    case 15: return cubicFoot / minute;
+    case 130: return cubicFoot / hour;
+    case 27: return cubicFoot / day;
+    case 22: return gallon;
+    case 16: return gallon / minute;
+    case 30: return gallon / hour;
+    case 31: return gallon / day;
+    case 23: return 1e6 * gallon / day;
+    case 132: return barrel;
+    case 133: return barrel / minute;
+    case 134: return barrel / hour;
+    case 135: return barrel / day;
+    default: return 0;
+    }
+}
+
 QWidget* PageWith(QWidget* aContent, const QString& aName)
 {
     auto* page = new QWidget;
@@ -884,14 +917,18 @@ void TQelY320FamilyPrgWForm::ShowDeviceValuesInFlowCopies()
         // Switched on, the copy follows the device's value by its own rule (and gives it its edits).
         if (!device || !copy || copy->Enabled() || !device->ReadValueAsDouble(value))
             continue;
-        if (copy->ValueUnitCode() == device->ValueUnitCode() && copy->ReadValueAsDouble(shown) && shown == value)
-            continue;
-        copy->BeginUpdate();
-        copy->SetValueUnitCode(device->ValueUnitCode());
-        copy->WriteValueAsDouble(value);
-        copy->EndUpdate();
-        // Shown, not edited: nothing of it is a change.
-        copy->SetValueOkSavedWithUnit();
+        if (copy->ValueUnitCode() != device->ValueUnitCode() || !copy->ReadValueAsDouble(shown) || shown != value) {
+            copy->BeginUpdate();
+            copy->SetValueUnitCode(device->ValueUnitCode());
+            copy->WriteValueAsDouble(value);
+            copy->EndUpdate();
+            // Shown, not edited here: the copy is no change of its own.
+            copy->SetValueOkSavedWithUnit();
+        }
+        // It carries the mark of the value it shows: an edit of it not sent (typed on the tank page) is one here too,
+        // until it is sent or dropped.
+        if (copy->ValueChanged() != device->ValueChanged())
+            copy->SetValueChanged(device->ValueChanged());
     }
     FShowingFlowCopies = false;
 }
@@ -1044,15 +1081,17 @@ bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParam
     // lengths in, its tank volume volumes), converted by the units chosen with it. Worked out from the device's
     // answer each time, so that the source chosen back gives the device's range exactly.
     const THART_QelGenericParamItem entry = driver->GetParam(number);
-    // A temperature converts with an offset, which no factor of ScaledToUnit tells.
-    const auto temperature = [](Byte aUnit) { return aUnit == DegCUnitCode || aUnit == DegFUnitCode; };
     const auto converted = [&](double aValue, Byte aFrom, Byte aUnit, double& aResult) {
         if (aFrom == aUnit && aFrom != 0) {
             aResult = aValue;
             return true;
         }
-        return ScaledToUnit(aValue, aFrom, aUnit, aResult)
-               || (temperature(aFrom) && temperature(aUnit) && ConvertedToUnit(aValue, aFrom, aUnit, aResult));
+        if (const double from = LitresPerSecondOfFlow(aFrom), to = LitresPerSecondOfFlow(aUnit); from > 0 && to > 0) {
+            aResult = aValue * from / to;
+            return true;
+        }
+        // A temperature (with an offset) and a mass convert by the unit tables, which no factor of ScaledToUnit tells.
+        return ScaledToUnit(aValue, aFrom, aUnit, aResult) || ConvertedToUnit(aValue, aFrom, aUnit, aResult);
     };
     const auto deviceIn = [&](Byte aUnit, double& aValue) {
         if (converted(entry.Value, entry.DimCode, aUnit, aValue))
@@ -1067,11 +1106,16 @@ bool TQelY320FamilyPrgWForm::TakeRangeInPVUnit(TParameterItem* aItem, TRealParam
         return false;
     aItem->BeginUpdate();
     aItem->SetValueUnitDimVisible(true);
-    aItem->SetValueUnitDim(UnitNameOf(aTo));
+    // A unit HART's table names no text for (million litres per day) by the name the second model gives it.
+    const QString name = UnitNameOf(aTo);
+    aItem->SetValueUnitDim(name.isEmpty() ? aDevice->ValueUnit() : name);
     aItem->SetValueUnitDimCode(aTo);
-    // A temperature range the device holds already goes into the temperature unit chosen as the device converts it
-    // when it takes that unit: no edit, as a length in a length unit chosen.
-    if (double held = 0; temperature(entry.DimCode) && converted(entry.Value, entry.DimCode, aTo, held)) {
+    // A range the device holds in that quantity already (a temperature, a mass, a flow) goes into the unit chosen as
+    // the device converts it when it takes that unit: no edit, as a length in a length unit chosen.
+    const bool convertedByTheDevice = entry.DimCode == DegCUnitCode || entry.DimCode == DegFUnitCode
+                                      || (entry.DimCode >= 61 && entry.DimCode <= 64)
+                                      || LitresPerSecondOfFlow(entry.DimCode) > 0;
+    if (double held = 0; convertedByTheDevice && converted(entry.Value, entry.DimCode, aTo, held)) {
         aItem->SetLastOkValue(Single(held));
         aItem->TakeDeviceValue(Single(held));
         aItem->EndUpdate();
@@ -1105,6 +1149,31 @@ Byte TQelY320FamilyPrgWForm::UnitTheDeviceKeepsTheRangeIn(Byte aUnit) const
         const TBaseParamItem* temperature = items->GetItemByParamNumberIDAndParamDigitSType(0, pdst_DigitD);
         const int digit = int(std::trunc(std::abs(driver->GetParam(0).Value))) / 1000 % 10;
         return temperature ? Byte(temperature->GetCodeFromSelectedVNListByValue(digit)) : Byte(0);
+    }
+    // A mass in the device's mass unit (P2 A), as the mass units' names give it.
+    case 13:
+    case 23:
+    case 33: {
+        const TBaseParamItem* mass = items->GetItemByParamNumberIDAndParamDigitSType(2, pdst_DigitA);
+        const int digit = int(std::trunc(std::abs(driver->GetParam(2).Value))) % 10;
+        return mass ? Byte(mass->GetCodeFromSelectedVNListByValue(digit)) : Byte(0);
+    }
+    // A flow in the device's flow unit: its volume unit (P2 B) per its time unit (P2 C), as the flow units' names
+    // give it for the device's calculation system (P0 C).
+    case 14: {
+        TBaseParamItem* flow = items->GetItemByParamNumberIDAndParamDigitSType(304, pdst_DigitA);
+        TValueNameLists* table = flow ? flow->ValueNameListsTable() : nullptr;
+        if (!table)
+            return 0;
+        const int units = int(std::trunc(std::abs(driver->GetParam(2).Value)));
+        const int system = int(std::trunc(std::abs(driver->GetParam(0).Value))) / 100 % 10;
+        const Integer shown = table->SelectedGroupID();
+        table->SetSelectedGroupID(units / 100 % 10);
+        const TValueNameListsItem* lists = table->SelectedGroupListsItems()->GetItem(system);
+        const TValueNameListItem* entry =
+            lists && lists->ValueNameList() ? lists->ValueNameList()->GetItemByValue(units / 10 % 10) : nullptr;
+        table->SetSelectedGroupID(shown);
+        return entry ? Byte(entry->Code()) : Byte(0);
     }
     // A totaliser's volume in the unit the device's totalisers are in, which is not its volume unit.
     case 41:
@@ -1158,6 +1227,17 @@ QString TQelY320FamilyPrgWForm::UnitNameOf(Byte Code) const
     QString name = THARTQelGenericPrgWForm::UnitNameOf(Code);
     if (name.isEmpty() && Code != 0 && FUnitTable && !FUnitTable->GetUnitStrByUnitCode(Code, name))
         name.clear();
+    // A flow HART's table gives no text for (million litres per day, barrels per hour): the name the flow units' list
+    // gives it.
+    const TBaseParamItem* flow = name.isEmpty() && Code != 0 && FParameterHolderV3
+                                     ? FParameterHolderV3->Parameters()->GetItemByParamNumberIDAndParamDigitSType(
+                                           304, pdst_DigitA)
+                                     : nullptr;
+    if (const TValueNameLists* table = flow ? flow->ValueNameListsTable() : nullptr)
+        for (int i = 0; i < table->Count() && name.isEmpty(); ++i)
+            if (const TValueNameList* list = table->Items(i)->ValueNameList())
+                if (const TValueNameListItem* entry = list->GetItemByCodeValue(Code))
+                    name = entry->Caption();
     return name;
 }
 
@@ -1293,6 +1373,14 @@ void TQelY320FamilyPrgWForm::OldParameterItemChanged(TParameterItem* aItem)
     if (!aItem || FMirroring || BasicAdvancedMode() || !ShouldMirror() || KeepsRefusedEdit(aItem))
         return;
     CopyFirstItemIntoSecond(aItem);
+    // A unit setting or PV source typed into the list gives the values it chooses the unit of the second model's
+    // (the range the unit of what the source measures), as one chosen on a page does: the list's rows show the
+    // numbers the device will hold once it takes it, in that unit, as the pages show them.
+    if (const Integer number = aItem->ParameterNumberID(); number >= 0 && number <= 2) {
+        if (number == 1)
+            GiveAPercentagesRangeItsUnit();
+        FollowTheSecondModelsUnits();
+    }
 }
 
 bool TQelY320FamilyPrgWForm::KeepsRefusedEdit(const TParameterItem* aItem) const

@@ -229,8 +229,8 @@ Byte TSimQelDevice::LengthUnitOf(int System, int Index)
 
 namespace {
 
-// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second, 5 a density, 6 a mass; 0
-// none of them) and the size of one unit (mm, m/h, litres, m/s, kg/dm3, kg).
+// The quantity of a unit code (1 a length, 2 a speed, 3 a volume, 4 a velocity per second, 5 a density, 6 a mass, 7
+// a volume flow; 0 none of them) and the size of one unit (mm, m/h, litres, m/s, kg/dm3, kg, litres per second).
 struct TUnitScale
 {
     int Quantity = 0;
@@ -263,6 +263,30 @@ TUnitScale ScaleOf(Byte Unit)
     case 62: return {6, 1000};                      // metric ton
     case 63: return {6, 0.45359237};                // lb
     case 64: return {6, 907.18474};                 // short ton
+    // Volume flows, in litres per second: a volume per second, minute, hour or day (240 the maker's litres per
+    // day, 25 and 23 million litres and million gallons per day).
+    case 24: return {7, 1};
+    case 17: return {7, 1 / 60.0};
+    case 138: return {7, 1 / 3600.0};
+    case 240: return {7, 1 / 86400.0};
+    case 28: return {7, 1000};
+    case 131: return {7, 1000 / 60.0};
+    case 19: return {7, 1000 / 3600.0};
+    case 29: return {7, 1000 / 86400.0};
+    case 25: return {7, 1e6 / 86400.0};
+    case 26: return {7, 28.316846592};
+    case 15: return {7, 28.316846592 / 60.0};
+    case 130: return {7, 28.316846592 / 3600.0};
+    case 27: return {7, 28.316846592 / 86400.0};
+    case 22: return {7, 3.785411784};
+    case 16: return {7, 3.785411784 / 60.0};
+    case 30: return {7, 3.785411784 / 3600.0};
+    case 31: return {7, 3.785411784 / 86400.0};
+    case 23: return {7, 3785411.784 / 86400.0};
+    case 132: return {7, 158.987294928};
+    case 133: return {7, 158.987294928 / 60.0};
+    case 134: return {7, 158.987294928 / 3600.0};
+    case 135: return {7, 158.987294928 / 86400.0};
     default: return {};
     }
 }
@@ -288,7 +312,8 @@ Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
         return Unit;
     const double held = found->second.Value;
     found->second.Value = Value;
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit(), MassUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit(),
+                            MassUnit(), FlowUnit()};
     found->second.Value = held;
     const Byte target = targets[ScaleOf(Unit).Quantity];
     return target != 0 ? target : Unit;
@@ -296,7 +321,8 @@ Byte TSimQelDevice::UnitUnder(Byte Number, double Value, Byte Unit)
 
 void TSimQelDevice::FollowUnits()
 {
-    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit(), MassUnit()};
+    const Byte targets[] = {0, LengthUnit(), SpeedUnit(), VolumeUnit(), VelocityUnit(), DensityUnit(),
+                            MassUnit(), FlowUnit()};
     // The factor that takes a value in Unit into the unit the settings choose for its quantity, Unit then
     // being that one; 1 when it stays.
     const auto follow = [&](Byte& Unit) {

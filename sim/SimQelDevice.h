@@ -248,6 +248,8 @@ protected:
     virtual Byte DensityUnit() const { return 0; }
     // The same for the masses (kg, t, lb, short tons).
     virtual Byte MassUnit() const { return 0; }
+    // The same for the volume flows (a volume per second, minute, hour or day).
+    virtual Byte FlowUnit() const { return 0; }
     // Digit N (1 the units digit) of a digit-coded parameter.
     int ParameterDigit(Byte Number, int N) const;
     // Whether a calculation system is an imperial one: 1 (US) and 3 (region 2, imperial); the metric one (0) and

@@ -214,6 +214,7 @@ TSimQelY320Device::TRangeQuantity TSimQelY320Device::RangeQuantity() const
     case 13:
     case 23:
     case 33: return TRangeQuantity::Mass;
+    case 14: return TRangeQuantity::Flow;
     // The level and the volume in percent.
     case 16:
     case 17: return TRangeQuantity::Percent;
@@ -231,6 +232,7 @@ Byte TSimQelY320Device::RangeUnitOf(TRangeQuantity Quantity) const
     case TRangeQuantity::Length: return LengthUnit();
     case TRangeQuantity::Volume: return VolumeUnit();
     case TRangeQuantity::Mass: return MassUnit();
+    case TRangeQuantity::Flow: return FlowUnit();
     case TRangeQuantity::Percent: return PercentUnit;
     case TRangeQuantity::Temperature: return TemperatureUnit();
     case TRangeQuantity::Totaliser: return TotaliserUnit();
@@ -242,7 +244,8 @@ Byte TSimQelY320Device::RangeUnitOf(TRangeQuantity Quantity) const
 bool TSimQelY320Device::RangeFollowsUnits() const
 {
     const TRangeQuantity quantity = RangeQuantity();
-    return quantity == TRangeQuantity::Length || quantity == TRangeQuantity::Volume || quantity == TRangeQuantity::Mass;
+    return quantity == TRangeQuantity::Length || quantity == TRangeQuantity::Volume || quantity == TRangeQuantity::Mass
+           || quantity == TRangeQuantity::Flow;
 }
 
 double TSimQelY320Device::RangeValueIn(double Value, Byte From, Byte To)
@@ -701,6 +704,16 @@ Byte TSimQelY320Device::MassUnit() const
     static constexpr Byte imperial[] = {63, 64, 62}; // lb, short ton, metric ton
     const int index = std::clamp(ParameterDigit(2, 1), 0, 2);
     return ImperialSystem(ParameterDigit(0, 3)) ? imperial[index] : metric[index];
+}
+
+Byte TSimQelY320Device::FlowUnit() const
+{
+    // By the time unit (P2's third digit: second, minute, hour, day) and the volume unit's item (litre, hL, m3,
+    // million litres; gallon, ft3, barrel, million gallons); 0 where HART has no code for the flow.
+    static constexpr Byte metric[4][4] = {{24, 0, 28, 0}, {17, 0, 131, 0}, {138, 0, 19, 0}, {240, 0, 29, 25}};
+    static constexpr Byte imperial[4][4] = {{22, 26, 132, 0}, {16, 15, 133, 0}, {30, 130, 134, 0}, {31, 27, 135, 23}};
+    const int time = std::clamp(ParameterDigit(2, 3), 0, 3), volume = std::clamp(ParameterDigit(2, 2), 0, 3);
+    return ImperialSystem(ParameterDigit(0, 3)) ? imperial[time][volume] : metric[time][volume];
 }
 
 Byte TSimQelY320Device::TotaliserUnit() const

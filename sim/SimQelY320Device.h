@@ -129,25 +129,27 @@ protected:
     // The measured values are held in the units P0 and P2 choose, as the parameters and the range are: command
     // 141's level and distance in the length unit of P04.
     bool MeasuresInItsUnits() const override { return true; }
+    // The volume flow's unit: P2's volume unit per its time unit (the third digit).
+    Byte FlowUnit() const override;
     // The totalisers' unit, P2's fourth digit in the volume units' list of the calculation system: the unit of
     // command 141's totalisers and of P77 and P78.
     Byte TotaliserUnit() const;
     double DampingValue(double Seconds) const override { return std::clamp(std::round(Seconds), 0.0, 999.0); }
     // The range P10 and P11 is held in the unit of what the PV measures (P1 digits A): a distance or a level in the
     // length unit, a volume in the volume unit, a mass in the mass unit, converted when that changes (the unit
-    // settings followed as the other parameters follow them); a percentage in percent, the temperature in the
-    // temperature unit (P0's fourth digit), a totaliser in the totaliser unit, converted when those change (by the
-    // device itself: a temperature converts with an offset, and a totaliser's unit is not the volume unit); a
-    // flow's range keeps its number and unit, as no unit of a flow is simulated. The output conversion table's
-    // output is in the same unit.
+    // settings followed as the other parameters follow them), a flow in the flow unit (the volume unit per the time
+    // unit); a percentage in percent, the temperature in the temperature unit (P0's fourth digit), a totaliser in
+    // the totaliser unit, converted when those change (by the device itself: a temperature converts with an offset,
+    // and a totaliser's unit is not the volume unit). A flow HART has no code for (hectolitres, million litres per
+    // second) leaves the range in the unit it had. The output conversion table's output is in the same unit.
     bool RangeFollowsUnits() const override;
     // A threshold page written in a remote session is kept only when the session is left with consent.
     void RemoteLeft(bool Kept) override;
 
 private:
-    enum class TRangeQuantity { Length, Volume, Mass, Percent, Temperature, Totaliser, Other };
+    enum class TRangeQuantity { Length, Volume, Mass, Flow, Percent, Temperature, Totaliser, Other };
     TRangeQuantity RangeQuantity() const;
-    // The unit the settings choose for the range of a quantity; 0 for none (a flow).
+    // The unit the settings choose for the range of a quantity; 0 for none.
     Byte RangeUnitOf(TRangeQuantity Quantity) const;
     // P0's fourth digit: degC, or degF.
     Byte TemperatureUnit() const { return ParameterDigit(0, 4) == 1 ? 33 : 32; }

@@ -1394,7 +1394,7 @@ protected:
         if (TM450())
             return {{0, {{1, 4}, {1, 2}}}, {1, {{1}, {}}}, {2, {{4}, {}}}};
         if (family == QLatin1String("y320") || family == QLatin1String("yk320"))
-            return {{0, {{1, 2, 3, 4, 5, 7}, {2}}}, {2, {{4, 7}, {}}}};
+            return {{0, {{1, 2, 3, 4, 5, 7, 8}, {2}}}, {2, {{4, 7, 8}, {}}}};
         if (family == QLatin1String("ln330") || family == QLatin1String("lp330") || family == QLatin1String("y310"))
             return {{0, {{1, 2, 3, 6}, {}}}};
         return {};
@@ -1418,11 +1418,12 @@ protected:
     }
     // The quantity (as QuantityOf numbers them) a Y320's PV source (P01, its last two digits) measures, by which the
     // device holds its range: 1 lengths, 4 volumes (the totalisers' among them, in the totaliser unit P02 chooses),
-    // 5 the temperature (in the unit P00 chooses), 7 masses; 0 for another (a percentage, which no unit setting
-    // converts, or a flow).
+    // 5 the temperature (in the unit P00 chooses), 7 masses, 8 the flow (in the volume unit per the time unit P02
+    // chooses); 0 for another (a percentage, which no unit setting converts).
     static int Y320PVQuantity(int Sources)
     {
         switch (std::abs(Sources) % 100) {
+        case 14: return 8;
         case 41:
         case 42: return 4;
         case 40: return 5;
@@ -1965,11 +1966,25 @@ protected:
             }
             return false;
         };
+        // A unit or calculation system sent with the source and taken before it converted them in the quantity the PV
+        // measured before (pounds into kilograms), then the source kept them.
+        const auto convertedThenKept = [&](const TSimStateValue& Was, const TSimStateValue& Now) {
+            const int quantity = QuantityOf(Byte(Was.Unit));
+            const std::optional<double> number = NumberIn(Now);
+            for (int unit = 1; quantity != 0 && number && unit < 250; ++unit) {
+                const std::optional<TSimStateValue> in =
+                    QuantityOf(Byte(unit)) == quantity ? FieldSweep::InUnit(Was, Byte(unit)) : std::nullopt;
+                const std::optional<double> expected = in ? NumberIn(*in) : std::nullopt;
+                if (expected && std::abs(*expected - *number) <= 1e-5 * std::max(1.0, std::abs(*expected)))
+                    return true;
+            }
+            return false;
+        };
         for (const QString& name : Along) {
             const auto was = Before.find(name), now = after.find(name);
             if (name.endsWith(QLatin1String(" unit")) || was == Before.end() || now == after.end()
                 || was->second.Text == now->second.Text || converted(was->second, now->second)
-                || keptThenConverted(was->second, now->second)
+                || keptThenConverted(was->second, now->second) || convertedThenKept(was->second, now->second)
                 || (name.startsWith(QLatin1Char('P')) && Parameters.count(name.mid(1).toInt())))
                 continue;
             Fail(QStringLiteral("send"), QStringLiteral("the PV source sent changed %1 along: %2 -> %3")
@@ -5145,9 +5160,9 @@ const TKeptSequence KeptSequences[] = {
      "view\n"
      "send\n"},
     // The PV source set to flow, then the imperial system sent: the device holds its range (P10, P11) in the unit
-    // of what the PV measures, a flow, which the calculation system does not convert as it converts lengths; the
-    // window and the device keep the same number.
-    {"y320_a_calculation_system_sent_in_the_flow_mode_leaves_the_range", "y320",
+    // of what the PV measures, a flow, which the calculation system chooses anew (cubic metres per second become
+    // gallons per second): the window shows the range converted as the device converts it, no edit of the user's.
+    {"y320_a_calculation_system_sent_in_the_flow_mode_converts_the_range", "y320",
      "page 3\n"
      "edit \"DevicePrgPageControl/ProfileModeTabSheet/ProfileMode_BasicModePageControl/MeasureConfigTabSheet/"
      "MeasureConfigFrameY320/ModesGroupBox/MeasurementModeCB/QComboBox\" choice 4 \"Flow=14\"\n"

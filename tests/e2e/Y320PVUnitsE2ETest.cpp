@@ -3,9 +3,9 @@
 // the volume's and the ullage's alike, and a volume unit chosen with it converts it as the device will; one "Send"
 // of both leaves the device with the range the rows showed, and both chosen back give the device's range again. The
 // Advanced "Output and PV" page shows the device's own range beside the device's unit, also one of the maker's own
-// codes (million litres), whatever unit is chosen and not sent. The sources of no length, volume or mass (the
-// percentages, the temperature, the totalisers) hold it in percent, the temperature unit and the totaliser unit, in
-// the window and in the device alike. Expectations come from the simulator's state and the support's own table of
+// codes (million litres), whatever unit is chosen and not sent. The sources of no length, volume or mass (the flow,
+// the percentages, the temperature, the totalisers) hold it in the flow unit, percent, the temperature unit and the
+// totaliser unit, in the window and in the device alike. Expectations come from the simulator's state and the support's own table of
 // unit names.
 #include "FamilyWindowE2ETest.h"
 
@@ -138,10 +138,11 @@ protected:
     void SetUp() override { StartFamily(GetParam().Family, GetParam().DeviceId); }
 };
 
-// The PV sources that measure no length, volume or mass: the percentages, the temperature and the totalisers. The
-// Basic page offers the percentages; the others are given in the Advanced view's parameter list (P01, the PV source
-// its two low digits). Each has a unit choice of the Basic page to go with it, and the unit its item names: the
-// temperature unit, the totaliser unit; a percentage a volume unit, which leaves it in percent.
+// The PV sources that measure no length, volume or mass: the flow, the percentages, the temperature and the
+// totalisers. The Basic page offers the flow and the percentages; the others are given in the Advanced view's
+// parameter list (P01, the PV source its two low digits). Each has a unit choice of the Basic page to go with it, and
+// the unit its item names: the time unit of the flow (a volume per hour), the temperature unit, the totaliser unit; a
+// percentage a volume unit, which leaves it in percent.
 struct TOtherSource
 {
     const char* Name;
@@ -158,9 +159,12 @@ void PrintTo(const TOtherSource& Source, std::ostream* Out)
 
 constexpr int FahrenheitItem = 1;
 constexpr int CubicMetreItem = 2;
+constexpr int HourItem = 2;
 constexpr Byte Percent = 57;
 constexpr Byte Fahrenheit = 33;
-const TOtherSource OtherSources[] = {{"level_percent", 16, "EngineeringUnitsCB", MillionLitreItem, Percent},
+constexpr Byte CubicMetresPerHour = 19;
+const TOtherSource OtherSources[] = {{"flow", 14, "Time", HourItem, CubicMetresPerHour},
+                                     {"level_percent", 16, "EngineeringUnitsCB", MillionLitreItem, Percent},
                                      {"volume_percent", 17, "EngineeringUnitsCB", MillionLitreItem, Percent},
                                      {"temperature", 40, "TemperatureCB", FahrenheitItem, Fahrenheit},
                                      {"totaliser_1", 41, "MyPHComboBoxForDTM1", CubicMetreItem, CubicMetres},
@@ -177,13 +181,17 @@ protected:
         WithSims([&] { Sim->SetParameterValue(2, 20); });
     }
     // The unit the device holds the range of a PV source in, from the device's own settings by the test's own
-    // table: percent; the temperature unit of P00's fourth digit; the totaliser unit of P02's fourth digit (the
-    // metric system's). 0 for the sources of a length.
+    // table: the volume unit of P02's second digit per the time unit of its third (the metric system's, 0 where HART
+    // has no code for it); percent; the temperature unit of P00's fourth digit; the totaliser unit of P02's fourth
+    // digit (the metric system's). 0 for the sources of a length.
     Byte UnitOfSource(int Code)
     {
         const int units = int(SimValue(0)), dimensions = int(SimValue(2));
         static constexpr Byte Totalisers[] = {41, 236, 43, 245};
+        // By time (second, minute, hour, day), then volume (litre, hL, m3, million litres).
+        static constexpr Byte Flows[4][4] = {{24, 0, 28, 0}, {17, 0, 131, 0}, {138, 0, 19, 0}, {240, 0, 29, 25}};
         switch (Code) {
+        case 14: return Flows[std::clamp(dimensions / 100 % 10, 0, 3)][std::clamp(dimensions / 10 % 10, 0, 3)];
         case 16:
         case 17: return Percent;
         case 40: return units / 1000 % 10 == 1 ? Fahrenheit : 32;
@@ -248,7 +256,9 @@ protected:
             QTreeWidgetItem* row = ListRow(number);
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(FieldSweep::UnitNamedBy(row->text(2)), Unit) << '"' << row->text(2).toStdString() << '"';
-            EXPECT_NEAR(row->text(1).toDouble(), value, 0.0005 + 1e-6 * std::abs(value)) << row->text(1).toStdString();
+            // The list writes the thousands apart ("18,000.000").
+            const double shown = QString(row->text(1)).remove(QLatin1Char(',')).toDouble();
+            EXPECT_NEAR(shown, value, 0.0005 + 1e-6 * std::abs(value)) << row->text(1).toStdString();
         }
     }
     // The range Lower, Upper in Unit on every view of it: the Basic page's 20 mA row, the parameter list's rows, and
@@ -307,10 +317,11 @@ TEST_P(Y320VolumeSourceE2ETest, ARangeShownUnderAVolumeSourceIsTheOneTheDeviceTa
 INSTANTIATE_TEST_SUITE_P(Sources, Y320VolumeSourceE2ETest, ::testing::ValuesIn(VolumeSources), SourceName<TSource>);
 
 // A PV source of no length, volume or mass: the range shown and sent is in the unit of what the source measures,
-// where the window kept the unit of the source before it (the device's 5 m shown as 5 m under "Level%"). The device
-// keeps the range's numbers when it takes the source, in that unit; the unit choice that goes with the source
-// converts them (a temperature unit, a totaliser unit; a volume unit leaves a percentage alone), in the window as in
-// the device; the level chosen back gives the numbers in the device's length unit again.
+// where the window kept the unit of the source before it (the device's 5 m shown as 5 m under "Level%"; under "Flow"
+// as 5 cum in the parameter list beside 5 cum/sec on the Basic page, and the device held 5 m). The device keeps the
+// range's numbers when it takes the source, in that unit; the unit choice that goes with the source converts them (a
+// flow's time unit, a temperature unit, a totaliser unit; a volume unit leaves a percentage alone), in the window as
+// in the device; the level chosen back gives the numbers in the device's length unit again.
 TEST_P(Y320OtherSourceE2ETest, TheRangeIsShownAndHeldInTheUnitOfWhatTheSourceMeasures)
 {
     const TOtherSource& source = GetParam();
@@ -356,6 +367,47 @@ TEST_P(Y320OtherSourceE2ETest, TheRangeIsShownAndHeldInTheUnitOfWhatTheSourceMea
         ASSERT_NO_FATAL_FAILURE(Send());
         ASSERT_NO_FATAL_FAILURE(ExpectDeviceRange(newLower, newUpper, length, "the level sent back"));
         ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(newLower, newUpper, length, true, "the level sent back"));
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+}
+
+// The same source typed into the Advanced view's parameter list (P01) before any "Send": the list's rows of the range
+// and the Basic page's rows show the numbers the device will hold once it takes the source, in the unit of what the
+// source measures (the list's rows kept the unit of the source before it, 1 m and 5 m beside 1 and 5 degC on the Basic
+// page, or stayed in metres beside a percentage on the page shown in metres too). "Refresh" answered Yes, and "No" at
+// the close, give the device's range in its unit again; typed once more and sent, the device holds what the rows
+// showed.
+TEST_P(Y320OtherSourceE2ETest, ASourceTypedIntoTheListShowsTheRangeInItsUnitUntilSentOrDropped)
+{
+    const TOtherSource& source = GetParam();
+    WithSims([&] { Sim->SetParameterValue(10, 1); });
+    Byte length = 0;
+    const double lower = SimRange(10), upper = SimRange(11, &length);
+    const Byte unit = UnitOfSource(source.Code);
+    ASSERT_NE(unit, 0);
+    const int sources = int(SimValue(1));
+    const auto typeTheSource = [&] { TypeIntoList(1, QString::number(sources / 100 * 100 + source.Code)); };
+    InWindowClosedWith(mrNo, [&] {
+        ASSERT_NO_FATAL_FAILURE(typeTheSource());
+        ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(lower, upper, unit, false, "the source typed"));
+        Dialogs.AnswerMessage(mrYes);
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        EXPECT_TRUE(Settle());
+        EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(lower, upper, length, true, "refreshed"));
+        ASSERT_NO_FATAL_FAILURE(typeTheSource());
+        ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(lower, upper, unit, false, "typed again, to be dropped at the close"));
+    });
+    EXPECT_EQ(int(SimValue(1)), sources);
+    ASSERT_NO_FATAL_FAILURE(ExpectDeviceRange(lower, upper, length, "closed with No"));
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(lower, upper, length, true, "opened again"));
+        ASSERT_NO_FATAL_FAILURE(typeTheSource());
+        ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(lower, upper, unit, false, "typed in the window opened again"));
+        ASSERT_NO_FATAL_FAILURE(Send());
+        EXPECT_EQ(int(SimValue(1)) % 100, source.Code);
+        ASSERT_NO_FATAL_FAILURE(ExpectDeviceRange(lower, upper, unit, "sent"));
+        ASSERT_NO_FATAL_FAILURE(ExpectRangeShown(lower, upper, unit, true, "sent"));
         EXPECT_FALSE(Window->IsSettingsChanged());
     });
 }

@@ -515,9 +515,10 @@ TEST(TSimQelDevice, ANewLengthUnitHandsEveryLengthOverInIt)
 
 // The Y320 holds its range (P10, P11) and its output conversion table's output in the unit of what its PV
 // measures: a distance or a level in the length unit, converted along with the other lengths when the imperial
-// system is chosen; a volume in the volume unit (P2 digit 2), converted with it; a flow in a unit neither converts,
-// so its number stays, on its own command and on the universal one. A PV of another quantity keeps the numbers.
-// (The table of a flow keeps the unit it had, which no case here relies on.)
+// system is chosen; a volume in the volume unit (P2 digit 2), converted with it; a flow in the volume unit per the
+// time unit (P2 digits 2 and 3; cubic metres per second first), converted when the imperial system makes it barrels
+// per second or P2 litres per second, on its own command and on the universal one. A PV of another quantity keeps
+// the numbers.
 TEST(TSimQelDevice, TheY320sRangeFollowsTheUnitOfWhatThePVMeasures)
 {
     const struct
@@ -527,9 +528,9 @@ TEST(TSimQelDevice, TheY320sRangeFollowsTheUnitOfWhatThePVMeasures)
         float Value;
         Byte Unit; // of the range once the PV is chosen
         float Factor;
-    } cases[] = {{10, 0, 100, 45, 1 / 0.3048F}, {11, 0, 100, 45, 1 / 0.3048F}, {14, 0, 100, 45, 1},
-                 {12, 2, 2000, 43, 1000},       {15, 2, 2000, 43, 1000},       {11, 2, 2000, 45, 1},
-                 {14, 2, 2000, 45, 1}};
+    } cases[] = {{10, 0, 100, 45, 1 / 0.3048F},  {11, 0, 100, 45, 1 / 0.3048F}, {14, 0, 100, 28, 1000 / 158.987294928F},
+                 {12, 2, 2000, 43, 1000},        {15, 2, 2000, 43, 1000},       {11, 2, 2000, 45, 1},
+                 {14, 2, 2000, 28, 1000}};
     const auto unitOf = [](TSimHartDevice& Device, int Number) {
         return U8(Ask(Device, 131, QByteArray(1, static_cast<char>(Number))).Data, 6);
     };
@@ -548,8 +549,7 @@ TEST(TSimQelDevice, TheY320sRangeFollowsTheUnitOfWhatThePVMeasures)
         ASSERT_EQ(WriteParam(*device, c.Setting, c.Value).ResponseCode, 0);
         EXPECT_FLOAT_EQ(ReadParam(*device, 11), upper * c.Factor);
         EXPECT_FLOAT_EQ(SingleAt(Ask(*device, 15).Data, 3), ReadParam(*device, 11)) << "the universal range";
-        if (c.PvSource != 14)
-            EXPECT_FLOAT_EQ(y320.Linearisation().Pairs[1].Output, output * c.Factor) << "the table's output";
+        EXPECT_FLOAT_EQ(y320.Linearisation().Pairs[1].Output, output * c.Factor) << "the table's output";
     }
 }
 

@@ -232,6 +232,29 @@ TUnitScale ScaleOf(Byte Code)
     case 62: return {7, 1000};                       // metric ton
     case 63: return {7, 0.45359237};                 // lb
     case 64: return {7, 907.18474};                  // short ton
+    // Volume flows in m3/s: a volume per second, minute, hour or day (not the Y320's litres per day, whose code 240
+    // is the user's own length unit of other families).
+    case 28: return {8, 1};
+    case 131: return {8, 1 / 60.0};
+    case 19: return {8, 1 / 3600.0};
+    case 29: return {8, 1 / 86400.0};
+    case 24: return {8, 0.001};
+    case 17: return {8, 0.001 / 60};
+    case 138: return {8, 0.001 / 3600};
+    case 25: return {8, 1000 / 86400.0};
+    case 26: return {8, 0.028316846592};
+    case 15: return {8, 0.028316846592 / 60};
+    case 130: return {8, 0.028316846592 / 3600};
+    case 27: return {8, 0.028316846592 / 86400};
+    case 22: return {8, 0.003785411784};
+    case 16: return {8, 0.003785411784 / 60};
+    case 30: return {8, 0.003785411784 / 3600};
+    case 31: return {8, 0.003785411784 / 86400};
+    case 23: return {8, 3785.411784 / 86400};
+    case 132: return {8, 0.158987294928};
+    case 133: return {8, 0.158987294928 / 60};
+    case 134: return {8, 0.158987294928 / 3600};
+    case 135: return {8, 0.158987294928 / 86400};
     default: return {};
     }
 }
@@ -1041,12 +1064,17 @@ const std::map<Byte, QStringList>& UnitNames()
     static const std::map<Byte, QStringList> names{
         {40, {"gal", "gallon", "US gallon"}}, {41, {"l", "litre", "liter"}}, {42, {"GB gallon", "Imperial gallon"}},
         {43, {"m3", "cum"}}, {44, {"ft", "feet"}}, {45, {"m"}}, {46, {"bbl", "barrel"}}, {47, {"in", "inch"}},
-        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h"}}, {61, {"kg"}}, {62, {"t", "tons", "metric ton"}},
-        {63, {"lb", "lb (pound)"}}, {64, {"US tons", "US ton"}}, {130, {"ft3/h"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
+        {48, {"cm"}}, {49, {"mm"}}, {112, {"ft3", "cuft"}}, {19, {"m3/h", "m3/hour", "cum/hour"}}, {61, {"kg"}}, {62, {"t", "tons", "metric ton"}},
+        {63, {"lb", "lb (pound)"}}, {64, {"US tons", "US ton"}}, {130, {"ft3/h", "ft3/hour"}}, {120, {"m/h"}}, {243, {"ft/h", "ft/hour"}},
         {236, {"hL", "hectolitre"}}, {245, {"MLiters", "million liters", "million litre"}},
         {246, {"MGallons", "million gallons", "million gallon"}}, {21, {"m/s"}}, {20, {"ft/s"}},
         {96, {"kg/dm3", "kg/l"}}, {94, {"lb/ft3", "lb/cuft"}}, {32, {"degC", "°C"}}, {33, {"degF", "°F"}},
-        {57, {"%"}},
+        {57, {"%"}}, {28, {"m3/sec", "cum/sec"}}, {131, {"m3/min", "cum/min"}}, {29, {"m3/day", "cum/day"}},
+        {24, {"litre/sec", "liter/s"}}, {17, {"litre/min", "liter/min"}}, {138, {"litre/hour", "liter/hour"}},
+        {26, {"ft3/sec", "cuft/sec"}}, {27, {"ft3/day", "cuft/day"}}, {22, {"gallon/sec", "gal/s"}},
+        {30, {"gallon/hour", "gal/hour"}}, {31, {"gallon/day", "gal/day"}}, {25, {"MLitre/day"}},
+        {23, {"MGallon/day"}}, {15, {"ft3/min", "cuft/min"}}, {16, {"gallon/min", "gal/min"}}, {132, {"bbl/sec"}},
+        {133, {"bbl/min"}}, {134, {"bbl/hour"}}, {135, {"bbl/day"}},
     };
     return names;
 }
