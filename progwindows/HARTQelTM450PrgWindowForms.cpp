@@ -2493,8 +2493,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, By
 {
     if (FOscilloscopeReading)
         FOscilloscopeReadError = OutcomeReason(ErrorMsg);
-    // A read the user did not start ends without a word; the status line tells its outcome, the picture stays
-    // and the next refresh tries again.
+    // A read the user did not start ends without a box; the picture stays, and its end is told on the oscilloscope's
+    // line and this window's (OscilloscopeReadEnded).
     if (BackgroundBatchRunning()) {
         RetryReSendMode = rt_errMode_End;
         return;

@@ -124,7 +124,6 @@ public:
     // holds the window's own refresh until the user's Refresh: a device that does not answer is not asked again
     // and again behind the user's back. A picture read takes a failure's text off the line.
     void ReadEnded(bool Failed, const QString& Text);
-    bool ReadFailed() const { return FReadFailed; }
     QLabel* OutcomeLine() const { return FOutcomeLine; }
     bool ThresholdEditing() const;
     int ThresholdSpinValue() const;
