@@ -2007,6 +2007,9 @@ void THARTQelTM450PrgWForm::OscilloscopeRefreshRequest(Byte AskedGain)
     FOscilloscopeDiagram->SetRefreshGombDisabled(true);
     driver->SetAskedGain_OscilloscopeFncORVIXField(AskedGain);
     driver->PrepareOscDataReadBatch();
+    // Its end may come before the start returns.
+    FOscilloscopeReading = true;
+    FOscilloscopeReadError.clear();
     // A read the user did not start runs in the background: nothing comes up over the picture it refreshes.
     bool started = false;
     if (automatic) {
@@ -2015,9 +2018,31 @@ void THARTQelTM450PrgWForm::OscilloscopeRefreshRequest(Byte AskedGain)
         network->StartSingleBatchCommandList(DevIndex(), sys_stat_ReadingDeviceData);
         started = network->GetSystemStatus() == sys_stat_ReadingDeviceData;
     }
+    if (!started)
+        FOscilloscopeReading = false;
     // A read that did not start leaves the window usable.
     if (FOscilloscopeDiagram && !started)
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
+}
+
+QString THARTQelTM450PrgWForm::PictureNotReadText()
+{
+    return tr("The oscilloscope's picture was not read from the device.");
+}
+
+void THARTQelTM450PrgWForm::OscilloscopeReadEnded(bool Failed, QString Reason)
+{
+    FOscilloscopeReading = false;
+    FOscilloscopeReadError.clear();
+    // A picture the device did not give is told where the user looks, the oscilloscope and this window's line
+    // (which stays after the oscilloscope is closed), whoever started the read.
+    const auto told = [Reason] {
+        return Reason.isEmpty() ? PictureNotReadText() : PictureNotReadText() + QLatin1Char(' ') + Reason;
+    };
+    if (Failed)
+        ShowOutcomeNow(told, true);
+    if (FOscilloscopeDiagram)
+        FOscilloscopeDiagram->ReadEnded(Failed, Failed ? told() : QString());
 }
 
 void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
@@ -2290,6 +2315,11 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
             if (driver->ParameterWrittenSoFar(number))
                 written.insert(number);
         }
+    if (FOscilloscopeReading)
+        OscilloscopeReadEnded(ProgressEnd_EndError, FOscilloscopeReadError);
+    // A window closed while its read ran is usable again when it opens.
+    if (FOscilloscopeDiagram && !FOscilloscopeDiagram->isVisible())
+        FOscilloscopeDiagram->SetRefreshGombDisabled(false);
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         // A read in the background takes the focus from nobody.
@@ -2435,6 +2465,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
     FReadDropsEdits = false;
     FProtection.reset();
     RefreshSettingsChangedState();
+    if (FOscilloscopeReading)
+        OscilloscopeReadEnded(true, CancelledReason());
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
     const bool firstDownload = FirstSettingsDownloadATFormShow();
@@ -2459,8 +2491,10 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDError(const QString& ErrorMsg, Byte, TRetryErrorMode& RetryReSendMode)
 {
-    // A read the user did not start ends without a word; the status line tells its outcome, the picture stays
-    // and the next refresh tries again.
+    if (FOscilloscopeReading)
+        FOscilloscopeReadError = OutcomeReason(ErrorMsg);
+    // A read the user did not start ends without a box; the picture stays, and its end is told on the oscilloscope's
+    // line and this window's (OscilloscopeReadEnded).
     if (BackgroundBatchRunning()) {
         RetryReSendMode = rt_errMode_End;
         return;

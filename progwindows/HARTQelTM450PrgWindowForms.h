@@ -174,6 +174,10 @@ public:
     // window: written (where to), or not (the reason follows).
     static QString ThresholdSavedText(int Value);
     static QString ThresholdNotSavedText(int Value);
+    // What the oscilloscope and this window's line tell of a picture the device did not give (the reason follows).
+    static QString PictureNotReadText();
+    // The oscilloscope's read has ended: a failure is told (Reason, the engine's, follows) and the window is usable.
+    void OscilloscopeReadEnded(bool Failed, QString Reason);
 
     // ---- parts, for tests
     TApplication_Frame_TM450* ApplicationFrame() const { return FApplicationFrm; }
@@ -328,6 +332,9 @@ private:
     bool FWriteClearsTable = false;
     bool FOperatingModeUnlocked = false;
     bool FOsciloFormThresholModifyVolt = false;
+    // The running batch reads the oscilloscope's picture; the reason the device gave for ending it early.
+    bool FOscilloscopeReading = false;
+    QString FOscilloscopeReadError;
     // The running read replaces the edits the user gave up for it.
     bool FReadDropsEdits = false;
     // The running password batch's.

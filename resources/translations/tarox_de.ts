@@ -9095,6 +9095,10 @@ Neue Werte in das Gerät schreiben?</translation>
         <source>The selected parameters of the device were not reset to their default values.</source>
         <translation>Die ausgewählten Parameter des Geräts wurden nicht auf ihre Standardwerte zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>The oscilloscope&apos;s picture was not read from the device.</source>
+        <translation>Das Bild des Oszilloskops wurde nicht aus dem Gerät gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -13125,10 +13129,6 @@ Das Passwort darf nur eine Zahl zwischen 0000 und 9999 sein!</translation>
         <translation>Amplitude [V]</translation>
     </message>
     <message>
-        <source>Distance [mm]</source>
-        <translation>Distanz [mm]</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -13199,6 +13199,10 @@ Bitte geben Sie einen korrekten Wert ein!</translation>
 Save it into the device?</source>
         <translation>Der eingegebene Schwellenwert (%1 mV) wurde nicht gespeichert.<byte value="xd"/>
 In das Gerät speichern?</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanz</translation>
     </message>
 </context>
 <context>

@@ -9095,6 +9095,10 @@ Beírja az új értékeket a készülékbe?</translation>
         <source>The selected parameters of the device were not reset to their default values.</source>
         <translation>A készülék kiválasztott paraméterei nem álltak vissza az alapértékeikre.</translation>
     </message>
+    <message>
+        <source>The oscilloscope&apos;s picture was not read from the device.</source>
+        <translation>Az oszcilloszkóp képét nem sikerült kiolvasni a készülékből.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>
@@ -13125,10 +13129,6 @@ A jelszó csak 0000 és 9999 közötti szám lehet!</translation>
         <translation>Amplitúdó [V]</translation>
     </message>
     <message>
-        <source>Distance [mm]</source>
-        <translation>Távolság [mm]</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Frissítés</translation>
     </message>
@@ -13199,6 +13199,10 @@ Kérem, adjon meg helyes értéket!</translation>
 Save it into the device?</source>
         <translation>A beírt küszöbérték (%1 mV) nincs elmentve.<byte value="xd"/>
 Elmenti a készülékbe?</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Távolság</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,12 @@ public:
         const bool tilt = FEventTilt;
         FEventTilt = true;
         ApplyOwnFormat();
-        ShowHeldValue(item->Value());
+        // A value the device was never asked for (the pulse's amplitude and gain before the first picture) is no
+        // number of the device's: the list's 0 would read as one.
+        if (item->ValueNotRead())
+            ShowNoValue();
+        else
+            ShowHeldValue(item->Value());
         FEventTilt = tilt;
     }
 
@@ -268,7 +273,8 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     FChart->LeftAxis()->SetLabelsFormat(QStringLiteral("#,##0.###V"));
     FChart->LeftAxis()->SetTitle(tr("Amplitude [V]"));
     FChart->SetMargins(FChart->MarginLeft(), FChart->MarginTop(), FChart->MarginRight(), 35);
-    FChart->BottomAxis()->SetTitle(tr("Distance [mm]"));
+    // The distance's unit is named once it is known (the picture's, or the list's before a picture).
+    FChart->BottomAxis()->SetTitle(tr("Distance"));
     FChart->BottomAxis()->SetIncrement(1);
     FChart->BottomAxis()->SetLabelsFormat(QStringLiteral("0.###"));
     // Distances before the probe's start are not labelled.
@@ -473,7 +479,7 @@ bool TOscilloscopeForm::AutoRefreshWanted() const
     // threshold the window reads nothing of itself: the picture read would show the device's threshold over the
     // number being typed.
     return FAutoRefreshCheckBox->isChecked() && !FAutoRefreshCheckBox->isHidden() && isVisible()
-           && FRefreshAction->isEnabled() && !ThresholdEditing();
+           && FRefreshAction->isEnabled() && !ThresholdEditing() && !FReadFailed;
 }
 
 void TOscilloscopeForm::ArmAutoRefresh()
@@ -651,6 +657,7 @@ QAction* TOscilloscopeForm::Action(const QString& Name) const
 void TOscilloscopeForm::DoShow()
 {
     TForm::DoShow();
+    UnitOfTheListUntilAPicture();
     if (OnWinShowEvent)
         OnWinShowEvent(this);
     PostMessage(this, WM_OSCWIN_AFTERSHOW, 0, 0);
@@ -757,6 +764,18 @@ void TOscilloscopeForm::SetParameterHolder(TParameterHolder* Value)
         Value->FreeNotification(this);
     for (TOscParamSpinEdit* edit : {FDistanceEdit, FPulseEchoAmplitudeEdit, FGainEdit, FThresholdEdit})
         edit->SetParametersHolder(Value);
+    UnitOfTheListUntilAPicture();
+}
+
+void TOscilloscopeForm::UnitOfTheListUntilAPicture()
+{
+    // Before a picture names its unit, the distance shown is the list's threshold distance: it and the axis stand
+    // in the unit the list holds it in (the device's, as its window read it), not in none or in the design's mm.
+    if (!FMertekegyseg.isEmpty() || !FParameterHolder || !FParameterHolder->Parameters())
+        return;
+    const TParameterItem* item = FParameterHolder->Parameters()->GetItemByPID(10);
+    if (item && !item->ValueNotRead() && !item->ValueUnitDim().isEmpty())
+        SetDistanceUnit(item->ValueUnitDim(), item->ValueUnitDimCode());
 }
 
 void TOscilloscopeForm::Notification(TComponent* AComponent, TOperation Operation)
@@ -941,6 +960,9 @@ void TOscilloscopeForm::RefreshExecute()
     // The user's Refresh starts afresh; the window's own keeps the picture and its zoom until the new one is in,
     // and the new one comes into that zoom.
     FKeepZoomAtRedraw = FAutomaticRefresh;
+    // The user asks again after a read that failed; the window's own refresh follows a picture that comes in.
+    if (!FAutomaticRefresh)
+        FReadFailed = false;
     if (!FAutomaticRefresh) {
         FChart->UndoZoom();
         for (int i = 0; i < FChart->SeriesCount(); ++i)
@@ -1053,6 +1075,16 @@ void TOscilloscopeForm::CancelEditing()
     FThresholdEdit->setValue(FThresholdBeforeModify);
     FThresholdEdit->setEnabled(false);
     FModifyGomb->setText(tr("Modify"));
+    ArmAutoRefresh();
+}
+
+void TOscilloscopeForm::ReadEnded(bool Failed, const QString& Text)
+{
+    if (Failed)
+        ShowOutcome(Text, true);
+    else if (FReadFailed)
+        ShowOutcome(QString(), false);
+    FReadFailed = Failed;
     ArmAutoRefresh();
 }
 

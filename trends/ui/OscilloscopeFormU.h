@@ -120,6 +120,10 @@ public:
     // The line under the picture that tells how the last "Save" of the threshold ended (what was written and
     // where, or why not); hidden while empty. The owner that writes the threshold fills it.
     void ShowOutcome(const QString& Text, bool Failed);
+    // The owner's read of a picture has ended. A failure shows Text (what was not read and why) on the line and
+    // holds the window's own refresh until the user's Refresh: a device that does not answer is not asked again
+    // and again behind the user's back. A picture read takes a failure's text off the line.
+    void ReadEnded(bool Failed, const QString& Text);
     QLabel* OutcomeLine() const { return FOutcomeLine; }
     bool ThresholdEditing() const;
     int ThresholdSpinValue() const;
@@ -187,6 +191,8 @@ protected:
 
 private:
     void HolderDataChanged(TChangedDataType Kind);
+    // No picture has named the distance unit yet: the list's threshold distance names it.
+    void UnitOfTheListUntilAPicture();
     // Arms the next automatic read when it is wanted and nothing is being read; stops it otherwise.
     void ArmAutoRefresh();
     void AutoRefreshTimerFired();
@@ -239,6 +245,8 @@ private:
     bool FAutomaticRefresh = false;
     // The read under way is the window's own: its picture keeps the zoom.
     bool FKeepZoomAtRedraw = false;
+    // The last read ended without a picture; the line tells it.
+    bool FReadFailed = false;
     // Millimetres in one unit of the picture drawn last (0: none drawn yet).
     double FDrawnMillimetresPerUnit = 0;
 };

@@ -1,0 +1,177 @@
+// The TM450's oscilloscope opened from its programming window against the simulated device, as the user opens it:
+// a device that no longer answers leaves no number that was never read and no picture, and the oscilloscope and
+// the window say so; the threshold curve is the one the device's threshold data gives, whatever the order of the
+// opens and the unit the device works in. The oscilloscope's own timed refresh runs on a clock of the test's.
+#include "NetworkE2ESupport.h"
+#include "support/TM450Network.h"
+
+#include "drivers/HARTQelTM450.h"
+#include "drivers/OscDataHolder.h"
+#include "platform/ui/Charts.h"
+#include "platform/ui/UITimers.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "sim/SimTM450Device.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ThresholdCurveChecks.h"
+#include "trends/ui/OscilloscopeFormU.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace TM450OscilloscopeE2ETestFile {
+
+using namespace ThresholdCurveChecks;
+
+namespace {
+
+class TM450OscilloscopeE2ETest : public TTM450NetworkE2ETest
+{
+protected:
+    void TearDown() override
+    {
+        TTM450NetworkE2ETest::TearDown();
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+    }
+
+    // The user clicks "Oscilloscope"; it reads its picture once shown. The read has ended when this returns.
+    TOscilloscopeForm* OpenTheOscilloscope(THARTQelTM450PrgWForm* Window)
+    {
+        QTest::mouseClick(Window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = Window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        QApplication::processEvents();
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        return form;
+    }
+
+    static QString Text(const TOscilloscopeForm* Form, const char* Name)
+    {
+        const auto* field = Form->findChild<QAbstractSpinBox*>(QString::fromLatin1(Name));
+        return field ? field->text() : QStringLiteral("(none)");
+    }
+
+    TScriptedDialogs Dialogs;
+};
+
+} // namespace
+
+// The device stops answering once its window has read it; the oscilloscope then opened shows none of the numbers it
+// never got (no 0.000 V, no gain 0), the threshold distance the window read in its unit, the axis in the device's
+// unit, no picture, and says that the device did not answer, with its buttons usable for another try; its own
+// refresh does not ask the silent device again and again. The window's line tells it after the oscilloscope is
+// closed. The user's Refresh asks again (the box of the window's reads), and once the device answers, the picture
+// and its numbers come and the failure leaves the line.
+TEST_F(TM450OscilloscopeE2ETest, AnOscilloscopeTheDeviceNoLongerAnswersShowsNothingNeverReadAndTellsIt)
+{
+    TManualTimerClock windowTimers;
+    const QString notRead = QStringLiteral("The oscilloscope's picture was not read from the device. No answer!");
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+        WithSims([&] { Sim->CutAfter(0); });
+        TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+        if (!form)
+            return mrCancel;
+        EXPECT_EQ(Text(form, "PulseEchoAmplitudeEdit"), "-");
+        EXPECT_EQ(Text(form, "GainEdit"), "-");
+        EXPECT_EQ(Text(form, "DistanceEdit"), "3.655");
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text(), "m");
+        EXPECT_EQ(form->Chart()->BottomAxis()->Title(), "Distance [m]");
+        EXPECT_EQ(form->Chart()->Series(0)->Count(), 0);
+        EXPECT_EQ(form->OutcomeLine()->text(), notRead);
+        EXPECT_TRUE(form->OutcomeLine()->isVisible());
+        EXPECT_TRUE(form->Action(QStringLiteral("Action_Refresh"))->isEnabled());
+        EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("ModifyGomb"))->isEnabled());
+        // Nothing waits for the silent device.
+        EXPECT_FALSE(form->AutoRefreshPending());
+        windowTimers.Advance(3 * OscAutoRefreshIntervalMs);
+        EXPECT_FALSE(Net->OneDeviceCmdInProgress());
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "the window's own read brings up no box";
+
+        // The user's Refresh asks again: the window's box of a read the device did not answer, Cancel.
+        Dialogs.AnswerMessage(mrCancel);
+        form->Action(QStringLiteral("Action_Refresh"))->trigger();
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts().size(), 1);
+        EXPECT_TRUE(Dialogs.MessageTexts().value(0).contains("No answer!")) << Dialogs.MessageTexts().join('|').toStdString();
+        EXPECT_EQ(form->OutcomeLine()->text(), notRead);
+        EXPECT_EQ(Text(form, "PulseEchoAmplitudeEdit"), "-");
+
+        // Closed, the oscilloscope leaves the outcome on the window's line.
+        form->Close();
+        QApplication::processEvents();
+        EXPECT_EQ(Window->OutcomeLine()->text(), notRead);
+
+        // The device answers again: the oscilloscope opened again reads its picture and the numbers it brings.
+        WithSims([&] { Sim->CutAfter(-1); });
+        form = OpenTheOscilloscope(Window);
+        EXPECT_GT(form->Chart()->Series(0)->Count(), 0);
+        EXPECT_TRUE(form->OutcomeLine()->text().isEmpty()) << form->OutcomeLine()->text().toStdString();
+        Single amplitude = 0, gain = 0;
+        WithSims([&] {
+            amplitude = Sim->Setting(23);
+            gain = Sim->Setting(22);
+        });
+        EXPECT_EQ(Text(form, "PulseEchoAmplitudeEdit"), QString::number(amplitude, 'f', 3));
+        EXPECT_EQ(Text(form, "GainEdit"), QString::number(gain, 'f', 0));
+        form->Close();
+        return mrCancel;
+    }));
+}
+
+// The threshold curve of the live oscilloscope is the one the device's threshold data gives (its amplitude, its
+// distance, a step of 2 m in the device's unit), at every open: the window opened again and again, the oscilloscope
+// closed and opened again in one window, the device's unit changed between the opens, in any order.
+TEST_F(TM450OscilloscopeE2ETest, TheThresholdCurveIsTheDevicesAtEveryOpenInEveryUnit)
+{
+    struct TUnit
+    {
+        const char* Name;
+        Byte Code;
+        double Millimetres;
+    };
+    const TUnit m{"m", 45, 1000}, cm{"cm", 48, 10}, mm{"mm", 49, 1}, ft{"ft", 44, 304.8};
+    const std::vector<std::vector<TUnit>> orders = {{m, m, m}, {cm, m, m}, {m, cm, m}, {m, mm, cm, m}, {ft, m, ft}};
+    TManualTimerClock windowTimers;
+    for (const std::vector<TUnit>& order : orders) {
+        std::string name;
+        for (const TUnit& unit : order)
+            name += std::string(name.empty() ? "" : ", ") + unit.Name;
+        SCOPED_TRACE(name);
+        for (size_t open = 0; open < order.size(); ++open) {
+            const TUnit& unit = order[open];
+            SCOPED_TRACE("open " + std::to_string(open + 1) + " in " + unit.Name);
+            WithSims([&] { Sim->SetLengthUnit(unit.Code); });
+            TThresholdData device;
+            WithSims([&] {
+                device = {Sim->Setting(9), Sim->Setting(10) / unit.Millimetres, 2000 / unit.Millimetres};
+            });
+            EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+                // The oscilloscope opened, closed and opened again in the window.
+                for (int again = 0; again < 2; ++again) {
+                    TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+                    if (!form)
+                        break;
+                    ExpectThresholdCurve(SeriesPoints(form->Chart()->Series(1)), device,
+                                         again == 0 ? "the first open in the window" : "opened again");
+                    const QStringList fields = FieldTexts(form);
+                    EXPECT_EQ(fields.value(0).toDouble(), device.AmplitudeMv) << fields.join(", ").toStdString();
+                    EXPECT_NEAR(fields.value(1).toDouble(), device.Distance, 0.0005 * std::max(1.0, device.Distance))
+                        << fields.join(", ").toStdString();
+                    EXPECT_EQ(fields.value(2), unit.Name);
+                    form->Close();
+                    QApplication::processEvents();
+                }
+                return mrCancel;
+            }));
+        }
+    }
+}
+
+} // namespace TM450OscilloscopeE2ETestFile
