@@ -148,6 +148,15 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
     connect(FUseSaved, &QCheckBox::clicked, this,
             [this] { DoChangeParamValue(35, 1, FUseSaved->isChecked() ? 1.0f : 0.0f); });
     connect(FDelayOn, &QCheckBox::clicked, this, [this] {
+        {
+            // Ticked over an empty field, the delay starts at the least the device takes, shown before it is
+            // reported; cleared, the field shows no number, as the device's 0 ("not used") shows none.
+            THold hold(this);
+            if (!FDelayOn->isChecked())
+                FDelay->ShowNoValue(QString());
+            else if (FDelay->ShowsNoValue())
+                FDelay->SetValue(FDelay->MinValue());
+        }
         FDelay->setEnabled(EnabledEchoLossDelayTime() && FDelayOn->isChecked());
         ReportDelay();
     });
@@ -212,7 +221,10 @@ void TMeasureOptimalizeFrame_Y310::SetEchoLossDelayTime(Integer Value)
 {
     THold hold(this);
     if (Value < 20) {
+        // A delay below the least the device takes means it uses none: the greyed field shows no number, where
+        // it showed its own 20 seconds that the device does not hold.
         FDelayOn->setChecked(false);
+        FDelay->ShowNoValue(QString());
     } else {
         FDelayOn->setChecked(true);
         FDelay->SetValue(Value);
