@@ -26,7 +26,9 @@
 #include <QRect>
 #include <QTest>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
@@ -589,5 +591,63 @@ TEST_F(DeviceViewsAgreeE2ETest, TheEchoLossDelayBoxShowsTheDelayItReports)
     });
     EXPECT_EQ(SimValue(37), 0);
 }
+
+// A family and the units its pages show beside the fields of these parameters (the device's own, as the simulated
+// device holds them: metres, m/h, mA, kg/dm3, seconds), in the parameter list's words.
+struct TRowNamesCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    std::map<int, QString> PageUnits;
+};
+
+class RowNamesE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TRowNamesCase>
+{
+};
+
+std::string RowNamesCaseName(const ::testing::TestParamInfo<TRowNamesCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// Every row of the parameter list is named beside its number, and a value a page shows with a unit stands in its
+// row with that unit, also one the device answers with no unit code (the Y310's threshold in dB stood as a bare
+// "3.0" while its page said "3.0 dB"; its rows P13-P16 bore their numbers alone).
+TEST_P(RowNamesE2ETest, EveryRowIsNamedAndCarriesTheUnitItsPageShows)
+{
+    const TRowNamesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartFamily(c.Family, c.DeviceId));
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+        TParameters_Frame* list = Window->Parameters_Frm();
+        ASSERT_NE(list, nullptr);
+        ShowPageOf(list);
+        std::set<int> seen;
+        for (int i = 0; i < list->RowCount(); ++i) {
+            const QTreeWidgetItem* row = list->Row(i);
+            const QString number = row->data(0, TParameters_Frame::rrParamNum).toString();
+            const int param = number.toInt();
+            const QString caption = row->text(0);
+            // "P29 Threshold value": more than the number.
+            EXPECT_GT(caption.section(QLatin1Char(' '), 1).trimmed().size(), 0) << caption.toStdString() << " is not named";
+            if (const auto unit = c.PageUnits.find(param); unit != c.PageUnits.end()) {
+                seen.insert(param);
+                EXPECT_EQ(row->text(2), unit->second) << caption.toStdString() << " " << row->text(1).toStdString();
+            }
+        }
+        for (const auto& [param, unit] : c.PageUnits)
+            EXPECT_TRUE(seen.count(param)) << "P" << param << " has no row";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RowNamesE2ETest,
+    ::testing::Values(
+        TRowNamesCase{"y310",
+                      0x000851,
+                      {{4, "m"}, {5, "m"}, {8, "mA"}, {26, "m/h"}, {27, "m/h"}, {29, "dB"}, {32, "kg/dm3"}, {41, "m"}}},
+        TRowNamesCase{"ln330", 0x000852, {{4, "m"}, {5, "m"}, {6, "m"}, {26, "m/h"}, {27, "m/h"}, {29, "m"}, {31, "m/s"}, {32, "kg/dm3"}}},
+        TRowNamesCase{"lp330", 0x000853, {{4, "m"}, {5, "m"}, {6, "m"}, {8, "mA"}, {26, "m/h"}, {27, "m/h"}, {29, "m"}, {31, "m/s"}, {32, "kg/dm3"}}}),
+    RowNamesCaseName);
 
 } // namespace DeviceViewsAgreeE2ETestFile
