@@ -1,9 +1,11 @@
 #include "progwindows/HARTQelEchoMapFamilyPrgWForms.h"
 
 #include "controls/MySpinEdit.h"
+#include "drivers/DevGeneric.h"
 #include "drivers/HARTQelGenWithEchoMap.h"
 #include "echo/ui/EchoMapFrameU.h"
 #include "hart/ValueConvert.h"
+#include "parameters/ParameterDefinitionBlock.h"
 #include "parameters/parametercontener.h"
 #include "platform/ui/BitmapResources.h"
 #include "progwindows/ConfigFrameBases.h"
@@ -482,10 +484,34 @@ QString TQelEchoMapFamilyPrgWForm::UnitNameOf(Byte Code) const
     return THARTQelGenericPrgWForm::UnitNameOf(Code);
 }
 
+bool TQelEchoMapFamilyPrgWForm::DefinedUnitOf(Byte Param, QString& Unit, Byte& Code) const
+{
+    if (!FDefinitions) {
+        TBaseHARTNetwork* network = Network();
+        const auto* device = network ? dynamic_cast<TDev_HartGeneric*>(network->GetDevice_(DevIndex())) : nullptr;
+        if (!device)
+            return false;
+        FDefinitions = Create<TParameterHolder>(const_cast<TQelEchoMapFamilyPrgWForm*>(this));
+        LoadBuiltInParameterList(FDefinitions, device->GetParameterListResourceName());
+    }
+    const TParameterItem* item = FDefinitions->Parameters()->GetItemByPID(Param);
+    if (!item || !item->Used() || !item->ValueUnitDimVisible() || item->ValueUnitDim().isEmpty())
+        return false;
+    Unit = item->ValueUnitDim();
+    Code = item->ValueUnitDimCode();
+    return true;
+}
+
 void TQelEchoMapFamilyPrgWForm::EntryAsTheListHoldsIt(Byte index, THART_QelGenericParamItem& Entry) const
 {
     if (Entry.Dim.isEmpty())
         Entry.Dim = UnitNameOf(Entry.DimCode);
+    // A value the device answers with no unit code (a unit HART has no code for, as the threshold's dB) is in the
+    // unit the pages and the definitions give it: the row names that one, where it named none.
+    if (Entry.DimCode == 0 && Entry.Dim.isEmpty()) {
+        DefinedUnitOf(index, Entry.Dim, Entry.DimCode);
+        return;
+    }
     const TParameterHolder* holder = ParameterHolder();
     const Byte list = UnitCodeIn(holder, Entry.DimCode);
     const TParameterItem* item = holder ? holder->Parameters()->GetItemByPID(index) : nullptr;

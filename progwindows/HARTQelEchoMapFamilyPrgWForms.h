@@ -155,6 +155,9 @@ private:
     void ShowValuesInListUnits();
     // The list's values are in the units parameter 0 names (a load settled them): the units they name.
     void NameUnitsAsTheList();
+    // The unit the family's definitions (the built-in list the device object loads) give the parameter: its text
+    // and code; false when they give it none.
+    bool DefinedUnitOf(Byte Param, QString& Unit, Byte& Code) const;
 
     // A load's file brought other units than the window held: the file's.
     bool FLoadedOtherUnits = false;
@@ -169,6 +172,8 @@ private:
     std::unique_ptr<TMultiStringHolder> FMERAndME;
     std::unique_ptr<TMultiStringHolder> FMeasureModAndME;
     TStringHolder* FOperatingMode = nullptr;
+    // The definitions, loaded when first asked.
+    mutable TParameterHolder* FDefinitions = nullptr;
     std::function<TQelEchoMapFamilyTables()> FMakeTables;
     TTranslatedTexts FFamilyTexts{"TQelEchoMapFamilyPrgWForm"};
 };

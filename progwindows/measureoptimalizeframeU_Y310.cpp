@@ -148,6 +148,16 @@ TMeasureOptimalizeFrame_Y310::TMeasureOptimalizeFrame_Y310(TComponent* AOwner, Q
     connect(FUseSaved, &QCheckBox::clicked, this,
             [this] { DoChangeParamValue(35, 1, FUseSaved->isChecked() ? 1.0f : 0.0f); });
     connect(FDelayOn, &QCheckBox::clicked, this, [this] {
+        {
+            // Ticked over an empty field, the delay it held comes back (the least the device takes, at first),
+            // shown before it is reported; cleared, the field shows no number, as the device's 0 ("not used")
+            // shows none.
+            THold hold(this);
+            if (!FDelayOn->isChecked())
+                HideDelay();
+            else if (FDelay->ShowsNoValue())
+                FDelay->SetValue(FDelayHidden);
+        }
         FDelay->setEnabled(EnabledEchoLossDelayTime() && FDelayOn->isChecked());
         ReportDelay();
     });
@@ -203,6 +213,14 @@ void TMeasureOptimalizeFrame_Y310::SetBackGroundUsedOn(Integer Value)
     UpdateBackgroundView();
 }
 
+void TMeasureOptimalizeFrame_Y310::HideDelay()
+{
+    if (FDelay->ShowsNoValue())
+        return;
+    FDelayHidden = FDelay->Value();
+    FDelay->ShowNoValue(QString());
+}
+
 Integer TMeasureOptimalizeFrame_Y310::EchoLossDelayTime() const
 {
     return FDelayOn->isChecked() ? Integer(std::trunc(FDelay->Value())) : 0;
@@ -212,7 +230,10 @@ void TMeasureOptimalizeFrame_Y310::SetEchoLossDelayTime(Integer Value)
 {
     THold hold(this);
     if (Value < 20) {
+        // A delay below the least the device takes means it uses none: the greyed field shows no number, where
+        // it showed its own 20 seconds that the device does not hold.
         FDelayOn->setChecked(false);
+        HideDelay();
     } else {
         FDelayOn->setChecked(true);
         FDelay->SetValue(Value);

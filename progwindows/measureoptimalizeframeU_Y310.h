@@ -62,6 +62,8 @@ protected:
 
 private:
     void ReportDelay();
+    // The delay field shows no number; the delay it held comes back when the box is ticked again.
+    void HideDelay();
 
     TMySpinEdit* FDamping = nullptr;
     TMySpinEdit* FDensity = nullptr;
@@ -78,6 +80,8 @@ private:
     QCheckBox* FUseSaved = nullptr;
     TMySpinEdit* FDelay = nullptr;
     QCheckBox* FDelayOn = nullptr;
+    // The delay the field held before it showed none.
+    double FDelayHidden = 20;
     bool FBackgroundSavePossible = false;
     bool FBackgroundPresent = false;
 };

@@ -77,6 +77,7 @@ public:
     // are named in the new unit from then on.
     void SetVolumeUnit(Byte Value);
     QString OptionalUnit() const { return FOptionalUnit; }
+    void SetOptionalUnit(const QString& Value) { FOptionalUnit = Value; }
     QString CustomerPassword() const { return FCustomerPassword; }
     void SetCustomerPassword(const QString& Value) { FCustomerPassword = Value; }
     static constexpr Byte rcWrongPassword = 9;

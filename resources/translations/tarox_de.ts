@@ -2668,6 +2668,26 @@ Overwrite?</source>
         <extracomment>Security password</extracomment>
         <translation>Sicherheitspasswort</translation>
     </message>
+    <message>
+        <source>DevQelY310_ParameterList.P13_Name</source>
+        <extracomment>Relay function</extracomment>
+        <translation>Relaisfunktion</translation>
+    </message>
+    <message>
+        <source>DevQelY310_ParameterList.P14_Name</source>
+        <extracomment>Relay energised value (EN)</extracomment>
+        <translation>Anzugswert des Relais (EN)</translation>
+    </message>
+    <message>
+        <source>DevQelY310_ParameterList.P15_Name</source>
+        <extracomment>Relay de-energised value (DEN)</extracomment>
+        <translation>Abfallwert des Relais (DEN)</translation>
+    </message>
+    <message>
+        <source>DevQelY310_ParameterList.P16_Name</source>
+        <extracomment>Relay pulse rate</extracomment>
+        <translation>Impulsrate des Relais</translation>
+    </message>
 </context>
 <context>
     <name>ParameterValueNames</name>

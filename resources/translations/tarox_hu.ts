@@ -2668,6 +2668,26 @@ Felülírja?</translation>
         <extracomment>Security password</extracomment>
         <translation>Biztonsági jelszó</translation>
     </message>
+    <message>
+        <source>DevQelY310_ParameterList.P13_Name</source>
+        <extracomment>Relay function</extracomment>
+        <translation>Relé funkció</translation>
+    </message>
+    <message>
+        <source>DevQelY310_ParameterList.P14_Name</source>
+        <extracomment>Relay energised value (EN)</extracomment>
+        <translation>Relé meghúzási érték (EN)</translation>
+    </message>
+    <message>
+        <source>DevQelY310_ParameterList.P15_Name</source>
+        <extracomment>Relay de-energised value (DEN)</extracomment>
+        <translation>Relé elengedési érték (DEN)</translation>
+    </message>
+    <message>
+        <source>DevQelY310_ParameterList.P16_Name</source>
+        <extracomment>Relay pulse rate</extracomment>
+        <translation>Relé impulzusarány</translation>
+    </message>
 </context>
 <context>
     <name>ParameterValueNames</name>

@@ -186,6 +186,9 @@ const std::map<QString, TWindowDependents>& WindowDependents()
          {{{2, QStringLiteral("each measurement mode has engineering units of its own (the window's table of modes "
                               "and units): the unit chosen for the new mode goes out with it")}},
           {QStringLiteral("MeasurementUnit_Combobox")}}},
+        // The box that switches the Y310's delay at echo loss on shows the delay it sends (the one held, at first
+        // the least), and cleared shows none: the device's 0 means no delay is used.
+        {QStringLiteral("EchoLossDelayTimeOnOffCheckBox"), {{}, {QStringLiteral("EchoLossDelayTimeValueSP")}}},
     };
     return list;
 }

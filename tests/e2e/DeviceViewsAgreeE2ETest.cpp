@@ -24,6 +24,12 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QRect>
+#include <QTest>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
 
 // The file's own names, apart from those of the files compiled with it.
 namespace DeviceViewsAgreeE2ETestFile {
@@ -456,5 +462,192 @@ TEST_F(DeviceViewsAgreeE2ETest, TheStatusWindowOpensWideEnoughForItsTitle)
     status->close();
     QApplication::processEvents();
 }
+
+// A greyed field of a family's Basic pages: the field, and what it shows of the device's value; no number where
+// the device's value means "not used" and the page's box or choice that greys it says so.
+struct TGreyedField
+{
+    const char* Field;
+    std::optional<double> Shown; // a number field's value, or a list's line; nullopt: no number, no line
+};
+
+// A family's device given values that grey some of its fields, and what those fields show.
+struct TGreyedCase
+{
+    const char* Name;
+    const char* Family;
+    Cardinal DeviceId;
+    std::vector<std::pair<Byte, double>> Given;
+    std::vector<TGreyedField> Greyed;
+};
+
+class GreyedFieldsE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TGreyedCase>
+{
+};
+
+std::string GreyedCaseName(const ::testing::TestParamInfo<TGreyedCase>& Info)
+{
+    return Info.param.Name;
+}
+
+// A field greyed by a box, a choice or the device's kind shows the device's value, or none where that value means
+// "not used", never a number of the window's own that the device does not hold (the Y310's delay at echo loss
+// showed 20 s over the device's 0). Opening the window changes and writes nothing.
+TEST_P(GreyedFieldsE2ETest, AGreyedFieldShowsTheDevicesValueOrNone)
+{
+    const TGreyedCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartFamily(c.Family, c.DeviceId));
+    WithSims([&] {
+        for (const auto& [param, value] : c.Given)
+            Sim->SetParameterValue(param, value);
+    });
+    InWindow([&] {
+        for (const TGreyedField& greyed : c.Greyed) {
+            SCOPED_TRACE(greyed.Field);
+            auto* field = Child<QWidget>(greyed.Field);
+            ASSERT_NE(field, nullptr);
+            ShowPageOf(field);
+            EXPECT_TRUE(field->isVisible());
+            EXPECT_FALSE(field->isEnabled()) << "greyed";
+            if (auto* number = dynamic_cast<TMyBaseSpinEdit*>(field)) {
+                if (greyed.Shown) {
+                    EXPECT_FALSE(number->ShowsNoValue());
+                    EXPECT_NEAR(number->TextValue(), *greyed.Shown, 1e-4) << number->Text().toStdString();
+                } else {
+                    EXPECT_TRUE(number->ShowsNoValue());
+                    EXPECT_EQ(number->Text(), QString());
+                }
+            } else if (auto* list = qobject_cast<QComboBox*>(field)) {
+                EXPECT_EQ(list->currentIndex(), greyed.Shown ? int(*greyed.Shown) : -1) << list->currentText().toStdString();
+            } else {
+                ADD_FAILURE() << "neither a number field nor a list";
+            }
+        }
+        EXPECT_FALSE(Window->IsSettingsChanged());
+    });
+    WithSims([&] {
+        for (const auto& [param, value] : c.Given)
+            EXPECT_EQ(Sim->ParameterValue(param), value) << "P" << int(param) << " written";
+    });
+}
+
+// Hardware code 3 (tens digit) gives an LN330 or LP330 the relay; P12's second digit 1 puts the Y310's current
+// output by hand.
+INSTANTIATE_TEST_SUITE_P(
+    Families, GreyedFieldsE2ETest,
+    ::testing::Values(
+        TGreyedCase{"y310_delay_not_used", "y310", 0x000840, {{37, 0}}, {{"EchoLossDelayTimeValueSP", std::nullopt}}},
+        TGreyedCase{"y310_delay_below_least", "y310", 0x000841, {{37, 5}}, {{"EchoLossDelayTimeValueSP", std::nullopt}}},
+        TGreyedCase{"y310_delay_before_its_firmware",
+                    "y310",
+                    0x000842,
+                    {{97, 120}, {37, 45}},
+                    {{"EchoLossDelayTimeValueSP", std::nullopt}}},
+        TGreyedCase{"y310_automatic_current", "y310", 0x000843, {{12, 0}, {8, 12.5}}, {{"FixOutputCurrentValue_SpinEdit", 12.5}}},
+        TGreyedCase{"y310_current_by_hand",
+                    "y310",
+                    0x000844,
+                    {{12, 10}, {8, 7.25}, {10, 1.25}, {11, 17.5}},
+                    {{"OutputValueFor4mA_SpinEdit", 1.25}, {"OutputValueFor20mA_SpinEdit", 17.5}}},
+        TGreyedCase{"ln330_relay_on_echo_loss",
+                    "ln330",
+                    0x000845,
+                    {{98, 10536}, {13, 1}, {14, 2.5}, {15, 1.5}, {16, 2}},
+                    {{"ReleParameter_MeghuzasiErtek_SpinEdit", 2.5},
+                     {"ReleParameter_ElengedesiErtek_SpinEdit", 1.5},
+                     {"ReleImpulzusArany_Combobox", 2}}},
+        TGreyedCase{"lp330_relay_counter",
+                    "lp330",
+                    0x000846,
+                    {{98, 10536}, {13, 3}, {14, 4.75}, {15, 0.5}},
+                    {{"ReleParameter_MeghuzasiErtek_SpinEdit", 4.75}, {"ReleParameter_ElengedesiErtek_SpinEdit", 0.5}}}),
+    GreyedCaseName);
+
+// The Y310's delay at echo loss switched on and off by its box: ticked over the device's "not used", the field
+// shows and reports the least delay the device takes; cleared, it shows no number again and reports 0.
+TEST_F(DeviceViewsAgreeE2ETest, TheEchoLossDelayBoxShowsTheDelayItReports)
+{
+    ASSERT_NO_FATAL_FAILURE(StartFamily("y310", 0x000847));
+    WithSims([&] { Sim->SetParameterValue(37, 0); });
+    InWindow([&] {
+        auto* box = Child<QAbstractButton>("EchoLossDelayTimeOnOffCheckBox");
+        auto* field = Child<TMyBaseSpinEdit>("EchoLossDelayTimeValueSP");
+        ASSERT_TRUE(box && field);
+        ShowPageOf(box);
+        const TParameterItem* p37 = Device()->DeviceParameterHolder()->Parameters()->GetItemByPID(37);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        EXPECT_TRUE(field->isEnabled());
+        EXPECT_FALSE(field->ShowsNoValue());
+        EXPECT_EQ(field->TextValue(), 20);
+        EXPECT_EQ(p37->Value(), 20);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ASSERT_FALSE(box->isChecked());
+        EXPECT_FALSE(field->isEnabled());
+        EXPECT_TRUE(field->ShowsNoValue());
+        EXPECT_EQ(field->Text(), QString());
+        EXPECT_EQ(p37->Value(), 0);
+        EXPECT_FALSE(Window->IsSettingsChanged()) << "back to the device's value";
+    });
+    EXPECT_EQ(SimValue(37), 0);
+}
+
+// A family and the units its pages show beside the fields of these parameters (the device's own, as the simulated
+// device holds them: metres, m/h, mA, kg/dm3, seconds), in the parameter list's words.
+struct TRowNamesCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+    std::map<int, QString> PageUnits;
+};
+
+class RowNamesE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TRowNamesCase>
+{
+};
+
+std::string RowNamesCaseName(const ::testing::TestParamInfo<TRowNamesCase>& Info)
+{
+    return Info.param.Family;
+}
+
+// Every row of the parameter list is named beside its number, and a value a page shows with a unit stands in its
+// row with that unit, also one the device answers with no unit code (the Y310's threshold in dB stood as a bare
+// "3.0" while its page said "3.0 dB"; its rows P13-P16 bore their numbers alone).
+TEST_P(RowNamesE2ETest, EveryRowIsNamedAndCarriesTheUnitItsPageShows)
+{
+    const TRowNamesCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartFamily(c.Family, c.DeviceId));
+    InWindow([&] {
+        ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+        TParameters_Frame* list = Window->Parameters_Frm();
+        ASSERT_NE(list, nullptr);
+        ShowPageOf(list);
+        std::set<int> seen;
+        for (int i = 0; i < list->RowCount(); ++i) {
+            const QTreeWidgetItem* row = list->Row(i);
+            const QString number = row->data(0, TParameters_Frame::rrParamNum).toString();
+            const int param = number.toInt();
+            const QString caption = row->text(0);
+            // "P29 Threshold value": more than the number.
+            EXPECT_GT(caption.section(QLatin1Char(' '), 1).trimmed().size(), 0) << caption.toStdString() << " is not named";
+            if (const auto unit = c.PageUnits.find(param); unit != c.PageUnits.end()) {
+                seen.insert(param);
+                EXPECT_EQ(row->text(2), unit->second) << caption.toStdString() << " " << row->text(1).toStdString();
+            }
+        }
+        for (const auto& [param, unit] : c.PageUnits)
+            EXPECT_TRUE(seen.count(param)) << "P" << param << " has no row";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RowNamesE2ETest,
+    ::testing::Values(
+        TRowNamesCase{"y310",
+                      0x000851,
+                      {{4, "m"}, {5, "m"}, {8, "mA"}, {26, "m/h"}, {27, "m/h"}, {29, "dB"}, {32, "kg/dm3"}, {41, "m"}}},
+        TRowNamesCase{"ln330", 0x000852, {{4, "m"}, {5, "m"}, {6, "m"}, {26, "m/h"}, {27, "m/h"}, {29, "m"}, {31, "m/s"}, {32, "kg/dm3"}}},
+        TRowNamesCase{"lp330", 0x000853, {{4, "m"}, {5, "m"}, {6, "m"}, {8, "mA"}, {26, "m/h"}, {27, "m/h"}, {29, "m"}, {31, "m/s"}, {32, "kg/dm3"}}}),
+    RowNamesCaseName);
 
 } // namespace DeviceViewsAgreeE2ETestFile

@@ -160,6 +160,51 @@ TEST_F(TM450PrgWindowE2ETest, ASettingIsReadSentAndReadBack)
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
 }
 
+// The fields the TM450's choices grey show the device's values: outside the optional calculation system the
+// optional unit's name and size as the device stores them (its name is the device's own text, "unit" on a new
+// one, and no text of the window's left untranslated), with error indication "Hold" the error delay, with the
+// current output off its 4 mA and 20 mA assignments. Opening the window changes and writes nothing.
+TEST_F(TM450PrgWindowE2ETest, AGreyedFieldShowsTheDevicesValue)
+{
+    WithSims([&] {
+        Sim->SetOptionalUnit(QStringLiteral("gal2"));
+        Sim->SetSetting(4, 305);
+        Sim->SetSetting(11, 0);
+        Sim->SetSetting(12, 0);
+        Sim->SetSetting(13, 6);
+        Sim->Output().Lower = 0.75F;
+        Sim->Output().Upper = 4.5F;
+    });
+    THARTQelTM450PrgWForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    const auto greyed = [&](const char* Name) {
+        auto* field = window->findChild<QWidget*>(QLatin1String(Name));
+        EXPECT_NE(field, nullptr) << Name;
+        if (field)
+            EXPECT_FALSE(field->isEnabled()) << Name << " greyed";
+        return field;
+    };
+    if (auto* name = qobject_cast<QLineEdit*>(greyed("OptionalUnitName_Edit")))
+        EXPECT_EQ(name->text(), QStringLiteral("gal2"));
+    if (auto* factor = dynamic_cast<TMyBaseSpinEdit*>(greyed("OptionalUnitFact_SpinEdit")))
+        EXPECT_EQ(factor->TextValue(), 305);
+    if (auto* delay = qobject_cast<QComboBox*>(greyed("ErrorDelay_ComboBox")))
+        EXPECT_EQ(delay->currentIndex(), 6);
+    for (const auto& [name, value] : {std::pair{"OutputValueFor4mA_SpinEdit", 0.75}, {"OutputValueFor20mA_SpinEdit", 4.5}})
+        if (auto* field = dynamic_cast<TMyBaseSpinEdit*>(greyed(name))) {
+            EXPECT_FALSE(field->ShowsNoValue()) << name;
+            EXPECT_NEAR(field->TextValue(), value, 1e-4) << name;
+        }
+    EXPECT_FALSE(window->IsSettingsChanged());
+    Free(Window);
+    Window = nullptr;
+    WithSims([&] {
+        EXPECT_EQ(Sim->OptionalUnit(), QStringLiteral("gal2"));
+        EXPECT_EQ(Sim->Setting(13), 6.0F);
+    });
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
 // The device info box shows the software revision the device answers in its identity (the simulated TM450's 14),
 // beside the version number it reads as a parameter; before, "SW Ver:" stayed blank.
 TEST_F(TM450PrgWindowE2ETest, TheInfoBoxShowsTheSoftwareRevisionTheDeviceAnswers)

@@ -108,14 +108,19 @@ TEST(Y310FramesTest, BackgroundImageAndEchoLossDelay)
     EXPECT_EQ(frame->EchoLossDelayTime(), 45);
     frame->SetEchoLossDelayTime(15);
     EXPECT_FALSE(frame->EchoLossDelayTimeOnOffCheckBox()->isChecked());
-    EXPECT_DOUBLE_EQ(frame->EchoLossDelayTimeValueSP()->Value(), 45);
+    // Below the least delay the device uses none: the field shows no number, and keeps the delay it held for the
+    // box ticked again.
+    EXPECT_TRUE(frame->EchoLossDelayTimeValueSP()->ShowsNoValue());
+    EXPECT_EQ(frame->EchoLossDelayTimeValueSP()->Text(), QString());
     EXPECT_EQ(frame->EchoLossDelayTime(), 0);
     EXPECT_TRUE(reports.Lines.isEmpty());
     // Enabled by the firmware: the user switches the delay on and off.
     frame->SetEnabledEchoLossDelayTime(true);
     frame->EchoLossDelayTimeOnOffCheckBox()->click();
     EXPECT_TRUE(frame->EchoLossDelayTimeValueSP()->isEnabled());
+    EXPECT_EQ(frame->EchoLossDelayTimeValueSP()->Value(), 45);
     frame->EchoLossDelayTimeOnOffCheckBox()->click();
+    EXPECT_TRUE(frame->EchoLossDelayTimeValueSP()->ShowsNoValue());
     EXPECT_EQ(reports.Lines, (QStringList{"P37 d0 = 45", "P37 d0 = 0"}));
     QStringList events;
     frame->OnSaveBackGroundEchoImg = [&events](TObject*) { events << "save"; };
