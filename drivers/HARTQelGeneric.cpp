@@ -649,6 +649,7 @@ void THART_QelGeneric::SharedParameterAnswered(int Index)
     if (Index == shared.Damping) {
         FOutputInfo.Damping = Single(DampingSecondsOf(entry.Value));
         FDamping = FOutputInfo.Damping;
+        FOutputDampingRead = true;
         return;
     }
     // The device answers at the address it took from then on, as after command 6.

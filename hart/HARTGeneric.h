@@ -338,6 +338,9 @@ public:
     // numbers above are no value of the device's.
     bool SensorInfoRead() const { return FSensorInfoRead; }
     bool OutputInfoRead() const { return FOutputInfoRead; }
+    // The output's damping is known: read with the output's information, or as a device parameter of its own
+    // (a family that keeps it so), which is the same value.
+    bool OutputDampingRead() const { return FOutputInfoRead || FOutputDampingRead; }
     // The device answered its final assembly number (command 16, or 19's confirmation).
     bool FinalAssemblyNumberRead() const { return FFinalAssemblyNumberRead; }
     const THART_RdWrPVRangeValue& PVRangeValue() const { return FPVRangeValue; }
@@ -514,6 +517,7 @@ protected:
     THART_RdPVOutputInfo FOutputInfo;
     bool FSensorInfoRead = false;
     bool FOutputInfoRead = false;
+    bool FOutputDampingRead = false;
     bool FFinalAssemblyNumberRead = false;
     THART_RdWrPVRangeValue FPVRangeValue;
     THART_RdDynamicVariableClassifications FDynamicVariablesClassification;

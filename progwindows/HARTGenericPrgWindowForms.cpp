@@ -1160,7 +1160,10 @@ void THARTGenericPrgWForm::UpdateOutputAndPVFields()
             ui->UpperRangeValueSPE->ShowNoValue();
         if (!FLowerRangeEditUnsent)
             ui->LowerRangeValueSPE->ShowNoValue();
-        if (!FDampingEditUnsent)
+        // The damping may be known all the same: a family's damping parameter is the same value, read.
+        if (!FDampingEditUnsent && driver->OutputDampingRead())
+            ui->DampingSPE->ShowHeldValue(info.Damping);
+        else if (!FDampingEditUnsent)
             ui->DampingSPE->ShowNoValue();
         return;
     }

@@ -1,5 +1,6 @@
 #include "progwindows/ParametersNotWritten.h"
 
+#include "drivers/HARTQelGeneric.h"
 #include "drivers/ParameterWriteRecord.h"
 #include "hart/HARTGeneric.h"
 #include "platform/SysUtils.h"
@@ -22,9 +23,13 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
 {
     const std::map<int, QString> refused = ParametersRefused(Driver);
     const std::set<int> sent = ParametersSent(Driver);
-    const std::set<int> takenBack = ParametersTakenBack(Driver);
     const std::vector<int> missing = TakeParametersNotWritten(Driver);
+    // Known once the record ended: a session never closed keeps none of what the device confirmed in it.
+    const std::set<int> takenBack = ParametersTakenBack(Driver);
     const bool write = Status == sys_stat_SendParams || Status == sys_stat_SendSettings;
+    // Only a driver that records the device's refusals knows that a request sent and neither confirmed nor refused
+    // got no answer.
+    const bool refusalsRecorded = dynamic_cast<THART_QelGeneric*>(Driver) != nullptr;
     if (Written && write)
         for (int number : ParametersWritten(Driver))
             *Written << Format(QStringLiteral("P%0.2d"), {number});
@@ -46,11 +51,14 @@ QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, boo
             MarkNotWritten(number, reason != refused.end()
                                        ? reason->second
                                        : QCoreApplication::translate("ParametersNotWritten", "Not written!"));
-        // One the write stopped before is told as never sent, not as if the device had refused or lost it.
+        // One the write stopped before is told as never sent, not as if the device had refused or lost it; one
+        // whose request went out and got no answer as unanswered (a port that went tells why in its own message).
         names << (reason != refused.end() ? RefusedParameterName(number, reason->second)
                   : takenBack.count(number) && !refused.empty() ? TakenBackParameterName(number, refused)
-                  : sent.count(number)      ? Format(QStringLiteral("P%0.2d"), {number})
-                                            : NotSentParameterName(number));
+                  : (sent.count(number) && (PortLost || !refusalsRecorded)) || takenBack.count(number)
+                      ? Format(QStringLiteral("P%0.2d"), {number})
+                  : sent.count(number)                          ? NotAnsweredParameterName(number)
+                                                                : NotSentParameterName(number));
     }
     if (EndedEarly)
         names << OtherParts;
@@ -89,6 +97,12 @@ QString NotSentParameterName(int Number)
 {
     return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}),
                                           QCoreApplication::translate("ParametersNotWritten", "not sent"));
+}
+
+QString NotAnsweredParameterName(int Number)
+{
+    return QStringLiteral("%1 (%2)").arg(Format(QStringLiteral("P%0.2d"), {Number}),
+                                          QCoreApplication::translate("ParametersNotWritten", "no answer"));
 }
 
 QString TakenBackParameterName(int Number, const std::map<int, QString>& Refused)

@@ -27,7 +27,8 @@ bool PortLostUnder(const TBaseHARTNetwork* Network);
 // OtherParts: what else of the write the device does not keep (the linearisation table), named after the
 // parameters; LeadingParts (the identity parts the window names first) before them. Neither brings a message of
 // its own where no parameter and no other part is named. A parameter the write stopped before is named as not
-// sent ("P07 (not sent)"). Written, where given, gets the names of the parameters of a write the device took.
+// sent ("P07 (not sent)"), one whose request went out unanswered as such ("P04 (no answer)"). Written, where
+// given, gets the names of the parameters of a write the device took.
 QStringList EndOfParameterWrite(THART_Generic* Driver, TSystemStatus Status, bool EndedEarly, bool PortLost,
                                 const std::function<void(int Number, const QString& Text)>& MarkNotWritten,
                                 const QStringList& OtherParts = {}, const QStringList& LeadingParts = {},
@@ -43,6 +44,8 @@ QString ParametersNotWrittenText(const QStringList& Names);
 QString RefusedParameterName(int Number, const QString& Reason);
 // A parameter a write stopped before sending: "P07 (not sent)".
 QString NotSentParameterName(int Number);
+// A parameter whose write request went out and got no answer the device took: "P04 (no answer)".
+QString NotAnsweredParameterName(int Number);
 // A parameter the device confirmed and then did not keep, as the write's session was not kept: "P02 (taken back:
 // the device refused P04)", naming the refusals that ended it.
 QString TakenBackParameterName(int Number, const std::map<int, QString>& Refused);

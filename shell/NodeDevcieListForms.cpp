@@ -1639,6 +1639,12 @@ void TNodeListForm::DeviceDetectingExecute()
     // A new detection makes new device objects: the last settings read belongs to none of them.
     FLastSettingsReadDevice = nullptr;
     FLastSettingsReadTime = 0;
+    // Nor does the outcome of a device window: the device it names may be found no more, or be another.
+    if (!FDeviceOutcomeText.isEmpty() && FPanels[0]->text() == FDeviceOutcomeText) {
+        FPanels[0]->clear();
+        FPanels[0]->setToolTip(QString());
+    }
+    FDeviceOutcomeText.clear();
     ListContentChanged();
     BindNetworkEvents();
     FActions.StopDeviceDetecting->setEnabled(true);
@@ -2898,6 +2904,7 @@ void TNodeListForm::DeviceWindowOutcome(Integer DevIndex, const QString& Text)
     const QString line = tag.isEmpty() ? Text : tr("%1: %2").arg(tag, Text);
     FPanels[0]->setText(line);
     FPanels[0]->setToolTip(line);
+    FDeviceOutcomeText = line;
 }
 
 void TNodeListForm::DeviceProgWinClose(Integer DevIndex)

@@ -557,6 +557,8 @@ private:
     Integer FDetectFirstAddress = 0;
     Integer FDetectLastAddress = 0;
     QString FNothingFoundText;
+    // The outcome of a device window the status bar shows (empty when none): a new detection takes it away.
+    QString FDeviceOutcomeText;
     // A loss is being taken in (its operations ended, the error state entered): another report of it meanwhile
     // (the transport's, raised by ending an exchange on the dead port, or the port list's) is the same loss.
     bool FTakingInPortLoss = false;

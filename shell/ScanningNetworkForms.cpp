@@ -3,11 +3,16 @@
 #include "platform/SysUtils.h"
 #include "progwindows/DeviceWaitingAltForms.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TScanningNetworkForm::TScanningNetworkForm(TComponent* AOwner) : TForm(AOwner)
 {
@@ -40,6 +45,27 @@ TScanningNetworkForm::TScanningNetworkForm(TComponent* AOwner) : TForm(AOwner)
 }
 
 TScanningNetworkForm::~TScanningNetworkForm() = default;
+
+void TScanningNetworkForm::changeEvent(QEvent* Event)
+{
+    TForm::changeEvent(Event);
+    if (Event->type() == QEvent::WindowTitleChange || Event->type() == QEvent::LanguageChange
+        || Event->type() == QEvent::FontChange)
+        FitTitle();
+}
+
+void TScanningNetworkForm::FitTitle()
+{
+    // The window manager cuts a title longer than its bar: the window is made wide enough for it, in the bold
+    // font title bars use, with room for the bar's icon and buttons.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int title = QFontMetrics(font).horizontalAdvance(windowTitle()) + TitleBarAllowance;
+    const int texts = layout() ? layout()->minimumSize().width() : 0;
+    setMinimumWidth(std::max(title, texts));
+    if (isVisible() && width() < minimumWidth())
+        adjustSize();
+}
 
 void TScanningNetworkForm::InitState(int max_poz)
 {

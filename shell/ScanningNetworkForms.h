@@ -34,12 +34,19 @@ public:
 
     TNotifyEvent OnAbortNetworkScanning;
 
+    // The room the window manager's title bar needs beside the title: its icon and buttons.
+    static constexpr int TitleBarAllowance = 120;
+
 protected:
     // The window system's close request does not close it: only the scan's end does.
     void WMClose() override {}
+    // A new title (the node's port in it) or language widens the window to show the title whole.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void AbortGombClick();
+    // At least as wide as the title in the title bar's bold font with the bar's buttons, and as its texts.
+    void FitTitle();
 
     QString FFoundDeviceStr;
     QLabel* FMessage = nullptr;

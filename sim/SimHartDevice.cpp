@@ -312,6 +312,7 @@ TSimReplies TSimHartDevice::Answer(const QByteArray& Frame)
             return {};
     }
     if (FCutAfter >= 0 && FRequestsTaken >= FCutAfter) {
+        FLostRequests.emplace_back(command.Number, command.Data);
         if (++FRequestsLost == 1 && OnCut)
             OnCut();
         return {};
@@ -383,6 +384,7 @@ void TSimHartDevice::CutAfter(int Requests)
     FCutAfter = Requests < 0 ? -1 : Requests;
     FRequestsTaken = 0;
     FRequestsLost = 0;
+    FLostRequests.clear();
 }
 
 TSimReplies TSimHartDevice::Send(const TFrame& Request, Word Command, bool Expanded, Byte ResponseCode,

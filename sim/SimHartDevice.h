@@ -236,6 +236,8 @@ public:
     // The requests taken since CutAfter, and those lost behind the cut.
     int RequestsTaken() const { return FRequestsTaken; }
     int RequestsLost() const { return FRequestsLost; }
+    // The requests lost behind the cut as they came over the line: command and data.
+    const std::vector<std::pair<Word, QByteArray>>& LostRequests() const { return FLostRequests; }
     std::function<void()> OnCut;
 
     // The device refuses a request: the Request-th it takes from now (1 the next), and every repeat of that request
@@ -324,6 +326,7 @@ private:
     };
     TRefusal FRefusal;
     std::vector<Word> FCommandLog;
+    std::vector<std::pair<Word, QByteArray>> FLostRequests;
     TProcess FProcess;
     SimHart::TFramer FFramer;
 };

@@ -295,6 +295,11 @@ TUnitScale ScaleOf(Byte Unit)
 
 double TSimQelDevice::InUnit(double Value, Byte From, Byte To)
 {
+    // A temperature converts with an offset: degC (32) and degF (33).
+    if (From == 32 && To == 33)
+        return Value * 9 / 5 + 32;
+    if (From == 33 && To == 32)
+        return (Value - 32) * 5 / 9;
     const TUnitScale from = ScaleOf(From), to = ScaleOf(To);
     return from.Quantity != 0 && from.Quantity == to.Quantity ? Value * from.Size / to.Size : Value;
 }

@@ -115,8 +115,8 @@ struct TSimQelTotalisers
 class TSimQelDevice : public TSimHartDevice
 {
 public:
-    // A value in the unit From taken into the unit To of the same quantity (a length, speed or volume);
-    // unchanged when the two are not of one quantity.
+    // A value in the unit From taken into the unit To of the same quantity (a length, speed, volume or
+    // temperature); unchanged when the two are not of one quantity.
     static double InUnit(double Value, Byte From, Byte To);
     static constexpr Word Manufacturer = 151;
     // The range, damping and address parameters OutputLink names.

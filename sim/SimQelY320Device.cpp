@@ -97,6 +97,10 @@ TSimQelY320Device::TSimQelY320Device(Cardinal DeviceId, bool Y320) : TSimQelTabl
     Parameters()[75].Unit = 120; // m/h
     Parameters()[76].Unit = 45;
     Parameters()[79].Unit = 39; // mA
+    // The transducer's temperature now, and the highest and lowest it met, in the temperature unit (P0's fourth
+    // digit).
+    for (Byte number : {64, 65, 66})
+        Parameters()[number].Unit = DegCUnit;
     // P79 is the current the device measures on its output, which follows the current it drives: a measurement,
     // not a setting.
     Parameters()[79].ReadOnly = true;
@@ -250,13 +254,31 @@ bool TSimQelY320Device::RangeFollowsUnits() const
 
 double TSimQelY320Device::RangeValueIn(double Value, Byte From, Byte To)
 {
-    if (From == To)
-        return Value;
-    if (From == DegCUnit && To == DegFUnit)
-        return Value * 9 / 5 + 32;
-    if (From == DegFUnit && To == DegCUnit)
-        return (Value - 32) * 5 / 9;
-    return InUnit(Value, From, To);
+    return From == To ? Value : InUnit(Value, From, To);
+}
+
+void TSimQelY320Device::FollowTemperatureUnit()
+{
+    const Byte unit = TemperatureUnit();
+    const auto temperature = [](Byte Unit) { return Unit == DegCUnit || Unit == DegFUnit; };
+    // A span of temperatures takes the factor alone.
+    const double spanFactor = unit == DegFUnit ? 9.0 / 5.0 : 5.0 / 9.0;
+    for (auto& [number, parameter] : Parameters()) {
+        if (!temperature(parameter.Unit) || parameter.Unit == unit)
+            continue;
+        for (double* value : {&parameter.Value, &parameter.Default, &parameter.Minimum, &parameter.Maximum})
+            *value = double(Single(InUnit(*value, parameter.Unit, unit)));
+        parameter.Unit = unit;
+    }
+    for (Byte code = 0; code < 4; ++code) {
+        TSimHartVariable* variable = Variable(code);
+        if (!variable || !temperature(variable->Unit) || variable->Unit == unit)
+            continue;
+        for (Single* value : {&variable->Value, &variable->UpperLimit, &variable->LowerLimit})
+            *value = Single(InUnit(*value, variable->Unit, unit));
+        variable->MinimumSpan = Single(variable->MinimumSpan * spanFactor);
+        variable->Unit = unit;
+    }
 }
 
 void TSimQelY320Device::RangeInPVUnit()
@@ -493,6 +515,7 @@ void TSimQelY320Device::BeforeCommand()
 void TSimQelY320Device::AfterCommand()
 {
     RangeInPVUnit();
+    FollowTemperatureUnit();
     TSimQelTableDevice::AfterCommand();
     ShowTotalisers();
 }

@@ -160,6 +160,9 @@ private:
     // A range or table output value in unit From, in unit To: converted between two units of one quantity (degC
     // and degF among them), the number as it is otherwise.
     static double RangeValueIn(double Value, Byte From, Byte To);
+    // The temperatures (P64-P66, the temperature variable) in the temperature unit P0's fourth digit chooses,
+    // converted when it changes.
+    void FollowTemperatureUnit();
     // P77 and P78: the totalisers, in the totaliser unit.
     void ShowTotalisers();
     // The volume unit that digit Digit of P2 chooses.

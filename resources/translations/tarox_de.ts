@@ -3570,6 +3570,10 @@ Folgendes wurde nicht in das Gerät geschrieben: %1</translation>
         <source>taken back: the device refused %1</source>
         <translation>zurückgenommen: das Gerät hat %1 abgelehnt</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>

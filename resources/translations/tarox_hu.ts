@@ -3570,6 +3570,10 @@ A következők nem íródtak be a készülékbe: %1</translation>
         <source>taken back: the device refused %1</source>
         <translation>visszavonva: a készülék elutasította: %1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>nincs válasz</translation>
+    </message>
 </context>
 <context>
     <name>ProgramStart</name>

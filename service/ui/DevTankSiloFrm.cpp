@@ -232,6 +232,8 @@ void TDevTankSiloFrame::RefreshFromParameters()
     for (int i = 0; i < 5; ++i) {
         const TBaseParamItem* item = FBound[size_t(bFirstDimension + i)].Item;
         if (item && item->ReadValueAsDouble(value)) {
+            // The device's number to the decimals its parameter has: a shorter one would show a value it does not hold.
+            FDimensions[i]->SetDecimal(item->DecimalNum());
             FDimensions[i]->SetValue(value);
             if (notRead(bFirstDimension + i))
                 FDimensions[i]->ShowNoValue();

@@ -291,6 +291,37 @@ TEST_F(NodeListFormE2ETest, DetectionFillsTheCellsAndTheRowsAndReadsTheTags)
     EXPECT_TRUE(Ticks.empty());
 }
 
+// A device window's outcome stands in the status bar, named by the device's tag, until a new detection: that
+// makes new device objects, and the device it names may be found no more. Detected again with only the Y320
+// answering, the LN330's "settings were written" is gone, while the panel still tells what comes after.
+TEST_F(NodeListFormE2ETest, ANewDetectionTakesAwayTheOutcomeOfADeviceWindow)
+{
+    TSimHartDevice* ln330 = AddDevice(QStringLiteral("ln330"), 1, 0x000331);
+    ln330->Identity().Tag = QStringLiteral("LN330");
+    AddDevice(QStringLiteral("y320"), 2, 0x000320)->Identity().Tag = QStringLiteral("Y320");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Form->SetDownloadAutomatikDeviceInfoTagAndMessage(true);
+    Net->OnDeviceWindowOutcome = [this](Integer DevID, const QString& Text) { Form->DeviceWindowOutcome(DevID, Text); };
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 2);
+    ASSERT_TRUE(WaitFor([this] { return Form->CellText(0, nlc_Tag) == "LN330"; }));
+    ASSERT_TRUE(WaitFor([this] { return !Form->BatchForm()->isVisible() && Form->isEnabled(); }));
+
+    // The LN330's window closes after its Send, as the engine tells it.
+    Net->TellDeviceWindowOutcome(0, QStringLiteral("The settings were written into the device: parameter P04."));
+    EXPECT_EQ(Form->StatusPanel(0)->text(),
+              QStringLiteral("LN330: The settings were written into the device: parameter P04."));
+
+    Host.WithModelLocked([&] { Line.Detach(ln330); });
+    DetectEnds.clear();
+    ASSERT_TRUE(Detect());
+    ASSERT_EQ(Form->RowCount(), 1);
+    EXPECT_EQ(Form->CellText(0, nlc_DeviceID), "000320");
+    EXPECT_FALSE(Form->StatusPanel(0)->text().contains(QLatin1String("LN330")))
+        << Form->StatusPanel(0)->text().toStdString();
+    EXPECT_FALSE(Form->StatusPanel(0)->toolTip().contains(QLatin1String("LN330")));
+}
+
 // Address and tag edited in the list reach the device; a refused address leaves device, driver and row
 // at the old one.
 TEST_F(NodeListFormE2ETest, EditedCellsAreWrittenToTheDeviceAndARefusedAddressIsKept)

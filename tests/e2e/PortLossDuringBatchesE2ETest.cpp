@@ -343,15 +343,18 @@ TEST_P(CutOffWriteE2ETest, NamesTheParametersNotWritten)
         outcome = window->OutcomeLine()->text();
     });
     const QStringList texts = Dialogs.MessageTexts();
-    // P26 went out unanswered; those after it were never sent.
-    const QString incomplete = QStringLiteral("The write was not completed!\r\nThe following parameters were not "
-                                              "written: P14, P15, P26, P27 (not sent), P29 (not sent), P31 (not sent)");
+    // P26 went out unanswered (named so where the device fell silent; a port that went tells its own reason);
+    // those after it were never sent.
+    const QString named = PortGoes() ? QStringLiteral("P14, P15, P26, P27 (not sent), P29 (not sent), P31 (not sent)")
+                                     : QStringLiteral("P14, P15, P26 (no answer), P27 (not sent), P29 (not sent), "
+                                                      "P31 (not sent)");
+    const QString incomplete =
+        QStringLiteral("The write was not completed!\r\nThe following parameters were not written: ") + named;
     EXPECT_EQ(texts, (PortGoes() ? QStringList{Confirm, PortGone()}
                                  : QStringList{Confirm, QStringLiteral("Error: No answer!"), incomplete}))
         << texts.join("\n").toStdString();
     EXPECT_TRUE(outcome.startsWith("The settings were not written into the device.")) << outcome.toStdString();
-    EXPECT_TRUE(outcome.endsWith("Not written: P14, P15, P26, P27 (not sent), P29 (not sent), P31 (not sent)."))
-        << outcome.toStdString();
+    EXPECT_TRUE(outcome.endsWith("Not written: " + named + ".")) << outcome.toStdString();
     // The device holds the first two only in the remote mode the cut left open.
     Host.WithModelLocked([&] {
         EXPECT_NE(Qel()->RemoteMode(), 0);

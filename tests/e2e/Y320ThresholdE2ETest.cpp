@@ -836,11 +836,11 @@ protected:
         const auto expectShown = [&](const QString& aUnit, double aScale) {
             for (const auto& [param, value] : {std::pair{41, p41}, std::pair{42, p42}}) {
                 SCOPED_TRACE(param);
-                // The tank page's fields have two decimals.
+                // The tank page's fields have their parameters' decimals, as the flow page's copies have.
                 TMySpinEdit* tank = Window->TankSiloFrm()->TartalyDimenzio(param);
                 ASSERT_NE(tank, nullptr);
                 EXPECT_NEAR(tank->Value(), value * aScale, 0.0051);
-                EXPECT_EQ(tank->text(), QLocale().toString(double(tank->Value()), 'f', 2));
+                EXPECT_EQ(tank->text(), QLocale().toString(value * aScale, 'f', 3));
                 auto* unit = Window->TankSiloFrm()->findChild<QLabel*>(
                     QStringLiteral("TartalyDimenzioP%1UnitLabel").arg(param));
                 EXPECT_TRUE(unit && unit->text() == aUnit) << "the tank page names the unit";

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -213,4 +215,39 @@ TEST(ScanningNetworkForm, AbortAsksTheBoundHandler)
     form->AbortGomb()->click();
     EXPECT_EQ(aborts, 1);
     EXPECT_EQ(form->MessageLabel()->text(), "The aborting in progress...");
+}
+
+// The window manager writes the title in a bold font in a bar beside its icon and buttons, and cuts what does not
+// fit ("Scanning net… 1[/dev/pts/5])"): the window is as wide as its title there and its texts, in each language,
+// shown or set while shown, also with the message of an abort.
+TEST(ScanningNetworkForm, TheTitleAndTextsShowWholeInEachLanguage)
+{
+    const QString port = QStringLiteral("/dev/pts/5");
+    const struct
+    {
+        QString Title;
+        QString Message;
+    } languages[] = {
+        {"Scanning network... (Node 01[" + port + "])", "Detecting...  Short address: 15"},
+        {"Netzwerk wird durchsucht... (Knoten 01[" + port + "])", "Suche...  Kurzadresse: 15"},
+        {"Hálózat átvizsgálása... (Csomópont 01[" + port + "])", "Keresés...  Rövid cím: 15"},
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (bool shownFirst : {false, true})
+        for (const auto& language : languages) {
+            SCOPED_TRACE(language.Title.toStdString());
+            TOwnedPtr<TScanningNetworkForm> form = CreateOwned<TScanningNetworkForm>(nullptr);
+            if (shownFirst)
+                form->Show();
+            form->SetCaption(language.Title);
+            form->UpdateLabelsAndProgressBar(language.Message, 15, 2);
+            form->InitState(63);
+            form->Show();
+            QApplication::processEvents();
+            EXPECT_GE(form->width(), QFontMetrics(bold).horizontalAdvance(language.Title) + 100);
+            for (QLabel* label : form->findChildren<QLabel*>())
+                if (!label->wordWrap())
+                    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
 }

@@ -666,6 +666,49 @@ TEST(TSimQelDevice, TheY320sRegionalSISystemsAreMetric)
     }
 }
 
+// The Y320 and the YK320 hand every temperature over in the temperature unit of P0's fourth digit: the transducer's
+// temperature now, highest and lowest (P64-P66; P65 was named in the sound velocity's m/s) and the temperature
+// variable, converted as the unit changes (P64 kept degC when degF was chosen) and back again to the same numbers.
+TEST(TSimQelDevice, TheY320sTemperaturesFollowItsTemperatureUnit)
+{
+    TSimManualClock clock;
+    for (const char* family : {"y320", "yk320"}) {
+        SCOPED_TRACE(family);
+        auto device = CreateSimHartDevice(QString::fromLatin1(family), 0, 0x000320);
+        ASSERT_NE(device, nullptr);
+        SetSimMovingLevel(*device, &clock);
+        clock.Set(50'000);
+        const auto parameter = [&](int Number) {
+            const TAnswer a = Ask(*device, 131, QByteArray(1, static_cast<char>(Number)));
+            return std::pair(int(U8(a.Data, 6)), SingleAt(a.Data, 7));
+        };
+        const auto temperature = [&] {
+            const TSimHartVariable* variable = device->Variable(3);
+            return variable ? std::pair(int(variable->Unit), variable->Value) : std::pair(0, 0.0F);
+        };
+        const float held[] = {parameter(64).second, parameter(65).second, parameter(66).second};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(parameter(64 + i).first, 32) << "P" << 64 + i;
+        EXPECT_EQ(temperature().first, 32);
+        const float celsius = SimTankAt(50'000, device->Identity().DeviceId).Temperature;
+        EXPECT_NEAR(temperature().second, celsius, 1e-4);
+        Remote(*device, 1);
+        ASSERT_EQ(WriteParam(*device, 0, 1000).ResponseCode, 0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(parameter(64 + i).first, 33) << "P" << 64 + i;
+            EXPECT_NEAR(parameter(64 + i).second, held[i] * 9 / 5 + 32, 1e-3) << "P" << 64 + i;
+        }
+        Ask(*device, 1);
+        EXPECT_EQ(temperature().first, 33);
+        EXPECT_NEAR(temperature().second, celsius * 9 / 5 + 32, 1e-3) << "the plant's temperature in degF";
+        ASSERT_EQ(WriteParam(*device, 0, 0).ResponseCode, 0);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(parameter(64 + i).first, 32) << "P" << 64 + i;
+            EXPECT_NEAR(parameter(64 + i).second, held[i], 1e-4) << "P" << 64 + i;
+        }
+    }
+}
+
 // The Y320 holds a distance in a metric unit to the millimetre: a write of a finer one takes the nearest it can
 // hold, answered with response code 8 (set to the nearest possible value) and the value taken; one it holds as
 // sent is answered plainly. In feet the value is held as sent.
