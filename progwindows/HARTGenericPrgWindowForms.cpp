@@ -2415,17 +2415,11 @@ void THARTGenericPrgWForm::LockPagesForBackgroundBatch(bool Lock)
         FPagesLocked.clear();
         return;
     }
-    // Only the buttons, which start the exchanges the read must not meet: a page disabled and enabled again at
-    // each read closed a drop-down list the user had open and took the focus from a field being typed into.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if ((!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)) || !button->isEnabled())
-            continue;
-        // Not those of the window's own windows (the oscilloscope), which stay usable.
-        if (button->window() != this)
-            continue;
-        button->setEnabled(false);
-        FPagesLocked.emplace_back(button);
-    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->isEnabled()) {
+            child->setEnabled(false);
+            FPagesLocked.emplace_back(child);
+        }
 }
 
 void THARTGenericPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
