@@ -1435,9 +1435,9 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
         if (d[0] == 0) {
             if (!need(15))
                 return false;
-            // The picture is drawn in the unit of the list's lengths that go with it (threshold distance, probe
-            // length).
-            const Byte unit = ListLengthUnitCode();
+            // The picture is drawn in the device's unit, the one it was last read in or written into: a unit chosen
+            // in a window and not sent is no unit of the device's picture (its lengths go with it in that unit).
+            const Byte unit = FDeviceLengthUnitKnown ? ffUnitsCode_Hossz : ListLengthUnitCode();
             osc->SetLengthUnitCode(unit);
             osc->SetLengthUnit(GetDim(unit));
             osc->SetLengthUnitFactor(P(4));

@@ -599,16 +599,19 @@ Byte THART_QelTM450::EndOscDataReadBatch()
         p.NumOfLevATLStart = byteOf(71);
         TOtherParamInfo& o = osc->OtherParamInfo();
         o.ThresholdAmplitude_P9 = P(9);
-        o.ThresholdDistance_P10 = P(10);
+        // The lengths of the picture in its unit, the device's (the list holds them in the unit chosen).
+        const auto inPictureUnit = [this](int aNum) { return Single(ListLengthToDevice(P(aNum))); };
+        o.ThresholdDistance_P10 = inPictureUnit(10);
         o.AmplitudeOfLevelPulse_P23 = P(23);
         o.GainOfLevelPulse_P22 = byteOf(22);
         o.OffsetOfMeasure_P45 = P(45);
         o.PeriodOfMeasure_P46 = P(46);
-        o.ProbeLength_P7 = P(7);
-        o.TankHeight_P5 = P(5);
+        o.ProbeLength_P7 = inPictureUnit(7);
+        o.TankHeight_P5 = inPictureUnit(5);
     }
-    osc->EndRefreshing();
+    // Valid before its end is told: the picture drawn then is a whole record, with every value of it.
     osc->SetValidState(true);
+    osc->EndRefreshing();
     return bcc_PassThis;
 }
 

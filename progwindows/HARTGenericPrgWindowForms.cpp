@@ -14,6 +14,7 @@
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -1595,8 +1598,9 @@ void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed
     const bool started = Start();
     if (!alive || !FPendingOutcome.Waiting)
         return;
-    TBaseHARTNetwork* network = Network();
-    if (FDeclinedByUser && !(network && network->OneDeviceCmdInProgress())) {
+    // Whether the act's own exchange runs: a read that started by itself meanwhile (behind the act's question) is
+    // none of it.
+    if (FDeclinedByUser && !FOutcomeBatch) {
         // The user chose to keep what the window holds: nothing on it changes, its line neither.
         FPendingOutcome = {};
         FShownOutcome = std::move(before);
@@ -1610,7 +1614,7 @@ void THARTGenericPrgWForm::RunWithOutcome(TOutcomeText Done, TOutcomeText Failed
     if (!started)
         OutcomeEnded(true, FPendingOutcome.Refusal.isEmpty() ? tr("The request could not be built.")
                                                              : FPendingOutcome.Refusal);
-    else if (!network || !network->OneDeviceCmdInProgress())
+    else if (!FOutcomeBatch)
         OutcomeEnded(true, NothingSentReason());
 }
 
@@ -2287,8 +2291,20 @@ void THARTGenericPrgWForm::BindBatchEvents()
     if (!network)
         return;
     network->OnOneDeviceCMDStart = [this](TObject*, Byte Index, Byte Count, TSystemStatus Status) {
+        // A batch the user starts over the window's own read gives that read up: the network ends it without a
+        // word, and what starts now is no read in the background.
+        if (FBackgroundBatch && !FStartingBackground) {
+            FBackgroundBatch = false;
+            LockPagesForBackgroundBatch(false);
+        }
+        // A batch that started by itself (a timer's) is never the exchange of the act whose outcome is awaited,
+        // even while that act's question is open: only the act's own batch tells its outcome when it ends.
+        const TBaseHARTNetwork* running = Network();
+        FBatchByItself = FStartingBackground || Status == sys_stat_OneCMDAtBackground
+                         || (running && running->AutoRepeatTimerModeAktiv());
+        FOutcomeBatch = FPendingOutcome.Waiting && !FBatchByItself;
         // What the user starts now is the latest action; a read in the background, the window's own, is none.
-        if (Status != sys_stat_OneCMDAtBackground && !FBackgroundBatch)
+        if (Status != sys_stat_OneCMDAtBackground && !FStartingBackground)
             ClearOutcome();
         NetworkOneDeviceCMDStart(Index, Count, Status);
     };
@@ -2302,26 +2318,41 @@ void THARTGenericPrgWForm::BindBatchEvents()
     // The layers see the end first; the outcome line then tells it.
     network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) {
         const QPointer<THARTGenericPrgWForm> alive(this);
+        const bool outcomes = std::exchange(FOutcomeBatch, false);
+        const bool byItself = std::exchange(FBatchByItself, false);
+        FEndingBatchByItself = byItself;
         NetworkOneDeviceCMDEnd(EndError);
         if (!alive)
             return;
-        FIdentityReadAsked = 0;
-        FOutputWriteAsked = 0;
-        FOutputEditsInWrite = false;
-        OutcomeEnded(EndError, QString());
+        FEndingBatchByItself = false;
+        if (!byItself) {
+            FIdentityReadAsked = 0;
+            FOutputWriteAsked = 0;
+            FOutputEditsInWrite = false;
+        }
+        if (outcomes)
+            OutcomeEnded(EndError, QString());
     };
     network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
         const QPointer<THARTGenericPrgWForm> alive(this);
+        const bool outcomes = std::exchange(FOutcomeBatch, false);
+        const bool byItself = std::exchange(FBatchByItself, false);
+        FEndingBatchByItself = byItself;
         NetworkOneDeviceCMDEndCancel(Index, Count, Step);
         if (!alive)
             return;
-        FIdentityReadAsked = 0;
-        FOutputWriteAsked = 0;
-        FOutputEditsInWrite = false;
-        OutcomeEnded(true, CancelledReason());
+        FEndingBatchByItself = false;
+        if (!byItself) {
+            FIdentityReadAsked = 0;
+            FOutputWriteAsked = 0;
+            FOutputEditsInWrite = false;
+        }
+        if (outcomes)
+            OutcomeEnded(true, CancelledReason());
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
-        OutcomeErrorMessage(Msg);
+        if (FOutcomeBatch)
+            OutcomeErrorMessage(Msg);
         NetworkOneDeviceCMDError(Msg, Index, Mode);
     };
 }
@@ -2368,7 +2399,9 @@ bool THARTGenericPrgWForm::StartBackgroundBatch(TSystemStatus Status)
     if (!network)
         return false;
     FBackgroundBatch = true;
+    FStartingBackground = true;
     network->StartSingleBatchCommandList(FDeviceSAddressIndex, Status);
+    FStartingBackground = false;
     if (network->OneDeviceCmdInProgress() && network->GetSystemStatus() == Status)
         return true;
     FBackgroundBatch = false;
@@ -2460,8 +2493,12 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 {
     FDeviceHozzaferesFormKiKellTenniMajd = false;
     CloseProgressWindow();
-    RestoreShortAddressUnlessConfirmed();
-    RestoreIdentityTextsUnlessConfirmed();
+    // A read that started by itself ends beside a write that may be waiting behind its question: what the write
+    // put into the identity stays for it.
+    if (!FEndingBatchByItself) {
+        RestoreShortAddressUnlessConfirmed();
+        RestoreIdentityTextsUnlessConfirmed();
+    }
     // A read that went through brought some of the values at least; a read of them all says so itself
     // (SetValuesReadFromDevice), after this. A read of the device's measured data (an echo curve, the
     // oscilloscope's picture) brings none of the settings the line speaks of.
@@ -2521,6 +2558,8 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd,
 {
     FCloseAfterWrite = false;
     CloseProgressWindow();
+    if (FEndingBatchByItself)
+        return;
     RestoreShortAddressUnlessConfirmed();
     RestoreIdentityTextsUnlessConfirmed();
 }

@@ -432,6 +432,10 @@ protected:
     bool StartBackgroundBatch(TSystemStatus Status);
     // The batch now running is such a read.
     bool BackgroundBatchRunning() const { return FBackgroundBatch; }
+    // The batch whose end the layers are handling now is no act of the user's: the window's own timed read, or
+    // a run of the network's repeated read (an echo map refreshed every few seconds). Such an end touches
+    // nothing of an act that waits for its own exchange (a write behind its question, its outcome).
+    bool EndingBatchByItself() const { return FEndingBatchByItself; }
 
 private:
     class TFillGuard;
@@ -527,6 +531,13 @@ private:
     bool FHARTNetworkConnected = false;
     bool FAblakTiltva = false;
     bool FBackgroundBatch = false;
+    // StartBackgroundBatch is starting its read: the start the network reports now is that read's.
+    bool FStartingBackground = false;
+    // The batch now running is the exchange of the act whose outcome is awaited: only its end tells the outcome.
+    bool FOutcomeBatch = false;
+    // The batch now running started by itself (see EndingBatchByItself), and the one whose end is handled.
+    bool FBatchByItself = false;
+    bool FEndingBatchByItself = false;
     std::vector<QPointer<QWidget>> FPagesLocked;
     bool FForwShowFirstStart = false;
     bool FDeviceHozzaferesFormKiKellTenniMajd = false;

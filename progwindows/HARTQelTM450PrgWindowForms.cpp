@@ -2278,8 +2278,14 @@ void THARTQelTM450PrgWForm::NetworkDeviceErrorPrgCalWF(Byte, TSystemStatus, TRet
 
 void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
 {
-    const bool background = BackgroundBatchRunning();
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEnd(ProgressEnd_EndError);
+    // The oscilloscope's own read may end while an act of the user's waits behind its question (a write asked
+    // about, a reset, a read that drops the edits): nothing of that act is this read's to end or to clear.
+    if (EndingBatchByItself()) {
+        if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible())
+            FOscilloscopeDiagram->SetRefreshGombDisabled(false);
+        return;
+    }
     TParameterItems* items = Items();
     TBaseHARTNetwork* network = Network();
     const bool firstDownload = FirstSettingsDownloadATFormShow();
@@ -2322,11 +2328,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
     if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible()) {
         FOscilloscopeDiagram->SetRefreshGombDisabled(false);
-        // A read in the background takes the focus from nobody.
-        if (!background) {
-            FOscilloscopeDiagram->activateWindow();
-            FOscilloscopeDiagram->setFocus();
-        }
+        FOscilloscopeDiagram->activateWindow();
+        FOscilloscopeDiagram->setFocus();
         // The threshold written from the oscilloscope shows in a new picture when the window asks for it.
         if (oscilloscopeThreshold && !ProgressEnd_EndError)
             FOscilloscopeDiagram->AutoRefreshOscilloDiagramData();
@@ -2444,6 +2447,11 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
                                                          Byte akt_bacth_index)
 {
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
+    if (EndingBatchByItself()) {
+        if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
+            FOscilloscopeDiagram->SetRefreshGombDisabled(false);
+        return;
+    }
     // What a cancelled write got into the device is the device's; what it did not stays to be sent.
     THART_QelTM450* driver = TM450Driver();
     TParameterItems* items = Items();

@@ -2,7 +2,8 @@
 // does. The user chooses the unit on the Application page with the keys and sends it; from then on every
 // distance the window and its oscilloscope show is the device's distance converted once into that unit, read
 // after read, and a distance typed in that unit reaches the device as the same distance. A unit chosen and not
-// sent yet is the unit of every distance that comes and goes until the Send. The simulator keeps its lengths in
+// sent yet is the unit of every distance on the pages that comes and goes until the Send; the oscilloscope draws
+// the device's picture in the unit the device holds. The simulator keeps its lengths in
 // millimetres and shares no code with the program: its state is the measure.
 #include "MakerDeviceFactory.h"
 
@@ -21,6 +22,7 @@
 #include "support/ScriptedDialogs.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -362,7 +364,11 @@ TEST_P(TM450LengthUnitsE2ETest, AUnitChosenAndNotSentYetIsTheUnitOfEveryDistance
         EXPECT_NEAR(DeviceLengths().Threshold, threshold, 0.01) << "the threshold distance";
         ExpectShown(optimize->ThresholdDistance(), threshold, unit, 3, "threshold distance");
 
-        // The oscilloscope reads the picture with the tank and the threshold distance that go with it.
+        // The oscilloscope reads the device's picture, drawn in the unit the device holds (the one chosen is not
+        // sent yet); the pages keep the unit chosen.
+        const TLengthUnit* held = std::find_if(std::begin(LengthUnits), std::end(LengthUnits),
+                                               [&](const TLengthUnit& u) { return u.Code == deviceUnit; });
+        ASSERT_NE(held, std::end(LengthUnits));
         QTest::mouseClick(Window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
         TOscilloscopeForm* form = Window->OscilloscopeDiagram();
         ASSERT_NE(form, nullptr);
@@ -372,13 +378,13 @@ TEST_P(TM450LengthUnitsE2ETest, AUnitChosenAndNotSentYetIsTheUnitOfEveryDistance
         ExpectShown(Window->MeasureConfigFrame()->TankHeight(), device.Tank, unit, 3, "tank height");
         ExpectShown(Window->MeasureConfigFrame()->ProbeLength(), device.Probe, unit, 3, "probe length");
         ExpectShown(optimize->ThresholdDistance(), device.Threshold, unit, 3, "threshold distance");
-        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text(), unit.Name);
-        ExpectShown(form->findChild<QDoubleSpinBox*>(QStringLiteral("DistanceEdit"))->value(), device.Threshold, unit,
-                    3, "\"Distance:\"");
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text(), held->Name);
+        ExpectShown(form->findChild<QDoubleSpinBox*>(QStringLiteral("DistanceEdit"))->value(), device.Threshold,
+                    *held, 3, "\"Distance:\"");
         ASSERT_EQ(form->Chart()->Series(2)->Count(), 1);
-        ExpectShown(form->Chart()->Series(2)->XValue(0), device.Threshold, unit, 3, "the selected peak");
+        ExpectShown(form->Chart()->Series(2)->XValue(0), device.Threshold, *held, 3, "the selected peak");
         form->Chart()->Replot();
-        ExpectShown(form->Bottom2Axis()->TickValues().at(0), device.Probe, unit, 3, "the probe length mark");
+        ExpectShown(form->Bottom2Axis()->TickValues().at(0), device.Probe, *held, 3, "the probe length mark");
         form->Close();
 
         WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), deviceUnit) << "nothing sent yet"; });

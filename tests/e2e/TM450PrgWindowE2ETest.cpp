@@ -40,13 +40,17 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QAbstractItemView>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -1633,6 +1637,276 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesAutoRefreshKeepsThePictureAndTheZo
     EXPECT_LT(chart->BottomAxis()->Minimum(), left);
     EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
     form->Close();
+}
+
+// The oscilloscope's auto refresh reads while the question of "Send" is open: the read is none of the write's, so
+// it tells the write's outcome nothing. "No" says the settings were not written, the device keeps its unit and
+// the unit chosen stays an edit to send; "Yes" then writes it, told when its own write has ended.
+TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesReadBehindTheSendQuestionTellsTheWriteNothing)
+{
+    TManualTimerClock clock;
+    Byte deviceUnit = 0;
+    WithSims([&] { deviceUnit = Sim->LengthUnit(); });
+    ASSERT_EQ(deviceUnit, 45) << "the device works in metres";
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(form->AutoRefreshChecked());
+        // cm on the Application page, then "Send", its question left open while the oscilloscope reads.
+        window->ApplicationFrame()->EngineeringUnits_ComboBox()->setCurrentIndex(1);
+        emit window->ApplicationFrame()->EngineeringUnits_ComboBox()->activated(1);
+        EXPECT_TRUE(Param(1)->Checked());
+        const QString before = window->OutcomeLine()->text();
+        QString whileAsked;
+        bool read = false;
+        const auto askedWhileReading = [&] {
+            ClearCommandLogs();
+            EXPECT_TRUE(form->AutoRefreshPending());
+            clock.Advance(OscAutoRefreshIntervalMs);
+            read = Net->OneDeviceCmdInProgress();
+            EXPECT_TRUE(WaitIdle());
+            const std::vector<Word> sent = CommandsOf(Sim);
+            read = read && std::find(sent.begin(), sent.end(), Word(184)) != sent.end();
+            whileAsked = window->OutcomeLine()->text();
+        };
+        Dialogs.AnswerMessageLater(mrNo, askedWhileReading);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(read) << "the oscilloscope read behind the question";
+        EXPECT_EQ(whileAsked, before) << "the question is not answered yet";
+        EXPECT_EQ(window->OutcomeLine()->text(),
+                  "The settings were not written into the device. The write was not confirmed.");
+        WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), deviceUnit) << "nothing written"; });
+        EXPECT_TRUE(Param(1)->Checked()) << "the unit chosen stays to be sent";
+        EXPECT_TRUE(window->IsSettingsChanged());
+
+        // Asked again and answered Yes after a read behind the question: the write goes, told by its own end.
+        Dialogs.AnswerMessageLater(mrYes, askedWhileReading);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(read) << "the oscilloscope read behind the question";
+        EXPECT_EQ(whileAsked, "The settings were not written into the device. The write was not confirmed.")
+            << "the last outcome stays until the question is answered";
+        WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), 48) << "centimetres written"; });
+        const QString written = window->OutcomeLine()->text();
+        EXPECT_TRUE(written.startsWith("The settings were written into the device")) << written.toStdString();
+        EXPECT_FALSE(Param(1)->Checked());
+        form->Close();
+        return mrCancel;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// A drop-down list the user has opened stays open while the oscilloscope refreshes its picture by itself, and the
+// item picked in it is the one sent.
+TEST_F(TM450PrgWindowE2ETest, AnOpenDropDownListStaysOpenThroughTheOscilloscopesAutoRefresh)
+{
+    TManualTimerClock clock;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        Window = window;
+        const auto done = qScopeGuard([this] { Window = nullptr; });
+        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        ShowPage(QStringLiteral("Outputs"));
+        window->activateWindow();
+        QComboBox* box = window->OutputsFrame()->ErrorDelay_ComboBox();
+        const int target = box->currentIndex() == 2 ? 3 : 2;
+        box->showPopup();
+        QApplication::processEvents();
+        EXPECT_TRUE(box->view()->isVisible());
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            SCOPED_TRACE(refresh);
+            ClearCommandLogs();
+            EXPECT_TRUE(form->AutoRefreshPending());
+            clock.Advance(OscAutoRefreshIntervalMs);
+            EXPECT_TRUE(Net->OneDeviceCmdInProgress()) << "the oscilloscope reads";
+            EXPECT_TRUE(box->view()->isVisible()) << "while it reads";
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+            const std::vector<Word> sent = CommandsOf(Sim);
+            EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end());
+            EXPECT_TRUE(box->view()->isVisible()) << "once it has read";
+        }
+        // The pick lands.
+        QAbstractItemView* view = box->view();
+        const QRect item = view->visualRect(view->model()->index(target, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        QApplication::processEvents();
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(box->currentIndex(), target);
+        EXPECT_TRUE(Param(13)->Checked());
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_FALSE(Param(13)->Checked()) << "sent";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), Single(target)); });
+        form->Close();
+        return mrCancel;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+namespace {
+
+// What the oscilloscope shows of its picture's distance, read from every view of it.
+struct TOscDistanceViews
+{
+    double Field = 0;
+    QString FieldUnit;
+    double Peak = 0;
+    QString PeakLabel;
+    QString AxisTitle;
+    QString CursorReadOut;
+};
+
+TOscDistanceViews OscDistanceViews(TOscilloscopeForm* Form)
+{
+    TOscDistanceViews v;
+    v.Field = Form->findChild<QDoubleSpinBox*>(QStringLiteral("DistanceEdit"))->value();
+    v.FieldUnit = Form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text();
+    TChart* chart = Form->Chart();
+    if (chart->Series(2)->Count() == 1) {
+        v.Peak = chart->Series(2)->XValue(0);
+        v.PeakLabel = chart->Series(2)->MarkText(0);
+    }
+    v.AxisTitle = chart->BottomAxis()->Title();
+    // The cursor just beside the peak, where the echo and the threshold curve both have a value.
+    chart->resize(900, 500);
+    chart->Replot();
+    const QRect area = chart->PlotArea();
+    const int x = int(std::lround(chart->BottomAxis()->ValueToPixel(v.Peak))) + 3;
+    v.CursorReadOut = Form->CursorReadOut(QPoint(x, area.center().y()));
+    return v;
+}
+
+// Every distance the views name is in Unit and is Device (its value in that unit) within Tolerance; the cursor's
+// readouts name one distance.
+void ExpectInUnit(const TOscDistanceViews& v, const QString& Unit, double Device, double Tolerance)
+{
+    EXPECT_EQ(v.FieldUnit, Unit);
+    EXPECT_NEAR(v.Field, Device, Tolerance) << "\"Distance:\"";
+    EXPECT_NEAR(v.Peak, Device, Tolerance) << "the selected peak";
+    EXPECT_NEAR(v.Field, v.Peak, 0.0005) << "the field (of three decimals) and the peak are of one record";
+    EXPECT_EQ(v.AxisTitle, QStringLiteral("Distance [%1]").arg(Unit));
+    const QStringList label = v.PeakLabel.split(QLatin1Char('\r'));
+    ASSERT_GE(label.size(), 2) << v.PeakLabel.toStdString();
+    const QRegularExpression number(QStringLiteral("^(-?[0-9.]+)([a-z]+)$"));
+    const QRegularExpressionMatch peak = number.match(label.at(1));
+    ASSERT_TRUE(peak.hasMatch()) << label.at(1).toStdString();
+    EXPECT_EQ(peak.captured(2), Unit) << "the peak label";
+    // The label is written in the axis' steps.
+    EXPECT_NEAR(peak.captured(1).toDouble(), Device, std::max(Tolerance, std::fabs(Device) * 0.01)) << "the peak label";
+    const QStringList lines = v.CursorReadOut.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << v.CursorReadOut.toStdString();
+    QStringList distances;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch read = number.match(line.section(QLatin1Char(' '), -1));
+        ASSERT_TRUE(read.hasMatch()) << line.toStdString();
+        EXPECT_EQ(read.captured(2), Unit) << line.toStdString();
+        distances << read.captured(1);
+    }
+    EXPECT_EQ(distances.at(0), distances.at(1)) << "one position, one distance: " << v.CursorReadOut.toStdString();
+}
+
+} // namespace
+
+// The oscilloscope shows the device's picture in the unit the device holds: a unit chosen on the Application page
+// and not sent (also after "No" to the question of "Send") is not the picture's; once sent, the next picture is
+// in it. The field, the axis, the peak label and the cursor's readout name one unit with the numbers in it, and
+// during a refresh the field keeps the distance of the picture on show until the new picture comes with its own.
+TEST_F(TM450PrgWindowE2ETest, TheOscilloscopeShowsTheDevicesDistancesInTheUnitTheDeviceHolds)
+{
+    TManualTimerClock clock;
+    Byte deviceUnit = 0;
+    WithSims([&] { deviceUnit = Sim->LengthUnit(); });
+    ASSERT_EQ(deviceUnit, 45) << "the device works in metres";
+    const auto threshold = [&] {
+        double mm = 0;
+        WithSims([&] { mm = Sim->Setting(10); });
+        return mm;
+    };
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        form->findChild<QCheckBox*>(QStringLiteral("CursorOnCheckBox"))->setChecked(true);
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        const auto refresh = [&] {
+            EXPECT_TRUE(form->AutoRefreshPending());
+            clock.Advance(OscAutoRefreshIntervalMs);
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+        };
+        {
+            SCOPED_TRACE("metres, as read");
+            ExpectInUnit(OscDistanceViews(form), "m", threshold() / 1000, 0.0015);
+        }
+        // cm chosen, not sent.
+        window->ApplicationFrame()->EngineeringUnits_ComboBox()->setCurrentIndex(1);
+        emit window->ApplicationFrame()->EngineeringUnits_ComboBox()->activated(1);
+        EXPECT_TRUE(Param(1)->Checked());
+        {
+            SCOPED_TRACE("cm chosen, not sent");
+            ExpectInUnit(OscDistanceViews(form), "m", threshold() / 1000, 0.0015);
+            refresh();
+            ExpectInUnit(OscDistanceViews(form), "m", threshold() / 1000, 0.0015);
+        }
+        Dialogs.AnswerMessage(mrNo);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), deviceUnit); });
+        {
+            SCOPED_TRACE("\"No\" to the write");
+            refresh();
+            ExpectInUnit(OscDistanceViews(form), "m", threshold() / 1000, 0.0015);
+        }
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), 48); });
+        {
+            SCOPED_TRACE("cm sent");
+            refresh();
+            ExpectInUnit(OscDistanceViews(form), "cm", threshold() / 10, 0.15);
+        }
+
+        // The level moves: while the new picture is read, the field stays with the picture on show, also once the
+        // read has brought the new threshold distance into the window's list.
+        const double shownBefore = OscDistanceViews(form).Peak;
+        const double moved = threshold() + 400;
+        WithSims([&] { Sim->SetSetting(10, Single(moved)); });
+        const Single listed = Param(10)->Value();
+        EXPECT_TRUE(form->AutoRefreshPending());
+        clock.Advance(OscAutoRefreshIntervalMs);
+        EXPECT_TRUE(WaitFor([&] { return Param(10)->Value() != listed || !Net->OneDeviceCmdInProgress(); }));
+        if (Net->OneDeviceCmdInProgress()) {
+            const TOscDistanceViews during = OscDistanceViews(form);
+            EXPECT_NEAR(during.Field, shownBefore, 0.0005) << "the field is the picture's on show";
+            EXPECT_DOUBLE_EQ(during.Peak, shownBefore);
+        }
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+        {
+            SCOPED_TRACE("the new picture");
+            ExpectInUnit(OscDistanceViews(form), "cm", threshold() / 10, 0.15);
+        }
+        form->Close();
+        return mrCancel;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
 }
 
 } // namespace TM450PrgWindowE2ETestFile

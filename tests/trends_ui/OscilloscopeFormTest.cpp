@@ -586,7 +586,9 @@ TEST(Oscilloscope, ValueFieldsFollowTheParameterListOrTheHolder)
         const char* Field;
         double Value;
     } fromParams[] = {
-        {"ThresholdValueEdit", 900}, {"DistanceEdit", 1234.567}, {"PulseEchoAmplitudeEdit", 1.875}, {"GainEdit", 3}};
+        // "Distance:" is the picture's selected peak, in the picture's unit: the list's threshold distance (in the
+        // unit chosen in the window, and read before the picture it goes with) is not its number.
+        {"ThresholdValueEdit", 900}, {"DistanceEdit", 30}, {"PulseEchoAmplitudeEdit", 1.875}, {"GainEdit", 3}};
     for (const auto& f : fromParams)
         EXPECT_NEAR(Field(form.get(), f.Field)->value(), f.Value, 1e-3) << f.Field;
     EXPECT_EQ(Field(form.get(), "PulseEchoAmplitudeEdit")->decimals(), 3);

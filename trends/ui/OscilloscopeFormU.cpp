@@ -206,7 +206,6 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
     addRow(0, tr("Threshold value:"), FThresholdEdit, QStringLiteral("mV"));
     FDistanceEdit = readOnly(Create<TOscParamSpinEdit>(this, valuesGroup, -1e9, 1e9, 3));
     FDistanceEdit->setObjectName(QStringLiteral("DistanceEdit"));
-    FDistanceEdit->SetParameterIDNum(10);
     FDistanceUnitLabel = addRow(1, tr("Distance:"), FDistanceEdit, QString());
     FDistanceUnitLabel->setObjectName(QStringLiteral("DistanceUnitLabel"));
     FDistanceUnitLabel->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("unit")) + 4);
@@ -543,7 +542,7 @@ QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
         return QString();
     const QString unit = FMertekegyseg;
     const TChartAxis* bottom = FChart->BottomAxis();
-    const double x = bottom->PixelToValue(aPixel.x());
+    double x = bottom->PixelToValue(aPixel.x());
     // The curve at the distance under the mouse: its sample nearest to it, while the mouse stands over the
     // curve's distances (within half a sample of its ends).
     const auto at = [&](TChartSeries* Series, bool Stairs, double& X, double& Y) {
@@ -570,9 +569,12 @@ QString TOscilloscopeForm::CursorReadOut(const QPoint& aPixel) const
     };
     QStringList lines;
     double px = 0, py = 0;
-    if (at(FChart->Series(0), false, px, py))
+    if (at(FChart->Series(0), false, px, py)) {
         lines << tr("Osc: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
                      + FormatFloat(bottom->LabelsFormat(), px) + unit;
+        // One position, one distance: the threshold is read at the sample named, not at the mouse beside it.
+        x = px;
+    }
     if (at(FChart->Series(1), true, px, py))
         lines << tr("Thres: ") + FormatFloat(QStringLiteral("0.000V"), py) + QLatin1Char(' ')
                      + FormatFloat(bottom->LabelsFormat(), px) + unit;
@@ -723,6 +725,10 @@ void TOscilloscopeForm::HolderDataChanged(TChangedDataType Kind)
 {
     if (!FAutoRefreshOn || !FOscData)
         return;
+    // A picture being read brings its values with it when it is drawn: the one on show keeps its own until then
+    // (a unit named over the numbers of the picture before would not be theirs).
+    if (FDataRefreshingProgress)
+        return;
     switch (Kind) {
     case t_data_changed_threshold_value: FThresholdValue = FThresholdAktValue = FOscData->ThresholdValue(); break;
     case t_data_changed_2point_distance: FDistance2Point = FOscData->DistanceBetween2Point(); break;
@@ -762,7 +768,10 @@ void TOscilloscopeForm::SetParameterHolder(TParameterHolder* Value)
     FParameterHolder = Value;
     if (Value)
         Value->FreeNotification(this);
-    for (TOscParamSpinEdit* edit : {FDistanceEdit, FPulseEchoAmplitudeEdit, FGainEdit, FThresholdEdit})
+    // "Distance:" is the picture's own: its number is the selected peak's, in the picture's unit, from the record
+    // the picture was drawn from (the list's threshold distance is in the unit chosen, and comes before the
+    // picture it goes with).
+    for (TOscParamSpinEdit* edit : {FPulseEchoAmplitudeEdit, FGainEdit, FThresholdEdit})
         edit->SetParametersHolder(Value);
     UnitOfTheListUntilAPicture();
 }
@@ -856,8 +865,11 @@ void TOscilloscopeForm::RedrawFromHolder(bool KeepZoom)
     FCurrentGainLabel->setText(QString::number(FOscData->ForcedGainValue()));
     FThresholdLabel->setText(QString::asprintf("%0.0f mV", double(FOscData->ThresholdValue())));
     FEchoAmplitudeLabel->setText(QString::asprintf("%0.3f V", double(FOscData->LevelAmplitude())));
-    if (!FParameterHolder) {
+    if (FOscData->Valid() || FOscData->BlocksNumber() > 0)
         FDistanceEdit->ShowValue(other.ThresholdDistance_P10);
+    else
+        FDistanceEdit->ShowNoValue();
+    if (!FParameterHolder) {
         FPulseEchoAmplitudeEdit->ShowValue(other.AmplitudeOfLevelPulse_P23);
         FGainEdit->ShowValue(other.GainOfLevelPulse_P22);
         if (!ThresholdEditing())
