@@ -2282,7 +2282,10 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     // The oscilloscope's own read may end while an act of the user's waits behind its question (a write asked
     // about, a reset, a read that drops the edits): nothing of that act is this read's to end or to clear.
     if (EndingBatchByItself()) {
-        if (FOscilloscopeDiagram && FOscilloscopeDiagram->isVisible())
+        if (FOscilloscopeReading)
+            OscilloscopeReadEnded(ProgressEnd_EndError, FOscilloscopeReadError);
+        // Closed while its read ran, the oscilloscope is usable again when it opens.
+        if (FOscilloscopeDiagram)
             FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         return;
     }
@@ -2448,6 +2451,8 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
 {
     THARTGenericProfilePrgWForm::NetworkOneDeviceCMDEndCancel(Dev_index_send_cmd, dev_batch_count_num, akt_bacth_index);
     if (EndingBatchByItself()) {
+        if (FOscilloscopeReading)
+            OscilloscopeReadEnded(true, CancelledReason());
         if (FOscilloscopeDiagram && FOscilloscopeDiagram->RefreshGombDisabled())
             FOscilloscopeDiagram->SetRefreshGombDisabled(false);
         return;

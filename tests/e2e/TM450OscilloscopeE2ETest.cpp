@@ -63,8 +63,8 @@ protected:
 } // namespace
 
 // The device stops answering once its window has read it; the oscilloscope then opened shows none of the numbers it
-// never got (no 0.000 V, no gain 0), the threshold distance the window read in its unit, the axis in the device's
-// unit, no picture, and says that the device did not answer, with its buttons usable for another try; its own
+// never got (no 0.000 V, no gain 0, no distance: it is the picture's), the distance's unit and the axis in the
+// device's unit, no picture, and says that the device did not answer, with its buttons usable for another try; its own
 // refresh does not ask the silent device again and again. The window's line tells it after the oscilloscope is
 // closed. The user's Refresh asks again (the box of the window's reads), and once the device answers, the picture
 // and its numbers come and the failure leaves the line.
@@ -79,7 +79,7 @@ TEST_F(TM450OscilloscopeE2ETest, AnOscilloscopeTheDeviceNoLongerAnswersShowsNoth
             return mrCancel;
         EXPECT_EQ(Text(form, "PulseEchoAmplitudeEdit"), "-");
         EXPECT_EQ(Text(form, "GainEdit"), "-");
-        EXPECT_EQ(Text(form, "DistanceEdit"), "3.655");
+        EXPECT_EQ(Text(form, "DistanceEdit"), "-");
         EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text(), "m");
         EXPECT_EQ(form->Chart()->BottomAxis()->Title(), "Distance [m]");
         EXPECT_EQ(form->Chart()->Series(0)->Count(), 0);
