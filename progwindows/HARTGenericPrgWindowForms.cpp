@@ -2315,13 +2315,14 @@ void THARTGenericPrgWForm::BindBatchEvents()
     network->OnOneDeviceCMDCancel = [this](TObject*, Byte, Byte, Byte, bool& EnabledCancel) {
         NetworkOneDeviceCMDCancel(EnabledCancel);
     };
-    // The layers see the end first; the outcome line then tells it.
-    network->OnOneDeviceCMDEnd = [this](TObject*, bool EndError) {
+    // A batch's end, done or cancelled: the layers see it first, knowing whether the batch started by itself; the
+    // act's flags and outcome (the outcome line telling it) end only with a batch of the act's own.
+    const auto endBatch = [this](const std::function<void()>& aHandle, bool aFailed, const QString& aReason) {
         const QPointer<THARTGenericPrgWForm> alive(this);
         const bool outcomes = std::exchange(FOutcomeBatch, false);
         const bool byItself = std::exchange(FBatchByItself, false);
         FEndingBatchByItself = byItself;
-        NetworkOneDeviceCMDEnd(EndError);
+        aHandle();
         if (!alive)
             return;
         FEndingBatchByItself = false;
@@ -2331,24 +2332,13 @@ void THARTGenericPrgWForm::BindBatchEvents()
             FOutputEditsInWrite = false;
         }
         if (outcomes)
-            OutcomeEnded(EndError, QString());
+            OutcomeEnded(aFailed, aReason);
     };
-    network->OnOndeDeviceCMDEndCancel = [this](TObject*, Byte Index, Byte Count, Byte Step) {
-        const QPointer<THARTGenericPrgWForm> alive(this);
-        const bool outcomes = std::exchange(FOutcomeBatch, false);
-        const bool byItself = std::exchange(FBatchByItself, false);
-        FEndingBatchByItself = byItself;
-        NetworkOneDeviceCMDEndCancel(Index, Count, Step);
-        if (!alive)
-            return;
-        FEndingBatchByItself = false;
-        if (!byItself) {
-            FIdentityReadAsked = 0;
-            FOutputWriteAsked = 0;
-            FOutputEditsInWrite = false;
-        }
-        if (outcomes)
-            OutcomeEnded(true, CancelledReason());
+    network->OnOneDeviceCMDEnd = [this, endBatch](TObject*, bool EndError) {
+        endBatch([&] { NetworkOneDeviceCMDEnd(EndError); }, EndError, QString());
+    };
+    network->OnOndeDeviceCMDEndCancel = [this, endBatch](TObject*, Byte Index, Byte Count, Byte Step) {
+        endBatch([&] { NetworkOneDeviceCMDEndCancel(Index, Count, Step); }, true, CancelledReason());
     };
     network->OnOneDeviceCMDError = [this](TObject*, const QString& Msg, Byte Index, TRetryErrorMode& Mode) {
         if (FOutcomeBatch)
