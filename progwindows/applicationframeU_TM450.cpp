@@ -67,7 +67,9 @@ TApplication_Frame_TM450::TApplication_Frame_TM450(TComponent* AOwner, QWidget* 
     FOptionalName->setObjectName(QStringLiteral("OptionalUnitName_Edit"));
     FOptionalName->setMaxLength(4);
     FOptionalName->setEnabled(false);
-    FOptionalFactor = Spin(this, optional, QStringLiteral("OptionalUnitFact_SpinEdit"), 0);
+    // The device holds the factor with its fraction (25.4 mm to the inch); a field of whole numbers held 25 and
+    // wrote it back when the optional unit was chosen.
+    FOptionalFactor = Spin(this, optional, QStringLiteral("OptionalUnitFact_SpinEdit"), 3);
     FOptionalFactor->SetMinValue(0);
     FOptionalFactor->SetMaxValue(100000);
     FOptionalFactor->SetCheckMinValue(true);

@@ -172,7 +172,8 @@ TEST_F(TM450PrgWindowE2ETest, AGreyedFieldShowsTheDevicesValue)
 {
     WithSims([&] {
         Sim->SetOptionalUnit(QStringLiteral("gal2"));
-        Sim->SetSetting(4, 305);
+        // A factor with a fraction: the field shows it whole, no rounded number the device does not hold.
+        Sim->SetSetting(4, 25.4F);
         Sim->SetSetting(11, 0);
         Sim->SetSetting(12, 0);
         Sim->SetSetting(13, 6);
@@ -190,8 +191,10 @@ TEST_F(TM450PrgWindowE2ETest, AGreyedFieldShowsTheDevicesValue)
     };
     if (auto* name = qobject_cast<QLineEdit*>(greyed("OptionalUnitName_Edit")))
         EXPECT_EQ(name->text(), QStringLiteral("gal2"));
-    if (auto* factor = dynamic_cast<TMyBaseSpinEdit*>(greyed("OptionalUnitFact_SpinEdit")))
-        EXPECT_EQ(factor->TextValue(), 305);
+    if (auto* factor = dynamic_cast<TMyBaseSpinEdit*>(greyed("OptionalUnitFact_SpinEdit"))) {
+        EXPECT_NEAR(factor->TextValue(), 25.4, 1e-4);
+        EXPECT_NEAR(factor->Value(), 25.4, 1e-4);
+    }
     if (auto* delay = qobject_cast<QComboBox*>(greyed("ErrorDelay_ComboBox")))
         EXPECT_EQ(delay->currentIndex(), 6);
     for (const auto& [name, value] : {std::pair{"OutputValueFor4mA_SpinEdit", 0.75}, {"OutputValueFor20mA_SpinEdit", 4.5}})
