@@ -14,7 +14,6 @@
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
-#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QWindow>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
