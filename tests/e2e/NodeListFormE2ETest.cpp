@@ -96,6 +96,14 @@ class NodeListFormE2ETest : public ::testing::Test
 {
 protected:
     static bool WaitFor(const std::function<bool()>& Condition) { return WaitUntil(Condition); }
+    // Every box answered, the network and the line idle, the window usable again.
+    bool WaitAllIdle()
+    {
+        return WaitFor([this] {
+            return Dialogs.PendingAnswers() == 0 && Net->GetSystemStatus() == sys_stat_IDLE
+                   && Net->ComEngine()->ComState() == cst_IDLE && Form->isEnabled();
+        });
+    }
 
     TSimHartDevice* AddDevice(const QString& Family, Byte Address, Cardinal DeviceId)
     {
@@ -1259,12 +1267,6 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     Form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
-    const auto idle = [this] {
-        return WaitFor([this] {
-            return Dialogs.PendingAnswers() == 0 && Net->GetSystemStatus() == sys_stat_IDLE
-                   && Net->ComEngine()->ComState() == cst_IDLE && Form->isEnabled();
-        });
-    };
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tank.par"));
 
@@ -1273,7 +1275,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     Dialogs.AnswerMessage(mrOk);
     Form->SelectRow(0);
     A("Action_SaveDeviceSettingsToFile")->trigger();
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(WaitAllIdle());
     ASSERT_TRUE(QFile::exists(file));
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
     EXPECT_TRUE(Dialogs.MessageTexts()[0].startsWith("The parameters saved successfully done! (Saved num: "))
@@ -1307,7 +1309,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     Dialogs.AnswerMessage(mrYes);
     Dialogs.AnswerMessage(mrOk);
     A("Action_LoadDeviceSettingsFromFile")->trigger();
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(WaitAllIdle());
     EXPECT_EQ(Dialogs.MessageTexts(),
               (QStringList{"The checking parameters are completed succesfully!\r\nAre you sure download new settings "
                            "(parameters) into the device?\r\nOverwrite the old settings!\r\nTo be written: P00, P01, "
@@ -1328,7 +1330,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedToAFileGoBackIntoTheDevice)
     Net->GetDevice(0)->PrepareGetDeviceStatusBatch();
     Net->StartSingleBatchCommandList(0, sys_stat_GetDevSTATUS);
     EXPECT_FALSE(Form->isEnabled());
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(WaitAllIdle());
 }
 
 // A parameter the device does not answer for (it answers its read "invalid selection", as a device without it does)
@@ -1351,19 +1353,13 @@ TEST_F(NodeListFormE2ETest, SettingsSavedLeaveOutAParameterTheDeviceDidNotAnswer
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Detect());
     Form->SettingsFileEditorFactory = CreateNodeSettingsFileEditor;
-    const auto idle = [this] {
-        return WaitFor([this] {
-            return Dialogs.PendingAnswers() == 0 && Net->GetSystemStatus() == sys_stat_IDLE
-                   && Net->ComEngine()->ComState() == cst_IDLE && Form->isEnabled();
-        });
-    };
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tank.par"));
     Dialogs.AnswerFile(file, 1);
     Dialogs.AnswerMessage(mrOk);
     Form->SelectRow(0);
     A("Action_SaveDeviceSettingsToFile")->trigger();
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(WaitAllIdle());
     ASSERT_EQ(Dialogs.MessageTexts().size(), 1);
     EXPECT_TRUE(Dialogs.MessageTexts()[0].endsWith(
         QStringLiteral("Saved to the file \"%1\".\r\nNot saved, never read from the device: P05.").arg(file)))
@@ -1381,7 +1377,7 @@ TEST_F(NodeListFormE2ETest, SettingsSavedLeaveOutAParameterTheDeviceDidNotAnswer
     Dialogs.AnswerMessage(mrOk);
     Form->SelectRow(0);
     A("Action_LoadDeviceSettingsFromFile")->trigger();
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(WaitAllIdle());
     ASSERT_FALSE(Dialogs.MessageTexts().isEmpty());
     EXPECT_TRUE(Dialogs.MessageTexts()[0].contains(QLatin1String("P04, P06"))) << Dialogs.MessageTexts()[0].toStdString();
     Host.WithModelLocked([&] { EXPECT_EQ(sim->ParameterValue(5), 0.75); });
