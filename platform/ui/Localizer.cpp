@@ -43,6 +43,20 @@ const char* const TKLocalizerOnFly::ParameterTextsContext = "ParameterTexts";
 namespace {
 const QString LocalizerValue = QStringLiteral("LocalizerExt");
 
+// The type column of Qt's own file dialog (Open, Save as) asks for these. Some languages' Qt translations on
+// this platform still carry them only under the context Qt used before, and the column then reads "Folder" in
+// a translated dialog: the program's own translations carry them, and are asked first.
+[[maybe_unused]] const struct
+{
+    const char* Source;
+    const char* Comment;
+} QtFileTypeTexts[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 Cardinal LocaleIDOf(const QLocale& locale)
 {
     struct Known

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,4 +226,25 @@ TEST_F(LocalizerFixture, TheProgramCarriesGermanAndHungarian)
     for (QAction* item : menu.actions())
         items << item->text();
     EXPECT_EQ(items, native);
+}
+
+// Qt's own file dialog names a folder's type in the language chosen, in every language the program carries: the
+// column read "Folder" in a Hungarian dialog.
+TEST_F(LocalizerFixture, TheFileDialogsTypeColumnSpeaksTheLanguageChosen)
+{
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    const QFileIconProvider icons;
+    const QFileInfo folder(dir.path());
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0409));
+    const QString english = icons.type(folder);
+    EXPECT_EQ(english, QStringLiteral("Folder"));
+    for (const TLocalizerLanguage& language : localizer->Languages()) {
+        if (language.LocaleID == 0x0409)
+            continue;
+        ASSERT_TRUE(localizer->SetCurrentLocale(language.LocaleID)) << language.EnglishName.toStdString();
+        const QString shown = icons.type(folder);
+        EXPECT_FALSE(shown.isEmpty()) << language.EnglishName.toStdString();
+        EXPECT_NE(shown, english) << language.EnglishName.toStdString();
+    }
+    localizer->SetCurrentLocale(0x0409);
 }
