@@ -455,6 +455,13 @@ TDevY320FlowMeasFrame::TDevY320FlowMeasFrame(TComponent* AOwner, QWidget* Parent
     FImage->setMinimumSize(200, 150);
     FImage->setAlignment(Qt::AlignCenter);
     diagramLayout->addWidget(FImage);
+    // The pictures carry no words; the flume's name stands under its picture in the language chosen.
+    FName = new QLabel(diagram);
+    FName->setObjectName(QStringLiteral("FlumeNameLabel"));
+    FName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FName->setWordWrap(true);
+    diagramLayout->addWidget(FName);
+    diagramLayout->addStretch(1);
     columns->addWidget(diagram);
     auto* parametersBox = new QGroupBox(this);
     Texts().Set(parametersBox, &QGroupBox::setTitle, QT_TR_NOOP("Parameters"));
@@ -490,11 +497,24 @@ void TDevY320FlowMeasFrame::ParshallCsatornaMyPHComboBoxValueObjChange()
     if (name.isEmpty()) {
         FShownPicture.clear();
         FImage->clear();
-        return;
-    }
-    // A picture that cannot be loaded leaves the one shown.
-    if (LoadBitmapResourceToImage(FImage, name))
+    } else if (LoadBitmapResourceToImage(FImage, name)) {
+        // A picture that cannot be loaded leaves the one shown.
         FShownPicture = name;
+    }
+    ShowFlumeName();
+}
+
+void TDevY320FlowMeasFrame::ShowFlumeName()
+{
+    const TValueComboBox* combo = FFlume->ValueComboBox();
+    FName->setText(FShownPicture.isEmpty() ? QString() : combo->ItemDisplayText(combo->currentIndex()));
+}
+
+void TDevY320FlowMeasFrame::changeEvent(QEvent* Event)
+{
+    TY320BoundFrame::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange)
+        ShowFlumeName();
 }
 
 QStringList TDevY320FlowMeasFrame::FlumeList(const QString& aMakerPrefix)

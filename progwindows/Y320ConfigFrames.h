@@ -154,6 +154,8 @@ public:
 
     TMyPHComboBoxForDTM* ParshallCsatorna() const { return FFlume; }
     QLabel* ParshaFlumeImage() const { return FImage; }
+    // The caption under the picture: the chosen flume's name as the list shows it, empty without a picture.
+    QLabel* FlumeNameLabel() const { return FName; }
     QString ShownFlumePicture() const { return FShownPicture; }
     // The picture name of a flume value; empty for none.
     static QString FlumePictureName(Integer aValue);
@@ -162,9 +164,16 @@ public:
     // The windows' flume list; aMakerPrefix precedes the nine flumes of the maker.
     static QStringList FlumeList(const QString& aMakerPrefix);
 
+protected:
+    // The list's items take the new language before the frame is told: the caption follows them.
+    void changeEvent(QEvent* Event) override;
+
 private:
+    void ShowFlumeName();
+
     TMyPHComboBoxForDTM* FFlume = nullptr;
     QLabel* FImage = nullptr;
+    QLabel* FName = nullptr;
     QString FShownPicture;
 };
 

@@ -69,6 +69,9 @@ TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TC
         FMethod->clear();
         FMethod->addItems(Names);
         FMethod->setCurrentIndex(index);
+        // The caption under the picture follows; the first filling comes before the picture.
+        if (FName && !FImage->pixmap().isNull())
+            FName->setText(FMethod->currentText());
     });
     GridOf(methods)->addWidget(FMethod, 0, 0);
 
@@ -79,6 +82,12 @@ TAramlasMeresFrame::TAramlasMeresFrame(TComponent* AOwner, QWidget* Parent) : TC
     FImage->setAlignment(Qt::AlignCenter);
     FImage->setMinimumSize(210, 160);
     GridOf(diagram)->addWidget(FImage, 0, 0);
+    // The pictures carry no words; the method's name stands under its picture in the language chosen.
+    FName = Label(diagram, QString(), QStringLiteral("FlumeNameLabel"));
+    FName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FName->setWordWrap(true);
+    GridOf(diagram)->addWidget(FName, 1, 0);
+    GridOf(diagram)->setRowStretch(2, 1);
     QGroupBox* params = Group(body, QStringLiteral("ParametersGroupBox"), texts, QT_TR_NOOP("Parameters"));
     QGridLayout* grid = GridOf(params);
     FP41 = Spin(this, params, QStringLiteral("AramlasMeresModszerei_P41_SpinEdit"), 3);
@@ -147,13 +156,18 @@ void TAramlasMeresFrame::UpdateMethodView(Integer Method)
 {
     if (Method < 0 || Method >= MethodCount) {
         FImage->clear();
+        FName->clear();
         return;
     }
     const TFlowMethod& method = FlowMethods[Method];
     FP41->setEnabled(method.P41);
     FP42->setEnabled(method.P42);
-    if (!LoadBitmapResourceToImage(FImage, QString::fromLatin1(method.Picture)))
+    if (LoadBitmapResourceToImage(FImage, QString::fromLatin1(method.Picture))) {
+        FName->setText(FMethod->itemText(Method));
+    } else {
         FImage->clear();
+        FName->clear();
+    }
 }
 
 void TAramlasMeresFrame::AramlasMeresModszerei_ComboboxChange()

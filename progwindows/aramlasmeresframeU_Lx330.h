@@ -39,6 +39,8 @@ public:
     TMySpinEdit* P42_SpinEdit() const { return FP42; }
     TMySpinEdit* P46_SpinEdit() const { return FP46; }
     QLabel* PharshallCsatornaKepekImage() const { return FImage; }
+    // The caption under the picture: the method's name as the list shows it, empty without a picture.
+    QLabel* FlumeNameLabel() const { return FName; }
 
 protected:
     virtual void CalcSystemTypeChanged() {}
@@ -50,6 +52,7 @@ private:
     TMySpinEdit* FP46 = nullptr;
     QLabel* FP46Unit = nullptr;
     QLabel* FImage = nullptr;
+    QLabel* FName = nullptr;
     Integer FMertekEgysegRendszerTyp = 0;
     QString FMertekegysegStr = QStringLiteral("m");
 };

@@ -2921,11 +2921,11 @@ Overwrite?</source>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
-        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (siehe Programmieranleitung)</translation>
+        <translation>Allgemeine Durchflussformel: Q[l/s] gleich 1000*P41*h^P42, h[P00:cb] (siehe Programmieranleitung)</translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
-        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[m] (siehe Programmieranleitung)</translation>
+        <translation>Allgemeine Durchflussformel: Q[l/s] gleich 1000*P41*h^P42, h[m] (siehe Programmieranleitung)</translation>
     </message>
     <message>
         <source>Grade 2</source>
@@ -5754,11 +5754,11 @@ Bei der Prüfung der geladenen Einstellungen wurden Fehler gefunden!</translatio
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
-        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[m] (siehe Programmieranleitung)</translation>
+        <translation>Allgemeine Durchflussformel: Q[l/s] gleich 1000*P41*h^P42, h[m] (siehe Programmieranleitung)</translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
-        <translation>Allgemeine Durchflussformel: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (siehe Programmieranleitung)</translation>
+        <translation>Allgemeine Durchflussformel: Q[l/s] gleich 1000*P41*h^P42, h[P00:cb] (siehe Programmieranleitung)</translation>
     </message>
 </context>
 <context>

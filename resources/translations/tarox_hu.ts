@@ -2921,11 +2921,11 @@ Felülírja?</translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
-        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (lásd a programozási útmutatót)</translation>
+        <translation>Általános áramlási képlet: Q[l/s] egyenlő 1000*P41*h^P42, h[P00:cb] (lásd a programozási útmutatót)</translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
-        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[m] (lásd a programozási útmutatót)</translation>
+        <translation>Általános áramlási képlet: Q[l/s] egyenlő 1000*P41*h^P42, h[m] (lásd a programozási útmutatót)</translation>
     </message>
     <message>
         <source>Grade 2</source>
@@ -5754,11 +5754,11 @@ A betöltött beállítások ellenőrzése hibákat talált!</translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[m] (see programming guide)</source>
-        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[m] (lásd a programozási útmutatót)</translation>
+        <translation>Általános áramlási képlet: Q[l/s] egyenlő 1000*P41*h^P42, h[m] (lásd a programozási útmutatót)</translation>
     </message>
     <message>
         <source>General flow formula: Q[l/s] equal: 1000*P41*h^P42, h[P00:cb] (see programming guide)</source>
-        <translation>Általános áramlási képlet: Q[l/s] = 1000*P41*h^P42, h[P00:cb] (lásd a programozási útmutatót)</translation>
+        <translation>Általános áramlási képlet: Q[l/s] egyenlő 1000*P41*h^P42, h[P00:cb] (lásd a programozási útmutatót)</translation>
     </message>
 </context>
 <context>

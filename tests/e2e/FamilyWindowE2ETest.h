@@ -150,13 +150,16 @@ protected:
         Window->activateWindow();
         Box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        // A key that moves nothing (the list is shorter, or the item cannot be chosen) ends the walk: the check
-        // below then names the item not reached.
-        for (int before = -2; Box->currentIndex() < Index && Box->currentIndex() != before;) {
+        // A key that moves nothing (the list is shorter, or the item cannot be chosen) ends the walk, and so do
+        // more keys than the list has items (a choice the window takes back): the check below then names the
+        // item not reached.
+        for (int before = -2, keys = 0;
+             Box->currentIndex() < Index && Box->currentIndex() != before && keys++ <= Box->count();) {
             before = Box->currentIndex();
             QTest::keyClick(Box, Qt::Key_Down);
         }
-        for (int before = -2; Box->currentIndex() > Index && Box->currentIndex() != before;) {
+        for (int before = -2, keys = 0;
+             Box->currentIndex() > Index && Box->currentIndex() != before && keys++ <= Box->count();) {
             before = Box->currentIndex();
             QTest::keyClick(Box, Qt::Key_Up);
         }

@@ -367,3 +367,66 @@ TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsFollowTheSwitchWithTheirNumber
     ASSERT_NO_FATAL_FAILURE(expect(QStringLiteral("Parshall flume - P1"), QStringLiteral("Parshall flume - P9"),
                                    QStringLiteral("Circular weir")));
 }
+
+// The pictures of the flumes and weirs carry no words: the chosen method's name stands under its picture in the
+// language chosen, follows the user's choice through the whole list and a switch of the language, and is gone
+// with the picture. No picture keeps a caption band of its own at its bottom.
+TEST_F(LanguageSwitchFramesE2ETest, TheFlowMethodsNameStandsUnderItsPictureInTheLanguageChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    Window->show();
+    auto frame = CreateOwned<TAramlasMeresFrame>(nullptr);
+    frame->show();
+    QComboBox* methods = frame->AramlasMeresModszerei_Combobox();
+    QLabel* picture = frame->PharshallCsatornaKepekImage();
+    auto* name = frame->findChild<QLabel*>(QStringLiteral("FlumeNameLabel"));
+    ASSERT_NE(name, nullptr);
+    frame->SetAramlasMeresModszerei_ItemIndex(20);
+    EXPECT_EQ(name->text(), QStringLiteral("Circular weir"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Deutsch")));
+    EXPECT_EQ(name->text(), QStringLiteral("Kreiswehr"));
+
+    // Every method from the first, chosen with the keys as the user goes down the list.
+    methods->activateWindow();
+    methods->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(methods, Qt::Key_Home);
+    for (int method = 0; method < TAramlasMeresFrame::MethodCount; ++method) {
+        SCOPED_TRACE(method);
+        if (method > 0)
+            QTest::keyClick(methods, Qt::Key_Down);
+        ASSERT_EQ(methods->currentIndex(), method);
+        const QImage shown = picture->pixmap().toImage();
+        if (method == 21) {
+            EXPECT_TRUE(shown.isNull()) << "the general formula has no picture";
+            EXPECT_EQ(name->text(), QString());
+            continue;
+        }
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(name->text(), methods->itemText(method));
+        // Below the drawing the picture is all background: no caption of its own in one language.
+        const QRgb background = shown.pixel(0, 0);
+        int inked = 0;
+        for (int y = shown.height() - shown.height() / 7; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                inked += shown.pixel(x, y) != background;
+        EXPECT_EQ(inked, 0) << "pixels drawn in the bottom band of the picture";
+    }
+    const auto chooseByKeys = [&](int Method) {
+        while (methods->currentIndex() > Method)
+            QTest::keyClick(methods, Qt::Key_Up);
+        ASSERT_EQ(methods->currentIndex(), Method);
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseByKeys(2));
+    EXPECT_EQ(name->text(), QStringLiteral("Parshall-Rinne – P3"));
+    ASSERT_NO_FATAL_FAILURE(chooseByKeys(1));
+    EXPECT_EQ(name->text(), QStringLiteral("Parshall-Rinne – P2")) << "a picture shared by several names";
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Magyar")));
+    EXPECT_EQ(name->text(), QStringLiteral("Parshall-csatorna – P2"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
+    EXPECT_EQ(name->text(), QStringLiteral("Parshall flume - P2"));
+    frame->SetAramlasMeresModszerei_ItemIndex(15);
+    EXPECT_EQ(name->text(), QStringLiteral("Suppressed rectangular or BAZIN weir"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("Magyar")));
+    EXPECT_EQ(name->text(), QStringLiteral("Oldalszűkítés nélküli téglalap vagy BAZIN bukó"));
+    ASSERT_NO_FATAL_FAILURE(Choose(QStringLiteral("English")));
+}

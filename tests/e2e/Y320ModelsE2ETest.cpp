@@ -6,10 +6,13 @@
 #include "controls/MyBaseControlForDTM.h"
 #include "controls/MyPHComboBox.h"
 #include "parameters/ParameterHolderV3.h"
+#include "platform/ui/Localizer.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
+#include "progwindows/Y320ConfigFrames.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace Y320ModelsE2ETestFile {
@@ -215,6 +218,70 @@ TEST_P(Y320ModelsE2ETest, EveryFlumeChosenIsShownAndSentAsChosen)
             EXPECT_EQ(combo->GetCaptionValueInInteger(), flume) << "opened again";
         });
     }
+}
+
+// The flumes' pictures carry no words: the chosen flume's name stands under its picture in the language chosen.
+// It follows the device's flume read at show, the user's choice and a switch of the language (which leaves
+// nothing to send), and is gone with the picture. Sent, the device holds the flume, not its name.
+TEST_P(Y320ModelsE2ETest, TheChosenFlumesNameStandsUnderItsPictureInTheLanguageChosen)
+{
+    SetSim(1, 1014); // PV flow, SV distance
+    SetSim(40, 20);  // the circular weir
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    const auto speak = [&](Cardinal Locale) {
+        ASSERT_TRUE(localizer->SetCurrentLocale(Locale));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QApplication::processEvents();
+    };
+    InWindow([&] {
+        auto* row = Child<TMyPHComboBoxForDTM>("ParshallCsatorna");
+        auto* name = Child<QLabel>("FlumeNameLabel");
+        ASSERT_TRUE(row && name);
+        ShowPageOf(row);
+        TValueComboBox* combo = row->ValueComboBox();
+        QLabel* picture = Y320()->FlowMeasFrm()->ParshaFlumeImage();
+        const auto choose = [&](int Flume) {
+            int index = -1;
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->ItemValue(i) == QString::number(Flume))
+                    index = i;
+            ShowPageOf(combo);
+            combo->setFocus(Qt::TabFocusReason);
+            for (int k = 0; k < 60 && combo->currentIndex() != index; ++k) {
+                fprintf(stderr, "DBG at %d want %d count %d text %s\n", combo->currentIndex(), index, combo->count(), qPrintable(combo->currentText()));
+                QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            }
+            ASSERT_EQ(combo->currentIndex(), index);
+            QTest::keyClick(combo, Qt::Key_Tab);
+            QApplication::processEvents();
+        };
+        EXPECT_EQ(name->text(), QStringLiteral("Circular weir"));
+        ASSERT_NO_FATAL_FAILURE(speak(0x0407));
+        EXPECT_EQ(name->text(), QStringLiteral("Kreiswehr"));
+        EXPECT_FALSE(Window->IsSettingsChanged()) << "the switch is no edit";
+        ASSERT_NO_FATAL_FAILURE(choose(15));
+        EXPECT_EQ(name->text(), QStringLiteral("Rechteckwehr ohne Seitenkontraktion (BAZIN)"));
+        ASSERT_NO_FATAL_FAILURE(choose(104));
+        EXPECT_EQ(name->text(), QStringLiteral("12\" Palmer-Bowlus (D/2)")) << "a size under the picture it shares";
+        // The general formulas' names keep no "=" of their own in any language: the list parts caption and value
+        // at the first one.
+        ASSERT_NO_FATAL_FAILURE(choose(121));
+        EXPECT_EQ(combo->GetCaptionValueInInteger(), 121);
+        EXPECT_EQ(ItemValue(340, pdst_NotSegmented), 121);
+        EXPECT_TRUE(picture->pixmap().isNull());
+        EXPECT_EQ(name->text(), QString()) << "no picture, no caption";
+        ASSERT_NO_FATAL_FAILURE(choose(9));
+        EXPECT_FALSE(picture->pixmap().isNull());
+        EXPECT_EQ(name->text(), QStringLiteral("Allgemeine PARSHALL-Rinne"));
+        ASSERT_NO_FATAL_FAILURE(speak(0x040E));
+        EXPECT_EQ(name->text(), QStringLiteral("Általános PARSHALL-csatorna"));
+        ASSERT_NO_FATAL_FAILURE(speak(TKLocalizerOnFly::EnglishLocaleID));
+        EXPECT_EQ(name->text(), QStringLiteral("General PARSHALL flume"));
+        ASSERT_NO_FATAL_FAILURE(Send());
+    });
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+    EXPECT_EQ(int(SimValue(40)) % 1000, 9) << "the device holds the flume chosen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, Y320ModelsE2ETest,
