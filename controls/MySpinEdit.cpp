@@ -679,7 +679,10 @@ void TMyBaseSpinEdit::SetValueWithinLimits(Extended NewValue)
 
 void TMyBaseSpinEdit::SetValue(Extended NewValue)
 {
-    FTypedPending = false;
+    if (FTypedPending) {
+        HoldBehindTypedText(NewValue);
+        return;
+    }
     FNoValue = false;
     const bool changing = FChanging;
     FChanging = true;
@@ -693,6 +696,35 @@ void TMyBaseSpinEdit::SetValue(Extended NewValue)
     FHeldValue = true;
     UpdateHeldMark();
     ReportValueIfChanged();
+}
+
+void TMyBaseSpinEdit::HoldBehindTypedText(Extended NewValue)
+{
+    // The value in the field's form, as SetValue would show it, read back: the number the field holds now.
+    const QString typed = text();
+    const int caret = cursorPosition();
+    const int selectedFrom = selectionStart();
+    const int selectedLength = static_cast<int>(selectedText().size());
+    const bool modified = isModified();
+    const bool changing = FChanging;
+    FChanging = true;
+    try {
+        WriteValueText(NewValue);
+        FOldValue = TextValue();
+        SetText(typed);
+    } catch (...) {
+        FChanging = changing;
+        throw;
+    }
+    FChanging = changing;
+    if (selectedFrom >= 0)
+        setSelection(selectedFrom, selectedLength);
+    else
+        setCursorPosition(caret);
+    setModified(modified);
+    // A refusal of the typed text shows this value again, as held.
+    FTypedOverHeld = true;
+    FNoValue = false;
 }
 
 void TMyBaseSpinEdit::ShowNoValue(const QString& Shown)

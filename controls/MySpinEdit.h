@@ -251,7 +251,9 @@ public:
     // beyond the checked limits that the user could not type: no limit cuts it, now or when the field is left or
     // its limits move, and the field marks it (the text in red, a hint naming the field's range) for as long as
     // it shows it beyond them. A field never shows a number its owner does not hold. Typed text waiting to be
-    // taken is dropped; a value the user types or steps replaces it, and stays within the limits.
+    // taken stays as typed, where the user is (the caret and the selection kept): the value becomes the one held
+    // behind it, which a refusal of the text shows again; the owner is told nothing of it (it set it). A value the
+    // user types or steps replaces it, and stays within the limits.
     virtual void SetValue(Extended NewValue);
     // Shows that the field holds no value yet (one the device was never asked for): "-" in place of a number, kept
     // through focus, format and limit changes until a value is set or typed. A value the owner has no such thing
@@ -410,6 +412,8 @@ private:
     bool IsCheckMinValueStored() const;
     // Shows the value again; typed text waiting to be taken stays as typed.
     void Rewrite();
+    // SetValue while typed text waits to be taken.
+    void HoldBehindTypedText(Extended NewValue);
     // The value within the limits (a step's, or the user's own value when the limits move), shown in the field's
     // form; typed text waiting to be taken is dropped.
     void SetValueWithinLimits(Extended NewValue);

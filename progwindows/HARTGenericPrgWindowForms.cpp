@@ -14,7 +14,11 @@
 #include "transport/ComEngine.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -1343,9 +1347,14 @@ bool THARTGenericPrgWForm::CloseQuery()
         return false;
     if (ModalResult() == mrNo || ModalResult() == mrOk)
         return true;
+    // The window's own read ends first: the close's question may write, and the write's batch list is the one
+    // the read runs on.
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    WaitForBackgroundBatchEnd();
+    if (!alive)
+        return false;
     // A number still being typed on any page is taken as "Send" takes it, so that the question below knows of
     // it; one its field refuses is refused there (the user is put back in the field) and the window stays.
-    const QPointer<THARTGenericPrgWForm> alive(this);
     if (!TakeTypedNumbers(this) || !alive)
         return false;
     QuerySaveChangesOnClose();
@@ -2291,10 +2300,8 @@ void THARTGenericPrgWForm::BindBatchEvents()
     network->OnOneDeviceCMDStart = [this](TObject*, Byte Index, Byte Count, TSystemStatus Status) {
         // A batch the user starts over the window's own read gives that read up: the network ends it without a
         // word, and what starts now is no read in the background.
-        if (FBackgroundBatch && !FStartingBackground) {
-            FBackgroundBatch = false;
-            LockPagesForBackgroundBatch(false);
-        }
+        if (FBackgroundBatch && !FStartingBackground)
+            BackgroundBatchEnded();
         // A batch that started by itself (a timer's) is never the exchange of the act whose outcome is awaited,
         // even while that act's question is open: only the act's own batch tells its outcome when it ends.
         const TBaseHARTNetwork* running = Network();
@@ -2381,21 +2388,82 @@ void THARTGenericPrgWForm::ShowProgressWindowNowOrAtActivation()
         FDeviceHozzaferesForm->Show();
 }
 
-bool THARTGenericPrgWForm::StartBackgroundBatch(TSystemStatus Status)
+bool THARTGenericPrgWForm::StartBackgroundBatch(TSystemStatus Status, bool LockPages)
 {
     TBaseHARTNetwork* network = Network();
     if (!network)
         return false;
     FBackgroundBatch = true;
+    FBackgroundLocksPages = LockPages;
     FStartingBackground = true;
     network->StartSingleBatchCommandList(FDeviceSAddressIndex, Status);
     FStartingBackground = false;
     if (network->OneDeviceCmdInProgress() && network->GetSystemStatus() == Status)
         return true;
-    FBackgroundBatch = false;
-    LockPagesForBackgroundBatch(false);
+    if (FBackgroundBatch)
+        BackgroundBatchEnded();
     return false;
 }
+
+// While the window's own read runs, a press of one of the window's buttons (mouse, or the keys that press a
+// focused button) is taken from the button and kept; the window presses the buttons kept once the read has ended.
+// Nothing else of the window is touched: lists, fields and the focus stay as the user has them.
+class THARTGenericPrgWForm::TActHold : public QObject
+{
+public:
+    explicit TActHold(THARTGenericPrgWForm* Form) : QObject(Form), FForm(Form) {}
+
+    std::vector<QPointer<QAbstractButton>> TakeHeld() { return std::exchange(FHeld, {}); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(Watched);
+        if (!button || (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+            || button->window() != FForm || !button->isEnabled())
+            return QObject::eventFilter(Watched, Event);
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(Event)->button() != Qt::LeftButton)
+                break;
+            Hold(button);
+            return true;
+        case QEvent::MouseButtonRelease:
+            // The release of a press held here presses nothing now.
+            if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton && Holds(button))
+                return true;
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent*>(Event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+                break;
+            if (Event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(Event)->isAutoRepeat())
+                Hold(button);
+            return true;
+        }
+        default: break;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    bool Holds(const QAbstractButton* Button) const
+    {
+        return std::any_of(FHeld.begin(), FHeld.end(), [Button](const QPointer<QAbstractButton>& held) {
+            return held == Button;
+        });
+    }
+    void Hold(QAbstractButton* Button)
+    {
+        if (!Holds(Button))
+            FHeld.emplace_back(Button);
+    }
+
+    THARTGenericPrgWForm* FForm;
+    std::vector<QPointer<QAbstractButton>> FHeld;
+};
 
 void THARTGenericPrgWForm::LockPagesForBackgroundBatch(bool Lock)
 {
@@ -2413,11 +2481,56 @@ void THARTGenericPrgWForm::LockPagesForBackgroundBatch(bool Lock)
         }
 }
 
+void THARTGenericPrgWForm::BackgroundBatchEnded()
+{
+    FBackgroundBatch = false;
+    FBackgroundLocksPages = false;
+    LockPagesForBackgroundBatch(false);
+    if (FBackgroundBatchWait)
+        FBackgroundBatchWait->quit();
+    if (!FActHold)
+        return;
+    qApp->removeEventFilter(FActHold);
+    std::vector<QPointer<QAbstractButton>> held = FActHold->TakeHeld();
+    FActHold->deleteLater();
+    FActHold = nullptr;
+    if (held.empty())
+        return;
+    // After the read's end has been handled: each button in the order pressed, the first act's exchange greying
+    // the window (and so the buttons after it) as a press during an exchange of the user's finds it.
+    QTimer::singleShot(0, this, [this, held] {
+        const QPointer<THARTGenericPrgWForm> alive(this);
+        for (const QPointer<QAbstractButton>& button : held) {
+            if (!alive || FBackgroundBatch)
+                return;
+            if (button && button->isVisible() && button->isEnabled() && isEnabled())
+                button->click();
+        }
+    });
+}
+
+void THARTGenericPrgWForm::WaitForBackgroundBatchEnd()
+{
+    if (!FBackgroundBatch || FBackgroundBatchWait)
+        return;
+    QEventLoop wait;
+    FBackgroundBatchWait = &wait;
+    const QPointer<THARTGenericPrgWForm> alive(this);
+    wait.exec();
+    if (alive)
+        FBackgroundBatchWait = nullptr;
+}
+
 void THARTGenericPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, Byte dev_batch_count_num,
                                                     TSystemStatus SystemStatus)
 {
     if (FBackgroundBatch) {
-        LockPagesForBackgroundBatch(true);
+        if (!FActHold) {
+            FActHold = new TActHold(this);
+            qApp->installEventFilter(FActHold);
+        }
+        if (FBackgroundLocksPages && FPagesLocked.empty())
+            LockPagesForBackgroundBatch(true);
         return;
     }
     TDeviceHozzaferesForm* progress = FDeviceHozzaferesForm;
@@ -2467,8 +2580,7 @@ void THARTGenericPrgWForm::NetworkOneDeviceCMDCancel(bool& EnabledCancel)
 void THARTGenericPrgWForm::CloseProgressWindow()
 {
     if (FBackgroundBatch) {
-        FBackgroundBatch = false;
-        LockPagesForBackgroundBatch(false);
+        BackgroundBatchEnded();
         FDeviceHozzaferesForm->OnAbortDevice = nullptr;
         return;
     }

@@ -26,6 +26,7 @@ class QWindow;
 #include <optional>
 #include <vector>
 
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -426,10 +427,15 @@ protected:
     // The long tag shares the tag's flag; an edit of it that did not go out with them keeps the flag, so that
     // "Send" still sends it and closing still asks about it.
     void TagDescriptorDateConfirmed();
-    // Starts the driver's batch list as a read the user did not start (a window's own timed refresh): it shows no
-    // progress window and locks only the pages, so that the window's own windows (the oscilloscope) stay usable,
-    // until its end. False, with nothing locked, when the batch did not start.
-    bool StartBackgroundBatch(TSystemStatus Status);
+    // Starts the driver's batch list as a read the user did not start (a window's own timed refresh, a read of the
+    // values a write converted): it shows no progress window, so that the window's own windows (the oscilloscope)
+    // stay usable. A timed refresh, which comes while the user works on the pages, locks nothing: a list open on a
+    // page stays open, a field being typed into keeps the focus and its text. A read that follows an act of the
+    // user's and reads values the pages edit (LockPages) locks the pages until its end, so that no edit is made
+    // that its answers would replace. A button of the window the user presses while such a read runs is held, and
+    // pressed once the read has ended (the read's batch list is the driver's, which the button's act would
+    // prepare anew under it); the close waits for its end likewise. False when the batch did not start.
+    bool StartBackgroundBatch(TSystemStatus Status, bool LockPages = false);
     // The batch now running is such a read.
     bool BackgroundBatchRunning() const { return FBackgroundBatch; }
     // The batch whose end the layers are handling now is no act of the user's: the window's own timed read, or
@@ -439,9 +445,15 @@ protected:
 
 private:
     class TFillGuard;
+    class TActHold;
     // Locks the pages (the window's parts that are not windows of their own) for a background read, or unlocks
     // those it locked.
     void LockPagesForBackgroundBatch(bool Lock);
+    // The window's own read has ended (or was given up): the buttons pressed meanwhile are pressed now, in order,
+    // each that is still enabled when its turn comes, and a close waiting for the read goes on.
+    void BackgroundBatchEnded();
+    // Waits, with the event loop turning, until the window's own read has ended.
+    void WaitForBackgroundBatchEnd();
     void ConnectControls();
     void NetworkOneDeviceCMDProgress(bool Simple_CMD_QUERY_STATE_OR_ANSWER_STATE, Byte Dev_index_send_cmd,
                                      Byte dev_batch_count_num, Byte akt_bacth_index, Byte SendedRecivedCMD);
@@ -538,7 +550,12 @@ private:
     // The batch now running started by itself (see EndingBatchByItself), and the one whose end is handled.
     bool FBatchByItself = false;
     bool FEndingBatchByItself = false;
+    // Holds the buttons pressed while the window's own read runs (installed for that time only).
+    TActHold* FActHold = nullptr;
+    // The background read starting or running locks the pages; the pages it locked.
+    bool FBackgroundLocksPages = false;
     std::vector<QPointer<QWidget>> FPagesLocked;
+    QEventLoop* FBackgroundBatchWait = nullptr;
     bool FForwShowFirstStart = false;
     bool FDeviceHozzaferesFormKiKellTenniMajd = false;
     bool FIsChangeWhicheverDevSettings = false;

@@ -1357,7 +1357,7 @@ bool THARTQelGenericPrgWForm::StartReadOfConvertedValues()
     // The window's own read, no action of the user's: the outcome line keeps telling what "Send" wrote.
     FReadAsked = std::set<Integer>(asked.begin(), asked.end());
     FReadAnswered.clear();
-    return StartBackgroundBatch(sys_stat_GETParams);
+    return StartBackgroundBatch(sys_stat_GETParams, true);
 }
 
 void THARTQelGenericPrgWForm::ReadValuesAfterDefaults()
@@ -1377,7 +1377,7 @@ void THARTQelGenericPrgWForm::ReadValuesAfterDefaults()
             AddBatchTo_OutputInfoRead(driver);
             FReadAsked = std::set<Integer>(asked.begin(), asked.end());
             FReadAnswered.clear();
-            FReadingAfterDefaults = StartBackgroundBatch(sys_stat_GETParams);
+            FReadingAfterDefaults = StartBackgroundBatch(sys_stat_GETParams, true);
         },
         Qt::QueuedConnection);
 }

@@ -266,6 +266,54 @@ TEST_F(MySpinEditTest, TypedNumbersStayAsTypedAndAreTakenOrRefusedOnEnterAndOnLe
     EXPECT_FALSE(edit->TypedValuePending());
 }
 
+// A value set by code while the user types (a device's answer coming in) leaves the typed text where it stands: the
+// value becomes the one held behind it, which a refusal shows again, and the text taken is measured against it.
+TEST_F(MySpinEditTest, AValueSetWhileTheUserTypesIsHeldBehindTheTypedText)
+{
+    TScriptedDialogs dialogs;
+    edit->SetMinValue(50);
+    edit->SetMaxValue(25000);
+    struct Case
+    {
+        const char* Name;
+        const char* Keys;
+        bool Refused;
+        // What the field reports when the text is taken ("" for nothing) and shows then.
+        const char* Reported;
+        const char* Shown;
+    } cases[] = {
+        {"another number, taken", "1200", false, "change 1200", "1200"},
+        {"the number set, taken", "700", false, "", "700"},
+        {"refused: the number set shows", "30000", true, "", "700"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        edit->SetValue(900);
+        Focus(edit);
+        dialogs.Clear();
+        Type(QString::fromLatin1(c.Keys));
+        log.clear();
+        edit->SetValue(700);
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Keys)) << "the typed text stays";
+        EXPECT_TRUE(edit->TypedValuePending());
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->cursorPosition(), int(qstrlen(c.Keys))) << "the caret stays where typing stood";
+        EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
+        if (c.Refused)
+            dialogs.AnswerMessage(mrOk);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(log.join('|'), QString::fromLatin1(c.Reported));
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.Shown));
+        EXPECT_EQ(dialogs.MessageTexts().size(), c.Refused ? 1 : 0);
+        EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join('\n').toStdString();
+    }
+    // Nothing typed: the value set shows, as always.
+    Focus(other);
+    edit->SetValue(800);
+    EXPECT_EQ(edit->Text(), QStringLiteral("800"));
+}
+
 TEST_F(MySpinEditTest, FloatFieldsTakeEitherSeparatorAsTypedAndShowTheirOwnOnceTaken)
 {
     edit->SetFormatSettings(CommaDecimals());

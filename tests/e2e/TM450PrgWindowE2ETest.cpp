@@ -25,6 +25,8 @@
 #include "service/VMTContainer.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
+#include "support/XSession.h"
 #include "support/CloseQuestion.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
@@ -1753,6 +1755,165 @@ TEST_F(TM450PrgWindowE2ETest, AnOpenDropDownListStaysOpenThroughTheOscilloscopes
         EXPECT_TRUE(WaitIdle());
         EXPECT_FALSE(Param(13)->Checked()) << "sent";
         WithSims([&] { EXPECT_EQ(Sim->Setting(13), Single(target)); });
+        form->Close();
+        return mrCancel;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// "Send" pressed while the oscilloscope reads by itself is held, not lost: the read ends with its picture, and the
+// write goes then, asked and told as always.
+TEST_F(TM450PrgWindowE2ETest, SendPressedWhileTheOscilloscopeReadsByItselfWritesOnceTheReadHasEnded)
+{
+    TManualTimerClock clock;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        Window = window;
+        const auto done = qScopeGuard([this] { Window = nullptr; });
+        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        QComboBox* box = window->OutputsFrame()->ErrorDelay_ComboBox();
+        const int target = box->currentIndex() == 2 ? 3 : 2;
+        Choose(box, target);
+        EXPECT_TRUE(Param(13)->Checked());
+        ClearCommandLogs();
+        clock.Advance(OscAutoRefreshIntervalMs);
+        EXPECT_TRUE(Net->OneDeviceCmdInProgress()) << "the oscilloscope reads";
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << "nothing asked while the read runs";
+        EXPECT_EQ(Net->GetSystemStatus(), sys_stat_ReadingDeviceData) << "the read goes on";
+        EXPECT_TRUE(WaitFor([&] { return !Param(13)->Checked(); })) << "the write came once the read had ended";
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), Single(target)); });
+        const std::vector<Word> sent = CommandsOf(Sim);
+        const auto picture = std::find(sent.begin(), sent.end(), Word(184));
+        const auto write = std::find(sent.begin(), sent.end(), Word(133));
+        EXPECT_NE(picture, sent.end());
+        EXPECT_NE(write, sent.end());
+        EXPECT_LT(picture, write) << "the picture was read before the write";
+        EXPECT_TRUE(form->OscDataHolder()->Valid());
+        const QString told = window->OutcomeLine()->text();
+        EXPECT_TRUE(told.startsWith("The settings were written into the device")) << told.toStdString();
+        form->Close();
+        return mrCancel;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// Under a window manager, where a page greyed and enabled again closes an open list and takes the focus from the
+// field being typed into: with the oscilloscope's auto refresh reading by itself, a list opened on a page stays
+// open through two refreshes and its pick is the one sent.
+TEST_F(TM450PrgWindowE2ETest, X11AnOpenDropDownListStaysOpenThroughTheAutoRefreshAndItsPickIsSent)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    TManualTimerClock clock;
+    // The error delay's list is usable where the device indicates errors.
+    WithSims([&] { Sim->SetSetting(12, 1); });
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        Window = window;
+        const auto done = qScopeGuard([this] { Window = nullptr; });
+        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(form->AutoRefreshChecked());
+        ShowPage(QStringLiteral("Outputs"));
+        window->activateWindow();
+        EXPECT_TRUE(WaitUntil([&] { return window->isActiveWindow(); }));
+        QComboBox* box = window->OutputsFrame()->ErrorDelay_ComboBox();
+        const int target = box->currentIndex() == 2 ? 3 : 2;
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return box->view()->isVisible(); })) << "the list opens";
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            SCOPED_TRACE(refresh);
+            ClearCommandLogs();
+            EXPECT_TRUE(form->AutoRefreshPending());
+            clock.Advance(OscAutoRefreshIntervalMs);
+            EXPECT_TRUE(Net->OneDeviceCmdInProgress()) << "the oscilloscope reads";
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+            const std::vector<Word> sent = CommandsOf(Sim);
+            EXPECT_NE(std::find(sent.begin(), sent.end(), Word(184)), sent.end()) << "a picture was read";
+            QApplication::processEvents();
+            EXPECT_TRUE(box->view()->isVisible()) << "the list stays open";
+        }
+        // The pick by the keys in the open list.
+        QAbstractItemView* view = box->view();
+        const Qt::Key toward = view->currentIndex().row() < target ? Qt::Key_Down : Qt::Key_Up;
+        for (int step = 0; step < box->count() && view->currentIndex().row() != target; ++step)
+            QTest::keyClick(view, toward);
+        QTest::keyClick(view, Qt::Key_Return);
+        EXPECT_TRUE(WaitUntil([&] { return !view->isVisible(); }));
+        EXPECT_EQ(box->currentIndex(), target) << "the pick lands";
+        EXPECT_TRUE(Param(13)->Checked());
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_FALSE(Param(13)->Checked()) << "sent";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(13), Single(target)); });
+        form->Close();
+        return mrCancel;
+    }));
+    EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+}
+
+// The tank height being typed keeps the focus and its typed text through a refresh that reads the device's tank
+// height (changed meanwhile); "Send" then writes the number typed, not the device's.
+TEST_F(TM450PrgWindowE2ETest, X11ANumberBeingTypedKeepsFocusAndTextThroughTheAutoRefreshAndIsSent)
+{
+    ASSERT_UNDER_WINDOW_MANAGER();
+    TManualTimerClock clock;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
+        Window = window;
+        const auto done = qScopeGuard([this] { Window = nullptr; });
+        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = window->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return mrCancel;
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        ShowPage(QStringLiteral("Measurement configuration"));
+        window->activateWindow();
+        EXPECT_TRUE(WaitUntil([&] { return window->isActiveWindow(); }));
+        TMySpinEdit* tank = window->MeasureConfigFrame()->TankHeight_SpinEdit();
+        QTest::mouseClick(tank, Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return tank->hasFocus(); }));
+        QTest::keyClick(tank, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tank, QStringLiteral("5.5"));
+        EXPECT_TRUE(tank->TypedValuePending());
+        // The device's tank height moves; the refresh reads it (its pair 0) with the picture.
+        WithSims([&] { Sim->SetSetting(5, 7000); });
+        ClearCommandLogs();
+        EXPECT_TRUE(form->AutoRefreshPending());
+        clock.Advance(OscAutoRefreshIntervalMs);
+        EXPECT_TRUE(Net->OneDeviceCmdInProgress()) << "the oscilloscope reads";
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(WaitFor([&] { return !form->RefreshGombDisabled(); }));
+        const std::vector<Word> sent = CommandsOf(Sim);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), Word(134)), sent.end()) << "the tank height was read";
+        EXPECT_FLOAT_EQ(Param(5)->Value(), 7) << "the device's height came in";
+        QApplication::processEvents();
+        EXPECT_TRUE(tank->hasFocus()) << "the field keeps the focus";
+        EXPECT_EQ(tank->text(), QStringLiteral("5.5")) << "and the text typed";
+        EXPECT_TRUE(tank->TypedValuePending());
+        // Typing goes on where it stood.
+        QTest::keyClicks(tank, QStringLiteral("5"));
+        EXPECT_EQ(tank->text(), QStringLiteral("5.55"));
+        Dialogs.AnswerMessage(mrYes);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MentesGomb")), Qt::LeftButton);
+        EXPECT_TRUE(WaitIdle());
+        WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(5), 5550) << "the number typed was written (the device's mm)"; });
+        EXPECT_FALSE(Param(5)->Checked()) << "sent";
         form->Close();
         return mrCancel;
     }));
