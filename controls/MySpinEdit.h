@@ -269,6 +269,8 @@ public:
 
     // Typed text that has not been taken yet.
     bool TypedValuePending() const { return FTypedPending; }
+    // Gives up typed text that has not been taken: the field shows again the value it holds, and reports nothing.
+    void DropTypedValue() { ShowHeldValueAgain(); }
     // Takes the typed text as Enter does and answers true; a text the field cannot take is refused instead (the
     // message, then the value held shown again, selected, the focus in the field) and the answer is false.
     bool CheckTypedValue();

@@ -1525,6 +1525,30 @@ void THARTGenericPrgWForm::KeyDown(int& Key, TShiftState Shift)
         QTimer::singleShot(0, this, [this] { OfferSendForTypedNumber(); });
 }
 
+namespace {
+
+// The text of the number field that has the focus (a spin box's edit for the box or its edit).
+QLineEdit* TypedNumberEdit(QWidget* Focus)
+{
+    if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(Focus))
+        return edit;
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(Focus->parentWidget()); box && box->findChild<QLineEdit*>() == Focus)
+        return static_cast<QLineEdit*>(Focus);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(Focus))
+        return box->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+// A number typed into it waits to be taken.
+bool NumberTyped(QLineEdit* Edit)
+{
+    if (auto* spin = dynamic_cast<TMyBaseSpinEdit*>(Edit))
+        return spin->TypedValuePending();
+    return Edit->isModified();
+}
+
+} // namespace
+
 void THARTGenericPrgWForm::OfferSendForTypedNumber()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -1536,15 +1560,27 @@ void THARTGenericPrgWForm::OfferSendForTypedNumber()
     for (const QWidget* w = focus; w && w != this; w = w->parentWidget())
         if (w->property(WrittenByItsOwnButton).toBool())
             return;
-    bool typed = false;
-    if (auto* edit = dynamic_cast<TMyBaseSpinEdit*>(focus))
-        typed = edit->TypedValuePending();
-    else if (auto* box = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
-        typed = box->findChild<QLineEdit*>() == focus && static_cast<QLineEdit*>(focus)->isModified();
-    else if (auto* box = qobject_cast<QAbstractSpinBox*>(focus); box && box->findChild<QLineEdit*>())
-        typed = box->findChild<QLineEdit*>()->isModified();
-    if (typed && !ui->MentesGomb->isEnabled())
-        ui->MentesGomb->setEnabled(true);
+    QLineEdit* edit = TypedNumberEdit(focus);
+    if (!edit || !NumberTyped(edit) || ui->MentesGomb->isEnabled())
+        return;
+    ui->MentesGomb->setEnabled(true);
+    // Every change of the field's text may take the number or drop it: looked at once the change has been told.
+    QObject::disconnect(FSendOfferWatch);
+    FSendOfferedFor = edit;
+    FSendOfferWatch = connect(edit, &QLineEdit::textChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] { WithdrawSendOfferWhenNumberGone(); });
+    });
+}
+
+void THARTGenericPrgWForm::WithdrawSendOfferWhenNumberGone()
+{
+    if (FSendOfferedFor && NumberTyped(FSendOfferedFor))
+        return;
+    QObject::disconnect(FSendOfferWatch);
+    FSendOfferedFor = nullptr;
+    // A number taken marked its edit; one refused or given up left none.
+    if (ui->MentesGomb->isEnabled() && !FIsChangeWhicheverDevSettings)
+        ShowSettingsChangedState(false);
 }
 
 void THARTGenericPrgWForm::DoProgWindowShow()

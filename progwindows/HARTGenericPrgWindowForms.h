@@ -506,8 +506,10 @@ private:
     // closes once the device has taken it (true: the close waits for it); No leaves the current fixed and the
     // close goes on.
     bool ReleaseFixedCurrentBeforeClose();
-    // A number typed and not taken in the focused field enables "Send", which takes it.
+    // A number typed and not taken in the focused field enables "Send", which takes it. The offer lasts as long as
+    // the number: one the field refuses or gives up leaves "Send" as the window's edits have it.
     void OfferSendForTypedNumber();
+    void WithdrawSendOfferWhenNumberGone();
     // A field's own "Read" sends its command as one the user asked for: its answer replaces an edit of the field
     // not sent yet, which every other answer leaves as typed. Build builds the request in the driver (false: none).
     // The outcome line says what was read. The output info's "Read" (command 15) is no own read of the range and
@@ -596,6 +598,9 @@ private:
     bool FValuesHeldBefore = true;
     // The window shows edits not sent yet (its "Send" is enabled for them).
     bool FEditsUnsentShown = false;
+    // The field whose number typed enabled "Send", watched until the number is taken or gone.
+    QPointer<QLineEdit> FSendOfferedFor;
+    QMetaObject::Connection FSendOfferWatch;
     TDeviceHozzaferesForm* FDeviceHozzaferesForm = nullptr;
     bool FClosedFired = false;
     // The close question was answered Yes and its write runs: the window closes once it has ended well.

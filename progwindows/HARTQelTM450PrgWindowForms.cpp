@@ -23,11 +23,13 @@
 #include "progwindows/measureconfigframeU_TM450.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/outputsframeU_TM450.h"
+#include "progwindows/thresholdfrmU_TM450.h"
 #include "progwindows/vmtlistframeU_TM450.h"
 #include "service/VMTContainer.h"
 #include "trends/ui/OscilloscopeFormU.h"
 #include "ui_HARTGenericPrgWindowForms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -46,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace FrameLayout;
 
@@ -302,6 +305,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FMeasureOptimalizeFrm->OnThresholdSaveGomb = [this](TObject*, TThreholdGombType& State) {
         ThresholdSaveGomb(State);
     };
+    FMeasureOptimalizeFrm->OnThresholdEditCancelled = [this](TObject*) { ThresholdEditCancelled(); };
     FMeasureOptimalizeFrm->OnInputDistanceSearchGomb = [this](TObject*) { InputDistanceSearchGombClick(); };
     FVMTFrm->OnVMTItemChange = [this](TObject*) { VMTTableEdited(); };
     // The table's own "Get" and "Send" say what they did.
@@ -1490,12 +1494,46 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
         ClearUserPasswordGombClick();
         return;
     }
-    if (State != th_b_status_save)
+    if (State != th_b_status_save) {
+        // The editing starts: giving it up brings the parameter back as it is now, an unsent edit of it too.
+        if (const TParameterItem* item = Items() ? Items()->GetItemByPID(9) : nullptr)
+            FThresholdBeforeModify = TUnsentEdit{9, item->Value(), item->ValueInStr(), item->Checked(),
+                                                 item->ValueChanged()};
         return;
+    }
+    FThresholdBeforeModify.reset();
     if (TParameterItems* items = Items())
         items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
     // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits stay ticked.
     RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+}
+
+void THARTQelTM450PrgWForm::ThresholdEditCancelled()
+{
+    const std::optional<TUnsentEdit> before = std::exchange(FThresholdBeforeModify, std::nullopt);
+    TParameterItems* items = Items();
+    TParameterItem* item = items ? items->GetItemByPID(9) : nullptr;
+    if (before && item) {
+        item->TakeDeviceValue(before->Value);
+        item->SetChecked(before->Checked);
+        item->SetValueChanged(before->ValueChanged);
+        FMeasureOptimalizeFrm->SetThresholdAmpl(item->Value());
+    }
+    // "Send" stays only for the edits left.
+    RefreshSettingsChangedState();
+}
+
+void THARTQelTM450PrgWForm::KeyDown(int& Key, TShiftState Shift)
+{
+    if (Key == Qt::Key_Escape && Shift == 0 && FMeasureOptimalizeFrm->ThresholdEditing()) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && FMeasureOptimalizeFrm->ThresholdFrm()->isAncestorOf(focus)) {
+            Key = 0;
+            FMeasureOptimalizeFrm->CancelThresholdEditing();
+            return;
+        }
+    }
+    THARTGenericProfilePrgWForm::KeyDown(Key, Shift);
 }
 
 TDev_HartGeneric* THARTQelTM450PrgWForm::WindowDevice() const

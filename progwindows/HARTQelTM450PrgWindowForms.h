@@ -167,6 +167,9 @@ public:
     void ModifyServiceSettingsGombClick();
     void ShowOscilloscopeWindowGombClick();
     void ThresholdSaveGomb(TThreholdGombType& State);
+    // The threshold's editing given up: the threshold parameter is as it was when "Modify" opened it (its value
+    // and marks), and "Send" follows what is left to send.
+    void ThresholdEditCancelled();
     // The oscilloscope window's requests: new data with that gain, and its threshold button.
     void OscilloscopeRefreshRequest(Byte AskedGain);
     void OscilloscopeThresholdRequest(Byte& State);
@@ -216,6 +219,8 @@ protected:
     // lists from (a list filled anew after the switch offers its items in the new language), in the language now
     // chosen.
     void RetranslateTexts() override;
+    // Escape in the threshold being edited gives that editing up and leaves the window open.
+    void KeyDown(int& Key, TShiftState Shift) override;
 
 private:
     // The write protection a password batch is for, and what it ended with: the outcome line's text
@@ -332,6 +337,8 @@ private:
     bool FWriteClearsTable = false;
     bool FOperatingModeUnlocked = false;
     bool FOsciloFormThresholModifyVolt = false;
+    // The threshold parameter as it was when "Modify" opened the threshold for editing.
+    std::optional<TUnsentEdit> FThresholdBeforeModify;
     // The running batch reads the oscilloscope's picture; the reason the device gave for ending it early.
     bool FOscilloscopeReading = false;
     QString FOscilloscopeReadError;

@@ -84,9 +84,28 @@ void TMeasureOptimalizeFrame_TM450::ThresholdModifyAmplitudeGombClick()
     // A handler that refuses editing (a write-protected device) sets another state.
     if (state != th_b_status_modify)
         return;
+    FThresholdBeforeModify = ThresholdAmpl();
     FThresholdAmplitude->setEnabled(true);
     FThresholdAmplitude->setFocus();
     Texts(staticMetaObject.className()).Set(FThresholdGomb, &QAbstractButton::setText, QT_TR_NOOP("Save"));
+}
+
+bool TMeasureOptimalizeFrame_TM450::ThresholdEditing() const
+{
+    return FThresholdAmplitude->isEnabled();
+}
+
+void TMeasureOptimalizeFrame_TM450::CancelThresholdEditing()
+{
+    if (!ThresholdEditing())
+        return;
+    // Dropped before the field closes: a field that loses the focus takes what was typed into it.
+    FThresholdAmplitude->DropTypedValue();
+    SetThresholdAmpl(FThresholdBeforeModify);
+    FThresholdAmplitude->setEnabled(false);
+    Texts(staticMetaObject.className()).Set(FThresholdGomb, &QAbstractButton::setText, QT_TR_NOOP("Modify"));
+    if (OnThresholdEditCancelled)
+        OnThresholdEditCancelled(this);
 }
 
 void TMeasureOptimalizeFrame_TM450::DampingTimeChanged()

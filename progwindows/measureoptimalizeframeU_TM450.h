@@ -3,7 +3,9 @@
 //
 // The threshold button: while the value is being edited, "Save" closes the editing and asks the window to
 // write it (th_b_status_save); otherwise it asks whether editing may start (th_b_status_modify), and only a
-// handler that leaves that state opens the value for editing and turns the button into "Save".
+// handler that leaves that state opens the value for editing and turns the button into "Save". Editing given up
+// (CancelThresholdEditing: Escape in the field) shows the value held before "Modify" again, closes the field and
+// tells OnThresholdEditCancelled, so that the window takes back whatever the editing left in its list.
 #pragma once
 
 #include "progwindows/ConfigFrameBases.h"
@@ -50,6 +52,12 @@ public:
 
     // The threshold button.
     void ThresholdModifyAmplitudeGombClick();
+    // The threshold value is open for editing ("Save" on the button).
+    bool ThresholdEditing() const;
+    // Gives the editing up: the text typed is dropped, the value shown before "Modify" shows again (reported to
+    // no one), the field closes, the button reads "Modify" and OnThresholdEditCancelled follows. Nothing while
+    // the value is not being edited.
+    void CancelThresholdEditing();
 
     TThresholdFrm_TM450* ThresholdFrm() const { return FThresholdFrm; }
     TMySpinEdit* Damping_SpinEdit() const { return FDamping; }
@@ -61,6 +69,7 @@ public:
 
     TInputDistanceSearchGombEvent OnInputDistanceSearchGomb;
     TThresholdGombEvent OnThresholdSaveGomb;
+    TNotifyEvent OnThresholdEditCancelled;
 
 protected:
     void SpecificGravityChanged(Single) override {}
@@ -80,4 +89,6 @@ private:
     QPushButton* FSearchGomb = nullptr;
     QLabel* FThresholdDistanceUnit = nullptr;
     QLabel* FInputDistanceUnit = nullptr;
+    // The threshold shown when "Modify" opened it.
+    Single FThresholdBeforeModify = 0;
 };

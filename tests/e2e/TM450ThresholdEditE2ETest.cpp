@@ -1,0 +1,184 @@
+// The TM450's threshold value, edited behind its "Modify" button in the programming window opened as the device list
+// opens it, against a simulated TM450: Escape in the field being edited gives that edit up (the value held before
+// "Modify" shows again, the field closes, the button reads "Modify") and leaves the window open with every other
+// edit not sent; a value the field refuses leaves no change behind, so "Send" is as it was before the typing.
+#include "NetworkE2ESupport.h"
+#include "support/CloseQuestion.h"
+#include "support/TM450Network.h"
+
+#include "controls/MySpinEdit.h"
+#include "parameters/parametercontener.h"
+#include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "sim/SimTM450Device.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace TM450ThresholdEditE2ETestFile {
+
+namespace {
+
+const QString Refusal = QStringLiteral("Threshold value: Value must be between 50 and 25000");
+
+class TM450ThresholdEditE2ETest : public TTM450NetworkE2ETest
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(Dialogs.Unexpected().isEmpty()) << Dialogs.Unexpected().join('\n').toStdString();
+        TTM450NetworkE2ETest::TearDown();
+    }
+
+    // The device list's "Device settings": the window comes up modally and reads the device; Work runs in it on
+    // the "Measurement optimalization" page and closes it (with Escape, as the user does).
+    void InTheWindow(const std::function<void()>& Work)
+    {
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Shown) {
+            Window = Shown;
+            QTreeWidget* tree = Window->NavigationTree();
+            const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Measurement optimalization"),
+                                                                  Qt::MatchExactly | Qt::MatchRecursive);
+            EXPECT_EQ(found.size(), 1);
+            if (!found.isEmpty())
+                tree->setCurrentItem(found.front());
+            QApplication::processEvents();
+            Work();
+            return mrNone;
+        }));
+        Window = nullptr;
+    }
+    TMySpinEdit* Threshold() { return Window->MeasureOptimalizeFrame()->ThresholdAmplitude_SpinEdit(); }
+    QPushButton* Modify() { return Window->MeasureOptimalizeFrame()->ThresholdModifyAmplitudeGomb(); }
+    TMySpinEdit* Damping() { return Window->MeasureOptimalizeFrame()->Damping_SpinEdit(); }
+    QPushButton* Send() { return Window->findChild<QPushButton*>(QStringLiteral("MentesGomb")); }
+    // The user clicks "Modify" and types Keys over the threshold shown, without taking them.
+    void ModifyAndType(const QString& Keys)
+    {
+        QTest::mouseClick(Modify(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(Threshold()->isEnabled());
+        ASSERT_TRUE(Threshold()->hasFocus());
+        QTest::keyClick(Threshold(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Threshold(), Keys);
+        QApplication::processEvents();
+    }
+    // The user presses Escape in the window (the focus where it is) and, when the close asks, answers No.
+    void CloseWithEscape()
+    {
+        Dialogs.AnswerMessage(mrNo);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && Window->isAncestorOf(focus) ? focus : static_cast<QWidget*>(Window), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    // The threshold shows the device's value and is no longer being edited.
+    void ExpectTheDevicesThresholdShown()
+    {
+        EXPECT_FALSE(Threshold()->isEnabled());
+        EXPECT_EQ(Threshold()->Text(), QStringLiteral("900"));
+        EXPECT_EQ(Modify()->text(), QStringLiteral("Modify"));
+        EXPECT_EQ(Param(9)->Value(), 900.0f);
+        EXPECT_FALSE(Param(9)->Checked());
+    }
+
+    THARTQelTM450PrgWForm* Window = nullptr;
+    TScriptedDialogs Dialogs;
+};
+
+// "Modify", 700 typed (taken with Enter or not), Escape in the field: the edit is given up and the window stays,
+// with a damping typed before still to be sent; the close then names only that damping. (Escape closed the whole
+// window, asking about P09.)
+TEST_F(TM450ThresholdEditE2ETest, EscapeInTheThresholdBeingEditedGivesUpOnlyThatEdit)
+{
+    const struct
+    {
+        bool Enter;
+        bool DampingTyped;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Enter " << c.Enter << ", damping typed " << c.DampingTyped);
+        Dialogs.Clear();
+        InTheWindow([&] {
+            if (c.DampingTyped)
+                TypeOver(Damping(), QStringLiteral("7"));
+            ASSERT_NO_FATAL_FAILURE(ModifyAndType(QStringLiteral("700")));
+            if (c.Enter) {
+                QTest::keyClick(Threshold(), Qt::Key_Return);
+                QApplication::processEvents();
+                ASSERT_TRUE(Param(9)->Checked()) << "the value typed is taken";
+            }
+            QTest::keyClick(Threshold(), Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_TRUE(Window->isVisible()) << "Escape closed the window";
+            EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
+            ExpectTheDevicesThresholdShown();
+            EXPECT_EQ(Param(18)->Checked(), c.DampingTyped);
+            EXPECT_EQ(Damping()->Text(), c.DampingTyped ? QStringLiteral("7") : QStringLiteral("1"));
+            EXPECT_EQ(Send()->isEnabled(), c.DampingTyped);
+            ClearCommandLogs();
+            CloseWithEscape();
+        });
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  c.DampingTyped ? QStringList{CloseQuestionNaming(QStringLiteral("P18"))} : QStringList{});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "the close wrote";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(9), 900.0f); });
+    }
+}
+
+// 49 typed as the threshold, refused by "Save", by Enter or by leaving the field with Tab: the device's 900 shows
+// again and "Send" is as it was before the typing (enabled only by a damping typed before). Escape then gives up the
+// editing and a second Escape closes the window, asking only about that damping. (Send stayed enabled with nothing
+// changed, and Escape closed the window without a question.)
+TEST_F(TM450ThresholdEditE2ETest, ARefusedThresholdLeavesSendAsItWas)
+{
+    enum TWay { SaveClicked, EnterPressed, TabPressed };
+    const struct
+    {
+        TWay Way;
+        bool DampingTyped;
+    } cases[] = {{SaveClicked, false}, {EnterPressed, false}, {TabPressed, false}, {SaveClicked, true},
+                 {TabPressed, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "way " << c.Way << ", damping typed " << c.DampingTyped);
+        Dialogs.Clear();
+        InTheWindow([&] {
+            if (c.DampingTyped)
+                TypeOver(Damping(), QStringLiteral("7"));
+            ASSERT_NO_FATAL_FAILURE(ModifyAndType(QStringLiteral("49")));
+            Dialogs.AnswerMessage(mrOk);
+            switch (c.Way) {
+            case SaveClicked: QTest::mouseClick(Modify(), Qt::LeftButton); break;
+            case EnterPressed: QTest::keyClick(Threshold(), Qt::Key_Return); break;
+            case TabPressed: QTest::keyClick(Threshold(), Qt::Key_Tab); break;
+            }
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Refusal});
+            EXPECT_EQ(Threshold()->Text(), QStringLiteral("900"));
+            EXPECT_TRUE(Threshold()->isEnabled()) << "still being edited, for the correction";
+            EXPECT_TRUE(Threshold()->hasFocus());
+            EXPECT_FALSE(Param(9)->Checked());
+            EXPECT_EQ(Send()->isEnabled(), c.DampingTyped) << "Send is not as it was before the typing";
+
+            Dialogs.Clear();
+            QTest::keyClick(Threshold(), Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_TRUE(Window->isVisible()) << "Escape closed the window";
+            ExpectTheDevicesThresholdShown();
+            EXPECT_EQ(Send()->isEnabled(), c.DampingTyped);
+            ClearCommandLogs();
+            CloseWithEscape();
+        });
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  c.DampingTyped ? QStringList{CloseQuestionNaming(QStringLiteral("P18"))} : QStringList{});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "the close wrote";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(9), 900.0f); });
+    }
+}
+
+} // namespace
+
+} // namespace TM450ThresholdEditE2ETestFile
