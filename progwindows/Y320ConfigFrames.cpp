@@ -478,6 +478,12 @@ TDevY320FlowMeasFrame::TDevY320FlowMeasFrame(TComponent* AOwner, QWidget* Parent
     layout->addStretch(1);
     FFlume->ValueComboBox()->OnChange = [this](TObject*) { ParshallCsatornaMyPHComboBoxValueObjChange(); };
     FFlume->ValueComboBox()->OnCaptionValueChanged = [this](TObject*) { ParshallCsatornaMyPHComboBoxValueObjChange(); };
+    // The list showing no flume (a value never read) tells neither event.
+    connect(FFlume->ValueComboBox(), &QComboBox::currentIndexChanged, this,
+            [this](int Index) {
+                if (Index < 0)
+                    ParshallCsatornaMyPHComboBoxValueObjChange();
+            });
 }
 
 QString TDevY320FlowMeasFrame::FlumePictureName(Integer aValue)
@@ -493,7 +499,9 @@ QString TDevY320FlowMeasFrame::FlumePictureName(Integer aValue)
 
 void TDevY320FlowMeasFrame::ParshallCsatornaMyPHComboBoxValueObjChange()
 {
-    const QString name = FlumePictureName(FFlume->ValueComboBox()->GetCaptionValueInInteger());
+    // A flume never read (the list shows none) has neither picture nor name.
+    const TValueComboBox* combo = FFlume->ValueComboBox();
+    const QString name = combo->currentIndex() < 0 ? QString() : FlumePictureName(combo->GetCaptionValueInInteger());
     if (name.isEmpty()) {
         FShownPicture.clear();
         FImage->clear();

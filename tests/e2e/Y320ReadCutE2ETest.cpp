@@ -202,4 +202,20 @@ TEST_F(Y320ReadCutE2ETest, ATankShapeNeverReadDrawsNoTank)
     });
 }
 
+// The flume never read: the flow page shows neither a flume's picture nor its name (the name of the list's first
+// flume stood under no choice); read, both are the device's.
+TEST_F(Y320ReadCutE2ETest, AFlumeNeverReadShowsNeitherPictureNorName)
+{
+    InWindowOfACutRead([&] {
+        auto* image = Window->findChild<QLabel*>(QStringLiteral("ParshaFlumeImage"));
+        auto* name = Window->findChild<QLabel*>(QStringLiteral("FlumeNameLabel"));
+        ASSERT_TRUE(image && name);
+        EXPECT_TRUE(image->pixmap().isNull());
+        EXPECT_EQ(name->text(), QString());
+        ASSERT_NO_FATAL_FAILURE(Click(Window->DownloadDeviceSettingsFromDeviceGomb()));
+        EXPECT_FALSE(image->pixmap().isNull());
+        EXPECT_FALSE(name->text().isEmpty());
+    });
+}
+
 } // namespace Y320ReadCutE2ETestFile
