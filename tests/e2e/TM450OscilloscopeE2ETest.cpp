@@ -18,9 +18,17 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <cmath>
+
+#include <qcustomplot.h>
 
 namespace TM450OscilloscopeE2ETestFile {
 
@@ -172,6 +180,60 @@ TEST_F(TM450OscilloscopeE2ETest, TheThresholdCurveIsTheDevicesAtEveryOpenInEvery
             }));
         }
     }
+}
+
+// With "Cursor on" the read-out follows the mouse over the chart and goes when the mouse leaves the chart; the next
+// picture does not bring it back where the mouse was.
+TEST_F(TM450OscilloscopeE2ETest, TheCursorReadOutGoesWhenTheMouseLeavesTheChart)
+{
+    TManualTimerClock windowTimers;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+        TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+        if (!form)
+            return mrCancel;
+        // On its box: a click at the middle of a wide check box is beside it.
+        auto* cursorOn = form->findChild<QCheckBox*>(QStringLiteral("CursorOnCheckBox"));
+        QStyleOptionButton box;
+        box.initFrom(cursorOn);
+        QTest::mouseClick(cursorOn, Qt::LeftButton, {},
+                          cursorOn->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, cursorOn).center());
+        EXPECT_TRUE(form->CursorModeOn());
+        TChart* chart = form->Chart();
+        chart->Replot();
+        // Over the echo curve, at the level's peak (the plot's pixels).
+        TChartSeries* peak = chart->Series(2);
+        EXPECT_EQ(peak->Count(), 1);
+        if (peak->Count() != 1)
+            return mrCancel;
+        const QRect area = chart->PlotArea();
+        const QPoint over(int(std::lround(chart->BottomAxis()->ValueToPixel(peak->XValue(0)))), area.center().y());
+        // The window system's moves and leaving, as it delivers them (a test's cursor moves none off a screen).
+        const auto moveOver = [&] {
+            QMouseEvent move(QEvent::MouseMove, QPointF(over), chart->Plot()->mapToGlobal(QPointF(over)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(chart->Plot(), &move);
+        };
+        moveOver();
+        EXPECT_TRUE(form->CursorReadOutShown().startsWith("Osc: ")) << form->CursorReadOutShown().toStdString();
+        // The mouse goes off the chart: the plot and the chart it lies in are left.
+        for (QWidget* left : {static_cast<QWidget*>(chart->Plot()), static_cast<QWidget*>(chart)}) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(left, &leave);
+        }
+        EXPECT_EQ(form->CursorReadOutShown(), "") << "the mouse left the chart";
+        // The level moves and a new picture comes.
+        WithSims([&] { Sim->SetSetting(10, Sim->Setting(10) - 400); });
+        EXPECT_TRUE(form->AutoRefreshPending());
+        windowTimers.Advance(OscAutoRefreshIntervalMs);
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(form->CursorReadOutShown(), "") << "no read-out where the mouse no longer is";
+        // Back over the chart, the read-out is the new picture's.
+        moveOver();
+        EXPECT_TRUE(form->CursorReadOutShown().startsWith("Osc: ")) << form->CursorReadOutShown().toStdString();
+        form->Close();
+        return mrCancel;
+    }));
 }
 
 } // namespace TM450OscilloscopeE2ETestFile

@@ -605,6 +605,12 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
             }
         }
     }
+    // The mouse has left the chart: its read-out goes with it, and a picture drawn after does not bring it back at
+    // the place the mouse left.
+    if (Watched == FChart && Event->type() == QEvent::Leave) {
+        FCursorLabel->hide();
+        FCursorAt.reset();
+    }
     // Only a move over the chart, or a widget on it, has a place on the chart to read out.
     auto* widget = qobject_cast<QWidget*>(Watched);
     if (Event->type() == QEvent::MouseMove && CursorModeOn() && widget
