@@ -10,6 +10,7 @@
 #include "platform/ui/Charts.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ThresholdCurveChecks.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -179,6 +182,48 @@ TEST_F(TM450OscilloscopeE2ETest, TheThresholdCurveIsTheDevicesAtEveryOpenInEvery
                 return mrCancel;
             }));
         }
+    }
+}
+
+// The oscilloscope shows each picture's distance in the unit the device holds: with a length unit chosen on the
+// Application page and not sent, the level moves and "Distance:" and the selected peak follow it, each picture, at
+// the level echo of the device (its threshold distance, in metres), in both of the units the window may hold.
+TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUnitNotSent)
+{
+    TManualTimerClock windowTimers;
+    for (const char* unit : {"mm", "cm"}) {
+        SCOPED_TRACE(unit);
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+            TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+            if (!form)
+                return mrCancel;
+            QComboBox* units = Window->ApplicationFrame()->EngineeringUnits_ComboBox();
+            const int index = units->findText(QString::fromLatin1(unit));
+            EXPECT_GE(index, 0);
+            units->setCurrentIndex(index);
+            emit units->activated(index);
+            EXPECT_TRUE(Param(1)->Checked()) << "the unit is an edit not sent";
+            for (const Single level : {4700.0F, 4300.0F, 3900.0F}) {
+                SCOPED_TRACE(level);
+                WithSims([&] { Sim->SetSetting(10, level); });
+                EXPECT_TRUE(form->AutoRefreshPending());
+                windowTimers.Advance(OscAutoRefreshIntervalMs);
+                EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+                EXPECT_TRUE(WaitIdle());
+                WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), 45) << "the device works in metres"; });
+                EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text(), "m");
+                EXPECT_NEAR(form->findChild<QDoubleSpinBox*>(QStringLiteral("DistanceEdit"))->value(), level / 1000,
+                            0.0005);
+                TChartSeries* peak = form->Chart()->Series(2);
+                EXPECT_EQ(peak->Count(), 1);
+                if (peak->Count() == 1)
+                    EXPECT_NEAR(peak->XValue(0), level / 1000, 0.0005) << "the mark at the level echo";
+            }
+            EXPECT_TRUE(Param(1)->Checked()) << "the unit stays an edit to send";
+            form->Close();
+            Dialogs.AnswerMessage(mrNo); // the window's question about the unit not sent: it is not
+            return mrCancel;
+        }));
     }
 }
 
