@@ -68,6 +68,24 @@ protected:
         return field ? field->text() : QStringLiteral("(none)");
     }
 
+    // The user clicks "Modify", selects the threshold's text and types Keys, then Enter, on the keyboard: the keys go
+    // where the focus is, as a typist's do.
+    static void TypeThreshold(TOscilloscopeForm* Form, const QString& Keys)
+    {
+        Form->activateWindow();
+        QApplication::processEvents();
+        QTest::mouseClick(Form->findChild<QPushButton*>(QStringLiteral("ModifyGomb")), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(Form->ThresholdEditing());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        if (!focus)
+            return;
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, Keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
     TScriptedDialogs Dialogs;
 };
 
@@ -182,6 +200,92 @@ TEST_F(TM450OscilloscopeE2ETest, TheThresholdCurveIsTheDevicesAtEveryOpenInEvery
                 return mrCancel;
             }));
         }
+    }
+}
+
+// A threshold typed in the oscilloscope is told as written only when the device took it, and the field shows what
+// the device holds after any save that did not go through. Out of the device's range (50 to 25000 mV) the range
+// warning comes and nothing is sent; a device that refuses it, or does not answer, leaves its own value, which the
+// field shows again, and the line tells the value typed as not written, with the device's reason.
+TEST_F(TM450OscilloscopeE2ETest, AThresholdTheDeviceDidNotTakeIsNeverToldAsWritten)
+{
+    TManualTimerClock windowTimers;
+    const QString range = QStringLiteral("Entered value of the threshold is not appropriate, outside of the allowable "
+                                         "range of values!\r\nPlease enter the correct value!");
+    enum TDevice { Takes, Refuses, Silent };
+    const struct
+    {
+        const char* Name;
+        const char* Typed;
+        TDevice Device;
+        bool Warned;      // the range warning came, nothing went out
+        const char* Line; // the oscilloscope's line; %1 the value typed
+    } cases[] = {
+        {"below the range", "49", Takes, true, ""},
+        {"above the range", "30000", Takes, true, ""},
+        {"refused", "1000", Refuses, false,
+         "The threshold value %1 mV was not written into the device. The device refused the request: PARAMETER TOO "
+         "LARGE!"},
+        {"no answer", "1000", Silent, false, "The threshold value %1 mV was not written into the device. No answer!"},
+        {"taken", "1000", Takes, false, "The threshold value %1 mV was written into the device (P09)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Single before = 0;
+        WithSims([&] {
+            Sim->SetSetting(9, 1200);
+            before = Sim->Setting(9);
+        });
+        Dialogs.Clear();
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+            TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+            if (!form)
+                return mrCancel;
+            EXPECT_EQ(Text(form, "ThresholdValueEdit"), "1200");
+            ClearCommandLogs();
+            WithSims([&] {
+                if (c.Device == Refuses)
+                    Sim->RefuseRequest(1, TSimHartDevice::rcTooLarge);
+                if (c.Device == Silent)
+                    Sim->CutAfter(0);
+            });
+            if (c.Warned)
+                Dialogs.AnswerMessage(mrOk);
+            if (c.Device != Takes)
+                Dialogs.AnswerMessage(mrCancel); // the window's box of the failed write
+            TypeThreshold(form, QString::fromLatin1(c.Typed));
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            const std::vector<Word> sent = CommandsOf(Sim);
+            const bool written = std::find(sent.begin(), sent.end(), Word(135)) != sent.end();
+            if (c.Warned) {
+                EXPECT_EQ(Dialogs.MessageTexts(), QStringList{range});
+                EXPECT_FALSE(written) << "nothing is sent";
+                EXPECT_TRUE(form->ThresholdEditing()) << "the value stays to be corrected";
+                EXPECT_TRUE(form->OutcomeLine()->text().isEmpty()) << form->OutcomeLine()->text().toStdString();
+                // The user gives the value up.
+                Dialogs.AnswerMessage(mrNo);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QApplication::processEvents();
+            } else {
+                EXPECT_EQ(form->OutcomeLine()->text(), QString::fromLatin1(c.Line).arg(c.Typed));
+                EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Line).arg(c.Typed));
+            }
+            WithSims([&] {
+                Sim->CutAfter(-1);
+                Sim->RefuseRequest(0, 0);
+            });
+            Single device = 0;
+            WithSims([&] { device = Sim->Setting(9); });
+            EXPECT_EQ(device, c.Device == Takes && !c.Warned ? QString::fromLatin1(c.Typed).toFloat() : before);
+            EXPECT_FALSE(form->ThresholdEditing());
+            EXPECT_EQ(Text(form, "ThresholdValueEdit"), QString::number(device)) << "the device's value";
+            EXPECT_EQ(Param(9)->Value(), device);
+            form->Close();
+            QApplication::processEvents();
+            return mrCancel;
+        }));
     }
 }
 

@@ -1024,8 +1024,11 @@ void TOscilloscopeForm::ModifyClick()
         FModifyGomb->setText(tr("Save"));
         return;
     }
+    // The number typed is the one checked: Enter (or the button) comes before the field takes its text, which it
+    // would do only when it is disabled below, after the check, and the value saved would be one never checked.
+    FThresholdEdit->interpretText();
     const int value = ThresholdSpinValue();
-    if (value < 50 || value > 25000) {
+    if (value < OscThresholdMinMv || value > OscThresholdMaxMv) {
         MessageDlg(tr("Entered value of the threshold is not appropriate, outside of the allowable range of values!"
                       "\r\nPlease enter the correct value!"),
                    mtWarning, {mbOK});
