@@ -73,6 +73,7 @@ void THART_QelTM450::Init()
     FMeasureStatusHistoryField.fill(0);
     ffUnitsCode_Hossz = 49;
     FDeviceLengthUnitKnown = false;
+    FThresholdPairAnswered.reset();
     ffUnitsCode_Terfogat = 43;
     FServicePassword = QelMakerCodes::TM450ServicePassword;
     FServicePasswordOK = true;
@@ -1185,6 +1186,7 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             SetP(8, Single(DeviceLengthToList(SwapFloat(d + 5))));
             break;
         case 3:
+            FThresholdPairAnswered = TThresholdPairAnswer{SwapFloat(d + 1), SwapFloat(d + 5)};
             SetP(9, SwapFloat(d + 1));
             SetP(10, Single(MMToLengthUnit(SwapFloat(d + 5))));
             SetPUnit(10, ListLengthUnitCode());

@@ -248,6 +248,15 @@ public:
     // known yet.
     double DeviceLengthToList(double aValue) const;
     double ListLengthToDevice(double aValue) const;
+    // The device's last answer to customer pair 3 (command 134 or 135) as it gave it: the threshold amplitude in
+    // mV and its distance in millimetres. An edit the list keeps over the answer (a length under a new length unit
+    // not sent) does not change it.
+    struct TThresholdPairAnswer
+    {
+        Single AmplitudeMv = 0;
+        Single DistanceMm = 0;
+    };
+    std::optional<TThresholdPairAnswer> ThresholdPairAnswered() const { return FThresholdPairAnswered; }
 
     // ---------------------------------------------------------------------------------------------------
     // Request builders: true when a request was built.
@@ -421,6 +430,9 @@ private:
     Byte ffUnitsCode_Hossz = 49;
     // ffUnitsCode_Hossz is the device's, reported (command 54) or written (command 53), not the guess of Init.
     bool FDeviceLengthUnitKnown = false;
+    // The device's own answer to customer pair 3: the oscilloscope's picture is drawn from it, not from the list,
+    // which keeps the user's unsent edits.
+    std::optional<TThresholdPairAnswer> FThresholdPairAnswered;
     Byte ffUnitsCode_Terfogat = 43;
     std::array<TTM450TransmitterVariableInfo, 4> FTransmitterVariablesInfo{};
     Word FServicePassword = 0;

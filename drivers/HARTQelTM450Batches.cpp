@@ -598,10 +598,19 @@ Byte THART_QelTM450::EndOscDataReadBatch()
         p.LevelAmplitude = P(70);
         p.NumOfLevATLStart = byteOf(71);
         TOtherParamInfo& o = osc->OtherParamInfo();
-        o.ThresholdAmplitude_P9 = P(9);
-        // The lengths of the picture in its unit, the device's (the list holds them in the unit chosen).
+        // The threshold and its distance are the device's answer of this read (pair 3), in the picture's unit, the
+        // device's: the list keeps an edit over them (a length unit chosen and not sent keeps every length of the
+        // list), and a picture of the list's numbers would stand still while the level moves.
         const auto inPictureUnit = [this](int aNum) { return Single(ListLengthToDevice(P(aNum))); };
-        o.ThresholdDistance_P10 = inPictureUnit(10);
+        if (FThresholdPairAnswered) {
+            const double mmPerUnit = osc->MillimetresPerLengthUnit();
+            o.ThresholdAmplitude_P9 = FThresholdPairAnswered->AmplitudeMv;
+            o.ThresholdDistance_P10 = Single(mmPerUnit > 0 ? FThresholdPairAnswered->DistanceMm / mmPerUnit
+                                                           : FThresholdPairAnswered->DistanceMm);
+        } else {
+            o.ThresholdAmplitude_P9 = P(9);
+            o.ThresholdDistance_P10 = inPictureUnit(10);
+        }
         o.AmplitudeOfLevelPulse_P23 = P(23);
         o.GainOfLevelPulse_P22 = byteOf(22);
         o.OffsetOfMeasure_P45 = P(45);

@@ -2096,21 +2096,53 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
     if (State != th_b_status_save)
         return;
     const int value = FOscilloscopeDiagram->ThresholdSpinValue();
-    if (TParameterItems* items = Items())
-        items->SetPValue(9, Single(value));
-    FOsciloFormThresholModifyVolt = true;
-    // The oscilloscope is where the user pressed "Save": its line tells what was written and where, or why not.
+    // The oscilloscope is where the user pressed "Save": its line tells what was written and where, or why not. A
+    // threshold not written leaves the device's in the list, which its field shows again.
     const QPointer<TOscilloscopeForm> diagram = FOscilloscopeDiagram;
     RunWithOutcome(
         [value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
-        [this, driver] {
+        [this, driver, value] {
+            TParameterItems* items = Items();
+            TParameterItem* item = items ? items->GetItemByPID(9) : nullptr;
+            if (!item)
+                return false;
+            // Only a value the device takes goes out. The list refuses one outside the range, and what would go out
+            // then is the value it holds, not the one typed. The field has put the typed value into the list
+            // already: the device's is its last answer, or the value the list last took as the device's.
+            const Single before = driver->ThresholdPairAnswered() ? driver->ThresholdPairAnswered()->AmplitudeMv
+                                                                  : item->LastOkValue();
+            if (value < OscThresholdMinMv || value > OscThresholdMaxMv
+                || (items->SetPValue(9, Single(value)), item->Value() != Single(value))) {
+                RefuseOutcome(ThresholdOutOfRangeReason());
+                return false;
+            }
+            FOsciloFormThresholModifyVolt = true;
+            FThresholdWriteBefore = before;
             RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+            // A command that did not go out leaves the device's threshold.
+            if (TBaseHARTNetwork* network = Network();
+                FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
+                EndThresholdWrite(true);
             return true;
         },
         [diagram](const QString& Text, bool Failed) {
             if (diagram)
                 diagram->ShowOutcome(Text, Failed);
         });
+}
+
+void THARTQelTM450PrgWForm::EndThresholdWrite(bool Failed)
+{
+    const std::optional<Single> before = std::exchange(FThresholdWriteBefore, std::nullopt);
+    TParameterItems* items = Items();
+    TParameterItem* item = items ? items->GetItemByPID(9) : nullptr;
+    if (!before || !Failed || !item)
+        return;
+    // A write the device did not take leaves the threshold it held before.
+    items->SetPDeviceValue(9, *before);
+    item->ValueChangeOKAndClearCheckedState();
+    FMeasureOptimalizeFrm->SetThresholdAmpl(P(9));
+    RefreshSettingsChangedState();
 }
 
 QString THARTQelTM450PrgWForm::ThresholdSavedText(int Value)
@@ -2121,6 +2153,11 @@ QString THARTQelTM450PrgWForm::ThresholdSavedText(int Value)
 QString THARTQelTM450PrgWForm::ThresholdNotSavedText(int Value)
 {
     return tr("The threshold value %1 mV was not written into the device.").arg(Value);
+}
+
+QString THARTQelTM450PrgWForm::ThresholdOutOfRangeReason()
+{
+    return tr("The device takes a threshold of %1 to %2 mV.").arg(OscThresholdMinMv).arg(OscThresholdMaxMv);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -2336,6 +2373,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)
     SetFirstSettingsDownloadATFormShow(false);
     FResetParameters = false;
     FOsciloFormThresholModifyVolt = false;
+    EndThresholdWrite(ProgressEnd_EndError);
     // The marks named what this batch replaces in the list; the next answers, whoever asks for them, leave
     // every unsent edit where it is.
     struct TMarksEnd
@@ -2523,6 +2561,7 @@ void THARTQelTM450PrgWForm::NetworkOneDeviceCMDEndCancel(Byte Dev_index_send_cmd
     const bool firstDownload = FirstSettingsDownloadATFormShow();
     SetFirstSettingsDownloadATFormShow(false);
     FOsciloFormThresholModifyVolt = false;
+    EndThresholdWrite(true);
     FResetParameters = false;
     if (!firstDownload)
         return;

@@ -177,6 +177,8 @@ public:
     // window: written (where to), or not (the reason follows).
     static QString ThresholdSavedText(int Value);
     static QString ThresholdNotSavedText(int Value);
+    // Why a threshold was not sent: the device takes none outside its range.
+    static QString ThresholdOutOfRangeReason();
     // What the oscilloscope and this window's line tell of a picture the device did not give (the reason follows).
     static QString PictureNotReadText();
     // The oscilloscope's read has ended: a failure is told (Reason, the engine's, follows) and the window is usable.
@@ -339,6 +341,12 @@ private:
     bool FOsciloFormThresholModifyVolt = false;
     // The threshold parameter as it was when "Modify" opened the threshold for editing.
     std::optional<TUnsentEdit> FThresholdBeforeModify;
+    // While the oscilloscope's "Save" writes the threshold, until its command ends: the threshold the device held
+    // before.
+    std::optional<Single> FThresholdWriteBefore;
+    // The threshold write has ended (Failed: not taken): a threshold the device did not take gives way to the
+    // device's in the list, the pages and the oscilloscope's field.
+    void EndThresholdWrite(bool Failed);
     // The running batch reads the oscilloscope's picture; the reason the device gave for ending it early.
     bool FOscilloscopeReading = false;
     QString FOscilloscopeReadError;

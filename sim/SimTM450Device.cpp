@@ -448,6 +448,19 @@ bool TSimTM450Device::Command(Word Number, const QByteArray& Data, TSimHartResul
         }
         if (Number == 135) {
             const Single second = GetSingle(Data, 5);
+            // The threshold amplitude the device takes is 50 to 25000 mV: it refuses any other and keeps the pair
+            // it has.
+            if (pair == 3) {
+                const Single amplitude = GetSingle(Data, 1);
+                if (std::isnan(amplitude) || std::isnan(second)) {
+                    Result.ResponseCode = rcInvalidSelection;
+                    return true;
+                }
+                if (amplitude < MinThresholdMv || amplitude > MaxThresholdMv) {
+                    Result.ResponseCode = amplitude < MinThresholdMv ? rcTooSmall : rcTooLarge;
+                    return true;
+                }
+            }
             switch (pair) {
             case 0:
                 FSettings[5] = ToMillimetres(GetSingle(Data, 1));

@@ -11,7 +11,8 @@
 // probe length and of dead zone and detection delay, the found probe length (174) and the variables' limits
 // travel in the length unit the device reports (the optional unit counting its factor in millimetres), while
 // the threshold distance (pair 3) and the input distance (151) travel in millimetres. The damping of the
-// variables and of command 15 is one value.
+// variables and of command 15 is one value. A threshold amplitude (pair 3) outside 50 to 25000 mV is refused
+// with response code 4 or 3 (too small, too large), the pair left as it was.
 //
 // A new length unit (command 53 for the level or the distance) changes no length, nor does a new size of the
 // optional unit (pair 1 of command 135) while the device reports in it: the device hands every length over in
@@ -52,6 +53,9 @@ public:
     static constexpr double SampleSpacingMm = 60;
     // The length unit code of the optional unit, whose size in millimetres is setting 4.
     static constexpr Byte OptionalUnitCode = 240;
+    // The threshold amplitudes (customer pair 3) the device takes, in mV.
+    static constexpr Single MinThresholdMv = 50;
+    static constexpr Single MaxThresholdMv = 25000;
 
     explicit TSimTM450Device(Cardinal DeviceId = 0x100001);
 

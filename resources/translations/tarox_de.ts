@@ -9144,6 +9144,10 @@ Neue Werte in das Gerät schreiben?</translation>
         <source>The oscilloscope&apos;s picture was not read from the device.</source>
         <translation>Das Bild des Oszilloskops wurde nicht aus dem Gerät gelesen.</translation>
     </message>
+    <message>
+        <source>The device takes a threshold of %1 to %2 mV.</source>
+        <translation>Das Gerät nimmt einen Schwellwert von %1 bis %2 mV an.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

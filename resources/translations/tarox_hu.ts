@@ -9144,6 +9144,10 @@ Beírja az új értékeket a készülékbe?</translation>
         <source>The oscilloscope&apos;s picture was not read from the device.</source>
         <translation>Az oszcilloszkóp képét nem sikerült kiolvasni a készülékből.</translation>
     </message>
+    <message>
+        <source>The device takes a threshold of %1 to %2 mV.</source>
+        <translation>A készülék %1 és %2 mV közötti küszöbértéket fogad el.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

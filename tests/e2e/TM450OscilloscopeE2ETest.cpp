@@ -10,6 +10,7 @@
 #include "platform/ui/Charts.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
+#include "progwindows/applicationframeU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ThresholdCurveChecks.h"
@@ -18,9 +19,19 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <cmath>
+
+#include <qcustomplot.h>
 
 namespace TM450OscilloscopeE2ETestFile {
 
@@ -55,6 +66,24 @@ protected:
     {
         const auto* field = Form->findChild<QAbstractSpinBox*>(QString::fromLatin1(Name));
         return field ? field->text() : QStringLiteral("(none)");
+    }
+
+    // The user clicks "Modify", selects the threshold's text and types Keys, then Enter, on the keyboard: the keys go
+    // where the focus is, as a typist's do.
+    static void TypeThreshold(TOscilloscopeForm* Form, const QString& Keys)
+    {
+        Form->activateWindow();
+        QApplication::processEvents();
+        QTest::mouseClick(Form->findChild<QPushButton*>(QStringLiteral("ModifyGomb")), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(Form->ThresholdEditing());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        if (!focus)
+            return;
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, Keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     TScriptedDialogs Dialogs;
@@ -172,6 +201,188 @@ TEST_F(TM450OscilloscopeE2ETest, TheThresholdCurveIsTheDevicesAtEveryOpenInEvery
             }));
         }
     }
+}
+
+// A threshold typed in the oscilloscope is told as written only when the device took it, and the field shows what
+// the device holds after any save that did not go through. Out of the device's range (50 to 25000 mV) the range
+// warning comes and nothing is sent; a device that refuses it, or does not answer, leaves its own value, which the
+// field shows again, and the line tells the value typed as not written, with the device's reason.
+TEST_F(TM450OscilloscopeE2ETest, AThresholdTheDeviceDidNotTakeIsNeverToldAsWritten)
+{
+    TManualTimerClock windowTimers;
+    const QString range = QStringLiteral("Entered value of the threshold is not appropriate, outside of the allowable "
+                                         "range of values!\r\nPlease enter the correct value!");
+    enum TDevice { Takes, Refuses, Silent };
+    const struct
+    {
+        const char* Name;
+        const char* Typed;
+        TDevice Device;
+        bool Warned;      // the range warning came, nothing went out
+        const char* Line; // the oscilloscope's line; %1 the value typed
+    } cases[] = {
+        {"below the range", "49", Takes, true, ""},
+        {"above the range", "30000", Takes, true, ""},
+        {"refused", "1000", Refuses, false,
+         "The threshold value %1 mV was not written into the device. The device refused the request: PARAMETER TOO "
+         "LARGE!"},
+        {"no answer", "1000", Silent, false, "The threshold value %1 mV was not written into the device. No answer!"},
+        {"taken", "1000", Takes, false, "The threshold value %1 mV was written into the device (P09)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Single before = 0;
+        WithSims([&] {
+            Sim->SetSetting(9, 1200);
+            before = Sim->Setting(9);
+        });
+        Dialogs.Clear();
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+            TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+            if (!form)
+                return mrCancel;
+            EXPECT_EQ(Text(form, "ThresholdValueEdit"), "1200");
+            ClearCommandLogs();
+            WithSims([&] {
+                if (c.Device == Refuses)
+                    Sim->RefuseRequest(1, TSimHartDevice::rcTooLarge);
+                if (c.Device == Silent)
+                    Sim->CutAfter(0);
+            });
+            if (c.Warned)
+                Dialogs.AnswerMessage(mrOk);
+            if (c.Device != Takes)
+                Dialogs.AnswerMessage(mrCancel); // the window's box of the failed write
+            TypeThreshold(form, QString::fromLatin1(c.Typed));
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            const std::vector<Word> sent = CommandsOf(Sim);
+            const bool written = std::find(sent.begin(), sent.end(), Word(135)) != sent.end();
+            if (c.Warned) {
+                EXPECT_EQ(Dialogs.MessageTexts(), QStringList{range});
+                EXPECT_FALSE(written) << "nothing is sent";
+                EXPECT_TRUE(form->ThresholdEditing()) << "the value stays to be corrected";
+                EXPECT_TRUE(form->OutcomeLine()->text().isEmpty()) << form->OutcomeLine()->text().toStdString();
+                // The user gives the value up.
+                Dialogs.AnswerMessage(mrNo);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QApplication::processEvents();
+            } else {
+                EXPECT_EQ(form->OutcomeLine()->text(), QString::fromLatin1(c.Line).arg(c.Typed));
+                EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Line).arg(c.Typed));
+            }
+            WithSims([&] {
+                Sim->CutAfter(-1);
+                Sim->RefuseRequest(0, 0);
+            });
+            Single device = 0;
+            WithSims([&] { device = Sim->Setting(9); });
+            EXPECT_EQ(device, c.Device == Takes && !c.Warned ? QString::fromLatin1(c.Typed).toFloat() : before);
+            EXPECT_FALSE(form->ThresholdEditing());
+            EXPECT_EQ(Text(form, "ThresholdValueEdit"), QString::number(device)) << "the device's value";
+            EXPECT_EQ(Param(9)->Value(), device);
+            form->Close();
+            QApplication::processEvents();
+            return mrCancel;
+        }));
+    }
+}
+
+// The oscilloscope shows each picture's distance in the unit the device holds: with a length unit chosen on the
+// Application page and not sent, the level moves and "Distance:" and the selected peak follow it, each picture, at
+// the level echo of the device (its threshold distance, in metres), in both of the units the window may hold.
+TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUnitNotSent)
+{
+    TManualTimerClock windowTimers;
+    for (const char* unit : {"mm", "cm"}) {
+        SCOPED_TRACE(unit);
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+            TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+            if (!form)
+                return mrCancel;
+            QComboBox* units = Window->ApplicationFrame()->EngineeringUnits_ComboBox();
+            const int index = units->findText(QString::fromLatin1(unit));
+            EXPECT_GE(index, 0);
+            units->setCurrentIndex(index);
+            emit units->activated(index);
+            EXPECT_TRUE(Param(1)->Checked()) << "the unit is an edit not sent";
+            for (const Single level : {4700.0F, 4300.0F, 3900.0F}) {
+                SCOPED_TRACE(level);
+                WithSims([&] { Sim->SetSetting(10, level); });
+                EXPECT_TRUE(form->AutoRefreshPending());
+                windowTimers.Advance(OscAutoRefreshIntervalMs);
+                EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+                EXPECT_TRUE(WaitIdle());
+                WithSims([&] { EXPECT_EQ(Sim->LengthUnit(), 45) << "the device works in metres"; });
+                EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("DistanceUnitLabel"))->text(), "m");
+                EXPECT_NEAR(form->findChild<QDoubleSpinBox*>(QStringLiteral("DistanceEdit"))->value(), level / 1000,
+                            0.0005);
+                TChartSeries* peak = form->Chart()->Series(2);
+                EXPECT_EQ(peak->Count(), 1);
+                if (peak->Count() == 1)
+                    EXPECT_NEAR(peak->XValue(0), level / 1000, 0.0005) << "the mark at the level echo";
+            }
+            EXPECT_TRUE(Param(1)->Checked()) << "the unit stays an edit to send";
+            form->Close();
+            Dialogs.AnswerMessage(mrNo); // the window's question about the unit not sent: it is not
+            return mrCancel;
+        }));
+    }
+}
+
+// With "Cursor on" the read-out follows the mouse over the chart and goes when the mouse leaves the chart; the next
+// picture does not bring it back where the mouse was.
+TEST_F(TM450OscilloscopeE2ETest, TheCursorReadOutGoesWhenTheMouseLeavesTheChart)
+{
+    TManualTimerClock windowTimers;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+        TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+        if (!form)
+            return mrCancel;
+        // On its box: a click at the middle of a wide check box is beside it.
+        auto* cursorOn = form->findChild<QCheckBox*>(QStringLiteral("CursorOnCheckBox"));
+        QStyleOptionButton box;
+        box.initFrom(cursorOn);
+        QTest::mouseClick(cursorOn, Qt::LeftButton, {},
+                          cursorOn->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, cursorOn).center());
+        EXPECT_TRUE(form->CursorModeOn());
+        TChart* chart = form->Chart();
+        chart->Replot();
+        // Over the echo curve, at the level's peak (the plot's pixels).
+        TChartSeries* peak = chart->Series(2);
+        EXPECT_EQ(peak->Count(), 1);
+        if (peak->Count() != 1)
+            return mrCancel;
+        const QRect area = chart->PlotArea();
+        const QPoint over(int(std::lround(chart->BottomAxis()->ValueToPixel(peak->XValue(0)))), area.center().y());
+        // The window system's moves and leaving, as it delivers them (a test's cursor moves none off a screen).
+        const auto moveOver = [&] {
+            QMouseEvent move(QEvent::MouseMove, QPointF(over), chart->Plot()->mapToGlobal(QPointF(over)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(chart->Plot(), &move);
+        };
+        moveOver();
+        EXPECT_TRUE(form->CursorReadOutShown().startsWith("Osc: ")) << form->CursorReadOutShown().toStdString();
+        // The mouse goes off the chart: the plot and the chart it lies in are left.
+        for (QWidget* left : {static_cast<QWidget*>(chart->Plot()), static_cast<QWidget*>(chart)}) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(left, &leave);
+        }
+        EXPECT_EQ(form->CursorReadOutShown(), "") << "the mouse left the chart";
+        // The level moves and a new picture comes.
+        WithSims([&] { Sim->SetSetting(10, Sim->Setting(10) - 400); });
+        EXPECT_TRUE(form->AutoRefreshPending());
+        windowTimers.Advance(OscAutoRefreshIntervalMs);
+        EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(form->CursorReadOutShown(), "") << "no read-out where the mouse no longer is";
+        // Back over the chart, the read-out is the new picture's.
+        moveOver();
+        EXPECT_TRUE(form->CursorReadOutShown().startsWith("Osc: ")) << form->CursorReadOutShown().toStdString();
+        form->Close();
+        return mrCancel;
+    }));
 }
 
 } // namespace TM450OscilloscopeE2ETestFile

@@ -108,6 +108,28 @@ TEST(TSimTM450Device, TheCustomerLengthsTravelInTheLengthUnitItReports)
     }
 }
 
+// The threshold amplitude (customer pair 3) is 50 to 25000 mV: any other, or no number, is refused with its response
+// code and the pair stays as it was, its distance too.
+TEST(TSimTM450Device, AThresholdOutsideItsRangeIsRefusedAndThePairKept)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        float Amplitude;
+        int ResponseCode;
+    } cases[] = {{50, 0}, {25000, 0}, {1000, 0}, {49, 4}, {49.9F, 4}, {25000.5F, 3}, {30000, 3}, {nan, 2}};
+    for (const auto& c : cases) {
+        TSimTM450Device device;
+        device.SetSetting(9, 1200);
+        const float distance = device.Setting(10);
+        const TAnswer answer = Ask(device, 135, Hex("03") + SingleBytes(c.Amplitude) + SingleBytes(distance + 100));
+        EXPECT_EQ(answer.ResponseCode, c.ResponseCode) << c.Amplitude;
+        const QByteArray held = Ask(device, 134, Hex("03")).Data;
+        EXPECT_FLOAT_EQ(SingleAt(held, 1), c.ResponseCode == 0 ? c.Amplitude : 1200) << c.Amplitude;
+        EXPECT_FLOAT_EQ(SingleAt(held, 5), c.ResponseCode == 0 ? distance + 100 : distance) << c.Amplitude;
+    }
+}
+
 // The damping is kept in whole seconds, 1 to 100: command 34 takes the nearest it can hold, answers with it and
 // warns (set to the nearest value) when that is not the one asked; command 15 reads what it took.
 TEST(TSimTM450Device, TheDampingIsKeptInWholeSecondsAndTheNearestIsAnswered)

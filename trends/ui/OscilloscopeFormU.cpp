@@ -605,6 +605,12 @@ bool TOscilloscopeForm::eventFilter(QObject* Watched, QEvent* Event)
             }
         }
     }
+    // The mouse has left the chart: its read-out goes with it, and a picture drawn after does not bring it back at
+    // the place the mouse left.
+    if (Watched == FChart && Event->type() == QEvent::Leave) {
+        FCursorLabel->hide();
+        FCursorAt.reset();
+    }
     // Only a move over the chart, or a widget on it, has a place on the chart to read out.
     auto* widget = qobject_cast<QWidget*>(Watched);
     if (Event->type() == QEvent::MouseMove && CursorModeOn() && widget
@@ -1018,8 +1024,11 @@ void TOscilloscopeForm::ModifyClick()
         FModifyGomb->setText(tr("Save"));
         return;
     }
+    // The number typed is the one checked: Enter (or the button) comes before the field takes its text, which it
+    // would do only when it is disabled below, after the check, and the value saved would be one never checked.
+    FThresholdEdit->interpretText();
     const int value = ThresholdSpinValue();
-    if (value < 50 || value > 25000) {
+    if (value < OscThresholdMinMv || value > OscThresholdMaxMv) {
         MessageDlg(tr("Entered value of the threshold is not appropriate, outside of the allowable range of values!"
                       "\r\nPlease enter the correct value!"),
                    mtWarning, {mbOK});

@@ -41,6 +41,9 @@ int OscXOffsetCount(double aOffsetOfMeasure, int aRefPozInWindow, double aDistan
 inline constexpr Cardinal OscAutoRefreshIntervalMs = 5000;
 // A sample byte in volts (5 / 512 V per step).
 double OscSampleVolts(int aSample);
+// The threshold amplitudes "Save" takes, in mV: the device holds none outside.
+inline constexpr int OscThresholdMinMv = 50;
+inline constexpr int OscThresholdMaxMv = 25000;
 
 struct TThresholdCurveInput
 {
