@@ -1502,10 +1502,17 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
         return;
     }
     FThresholdBeforeModify.reset();
-    if (TParameterItems* items = Items())
-        items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
-    // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits stay ticked.
-    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+    const int value = int(std::lround(FMeasureOptimalizeFrm->ThresholdAmpl()));
+    // The window's line tells what was written, or why not, as the oscilloscope's tells its own "Save".
+    RunWithOutcome([value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
+                   [this, driver] {
+                       if (TParameterItems* items = Items())
+                           items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
+                       // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits
+                       // stay ticked.
+                       RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+                       return true;
+                   });
 }
 
 void THARTQelTM450PrgWForm::ThresholdEditCancelled()

@@ -179,6 +179,50 @@ TEST_F(TM450ThresholdEditE2ETest, ARefusedThresholdLeavesSendAsItWas)
     }
 }
 
+// "Save" of a threshold on the page: the window's line tells the value written into the device, or that it was not
+// and why (the device's refusal with its reason); the device holds it only where it took it. (The page's "Save" told
+// nothing.)
+TEST_F(TM450ThresholdEditE2ETest, ThePagesThresholdSaveTellsItsOutcome)
+{
+    const struct
+    {
+        const char* Typed;
+        bool Refused;
+        const char* Outcome;
+        Single Held;
+    } cases[] = {
+        {"1300", false, "The threshold value 1300 mV was written into the device (P09).", 1300},
+        {"1400", true,
+         "The threshold value 1400 mV was not written into the device. The device refused the request: PARAMETER "
+         "TOO LARGE!",
+         900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Dialogs.Clear();
+        WithSims([&] { Sim->SetSetting(9, 900); });
+        InTheWindow([&] {
+            ASSERT_NO_FATAL_FAILURE(ModifyAndType(QString::fromLatin1(c.Typed)));
+            WithSims([&] {
+                if (c.Refused)
+                    Sim->RefuseRequest(1, TSimHartDevice::rcTooLarge);
+            });
+            // The error box the refusal brings is answered Cancel.
+            if (c.Refused)
+                Dialogs.AnswerMessage(mrCancel);
+            QTest::mouseClick(Modify(), Qt::LeftButton);
+            EXPECT_TRUE(WaitIdle());
+            WithSims([&] { Sim->RefuseRequest(0, 0); });
+            EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Outcome));
+            WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Held); });
+            Dialogs.Clear();
+            Dialogs.AnswerMessage(mrNo);
+            Window->Close();
+            QApplication::processEvents();
+        });
+    }
+}
+
 } // namespace
 
 } // namespace TM450ThresholdEditE2ETestFile
