@@ -1506,11 +1506,22 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     // The window's line tells what was written, or why not, as the oscilloscope's tells its own "Save".
     RunWithOutcome([value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
                    [this, driver] {
-                       if (TParameterItems* items = Items())
-                           items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
+                       TParameterItems* items = Items();
+                       TParameterItem* item = items ? items->GetItemByPID(9) : nullptr;
+                       if (!item)
+                           return false;
+                       // A threshold the device does not take leaves the device's on the page, as the
+                       // oscilloscope's "Save" does: its last answer, or the value the list last took as the device's.
+                       FThresholdWriteBefore = driver->ThresholdPairAnswered()
+                                                   ? driver->ThresholdPairAnswered()->AmplitudeMv
+                                                   : item->LastOkValue();
+                       items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
                        // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits
                        // stay ticked.
                        RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+                       if (TBaseHARTNetwork* network = Network();
+                           FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
+                           EndThresholdWrite(true);
                        return true;
                    });
 }

@@ -180,8 +180,8 @@ TEST_F(TM450ThresholdEditE2ETest, ARefusedThresholdLeavesSendAsItWas)
 }
 
 // "Save" of a threshold on the page: the window's line tells the value written into the device, or that it was not
-// and why (the device's refusal with its reason); the device holds it only where it took it. (The page's "Save" told
-// nothing.)
+// and why (the device's refusal with its reason); the device holds it only where it took it, and the page shows the
+// device's threshold. (The page's "Save" told nothing, and a threshold refused stayed on the page.)
 TEST_F(TM450ThresholdEditE2ETest, ThePagesThresholdSaveTellsItsOutcome)
 {
     const struct
@@ -215,6 +215,11 @@ TEST_F(TM450ThresholdEditE2ETest, ThePagesThresholdSaveTellsItsOutcome)
             WithSims([&] { Sim->RefuseRequest(0, 0); });
             EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Outcome));
             WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Held); });
+            // The page shows what the device holds: a threshold it did not take is no edit left to send.
+            EXPECT_EQ(Threshold()->Text(), QString::number(int(c.Held)));
+            EXPECT_EQ(Param(9)->Value(), c.Held);
+            EXPECT_FALSE(Param(9)->Checked());
+            EXPECT_FALSE(Send()->isEnabled());
             Dialogs.Clear();
             Dialogs.AnswerMessage(mrNo);
             Window->Close();
