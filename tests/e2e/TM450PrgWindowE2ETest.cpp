@@ -67,6 +67,19 @@ const QString Confirm =
 class TM450PrgWindowE2ETest : public TTM450NetworkE2ETest
 {
 protected:
+    // The user opens the window's oscilloscope; it is back once its first picture is in and the line is quiet. Null
+    // (a failure told) when no oscilloscope came up.
+    TOscilloscopeForm* OpenOscilloscope(THARTQelTM450PrgWForm* aWindow)
+    {
+        QTest::mouseClick(aWindow->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
+        TOscilloscopeForm* form = aWindow->OscilloscopeDiagram();
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
+        EXPECT_TRUE(WaitIdle());
+        return form;
+    }
     void TearDown() override
     {
         if (Window)
@@ -1654,13 +1667,9 @@ TEST_F(TM450PrgWindowE2ETest, TheOscilloscopesReadBehindTheSendQuestionTellsTheW
     WithSims([&] { deviceUnit = Sim->LengthUnit(); });
     ASSERT_EQ(deviceUnit, 45) << "the device works in metres";
     EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
-        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
-        TOscilloscopeForm* form = window->OscilloscopeDiagram();
-        EXPECT_NE(form, nullptr);
+        TOscilloscopeForm* form = OpenOscilloscope(window);
         if (!form)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
-        EXPECT_TRUE(WaitIdle());
         EXPECT_TRUE(form->AutoRefreshChecked());
         // cm on the Application page, then "Send", its question left open while the oscilloscope reads.
         window->ApplicationFrame()->EngineeringUnits_ComboBox()->setCurrentIndex(1);
@@ -1715,13 +1724,9 @@ TEST_F(TM450PrgWindowE2ETest, AnOpenDropDownListStaysOpenThroughTheOscilloscopes
     EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         Window = window;
         const auto done = qScopeGuard([this] { Window = nullptr; });
-        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
-        TOscilloscopeForm* form = window->OscilloscopeDiagram();
-        EXPECT_NE(form, nullptr);
+        TOscilloscopeForm* form = OpenOscilloscope(window);
         if (!form)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
-        EXPECT_TRUE(WaitIdle());
         ShowPage(QStringLiteral("Outputs"));
         window->activateWindow();
         QComboBox* box = window->OutputsFrame()->ErrorDelay_ComboBox();
@@ -1769,13 +1774,9 @@ TEST_F(TM450PrgWindowE2ETest, SendPressedWhileTheOscilloscopeReadsByItselfWrites
     EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         Window = window;
         const auto done = qScopeGuard([this] { Window = nullptr; });
-        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
-        TOscilloscopeForm* form = window->OscilloscopeDiagram();
-        EXPECT_NE(form, nullptr);
+        TOscilloscopeForm* form = OpenOscilloscope(window);
         if (!form)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
-        EXPECT_TRUE(WaitIdle());
         QComboBox* box = window->OutputsFrame()->ErrorDelay_ComboBox();
         const int target = box->currentIndex() == 2 ? 3 : 2;
         Choose(box, target);
@@ -1818,13 +1819,9 @@ TEST_F(TM450PrgWindowE2ETest, X11AnOpenDropDownListStaysOpenThroughTheAutoRefres
     EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         Window = window;
         const auto done = qScopeGuard([this] { Window = nullptr; });
-        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
-        TOscilloscopeForm* form = window->OscilloscopeDiagram();
-        EXPECT_NE(form, nullptr);
+        TOscilloscopeForm* form = OpenOscilloscope(window);
         if (!form)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
-        EXPECT_TRUE(WaitIdle());
         EXPECT_TRUE(form->AutoRefreshChecked());
         ShowPage(QStringLiteral("Outputs"));
         window->activateWindow();
@@ -1875,13 +1872,9 @@ TEST_F(TM450PrgWindowE2ETest, X11ANumberBeingTypedKeepsFocusAndTextThroughTheAut
     EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* window) {
         Window = window;
         const auto done = qScopeGuard([this] { Window = nullptr; });
-        QTest::mouseClick(window->ShowOscilloscopeWindowGomb(), Qt::LeftButton);
-        TOscilloscopeForm* form = window->OscilloscopeDiagram();
-        EXPECT_NE(form, nullptr);
+        TOscilloscopeForm* form = OpenOscilloscope(window);
         if (!form)
             return mrCancel;
-        EXPECT_TRUE(WaitFor([&] { return form->OscDataHolder()->Valid() && !form->RefreshGombDisabled(); }));
-        EXPECT_TRUE(WaitIdle());
         ShowPage(QStringLiteral("Measurement configuration"));
         window->activateWindow();
         EXPECT_TRUE(WaitUntil([&] { return window->isActiveWindow(); }));
