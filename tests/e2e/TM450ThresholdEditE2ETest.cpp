@@ -84,6 +84,16 @@ protected:
         EXPECT_FALSE(Param(9)->Checked());
     }
 
+    // The window closed: its question named only a damping typed (none when none was), nothing was written, and
+    // the device holds its threshold.
+    void ExpectTheCloseAskedOnlyAboutTheDamping(bool DampingTyped)
+    {
+        EXPECT_EQ(Dialogs.MessageTexts(),
+                  DampingTyped ? QStringList{CloseQuestionNaming(QStringLiteral("P18"))} : QStringList{});
+        EXPECT_TRUE(CommandsOf(Sim).empty()) << "the close wrote";
+        WithSims([&] { EXPECT_EQ(Sim->Setting(9), 900.0f); });
+    }
+
     THARTQelTM450PrgWForm* Window = nullptr;
     TScriptedDialogs Dialogs;
 };
@@ -121,10 +131,7 @@ TEST_F(TM450ThresholdEditE2ETest, EscapeInTheThresholdBeingEditedGivesUpOnlyThat
             ClearCommandLogs();
             CloseWithEscape();
         });
-        EXPECT_EQ(Dialogs.MessageTexts(),
-                  c.DampingTyped ? QStringList{CloseQuestionNaming(QStringLiteral("P18"))} : QStringList{});
-        EXPECT_TRUE(CommandsOf(Sim).empty()) << "the close wrote";
-        WithSims([&] { EXPECT_EQ(Sim->Setting(9), 900.0f); });
+        ExpectTheCloseAskedOnlyAboutTheDamping(c.DampingTyped);
     }
 }
 
@@ -172,10 +179,7 @@ TEST_F(TM450ThresholdEditE2ETest, ARefusedThresholdLeavesSendAsItWas)
             ClearCommandLogs();
             CloseWithEscape();
         });
-        EXPECT_EQ(Dialogs.MessageTexts(),
-                  c.DampingTyped ? QStringList{CloseQuestionNaming(QStringLiteral("P18"))} : QStringList{});
-        EXPECT_TRUE(CommandsOf(Sim).empty()) << "the close wrote";
-        WithSims([&] { EXPECT_EQ(Sim->Setting(9), 900.0f); });
+        ExpectTheCloseAskedOnlyAboutTheDamping(c.DampingTyped);
     }
 }
 
