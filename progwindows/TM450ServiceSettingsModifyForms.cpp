@@ -1882,6 +1882,12 @@ void TTM450ServiceSettingsModifyForm::SaveOscilloscopeThreshold()
     const int value = FOscilloForm->ThresholdSpinValue();
     FOscilloForm->ShowOutcome(QString(), false);
     FOsciloFormThresholModifyVolt = true;
+    // The field has put the typed value into the list already: the device's is its last answer, or the value the
+    // list last took as the device's.
+    const TParameterItem* item = Items() ? Items()->GetItemByPID(9) : nullptr;
+    FThresholdSaveBefore = driver->ThresholdPairAnswered() ? driver->ThresholdPairAnswered()->AmplitudeMv
+                           : item                           ? item->LastOkValue()
+                                                            : Single(value);
     FThresholdSaveAwaited = value;
     FThresholdSaveReason.clear();
     const QPointer<TTM450ServiceSettingsModifyForm> alive(this);
@@ -1903,6 +1909,16 @@ void TTM450ServiceSettingsModifyForm::EndThresholdSave(bool Failed, const QStrin
     const int value = *std::exchange(FThresholdSaveAwaited, std::nullopt);
     const QString reason = Reason.isEmpty() ? std::exchange(FThresholdSaveReason, QString()) : Reason;
     FThresholdSaveReason.clear();
+    if (Failed) {
+        TParameterItems* items = Items();
+        if (TParameterItem* item = items ? items->GetItemByPID(9) : nullptr) {
+            items->SetPDeviceValue(9, FThresholdSaveBefore);
+            item->ValueChangeOKAndClearCheckedState();
+        }
+        if (FOscilloForm)
+            FOscilloForm->SetThresholdSpinValue(int(std::lround(FThresholdSaveBefore)));
+        UpdateApplyGombState();
+    }
     if (!FOscilloForm)
         return;
     if (!Failed)

@@ -327,6 +327,9 @@ private:
     // The oscilloscope's threshold "Save" whose outcome its line awaits: the value it writes, and the reason the
     // engine gave when the write failed.
     std::optional<int> FThresholdSaveAwaited;
+    // The threshold the device held when the save started, put back wherever the typed one stands when the device
+    // does not take it.
+    Single FThresholdSaveBefore = 0;
     QString FThresholdSaveReason;
     bool FLoopCurrentForcedModeOn = false;
     bool FIShowDevStatusWin = false;

@@ -1037,7 +1037,14 @@ TEST_F(TM450ServiceWindowE2ETest, TheOscilloscopesThresholdSaveTellsItsOutcome)
         });
         EXPECT_EQ(form->OutcomeLine()->text(), c.Outcome);
         EXPECT_TRUE(form->OutcomeLine()->isVisible());
-        WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Fault == None ? Single(c.Typed) : before); });
+        Single device = 0;
+        WithSims([&] { device = Sim->Setting(9); });
+        EXPECT_EQ(device, c.Fault == None ? Single(c.Typed) : before);
+        // A threshold the device did not take is nowhere shown as its own: the field, and the list the
+        // window's pages show, hold the device's again.
+        EXPECT_EQ(form->ThresholdSpinValue(), int(device));
+        EXPECT_EQ(Param(9)->Value(), device);
+        EXPECT_FALSE(Param(9)->Checked());
     }
     form->Close();
 }
