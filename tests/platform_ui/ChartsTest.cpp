@@ -337,10 +337,12 @@ TEST_F(ChartTest, EveryLegendEntryHasItsRoomAtEveryWidth)
         // Resized as the user resizes its window: the chart redraws itself.
         chart->resize(width, 420);
         QApplication::processEvents();
-        for (int i = 0; i < legend->itemCount(); ++i)
-            if (QCPAbstractLegendItem* item = legend->item(i))
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            if (QCPAbstractLegendItem* item = legend->item(i)) {
                 ASSERT_GE(item->outerRect().width(), item->minimumOuterSizeHint().width())
                     << "entry " << i << " at a width of " << width << " in " << chart->LegendColumns() << " columns";
+            }
+        }
     }
 }
 

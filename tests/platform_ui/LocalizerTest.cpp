@@ -189,13 +189,19 @@ TEST_F(LocalizerFixture, ShownTextsFollowASwitchAndValuesStay)
                            list->headerItem()->text(1),
                            row->text(0),
                            row->text(1),
-                           edit->text()};
+                           edit->text(),
+                           made->text(),
+                           formatted->text(),
+                           axis->text(),
+                           choices->itemText(0),
+                           choices->itemText(1)};
     };
     const QStringList english = shown();
     ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
     EXPECT_EQ(shown(),
               (QStringList{"Geräteliste", "Füllstand", "12.5 m", "Pegel", "Senden", "Hallo", "Send", "Aus", "Füllstand",
-                           "3.6mA", "Abstand", "Füllstand", "1.25", "Aus", "Eintrag bearbeiten"}));
+                           "3.6mA", "Abstand", "Füllstand", "1.25", "Aus", "Eintrag bearbeiten", "Gerät 07: Senden",
+                           "Knoten [03] - LEVEL (12)", "Abstand [ft]", "Aus=0", "4mA=4"}));
     // A text set while German is chosen goes back to English too.
     auto* later = new QLabel(tr("Distance"), &window);
     ASSERT_TRUE(localizer->SetCurrentLocale(0x0409));

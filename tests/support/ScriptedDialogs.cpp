@@ -59,7 +59,7 @@ TScriptedDialogs::~TScriptedDialogs()
 
 void TScriptedDialogs::AnswerMessage(TModalResult Result)
 {
-    FAnswers.push_back({akMessage, Result, {}, 0, {}});
+    FAnswers.push_back({akMessage, Result, {}, 0, {}, {}});
 }
 
 void TScriptedDialogs::AnswerMessageLater(TModalResult Result, std::function<void()> WhileOpen)
@@ -69,17 +69,17 @@ void TScriptedDialogs::AnswerMessageLater(TModalResult Result, std::function<voi
 
 void TScriptedDialogs::AnswerFile(const QString& FileName, int FilterIndex)
 {
-    FAnswers.push_back({akFile, mrOk, FileName, FilterIndex, {}});
+    FAnswers.push_back({akFile, mrOk, FileName, FilterIndex, {}, {}});
 }
 
 void TScriptedDialogs::CancelFile()
 {
-    FAnswers.push_back({akCancelFile, mrCancel, {}, 0, {}});
+    FAnswers.push_back({akCancelFile, mrCancel, {}, 0, {}, {}});
 }
 
 void TScriptedDialogs::AnswerModal(TFormScript Script)
 {
-    FAnswers.push_back({akModal, mrNone, {}, 0, std::move(Script)});
+    FAnswers.push_back({akModal, mrNone, {}, 0, std::move(Script), {}});
 }
 
 void TScriptedDialogs::AnswerModal(TModalResult Result)
