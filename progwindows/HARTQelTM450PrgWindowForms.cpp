@@ -1403,6 +1403,10 @@ QStringList THARTQelTM450PrgWForm::UnsentParameterNames() const
     bool table = false;
     const TParameterItems* items = Items();
     for (const TUnsentEdit& edit : TakeUnsentEdits()) {
+        // A length kept only because the pages show it in a new unit not yet sent is no change of its own: the
+        // device converts its lengths when it takes the unit, and only the unit goes out.
+        if (!edit.Checked)
+            continue;
         // The table's change mark, its size and its switch are the table's edit, which the user made as one.
         if (GoesWithTheTable(edit.Number))
             table = true;

@@ -916,6 +916,18 @@ TEST_F(TM450UnsentEditsE2ETest, UnitsChosenBackToTheDevicesOwnAreNoEdit)
                 EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('\n').toStdString();
             } else {
                 EXPECT_TRUE(SendButton()->isEnabled());
+                // Only what the user chose is named: the lengths the pages show in the new unit go with it, and the
+                // device converts them itself.
+                const QString named = c.LengthCode == 48 ? QStringLiteral("P01") : QStringLiteral("P00, P01, P02");
+                Dialogs.AnswerMessage(mrNo);
+                W->DownloadDeviceSettingsFromDeviceGomb()->click();
+                EXPECT_TRUE(WaitIdle());
+                QApplication::processEvents();
+                EXPECT_EQ(Dialogs.MessageTexts(),
+                          QStringList{QStringLiteral("These parameters have changes that were not sent to the device: ")
+                                      + named + QStringLiteral("\r\nRead the device's values and drop the changes?")});
+                EXPECT_TRUE(CommandsOf(Sim).empty()) << "nothing is read";
+                Dialogs.Clear();
                 Dialogs.AnswerMessage(mrYes);
                 Send();
                 EXPECT_EQ(Dialogs.MessageTexts(), QStringList{Confirm});
