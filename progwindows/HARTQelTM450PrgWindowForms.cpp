@@ -220,6 +220,8 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FProbeLengthSpin->SetMaxValue(24000);
     FProbeLengthSpin->SetCheckMaxValue(true);
     FProbeLengthSpin->setEnabled(false);
+    // Only a search gives this field a length.
+    FProbeLengthSpin->ShowNoValue();
     FProbeLengthSearchGomb = new QPushButton(probe);
     FTM450Texts.Set(FProbeLengthSearchGomb, &QAbstractButton::setText, QT_TR_NOOP("Search..."));
     FProbeLengthSearchGomb->setObjectName(QStringLiteral("SearchProbeLengthAutoGomb"));

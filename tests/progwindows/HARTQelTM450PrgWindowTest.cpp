@@ -172,6 +172,8 @@ TEST_F(HARTQelTM450PrgWindowTest, TheProbeLengthSearchCountsDownThenShowsTheResu
 {
     TManualTimerClock clock;
     Driver()->SetDevIDIsPossibleZeroModeOn(true);
+    // No length was searched for yet: the field has none to show.
+    EXPECT_EQ(Window->ProbeLengthAutoCalc_SpinEdit()->text(), QStringLiteral("-"));
     // The device started the search: the count-down opens, modal, for 30 seconds.
     QString title;
     Dialogs.AnswerModal([&](TCustomForm*) {
@@ -206,6 +208,7 @@ TEST_F(HARTQelTM450PrgWindowTest, TheProbeLengthSearchCountsDownThenShowsTheResu
     EXPECT_TRUE(Window->ProbeLengthAutoCalc_SpinEdit()->isEnabled());
     EXPECT_TRUE(Window->AutoProbeLengthSaveGomb()->isEnabled());
     EXPECT_DOUBLE_EQ(Window->ProbeLengthAutoCalc_SpinEdit()->Value(), 3000.0);
+    EXPECT_EQ(Window->ProbeLengthAutoCalc_SpinEdit()->text(), QStringLiteral("3000.000"));
 }
 
 TEST_F(HARTQelTM450PrgWindowTest, ANewCalculationSystemTakesItsFirstLengthUnitEverywhere)
