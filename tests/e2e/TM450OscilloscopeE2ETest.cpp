@@ -5,12 +5,15 @@
 #include "NetworkE2ESupport.h"
 #include "support/TM450Network.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/HARTQelTM450.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/applicationframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/thresholdfrmU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ThresholdCurveChecks.h"
@@ -291,11 +294,18 @@ TEST_F(TM450OscilloscopeE2ETest, AThresholdTheDeviceDidNotTakeIsNeverToldAsWritt
 
 // The oscilloscope shows each picture's distance in the unit the device holds: with a length unit chosen on the
 // Application page and not sent, the level moves and "Distance:" and the selected peak follow it, each picture, at
-// the level echo of the device (its threshold distance, in metres), in both of the units the window may hold.
+// the level echo of the device (its threshold distance, in metres), in both of the units the window may hold. The
+// "Measurement optimalization" page's greyed threshold distance follows it too, in the unit chosen, as the page's
+// other lengths show, and stays no edit. (It stood at the distance of the moment the unit was chosen.)
 TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUnitNotSent)
 {
     TManualTimerClock windowTimers;
-    for (const char* unit : {"mm", "cm"}) {
+    const struct
+    {
+        const char* Name;
+        double Millimetres;
+    } units[] = {{"mm", 1}, {"cm", 10}};
+    for (const auto& [unit, millimetres] : units) {
         SCOPED_TRACE(unit);
         EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
             TOscilloscopeForm* form = OpenTheOscilloscope(Window);
@@ -307,7 +317,8 @@ TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUni
             units->setCurrentIndex(index);
             emit units->activated(index);
             EXPECT_TRUE(Param(1)->Checked()) << "the unit is an edit not sent";
-            for (const Single level : {4700.0F, 4300.0F, 3900.0F}) {
+            TMeasureOptimalizeFrame_TM450* page = Window->MeasureOptimalizeFrame();
+            for (const Single level : {4998.0F, 4300.0F, 3900.0F}) {
                 SCOPED_TRACE(level);
                 WithSims([&] { Sim->SetSetting(10, level); });
                 EXPECT_TRUE(form->AutoRefreshPending());
@@ -322,6 +333,10 @@ TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUni
                 EXPECT_EQ(peak->Count(), 1);
                 if (peak->Count() == 1)
                     EXPECT_NEAR(peak->XValue(0), level / 1000, 0.0005) << "the mark at the level echo";
+                EXPECT_EQ(page->ThresholdFrm()->ThresholdDistanceUnitLabel()->text(), unit);
+                EXPECT_NEAR(double(page->ThresholdDistance_SpinEdit()->Value()), level / millimetres, 0.0005)
+                    << "the page's distance, in the unit it names";
+                EXPECT_FALSE(Param(10)->Checked()) << "the device's distance is no edit";
             }
             EXPECT_TRUE(Param(1)->Checked()) << "the unit stays an edit to send";
             form->Close();
