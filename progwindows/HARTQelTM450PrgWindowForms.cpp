@@ -1543,11 +1543,18 @@ void THARTQelTM450PrgWForm::ThresholdEditCancelled()
 
 void THARTQelTM450PrgWForm::KeyDown(int& Key, TShiftState Shift)
 {
-    if (Key == Qt::Key_Escape && Shift == 0 && FMeasureOptimalizeFrm->ThresholdEditing()) {
+    // In the threshold being edited, Escape gives the editing up and Enter saves it, as "Save" and as in the
+    // oscilloscope: taken only as an edit for a later "Send", the value would stand in the field with the field
+    // still open, neither saved nor given up.
+    const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    if ((Key == Qt::Key_Escape || enter) && Shift == 0 && FMeasureOptimalizeFrm->ThresholdEditing()) {
         const QWidget* focus = QApplication::focusWidget();
         if (focus && FMeasureOptimalizeFrm->ThresholdFrm()->isAncestorOf(focus)) {
             Key = 0;
-            FMeasureOptimalizeFrm->CancelThresholdEditing();
+            if (enter)
+                FMeasureOptimalizeFrm->ThresholdModifyAmplitudeGombClick();
+            else
+                FMeasureOptimalizeFrm->CancelThresholdEditing();
             return;
         }
     }
