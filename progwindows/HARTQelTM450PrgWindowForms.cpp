@@ -1503,7 +1503,11 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     }
     FThresholdBeforeModify.reset();
     const int value = int(std::lround(FMeasureOptimalizeFrm->ThresholdAmpl()));
-    // The window's line tells what was written, or why not, as the oscilloscope's tells its own "Save".
+    // The window's line tells what was written, or why not, as the oscilloscope's tells its own "Save". So does the
+    // oscilloscope's line, which would otherwise go on telling an earlier save's threshold as the device's.
+    const QPointer<TOscilloscopeForm> diagram = FOscilloscopeDiagram;
+    if (diagram)
+        diagram->ShowOutcome(QString(), false);
     RunWithOutcome([value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
                    [this, driver] {
                        TParameterItems* items = Items();
@@ -1523,6 +1527,10 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
                            FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
                            EndThresholdWrite(true);
                        return true;
+                   },
+                   [diagram](const QString& Text, bool Failed) {
+                       if (diagram)
+                           diagram->ShowOutcome(Text, Failed);
                    });
 }
 

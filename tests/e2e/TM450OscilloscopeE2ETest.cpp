@@ -31,6 +31,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -87,6 +88,28 @@ protected:
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focus, Keys);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // On the window's "Measurement optimalization" page the user clicks the threshold's "Modify", types Keys over the
+    // value and clicks "Save".
+    static void SaveThresholdOnThePage(THARTQelTM450PrgWForm* Window, const QString& Keys)
+    {
+        Window->activateWindow();
+        QTreeWidget* tree = Window->NavigationTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Measurement optimalization"),
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1);
+        if (!found.isEmpty())
+            tree->setCurrentItem(found.front());
+        QApplication::processEvents();
+        TMeasureOptimalizeFrame_TM450* page = Window->MeasureOptimalizeFrame();
+        QTest::mouseClick(page->ThresholdModifyAmplitudeGomb(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->ThresholdEditing());
+        TMySpinEdit* field = page->ThresholdAmplitude_SpinEdit();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, Keys);
+        QTest::mouseClick(page->ThresholdModifyAmplitudeGomb(), Qt::LeftButton);
     }
 
     TScriptedDialogs Dialogs;
@@ -341,6 +364,59 @@ TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUni
             EXPECT_TRUE(Param(1)->Checked()) << "the unit stays an edit to send";
             form->Close();
             Dialogs.AnswerMessage(mrNo); // the window's question about the unit not sent: it is not
+            return mrCancel;
+        }));
+    }
+}
+
+// The oscilloscope's line tells its own "Save" (1000 written); a threshold saved afterwards on the window's page
+// replaces that on the oscilloscope's line as well: the value the page wrote, or that it did not and why, as the
+// window's line tells it. (The oscilloscope went on telling 1000 as written while the device held another.)
+TEST_F(TM450OscilloscopeE2ETest, ThePagesThresholdSaveReplacesTheOscilloscopesOutcome)
+{
+    TManualTimerClock windowTimers;
+    const struct
+    {
+        const char* Typed;
+        bool Refused;
+        const char* Line;
+        Single Held;
+    } cases[] = {
+        {"1300", false, "The threshold value 1300 mV was written into the device (P09).", 1300},
+        {"1400", true,
+         "The threshold value 1400 mV was not written into the device. The device refused the request: PARAMETER "
+         "TOO LARGE!",
+         1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        WithSims([&] { Sim->SetSetting(9, 1200); });
+        Dialogs.Clear();
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+            TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+            if (!form)
+                return mrCancel;
+            TypeThreshold(form, QStringLiteral("1000"));
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(form->OutcomeLine()->text(), "The threshold value 1000 mV was written into the device (P09).");
+
+            if (c.Refused) {
+                WithSims([&] { Sim->RefuseRequest(1, TSimHartDevice::rcTooLarge); });
+                Dialogs.AnswerMessage(mrCancel); // the window's box of the refused write
+            }
+            SaveThresholdOnThePage(Window, QString::fromLatin1(c.Typed));
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            WithSims([&] {
+                Sim->RefuseRequest(0, 0);
+                EXPECT_EQ(Sim->Setting(9), c.Held);
+            });
+            EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Line));
+            EXPECT_EQ(form->OutcomeLine()->text(), QString::fromLatin1(c.Line)) << "the oscilloscope's line";
+            EXPECT_TRUE(form->OutcomeLine()->isVisible());
+            form->Close();
+            QApplication::processEvents();
             return mrCancel;
         }));
     }
