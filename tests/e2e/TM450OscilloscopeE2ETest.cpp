@@ -422,6 +422,50 @@ TEST_F(TM450OscilloscopeE2ETest, ThePagesThresholdSaveReplacesTheOscilloscopesOu
     }
 }
 
+// The amplitude axis ends at 2.55 V; the device takes a threshold up to 25000 mV. A threshold above the axis is
+// marked at the chart's top edge, inside the chart, with its value; one on the chart has no mark. The user saves each
+// in the oscilloscope, and the picture read after the save shows it. (The curve went off the chart without a word.)
+TEST_F(TM450OscilloscopeE2ETest, AThresholdAboveTheChartIsMarkedAtItsTopEdge)
+{
+    TManualTimerClock windowTimers;
+    WithSims([&] { Sim->SetSetting(9, 1200); });
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+        TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+        if (!form)
+            return mrCancel;
+        TChart* chart = form->Chart();
+        auto* mark = form->findChild<QLabel*>(QStringLiteral("ThresholdAboveChartMark"));
+        EXPECT_NE(mark, nullptr);
+        if (!mark)
+            return mrCancel;
+        chart->Replot();
+        EXPECT_FALSE(mark->isVisible()) << "1200 mV is on the chart";
+        EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 2.55) << "the axis keeps its range";
+        for (const char* typed : {"3000", "25000", "2000"}) {
+            SCOPED_TRACE(typed);
+            const bool above = QString::fromLatin1(typed).toDouble() / 1000 > 2.55;
+            TypeThreshold(form, QString::fromLatin1(typed));
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            WithSims([&] { EXPECT_EQ(Sim->Setting(9), QString::fromLatin1(typed).toFloat()); });
+            chart->Replot();
+            EXPECT_GT(chart->Series(1)->Count(), 0);
+            EXPECT_EQ(chart->Series(1)->MaxY() > 2.55, above) << "the picture's curve";
+            EXPECT_EQ(mark->isVisible(), above);
+            if (!above)
+                continue;
+            EXPECT_EQ(mark->text(),
+                      QString(QChar(0x25B2)) + QStringLiteral(" Threshold %1 mV, above the chart").arg(typed));
+            const QRect area = chart->PlotArea();
+            EXPECT_TRUE(area.contains(mark->geometry())) << "inside the chart";
+            EXPECT_LE(std::abs(mark->geometry().top() - area.top()), 2) << "at its top edge";
+        }
+        EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 2.55);
+        form->Close();
+        return mrCancel;
+    }));
+}
+
 // With "Cursor on" the read-out follows the mouse over the chart and goes when the mouse leaves the chart; the next
 // picture does not bring it back where the mouse was.
 TEST_F(TM450OscilloscopeE2ETest, TheCursorReadOutGoesWhenTheMouseLeavesTheChart)
