@@ -23,6 +23,8 @@ constexpr double PulseAmplitudeStep = 0.009765625;
 
 // The list's lengths: tank height, dead zone, probe length, detection delay, threshold distance, input distance.
 constexpr Integer TM450LengthParameters[] = {5, 6, 7, 8, 10, 24};
+// The threshold distance: where the device finds the level, which it moves itself; the user never types it.
+constexpr Integer TM450ThresholdDistanceParameter = 10;
 // The values assigned to 4 mA and 20 mA, in the unit of the current output's quantity.
 constexpr Integer TM450CurrentOutputValueParameters[] = {16, 17};
 constexpr Integer TM450CurrentOutputModeParameter = 11;
@@ -167,8 +169,10 @@ bool THART_QelTM450::KeepsUnsentEdit(int aNum) const
     };
     if (unsent(aNum))
         return true;
-    // A new length unit not yet sent: the pages show every length in it already.
-    if (!LengthUnitUnsent())
+    // A new length unit not yet sent: the pages show every length in it already. The threshold distance is no
+    // setting of the user's but the device's measurement, which moves with the level: its answer comes converted
+    // into that unit (it travels in millimetres), so its greyed field follows the device in the unit it names.
+    if (!LengthUnitUnsent() || aNum == TM450ThresholdDistanceParameter)
         return false;
     return std::find(std::begin(TM450LengthParameters), std::end(TM450LengthParameters), aNum)
                != std::end(TM450LengthParameters)

@@ -1509,7 +1509,11 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
     }
     FThresholdBeforeModify.reset();
     const int value = int(std::lround(FMeasureOptimalizeFrm->ThresholdAmpl()));
-    // The window's line tells what was written, or why not, as the oscilloscope's tells its own "Save".
+    // The window's line tells what was written, or why not, as the oscilloscope's tells its own "Save". So does the
+    // oscilloscope's line, which would otherwise go on telling an earlier save's threshold as the device's.
+    const QPointer<TOscilloscopeForm> diagram = FOscilloscopeDiagram;
+    if (diagram)
+        diagram->ShowOutcome(QString(), false);
     RunWithOutcome([value] { return ThresholdSavedText(value); }, [value] { return ThresholdNotSavedText(value); },
                    [this, driver] {
                        TParameterItems* items = Items();
@@ -1529,6 +1533,10 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
                            FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
                            EndThresholdWrite(true);
                        return true;
+                   },
+                   [diagram](const QString& Text, bool Failed) {
+                       if (diagram)
+                           diagram->ShowOutcome(Text, Failed);
                    });
 }
 
@@ -1549,11 +1557,18 @@ void THARTQelTM450PrgWForm::ThresholdEditCancelled()
 
 void THARTQelTM450PrgWForm::KeyDown(int& Key, TShiftState Shift)
 {
-    if (Key == Qt::Key_Escape && Shift == 0 && FMeasureOptimalizeFrm->ThresholdEditing()) {
+    // In the threshold being edited, Escape gives the editing up and Enter saves it, as "Save" and as in the
+    // oscilloscope: taken only as an edit for a later "Send", the value would stand in the field with the field
+    // still open, neither saved nor given up.
+    const bool enter = Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    if ((Key == Qt::Key_Escape || enter) && Shift == 0 && FMeasureOptimalizeFrm->ThresholdEditing()) {
         const QWidget* focus = QApplication::focusWidget();
         if (focus && FMeasureOptimalizeFrm->ThresholdFrm()->isAncestorOf(focus)) {
             Key = 0;
-            FMeasureOptimalizeFrm->CancelThresholdEditing();
+            if (enter)
+                FMeasureOptimalizeFrm->ThresholdModifyAmplitudeGombClick();
+            else
+                FMeasureOptimalizeFrm->CancelThresholdEditing();
             return;
         }
     }

@@ -221,7 +221,8 @@ protected:
     // lists from (a list filled anew after the switch offers its items in the new language), in the language now
     // chosen.
     void RetranslateTexts() override;
-    // Escape in the threshold being edited gives that editing up and leaves the window open.
+    // Escape in the threshold being edited gives that editing up and leaves the window open; Enter there saves it,
+    // as its "Save" does.
     void KeyDown(int& Key, TShiftState Shift) override;
 
 private:

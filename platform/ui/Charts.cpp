@@ -1205,6 +1205,10 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent)
 
     FBand = new TChartZoomBand(FPlot);
     connect(FPlot, &QCustomPlot::beforeReplot, this, [this] { AdjustAutoRanges(); });
+    connect(FPlot, &QCustomPlot::afterReplot, this, [this] {
+        if (OnAfterReplot)
+            OnAfterReplot(this);
+    });
     connect(FPlot, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { MousePressed(e); });
     connect(FPlot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { MouseMoved(e); });
     connect(FPlot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) { MouseReleased(e); });

@@ -525,6 +525,9 @@ public:
     TChartSeriesEvent OnLegendCheck;
     // Any range change of an axis (zoom, pan, automatic ranges, code).
     TChartEvent OnRangeChanged;
+    // After every repaint, with the plotting area and the axes laid out as shown (PlotArea, ValueToPixel): what a
+    // window places over the chart by its values goes where the repaint put them.
+    TChartEvent OnAfterReplot;
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

@@ -13253,6 +13253,10 @@ In das Gerät speichern?</translation>
         <source>Distance</source>
         <translation>Distanz</translation>
     </message>
+    <message>
+        <source>Threshold %1 mV, above the chart</source>
+        <translation>Schwelle %1 mV, über dem Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>TOutputsFrameY320</name>

@@ -13253,6 +13253,10 @@ Elmenti a készülékbe?</translation>
         <source>Distance</source>
         <translation>Távolság</translation>
     </message>
+    <message>
+        <source>Threshold %1 mV, above the chart</source>
+        <translation>Küszöb %1 mV, a diagram felett</translation>
+    </message>
 </context>
 <context>
     <name>TOutputsFrameY320</name>

@@ -5,12 +5,15 @@
 #include "NetworkE2ESupport.h"
 #include "support/TM450Network.h"
 
+#include "controls/MySpinEdit.h"
 #include "drivers/HARTQelTM450.h"
 #include "drivers/OscDataHolder.h"
 #include "platform/ui/Charts.h"
 #include "platform/ui/UITimers.h"
 #include "progwindows/HARTQelTM450PrgWindowForms.h"
 #include "progwindows/applicationframeU_TM450.h"
+#include "progwindows/measureoptimalizeframeU_TM450.h"
+#include "progwindows/thresholdfrmU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ThresholdCurveChecks.h"
@@ -28,6 +31,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -84,6 +88,28 @@ protected:
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focus, Keys);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // On the window's "Measurement optimalization" page the user clicks the threshold's "Modify", types Keys over the
+    // value and clicks "Save".
+    static void SaveThresholdOnThePage(THARTQelTM450PrgWForm* Window, const QString& Keys)
+    {
+        Window->activateWindow();
+        QTreeWidget* tree = Window->NavigationTree();
+        const QList<QTreeWidgetItem*> found = tree->findItems(QStringLiteral("Measurement optimalization"),
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1);
+        if (!found.isEmpty())
+            tree->setCurrentItem(found.front());
+        QApplication::processEvents();
+        TMeasureOptimalizeFrame_TM450* page = Window->MeasureOptimalizeFrame();
+        QTest::mouseClick(page->ThresholdModifyAmplitudeGomb(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->ThresholdEditing());
+        TMySpinEdit* field = page->ThresholdAmplitude_SpinEdit();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, Keys);
+        QTest::mouseClick(page->ThresholdModifyAmplitudeGomb(), Qt::LeftButton);
     }
 
     TScriptedDialogs Dialogs;
@@ -291,11 +317,18 @@ TEST_F(TM450OscilloscopeE2ETest, AThresholdTheDeviceDidNotTakeIsNeverToldAsWritt
 
 // The oscilloscope shows each picture's distance in the unit the device holds: with a length unit chosen on the
 // Application page and not sent, the level moves and "Distance:" and the selected peak follow it, each picture, at
-// the level echo of the device (its threshold distance, in metres), in both of the units the window may hold.
+// the level echo of the device (its threshold distance, in metres), in both of the units the window may hold. The
+// "Measurement optimalization" page's greyed threshold distance follows it too, in the unit chosen, as the page's
+// other lengths show, and stays no edit. (It stood at the distance of the moment the unit was chosen.)
 TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUnitNotSent)
 {
     TManualTimerClock windowTimers;
-    for (const char* unit : {"mm", "cm"}) {
+    const struct
+    {
+        const char* Name;
+        double Millimetres;
+    } units[] = {{"mm", 1}, {"cm", 10}};
+    for (const auto& [unit, millimetres] : units) {
         SCOPED_TRACE(unit);
         EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
             TOscilloscopeForm* form = OpenTheOscilloscope(Window);
@@ -307,7 +340,8 @@ TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUni
             units->setCurrentIndex(index);
             emit units->activated(index);
             EXPECT_TRUE(Param(1)->Checked()) << "the unit is an edit not sent";
-            for (const Single level : {4700.0F, 4300.0F, 3900.0F}) {
+            TMeasureOptimalizeFrame_TM450* page = Window->MeasureOptimalizeFrame();
+            for (const Single level : {4998.0F, 4300.0F, 3900.0F}) {
                 SCOPED_TRACE(level);
                 WithSims([&] { Sim->SetSetting(10, level); });
                 EXPECT_TRUE(form->AutoRefreshPending());
@@ -322,6 +356,10 @@ TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUni
                 EXPECT_EQ(peak->Count(), 1);
                 if (peak->Count() == 1)
                     EXPECT_NEAR(peak->XValue(0), level / 1000, 0.0005) << "the mark at the level echo";
+                EXPECT_EQ(page->ThresholdFrm()->ThresholdDistanceUnitLabel()->text(), unit);
+                EXPECT_NEAR(double(page->ThresholdDistance_SpinEdit()->Value()), level / millimetres, 0.0005)
+                    << "the page's distance, in the unit it names";
+                EXPECT_FALSE(Param(10)->Checked()) << "the device's distance is no edit";
             }
             EXPECT_TRUE(Param(1)->Checked()) << "the unit stays an edit to send";
             form->Close();
@@ -329,6 +367,103 @@ TEST_F(TM450OscilloscopeE2ETest, TheDistanceAndThePeakFollowEachPictureUnderAUni
             return mrCancel;
         }));
     }
+}
+
+// The oscilloscope's line tells its own "Save" (1000 written); a threshold saved afterwards on the window's page
+// replaces that on the oscilloscope's line as well: the value the page wrote, or that it did not and why, as the
+// window's line tells it. (The oscilloscope went on telling 1000 as written while the device held another.)
+TEST_F(TM450OscilloscopeE2ETest, ThePagesThresholdSaveReplacesTheOscilloscopesOutcome)
+{
+    TManualTimerClock windowTimers;
+    const struct
+    {
+        const char* Typed;
+        bool Refused;
+        const char* Line;
+        Single Held;
+    } cases[] = {
+        {"1300", false, "The threshold value 1300 mV was written into the device (P09).", 1300},
+        {"1400", true,
+         "The threshold value 1400 mV was not written into the device. The device refused the request: PARAMETER "
+         "TOO LARGE!",
+         1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        WithSims([&] { Sim->SetSetting(9, 1200); });
+        Dialogs.Clear();
+        EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+            TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+            if (!form)
+                return mrCancel;
+            TypeThreshold(form, QStringLiteral("1000"));
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(form->OutcomeLine()->text(), "The threshold value 1000 mV was written into the device (P09).");
+
+            if (c.Refused) {
+                WithSims([&] { Sim->RefuseRequest(1, TSimHartDevice::rcTooLarge); });
+                Dialogs.AnswerMessage(mrCancel); // the window's box of the refused write
+            }
+            SaveThresholdOnThePage(Window, QString::fromLatin1(c.Typed));
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            WithSims([&] {
+                Sim->RefuseRequest(0, 0);
+                EXPECT_EQ(Sim->Setting(9), c.Held);
+            });
+            EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Line));
+            EXPECT_EQ(form->OutcomeLine()->text(), QString::fromLatin1(c.Line)) << "the oscilloscope's line";
+            EXPECT_TRUE(form->OutcomeLine()->isVisible());
+            form->Close();
+            QApplication::processEvents();
+            return mrCancel;
+        }));
+    }
+}
+
+// The amplitude axis ends at 2.55 V; the device takes a threshold up to 25000 mV. A threshold above the axis is
+// marked at the chart's top edge, inside the chart, with its value; one on the chart has no mark. The user saves each
+// in the oscilloscope, and the picture read after the save shows it. (The curve went off the chart without a word.)
+TEST_F(TM450OscilloscopeE2ETest, AThresholdAboveTheChartIsMarkedAtItsTopEdge)
+{
+    TManualTimerClock windowTimers;
+    WithSims([&] { Sim->SetSetting(9, 1200); });
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+        TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+        if (!form)
+            return mrCancel;
+        TChart* chart = form->Chart();
+        auto* mark = form->findChild<QLabel*>(QStringLiteral("ThresholdAboveChartMark"));
+        EXPECT_NE(mark, nullptr);
+        if (!mark)
+            return mrCancel;
+        chart->Replot();
+        EXPECT_FALSE(mark->isVisible()) << "1200 mV is on the chart";
+        EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 2.55) << "the axis keeps its range";
+        for (const char* typed : {"3000", "25000", "2000"}) {
+            SCOPED_TRACE(typed);
+            const bool above = QString::fromLatin1(typed).toDouble() / 1000 > 2.55;
+            TypeThreshold(form, QString::fromLatin1(typed));
+            EXPECT_TRUE(WaitFor([&] { return !Net->OneDeviceCmdInProgress() && !form->RefreshGombDisabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            WithSims([&] { EXPECT_EQ(Sim->Setting(9), QString::fromLatin1(typed).toFloat()); });
+            chart->Replot();
+            EXPECT_GT(chart->Series(1)->Count(), 0);
+            EXPECT_EQ(chart->Series(1)->MaxY() > 2.55, above) << "the picture's curve";
+            EXPECT_EQ(mark->isVisible(), above);
+            if (!above)
+                continue;
+            EXPECT_EQ(mark->text(),
+                      QString(QChar(0x25B2)) + QStringLiteral(" Threshold %1 mV, above the chart").arg(typed));
+            const QRect area = chart->PlotArea();
+            EXPECT_TRUE(area.contains(mark->geometry())) << "inside the chart";
+            EXPECT_LE(std::abs(mark->geometry().top() - area.top()), 2) << "at its top edge";
+        }
+        EXPECT_DOUBLE_EQ(chart->LeftAxis()->Maximum(), 2.55);
+        form->Close();
+        return mrCancel;
+    }));
 }
 
 // With "Cursor on" the read-out follows the mouse over the chart and goes when the mouse leaves the chart; the next

@@ -1,7 +1,8 @@
 // The TM450's threshold value, edited behind its "Modify" button in the programming window opened as the device list
 // opens it, against a simulated TM450: Escape in the field being edited gives that edit up (the value held before
 // "Modify" shows again, the field closes, the button reads "Modify") and leaves the window open with every other
-// edit not sent; a value the field refuses leaves no change behind, so "Send" is as it was before the typing.
+// edit not sent; Enter there saves it as "Save" does; a value the field refuses leaves no change behind, so "Send"
+// is as it was before the typing.
 #include "NetworkE2ESupport.h"
 #include "support/CloseQuestion.h"
 #include "support/TM450Network.h"
@@ -98,40 +99,29 @@ protected:
     TScriptedDialogs Dialogs;
 };
 
-// "Modify", 700 typed (taken with Enter or not), Escape in the field: the edit is given up and the window stays,
-// with a damping typed before still to be sent; the close then names only that damping. (Escape closed the whole
-// window, asking about P09.)
+// "Modify", 700 typed, Escape in the field: the edit is given up and the window stays, with a damping typed before
+// still to be sent; the close then names only that damping. (Escape closed the whole window, asking about P09.)
 TEST_F(TM450ThresholdEditE2ETest, EscapeInTheThresholdBeingEditedGivesUpOnlyThatEdit)
 {
-    const struct
-    {
-        bool Enter;
-        bool DampingTyped;
-    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Enter " << c.Enter << ", damping typed " << c.DampingTyped);
+    for (const bool dampingTyped : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "damping typed " << dampingTyped);
         Dialogs.Clear();
         InTheWindow([&] {
-            if (c.DampingTyped)
+            if (dampingTyped)
                 TypeOver(Damping(), QStringLiteral("7"));
             ASSERT_NO_FATAL_FAILURE(ModifyAndType(QStringLiteral("700")));
-            if (c.Enter) {
-                QTest::keyClick(Threshold(), Qt::Key_Return);
-                QApplication::processEvents();
-                ASSERT_TRUE(Param(9)->Checked()) << "the value typed is taken";
-            }
             QTest::keyClick(Threshold(), Qt::Key_Escape);
             QApplication::processEvents();
             EXPECT_TRUE(Window->isVisible()) << "Escape closed the window";
             EXPECT_TRUE(Dialogs.MessageTexts().isEmpty()) << Dialogs.MessageTexts().join('|').toStdString();
             ExpectTheDevicesThresholdShown();
-            EXPECT_EQ(Param(18)->Checked(), c.DampingTyped);
-            EXPECT_EQ(Damping()->Text(), c.DampingTyped ? QStringLiteral("7") : QStringLiteral("1"));
-            EXPECT_EQ(Send()->isEnabled(), c.DampingTyped);
+            EXPECT_EQ(Param(18)->Checked(), dampingTyped);
+            EXPECT_EQ(Damping()->Text(), dampingTyped ? QStringLiteral("7") : QStringLiteral("1"));
+            EXPECT_EQ(Send()->isEnabled(), dampingTyped);
             ClearCommandLogs();
             CloseWithEscape();
         });
-        ExpectTheCloseAskedOnlyAboutTheDamping(c.DampingTyped);
+        ExpectTheCloseAskedOnlyAboutTheDamping(dampingTyped);
     }
 }
 
@@ -183,26 +173,34 @@ TEST_F(TM450ThresholdEditE2ETest, ARefusedThresholdLeavesSendAsItWas)
     }
 }
 
-// "Save" of a threshold on the page: the window's line tells the value written into the device, or that it was not
-// and why (the device's refusal with its reason); the device holds it only where it took it, and the page shows the
-// device's threshold. (The page's "Save" told nothing, and a threshold refused stayed on the page.)
+// "Save" of a threshold on the page, clicked or Enter in the field as in the oscilloscope: the window's line tells
+// the value written into the device, or that it was not and why (the device's refusal with its reason); the device
+// holds it only where it took it, the field is closed and the page shows the device's threshold. (The page's "Save"
+// told nothing, and a threshold refused stayed on the page; Enter only took the value as an edit for "Send", with the
+// field left open.)
 TEST_F(TM450ThresholdEditE2ETest, ThePagesThresholdSaveTellsItsOutcome)
 {
     const struct
     {
         const char* Typed;
+        bool Enter;
         bool Refused;
         const char* Outcome;
         Single Held;
     } cases[] = {
-        {"1300", false, "The threshold value 1300 mV was written into the device (P09).", 1300},
-        {"1400", true,
+        {"1300", false, false, "The threshold value 1300 mV was written into the device (P09).", 1300},
+        {"1400", false, true,
+         "The threshold value 1400 mV was not written into the device. The device refused the request: PARAMETER "
+         "TOO LARGE!",
+         900},
+        {"1300", true, false, "The threshold value 1300 mV was written into the device (P09).", 1300},
+        {"1400", true, true,
          "The threshold value 1400 mV was not written into the device. The device refused the request: PARAMETER "
          "TOO LARGE!",
          900},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Typed);
+        SCOPED_TRACE(testing::Message() << c.Typed << (c.Enter ? ", Enter" : ", \"Save\" clicked"));
         Dialogs.Clear();
         WithSims([&] { Sim->SetSetting(9, 900); });
         InTheWindow([&] {
@@ -214,11 +212,16 @@ TEST_F(TM450ThresholdEditE2ETest, ThePagesThresholdSaveTellsItsOutcome)
             // The error box the refusal brings is answered Cancel.
             if (c.Refused)
                 Dialogs.AnswerMessage(mrCancel);
-            QTest::mouseClick(Modify(), Qt::LeftButton);
+            if (c.Enter)
+                QTest::keyClick(Threshold(), Qt::Key_Return);
+            else
+                QTest::mouseClick(Modify(), Qt::LeftButton);
             EXPECT_TRUE(WaitIdle());
             WithSims([&] { Sim->RefuseRequest(0, 0); });
             EXPECT_EQ(Window->OutcomeLine()->text(), QString::fromLatin1(c.Outcome));
             WithSims([&] { EXPECT_EQ(Sim->Setting(9), c.Held); });
+            EXPECT_FALSE(Threshold()->isEnabled()) << "the field is closed";
+            EXPECT_EQ(Modify()->text(), QStringLiteral("Modify"));
             // The page shows what the device holds: a threshold it did not take is no edit left to send.
             EXPECT_EQ(Threshold()->Text(), QString::number(int(c.Held)));
             EXPECT_EQ(Param(9)->Value(), c.Held);

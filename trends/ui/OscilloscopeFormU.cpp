@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 int OscXOffsetCount(double aOffsetOfMeasure, int aRefPozInWindow, double aDistance2Point)
@@ -305,6 +306,16 @@ TOscilloscopeForm::TOscilloscopeForm(TComponent* AOwner) : TForm(AOwner)
         FBottom2Axes->SetGridVisible(true);
         FBottom2Axes->SetGridPen(TColor(0xFF0000), 2, psSolid);
     }
+    // The amplitude axis ends at 2.55 V, above the highest sample (2.49 V); the device takes a threshold up to 25 V,
+    // which the curve would draw off the chart without a word. The axis stays, so the echo keeps its size, and a
+    // mark at the top edge names the threshold there.
+    FThresholdAboveMark = new QLabel(FChart);
+    FThresholdAboveMark->setObjectName(QStringLiteral("ThresholdAboveChartMark"));
+    FThresholdAboveMark->setStyleSheet(
+        QStringLiteral("background: white; color: red; border: 1px solid red; padding: 0px 2px;"));
+    FThresholdAboveMark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FThresholdAboveMark->hide();
+    FChart->OnAfterReplot = [this](TChart*) { ShowThresholdAboveChart(); };
     FChart->OnRangeChanged = [this](TChart*) {
         if (!FBottom2Axes || FFollowingBottom)
             return;
@@ -934,9 +945,53 @@ void TOscilloscopeForm::DrawThresholdCurve()
     RefreshCursorReadOut();
 }
 
+void TOscilloscopeForm::ShowThresholdAboveChart()
+{
+    if (!FThresholdAboveMark)
+        return;
+    TChartSeries* threshold = FChart->SeriesCount() > 1 ? FChart->Series(1) : nullptr;
+    const TChartAxis* left = FChart->LeftAxis();
+    const TChartAxis* bottom = FChart->BottomAxis();
+    const double top = left->Maximum();
+    // A step of the curve holds its value up to the next point: the last point before the distances shown counts.
+    std::optional<double> firstX;
+    double highest = top;
+    const int count = threshold ? threshold->Count() : 0;
+    for (int i = 0; i < count; ++i) {
+        const double x = threshold->XValue(i);
+        if (x > bottom->Maximum())
+            break;
+        if (i + 1 < count && threshold->XValue(i + 1) <= bottom->Minimum())
+            continue;
+        const double y = threshold->YValue(i);
+        if (!(y > top))
+            continue;
+        if (!firstX)
+            firstX = std::max(x, bottom->Minimum());
+        highest = std::max(highest, y);
+    }
+    if (!firstX) {
+        FThresholdAboveMark->hide();
+        return;
+    }
+    // The threshold the device holds, which "Threshold value:" shows, where it is itself above the chart; otherwise
+    // only the curve's start, raised to pass through it at the level, is, and the mark names how high that goes.
+    const double named = double(FThresholdValue) / 1000 > top ? double(FThresholdValue) / 1000 : highest;
+    FThresholdAboveMark->setText(QString(QChar(0x25B2)) + QLatin1Char(' ')
+                                 + tr("Threshold %1 mV, above the chart").arg(std::lround(named * 1000)));
+    FThresholdAboveMark->adjustSize();
+    const QRect area = FChart->PlotArea();
+    const int x = int(std::lround(bottom->ValueToPixel(*firstX)));
+    FThresholdAboveMark->move(
+        std::clamp(x, area.left(), std::max(area.left(), area.right() - FThresholdAboveMark->width())), area.top() + 1);
+    FThresholdAboveMark->show();
+    FThresholdAboveMark->raise();
+}
+
 void TOscilloscopeForm::Retranslate()
 {
     TForm::Retranslate();
+    ShowThresholdAboveChart();
     // The picture keeps showing its probe mark after the samples it was drawn from are let go.
     if (FBottom2Axes && FProbeLengthMark) {
         FBottom2Axes->ClearCustomLabels();

@@ -202,6 +202,9 @@ private:
     bool AutoRefreshWanted() const;
     void DrawThresholdCurve();
     void DrawSelectedPeak();
+    // The threshold curve above the amplitude axis' end, in the distances shown: the mark at the chart's top edge
+    // with its value, where the curve leaves the chart; hidden otherwise.
+    void ShowThresholdAboveChart();
 
     TOscilloscopeDataHolderForOrvix* FOscData = nullptr;
     TParameterHolder* FParameterHolder = nullptr;
@@ -237,6 +240,7 @@ private:
     // language names the mark again, also when the picture's samples are no longer held.
     std::optional<double> FProbeLengthMark;
     QLabel* FCursorLabel = nullptr;
+    QLabel* FThresholdAboveMark = nullptr;
     // Where on the chart the mouse last stood for the read-out, while "Cursor on".
     std::optional<QPoint> FCursorAt;
     // A picture is being drawn: its read-out waits for the whole of it.
