@@ -249,7 +249,6 @@ TEST_P(Y320ModelsE2ETest, TheChosenFlumesNameStandsUnderItsPictureInTheLanguageC
             ShowPageOf(combo);
             combo->setFocus(Qt::TabFocusReason);
             for (int k = 0; k < 60 && combo->currentIndex() != index; ++k) {
-                fprintf(stderr, "DBG at %d want %d count %d text %s\n", combo->currentIndex(), index, combo->count(), qPrintable(combo->currentText()));
                 QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
             }
             ASSERT_EQ(combo->currentIndex(), index);
