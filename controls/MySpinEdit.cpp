@@ -752,12 +752,11 @@ void TMyBaseSpinEdit::UpdateHeldMark()
         return;
     FHeldBeyondLimits = beyond;
     QPalette colours = palette();
-    if (beyond) {
-        FColorBeforeMark = colours.color(QPalette::Text);
-        colours.setColor(QPalette::Text, QColor(Qt::red));
-    } else {
-        colours.setColor(QPalette::Text, FColorBeforeMark);
-    }
+    // Only the enabled look is marked: a disabled field keeps its greyed text.
+    if (beyond)
+        FColorBeforeMark = colours.color(QPalette::Active, QPalette::Text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Text, beyond ? QColor(Qt::red) : FColorBeforeMark);
     setPalette(colours);
 }
 
@@ -1733,12 +1732,11 @@ void TTypedNumberSpinBox<QtSpinBox>::UpdateHeldMark()
         return;
     FHeldBeyondLimits = beyond;
     QPalette colours = this->palette();
-    if (beyond) {
-        FColorBeforeMark = colours.color(QPalette::Text);
-        colours.setColor(QPalette::Text, QColor(Qt::red));
-    } else {
-        colours.setColor(QPalette::Text, FColorBeforeMark);
-    }
+    // Only the enabled look is marked: a disabled field keeps its greyed text.
+    if (beyond)
+        FColorBeforeMark = colours.color(QPalette::Active, QPalette::Text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Text, beyond ? QColor(Qt::red) : FColorBeforeMark);
     this->setPalette(colours);
 }
 

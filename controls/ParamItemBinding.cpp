@@ -425,8 +425,12 @@ void ApplyBindingFont(QWidget* aWidget, const TFont& aFont)
     aWidget->setFont(aFont.ToQFont());
     QPalette palette = aWidget->palette();
     const QColor color = ColorToQColor(aFont.Color());
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
+    // The font's colour is the one of a control the user may edit: a disabled control keeps the greyed text of
+    // every other disabled field, so that it does not look editable.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
     aWidget->setPalette(palette);
 }

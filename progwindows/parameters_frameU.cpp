@@ -62,8 +62,10 @@ void TParameters_Frame::changeEvent(QEvent* Event)
 void TParameters_Frame::Retranslate()
 {
     FDesignedTexts.Retranslate(this, [this] { ui->retranslateUi(this); });
-    for (int g = 0; g < GroupCount; ++g)
+    for (int g = 0; g < GroupCount; ++g) {
         FGroupHeaders[g]->setText(0, tr(GroupNames[g]));
+        FGroupHeaders[g]->setToolTip(0, tr(GroupNames[g]));
+    }
     // A status put together with the device's number stays in the language of its read unless it is put
     // together again.
     if (!FParameterHolder)
@@ -111,11 +113,15 @@ TParameters_Frame::TParameters_Frame(TComponent* AOwner, QWidget* Parent)
     // The status column does not stretch to the list's width: a stretched last column keeps the width the list
     // leaves it, and a status wider than that would be cut ("Not writ..."); the list scrolls sideways instead.
     KeepColumnsWidenedToContents(view, {0, 1, 2, 3});
+    // A row's value and unit stand beside its name without scrolling: a name longer than the room the other
+    // columns leave (German names are) is cut short, and its row's tooltip names it whole.
+    KeepColumnWithinView(view, 0, NameColumnMinShare);
     KeepCaptionsWhole(view->header());
     view->installEventFilter(this);
 
     for (int g = 0; g < GroupCount; ++g) {
         FGroupHeaders[g] = new QTreeWidgetItem(QStringList{tr(GroupNames[g])});
+        FGroupHeaders[g]->setToolTip(0, tr(GroupNames[g]));
         FGroupHeaders[g]->setFlags(Qt::ItemIsEnabled);
         QFont font = FGroupHeaders[g]->font(0);
         font.setBold(true);
@@ -503,7 +509,9 @@ void TParameters_Frame::AddRow(TParameterItem* Item, bool KeepState)
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     ++FFilling;
-    row->setText(0, RowCaption(Item));
+    const QString caption = RowCaption(Item);
+    row->setText(0, caption);
+    row->setToolTip(0, caption);
     row->setText(1, ValueText(Item));
     row->setText(2, UnitText(Item));
     row->setText(3, KeepState ? StatusOf(Item) : RowStatus(Item, QString()));
@@ -554,6 +562,8 @@ void TParameters_Frame::SetCell(QTreeWidgetItem* Row, int Column, const QString&
 {
     ++FFilling;
     Row->setText(Column, Text);
+    if (Column == 0)
+        Row->setToolTip(0, Text);
     --FFilling;
 }
 

@@ -65,6 +65,8 @@ public:
     enum { grpParameters = 0, grpInfo = 1, grpCalibration = 2, grpService = 3, grpOther = 4, GroupCount = 5 };
     // From this user level on a calibration parameter is edited only after the critical-parameter question.
     static constexpr Byte ServiceUserLevel = 127;
+    // The share of the list's width the names keep however wide the other columns grow.
+    static constexpr double NameColumnMinShare = 0.35;
 
     explicit TParameters_Frame(TComponent* AOwner, QWidget* Parent = nullptr);
     ~TParameters_Frame() override;

@@ -464,6 +464,88 @@ void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Co
     });
 }
 
+namespace {
+
+class TColumnWithinView : public QObject
+{
+public:
+    TColumnWithinView(QTreeView* View, int Column, double MinShare)
+        : QObject(View), FView(View), FColumn(Column), FMinShare(MinShare), FWanted(View->columnWidth(Column))
+    {
+        View->viewport()->installEventFilter(this);
+        QObject::connect(View->header(), &QHeaderView::sectionResized, this,
+                         [this](int Section, int, int NewSize) { SectionResized(Section, NewSize); });
+        if (QAbstractItemModel* model = View->model()) {
+            QObject::connect(model, &QAbstractItemModel::dataChanged, this, [this] { Fit(); });
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, this, [this] { Fit(); });
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { Fit(); });
+        }
+        Fit();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize)
+            Fit();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    int Room() const
+    {
+        const int view = FView->viewport()->width();
+        const QHeaderView* header = FView->header();
+        int others = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (column == FColumn || FView->isColumnHidden(column))
+                continue;
+            // The last column asks only for what it shows now: beyond that it is blank (or stretched to fill what
+            // is left), and a wider text it showed once (it is never narrowed) does not take the room for good.
+            if (header->visualIndex(column) == header->count() - 1)
+                others += std::max(header->sectionSizeHint(column),
+                                   static_cast<const QAbstractItemView*>(FView)->sizeHintForColumn(column));
+            else
+                others += FView->columnWidth(column);
+        }
+        const int floor = std::max(static_cast<int>(view * FMinShare), header->minimumSectionSize());
+        return std::max(view - others, floor);
+    }
+    void Fit()
+    {
+        const int width = std::min(FWanted, Room());
+        if (width == FView->columnWidth(FColumn))
+            return;
+        FFitting = true;
+        FView->setColumnWidth(FColumn, width);
+        FFitting = false;
+    }
+    void SectionResized(int Section, int NewSize)
+    {
+        if (FFitting)
+            return;
+        if (Section == FColumn) {
+            // A widening beyond the room is kept for when there is room for it; any other width is the one wanted.
+            FWanted = NewSize > Room() ? std::max(FWanted, NewSize) : NewSize;
+        }
+        Fit();
+    }
+
+    QTreeView* FView;
+    int FColumn;
+    double FMinShare;
+    int FWanted;
+    bool FFitting = false;
+};
+
+} // namespace
+
+void KeepColumnWithinView(QTreeView* View, int Column, double MinShare)
+{
+    if (View)
+        new TColumnWithinView(View, Column, MinShare);
+}
+
 void KeepColumnsWidenedToContents(QTableView* View, std::initializer_list<int> Columns)
 {
     if (!View || !View->model())

@@ -211,6 +211,11 @@ void WidenColumnsToContents(QTreeView* View, std::initializer_list<int> Columns)
 // from the device, longer with the locale's digit grouping) widens its column when it would not fit, and the
 // column is never narrowed.
 void KeepColumnsWidenedToContents(QTreeView* View, std::initializer_list<int> Columns);
+// Keeps Column no wider than the view leaves it beside its other columns (the last of them counted as wide as what
+// it shows now), but never narrower than MinShare of the view's width: a longer text is cut short with an
+// ellipsis, and the columns beside it stay in sight without scrolling. A width asked for beyond that (a widening to the column's longest text) is remembered and given back
+// as far as the view grows wider or the other columns narrower.
+void KeepColumnWithinView(QTreeView* View, int Column, double MinShare);
 class QTableView;
 // The same for a table: every value put into one of the columns later, and every value once the table's font or
 // style changes or it is shown, reads whole; the columns are never narrowed.

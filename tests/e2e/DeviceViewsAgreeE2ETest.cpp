@@ -12,6 +12,7 @@
 #include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/EditParameterForms.h"
 #include "progwindows/parameters_frameU.h"
+#include "shell/DevLocalizerBridge.h"
 #include "sim/SimHartDevice.h"
 #include "support/QStringPrinter.h"
 #include "trends/ui/GenericMeasWForms.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QLabel>
@@ -649,5 +652,85 @@ INSTANTIATE_TEST_SUITE_P(
         TRowNamesCase{"ln330", 0x000852, {{4, "m"}, {5, "m"}, {6, "m"}, {26, "m/h"}, {27, "m/h"}, {29, "m"}, {31, "m/s"}, {32, "kg/dm3"}}},
         TRowNamesCase{"lp330", 0x000853, {{4, "m"}, {5, "m"}, {6, "m"}, {8, "mA"}, {26, "m/h"}, {27, "m/h"}, {29, "m"}, {31, "m/s"}, {32, "kg/dm3"}}}),
     RowNamesCaseName);
+
+// A family whose window's parameter list is looked at.
+struct TListFitCase
+{
+    const char* Family;
+    Cardinal DeviceId;
+};
+
+class ListFitE2ETest : public DeviceViewsAgreeE2ETest, public ::testing::WithParamInterface<TListFitCase>
+{
+};
+
+// In German, at the window's own size, every row of the parameter list shows its value and unit beside its name
+// without scrolling sideways: a name longer than its column's room is cut short, and the row's tooltip names it
+// whole. (The names column was as wide as the longest German name and the values began beyond the view.)
+TEST_P(ListFitE2ETest, EveryRowShowsItsValueAndUnitWithoutScrollingInGerman)
+{
+    // German before the device is found, as a user who works in German: its parameters are named in German too.
+    TOwnedPtr<TKLocalizerOnFly> localizer(Create<TKLocalizerOnFly>(nullptr));
+    localizer->SetTranslationsFolder(QStringLiteral(":/translations"));
+    ASSERT_TRUE(localizer->SetCurrentLocale(0x0407));
+    TOwnedPtr<TDevLocalizerBridge> names(Create<TDevLocalizerBridge>(nullptr, localizer.get()));
+    ASSERT_NO_FATAL_FAILURE(StartFamily(GetParam().Family, GetParam().DeviceId));
+    // As the program opens it: at the size the window gives itself.
+    bool shown = false;
+    Dialogs.AnswerModal([&](TCustomForm* Form) {
+        shown = true;
+        Window = dynamic_cast<THARTQelGenericPrgWForm*>(Form);
+        EXPECT_NE(Window, nullptr) << Form->ClassName().toStdString();
+        if (!Window)
+            return mrCancel;
+        EXPECT_TRUE(WaitIdle());
+        QApplication::processEvents();
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(Click(Child<QAbstractButton>("ProfileModeSwitchButton")));
+            TParameters_Frame* list = Window->Parameters_Frm();
+            ASSERT_NE(list, nullptr);
+            ShowPageOf(list);
+            QApplication::processEvents();
+            QTreeWidget* view = list->ParameterListView();
+            QHeaderView* header = view->header();
+            const QRect room = view->viewport()->rect();
+            ASSERT_GT(list->RowCount(), 0);
+            EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+            for (int i = 0; i < list->RowCount(); ++i) {
+                QTreeWidgetItem* row = list->Row(i);
+                SCOPED_TRACE(row->text(0).toStdString());
+                EXPECT_EQ(row->toolTip(0), row->text(0)) << "the tooltip names the row whole";
+                // A row the window keeps out of the list (its page does not use it) is not looked at.
+                if (!row->treeWidget() || row->isHidden())
+                    continue;
+                view->scrollToItem(row);
+                QApplication::processEvents();
+                const QRect line = view->visualItemRect(row);
+                ASSERT_TRUE(line.isValid());
+                for (int column : {1, 2}) {
+                    const QRect cell(header->sectionViewportPosition(column), line.top(), header->sectionSize(column),
+                                     line.height());
+                    EXPECT_TRUE(room.contains(cell)) << "column " << column << " lies beyond the view";
+                    EXPECT_LE(view->fontMetrics().horizontalAdvance(row->text(column)), cell.width())
+                        << row->text(column).toStdString() << " is cut";
+                }
+            }
+            EXPECT_EQ(view->horizontalScrollBar()->value(), 0) << "nothing scrolled sideways";
+        }();
+        return mrOk;
+    });
+    Device()->ShowDevProgWin();
+    EXPECT_TRUE(shown);
+    Window = nullptr;
+    localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ListFitE2ETest,
+                         ::testing::Values(TListFitCase{"y310", 0x000870}, TListFitCase{"ln330", 0x000871},
+                                           TListFitCase{"lp330", 0x000872}, TListFitCase{"y320", 0x000320},
+                                           TListFitCase{"yk320", 0x000321}),
+                         [](const ::testing::TestParamInfo<TListFitCase>& Info) {
+                             return std::string(Info.param.Family);
+                         });
 
 } // namespace DeviceViewsAgreeE2ETestFile

@@ -9,11 +9,15 @@
 #include "platform/ui/Localizer.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/Y320ConfigFrames.h"
+#include "support/TextPaintRecorder.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <map>
 
 namespace Y320ModelsE2ETestFile {
 
@@ -281,6 +285,86 @@ TEST_P(Y320ModelsE2ETest, TheChosenFlumesNameStandsUnderItsPictureInTheLanguageC
     });
     localizer->SetCurrentLocale(TKLocalizerOnFly::EnglishLocaleID);
     EXPECT_EQ(int(SimValue(40)) % 1000, 9) << "the device holds the flume chosen";
+}
+
+// The flow page's fields P46, P41 (P341) and P42 (P342) open with the method that uses them: P46 with flow
+// measured, P41 and P42 each with the flumes and weirs whose formulas take them. One the method does not use
+// is greyed as every other disabled field (it looked editable: the font of its value's validity painted over
+// the disabled text colour), and takes no typing; each open one takes what the user types and the Send writes
+// it to the device.
+TEST_P(Y320ModelsE2ETest, TheFlowFieldsOpenForTheMethodsThatUseThemAndLookGreyedOtherwise)
+{
+    struct TCase
+    {
+        const char* Name;
+        double Sources, Flume;    // P1 (PV and SV source) and P40 (the flume in its last digits)
+        bool P46, P41, P42;       // open for editing
+    };
+    const TCase cases[] = {
+        {"level measured", 1011, 0, false, false, false},
+        {"flow over a maker's flume", 1014, 0, true, false, false},
+        {"flow over the general Parshall flume", 1014, 9, true, false, true},
+        {"flow over a Palmer-Bowlus D/2 flume", 1014, 10, true, true, false},
+        {"flow over a rectangular Palmer-Bowlus flume", 1014, 12, true, true, true},
+    };
+    const struct
+    {
+        const char* Field;
+        Byte Param;
+        bool TCase::*Open;
+        double Typed;
+    } fields[] = {{"P46SPE", 46, &TCase::P46, 0.4}, {"P341SPE", 41, &TCase::P41, 0.75}, {"P342SPE", 42, &TCase::P42, 1.5}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetSim(1, c.Sources);
+        SetSim(40, c.Flume);
+        std::map<Byte, double> before;
+        for (const auto& f : fields)
+            before[f.Param] = SimValue(f.Param);
+        bool sent = false;
+        InWindow([&] {
+            for (const auto& f : fields) {
+                SCOPED_TRACE(f.Field);
+                auto* row = Child<TMyPHSpinEditForDTM>(f.Field);
+                ASSERT_NE(row, nullptr);
+                ShowPageOf(row);
+                QWidget* edit = row->ValueSpinEdit();
+                const bool open = c.*(f.Open);
+                EXPECT_EQ(edit->isEnabled(), open);
+                // What the field paints: its number in the disabled text colour when greyed, else not.
+                TTextPaintRecorder painted(edit->size());
+                edit->render(&painted);
+                const QColor greyed = edit->palette().color(QPalette::Disabled, QPalette::Text);
+                EXPECT_EQ(greyed, QApplication::palette().color(QPalette::Disabled, QPalette::Text))
+                    << "the greyed text of every other disabled field";
+                int texts = 0;
+                for (const TRecordedText& t : painted.Texts()) {
+                    if (t.Text.trimmed().isEmpty())
+                        continue;
+                    ++texts;
+                    if (open) {
+                        EXPECT_NE(t.Color, greyed) << t.Text.toStdString() << " painted greyed";
+                    } else {
+                        EXPECT_EQ(t.Color, greyed) << t.Text.toStdString() << " painted as editable";
+                    }
+                }
+                EXPECT_GT(texts, 0) << "the field paints its number";
+                TypeInto(edit, QString::number(f.Typed).replace('.', QLocale().decimalPoint()));
+                QTest::keyClick(edit, Qt::Key_Tab);
+                QApplication::processEvents();
+            }
+            sent = Window->IsSettingsChanged();
+            if (sent) {
+                ASSERT_NO_FATAL_FAILURE(Send());
+            }
+        });
+        EXPECT_EQ(sent, c.P46 || c.P41 || c.P42) << "typing into a greyed field changes nothing";
+        for (const auto& f : fields)
+            EXPECT_NEAR(SimValue(f.Param), c.*(f.Open) ? f.Typed : before[f.Param], 1e-4) << "P" << int(f.Param);
+        // The next case starts from the device's first values.
+        for (const auto& [param, value] : before)
+            SetSim(param, value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, Y320ModelsE2ETest,

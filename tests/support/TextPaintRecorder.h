@@ -1,7 +1,9 @@
-// A paint device that draws nothing and notes every text drawn on it with the font it was drawn in: a test
-// renders a widget onto it to see how the widget shows a text (bold, italic) without reading pixels.
+// A paint device that draws nothing and notes every text drawn on it with the font and the pen colour it was
+// drawn in: a test renders a widget onto it to see how the widget shows a text (bold, italic, greyed) without
+// reading pixels.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -16,6 +18,7 @@ struct TRecordedText
 {
     QString Text;
     QFont Font;
+    QColor Color;
 };
 
 class TTextPaintRecorder : public QPaintDevice
@@ -26,6 +29,15 @@ public:
     QPaintEngine* paintEngine() const override { return &FEngine; }
 
     const std::vector<TRecordedText>& Texts() const { return FEngine.Texts; }
+    // The pen colours of the texts drawn that read exactly aText, in drawing order.
+    std::vector<QColor> ColorsOf(const QString& aText) const
+    {
+        std::vector<QColor> colors;
+        for (const TRecordedText& t : FEngine.Texts)
+            if (t.Text == aText)
+                colors.push_back(t.Color);
+        return colors;
+    }
     // The fonts of the texts drawn that read exactly aText, in drawing order.
     std::vector<QFont> FontsOf(const QString& aText) const
     {
@@ -63,17 +75,25 @@ private:
         TEngine() : QPaintEngine(AllFeatures) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        void updateState(const QPaintEngineState& aState) override
+        {
+            if (aState.state() & DirtyPen)
+                Pen = aState.pen().color();
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         // The base class draws lines, rectangles and ellipses through these two: without them it would call
         // itself round in circles.
         void drawPath(const QPainterPath&) override {}
         using QPaintEngine::drawPolygon;
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& aItem) override { Texts.push_back({aItem.text(), aItem.font()}); }
+        void drawTextItem(const QPointF&, const QTextItem& aItem) override
+        {
+            Texts.push_back({aItem.text(), aItem.font(), Pen});
+        }
         Type type() const override { return User; }
 
         std::vector<TRecordedText> Texts;
+        QColor Pen;
     };
 
     mutable TEngine FEngine;
