@@ -72,15 +72,18 @@
 #include "support/FieldSweep.h"
 #include "support/QStringPrinter.h"
 #include "support/SequenceSweep.h"
+#include "support/TextPaintRecorder.h"
 #include "support/CloseQuestion.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -5749,6 +5752,59 @@ TEST_P(NotReadSweepE2ETest, AValueWhoseCommandWasNotAnsweredShowsNoNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NotReadSweepE2ETest, ::testing::ValuesIn(Families), FamilyName);
+
+// Every field looks as it works, on every page of both views: a field that takes no typing paints its text greyed
+// as the platform greys a disabled field, and one that takes typing does not. (The flow page's fields the method
+// does not use looked editable: a colour of the value's validity painted over the greyed text.)
+TEST_P(NotReadSweepE2ETest, EveryFieldLooksGreyedExactlyWhenItTakesNoTyping)
+{
+    const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    std::map<QString, QString> wrong;
+    int fields = 0, disabled = 0;
+    const auto look = [&] {
+        for (QWidget* w : Window->findChildren<QWidget*>()) {
+            if (w->window() != Window || !w->isVisible())
+                continue;
+            auto* box = qobject_cast<QAbstractSpinBox*>(w);
+            auto* line = qobject_cast<QLineEdit*>(w);
+            // A spin box paints through its own line edit: the box is the field.
+            if (line && qobject_cast<QAbstractSpinBox*>(line->parentWidget()))
+                continue;
+            if ((!box && !line) || (box ? box->isReadOnly() : line->isReadOnly()))
+                continue;
+            const QString text = box ? box->text() : line->text();
+            if (text.trimmed().isEmpty())
+                continue;
+            TTextPaintRecorder painted(w->size());
+            w->render(&painted);
+            const std::vector<QColor> colors = painted.ColorsOf(text);
+            if (colors.empty())
+                continue;
+            ++fields;
+            disabled += !w->isEnabled();
+            const bool looksGreyed = colors.front() == greyed;
+            if (looksGreyed != !w->isEnabled())
+                wrong[KeyOf(w)] = w->isEnabled() ? QStringLiteral("takes typing, painted greyed")
+                                                 : QStringLiteral("takes no typing, painted %1").arg(colors.front().name());
+        }
+    };
+    OnEveryPage([&] {
+        for (QTabWidget* tabs : TabControls())
+            for (int t = 0; t < tabs->count(); ++t) {
+                tabs->setCurrentIndex(t);
+                Idle(QStringLiteral("the tab \"%1\" chosen").arg(tabs->tabText(t)));
+                look();
+            }
+        look();
+    });
+    std::cout << "[greyed look] " << GetParam().Name << ": " << fields << " fields looked at, " << disabled
+              << " of them taking no typing" << std::endl;
+    EXPECT_GT(fields, 0);
+    QStringList told;
+    for (const auto& [key, what] : wrong)
+        told << key + QStringLiteral(": ") + what;
+    EXPECT_TRUE(wrong.empty()) << GetParam().Name << ":\n  " << told.join(QStringLiteral("\n  ")).toStdString();
+}
 
 // The same views with device values outside their limits: each number field's parameter given a value beyond the
 // limits the device keeps for it; opened again, every field (greyed ones too) and every row of the parameter list

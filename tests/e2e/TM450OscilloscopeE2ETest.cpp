@@ -16,6 +16,7 @@
 #include "progwindows/thresholdfrmU_TM450.h"
 #include "sim/SimTM450Device.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TextPaintRecorder.h"
 #include "support/ThresholdCurveChecks.h"
 #include "trends/ui/OscilloscopeFormU.h"
 
@@ -313,6 +314,46 @@ TEST_F(TM450OscilloscopeE2ETest, AThresholdTheDeviceDidNotTakeIsNeverToldAsWritt
             return mrCancel;
         }));
     }
+}
+
+// The threshold field looks as it works: greyed while it only shows the device's threshold, not greyed while
+// "Modify" has opened it for typing (it was painted greyed while it took what was typed).
+TEST_F(TM450OscilloscopeE2ETest, TheThresholdFieldLooksGreyedExactlyWhileItTakesNoTyping)
+{
+    TManualTimerClock windowTimers;
+    EXPECT_TRUE(InTheProgrammingWindow(Dialogs, [&](THARTQelTM450PrgWForm* Window) {
+        TOscilloscopeForm* form = OpenTheOscilloscope(Window);
+        if (!form)
+            return mrCancel;
+        auto* field = form->findChild<QAbstractSpinBox*>(QStringLiteral("ThresholdValueEdit"));
+        EXPECT_NE(field, nullptr);
+        if (!field)
+            return mrCancel;
+        const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        const auto paintedGreyed = [&] {
+            TTextPaintRecorder painted(field->size());
+            field->render(&painted);
+            const std::vector<QColor> colors = painted.ColorsOf(field->text());
+            EXPECT_FALSE(colors.empty()) << "the field paints " << field->text().toStdString();
+            return !colors.empty() && colors.front() == greyed;
+        };
+        EXPECT_FALSE(field->isEnabled());
+        EXPECT_TRUE(paintedGreyed()) << "before Modify";
+        form->ModifyClick();
+        EXPECT_TRUE(field->isEnabled());
+        EXPECT_FALSE(paintedGreyed()) << "opened by Modify";
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("1300"));
+        EXPECT_FALSE(paintedGreyed()) << "while typing";
+        Dialogs.AnswerMessage(mrNo);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(field->isEnabled());
+        EXPECT_TRUE(paintedGreyed()) << "given up";
+        form->Close();
+        QApplication::processEvents();
+        return mrCancel;
+    }));
 }
 
 // The oscilloscope shows each picture's distance in the unit the device holds: with a length unit chosen on the
