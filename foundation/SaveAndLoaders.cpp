@@ -950,8 +950,9 @@ Integer TSaveAndLoader::ReadHeaderFromXMLNode(pugi::xml_node aRoot, const TDevic
     if (deviceDatas)
         ReadDeviceDatas(deviceDatas, data.DateFormat, *ident);
 
-    if (const auto recordNumber = ReadDecimal(NodeText(ChildByName(header, Tag(tagRecordNumber))));
-        recordNumber && *recordNumber <= 0x7FFFFFFF)
+    const pugi::xml_node recordNumberNode = ChildByName(header, Tag(tagRecordNumber));
+    data.RecordNumberPresent = bool(recordNumberNode);
+    if (const auto recordNumber = ReadDecimal(NodeText(recordNumberNode)); recordNumber && *recordNumber <= 0x7FFFFFFF)
         data.RecordNumber = static_cast<Integer>(*recordNumber);
     if (const auto crc = ReadHex32(NodeText(ChildByName(header, Tag(tagCRCChecksum))))) {
         data.CRCValid = true;

@@ -272,8 +272,10 @@ struct TDevFajlHeaderData
     QString DateFormat;
     QString TimeFormat;
     bool DeviceDatasPresent = false;
-    // -1 when "Record_Number" is missing or not a number.
+    // -1 when "Record_Number" is missing or not a number; RecordNumberPresent tells the two apart (an element
+    // that is there but does not read is a damaged header, a missing one a file that announces no count).
     Integer RecordNumber = -1;
+    bool RecordNumberPresent = false;
     // False when "CRC_Checksum" is missing, empty or not hexadecimal.
     bool CRCValid = false;
     LongWord CRC = 0;
@@ -446,6 +448,12 @@ protected:
     bool AcceptLoadedDeviceInfo();
     // The code for the number of entries read against "Record_Number" (-1 when missing).
     static Integer LoadCountErrorCode(Integer aRead, Integer aRecordNumber);
+    // The program's own files always hold as many entries as they announce: more or fewer is a damaged file,
+    // refused whole. A file that announces no count (SLE_RecordNumberMissing) has nothing to be checked against.
+    static bool CountShowsDamage(Integer aCountCode)
+    {
+        return aCountCode == SLE_MoreThanRecordNumber || aCountCode == SLE_FewerThanRecordNumber;
+    }
     // Whether the document's checksum, computed with "CRC_Checksum" emptied, equals the header's. Empties the
     // element of aDoc, which should be the reader's own copy.
     static bool XmlCRCChecksumMatches(pugi::xml_document& aDoc, const TDevFajlHeaderData& aHeader);

@@ -69,7 +69,8 @@ public:
         const Integer applied = Loader->LoadFromFile(path);
         const Integer code = Loader->LastErrorCodeATLoad();
         Check(applied >= 0, "a load applies a number of parameters");
-        if (!IsOneOf(code, {SLE_NoError, SLE_MoreThanRecordNumber, SLE_FewerThanRecordNumber, SLE_RecordNumberMissing})) {
+        // A file of more or fewer entries than it announces is damaged and refused as any other.
+        if (!IsOneOf(code, {SLE_NoError, SLE_RecordNumberMissing})) {
             Check(applied == 0, "a refused file applies nothing");
             Check(Describe(device) == deviceBefore, "a refused file leaves the device's list as it was");
             Check(Describe(Loader->TemporaryParameterHolder()->Parameters()) == loadedBefore,

@@ -66,8 +66,8 @@ void LoadAndCheck(const TCase& c, const std::uint8_t* data, std::size_t size)
     const Integer loaded = loader->LoadFromFile(fuzz::WriteScratchFile(QString::fromLatin1(c.Name), data, size));
     const Integer code = loader->LastErrorCodeATLoad();
     fuzz::Check(loaded >= 0, "a load gives a number of pairs");
-    const bool taken = code == SLE_NoError || code == SLE_MoreThanRecordNumber || code == SLE_FewerThanRecordNumber
-                       || code == SLE_RecordNumberMissing || code == SLE_NotATable;
+    // A file of more or fewer pairs than it announces is damaged and refused as any other.
+    const bool taken = code == SLE_NoError || code == SLE_RecordNumberMissing || code == SLE_NotATable;
     if (!taken) {
         fuzz::Check(loaded == 0, "a refused file loads nothing");
         fuzz::Check(Describe(table.get()) == before, "a refused file leaves the table as it was");

@@ -770,6 +770,9 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
     const pugi::xml_node data = ChildByName(root, kParametersData);
     if (!data)
         return refuse(SLE_DataElementMissing);
+    // The program writes the count as a number; one that is there and does not read is a damaged header.
+    if (header.RecordNumberPresent && header.RecordNumber < 0)
+        return refuse(SLE_HeaderIncomplete);
 
     // A file of more parameters than the device has holds something else (or one parameter over and over).
     Integer entries = 0;
@@ -808,7 +811,7 @@ Integer TParameterSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, TParamFile
     }
     const auto read = static_cast<Integer>(params.size());
     const Integer countCode = LoadCountErrorCode(read, header.RecordNumber);
-    if (read == 0)
+    if (read == 0 || CountShowsDamage(countCode))
         return refuse(countCode);
     if (countCode != SLE_NoError)
         DoLoadError(countCode);
@@ -825,6 +828,11 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
 {
     const auto refuse = [this](Integer code) {
         DoLoadError(code);
+        DoLoadComplete(0);
+        return 0;
+    };
+    const auto refuseDamaged = [this] {
+        DoLoadError(SLE_FileUnreadable, TFileProblem::Damaged);
         DoLoadComplete(0);
         return 0;
     };
@@ -859,7 +867,6 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
         return refuse(SLE_LoadCancelled);
     Integer read = 0;
     for (const QStringList& fields : records) {
-        // A line that does not parse counts as read and not added, so that the file is seen as damaged.
         ++read;
         TLoadedParam p;
         const qsizetype pPos = fields.value(0).indexOf(QLatin1Char('P'));
@@ -882,20 +889,19 @@ Integer TParameterSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
             else if (p.Type == t_pvalue_string4)
                 p.ValueError = !FitsString4(valueText);
             params.push_back(p);
+        } else {
+            // The program writes no line it cannot read back: one that does not parse is damage, and a file
+            // taken without it would pass for whole.
+            return refuseDamaged();
         }
         if (!DoLoadProgress(lines, read))
             return refuse(SLE_LoadCancelled);
     }
     if (read == 0)
         return refuse(SLE_NoEntryNoRecordNumber);
-    if (params.empty())
-        return refuse(SLE_NothingApplied);
-    const Integer countCode = static_cast<Integer>(params.size()) == read ? SLE_NoError : SLE_FewerThanRecordNumber;
-    if (countCode != SLE_NoError)
-        DoLoadError(countCode);
 
     FSaveAndLoadSettings->SetLoadedFileType(lft_CSVFile);
-    const Integer result = AcceptLoadedParameters(params, countCode);
+    const Integer result = AcceptLoadedParameters(params, SLE_NoError);
     DoLoadComplete(result);
     return result;
 }
@@ -924,6 +930,7 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
     }
     QString descriptor, message, value;
     Integer recordNumber = -1;
+    bool recordNumberPresent = false;
     for (int i = 1; i < TextHeaderLines; ++i) {
         const QString& line = lines.at(i);
         if (TakeKeyValue(line, kTxtTag, value)) {
@@ -937,11 +944,15 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
         } else if (TakeKeyValue(line, kTxtRecordNumber, value)) {
             Integer n = 0;
             recordNumber = (TryStrToInt(value, n) && n >= 0) ? n : -1;
+            recordNumberPresent = true;
             found = true;
         }
     }
     if (!found)
         return refuse(SLE_BadColumnHeader);
+    // The program writes the count as a number; one that is there and does not read is a damaged header.
+    if (recordNumberPresent && recordNumber < 0)
+        return refuse(SLE_HeaderIncomplete);
 
     ClearLoadedDeviceInfo();
     TDeviceIdentData* ident = LoadedDeviceInfo();
@@ -999,14 +1010,24 @@ Integer TParameterSaveAndLoader::LoadTextKind(const QByteArray& Bytes)
                 else
                     p.Type = p.Text.size() < 5 ? t_pvalue_string4 : t_pvalue_string;
                 params.push_back(p);
+                if (!DoLoadProgress(recordNumber, lineCount))
+                    return refuse(SLE_LoadCancelled);
+                continue;
             }
+        }
+        // The program writes no line it cannot read back: one that does not parse is damage, and a file
+        // taken without it would pass for whole (with or without a count to tell).
+        if (!line.trimmed().isEmpty()) {
+            DoLoadError(SLE_FileUnreadable, TFileProblem::Damaged);
+            DoLoadComplete(0);
+            return 0;
         }
         if (!DoLoadProgress(recordNumber, lineCount))
             return refuse(SLE_LoadCancelled);
     }
     const auto read = static_cast<Integer>(params.size());
     const Integer countCode = LoadCountErrorCode(read, recordNumber);
-    if (read == 0)
+    if (read == 0 || CountShowsDamage(countCode))
         return refuse(countCode);
     if (countCode != SLE_NoError)
         DoLoadError(countCode);
@@ -1066,8 +1087,7 @@ Integer TParameterSaveAndLoader::AcceptLoadedParameters(const std::vector<TLoade
         result = CopyCheckedParameters();
         EmptyParameter();
     }
-    // A file that held more or fewer parameters than it announced was applied as far as it was read; its
-    // code stays for the owner to report.
+    // A file that announces no count was applied whole; its code stays for the owner to report.
     if (FLastErrorCodeATLoad == SLE_NoError)
         FLastErrorCodeATLoad = CountCode;
     return result;

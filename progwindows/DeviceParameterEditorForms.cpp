@@ -970,7 +970,6 @@ bool TDeviceParameterEditorForm::LoadParametersFromFile()
     const bool loadedListToCorrect = loaded && loaded->Parameters()->Count() > 0;
     // A refused or cancelled file changed neither list: the form shows what it showed before.
     const bool refused = taken == 0 && code != SLE_NoError && code != SLE_ParameterCheckFailed
-                         && code != SLE_MoreThanRecordNumber && code != SLE_FewerThanRecordNumber
                          && code != SLE_RecordNumberMissing;
     if (refused) {
         FParameterList_Frm->SetParameterHolder(shownBefore ? shownBefore : FParameterHolder);
@@ -1020,12 +1019,10 @@ void TDeviceParameterEditorForm::ReportLoadError(Integer ErrorCode, const QStrin
     // Reported by the check of the parameters itself.
     case SLE_ParameterCheckFailed: return;
     default:
-        // A file that was read as far as it goes (more or fewer entries than it announces) was applied
-        // and counts; any other code means nothing of the file was taken, which the user must learn.
-        if (ErrorCode == SLE_MoreThanRecordNumber || ErrorCode == SLE_FewerThanRecordNumber
-            || ErrorCode == SLE_RecordNumberMissing)
-            if (FNewParamHolderLoadedOk || FAnyError)
-                return;
+        // A file that announces no count was read whole and counts; any other code means nothing of the file
+        // was taken, which the user must learn.
+        if (ErrorCode == SLE_RecordNumberMissing && (FNewParamHolderLoadedOk || FAnyError))
+            return;
         ShowLoadMessage(failed + file, mtError);
     }
 }

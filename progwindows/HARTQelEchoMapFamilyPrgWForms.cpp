@@ -99,6 +99,7 @@ void TQelEchoMapFamilyPrgWForm::AfterConstruction()
         FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
         FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
         FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
+        FVMTOnOffFrm->OnVMTFileNotLoaded = VMT_Frm()->OnVMTFileNotLoaded;
     }
     LimitFieldsToTheirParameters();
     DeviceReset_GroupBox()->setVisible(true);

@@ -224,6 +224,7 @@ void THARTQelGenericPrgWForm::ConnectFrames()
     vmt->OnVMTGetButton = [this](TObject*) { VMTFrameGet(); };
     vmt->OnVMTSendButton = [this](TObject*) { VMTFrameSend(); };
     vmt->OnVMTFileLoaded = [this](TObject*, TOutcomeText Outcome) { ShowOutcomeNow(std::move(Outcome)); };
+    vmt->OnVMTFileNotLoaded = [this](TObject*, const QString& FileName) { ShowFileLoadOutcome(FileName, false); };
 
     TParameters_Frame* frame = FParameters_Frm;
     frame->SetUserSecurityLevel(UserSecurityLevel());

@@ -328,6 +328,7 @@ THARTQelTM450PrgWForm::THARTQelTM450PrgWForm(TComponent* AOwner, TParameterHolde
     FVMTFrm->OnSendOnlyChecked = [this](TObject*) { VMTSendButtonClick(true); };
     FVMTFrm->OnVMTDelAllButton = [this](TObject*, bool& DelEnabled) { VMTDelAllButtonClick(DelEnabled); };
     FVMTFrm->OnVMTFileLoaded = [this](TObject*, TOutcomeText Outcome) { ShowOutcomeNow(std::move(Outcome)); };
+    FVMTFrm->OnVMTFileNotLoaded = [this](TObject*, const QString& FileName) { ShowFileLoadOutcome(FileName, false); };
 
     // The Basic identity page edits the generic page's fields, so both modes share their marks and writes.
     TDevIDAndInfo_Frame* id = FDevIDAndInfo_Frm;

@@ -730,6 +730,7 @@ void TQelY320FamilyPrgWForm::AfterConstruction()
     FVMTOnOffFrm->OnVMTGetButton = VMT_Frm()->OnVMTGetButton;
     FVMTOnOffFrm->OnVMTSendButton = VMT_Frm()->OnVMTSendButton;
     FVMTOnOffFrm->OnVMTFileLoaded = VMT_Frm()->OnVMTFileLoaded;
+    FVMTOnOffFrm->OnVMTFileNotLoaded = VMT_Frm()->OnVMTFileNotLoaded;
 
     FEchoListMapFrm->OnGetButton = [this](TObject*, Integer aMode) { EchoListGetButton(aMode); };
     // The diagram's apply tells its outcome in the diagram, where the user looks; settings it holds that the

@@ -1057,7 +1057,7 @@ bool TParameters_Frame::LoadParamFromFileExecute()
     const Integer code = FParameterSaveAndLoader->LastErrorCodeATLoad();
     bool result = false;
     if (loaded > 0) {
-        // A code with values taken: the file held more or fewer values than it announced.
+        // A code with values taken: the file announced no count of its values.
         if (code != SLE_NoError)
             MessageDlg(Format(tr("The loading parameters are now complete! (Loaded num: %0.2d)"), {loaded}),
                        mtInformation, TMsgDlgButtons{mbOK});

@@ -372,17 +372,16 @@ bool TVMTSaveAndLoader::TakeIntoTableUnits(std::vector<TReadPair>& Pairs)
 Integer TVMTSaveAndLoader::FinishLoad(const std::vector<TReadPair>& Pairs, const std::vector<Integer>& Codes,
                                       TLoadedFajlTypes Kind, bool ZeroPairsEmpty)
 {
-    Integer last = SLE_NoError;
+    // Only a whole, undamaged file reaches the table; every other one leaves it as it was, whatever code
+    // came after the one that refuses it. Pairs that do not rise are loaded as they stand and reported: the
+    // user may have saved a table half edited and must be able to finish it, and the table's own check refuses
+    // to send it meanwhile. A file that announces no count has nothing to be checked against.
+    bool apply = true;
     for (const Integer code : Codes) {
-        last = code;
         if (code != SLE_NoError)
             DoLoadError(code);
+        apply = apply && (code == SLE_NoError || code == SLE_RecordNumberMissing || code == SLE_NotATable);
     }
-    // Only a file that was read as far as it goes reaches the table; every other one leaves it as it was.
-    // Pairs that do not rise are loaded as they stand and reported: the user may have saved a table half
-    // edited and must be able to finish it, and the table's own check refuses to send it meanwhile.
-    const bool apply = last == SLE_NoError || last == SLE_MoreThanRecordNumber || last == SLE_FewerThanRecordNumber
-                       || last == SLE_RecordNumberMissing || last == SLE_NotATable;
     TVMTHolder* table = FMentendoVMTHolder;
     const auto taken = static_cast<Integer>(Pairs.size());
     if (!apply || !table || taken == 0) {
@@ -435,6 +434,9 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
         DoLoadComplete(0);
         return 0;
     }
+    // The program writes the count as a number; one that is there and does not read is a damaged header.
+    if (header.RecordNumberPresent && header.RecordNumber < 0)
+        return Refused(SLE_HeaderIncomplete);
 
     const auto refuse = [this](Integer code) {
         DoLoadError(code);
@@ -471,6 +473,10 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
                 TryStrToInt(AttributeText(child, kOutputUnitCode), code) && code > 0 && code < 256 ? Byte(code) : 0;
             crc = FeedPairCRC(*FCrcGenerator, crc, pair.Input, pair.Output);
             pairs.push_back(pair);
+        } else if (child.type() == pugi::node_element) {
+            // A row that does not read (a value that is no number) is damage: left out, the table would lose
+            // a point and still pass for whole.
+            return RefusedDamaged();
         }
         if (!DoLoadProgress(recordNumber, children))
             return refuse(SLE_LoadCancelled);
@@ -487,11 +493,11 @@ Integer TVMTSaveAndLoader::LoadXmlKind(const QByteArray& Bytes, bool DeviceDatas
     else if (recordNumber < 0)
         codes.push_back(SLE_RecordNumberMissing);
     else if (read != recordNumber)
-        codes.push_back(read > recordNumber ? SLE_MoreThanRecordNumber : SLE_FewerThanRecordNumber);
+        return Refused(read > recordNumber ? SLE_MoreThanRecordNumber : SLE_FewerThanRecordNumber);
     else
         codes.push_back(SLE_NoError);
     if (FVMTSaveLoadSettingsClass->CRCCheckSumOn() && (!header.CRCValid || ~crc != header.CRC))
-        codes.push_back(SLE_CRCMismatch);
+        return Refused(SLE_CRCMismatch);
     if (read == 0)
         codes.push_back(SLE_NothingApplied);
     else if (const Integer table = CheckPairsMakeATable(pairs, false); table != SLE_NoError)
@@ -530,6 +536,9 @@ Integer TVMTSaveAndLoader::LoadCSVKind(const QByteArray& Bytes)
             pair.InputUnit = inputUnit;
             pair.OutputUnit = outputUnit;
             pairs.push_back(pair);
+        } else if (!lines.at(i).trimmed().isEmpty()) {
+            // The program writes no line it cannot read back: one that does not is damage, not a pair left out.
+            return RefusedDamaged();
         }
         if (!DoLoadProgress(lineCount, i))
             return Refused(SLE_LoadCancelled);
@@ -563,6 +572,8 @@ Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
         if (SplitTwoFields(lines.at(i), QLatin1Char(' '), first, second) && TryStrToFloat(first, pair.Input, fs)
             && TryStrToFloat(second, pair.Output, fs))
             pairs.push_back(pair);
+        else if (!lines.at(i).trimmed().isEmpty())
+            return RefusedDamaged();
         if (!DoLoadProgress(lineCount, i))
             return Refused(SLE_LoadCancelled);
     }
@@ -574,6 +585,13 @@ Integer TVMTSaveAndLoader::LoadOldTextKind(const QByteArray& Bytes)
 Integer TVMTSaveAndLoader::Refused(Integer Code)
 {
     DoLoadError(Code);
+    DoLoadComplete(0);
+    return 0;
+}
+
+Integer TVMTSaveAndLoader::RefusedDamaged()
+{
+    DoLoadError(SLE_FileUnreadable, TFileProblem::Damaged);
     DoLoadComplete(0);
     return 0;
 }

@@ -760,8 +760,14 @@ void TVMTList_Frame::LoadFromFileClick()
     if (!DialogService().FileDialog(request))
         return;
     const QString failed = tr("The file failed to load!\r\nCheck the file!");
+    // Where the window tells its outcomes, a file that brought nothing says so there as well.
+    const auto tellNotLoaded = [this, &request] {
+        if (OnVMTFileNotLoaded)
+            OnVMTFileNotLoaded(this, request.FileName);
+    };
     if (!FVMTHolder) {
         MessageDlg(failed, mtWarning, {mbOK});
+        tellNotLoaded();
         return;
     }
     FVMTSaveLoaders->SetSavingVMTHolder(FVMTHolder);
@@ -798,6 +804,8 @@ void TVMTList_Frame::LoadFromFileClick()
         MessageDlg(failed + QStringLiteral("\r\n") + FVMTSaveLoaders->LastLoadFailureLine(request.FileName, tr("a linearisation table file")),
                    mtWarning, {mbOK});
     }
+    if (loaded <= 0)
+        tellNotLoaded();
 }
 
 void TVMTList_Frame::TellLoaded(const QString& FileName)

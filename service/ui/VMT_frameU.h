@@ -37,6 +37,8 @@ using TLinItemChange_Event = std::function<void(TObject* Sender, Integer aktLinI
 // A table file was loaded into the table: Outcome tells which and what the load converted, in the language chosen
 // when it is asked.
 using TVMTFileLoaded_Event = std::function<void(TObject* Sender, std::function<QString()> Outcome)>;
+// A file chosen with "Load" that brought nothing into the table (refused, or the load given up).
+using TVMTFileNotLoaded_Event = std::function<void(TObject* Sender, const QString& FileName)>;
 
 // The list of pairs: one row a pair ("No.", source value and unit, output value and unit, "Status"), following
 // the table through its observer record; a context menu with the edit, selection, device and file commands.
@@ -122,6 +124,7 @@ public:
     TDeleteAll_Event OnVMTDelAllButton;
     // Where the owning window tells the outcome of a load; without it the frame shows it in a message.
     TVMTFileLoaded_Event OnVMTFileLoaded;
+    TVMTFileNotLoaded_Event OnVMTFileNotLoaded;
 
 protected:
     // A language switch reaches the frame in whichever window it sits.

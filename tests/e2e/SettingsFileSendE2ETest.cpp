@@ -709,6 +709,107 @@ TEST_P(SettingsFileSendE2ETest, AValueThatIsNoNumberInAFileIsRefusedByName)
     EXPECT_EQ(ChangedNames(before, SimState()), tm450 ? QStringList{} : QStringList{StateName()});
 }
 
+// The window's own file of each kind, damaged: an entry taken out while the file still announces them all, a count
+// that differs from the entries, a line that does not read. Each is refused whole with the damage named, the
+// window says nothing was loaded, the user's unsent edit stays as typed and the device is not touched; the file
+// undamaged still loads.
+TEST_P(SettingsFileSendE2ETest, ADamagedFileIsRefusedWholeAndTheEditStays)
+{
+    const TSimState before = SimState();
+    struct TDamage
+    {
+        const char* Name;
+        int Filter; // the kind of file damaged
+        std::function<QByteArray(QByteArray)> Damage;
+        const char* Reason;
+    };
+    const auto removeFirst = [](const QRegularExpression& Pattern) {
+        return [Pattern](QByteArray Saved) {
+            QString text = QString::fromUtf8(Saved);
+            const QRegularExpressionMatch match = Pattern.match(text);
+            return match.hasMatch() ? text.remove(match.capturedStart(), match.capturedLength()).toUtf8() : QByteArray();
+        };
+    };
+    const auto recount = [](int Delta) {
+        return [Delta](QByteArray Saved) {
+            QString text = QString::fromUtf8(Saved);
+            const QRegularExpression count(QStringLiteral("(<Record_Number>|RECORD_NUMBER=)(\\d+)"));
+            const QRegularExpressionMatch match = count.match(text);
+            if (!match.hasMatch())
+                return QByteArray();
+            return text.replace(match.capturedStart(2), match.capturedLength(2),
+                                QString::number(match.captured(2).toInt() + Delta))
+                .toUtf8();
+        };
+    };
+    const std::vector<TDamage> damages = {
+        {"XML item removed", 1, removeFirst(QRegularExpression(QStringLiteral("\\s*<Item [^>]*/>"))), "fewer"},
+        {"XML count one more", 1, recount(1), "fewer"},
+        {"XML count one less", 1, recount(-1), "more"},
+        {"text line removed", 2, removeFirst(QRegularExpression(QStringLiteral("P\\d+_VALUE=[^\\r]*\\r\\n"))), "fewer"},
+        {"text count one more", 2, recount(1), "fewer"},
+        {"CSV line that does not read", 3,
+         [](QByteArray Saved) {
+             const qsizetype line = Saved.indexOf("\r\nP") + 2;
+             return line < 2 ? QByteArray() : Saved.insert(line, "P0x;;\r\n");
+         },
+         "damaged"},
+    };
+    for (const TDamage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
+        Dialogs.Clear();
+        InWindow([&] {
+            const char* extension = damage.Filter == 1 ? ".par" : damage.Filter == 2 ? ".txt" : ".csv";
+            const QString own = File("own") + QLatin1String(extension);
+            Dialogs.AnswerFile(own, damage.Filter);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->SaveDeviceSettingsToFileGomb()));
+            QFile in(own);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const QByteArray damaged = damage.Damage(in.readAll());
+            ASSERT_FALSE(damaged.isEmpty());
+            const QString file = File("damaged") + QLatin1String(extension);
+            {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(damaged);
+            }
+
+            ASSERT_NO_FATAL_FAILURE(TypeTheNumber());
+            const float typed = WindowValue();
+            Dialogs.Clear();
+            Dialogs.AnswerFile(file);
+            Dialogs.AnswerMessage(mrOk);
+            ASSERT_NO_FATAL_FAILURE(Click(Window->LoadDeviceSettingsFromFileGomb()));
+            EXPECT_EQ(Dialogs.PendingAnswers(), 0);
+            ASSERT_EQ(Dialogs.MessageTexts().size(), 1) << Dialogs.MessageTexts().join('\n').toStdString();
+            const QString reason =
+                QLatin1String(damage.Reason) == QLatin1String("damaged")
+                    ? QStringLiteral("The file \"%1\" is damaged: its content does not read.").arg(file)
+                    : QStringLiteral("The file \"%1\": the file holds %2 entries than it announces.")
+                          .arg(file, QLatin1String(damage.Reason));
+            EXPECT_TRUE(Dialogs.MessageTexts().front().endsWith(QStringLiteral("\r\n") + reason))
+                << Dialogs.MessageTexts().front().toStdString();
+            EXPECT_FALSE(Window->GetLastDevSettingsLoadFromFileIsOk());
+            EXPECT_EQ(Window->OutcomeLine()->text(),
+                      QStringLiteral("Nothing was loaded from the file \"%1\".").arg(file));
+            // The edit stays as typed, to be sent.
+            EXPECT_EQ(WindowValue(), typed);
+            EXPECT_TRUE(Window->IsSettingsChanged());
+
+            // The file undamaged loads.
+            Dialogs.Clear();
+            ASSERT_NO_FATAL_FAILURE(LoadFrom(own));
+            EXPECT_TRUE(Window->OutcomeLine()->text().startsWith(
+                QStringLiteral("The settings of the file \"%1\" were loaded into the window").arg(own)))
+                << Window->OutcomeLine()->text().toStdString();
+            if (Window->IsSettingsChanged())
+                Dialogs.AnswerMessage(mrNo);
+        });
+    }
+    EXPECT_EQ(ChangedNames(before, SimState()), QStringList{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, SettingsFileSendE2ETest, ::testing::ValuesIn(Families()), FamilyName);
 
 } // namespace SettingsFileSendE2ETestFile

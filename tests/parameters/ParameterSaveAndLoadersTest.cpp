@@ -498,9 +498,12 @@ TEST_F(ParameterFilesTest, WrongChecksumRefusesTheWholeFile)
     EXPECT_EQ(Param(2)->Value(), 17.0f);
 }
 
-TEST_F(ParameterFilesTest, CountThatDiffersIsAppliedAndKeepsItsCode)
+// The program's files always hold as many entries as they announce, each one readable: a file of more or fewer,
+// a count that does not read, or a line that does not parse is damaged and refused whole. Only a file that
+// announces no count at all is taken, whole.
+TEST_F(ParameterFilesTest, DamagedCountOrLineRefusesTheWholeFile)
 {
-    Settings()->SetCRCCheckSumOn(true);
+    Settings()->SetCRCCheckSumOn(false);
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("n.par")), true), 6);
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("n.TXT")), true), 6);
     ASSERT_EQ(Loader->SaveToFile(Path(QStringLiteral("n.CSV")), true), 6);
@@ -508,36 +511,75 @@ TEST_F(ParameterFilesTest, CountThatDiffersIsAppliedAndKeepsItsCode)
     const QByteArray txt = ReadAll(Path(QStringLiteral("n.TXT")));
     const QByteArray csv = ReadAll(Path(QStringLiteral("n.CSV")));
     ASSERT_TRUE(par.contains("<Record_Number>6</Record_Number>"));
+    ASSERT_TRUE(txt.contains("RECORD_NUMBER=6\r\nP01_VALUE="));
+    ASSERT_TRUE(csv.contains("P06;0;3,25\r\n"));
+    const auto withoutItem = [&par](const char* Id) {
+        QByteArray out = par;
+        const qsizetype at = out.indexOf(QByteArray("<Item ID=\"") + Id + "\"");
+        const qsizetype end = out.indexOf('\n', at);
+        return at < 0 || end < 0 ? QByteArray() : out.remove(at, end - at + 1);
+    };
     struct Case
     {
         const char* name;
         QByteArray content;
         Integer code;
-        Integer applied = 6;
+        Integer applied = 0;
     };
     const Case cases[] = {
+        {"an item removed", withoutItem("2"), SLE_FewerThanRecordNumber},
         {"announced more", QByteArray(par).replace("<Record_Number>6<", "<Record_Number>7<"),
          SLE_FewerThanRecordNumber},
         {"announced fewer", QByteArray(par).replace("<Record_Number>6<", "<Record_Number>5<"),
          SLE_MoreThanRecordNumber},
-        {"announced nothing", QByteArray(par).replace("<Record_Number>6</Record_Number>", ""), SLE_RecordNumberMissing},
+        {"count not a number", QByteArray(par).replace("<Record_Number>6<", "<Record_Number>six<"),
+         SLE_HeaderIncomplete},
+        {"count empty", QByteArray(par).replace("<Record_Number>6</Record_Number>", "<Record_Number/>"),
+         SLE_HeaderIncomplete},
+        {"count negative", QByteArray(par).replace("<Record_Number>6<", "<Record_Number>-6<"), SLE_HeaderIncomplete},
         {"text announced more", QByteArray(txt).replace("RECORD_NUMBER=6", "RECORD_NUMBER=9"),
          SLE_FewerThanRecordNumber},
-        // A line that does not parse is read and not taken: the file is seen as damaged.
-        {"CSV line that does not parse", QByteArray(csv).replace("P06;0;3,25\r\n", "P0x;;\r\n"),
-         SLE_FewerThanRecordNumber, 5},
+        {"text line removed", QByteArray(txt).replace("P02_VALUE=17\r\n", ""), SLE_FewerThanRecordNumber},
+        {"text count not a number", QByteArray(txt).replace("RECORD_NUMBER=6", "RECORD_NUMBER=six"),
+         SLE_HeaderIncomplete},
+        {"text line that does not parse", QByteArray(txt).replace("P02_VALUE=17", "P02_VALUE17"), SLE_FileUnreadable},
+        {"text line that does not parse, no count",
+         QByteArray(txt).replace("RECORD_NUMBER=6", "").replace("P02_VALUE=17", "P02 17"), SLE_FileUnreadable},
+        {"CSV line that does not parse", QByteArray(csv).replace("P06;0;3,25\r\n", "P0x;;\r\n"), SLE_FileUnreadable},
+        {"CSV line cut short", QByteArray(csv).replace("P06;0;3,25\r\n", "P06;0\r\n"), SLE_FileUnreadable},
+        // Nothing to be checked against: read whole, taken whole, and the code says so.
+        {"announced nothing", QByteArray(par).replace("<Record_Number>6</Record_Number>", ""), SLE_RecordNumberMissing,
+         6},
+        {"text announced nothing", QByteArray(txt).replace("RECORD_NUMBER=6", ""), SLE_RecordNumberMissing, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.content.isEmpty());
         Scramble();
         LoadErrors.clear();
+        Completions.clear();
+        const QStringList device = Snapshot(Device.get());
+        const QStringList loaded = Snapshot(Loader->TemporaryParameterHolder());
         const char* kind = c.content.startsWith("[") ? ".TXT" : c.content.startsWith("Parameter ") ? ".CSV" : ".par";
         const QString path = Write(QStringLiteral("count") + kind, c.content);
         EXPECT_EQ(Loader->LoadFromFile(path), c.applied);
-        EXPECT_EQ(Param(2)->Value(), 17.0f);
         EXPECT_EQ(LoadErrors, std::vector<Integer>{c.code});
         EXPECT_EQ(Loader->LastErrorCodeATLoad(), c.code);
-        EXPECT_EQ(Completions.back(), std::make_pair(c.applied, c.code));
+        EXPECT_EQ(Completions, (std::vector<std::pair<Integer, Integer>>{{c.applied, c.code}}));
+        if (c.applied == 0) {
+            EXPECT_EQ(Snapshot(Device.get()), device);
+            EXPECT_EQ(Snapshot(Loader->TemporaryParameterHolder()), loaded);
+        } else {
+            EXPECT_EQ(Param(2)->Value(), 17.0f);
+        }
+    }
+    // The undamaged files still load.
+    for (const char* name : {"n.par", "n.TXT", "n.CSV"}) {
+        SCOPED_TRACE(name);
+        Scramble();
+        EXPECT_EQ(Loader->LoadFromFile(Path(QString::fromLatin1(name))), 6);
+        EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
+        EXPECT_EQ(Param(2)->Value(), 17.0f);
     }
 }
 
@@ -692,13 +734,14 @@ TEST_F(ParameterFilesTest, RefusedFilesChangeNeitherList)
         {"no items", QStringLiteral("a.par"), QByteArray(good).replace("<Item ", "<Other "), SLE_NoEntryRead},
         {"empty CSV", QStringLiteral("a.CSV"), QByteArray(), SLE_FileNotFound},
         {"CSV header only", QStringLiteral("a.CSV"), csvHeader, SLE_NoEntryNoRecordNumber},
-        {"CSV lines all broken", QStringLiteral("a.CSV"), csvHeader + "x;y\r\nP1;;\r\n", SLE_NothingApplied},
+        {"CSV lines all broken", QStringLiteral("a.CSV"), csvHeader + "x;y\r\nP1;;\r\n", SLE_FileUnreadable},
         {"short text", QStringLiteral("a.TXT"), "[TypeID=12]\r\nTAG=\r\n", SLE_BadColumnHeader},
         {"text of another device", QStringLiteral("a.TXT"),
          "[TypeID=13]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=1\r\nP01_VALUE=1\r\n", SLE_DeviceMismatch},
         {"text without values", QStringLiteral("a.TXT"),
-         "[TypeID=12]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=0\r\nnothing\r\n",
-         SLE_NoEntryRecordNumberZero},
+         "[TypeID=12]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=0\r\n \r\n", SLE_NoEntryRecordNumberZero},
+        {"text line that is no value", QStringLiteral("a.TXT"),
+         "[TypeID=12]\r\nTAG=\r\nDESCRIPTOR=\r\nMESSAGE=\r\nRECORD_NUMBER=0\r\nnothing\r\n", SLE_FileUnreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -418,7 +418,7 @@ TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
     // The header's units as the file names them: a table whose units are not known takes them.
     Table->SetInputAndOutputDimUnit(QString(), 0, QString(), 0);
     ASSERT_TRUE(
-        WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\nx;1\r\n\r\n3;4\n5;\r\n6;7"));
+        WriteRaw(Path(QStringLiteral("in.csv")), "Source [mm];Output [l]\r\n1,5;2,5;9\r\n\r\n3;4\n6;7"));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("in.csv"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/2.5"), QStringLiteral("3/4"), QStringLiteral("6/7")}));
     EXPECT_EQ(Table->GetItem(0)->InputDimStr(), QStringLiteral("mm"));
@@ -445,7 +445,7 @@ TEST_F(VMTFilesTest, CsvReaderTakesTheFirstTwoNumbersOfALine)
 TEST_F(VMTFilesTest, OldTextFormIsRead)
 {
     ASSERT_TRUE(WriteRaw(Path(QStringLiteral("old.lin")),
-                         "12;Tarox Linarisation table\r\n0 0\r\n1.5 2.5\r\n2,5 3\r\n4 5 6\r\n"));
+                         "12;Tarox Linarisation table\r\n0 0\r\n1.5 2.5\r\n4 5 6\r\n"));
     Fill({{9, 9}});
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old.lin"))), 3);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("-"), QStringLiteral("1.5/2.5"), QStringLiteral("4/5")}));
@@ -614,20 +614,31 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
         {"empty version", "version.lin", LinFile("3", Items(3), {}, ""), false, 0, {SLE_HeaderIncomplete}, false},
         {"no module version", "module.lin", noModule, false, 0, {SLE_HeaderIncomplete}, false},
         {"no data element", "data.lin", noData, false, 0, {SLE_DataElementMissing}, true},
-        {"fewer than announced", "fewer.lin", LinFile("5", Items(4)), false, 4, {SLE_FewerThanRecordNumber}, true},
-        {"more than announced", "more.lin", LinFile("1", Items(2)), false, 2, {SLE_MoreThanRecordNumber}, true},
+        // The program's files hold as many pairs as they announce, each one readable: any other is damaged.
+        {"fewer than announced", "fewer.lin", LinFile("5", Items(4)), false, 0, {SLE_FewerThanRecordNumber}, true},
+        {"more than announced", "more.lin", LinFile("1", Items(2)), false, 0, {SLE_MoreThanRecordNumber}, true},
+        {"a value that is not a number", "drei.lin",
+         LinFile("4", Items(3) + "  <Item ID=\"4\" InputValue=\"drei\" OutputValue=\"40\"/>\n"), false, 0,
+         {SLE_FileUnreadable}, true},
+        // The count of the rows that read matches; the row that does not is damage all the same.
+        {"a row that does not read beyond the count", "beyond.lin",
+         LinFile("3", Items(3) + "  <Item ID=\"9\" InputValue=\"bad\" OutputValue=\"1\"/>\n"), false, 0,
+         {SLE_FileUnreadable}, true},
+        {"a row that does not read, count missing", "nocountbad.lin",
+         LinFile({}, Items(2) + "  <Item ID=\"3\" InputValue=\"3,5\"/>\n"), false, 0, {SLE_FileUnreadable}, true},
+        // Nothing to be checked against: read whole, taken whole, and the code says so.
         {"count missing", "nocount.lin", LinFile({}, Items(2)), false, 2, {SLE_RecordNumberMissing}, true},
-        {"count not a number", "nan.lin", LinFile("two", Items(2)), false, 2, {SLE_RecordNumberMissing}, true},
-        {"negative count", "neg.lin", LinFile("-3", Items(2)), false, 2, {SLE_RecordNumberMissing}, true},
-        {"huge count", "huge.lin", LinFile("2147483647", Items(1)), false, 1, {SLE_FewerThanRecordNumber}, true},
+        {"count not a number", "nan.lin", LinFile("two", Items(2)), false, 0, {SLE_HeaderIncomplete}, true},
+        {"negative count", "neg.lin", LinFile("-3", Items(2)), false, 0, {SLE_HeaderIncomplete}, true},
+        {"huge count", "huge.lin", LinFile("2147483647", Items(1)), false, 0, {SLE_FewerThanRecordNumber}, true},
         {"count beyond 32 bits",
          "huger.lin",
          LinFile("99999999999999999999", Items(1)),
          false,
-         1,
-         {SLE_RecordNumberMissing},
+         0,
+         {SLE_HeaderIncomplete},
          true},
-        {"no item reads", "values.lin", LinFile("6", badValues), false, 0, {SLE_NoEntryRead, SLE_NothingApplied}, true},
+        {"no item reads", "values.lin", LinFile("6", badValues), false, 0, {SLE_FileUnreadable}, true},
         {"nothing announced, nothing there",
          "zero.lin",
          LinFile("0", {}),
@@ -649,16 +660,23 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
          LinFile("4", Items(3), "0"),
          true,
          0,
-         {SLE_FewerThanRecordNumber, SLE_CRCMismatch},
+         {SLE_FewerThanRecordNumber},
+         true},
+        // Refused for its checksum, whatever else the pairs show.
+        {"pairs that do not rise, checksum wrong",
+         "fall.lin",
+         LinFile("2", "  <Item ID=\"1\" InputValue=\"5\" OutputValue=\"1\"/>\n"
+                      "  <Item ID=\"2\" InputValue=\"2\" OutputValue=\"3\"/>\n", "12345678"),
+         true,
+         0,
+         {SLE_CRCMismatch},
          true},
         {"csv without header", "bad.csv", "Input;Result\r\n1;2\r\n", false, 0, {SLE_BadColumnHeader}, false},
         {"csv without lines", "none.csv", QByteArray(), false, 0, {SLE_FileNotFound}, true},
-        {"csv without numbers",
-         "words.csv",
-         "Source;Output\r\na;b\r\n1\r\n",
-         false,
-         0,
-         {SLE_NoEntryNoRecordNumber, SLE_NothingApplied},
+        {"csv without numbers", "words.csv", "Source;Output\r\na;b\r\n1\r\n", false, 0, {SLE_FileUnreadable}, true},
+        {"csv line that does not read", "csvdrei.csv", "Source [m];Output [l]\r\n1;10\r\n2;20\r\n3;drei\r\n4;40\r\n",
+         false, 0, {SLE_FileUnreadable}, true},
+        {"csv line cut short", "csvcut.csv", "Source [m];Output [l]\r\n1;10\r\n2\r\n", false, 0, {SLE_FileUnreadable},
          true},
         {"old form, empty first line",
          "blank.lin",
@@ -672,8 +690,10 @@ TEST_F(VMTFilesTest, DamagedAndHostileFiles)
          ";Tarox Linarisation table\r\n1;2\r\n1  2\r\n",
          false,
          0,
-         {SLE_NoEntryNoRecordNumber, SLE_NothingApplied},
+         {SLE_FileUnreadable},
          true},
+        {"old form line that does not read", "olddrei.lin", ";Tarox Linarisation table\r\n1 10\r\n2 zwanzig\r\n",
+         false, 0, {SLE_FileUnreadable}, true},
     };
     for (const TDamagedCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -834,11 +854,10 @@ TEST_F(VMTFilesTest, ALoadCancelledFromItsProgressChangesNothing)
     }
 }
 
-TEST_F(VMTFilesTest, PartialFilesLoadAsFarAsTheyGo)
+TEST_F(VMTFilesTest, FilesOfOlderFormsLoad)
 {
     ASSERT_TRUE(WriteRaw(Path(QStringLiteral("old_root.XML")),
-                         LinFile("3", Items(3) + "  <Item ID=\"9\" InputValue=\"bad\" OutputValue=\"1\"/>\n")
-                             .replace("VMT_Settings_File", "Tarox_VMT_Settings_File")));
+                         LinFile("3", Items(3)).replace("VMT_Settings_File", "Tarox_VMT_Settings_File")));
     ASSERT_EQ(Loader->LoadFromFile(Path(QStringLiteral("old_root.XML"))), 3);
     EXPECT_EQ(Loader->LastErrorCodeATLoad(), SLE_NoError);
     EXPECT_EQ(Pairs(), (QStringList{QStringLiteral("1.5/10"), QStringLiteral("2.5/20"), QStringLiteral("3.5/30")}));
