@@ -6,6 +6,7 @@
 // at a time: only that property of that point changes, on the device and on the screen.
 #include "NetworkE2ESupport.h"
 
+#include "controls/EInfoParamListView.h"
 #include "controls/MyBoundLabel.h"
 #include "controls/MySpinEdit.h"
 #include "controls/ThresholdSettingsListView.h"
@@ -14,15 +15,18 @@
 #include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchoMapItems.h"
+#include "echo/EchomapInfoParams.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/ListMapViewerForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/UserLocale.h"
 #include "platform/ui/Charts.h"
+#include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "controls/MyBaseControlForDTM.h"
@@ -2494,6 +2498,145 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
 INSTANTIATE_TEST_SUITE_P(Runs, Y320ThresholdSweepE2ETest,
                          ::testing::Values(TSweepRun{"y320", "C"}, TSweepRun{"y320", "de_DE"}, TSweepRun{"yk320", "C"}),
                          RunName);
+
+// The echo data file saved from the programming window's echo page, and the echo data file viewer over it.
+class Y320EchoDataFileE2ETest : public Y320ThresholdE2ETest
+{
+protected:
+    // The echoes read on the echo page ("Get"), once.
+    void ReadEchoes()
+    {
+        TY320EchoListMapFrame* echo = Window->EchoListMapFrm();
+        ShowPageOf(echo);
+        ASSERT_NO_FATAL_FAILURE(Click(echo->GetGomb()));
+        ASSERT_TRUE(WaitFor([&] { return echo->EchoInfoStorageHolder()->EchoList()->Count() > 0; }));
+    }
+    // The echo page's "Save to file..." into aFile.
+    void SaveEchoes(const QString& aFile)
+    {
+        TY320EchoListMapFrame* echo = Window->EchoListMapFrm();
+        ShowPageOf(echo);
+        Dialogs.AnswerFile(aFile);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(echo->SaveToFileGomb()));
+        ASSERT_TRUE(QFile::exists(aFile));
+    }
+    // What the echo data file viewer shows of aFile, opened through its "Load from file...": the value of every
+    // row of its side table by number, and its threshold curve.
+    struct TViewed
+    {
+        std::map<Integer, QString> Rows;
+        QStringList Curve;
+    };
+    TViewed View(const QString& aFile)
+    {
+        TOwnedPtr<TListMapViewerForm> viewer = CreateOwned<TListMapViewerForm>(nullptr);
+        Dialogs.AnswerFile(aFile);
+        Dialogs.AnswerMessage(mrOk);
+        viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"))->click();
+        EXPECT_TRUE(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1).startsWith(
+            QStringLiteral("Load successful!")));
+        TViewed viewed;
+        const TEchoInfoParamListView* list = viewer->EchoInfoParamLV();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const TListRow row = list->FetchRow(r);
+            if (row.Filled && row.Data)
+                viewed.Rows[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] = row.Text(1);
+        }
+        const TChartSeries* curve = viewer->Series(TBaseListMapWForm::siThreshold);
+        for (int i = 0; i < curve->Count(); ++i)
+            viewed.Curve << QStringLiteral("%1 %2").arg(curve->XValue(i)).arg(curve->YValue(i));
+        return viewed;
+    }
+    // The user set's points of the descriptor aFile holds, by point id: A/D value shown, the device's A/D value,
+    // the edit mark, enabled, valid and distance.
+    static TState FilePoints(const QString& aFile)
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        TOwnedPtr<TThresholdCurveDescriptorSettings> desc = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+        store->SetThresholdCurveDescriptorSettings(desc.get());
+        EXPECT_GT(store->LoadFromFile(aFile, true), 0);
+        TState points;
+        for (const TThresholdSettings* settings :
+             {desc->UserSettingsSet()->MainThresholdSettings(), desc->UserSettingsSet()->MaskThresholdSettings()}) {
+            const TThresholdSettingsItems* items = settings->ThresholdSettingsItems();
+            for (int i = 0; i < items->Count(); ++i) {
+                const TThresholdSettingsItem* p = items->GetItem(i);
+                const QString id = QStringLiteral("point%1.").arg(p->TSItemID());
+                points[id + QStringLiteral("adc")] = QString::number(p->ADCValue());
+                points[id + QStringLiteral("devadc")] = QString::number(p->DevADCValue());
+                points[id + QStringLiteral("modified")] = QString::number(p->Modified());
+                points[id + QStringLiteral("enabled")] = QString::number(p->Enabled());
+                points[id + QStringLiteral("valid")] = QString::number(p->ValueOkValid());
+                points[id + QStringLiteral("distance")] = QString::number(p->DistValue(), 'g', 9);
+            }
+        }
+        return points;
+    }
+    // The column of that caption in a threshold list.
+    static int Column(const TThresholdSettingsListView* aList, const QString& aCaption)
+    {
+        for (int c = 0; c < aList->ColumnCount(); ++c)
+            if (aList->Columns().at(c).Caption == aCaption)
+                return c;
+        ADD_FAILURE() << "no column " << aCaption.toStdString();
+        return 0;
+    }
+    // The rows of the side table that tell a point of the user set: its A/D value, its position and, for a mask,
+    // its width.
+    static std::vector<Integer> RowsOfPoint(Integer aTSItemID)
+    {
+        if (aTSItemID <= 3)
+            return {3021 + 2 * (aTSItemID - 1), 3021 + 2 * (aTSItemID - 1) + 1};
+        const Integer first = 3033 + 3 * (aTSItemID - 4);
+        return {first, first + 1, first + 2};
+    }
+    static Integer ADCRowOfPoint(Integer aTSItemID) { return RowsOfPoint(aTSItemID).back(); }
+    QTemporaryDir Dir;
+};
+
+// The viewer shows a file's threshold rows as the programming window's threshold lists show the points: a point
+// not in use (the device's masks 2 to 4, "false" and "-" in the list) "-" in each of its rows, where the viewer
+// showed the numbers the point happens to hold; a point in use its A/D value as the list does. The file's
+// firmware version is the one the window shows (it wrote "1:3.4" beside the window's "1:3.04").
+TEST_F(Y320EchoDataFileE2ETest, TheViewerShowsTheThresholdRowsAndTheVersionAsTheWindowDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    ASSERT_NO_FATAL_FAILURE(ReadEchoes());
+    const QString file = Dir.filePath(QStringLiteral("y320echo.dat"));
+    ASSERT_NO_FATAL_FAILURE(SaveEchoes(file));
+    const TViewed viewed = View(file);
+
+    int notInUse = 0;
+    for (TThresholdSettingsListView* list : {Main(), Masks()}) {
+        const int adc = Column(list, QStringLiteral("ADCValue"));
+        const TThresholdSettingsItems* items = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const Integer id = items->GetItem(r)->TSItemID();
+            SCOPED_TRACE(id);
+            const QString shown = RowTexts(list, r).value(adc);
+            if (shown == QLatin1String("-")) {
+                ++notInUse;
+                for (Integer row : RowsOfPoint(id))
+                    EXPECT_EQ(viewed.Rows.at(row), QStringLiteral("-")) << "P" << row;
+            } else {
+                EXPECT_EQ(viewed.Rows.at(ADCRowOfPoint(id)), shown);
+            }
+        }
+    }
+    EXPECT_EQ(notInUse, 3) << "the device's masks 2 to 4";
+
+    const QString software = Window->DeviceInfoBox()->DeviceSW_Version();
+    const QString version = software.left(software.indexOf(QStringLiteral(" (")));
+    ASSERT_FALSE(version.isEmpty()) << software.toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QRegularExpression mainC(QStringLiteral("<FwInfoData MainC=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = mainC.match(QString::fromUtf8(saved.readAll()));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_EQ(match.captured(1), version);
+}
 
 } // namespace Y320ThresholdE2ETestFile
 
