@@ -569,6 +569,40 @@ bool THART_QelY320::DropUnsentThresholdSettings()
     return true;
 }
 
+void THART_QelY320::HoldDeviceThresholdForFile(bool aOpen)
+{
+    TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    TEditHeldForFile& held = FEditHeldForFile;
+    if (aOpen) {
+        if (!desc || held.Settings || !ThresholdSettingsUnsent() || FThresholdPageAtDevice.isEmpty())
+            return;
+        held.Settings = Create<TThresholdCurveDescriptorSettings>(nullptr);
+        held.Settings->Assign(desc);
+        held.PageAtDevice = FThresholdPageAtDevice;
+        held.NamesAtDevice = FThresholdNamesAtDevice;
+        held.MaxPossibleADValue = FMaxPossibleThreholdADValue;
+        held.Modified = desc->Modified();
+        if (!DropUnsentThresholdSettings())
+            HoldDeviceThresholdForFile(false);
+        return;
+    }
+    if (!held.Settings)
+        return;
+    if (desc) {
+        desc->BeginUpdate();
+        desc->Assign(held.Settings);
+        desc->EndUpdate();
+    }
+    FThresholdPageAtDevice = held.PageAtDevice;
+    FThresholdNamesAtDevice = held.NamesAtDevice;
+    FMaxPossibleThreholdADValue = held.MaxPossibleADValue;
+    FreeAndNil(held.Settings);
+    // The curve and the rows as they were drawn before, the edit in them.
+    ReCalcThresholdMap();
+    if (desc)
+        desc->SetModified(held.Modified);
+}
+
 bool THART_QelY320::ApplyThresholdDescriptorPage(const Byte* aData, int aLength, Byte aPage)
 {
     TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;

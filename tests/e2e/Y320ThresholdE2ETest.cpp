@@ -2595,6 +2595,71 @@ protected:
     QTemporaryDir Dir;
 };
 
+// An echo data file saved over threshold points edited and not sent tells the device's threshold settings, not
+// the edit (it held the edited end point, 700, as the device's, with the device's own value beside it): the viewer
+// shows the same curve and rows as for a file saved before the edit, and the file's points are the device's. The
+// window keeps the edit, which its "Send" then writes.
+TEST_F(Y320EchoDataFileE2ETest, EchoDataSavedOverAnUnsentEditTellsTheDevicesThresholdSettings)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    ASSERT_NO_FATAL_FAILURE(ReadEchoes());
+    const TState device = DeviceFields();
+    const TState shown = Screen();
+    const QString before = Dir.filePath(QStringLiteral("before.dat"));
+    ASSERT_NO_FATAL_FAILURE(SaveEchoes(before));
+    const TViewed viewedBefore = View(before);
+    const TState pointsBefore = FilePoints(before);
+    ASSERT_FALSE(viewedBefore.Curve.isEmpty());
+
+    // The end point and the first mask (the one in use) edited in the threshold lists, not sent.
+    ShowPageOf(Main());
+    const int adc = Column(Main(), QStringLiteral("ADCValue"));
+    ASSERT_EQ(RowTexts(Main(), 2).value(adc), shown.at(QStringLiteral("main3.adc")));
+    ASSERT_NE(shown.at(QStringLiteral("main3.adc")), QStringLiteral("700"));
+    EditRow(Main(), 2, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("700"));
+        return true;
+    });
+    ASSERT_NE(RowTexts(Masks(), 0).value(Column(Masks(), QStringLiteral("ADCValue"))), QStringLiteral("-"));
+    ASSERT_NE(shown.at(QStringLiteral("mask1.adc")), QStringLiteral("650"));
+    EditRow(Masks(), 0, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("650"));
+        return true;
+    });
+    const TState edited = Screen();
+    ASSERT_EQ(edited.at(QStringLiteral("main3.adc")), QStringLiteral("700"));
+    ASSERT_EQ(edited.at(QStringLiteral("mask1.adc")), QStringLiteral("650"));
+    ASSERT_TRUE(Driver()->ThresholdSettingsUnsent());
+
+    const QString after = Dir.filePath(QStringLiteral("y320echo.dat"));
+    ASSERT_NO_FATAL_FAILURE(SaveEchoes(after));
+    const TViewed viewedAfter = View(after);
+    EXPECT_EQ(viewedAfter.Curve, viewedBefore.Curve) << "the curve the device measured with";
+    for (Integer id : {3, 4}) {
+        SCOPED_TRACE(id);
+        for (Integer row : RowsOfPoint(id))
+            EXPECT_EQ(viewedAfter.Rows.at(row), viewedBefore.Rows.at(row)) << "P" << row;
+    }
+    EXPECT_EQ(viewedAfter.Rows.at(ADCRowOfPoint(3)), shown.at(QStringLiteral("main3.adc")));
+    EXPECT_EQ(viewedAfter.Rows, viewedBefore.Rows);
+    const TState pointsAfter = FilePoints(after);
+    EXPECT_EQ(pointsAfter, pointsBefore) << Describe(ChangedKeys(pointsBefore, pointsAfter), pointsBefore, pointsAfter);
+    EXPECT_EQ(pointsAfter.at(QStringLiteral("point3.devadc")), device.at(QStringLiteral("user.end.ad")));
+    EXPECT_EQ(pointsAfter.at(QStringLiteral("point3.adc")), shown.at(QStringLiteral("main3.adc")));
+
+    // The window still shows and holds the edit, the device its own settings; "Send" writes the edit.
+    EXPECT_EQ(Screen(), edited) << Describe(ChangedKeys(edited, Screen()), edited, Screen());
+    EXPECT_TRUE(Driver()->ThresholdSettingsUnsent());
+    EXPECT_EQ(DeviceFields(), device);
+    const int offset = int(SimValue(34));
+    ShowPageOf(Main());
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.end.ad")).toInt(), 700 - offset);
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mask1.ad")).toInt(), 650 - offset);
+    EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+}
+
 // The viewer shows a file's threshold rows as the programming window's threshold lists show the points: a point
 // not in use (the device's masks 2 to 4, "false" and "-" in the list) "-" in each of its rows, where the viewer
 // showed the numbers the point happens to hold; a point in use its A/D value as the list does. The file's
