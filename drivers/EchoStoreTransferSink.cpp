@@ -462,3 +462,8 @@ void TEchoStoreTransferSink::BindDriverHooks(THeaderWriter aHeaderWriter, std::f
             end();
     };
 }
+
+void TEchoStoreTransferSink::BindSaveContentBracket(std::function<void(bool aOpen)> aBracket)
+{
+    FStore->OnSaveContentBracket = std::move(aBracket);
+}

@@ -82,6 +82,7 @@ public:
 
     void BindDriverHooks(THeaderWriter aHeaderWriter, std::function<void()> aStartReCalc,
                          std::function<void()> aEndReCalc) override;
+    void BindSaveContentBracket(std::function<void(bool aOpen)> aBracket) override;
 
 private:
     TEchoMapItems* Map(int aMap) const;

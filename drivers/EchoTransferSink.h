@@ -187,4 +187,7 @@ public:
     using THeaderWriter = std::function<bool(pugi::xml_node aExtendedHeaderData)>;
     virtual void BindDriverHooks(THeaderWriter aHeaderWriter, std::function<void()> aStartReCalc,
                                  std::function<void()> aEndReCalc) = 0;
+    // The store calls it with true before it takes its content into a ".dat" file and with false once the
+    // threshold settings, maps and rows are in (nothing runs in between); a store without files ignores it.
+    virtual void BindSaveContentBracket(std::function<void(bool aOpen)> aBracket) { (void)aBracket; }
 };

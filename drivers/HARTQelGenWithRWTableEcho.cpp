@@ -771,12 +771,9 @@ bool THART_QelGenWithRWTableCmds::AddExtendedDataToEchoFileHeader(pugi::xml_node
     AppendTextElement(info, QStringLiteral("DevSubTypeID"), QString::number(ident->SubTypeID()));
     AppendTextElement(info, QStringLiteral("DevID"), QString::number(ident->DevID()));
     const TDevInfoDevStaticControllersFwVersionsType& fw = ident->DevFwInfo();
-    auto text = [](const TDevInfoFwVersionType& v) {
-        return QStringLiteral("%1:%2.%3").arg(v.SpecVer).arg(v.MajorVer).arg(v.MinorVer);
-    };
     if (fw.MainCFwVer.MajorVer != 0 || fw.MainCFwVer.MinorVer != 0 || fw.MainCFwVer.SpecVer != 0) {
         pugi::xml_node fwNode = AppendChildElement(aExtendedHeaderData, QStringLiteral("FwInfoData"));
-        SetAttributeText(fwNode, QStringLiteral("MainC"), text(fw.MainCFwVer));
+        SetAttributeText(fwNode, QStringLiteral("MainC"), FwVersionText(fw.MainCFwVer, true));
         const std::pair<bool, const TDevInfoFwVersionType*> subs[] = {{fw.SubC01Used, &fw.SubC01FwVer},
                                                                        {fw.SubC02Used, &fw.SubC02FwVer},
                                                                        {fw.SubC03Used, &fw.SubC03FwVer},
@@ -784,7 +781,7 @@ bool THART_QelGenWithRWTableCmds::AddExtendedDataToEchoFileHeader(pugi::xml_node
         for (int i = 0; i < 4; ++i)
             if (subs[i].first)
                 SetAttributeText(fwNode, QStringLiteral("Sub%1C").arg(i + 1, 2, 10, QLatin1Char('0')),
-                                 text(*subs[i].second));
+                                 FwVersionText(*subs[i].second, false));
     }
     return true;
 }

@@ -74,8 +74,11 @@ THART_QelY320::~THART_QelY320()
         block->SetVariablesExtHolder(nullptr);
     FreeAndNil(FVariablesExtHolder);
     // The store must not keep a descriptor that is gone.
-    if (FEchoInfoStorageHolder)
+    if (FEchoInfoStorageHolder) {
+        FEchoInfoStorageHolder->BindSaveContentBracket(nullptr);
         FEchoInfoStorageHolder->SetThresholdCurveDescriptor(nullptr);
+    }
+    FreeAndNil(FEditHeldForFile.Settings);
     FreeAndNil(FThresholdCurveDescriptorSettings);
 }
 
@@ -127,6 +130,7 @@ void THART_QelY320::EchoInfoStorageHolderBound()
         store->SetEchoMapUplDwlChecked(map, map == 0);
     }
     store->SetThresholdCurveDescriptor(FThresholdCurveDescriptorSettings);
+    store->BindSaveContentBracket([this](bool aOpen) { HoldDeviceThresholdForFile(aOpen); });
 }
 
 void THART_QelY320::SetUpEchoInfoParams()

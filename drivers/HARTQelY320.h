@@ -202,6 +202,10 @@ public:
     // send what was edited or loaded. Names and locks, which are the program's own, stay. False when there is
     // nothing to drop or the device's settings are not known (never read).
     bool DropUnsentThresholdSettings();
+    // While the store builds an echo data file: the device's threshold settings, their rows and the threshold map
+    // stand in for an edit not yet sent (aOpen true), and the edit comes back afterwards (false), so that the file
+    // tells what the device measured with.
+    void HoldDeviceThresholdForFile(bool aOpen);
     bool DoThresholdDescriptorPageWritten();
     void CopyThresholdDescriptorToInfoParams(bool aWithCalSet);
     void ReCalcThresholdMap();
@@ -275,6 +279,15 @@ private:
     // edit of the settings as any other, dropped with them.
     QStringList FThresholdNamesAtDevice;
     QStringList FThresholdNamesInSession;
+    // An edit not yet sent, kept while an echo data file is built with the device's settings in its place.
+    struct TEditHeldForFile
+    {
+        TThresholdCurveDescriptorSettings* Settings = nullptr;
+        QByteArray PageAtDevice;
+        QStringList NamesAtDevice;
+        Integer MaxPossibleADValue = -1;
+        bool Modified = false;
+    } FEditHeldForFile;
     // The names of the user set's points now, the main points first, then the masks.
     QStringList ThresholdPointNames() const;
     TDeviceFactoryIDTablesDataHolder* FDevFactoryIDTablesDataHolder = nullptr;

@@ -569,6 +569,40 @@ bool THART_QelY320::DropUnsentThresholdSettings()
     return true;
 }
 
+void THART_QelY320::HoldDeviceThresholdForFile(bool aOpen)
+{
+    TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
+    TEditHeldForFile& held = FEditHeldForFile;
+    if (aOpen) {
+        if (!desc || held.Settings || !ThresholdSettingsUnsent() || FThresholdPageAtDevice.isEmpty())
+            return;
+        held.Settings = Create<TThresholdCurveDescriptorSettings>(nullptr);
+        held.Settings->Assign(desc);
+        held.PageAtDevice = FThresholdPageAtDevice;
+        held.NamesAtDevice = FThresholdNamesAtDevice;
+        held.MaxPossibleADValue = FMaxPossibleThreholdADValue;
+        held.Modified = desc->Modified();
+        if (!DropUnsentThresholdSettings())
+            HoldDeviceThresholdForFile(false);
+        return;
+    }
+    if (!held.Settings)
+        return;
+    if (desc) {
+        desc->BeginUpdate();
+        desc->Assign(held.Settings);
+        desc->EndUpdate();
+    }
+    FThresholdPageAtDevice = held.PageAtDevice;
+    FThresholdNamesAtDevice = held.NamesAtDevice;
+    FMaxPossibleThreholdADValue = held.MaxPossibleADValue;
+    FreeAndNil(held.Settings);
+    // The curve and the rows as they were drawn before, the edit in them.
+    ReCalcThresholdMap();
+    if (desc)
+        desc->SetModified(held.Modified);
+}
+
 bool THART_QelY320::ApplyThresholdDescriptorPage(const Byte* aData, int aLength, Byte aPage)
 {
     TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
@@ -873,11 +907,16 @@ void THART_QelY320::CopyThresholdDescriptorToInfoParams(bool aWithCalSet)
     const TThresholdCurveDescriptorSettings* desc = FThresholdCurveDescriptorSettings;
     if (!store || !desc)
         return;
-    auto put = [&](Integer aNumber, double aValue) {
+    // A point whose values are not valid (a mask not in use among them) shows "-" in its rows, as the threshold
+    // lists show it, not the numbers it happens to hold.
+    auto put = [&](Integer aNumber, double aValue, bool aValid = true) {
         TEchoInfoParamValues param;
         const Integer at = FirstEchoInfoParamPosition(aNumber, param);
-        if (at >= 0)
-            store->SetEchoInfoParamValue(at, aValue, Y320EchoInfoUnit(aNumber), param.ValueUnitCode);
+        if (at < 0)
+            return;
+        store->SetEchoInfoParamValue(at, aValue, Y320EchoInfoUnit(aNumber), param.ValueUnitCode);
+        if (!aValid)
+            store->SetEchoInfoParamValid(at, false);
     };
     // Points are taken by their own ids, so the order a sort gave the masks does not move the values.
     auto putSet = [&](const TTHSettingsType* aSet, Integer aMultipliers, Integer aAuto, Integer aMain, Integer aMasks) {
@@ -890,17 +929,17 @@ void THART_QelY320::CopyThresholdDescriptorToInfoParams(bool aWithCalSet)
         const TThresholdSettingsItems* mainItems = aSet->MainThresholdSettings()->ThresholdSettingsItems();
         for (int i = 0; i < 3; ++i)
             if (const TThresholdSettingsItem* item = mainItems->FoundItemByTSItemID(i + 1)) {
-                put(aMain + 2 * i, item->DistCoarse());
+                put(aMain + 2 * i, item->DistCoarse(), item->ValueOkValid());
                 // The A/D value as the threshold curve holds it (the device's value with the gain and the
                 // threshold offset), so that the row and the curve tell one value.
-                put(aMain + 2 * i + 1, item->ADCValue());
+                put(aMain + 2 * i + 1, item->ADCValue(), item->ValueOkValid());
             }
         const TThresholdSettingsItems* maskItems = aSet->MaskThresholdSettings()->ThresholdSettingsItems();
         for (int i = 0; i < 4; ++i)
             if (const TThresholdSettingsItem* item = maskItems->FoundItemByTSItemID(i + 4)) {
-                put(aMasks + 3 * i, item->DistCoarse());
-                put(aMasks + 3 * i + 1, item->WidthCoarse());
-                put(aMasks + 3 * i + 2, item->ADCValue());
+                put(aMasks + 3 * i, item->DistCoarse(), item->ValueOkValid());
+                put(aMasks + 3 * i + 1, item->WidthCoarse(), item->ValueOkValid());
+                put(aMasks + 3 * i + 2, item->ADCValue(), item->ValueOkValid());
             }
     };
     store->BeginEchoInfoParamsUpdate();

@@ -631,6 +631,21 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
     // A save asked for from a handler of a running save would print a store the running one reads.
     if (Saving())
         return false;
+    // The handler is copied in case it is replaced from inside its own call; it is closed once, on every road.
+    const std::function<void(bool)> contentHook = OnSaveContentBracket;
+    struct TContentBracket
+    {
+        const std::function<void(bool)>* Hook;
+        void Close()
+        {
+            if (Hook && *Hook)
+                (*Hook)(false);
+            Hook = nullptr;
+        }
+        ~TContentBracket() { Close(); }
+    } content{&contentHook};
+    if (contentHook)
+        contentHook(true);
     const Integer total = TotalItemCount();
     BeginProgress(FSave, total, false);
     Integer written = 0;
@@ -718,6 +733,7 @@ bool TEchoInfoStorageHolder::SaveToSink(bool aDataEncode, Integer* aWritten,
     SetAttr(distance, "ValueValid", BoolText(FMDistValueValid));
     EchoDataBlocks::WriteSiblings(root.append_child("EchoMapsSiblingsSettings"), FEchoMaps.get());
     EchoDataBlocks::WriteDescriptor(root.append_child("ThresholdCurveDescriptorSettings"), FDescriptor, aDataEncode);
+    content.Close();
     AddOtherDataToXMLNode(root.append_child("OtherData"));
     AppendTextElement(header, QStringLiteral("AllRecordCount"), IntText(written));
 

@@ -204,6 +204,11 @@ public:
     TEchoInfoSHProgressEvent OnSaveKeepAlive;
     TEchoInfoSHXMLNodeEvent OnAddExtendedDataToXMLHeader;
     TEchoInfoSHXMLNodeEvent OnEndReadExtendedDataFromXMLHeader;
+    // Around the taking of the store's content into a ".dat" document: called with true before anything of the
+    // store is read for it, with false once the threshold settings, the threshold maps and the info rows are in
+    // it (also when the save fails on the way). Nothing turns the event loop in between. A driver whose store
+    // shows an edit not yet sent puts the device's values in place meanwhile: a file tells the device.
+    std::function<void(bool aOpen)> OnSaveContentBracket;
 
 protected:
     // Hooks of the "OtherData" element; their answers are not used.

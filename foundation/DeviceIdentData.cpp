@@ -539,3 +539,10 @@ void TDeviceIdentData::SetDeviceTypeNameAutoComplementByDeviceTypeID(bool Value)
         DoChanged();
     }
 }
+
+QString FwVersionText(const TDevInfoFwVersionType& aVersion, bool aMainController)
+{
+    return Format(aMainController ? QStringLiteral("%d:%d.%0.2d") : QStringLiteral("%d:%d.%d"),
+                  {static_cast<int>(aVersion.SpecVer), static_cast<int>(aVersion.MajorVer),
+                   static_cast<int>(aVersion.MinorVer)});
+}

@@ -75,6 +75,11 @@ struct TDevInfoDevStaticControllersFwVersionsType
     bool operator==(const TDevInfoDevStaticControllersFwVersionsType&) const = default;
 };
 
+// A controller's version as every file and window writes it, "special:major.minor": the main controller's minor
+// part has two digits (1:3.04, which the device counts as minor 4), a sub-controller's as many as it needs.
+// The reading side takes either form, so files written before with "1:3.4" read as the same version.
+QString FwVersionText(const TDevInfoFwVersionType& aVersion, bool aMainController);
+
 // The identification data of one device, with change notification: every setter that stores a new value
 // sets Valid and fires OnChanged once.
 class TDeviceIdentData : public TComponent

@@ -91,14 +91,6 @@ std::optional<LongWord> ReadHex32(const QString& text)
     return static_cast<LongWord>(value);
 }
 
-// "special:major.minor" of one controller; the main controller's minor part has two digits.
-QString FwVersionText(const TDevInfoFwVersionType& version, bool padMinor)
-{
-    return Format(
-        padMinor ? QStringLiteral("%d:%d.%0.2d") : QStringLiteral("%d:%d.%d"),
-        {static_cast<int>(version.SpecVer), static_cast<int>(version.MajorVer), static_cast<int>(version.MinorVer)});
-}
-
 bool ReadFwVersionText(const QString& text, TDevInfoFwVersionType& version)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));

@@ -2022,9 +2022,7 @@ void TQelY320FamilyPrgWForm::ParameterItemUpdated(Byte index, const THART_QelGen
     } else if (index == 96) {
         QString main;
         if (driver) {
-            const auto& version = driver->DeviceIdentData()->DevFwInfo().MainCFwVer;
-            main = Format(QStringLiteral("%d:%d.%0.2d"),
-                          {int(version.SpecVer), int(version.MajorVer), int(version.MinorVer)});
+            main = FwVersionText(driver->DeviceIdentData()->DevFwInfo().MainCFwVer, true);
         }
         DeviceInfoBox()->SetDeviceSW_Version(bracket < 0 ? main + QStringLiteral(" ()") : main + software.mid(bracket));
         if (driver)

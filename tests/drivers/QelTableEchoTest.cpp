@@ -383,7 +383,8 @@ TEST_F(QelTableEchoTest, DeviceDataOfTheEchoFileHeader)
     pugi::xml_node header2 = doc2.append_child("ExtendedHeaderData");
     ASSERT_TRUE(Dev->AddExtendedDataToEchoFileHeader(header2));
     pugi::xml_node fwNode = header2.child("FwInfoData");
-    EXPECT_STREQ(fwNode.attribute("MainC").value(), "2:1.5");
+    // The main controller's minor part in two digits, as the window and the parameter file write the version.
+    EXPECT_STREQ(fwNode.attribute("MainC").value(), "2:1.05");
     EXPECT_STREQ(fwNode.attribute("Sub02C").value(), "0:3.0");
     EXPECT_FALSE(fwNode.attribute("Sub01C"));
     EXPECT_FALSE(Dev->AddExtendedDataToEchoFileHeader(pugi::xml_node()));

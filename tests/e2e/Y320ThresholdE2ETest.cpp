@@ -6,6 +6,7 @@
 // at a time: only that property of that point changes, on the device and on the screen.
 #include "NetworkE2ESupport.h"
 
+#include "controls/EInfoParamListView.h"
 #include "controls/MyBoundLabel.h"
 #include "controls/MySpinEdit.h"
 #include "controls/ThresholdSettingsListView.h"
@@ -14,15 +15,18 @@
 #include "drivers/HARTQelY320.h"
 #include "echo/EchoInfoStorageHolderComp.h"
 #include "echo/EchoMapItems.h"
+#include "echo/EchomapInfoParams.h"
 #include "echo/ThresholdCurveDescriptorSettings.h"
 #include "echo/ThresholdSettingsItems.h"
 #include "echo/ui/EchoListMapFrames.h"
+#include "echo/ui/ListMapViewerForms.h"
 #include "echo/ui/ThresholdSettingsItemEditFrames.h"
 #include "echo/ui/Y320EchoListMapWForms.h"
 #include "platform/SysUtils.h"
 #include "platform/ui/Charts.h"
 #include "platform/UserLocale.h"
 #include "platform/ui/Charts.h"
+#include "progwindows/DeviceInfoBoxU.h"
 #include "progwindows/HARTQelY320PrgWindowForms.h"
 #include "progwindows/QelGenericDeviceWindows.h"
 #include "controls/MyBaseControlForDTM.h"
@@ -2494,6 +2498,210 @@ TEST_P(Y320ThresholdSweepE2ETest, EveryPropertyOfEveryPointChangesAloneOnTheDevi
 INSTANTIATE_TEST_SUITE_P(Runs, Y320ThresholdSweepE2ETest,
                          ::testing::Values(TSweepRun{"y320", "C"}, TSweepRun{"y320", "de_DE"}, TSweepRun{"yk320", "C"}),
                          RunName);
+
+// The echo data file saved from the programming window's echo page, and the echo data file viewer over it.
+class Y320EchoDataFileE2ETest : public Y320ThresholdE2ETest
+{
+protected:
+    // The echoes read on the echo page ("Get"), once.
+    void ReadEchoes()
+    {
+        TY320EchoListMapFrame* echo = Window->EchoListMapFrm();
+        ShowPageOf(echo);
+        ASSERT_NO_FATAL_FAILURE(Click(echo->GetGomb()));
+        ASSERT_TRUE(WaitFor([&] { return echo->EchoInfoStorageHolder()->EchoList()->Count() > 0; }));
+    }
+    // The echo page's "Save to file..." into aFile.
+    void SaveEchoes(const QString& aFile)
+    {
+        TY320EchoListMapFrame* echo = Window->EchoListMapFrm();
+        ShowPageOf(echo);
+        Dialogs.AnswerFile(aFile);
+        Dialogs.AnswerMessage(mrOk);
+        ASSERT_NO_FATAL_FAILURE(Click(echo->SaveToFileGomb()));
+        ASSERT_TRUE(QFile::exists(aFile));
+    }
+    // What the echo data file viewer shows of aFile, opened through its "Load from file...": the value of every
+    // row of its side table by number, and its threshold curve.
+    struct TViewed
+    {
+        std::map<Integer, QString> Rows;
+        QStringList Curve;
+    };
+    TViewed View(const QString& aFile)
+    {
+        TOwnedPtr<TListMapViewerForm> viewer = CreateOwned<TListMapViewerForm>(nullptr);
+        Dialogs.AnswerFile(aFile);
+        Dialogs.AnswerMessage(mrOk);
+        viewer->findChild<QPushButton*>(QStringLiteral("LoadFromFileGomb"))->click();
+        EXPECT_TRUE(Dialogs.MessageTexts().value(Dialogs.MessageTexts().size() - 1).startsWith(
+            QStringLiteral("Load successful!")));
+        TViewed viewed;
+        const TEchoInfoParamListView* list = viewer->EchoInfoParamLV();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const TListRow row = list->FetchRow(r);
+            if (row.Filled && row.Data)
+                viewed.Rows[static_cast<const TEchoMapInfoParamItem*>(row.Data)->ItemNumberID()] = row.Text(1);
+        }
+        const TChartSeries* curve = viewer->Series(TBaseListMapWForm::siThreshold);
+        for (int i = 0; i < curve->Count(); ++i)
+            viewed.Curve << QStringLiteral("%1 %2").arg(curve->XValue(i)).arg(curve->YValue(i));
+        return viewed;
+    }
+    // The user set's points of the descriptor aFile holds, by point id: A/D value shown, the device's A/D value,
+    // the edit mark, enabled, valid and distance.
+    static TState FilePoints(const QString& aFile)
+    {
+        TOwnedPtr<TEchoInfoStorageHolder> store = CreateOwned<TEchoInfoStorageHolder>(nullptr);
+        TOwnedPtr<TThresholdCurveDescriptorSettings> desc = CreateOwned<TThresholdCurveDescriptorSettings>(nullptr);
+        store->SetThresholdCurveDescriptorSettings(desc.get());
+        EXPECT_GT(store->LoadFromFile(aFile, true), 0);
+        TState points;
+        for (const TThresholdSettings* settings :
+             {desc->UserSettingsSet()->MainThresholdSettings(), desc->UserSettingsSet()->MaskThresholdSettings()}) {
+            const TThresholdSettingsItems* items = settings->ThresholdSettingsItems();
+            for (int i = 0; i < items->Count(); ++i) {
+                const TThresholdSettingsItem* p = items->GetItem(i);
+                const QString id = QStringLiteral("point%1.").arg(p->TSItemID());
+                points[id + QStringLiteral("adc")] = QString::number(p->ADCValue());
+                points[id + QStringLiteral("devadc")] = QString::number(p->DevADCValue());
+                points[id + QStringLiteral("modified")] = QString::number(p->Modified());
+                points[id + QStringLiteral("enabled")] = QString::number(p->Enabled());
+                points[id + QStringLiteral("valid")] = QString::number(p->ValueOkValid());
+                points[id + QStringLiteral("distance")] = QString::number(p->DistValue(), 'g', 9);
+            }
+        }
+        return points;
+    }
+    // The column of that caption in a threshold list.
+    static int Column(const TThresholdSettingsListView* aList, const QString& aCaption)
+    {
+        for (int c = 0; c < aList->ColumnCount(); ++c)
+            if (aList->Columns().at(c).Caption == aCaption)
+                return c;
+        ADD_FAILURE() << "no column " << aCaption.toStdString();
+        return 0;
+    }
+    // The rows of the side table that tell a point of the user set: its A/D value, its position and, for a mask,
+    // its width.
+    static std::vector<Integer> RowsOfPoint(Integer aTSItemID)
+    {
+        if (aTSItemID <= 3)
+            return {3021 + 2 * (aTSItemID - 1), 3021 + 2 * (aTSItemID - 1) + 1};
+        const Integer first = 3033 + 3 * (aTSItemID - 4);
+        return {first, first + 1, first + 2};
+    }
+    static Integer ADCRowOfPoint(Integer aTSItemID) { return RowsOfPoint(aTSItemID).back(); }
+    QTemporaryDir Dir;
+};
+
+// An echo data file saved over threshold points edited and not sent tells the device's threshold settings, not
+// the edit (it held the edited end point, 700, as the device's, with the device's own value beside it): the viewer
+// shows the same curve and rows as for a file saved before the edit, and the file's points are the device's. The
+// window keeps the edit, which its "Send" then writes.
+TEST_F(Y320EchoDataFileE2ETest, EchoDataSavedOverAnUnsentEditTellsTheDevicesThresholdSettings)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    ASSERT_NO_FATAL_FAILURE(ReadEchoes());
+    const TState device = DeviceFields();
+    const TState shown = Screen();
+    const QString before = Dir.filePath(QStringLiteral("before.dat"));
+    ASSERT_NO_FATAL_FAILURE(SaveEchoes(before));
+    const TViewed viewedBefore = View(before);
+    const TState pointsBefore = FilePoints(before);
+    ASSERT_FALSE(viewedBefore.Curve.isEmpty());
+
+    // The end point and the first mask (the one in use) edited in the threshold lists, not sent.
+    ShowPageOf(Main());
+    const int adc = Column(Main(), QStringLiteral("ADCValue"));
+    ASSERT_EQ(RowTexts(Main(), 2).value(adc), shown.at(QStringLiteral("main3.adc")));
+    ASSERT_NE(shown.at(QStringLiteral("main3.adc")), QStringLiteral("700"));
+    EditRow(Main(), 2, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("700"));
+        return true;
+    });
+    ASSERT_NE(RowTexts(Masks(), 0).value(Column(Masks(), QStringLiteral("ADCValue"))), QStringLiteral("-"));
+    ASSERT_NE(shown.at(QStringLiteral("mask1.adc")), QStringLiteral("650"));
+    EditRow(Masks(), 0, [](TThresholdSettingsItemEditForm* aEditor) {
+        TypeOver(aEditor->Fields().ADCValue, QStringLiteral("650"));
+        return true;
+    });
+    const TState edited = Screen();
+    ASSERT_EQ(edited.at(QStringLiteral("main3.adc")), QStringLiteral("700"));
+    ASSERT_EQ(edited.at(QStringLiteral("mask1.adc")), QStringLiteral("650"));
+    ASSERT_TRUE(Driver()->ThresholdSettingsUnsent());
+
+    const QString after = Dir.filePath(QStringLiteral("y320echo.dat"));
+    ASSERT_NO_FATAL_FAILURE(SaveEchoes(after));
+    const TViewed viewedAfter = View(after);
+    EXPECT_EQ(viewedAfter.Curve, viewedBefore.Curve) << "the curve the device measured with";
+    for (Integer id : {3, 4}) {
+        SCOPED_TRACE(id);
+        for (Integer row : RowsOfPoint(id))
+            EXPECT_EQ(viewedAfter.Rows.at(row), viewedBefore.Rows.at(row)) << "P" << row;
+    }
+    EXPECT_EQ(viewedAfter.Rows.at(ADCRowOfPoint(3)), shown.at(QStringLiteral("main3.adc")));
+    EXPECT_EQ(viewedAfter.Rows, viewedBefore.Rows);
+    const TState pointsAfter = FilePoints(after);
+    EXPECT_EQ(pointsAfter, pointsBefore) << Describe(ChangedKeys(pointsBefore, pointsAfter), pointsBefore, pointsAfter);
+    EXPECT_EQ(pointsAfter.at(QStringLiteral("point3.devadc")), device.at(QStringLiteral("user.end.ad")));
+    EXPECT_EQ(pointsAfter.at(QStringLiteral("point3.adc")), shown.at(QStringLiteral("main3.adc")));
+
+    // The window still shows and holds the edit, the device its own settings; "Send" writes the edit.
+    EXPECT_EQ(Screen(), edited) << Describe(ChangedKeys(edited, Screen()), edited, Screen());
+    EXPECT_TRUE(Driver()->ThresholdSettingsUnsent());
+    EXPECT_EQ(DeviceFields(), device);
+    const int offset = int(SimValue(34));
+    ShowPageOf(Main());
+    ASSERT_NO_FATAL_FAILURE(Click("SendThresholdSettingsGomb"));
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.end.ad")).toInt(), 700 - offset);
+    EXPECT_EQ(DeviceFields().at(QStringLiteral("user.mask1.ad")).toInt(), 650 - offset);
+    EXPECT_FALSE(Driver()->ThresholdSettingsUnsent());
+}
+
+// The viewer shows a file's threshold rows as the programming window's threshold lists show the points: a point
+// not in use (the device's masks 2 to 4, "false" and "-" in the list) "-" in each of its rows, where the viewer
+// showed the numbers the point happens to hold; a point in use its A/D value as the list does. The file's
+// firmware version is the one the window shows (it wrote "1:3.4" beside the window's "1:3.04").
+TEST_F(Y320EchoDataFileE2ETest, TheViewerShowsTheThresholdRowsAndTheVersionAsTheWindowDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ReadThresholdPage());
+    ASSERT_NO_FATAL_FAILURE(ReadEchoes());
+    const QString file = Dir.filePath(QStringLiteral("y320echo.dat"));
+    ASSERT_NO_FATAL_FAILURE(SaveEchoes(file));
+    const TViewed viewed = View(file);
+
+    int notInUse = 0;
+    for (TThresholdSettingsListView* list : {Main(), Masks()}) {
+        const int adc = Column(list, QStringLiteral("ADCValue"));
+        const TThresholdSettingsItems* items = list->ThresholdSettingsHolder()->ThresholdSettingsItems();
+        for (int r = 0; r < list->ItemsCount(); ++r) {
+            const Integer id = items->GetItem(r)->TSItemID();
+            SCOPED_TRACE(id);
+            const QString shown = RowTexts(list, r).value(adc);
+            if (shown == QLatin1String("-")) {
+                ++notInUse;
+                for (Integer row : RowsOfPoint(id))
+                    EXPECT_EQ(viewed.Rows.at(row), QStringLiteral("-")) << "P" << row;
+            } else {
+                EXPECT_EQ(viewed.Rows.at(ADCRowOfPoint(id)), shown);
+            }
+        }
+    }
+    EXPECT_EQ(notInUse, 3) << "the device's masks 2 to 4";
+
+    const QString software = Window->DeviceInfoBox()->DeviceSW_Version();
+    const QString version = software.left(software.indexOf(QStringLiteral(" (")));
+    ASSERT_FALSE(version.isEmpty()) << software.toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QRegularExpression mainC(QStringLiteral("<FwInfoData MainC=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = mainC.match(QString::fromUtf8(saved.readAll()));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_EQ(match.captured(1), version);
+}
 
 } // namespace Y320ThresholdE2ETestFile
 

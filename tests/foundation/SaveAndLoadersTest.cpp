@@ -760,6 +760,28 @@ TEST_F(SaveAndLoadersTest, UnreadableDatesAndFieldsAreSkipped)
     EXPECT_EQ(loaded->TypeID(), 3);
 }
 
+// A firmware version reads the same whether the file writes the main controller's minor part in two digits, as
+// every file does now, or unpadded, as echo data files did before: 3:1.05 and 3:1.5 are both minor 5.
+TEST_F(SaveAndLoadersTest, TheMainControllersVersionReadsWithOrWithoutTheLeadingZero)
+{
+    TDevInfoDevStaticControllersFwVersionsType fw;
+    fw.MainCFwVer = {7, 9, 0, 0, 8};
+    Writer->DeviceInfo()->SetDevFwInfo(fw);
+    for (const char* text : {"3:1.05", "3:1.5"}) {
+        SCOPED_TRACE(text);
+        const QString path = DamagedFile(QStringLiteral("fw.tst"), [text](pugi::xml_node root) {
+            pugi::xml_node device = ChildByName(Header(root), "DeviceDatas");
+            SetAttributeText(ChildByName(device, "FwInfoData"), "MainC", QString::fromLatin1(text));
+        });
+        EXPECT_EQ(Reader->LoadFromFile(path), 2);
+        const TDevInfoFwVersionType read = Reader->LoadedDeviceInfo()->DevFwInfo().MainCFwVer;
+        EXPECT_EQ(read.SpecVer, 3);
+        EXPECT_EQ(read.MajorVer, 1);
+        EXPECT_EQ(read.MinorVer, 5);
+        EXPECT_EQ(FwVersionText(read, true), QStringLiteral("3:1.05"));
+    }
+}
+
 // The header is written in the user's own date and time formats; whatever they are, the reader takes the
 // dates back, month names and twelve-hour clocks included.
 TEST_F(SaveAndLoadersTest, HeaderDatesReadBackUnderEveryLocalesFormats)
