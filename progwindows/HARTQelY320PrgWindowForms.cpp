@@ -1682,7 +1682,12 @@ void TQelY320FamilyPrgWForm::UpdateParameterItem(Byte index)
         device->SetValue(record.Value);
     }
     device->EndUpdate();
-    device->SetValueOkSaved();
+    // An edit the device confirmed while a write runs is not the device's yet: inside its remote session it keeps
+    // the value only once the session closes with its consent. The edit keeps its mark until the write's end tells
+    // what the device kept (message 6027).
+    if (!WriteRunning() || !HasUnsentEdit(ParameterHolder() ? ParameterHolder()->Parameters()->GetItemByPID(index)
+                                                            : nullptr))
+        device->SetValueOkSaved();
     // A calculation system or unit the device answered over one chosen: the second model gave its values the
     // device's units again, and the list follows, as it follows a choice.
     FollowTheSecondModelsUnits();
@@ -2155,6 +2160,13 @@ void TQelY320FamilyPrgWForm::NetworkOneDeviceCMDStart(Byte Dev_index_send_cmd, B
 {
     THARTQelGenericPrgWForm::NetworkOneDeviceCMDStart(Dev_index_send_cmd, dev_batch_count_num, SystemStatus);
     FEchoListMapFrm->SetRefreshEnabled(false);
+}
+
+bool TQelY320FamilyPrgWForm::WriteRunning() const
+{
+    TBaseHARTNetwork* network = Network();
+    const TSystemStatus status = network ? network->GetSystemStatus() : sys_stat_IDLE;
+    return status == sys_stat_SendParams || status == sys_stat_SendSettings;
 }
 
 void TQelY320FamilyPrgWForm::NetworkOneDeviceCMDEnd(bool ProgressEnd_EndError)

@@ -278,6 +278,8 @@ protected:
     bool StoreEdit(TParameterItem* Item, Word Digit, Single Value) override;
     // Message 6027: the end of a parameter or settings batch.
     void BatchEnded(WPARAM aMeaning, LPARAM aMarks);
+    // Whether the batch running is a write of parameters or settings.
+    bool WriteRunning() const;
     // The item whose value a field of no parameter of its own shows (its value dependence), else null.
     static const TBaseParamItem* ShownItemOf(const TBaseParamItem* aItem);
     // The family's page titles in the language now chosen.
