@@ -1382,8 +1382,14 @@ bool THART_QelTM450::DecodeTM450Command(Byte aCmd)
             return false;
         if (d[0] == 1 || d[0] == 2)
             FNewProbeLength = SwapFloat(d + 1);
-        if (d[0] == 2)
-            SetP(7, Single(DeviceLengthToList(SwapFloat(d + 1))));
+        if (d[0] == 2) {
+            // The probe length saved is the device's from now on: also over an edit of it, and while the pages hold
+            // a length unit not yet sent (it is shown in that unit), where an answer would leave the list's.
+            if (TParameterItems* params = Params())
+                params->SetPDeviceValue(7, Single(DeviceLengthToList(SwapFloat(d + 1))));
+            if (FChangeHeld)
+                FParametersAnswered.insert(7);
+        }
         break;
     case 175:
         if (!need(1) || (d[0] == 1 && !need(5)))

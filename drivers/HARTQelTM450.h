@@ -193,6 +193,9 @@ public:
     static bool IsUnitSettingParameter(Integer aNumber);
     // The probe length the device calculated (command 174); empty before one was read.
     std::optional<Single> GetNewProbeLength() const { return FNewProbeLength; }
+    // The probe length the save of the search (SaveNewProbeLengthFromResults) sends, in the device's unit: the one
+    // found, or the one the user put in its place.
+    void SetNewProbeLength(Single aValue) { FNewProbeLength = aValue; }
     TDynMagnGains GetDynamicMagGainsValues() const;
 
     // Status histories.

@@ -1968,10 +1968,21 @@ void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
     THART_QelTM450* driver = TM450Driver();
     if (!driver || !FProbeLengthSpin->CheckTypedValue())
         return;
-    if (TParameterItems* items = Items())
-        items->SetPValue(78, Single(FProbeLengthSpin->Value()));
+    // The length shown, the one found or the one typed in its place, in the unit the pages show lengths in: the
+    // device takes it in its own.
+    const double shown = FProbeLengthSpin->Value();
+    driver->SetNewProbeLength(Single(driver->ListLengthToDevice(shown)));
+    const QLabel* unit = FProbeLengthSpin->parentWidget()->findChild<QLabel*>(QStringLiteral("PL"));
+    const QString length = FProbeLengthSpin->text() + (unit ? QLatin1Char(' ') + unit->text() : QString());
     // The probe length saved is the device's probe length from then on, an edit of it or not.
-    RunOneCommand([driver] { return driver->SaveNewProbeLengthFromResults(); }, sys_stat_OneCMD, {7, 78});
+    RunWithOutcome([length] { return tr("The probe length %1 was saved into the device (P07).").arg(length); },
+                   [length] { return tr("The probe length %1 was not saved into the device.").arg(length); },
+                   [this, driver] {
+                       RunOneCommand([driver] { return driver->SaveNewProbeLengthFromResults(); }, sys_stat_OneCMD,
+                                     {7});
+                       TBaseHARTNetwork* network = Network();
+                       return network && network->OneDeviceCmdInProgress();
+                   });
     FProbeLengthSpin->setEnabled(false);
     FProbeLengthSaveGomb->setEnabled(false);
 }
@@ -2335,14 +2346,19 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
         switch (driver->LastTransNum()) {
         case 0: QTimer::singleShot(0, this, [this] { ProbeLengthSearchStarted(); }); break;
         case 1:
-            FProbeLengthSpin->SetValue(driver->GetNewProbeLength().value_or(P(78)));
-            FProbeLengthSpin->setEnabled(true);
-            FProbeLengthSaveGomb->setEnabled(true);
+            // The device hands the length found over in its own unit; the pages show lengths in the list's (a
+            // new unit chosen and not sent is one).
+            if (const std::optional<Single> found = driver->GetNewProbeLength()) {
+                FProbeLengthSpin->SetValue(driver->DeviceLengthToList(*found));
+                FProbeLengthSpin->setEnabled(true);
+                FProbeLengthSaveGomb->setEnabled(true);
+            }
             break;
         case 2:
             // The probe length saved is the device's.
             accept(7);
             FMeasureConfigFrm->SetProbeLength(P(7));
+            FProbeLengthSpin->SetValue(P(7));
             RefreshSettingsChangedState();
             break;
         default: break;

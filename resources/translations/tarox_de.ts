@@ -9148,6 +9148,14 @@ Neue Werte in das Gerät schreiben?</translation>
         <source>The device takes a threshold of %1 to %2 mV.</source>
         <translation>Das Gerät nimmt einen Schwellwert von %1 bis %2 mV an.</translation>
     </message>
+    <message>
+        <source>The probe length %1 was saved into the device (P07).</source>
+        <translation>Die Sondenlänge %1 wurde im Gerät gespeichert (P07).</translation>
+    </message>
+    <message>
+        <source>The probe length %1 was not saved into the device.</source>
+        <translation>Die Sondenlänge %1 wurde nicht im Gerät gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

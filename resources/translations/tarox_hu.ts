@@ -9148,6 +9148,14 @@ Beírja az új értékeket a készülékbe?</translation>
         <source>The device takes a threshold of %1 to %2 mV.</source>
         <translation>A készülék %1 és %2 mV közötti küszöbértéket fogad el.</translation>
     </message>
+    <message>
+        <source>The probe length %1 was saved into the device (P07).</source>
+        <translation>A szondahossz (%1) elmentődött a készülékbe (P07).</translation>
+    </message>
+    <message>
+        <source>The probe length %1 was not saved into the device.</source>
+        <translation>A szondahossz (%1) nem mentődött el a készülékbe.</translation>
+    </message>
 </context>
 <context>
     <name>THARTQelTM450QJPrgWindowForm</name>

@@ -24,6 +24,7 @@
 #include "trends/ui/OscilloscopeFormU.h"
 #include "progwindows/measureoptimalizeframeU_TM450.h"
 #include "progwindows/vmtlistframeU_TM450.h"
+#include "platform/ui/UITimers.h"
 #include "service/ui/VMTEditForms.h"
 #include "sim/SimHartWire.h"
 #include "sim/SimTM450Device.h"
@@ -1148,6 +1149,75 @@ TEST_F(TM450UnsentEditsE2ETest, ThePulsesAmplitudeAndGainShowNoNumberUntilTheOsc
         EXPECT_EQ(gain->text(), QStringLiteral("37"));
         form->close();
     });
+}
+
+} // namespace TM450UnsentEditsE2ETestFile
+
+namespace TM450UnsentEditsE2ETestFile {
+
+// The probe length the search finds is shown in the unit the pages show lengths in (a unit chosen and not sent is
+// one; the device hands the length over in its own), and "Save" writes the length the field shows, found or typed
+// in its place, into the device as its probe length: the window's line tells it, and the measuring configuration
+// shows it. (The found length stood as a number of the new unit, 5.480 "cm" for 5.48 m, and "Save" wrote the one
+// found whatever was typed, leaving the typed one shown.)
+TEST_F(TM450UnsentEditsE2ETest, TheProbeLengthSearchShowsItsLengthInTheUnitShownAndSavesTheOneShown)
+{
+    const struct
+    {
+        const char* Name;
+        int LengthItem;    // the Application page's length unit: 0 m (the device's), 1 cm, chosen and not sent
+        const char* Found; // the field with the device's 5480 mm
+        const char* Typed; // typed in its place; empty: the one found is saved
+        Single SavedMm;
+        const char* Line;
+    } cases[] = {
+        {"found, saved", 0, "5.480", "", 5480, "The probe length 5.480 m was saved into the device (P07)."},
+        {"typed over", 0, "5.480", "5.45", 5450, "The probe length 5.450 m was saved into the device (P07)."},
+        {"cm chosen, not sent", 1, "548.000", "545", 5450,
+         "The probe length 545.000 cm was saved into the device (P07)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithSims([&] {
+            Sim->SetLengthUnit(45);
+            Sim->SetSetting(7, 5500);
+        });
+        Dialogs.Clear();
+        InTheWindow([&](THARTQelTM450PrgWForm* W) {
+            TManualTimerClock clock;
+            if (c.LengthItem > 0) {
+                ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
+                PickWithKeys(W->ApplicationFrame()->EngineeringUnits_ComboBox(), c.LengthItem);
+            }
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
+            TMySpinEdit* field = W->ProbeLengthAutoCalc_SpinEdit();
+            EXPECT_EQ(field->text(), QStringLiteral("-"));
+            // Yes to the search's question; its count-down runs out.
+            Dialogs.AnswerMessage(mrYes);
+            Dialogs.AnswerModal([&](TCustomForm*) {
+                clock.Advance(30000);
+                return mrNone;
+            });
+            W->findChild<QPushButton*>(QStringLiteral("SearchProbeLengthAutoGomb"))->click();
+            EXPECT_TRUE(WaitFor([&] { return W->AutoProbeLengthSaveGomb()->isEnabled(); }));
+            EXPECT_TRUE(WaitIdle());
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.Found));
+            if (*c.Typed)
+                TypeOver(field, QString::fromLatin1(c.Typed));
+            W->AutoProbeLengthSaveGomb()->click();
+            EXPECT_TRUE(WaitIdle());
+            QApplication::processEvents();
+            WithSims([&] { EXPECT_FLOAT_EQ(Sim->Setting(7), c.SavedMm); });
+            EXPECT_EQ(Outcome(), QString::fromLatin1(c.Line));
+            const double shownUnit = c.LengthItem == 1 ? 10.0 : 1000.0;
+            EXPECT_FLOAT_EQ(W->MeasureConfigFrame()->ProbeLength(), Single(c.SavedMm / shownUnit));
+            EXPECT_NEAR(field->Value(), c.SavedMm / shownUnit, 1e-6);
+            EXPECT_FALSE(field->isEnabled());
+            // The unit chosen and not sent is given up at the close.
+            if (c.LengthItem > 0)
+                Dialogs.AnswerMessage(mrNo);
+        });
+    }
 }
 
 } // namespace TM450UnsentEditsE2ETestFile
