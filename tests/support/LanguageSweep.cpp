@@ -871,6 +871,10 @@ struct TLanguageSweep::TCollector
         const QString normal = Normal(Text);
         if (Letters(normal) < 2 && std::none_of(normal.begin(), normal.end(), [](QChar c) { return c.isDigit(); }))
             return;
+        // A cell cut short on purpose names its text whole in its tooltip (a long parameter name beside its value):
+        // the text is read whole there.
+        if (Index.data(Qt::ToolTipRole).toString() == Text)
+            return;
         bool wrap = false;
         if (auto* tree = qobject_cast<QTreeView*>(View))
             wrap = tree->wordWrap();
