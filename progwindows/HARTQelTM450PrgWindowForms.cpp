@@ -779,6 +779,8 @@ Single THARTQelTM450PrgWForm::MaxValueFor20mA() const
 void THARTQelTM450PrgWForm::SpreadUnitText(const QString& Unit)
 {
     SetUnitLabelsText(Unit);
+    // Once the list has taken the unit (a choice's text comes before its parameter).
+    QTimer::singleShot(0, this, [this] { ShowProbeLengthFound(); });
     FMeasureConfigFrm->SetMertekegyseg(Unit);
     FMeasureOptimalizeFrm->SetMertekegyseg(Unit);
     FOutputsFrm->SetMertekegyseg(Unit);
@@ -1963,6 +1965,18 @@ void THARTQelTM450PrgWForm::ProbeLengthSearchStarted()
         RunOneCommand([driver] { return driver->ReadProbeLengthResults(); }, sys_stat_OneCMD);
 }
 
+void THARTQelTM450PrgWForm::ShowProbeLengthFound(bool Anew)
+{
+    const THART_QelTM450* driver = TM450Driver();
+    if (!driver || !FProbeLengthSpin || !FProbeLengthShownMm)
+        return;
+    const Byte unit = driver->ListLengthUnitCode();
+    if (!Anew && unit == FProbeLengthShownUnit)
+        return;
+    FProbeLengthShownUnit = unit;
+    FProbeLengthSpin->SetValue(driver->MMToLengthUnit(*FProbeLengthShownMm));
+}
+
 void THARTQelTM450PrgWForm::AutoProbeLengthSaveGombClick()
 {
     THART_QelTM450* driver = TM450Driver();
@@ -2349,7 +2363,8 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
             // The device hands the length found over in its own unit; the pages show lengths in the list's (a
             // new unit chosen and not sent is one).
             if (const std::optional<Single> found = driver->GetNewProbeLength()) {
-                FProbeLengthSpin->SetValue(driver->DeviceLengthToList(*found));
+                FProbeLengthShownMm = driver->LengthUnitToMM(driver->DeviceLengthToList(*found));
+                ShowProbeLengthFound(true);
                 FProbeLengthSpin->setEnabled(true);
                 FProbeLengthSaveGomb->setEnabled(true);
             }
@@ -2358,7 +2373,8 @@ void THARTQelTM450PrgWForm::NetworkDeviceChangedPrgCalWF(Byte, TSystemStatus Sys
             // The probe length saved is the device's.
             accept(7);
             FMeasureConfigFrm->SetProbeLength(P(7));
-            FProbeLengthSpin->SetValue(P(7));
+            FProbeLengthShownMm = driver->LengthUnitToMM(P(7));
+            ShowProbeLengthFound(true);
             RefreshSettingsChangedState();
             break;
         default: break;

@@ -163,6 +163,8 @@ public:
     void InputDistanceSearchGombClick();
     void SearchProbeLengthAutoGombClick();
     void AutoProbeLengthSaveGombClick();
+    // The probe length found or saved, in the length unit the pages show now.
+    void ShowProbeLengthFound(bool Anew = false);
     void ResetSelectedParametersGombClick();
     void ModifyServiceSettingsGombClick();
     void ShowOscilloscopeWindowGombClick();
@@ -320,6 +322,11 @@ private:
     QPushButton* FClearPasswordGomb = nullptr;
     QPushButton* FSetPasswordGomb = nullptr;
     TMySpinEdit* FProbeLengthSpin = nullptr;
+    // The probe length the field shows (found, or saved), in millimetres: shown again in each length unit the pages
+    // take, so that its number is never one of another unit.
+    std::optional<double> FProbeLengthShownMm;
+    // The list's length unit it was last shown in: only another unit shows it anew, over nothing being typed.
+    Byte FProbeLengthShownUnit = 0;
     QPushButton* FProbeLengthSearchGomb = nullptr;
     QPushButton* FProbeLengthSaveGomb = nullptr;
     QCheckBox* FResetUser = nullptr;

@@ -1213,8 +1213,14 @@ TEST_F(TM450UnsentEditsE2ETest, TheProbeLengthSearchShowsItsLengthInTheUnitShown
             EXPECT_FLOAT_EQ(W->MeasureConfigFrame()->ProbeLength(), Single(c.SavedMm / shownUnit));
             EXPECT_NEAR(field->Value(), c.SavedMm / shownUnit, 1e-6);
             EXPECT_FALSE(field->isEnabled());
+            // Another length unit chosen: the field shows the same length in it, not the number of the unit before.
+            const int other = c.LengthItem == 1 ? 0 : 1;
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Application")));
+            PickWithKeys(W->ApplicationFrame()->EngineeringUnits_ComboBox(), other);
+            ASSERT_NO_FATAL_FAILURE(ShowPage(QStringLiteral("Special"), false));
+            EXPECT_NEAR(field->Value(), c.SavedMm / (other == 1 ? 10.0 : 1000.0), 1e-6) << "in the unit chosen after";
             // The unit chosen and not sent is given up at the close.
-            if (c.LengthItem > 0)
+            if (other == 1)
                 Dialogs.AnswerMessage(mrNo);
         });
     }
