@@ -183,6 +183,15 @@ bool THART_QelTM450::KeepsUnsentEdit(int aNum) const
                    || Digit(TM450CurrentOutputModeParameter) > TM450LastVolumeMode));
 }
 
+Single THART_QelTM450::ThresholdHeldMv(Single aFallback) const
+{
+    if (FThresholdPairAnswered)
+        return FThresholdPairAnswered->AmplitudeMv;
+    const TParameterItems* params = Params();
+    const TParameterItem* item = params ? params->GetItemByPID(9) : nullptr;
+    return item ? item->LastOkValue() : aFallback;
+}
+
 bool THART_QelTM450::LengthUnitUnsent() const
 {
     const TParameterItems* params = Params();

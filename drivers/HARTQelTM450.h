@@ -260,6 +260,9 @@ public:
         Single DistanceMm = 0;
     };
     std::optional<TThresholdPairAnswer> ThresholdPairAnswered() const { return FThresholdPairAnswered; }
+    // The threshold amplitude the device holds, in mV, whatever a field has put into the list since: its last
+    // answer to pair 3, or else the value the list last took as the device's (aFallback without parameter 9).
+    Single ThresholdHeldMv(Single aFallback) const;
 
     // ---------------------------------------------------------------------------------------------------
     // Request builders: true when a request was built.

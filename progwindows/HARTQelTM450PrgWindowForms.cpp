@@ -1524,23 +1524,30 @@ void THARTQelTM450PrgWForm::ThresholdSaveGomb(TThreholdGombType& State)
                        if (!item)
                            return false;
                        // A threshold the device does not take leaves the device's on the page, as the
-                       // oscilloscope's "Save" does: its last answer, or the value the list last took as the device's.
-                       FThresholdWriteBefore = driver->ThresholdPairAnswered()
-                                                   ? driver->ThresholdPairAnswered()->AmplitudeMv
-                                                   : item->LastOkValue();
+                       // oscilloscope's "Save" does.
+                       const Single before = driver->ThresholdHeldMv(item->LastOkValue());
                        items->SetPValue(9, FMeasureOptimalizeFrm->ThresholdAmpl());
-                       // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits
-                       // stay ticked.
-                       RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
-                       if (TBaseHARTNetwork* network = Network();
-                           FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
-                           EndThresholdWrite(true);
+                       StartThresholdWrite(before);
                        return true;
                    },
                    [diagram](const QString& Text, bool Failed) {
                        if (diagram)
                            diagram->ShowOutcome(Text, Failed);
                    });
+}
+
+void THARTQelTM450PrgWForm::StartThresholdWrite(Single Before)
+{
+    THART_QelTM450* driver = TM450Driver();
+    if (!driver)
+        return;
+    FThresholdWriteBefore = Before;
+    // One command of its own: the answer to pair 3 settles parameters 9 and 10 only, other edits stay ticked.
+    RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
+    // A command that did not go out leaves the device's threshold.
+    if (TBaseHARTNetwork* network = Network();
+        FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
+        EndThresholdWrite(true);
 }
 
 void THARTQelTM450PrgWForm::ThresholdEditCancelled()
@@ -2172,22 +2179,15 @@ void THARTQelTM450PrgWForm::OscilloscopeThresholdRequest(Byte& State)
             if (!item)
                 return false;
             // Only a value the device takes goes out. The list refuses one outside the range, and what would go out
-            // then is the value it holds, not the one typed. The field has put the typed value into the list
-            // already: the device's is its last answer, or the value the list last took as the device's.
-            const Single before = driver->ThresholdPairAnswered() ? driver->ThresholdPairAnswered()->AmplitudeMv
-                                                                  : item->LastOkValue();
+            // then is the value it holds, not the one typed. The field has put the typed value into the list already.
+            const Single before = driver->ThresholdHeldMv(item->LastOkValue());
             if (value < OscThresholdMinMv || value > OscThresholdMaxMv
                 || (items->SetPValue(9, Single(value)), item->Value() != Single(value))) {
                 RefuseOutcome(ThresholdOutOfRangeReason());
                 return false;
             }
             FOsciloFormThresholModifyVolt = true;
-            FThresholdWriteBefore = before;
-            RunOneCommand([driver] { return driver->WrParamPairs(3); }, sys_stat_OneCMD, {9, 10});
-            // A command that did not go out leaves the device's threshold.
-            if (TBaseHARTNetwork* network = Network();
-                FThresholdWriteBefore && (!network || !network->OneDeviceCmdInProgress()))
-                EndThresholdWrite(true);
+            StartThresholdWrite(before);
             return true;
         },
         [diagram](const QString& Text, bool Failed) {

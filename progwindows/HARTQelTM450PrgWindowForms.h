@@ -354,6 +354,9 @@ private:
     std::optional<Single> FThresholdWriteBefore;
     // The threshold write has ended (Failed: not taken): a threshold the device did not take gives way to the
     // device's in the list, the pages and the oscilloscope's field.
+    // Writes the threshold the list holds (pair 3) as one command; Before is the device's, put back when the
+    // write does not go out or is not taken (EndThresholdWrite).
+    void StartThresholdWrite(Single Before);
     void EndThresholdWrite(bool Failed);
     // The running batch reads the oscilloscope's picture; the reason the device gave for ending it early.
     bool FOscilloscopeReading = false;

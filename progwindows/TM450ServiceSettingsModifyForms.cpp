@@ -1882,12 +1882,8 @@ void TTM450ServiceSettingsModifyForm::SaveOscilloscopeThreshold()
     const int value = FOscilloForm->ThresholdSpinValue();
     FOscilloForm->ShowOutcome(QString(), false);
     FOsciloFormThresholModifyVolt = true;
-    // The field has put the typed value into the list already: the device's is its last answer, or the value the
-    // list last took as the device's.
-    const TParameterItem* item = Items() ? Items()->GetItemByPID(9) : nullptr;
-    FThresholdSaveBefore = driver->ThresholdPairAnswered() ? driver->ThresholdPairAnswered()->AmplitudeMv
-                           : item                           ? item->LastOkValue()
-                                                            : Single(value);
+    // The field has put the typed value into the list already.
+    FThresholdSaveBefore = driver->ThresholdHeldMv(Single(value));
     FThresholdSaveAwaited = value;
     FThresholdSaveReason.clear();
     const QPointer<TTM450ServiceSettingsModifyForm> alive(this);
