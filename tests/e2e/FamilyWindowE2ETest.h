@@ -5,6 +5,8 @@
 #include "MainWindowE2ESupport.h"
 #include "MakerDeviceFactory.h"
 
+#include "controls/MyBaseControlForDTM.h"
+#include "controls/MyStateImage.h"
 #include "progwindows/HARTQelGenericPrgWindowForms.h"
 #include "sim/SimQelDevice.h"
 #include "support/ScriptedDialogs.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -47,6 +50,23 @@ inline void DeclineTheBoxesOfACutRead(TScriptedDialogs& Dialogs)
                               },
                               {},
                               {}});
+}
+
+// The state a bound field's picture shows, by the field's own picture list: "valid", "changed", "not valid",
+// "insecure", "empty"; "none" for another picture, "?" without a field or list.
+inline QString StateMarkOf(const TMyBaseControlWithPHForDTM* Row)
+{
+    if (!Row || !Row->StateImageList())
+        return QStringLiteral("?");
+    const QImage shown = Row->StateImage()->Picture().toImage();
+    for (const auto& [kind, name] : {std::pair{tmi_Valid, "valid"}, std::pair{tmi_Changed, "changed"},
+                                     std::pair{tmi_NotValid, "not valid"}, std::pair{tmi_Insecure, "insecure"},
+                                     std::pair{tmi_Empty, "empty"}}) {
+        QPixmap picture;
+        if (Row->StateImageList()->GetIcon(kind, picture) && picture.toImage() == shown)
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("none");
 }
 
 } // namespace FamilyWindowE2E

@@ -22,20 +22,7 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFamily("y320", 0x000320)); }
 
     // The state a row's picture shows, by the window's own picture list.
-    static QString Mark(TMyBaseControlWithPHForDTM* Row)
-    {
-        if (!Row || !Row->StateImageList())
-            return QStringLiteral("?");
-        const QImage shown = Row->StateImage()->Picture().toImage();
-        for (const auto& [kind, name] : {std::pair{tmi_Valid, "valid"}, std::pair{tmi_Changed, "changed"},
-                                         std::pair{tmi_NotValid, "not valid"}, std::pair{tmi_Insecure, "insecure"},
-                                         std::pair{tmi_Empty, "empty"}}) {
-            QPixmap picture;
-            if (Row->StateImageList()->GetIcon(kind, picture) && picture.toImage() == shown)
-                return QString::fromLatin1(name);
-        }
-        return QStringLiteral("none");
-    }
+    static QString Mark(const TMyBaseControlWithPHForDTM* Row) { return FamilyWindowE2E::StateMarkOf(Row); }
     TMyBaseControlWithPHForDTM* Row(const char* Name) { return Child<TMyBaseControlWithPHForDTM>(Name); }
     QString Text(const char* Name)
     {
